@@ -101,6 +101,12 @@ double Get_PointLineDistance(double px, double py, double x1, double y1, double 
     return std::sqrt((fx - px) * (fx - px) + (fy - py) * (fy - py));
 }
 
+double Get_PointLineDistance(double px, double py, double x1, double y1, double x2, double y2) {
+    double fx = 0.0;
+    double fy = 0.0;
+    return Get_PointLineDistance(px, py, x1, y1, x2, y2, fx, fy);
+}
+
 void Get_PerpFoot(double px, double py, double x1, double y1, double x2, double y2, double& fx,
                   double& fy) {
     FootOnLine(px, py, x1, y1, x2, y2, fx, fy);

@@ -50,6 +50,9 @@ int16_t Get_CrossPoint(double x1, double y1, double x2, double y2, double x3, do
 double Get_PointLineDistance(double px, double py, double x1, double y1, double x2, double y2,
                              double& fx, double& fy);
 
+// The same distance when the caller needs no foot point.
+double Get_PointLineDistance(double px, double py, double x1, double y1, double x2, double y2);
+
 // The foot of the perpendicular from P onto the line, by the same rules as
 // Get_PointLineDistance.
 void Get_PerpFoot(double px, double py, double x1, double y1, double x2, double y2, double& fx,
@@ -70,6 +73,17 @@ int16_t Check_InRect(double x1, double y1, double x2, double y2, double px, doub
 // (no slack).
 int16_t Check_InRect(double x1, double y1, double x2, double y2, double px, double py, double qx,
                      double qy);
+
+// The name the import and hit-test code use for the point and rectangle forms above; the slack
+// is the fixed 0.1 whatever the zoom.
+inline int16_t Check_InRectScaled(double x1, double y1, double x2, double y2, double px,
+                                  double py) {
+    return Check_InRect(x1, y1, x2, y2, px, py);
+}
+inline int16_t Check_InRectScaled(double x1, double y1, double x2, double y2, double px, double py,
+                                  double qx, double qy) {
+    return Check_InRect(x1, y1, x2, y2, px, py, qx, qy);
+}
 
 // -1 when rectangle A lies inside rectangle B, boundaries included, no tolerance.
 int16_t Check_RectInRect(double ax1, double ay1, double ax2, double ay2, double bx1, double by1,

@@ -120,6 +120,8 @@ TEST(GetPointLineDistance, FeetAndDistancesWithTheWholeUnitRule) {
         EXPECT_NEAR(fx, c.fx, 1e-9);
         EXPECT_NEAR(fy, c.fy, 1e-9);
 
+        EXPECT_DOUBLE_EQ(g::Get_PointLineDistance(c.px, c.py, c.x1, c.y1, c.x2, c.y2), c.d);
+
         double footX = 0, footY = 0;
         g::Get_PerpFoot(c.px, c.py, c.x1, c.y1, c.x2, c.y2, footX, footY);
         EXPECT_DOUBLE_EQ(footX, fx);
@@ -184,6 +186,7 @@ TEST(CheckInRect, PointFormHasSlackOfOneTenth) {
         // Corners given in both orders.
         EXPECT_EQ(g::Check_InRect(0, 0, 10, 10, c.px, c.py), c.in);
         EXPECT_EQ(g::Check_InRect(10, 10, 0, 0, c.px, c.py), c.in);
+        EXPECT_EQ(g::Check_InRectScaled(10, 0, 0, 10, c.px, c.py), c.in);
     }
 }
 
