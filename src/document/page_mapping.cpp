@@ -1,0 +1,122 @@
+#include "document/page_mapping.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace plenova::document {
+
+int16_t Get_PlanPageNo(bool ritsumenMode, const platform::BoundedArray<int16_t>& TabPageNo,
+                       int16_t t) {
+    if (ritsumenMode && TabPageNo.contains(t)) return TabPageNo(t);
+    return t;
+}
+
+namespace {
+
+TwipPoint ClampToScreen(int64_t x, int64_t y, TwipSize dialog, TwipSize screen, int32_t margin) {
+    if (x < margin) x = margin;
+    if (y < margin) y = margin;
+    // The upper clamp is applied last, so a dialog larger than the screen keeps its far edge
+    // inside.
+    if (x > int64_t(screen.w) - margin - dialog.w) x = int64_t(screen.w) - margin - dialog.w;
+    if (y > int64_t(screen.h) - margin - dialog.h) y = int64_t(screen.h) - margin - dialog.h;
+    return TwipPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+}
+
+}  // namespace
+
+TwipPoint Get_DlgPosAtCursor(TwipPoint cursor, TwipSize dialog, TwipSize screen, int32_t margin) {
+    int64_t x = int64_t(cursor.x) + margin;
+    int64_t y = int64_t(cursor.y) - dialog.h / 2;
+    return ClampToScreen(x, y, dialog, screen, margin);
+}
+
+TwipPoint Get_DlgPosAtCursor2(TwipPoint cursor, TwipSize dialog, TwipSize screen, int32_t margin,
+                              int h, int v) {
+    int64_t x = 0;
+    int64_t y = 0;
+    switch (h) {
+        case 0:
+            x = cursor.x;
+            break;
+        case 1:
+            x = int64_t(cursor.x) - dialog.w - margin;
+            break;
+        case 2:
+            x = int64_t(cursor.x) - dialog.w / 2;
+            break;
+        default:
+            x = 0;
+            break;
+    }
+    switch (v) {
+        case 0:
+            y = int64_t(cursor.y) + margin;
+            break;
+        case 1:
+            y = int64_t(cursor.y) - dialog.h - margin;
+            break;
+        case 2:
+            y = int64_t(cursor.y) - dialog.h / 2;
+            break;
+        default:
+            y = 0;
+            break;
+    }
+    return ClampToScreen(x, y, dialog, screen, margin);
+}
+
+int16_t Get_PaperPrintSize(int16_t code, uint8_t orientation, int32_t& width, int32_t& height,
+                           std::optional<TwipSize> printerArea) {
+    switch (code) {
+        case kPaperA3:
+            width = 22636, height = 16253;
+            break;
+        case kPaperA4:
+            width = 16253, height = 11318;
+            break;
+        case kPaperB4:
+            width = 20054, height = 13987;
+            break;
+        case kPaperB5:
+            width = 13987, height = 9734;
+            break;
+        default:
+            if (printerArea) {
+                width = printerArea->w;
+                height = printerArea->h;
+            }
+            break;
+    }
+    if (orientation == 1 && height < width) std::swap(width, height);
+    return -1;
+}
+
+std::string Format_Num(double v, const std::string& fmt) {
+    int decimals = 0;
+    if (v != std::floor(v)) {
+        auto dot = fmt.find('.');
+        if (dot != std::string::npos) {
+            for (std::size_t i = dot + 1; i < fmt.size() && (fmt[i] == '0' || fmt[i] == '#'); ++i)
+                ++decimals;
+        }
+    }
+    double scale = std::pow(10.0, decimals);
+    double r = std::round(v * scale) / scale;  // half away from zero
+    if (r == 0) r = 0;                         // no "-0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+    return buf;
+}
+
+float Clamp_Value(float& v, float lo, float hi) {
+    if (lo > v) {
+        v = lo;
+    } else if (v > hi) {
+        v = hi;
+    }
+    return v;
+}
+
+}  // namespace plenova::document
