@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/categories.h"
 #include "document/page_records.h"
 
 namespace plenova::document {
@@ -43,7 +44,9 @@ struct Document {
     // --- Catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum, KCraneList/KCraneNum,
     // --- RCraneList/RCraneNum) are added here from document/catalogue.h.
 
-    // --- Property categories (BunruiList/BunruiNum) are added here.
+    // Property categories, 1..BunruiNum (document/categories.h).
+    BoundedArray<BunruiData> BunruiList;
+    int16_t BunruiNum = 0;
 
     bool hasPage(int32_t n) const { return n >= 1 && n <= DocPageCount && DocPages.contains(n); }
     // Checked access: a page number outside the pages throws std::out_of_range.

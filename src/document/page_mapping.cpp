@@ -1,8 +1,10 @@
 #include "document/page_mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace plenova::document {
 
@@ -10,6 +12,88 @@ int16_t Get_PlanPageNo(bool ritsumenMode, const platform::BoundedArray<int16_t>&
                        int16_t t) {
     if (ritsumenMode && TabPageNo.contains(t)) return TabPageNo(t);
     return t;
+}
+
+int16_t Get_RitsumenPageNo(bool ritsumenMode, const Document& doc, int16_t n) {
+    if (!ritsumenMode || !doc.hasPage(n)) return n;
+    const PageData& page = doc.page(n);
+    if (page.RtCount < 1 || !page.Rt.contains(1)) return n;
+    return page.Rt(1).PageNo;
+}
+
+void Renumber_RitsumenRef(PageData& page, bool ritsumenMode) {
+    if (ritsumenMode || page.RtCount <= 0 || !page.Rt.isSized()) return;
+    const int32_t lo = page.Rt.lbound();
+    const int32_t hi = std::min<int32_t>(page.Rt.ubound(), lo + page.RtCount - 1);
+    const int32_t n = hi - lo + 1;
+    if (n <= 0) return;
+    std::vector<int32_t> rank(static_cast<std::size_t>(n), 0);
+    int32_t given = 0;
+    for (;;) {
+        int32_t best = -1;
+        for (int32_t i = 0; i < n; ++i) {
+            const int16_t no = page.Rt(lo + i).PageNo;
+            if (rank[i] != 0 || no <= 0) continue;
+            // The smallest number; on equal numbers the sheet later in the list.
+            if (best < 0 || no <= page.Rt(lo + best).PageNo) best = i;
+        }
+        if (best < 0) break;
+        rank[best] = ++given;
+        if (given == n) break;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        if (rank[i] == 0) rank[i] = ++given;
+        page.Rt(lo + i).PageNo = static_cast<int16_t>(rank[i]);
+    }
+}
+
+void Relink_MacControl(PageData& page, MacControlData& mac) {
+    const int32_t m = mac.MacNum;
+    const int32_t n = page.McCount;
+    auto machineCount = [&] {
+        return page.Mc.isSized() ? std::min<int32_t>(n, page.Mc.ubound()) : 0;
+    };
+    if (m <= 0 || mac.SceneNum <= 0) {
+        for (int32_t i = 1; i <= machineCount(); ++i)
+            if (page.Mc.contains(i)) page.Mc(i).MacCtlNo = 0;
+        return;
+    }
+    if (n <= 0) {
+        mac.MacNum = 0;
+        mac.Mac.erase();
+        mac.SceneNum = 0;
+        mac.Scene.erase();
+        return;
+    }
+    const MacControlData old = mac;
+    std::vector<int32_t> from(static_cast<std::size_t>(n) + 1, 0);
+    bool missing = false;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (!page.Mc.contains(i)) {
+            missing = true;
+            continue;
+        }
+        MachineData& mc = page.Mc(i);
+        const int32_t k = mc.MacCtlNo;
+        if (k >= 1 && k <= m && old.Mac.contains(k)) {
+            from[i] = k;
+            mc.MacCtlNo = static_cast<int16_t>(i);
+        } else {
+            mc.MacCtlNo = 0;
+            missing = true;
+        }
+    }
+    mac.MacNum = static_cast<int16_t>(n);
+    mac.Mac = BoundedArray<MacSceneList>::withBounds(1, n);
+    for (int32_t i = 1; i <= n; ++i)
+        if (from[i] != 0) mac.Mac(i) = old.Mac(from[i]);
+    // The scenes are kept whether or not an entry was moved; a missing link marks them all.
+    mac.SceneNum = old.SceneNum;
+    mac.Scene = old.Scene;
+    if (missing) {
+        for (int32_t j = 1; j <= mac.SceneNum; ++j)
+            if (mac.Scene.contains(j)) mac.Scene(j).TourokuFlg = 1;
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "document/document.h"
 #include "platform/bounded_array.h"
 
 namespace plenova::document {
@@ -16,6 +17,20 @@ namespace plenova::document {
 // position outside `TabPageNo` gives t.
 int16_t Get_PlanPageNo(bool ritsumenMode, const platform::BoundedArray<int16_t>& TabPageNo,
                        int16_t t);
+
+// The tab position of page n: the `PageNo` of its first elevation sheet in the elevation mode,
+// else n. A page without a sheet (or outside the document) gives n.
+int16_t Get_RitsumenPageNo(bool ritsumenMode, const Document& doc, int16_t n);
+
+// Renumbers the `PageNo` of the page's elevation sheets 1..`RtCount` keeping the order of their
+// positive numbers (on equal numbers the later sheet first), sheets without a positive number
+// last in list order. Nothing happens in the elevation mode or without sheets.
+void Renumber_RitsumenRef(PageData& page, bool ritsumenMode = false);
+
+// Re-links the page's machines to their motion data: afterwards machine i's data, if any, is
+// `Mac(i)` and its `MacCtlNo` is i (0 when it has none). Scenes are kept; when a machine's
+// link was missing, every scene is marked `TourokuFlg` 1.
+void Relink_MacControl(PageData& page, MacControlData& mac);
 
 // Dialog placement, all in twips.
 struct TwipPoint {

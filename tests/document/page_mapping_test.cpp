@@ -92,3 +92,120 @@ TEST(NumberHelpers, FormatAndClamp) {
     v = 4;
     EXPECT_EQ(Clamp_Value(v, 0, 10), 4);
 }
+
+namespace {
+
+PageData PageWithSheets(std::initializer_list<int16_t> pageNos) {
+    PageData p = MakeNewPage("1");
+    for (int16_t no : pageNos) {
+        RitsumenData r;
+        r.PageNo = no;
+        p.Rt.append(r);
+    }
+    p.RtCount = static_cast<int16_t>(pageNos.size());
+    return p;
+}
+
+std::vector<int16_t> SheetNos(const PageData& p) {
+    std::vector<int16_t> out;
+    for (const auto& r : p.Rt) out.push_back(r.PageNo);
+    return out;
+}
+
+}  // namespace
+
+TEST(RitsumenRef, SheetsAreRenumberedKeepingTheOrderOfTheirNumbers) {
+    auto p = PageWithSheets({5, 0, 2, 2});
+    Renumber_RitsumenRef(p);
+    EXPECT_EQ(SheetNos(p), (std::vector<int16_t>{3, 4, 2, 1}));
+
+    auto q = PageWithSheets({-1, 7, 0});
+    Renumber_RitsumenRef(q);
+    EXPECT_EQ(SheetNos(q), (std::vector<int16_t>{2, 1, 3}));
+
+    auto inMode = PageWithSheets({5, 0});
+    Renumber_RitsumenRef(inMode, true);
+    EXPECT_EQ(SheetNos(inMode), (std::vector<int16_t>{5, 0}));
+
+    auto shortList = PageWithSheets({4, 3});
+    shortList.RtCount = 5;  // a count beyond the list
+    Renumber_RitsumenRef(shortList);
+    EXPECT_EQ(SheetNos(shortList), (std::vector<int16_t>{2, 1}));
+}
+
+TEST(RitsumenRef, PageNumbersMapToTabsInTheElevationMode) {
+    Document doc = NewDocument();
+    doc.DocPages(1) = PageWithSheets({4});
+    EXPECT_EQ(Get_RitsumenPageNo(false, doc, 1), 1);
+    EXPECT_EQ(Get_RitsumenPageNo(true, doc, 1), 4);
+    EXPECT_EQ(Get_RitsumenPageNo(true, doc, 9), 9);
+}
+
+namespace {
+
+struct MachinePage {
+    PageData page = MakeNewPage("1");
+    MacControlData mac;
+
+    MachinePage(std::initializer_list<int16_t> links, int16_t entries, int16_t scenes) {
+        for (int16_t k : links) {
+            MachineData m;
+            m.MacCtlNo = k;
+            page.Mc.append(m);
+        }
+        page.McCount = static_cast<int16_t>(links.size());
+        mac.MacNum = entries;
+        if (entries > 0) mac.Mac = BoundedArray<MacSceneList>::withBounds(1, entries);
+        for (int16_t i = 1; i <= entries; ++i) mac.Mac(i).SceneNo = static_cast<int16_t>(10 * i);
+        mac.SceneNum = scenes;
+        mac.Scene = BoundedArray<SceneData>::withBounds(0, scenes);
+        for (auto& s : mac.Scene) s.TourokuFlg = -1;
+    }
+    std::vector<int16_t> links() const {
+        std::vector<int16_t> out;
+        for (const auto& m : page.Mc) out.push_back(m.MacCtlNo);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(RelinkMacControl, EntriesFollowTheirMachines) {
+    MachinePage swapped({2, 1}, 2, 3);
+    Relink_MacControl(swapped.page, swapped.mac);
+    EXPECT_EQ(swapped.links(), (std::vector<int16_t>{1, 2}));
+    EXPECT_EQ(swapped.mac.Mac(1).SceneNo, 20);
+    EXPECT_EQ(swapped.mac.Mac(2).SceneNo, 10);
+    EXPECT_EQ(swapped.mac.SceneNum, 3);
+    EXPECT_EQ(swapped.mac.Scene(1).TourokuFlg, -1);
+
+    MachinePage broken({7, 3}, 3, 2);
+    Relink_MacControl(broken.page, broken.mac);
+    EXPECT_EQ(broken.links(), (std::vector<int16_t>{0, 2}));
+    EXPECT_EQ(broken.mac.MacNum, 2);
+    EXPECT_EQ(broken.mac.Mac(2).SceneNo, 30);
+    EXPECT_EQ(broken.mac.Mac(1).SceneNo, 0);
+    EXPECT_EQ(broken.mac.Scene(1).TourokuFlg, 1);
+    EXPECT_EQ(broken.mac.Scene(2).TourokuFlg, 1);
+
+    // No link at all: the scenes are kept, marked.
+    MachinePage none({0, 9}, 2, 1);
+    Relink_MacControl(none.page, none.mac);
+    EXPECT_EQ(none.links(), (std::vector<int16_t>{0, 0}));
+    EXPECT_EQ(none.mac.SceneNum, 1);
+    EXPECT_EQ(none.mac.Scene(1).TourokuFlg, 1);
+}
+
+TEST(RelinkMacControl, WithoutMotionDataOrWithoutMachines) {
+    MachinePage noScenes({1, 2}, 2, 0);
+    Relink_MacControl(noScenes.page, noScenes.mac);
+    EXPECT_EQ(noScenes.links(), (std::vector<int16_t>{0, 0}));
+    EXPECT_EQ(noScenes.mac.MacNum, 2);
+
+    MachinePage noMachines({}, 2, 2);
+    Relink_MacControl(noMachines.page, noMachines.mac);
+    EXPECT_EQ(noMachines.mac.MacNum, 0);
+    EXPECT_FALSE(noMachines.mac.Mac.isSized());
+    EXPECT_EQ(noMachines.mac.SceneNum, 0);
+    EXPECT_FALSE(noMachines.mac.Scene.isSized());
+}
