@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/catalogue.h"
 #include "document/categories.h"
 #include "document/page_records.h"
 
@@ -41,8 +42,9 @@ struct Document {
     BoundedArray<DocExtraRec> DocExtraList;
     int16_t DocExtraNum = 0;
 
-    // --- Catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum, KCraneList/KCraneNum,
-    // --- RCraneList/RCraneNum) are added here from document/catalogue.h.
+    // The crane, machine and parts catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum,
+    // KCraneList/KCraneNum, RCraneList/RCraneNum), stored whole in the document.
+    Catalogues Catalogue;
 
     // Property categories, 1..BunruiNum (document/categories.h).
     BoundedArray<BunruiData> BunruiList;
