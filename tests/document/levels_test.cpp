@@ -9,6 +9,13 @@ using namespace plenova::document;
 
 namespace {
 
+DrawOrderItem Entry(const char* kind, int16_t no) {
+    DrawOrderItem e;
+    e.Kind = kind;
+    e.No = no;
+    return e;
+}
+
 // A page with the ground level and the given (name, height) levels 1..n.
 PageData PageWithLevels(const std::vector<std::pair<std::string, float>>& levels) {
     PageData page = MakeNewPage("1");
@@ -206,7 +213,7 @@ TEST(LevelsTest, VisibilityOfUnknownKindsPositionsAndTheElevationMode) {
     ZukeiData figure = Figure(2, {3, 3});
     figure.Levellayer = 2;
     int zu = AddObject(page, page.Zu, page.ZuCount, "ZU", figure);
-    page.ObjList.append(DrawOrderItem{"XX", 1});
+    page.ObjList.append(Entry("XX", 1));
     ++page.ObjCount;
     int unknown = page.ObjCount;
 
@@ -275,7 +282,7 @@ TEST(LevelsTest, ElevationSheetIsVisibleWhenAnyOfItsFiguresIs) {
         f.Levellayer = layer;
         sheet.Zu.append(f);
         ++sheet.ZuCount;
-        sheet.ObjList.append(DrawOrderItem{"ZU", sheet.ZuCount});
+        sheet.ObjList.append(Entry("ZU", sheet.ZuCount));
         ++sheet.ObjCount;
     };
     EXPECT_EQ(Check_RitsumenVisible(page, sheet), 0);  // no figures: hidden
@@ -288,8 +295,8 @@ TEST(LevelsTest, ElevationSheetIsVisibleWhenAnyOfItsFiguresIs) {
 
     // Entries that are not figures, or name no figure, are skipped.
     RitsumenData odd;
-    odd.ObjList.append(DrawOrderItem{"MC", 1});
-    odd.ObjList.append(DrawOrderItem{"ZU", 9});
+    odd.ObjList.append(Entry("MC", 1));
+    odd.ObjList.append(Entry("ZU", 9));
     odd.ObjCount = 5;  // more than the list holds
     EXPECT_EQ(Check_RitsumenVisible(page, odd), 0);
 }
