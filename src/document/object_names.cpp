@@ -162,6 +162,10 @@ std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int 
     return "";
 }
 
+std::string Get_ObjName(const Document& doc, const PageData& page, int pos, int16_t& shown) {
+    return Get_ObjName(doc.Catalogue, page, pos, shown);
+}
+
 std::string Get_RitsumenItemName(const RitsumenData& sheet, int pos) {
     const DrawOrderItem* entry = ListEntry(sheet.ObjList, sheet.ObjCount, pos);
     if (!entry || entry->Kind != KindZukei) return "";
@@ -251,6 +255,21 @@ ListItems Set_ObjNameCombo(const Catalogues& catalogues, const PageData& page, O
     }
     if (editable) out.Text = sNameSw != 0 ? std::string() : sName;
     return out;
+}
+
+void Collect_ObjNames(const Document& doc, ObjNameList& list) {
+    if (doc.hasPage(doc.CurPageNo)) {
+        Collect_ObjNames(doc.Catalogue, doc.curPage(), list);
+    } else {
+        Collect_ObjNames(doc.Catalogue, PageData{}, list);
+    }
+}
+
+ListItems Set_ObjNameCombo(const Document& doc, ObjNameList& list, const std::string& sName,
+                           int16_t sNameSw, bool editable) {
+    if (doc.hasPage(doc.CurPageNo))
+        return Set_ObjNameCombo(doc.Catalogue, doc.curPage(), list, sName, sNameSw, editable);
+    return Set_ObjNameCombo(doc.Catalogue, PageData{}, list, sName, sNameSw, editable);
 }
 
 // --- unique names ---------------------------------------------------------------------------

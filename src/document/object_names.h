@@ -24,6 +24,9 @@ namespace plenova::document {
 std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int pos,
                         int16_t& shown);
 
+// The same with the document's catalogues.
+std::string Get_ObjName(const Document& doc, const PageData& page, int pos, int16_t& shown);
+
 // Display name of item pos of an elevation sheet's own draw order (figures only).
 std::string Get_RitsumenItemName(const RitsumenData& sheet, int pos);
 
@@ -48,11 +51,17 @@ inline constexpr const char* kNoNameText = "(設定なし)";
 // Rebuilds the list for a page (callers pass the current page), keeping each name's flag.
 void Collect_ObjNames(const Catalogues& catalogues, const PageData& page, ObjNameList& list);
 
+// Rebuilds the list for the document's current page (empty without one).
+void Collect_ObjNames(const Document& doc, ObjNameList& list);
+
 // Rebuilds the list and returns the name combo's content: every name in list order, the entry
 // equal to sName chosen unless sNameSw is -1; an editable combo's text is sName, or empty when
 // sNameSw is not 0.
 ListItems Set_ObjNameCombo(const Catalogues& catalogues, const PageData& page, ObjNameList& list,
                            const std::string& sName, int16_t sNameSw, bool editable);
+
+ListItems Set_ObjNameCombo(const Document& doc, ObjNameList& list, const std::string& sName,
+                           int16_t sNameSw, bool editable);
 
 // text with its "(n)" suffix set so that it differs from every name of the list: the stem alone
 // when no name equals text or shares its stem, else stem + "(m)" with m one more than the

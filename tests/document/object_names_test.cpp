@@ -266,3 +266,27 @@ TEST(ObjectNamesTest, KeywordsAreSplitAndComparedInFullWidthUpperCase) {
             << c.text << " " << c.mode;
     EXPECT_EQ(Check_KeywordMatch("anything", {}, "AND"), -1);
 }
+
+TEST(ObjectNamesTest, DocumentFormsUseTheCurrentPageAndTheDocumentCatalogues) {
+    Document doc = NewDocument();
+    doc.Catalogue = SmallCatalogues();
+    doc.resizePages(2);
+    doc.DocPages(2) = MakeNewPage("2");
+    PageData& second = doc.DocPages(2);
+    AddObject(second, second.Mc, second.McCount, "MC", Machine(3, 1));
+    doc.CurPageNo = 2;
+
+    int16_t shown = 0;
+    EXPECT_EQ(Get_ObjName(doc, second, 1, shown), "ﾗﾌﾀｰ(R1)");
+    ObjNameList list;
+    Collect_ObjNames(doc, list);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"ﾗﾌﾀｰ(R1)"}));
+    EXPECT_EQ(Set_ObjNameCombo(doc, list, "ﾗﾌﾀｰ(R1)", 0, false).ListIndex, 0);
+
+    doc.CurPageNo = 1;
+    Collect_ObjNames(doc, list);
+    EXPECT_TRUE(list.Items.empty());
+    doc.CurPageNo = 9;  // no such page
+    Collect_ObjNames(doc, list);
+    EXPECT_TRUE(list.Items.empty());
+}
