@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/catalogue.h"
 #include "document/page_records.h"
 
 namespace plenova::document {
@@ -40,8 +41,9 @@ struct Document {
     BoundedArray<DocExtraRec> DocExtraList;
     int16_t DocExtraNum = 0;
 
-    // --- Catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum, KCraneList/KCraneNum,
-    // --- RCraneList/RCraneNum) are added here from document/catalogue.h.
+    // The crane, machine and parts catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum,
+    // KCraneList/KCraneNum, RCraneList/RCraneNum), stored whole in the document.
+    Catalogues Catalogue;
 
     // --- Property categories (BunruiList/BunruiNum) are added here.
 
