@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "document/str_conv.h"
+
 namespace plenova::document {
 
 namespace {
@@ -127,94 +129,17 @@ void ReadList(BinaryReader& r, N& count, BoundedArray<T>& list, const char* name
 
 // --- model keys -------------------------------------------------------------------------------
 
-// Decodes one UTF-8 sequence at s[i]; malformed bytes come back as themselves (never matched).
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xDC00 + b;  // a lone surrogate value stands for the stray byte
-    }
-    char32_t cp = len == 1 ? b : (b & (0x7F >> len));
-    for (int k = 1; k < len; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return 0xDC00 + b;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Full-width forms of the half-width katakana U+FF61..U+FF9F.
-constexpr char16_t kWideKana[] = {
-    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
-    0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB,
-    0x30AD, 0x30AF, 0x30B1, 0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1,
-    0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5,
-    0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9,
-    0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C};
-
-bool TakesVoicedMark(char32_t k) {
-    return (k >= 0x30AB && k <= 0x30C8 && k != 0x30C3) || (k >= 0x30CF && k <= 0x30DB) ||
-           k == 0x30A6;
-}
-bool TakesSemiVoicedMark(char32_t k) {
-    return k >= 0x30CF && k <= 0x30DB;
-}
-
 std::string KeyOf(std::string_view name) {
+    std::string wide = StrConv_Safe(StrConv_Safe(name, StrConvUpperCase), StrConvWide);
+    static constexpr std::string_view kWideSpace = "\u3000";
     std::string out;
-    out.reserve(name.size() * 3);
-    std::size_t i = 0;
-    while (i < name.size()) {
-        char32_t cp = NextCodePoint(name, i);
-        if (cp >= 'a' && cp <= 'z') cp -= 0x20;
-        if (cp >= 0xFF41 && cp <= 0xFF5A) cp -= 0x20;  // full-width small letters
-        if (cp == 0x20) cp = 0x3000;
-        if (cp >= 0x21 && cp <= 0x7E) cp += 0xFEE0;
-        if (cp >= 0xFF61 && cp <= 0xFF9F) {
-            char32_t wide = kWideKana[cp - 0xFF61];
-            // A half-width sound mark joins the kana before it.
-            if (i < name.size() && cp != 0xFF9E && cp != 0xFF9F) {
-                std::size_t j = i;
-                char32_t next = NextCodePoint(name, j);
-                if (next == 0xFF9E && TakesVoicedMark(wide)) {
-                    wide = wide == 0x30A6 ? 0x30F4 : wide + 1;
-                    i = j;
-                } else if (next == 0xFF9F && TakesSemiVoicedMark(wide)) {
-                    wide += 2;
-                    i = j;
-                }
-            }
-            cp = wide;
+    out.reserve(wide.size());
+    for (std::size_t i = 0; i < wide.size();) {
+        if (wide.compare(i, kWideSpace.size(), kWideSpace) == 0) {
+            i += kWideSpace.size();
+        } else {
+            out += wide[i++];
         }
-        if (cp == 0x3000) continue;
-        if (cp >= 0xDC80 && cp <= 0xDCFF) {
-            out += static_cast<char>(cp - 0xDC00);
-            continue;
-        }
-        AppendUtf8(out, cp);
     }
     return out;
 }

@@ -5,7 +5,7 @@
 // 3 rough-terrain, anything else the machines and parts of `BuhinList`).
 //
 // The catalogues come from the file `PN_Buhin.Dat` beside the program (built from
-// data/catalogue/catalogue.txt by tools/make_catalogue) and every document carries its own copy,
+// data/catalogue/*.txt by tools/make_catalogue) and every document carries its own copy,
 // merged into the loaded one by model name when the document is read.
 //
 // File layout (no header): `BuhinNum` (int32) and that many `BuhinData`; `TCraneNum` (int16) and

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/catalogue.h"
+#include "document/categories.h"
 #include "document/page_records.h"
 
 namespace plenova::document {
@@ -40,10 +42,13 @@ struct Document {
     BoundedArray<DocExtraRec> DocExtraList;
     int16_t DocExtraNum = 0;
 
-    // --- Catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum, KCraneList/KCraneNum,
-    // --- RCraneList/RCraneNum) are added here from document/catalogue.h.
+    // The crane, machine and parts catalogues (BuhinList/BuhinNum, TCraneList/TCraneNum,
+    // KCraneList/KCraneNum, RCraneList/RCraneNum), stored whole in the document.
+    Catalogues Catalogue;
 
-    // --- Property categories (BunruiList/BunruiNum) are added here.
+    // Property categories, 1..BunruiNum (document/categories.h).
+    BoundedArray<BunruiData> BunruiList;
+    int16_t BunruiNum = 0;
 
     bool hasPage(int32_t n) const { return n >= 1 && n <= DocPageCount && DocPages.contains(n); }
     // Checked access: a page number outside the pages throws std::out_of_range.

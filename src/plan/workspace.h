@@ -1,0 +1,167 @@
+#pragma once
+// The run-time state of one plan window that painting, hit-testing and selection work on: the
+// open document, the view (scale window, zoom, snap distance, grip size, modes), the values a
+// repaint leaves for hit-testing and input, and the selection of the current page.
+//
+// A Workspace refers to a Document it does not own; tests build one in a few lines:
+//     document::Document doc = document::NewDocument(50000, 30000);
+//     plan::Workspace ws(doc);
+//
+// Members keep the names the rest of the program uses for them (ZoomPer, SnapDist, ...).
+// Booleans that the records and tools keep as 16-bit flags are -1 (true) and 0 (false).
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/document.h"
+
+namespace plenova::plan {
+
+using document::Document;
+using platform::BoundedArray;
+
+// Snap distance in screen units: 4 pixels after every plan repaint, 4 points at the 100 % zoom
+// and at the press that starts an input click sequence.
+inline constexpr float SnapDistPoint = 4;
+
+// View modes (Workspace::ViewMode).
+inline constexpr uint8_t ViewModePlan = 2;
+inline constexpr uint8_t ViewMode3D = 3;
+
+// ---------------------------------------------------------------------------------------------
+// The selection
+
+// The key of a selection entry: the object's position in the current page's draw-order list
+// and its kind code. A key occurs at most once in a selection. Its text form (the position in
+// decimal followed by the kind code, "12ZU") is what undo snapshots and messages show.
+struct SelectKey {
+    int16_t ObjNo = 0;
+    std::string Kind;
+
+    std::string text() const { return std::to_string(ObjNo) + Kind; }
+    auto operator<=>(const SelectKey&) const = default;
+    bool operator==(const SelectKey&) const = default;
+};
+
+// One selected object: kind code ("ZU", "MC", "RT", "AS", "KK", "GT"), draw-order position and
+// machine part (empty for the whole object).
+struct SelectEntry {
+    std::string Kind;
+    int16_t ObjNo = 0;
+    std::string MacM;
+
+    SelectKey key() const { return SelectKey{ObjNo, Kind}; }
+    bool operator==(const SelectEntry&) const = default;
+};
+
+// The selection collection: entries in the order they were added, unique by key.
+class SelectCollection {
+  public:
+    // Adds the entry at the end; false (and nothing changed) when its key is already there.
+    bool add(SelectEntry e) {
+        if (!keys_.insert(e.key()).second) return false;
+        entries_.push_back(std::move(e));
+        return true;
+    }
+    bool contains(const SelectKey& k) const { return keys_.count(k) != 0; }
+    // Removes the entry at `index` (0-based, in order); nothing for an index outside.
+    void removeAt(std::size_t index) {
+        if (index >= entries_.size()) return;
+        keys_.erase(entries_[index].key());
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    void clear() {
+        entries_.clear();
+        keys_.clear();
+    }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const std::vector<SelectEntry>& entries() const { return entries_; }
+    const SelectEntry& operator[](std::size_t i) const { return entries_.at(i); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    bool operator==(const SelectCollection& o) const { return entries_ == o.entries_; }
+
+  private:
+    std::vector<SelectEntry> entries_;
+    std::set<SelectKey> keys_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The workspace
+
+struct Workspace {
+    explicit Workspace(Document& d) : doc(&d) {}
+
+    Document* doc;  // never null
+    Document& document() { return *doc; }
+    const Document& document() const { return *doc; }
+
+    // ---- Modes ----
+    uint8_t ViewMode = ViewModePlan;  // 2 plan, 3 3D
+    int16_t RitsumenMode = 0;         // -1 while the elevation sheets are edited
+    std::string SetMode;       // current input tool ("Mark", "Line", ...), without "SetMode_"
+    std::string EditMode2;     // move/copy/rotate step in progress, empty when none
+    float NowX = 0, NowY = 0;  // base point of that step
+    int16_t SlideShowSw = 0;   // -1 while the slide show runs
+
+    // ---- View ----
+    // The scale window in plan millimetres: left, bottom, right, top.
+    float ScaleX1 = 0, ScaleY1 = 0, ScaleX2 = 0, ScaleY2 = 0;
+    float ZoomPer = 100;  // 100: the page extent fits the plan surface
+    // Size of the plan surface in device units (any unit, the same on both axes); the shell
+    // keeps it up to date, the repaint takes it from the surface it draws on.
+    double PlanSurfaceWidth = 0;
+    double PlanSurfaceHeight = 0;
+
+    float SnapDist = 0;      // hit and snap distance in plan units
+    float SelPointUnit = 0;  // grip size (SelPointSize pixels) in plan units
+    float SelPointHalf = 0;  // half of it
+    float PointUnit = 0;     // one typographic point in plan units
+
+    int16_t ViewObjNameSw = 0;      // -1: object names are written on the plan ("ViewObjName")
+    int16_t UnvisibleShowMode = 0;  // -1: hidden objects are drawn in grey ("SetMode_Show")
+
+    // The plan background colour lives in the document (it is stored with it).
+    int32_t planBackColor() const { return doc->PlanBackColor; }
+
+    // ---- Repaint bookkeeping ----
+    int16_t RefreshFlg = 0;   // -1 asks the next paint event for a full repaint
+    int16_t ZoomRefresh = 0;  // -1 asks the repaint to fit the page extent (View_100)
+    int16_t LoadSw = 0;       // -1 while tools are rebuilt; no full repaint starts
+    int16_t PaintBusy = 0;    // -1 while a full repaint runs
+    uint8_t LastViewMode = 0;
+    int16_t LastRitsumenMode = 0;
+    int16_t LastPaintPageNo = 0;            // 0 before the first repaint
+    float PlanScaleSave[4] = {0, 0, 0, 0};  // left, bottom, right, top
+    float RitsumenScaleSave[4] = {0, 0, 0, 0};
+    float PlanZoomSave = 100;
+    uint8_t View3DShownSw = 0;
+    int16_t GazouLoadSw = 0;  // -1 while the background picture cache holds the current page's
+
+    // Left by the repaint for hit-testing and input.
+    std::vector<int16_t> PenList;   // figure indexes of the shown pens, in draw order
+    std::vector<int16_t> TextList;  // figure indexes of the shown texts, in draw order
+    int16_t PenCount() const { return static_cast<int16_t>(PenList.size()); }
+    int16_t TextCount() const { return static_cast<int16_t>(TextList.size()); }
+    // Extent of the selected members of each active group, 1..GroupCount; filled while the
+    // selection is painted.
+    BoundedArray<float> GroupMinX, GroupMaxX, GroupMinY, GroupMaxY;
+    // Snap guides of the elevation mode, 1..RtGuideNum.
+    int16_t RtGuideNum = 0;
+    BoundedArray<float> RtGuideX1, RtGuideY1, RtGuideX2, RtGuideY2;
+    std::string ScaleCaption;  // caption of the tool "SetMode_Scale"
+
+    // ---- Elevation mode ----
+    // The plan pages parked while the elevation sheets are edited, and the current one of them.
+    BoundedArray<document::PageData> PlanPages;
+    int16_t PlanCurPageNo = 0;
+
+    // ---- Selection ----
+    SelectCollection SelectObjects;
+};
+
+}  // namespace plenova::plan
