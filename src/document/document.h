@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/catalogue.h"
+#include "document/categories.h"
 #include "document/page_records.h"
 
 namespace plenova::document {
@@ -45,7 +46,9 @@ struct Document {
     // KCraneList/KCraneNum, RCraneList/RCraneNum), stored whole in the document.
     Catalogues Catalogue;
 
-    // --- Property categories (BunruiList/BunruiNum) are added here.
+    // Property categories, 1..BunruiNum (document/categories.h).
+    BoundedArray<BunruiData> BunruiList;
+    int16_t BunruiNum = 0;
 
     bool hasPage(int32_t n) const { return n >= 1 && n <= DocPageCount && DocPages.contains(n); }
     // Checked access: a page number outside the pages throws std::out_of_range.

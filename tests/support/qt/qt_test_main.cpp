@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Test programs that touch Qt widgets, painters or fonts need one application object.
 // Without a platform named in the environment (as when CTest lists the tests) it runs offscreen.

@@ -1,0 +1,42 @@
+#pragma once
+// Span and lift tables of a scaffold. A scaffold is a straight run of frames: an inner line from
+// point 0 to point PointNum divided into spans, an outer line parallel to it at the frame width,
+// and Dansu lifts with their cumulative heights DanH. Per bay (one lift of one span) it keeps
+// the frame code Waku and the elevation editor's DanSyu; per span SpanSyu, the highest lift
+// with a frame. These operations keep the tables consistent when the lift count, the frame
+// width or the pitch changes, or when the run is re-laid.
+//
+// The tables are indexed (lift 0..Dansu, span 1..PointNum).
+//
+// Each operation reports whether it changed the scaffold. Input the record cannot take is
+// refused with the scaffold unchanged: a pitch of 0 or less, a run of no length, a run missing
+// its end points, or tables that would exceed kMaxAshibaBays bays.
+
+#include <cstdint>
+
+#include "document/document.h"
+
+namespace plenova::document {
+
+// Largest number of spans of a run (the span count is a 16-bit field).
+inline constexpr int32_t kMaxAshibaSpans = 32767;
+// Largest number of bays (lifts 0..Dansu times spans) the tables are sized to.
+inline constexpr int64_t kMaxAshibaBays = int64_t(1) << 22;
+
+// Sets the lift count to n (n <= 0 changes nothing), resizes the bay tables and extends DanH:
+// new lifts repeat the height of the old top lift (jack height excluded), or DanTakasa for a
+// scaffold that had no lift.
+bool Set_AshibaDansu(AshibaData& scaffold, int16_t n);
+
+// Sets the frame width (width > 0) and/or the pitch (pitch > 0) and re-lays the run.
+bool Set_AshibaHabaPitch(AshibaData& scaffold, int16_t width, int16_t pitch);
+
+// Divides the run from point 0 towards point PointNum into spans of TatePitch with shorter
+// closing spans, and rebuilds both lines. reverse = -1 lays the spans in reverse order.
+bool Set_AshibaPitchTable(AshibaData& scaffold, int16_t reverse);
+
+// Re-shapes Waku, SpanSyu and DanSyu to Dansu and PointNum. reverse = -1: the span order of
+// the run was reversed, so span s takes the old values of span PointNum - s + 1.
+bool Resize_AshibaDanTable(AshibaData& scaffold, int16_t reverse);
+
+}  // namespace plenova::document

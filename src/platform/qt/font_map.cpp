@@ -1,0 +1,73 @@
+#include "platform/qt/font_map.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+#include <utility>
+
+namespace plenova::platform {
+
+namespace {
+
+// Windows Japanese faces and the installed faces that stand in for them. Both the Japanese
+// and the English names of the faces occur in documents.
+constexpr std::array<std::pair<std::string_view, const char*>, 12> kSubstitutes{{
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"ＭＳ 明朝", "IPAMincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"MSゴシック", "IPAGothic"},
+    {"MS ゴシック", "IPAGothic"},
+    {"MS Gothic", "IPAGothic"},
+    {"MS PGothic", "IPAPGothic"},
+    {"MS Mincho", "IPAMincho"},
+    {"MS PMincho", "IPAPMincho"},
+    {"ＭＳ ＵＩ ゴシック", "IPAPGothic"},
+    {"MS UI Gothic", "IPAPGothic"},
+}};
+
+}  // namespace
+
+bool IsVerticalFaceName(std::string_view faceName) {
+    return !faceName.empty() && faceName.front() == '@';
+}
+
+std::string_view BaseFaceName(std::string_view faceName) {
+    return IsVerticalFaceName(faceName) ? faceName.substr(1) : faceName;
+}
+
+QString DefaultJapaneseFamily() {
+    if (QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) return QStringLiteral("IPAGothic");
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (!japanese.isEmpty()) return japanese.front();
+    return QFont().family();
+}
+
+QString SubstituteFontFamily(std::string_view faceName) {
+    std::string_view base = BaseFaceName(faceName);
+    for (const auto& [from, to] : kSubstitutes) {
+        if (from == base) {
+            QString family = QString::fromLatin1(to);
+            return QFontDatabase::hasFamily(family) ? family : DefaultJapaneseFamily();
+        }
+    }
+    if (!base.empty()) {
+        QString family = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size()));
+        if (QFontDatabase::hasFamily(family)) return family;
+    }
+    return DefaultJapaneseFamily();
+}
+
+QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,
+                      bool underline, bool strikeOut) {
+    QFont font(SubstituteFontFamily(faceName));
+    font.setPixelSize(pixelSize < 1 ? 1 : pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    font.setKerning(false);
+    return font;
+}
+
+}  // namespace plenova::platform

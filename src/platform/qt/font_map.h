@@ -1,0 +1,30 @@
+#pragma once
+// Face names as documents store them (Windows Japanese faces such as "ＭＳ ゴシック") mapped to
+// the faces installed here. Names stay in the records as read; they are mapped only when a
+// font is made for drawing.
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace plenova::platform {
+
+// True for the vertical-writing form of a face (a name beginning with "@").
+bool IsVerticalFaceName(std::string_view faceName);
+// The face name without a leading "@".
+std::string_view BaseFaceName(std::string_view faceName);
+
+// The installed family that draws a stored face name: the substitution table for the Windows
+// Japanese faces, the family itself when it is installed, else the default Japanese family.
+// A leading "@" is ignored (the vertical form uses its base family).
+QString SubstituteFontFamily(std::string_view faceName);
+
+// The family used for faces that are neither in the table nor installed.
+QString DefaultJapaneseFamily();
+
+// A font for drawing: the substituted family with the em height in device pixels.
+QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,
+                      bool underline, bool strikeOut);
+
+}  // namespace plenova::platform

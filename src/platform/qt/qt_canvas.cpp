@@ -1,0 +1,361 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/font_map.h"
+#include "platform/utf8_chars.h"
+
+namespace plenova::platform {
+
+QColor ToQColor(Color color) {
+    auto c = static_cast<uint32_t>(color);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+Color FromQRgb(QRgb rgb) {
+    return static_cast<Color>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+namespace {
+
+QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+Qt::BrushStyle HatchStyle(int fillStyle) {
+    switch (fillStyle) {
+        case FillStyle::HorizontalLine:
+            return Qt::HorPattern;
+        case FillStyle::VerticalLine:
+            return Qt::VerPattern;
+        case FillStyle::DiagonalDown:
+            return Qt::FDiagPattern;
+        case FillStyle::DiagonalUp:
+            return Qt::BDiagPattern;
+        case FillStyle::Cross:
+            return Qt::CrossPattern;
+        case FillStyle::DiagonalCross:
+            return Qt::DiagCrossPattern;
+        default:
+            return Qt::NoBrush;
+    }
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(int widthPx, int heightPx, double dpi)
+    : width_(std::max(1, widthPx)), height_(std::max(1, heightPx)), dpi_(dpi > 0 ? dpi : 96) {
+    ownImage_ = std::make_unique<QImage>(width_, height_, QImage::Format_RGB32);
+    int dpm = static_cast<int>(std::lround(dpi_ / 0.0254));
+    ownImage_->setDotsPerMeterX(dpm);
+    ownImage_->setDotsPerMeterY(dpm);
+    ownImage_->fill(Qt::white);
+    ownPainter_ = std::make_unique<QPainter>(ownImage_.get());
+    painter_ = ownPainter_.get();
+    deviceImage_ = ownImage_.get();
+    rasterOps_ =
+        painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+QtCanvas::QtCanvas(QPaintDevice* device, bool printer) : printer_(printer) {
+    width_ = std::max(1, device->width());
+    height_ = std::max(1, device->height());
+    dpi_ = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    deviceImage_ = dynamic_cast<QImage*>(device);
+    ownPainter_ = std::make_unique<QPainter>(device);
+    painter_ = ownPainter_.get();
+    rasterOps_ =
+        painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+QtCanvas::QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, bool printer)
+    : painter_(painter),
+      width_(std::max(1, widthPx)),
+      height_(std::max(1, heightPx)),
+      dpi_(dpi > 0 ? dpi : 96),
+      printer_(printer) {
+    deviceImage_ = dynamic_cast<QImage*>(painter->device());
+    rasterOps_ =
+        painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+QtCanvas::~QtCanvas() {
+    if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
+}
+
+const QImage* QtCanvas::image() const {
+    return deviceImage_;
+}
+
+QPointF QtCanvas::devicePoint(double x, double y) const {
+    PointD d = toDevice(x, y);
+    // Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
+    auto clampPx = [](double v) { return std::clamp(std::round(v), -1.0e7, 1.0e7); };
+    return {clampPx(d.x), clampPx(d.y)};
+}
+
+void QtCanvas::applyRasterMode() {
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (rasterOps_) {
+        if (state_.drawMode == DrawMode::NotCopyPen) mode = QPainter::RasterOp_NotSource;
+        if (state_.drawMode == DrawMode::XorPen) mode = QPainter::RasterOp_SourceXorDestination;
+    }
+    painter_->setCompositionMode(mode);
+}
+
+void QtCanvas::preparePen(Color color) {
+    // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
+    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    int width = std::max(1, state_.drawWidth);
+    Qt::PenStyle style = Qt::SolidLine;
+    switch (state_.drawStyle) {
+        case DrawStyle::Dash:
+            style = Qt::DashLine;
+            break;
+        case DrawStyle::Dot:
+            style = Qt::DotLine;
+            break;
+        case DrawStyle::DashDot:
+            style = Qt::DashDotLine;
+            break;
+        case DrawStyle::DashDotDot:
+            style = Qt::DashDotDotLine;
+            break;
+        case DrawStyle::Invisible:
+            style = Qt::NoPen;
+            break;
+        default:
+            style = Qt::SolidLine;
+            break;
+    }
+    // A pen wider than one pixel draws the dash styles solid.
+    if (width > 1 && style != Qt::NoPen) style = Qt::SolidLine;
+    QPen pen(ToQColor(color));
+    pen.setWidth(width);
+    pen.setStyle(style);
+    pen.setCosmetic(true);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    painter_->setPen(pen);
+}
+
+void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
+    Color color = fill == Fill::Solid ? solidColor : state_.fillColor;
+    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    if (fill == Fill::None) {
+        painter_->setBrush(Qt::NoBrush);
+    } else if (fill == Fill::Solid || state_.fillStyle == FillStyle::Solid) {
+        painter_->setBrush(QBrush(ToQColor(color), Qt::SolidPattern));
+    } else {
+        painter_->setBrush(QBrush(ToQColor(color), HatchStyle(state_.fillStyle)));
+    }
+    painter_->setBackgroundMode(Qt::TransparentMode);
+}
+
+void QtCanvas::clear() {
+    if (!painter_->isActive()) return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(state_.backColor));
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color) {
+    if (!painter_->isActive()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    applyRasterMode();
+    preparePen(color);
+    QPointF a = devicePoint(x1, y1);
+    QPointF b = devicePoint(x2, y2);
+    if (a == b) {
+        painter_->drawPoint(a);
+    } else {
+        painter_->drawLine(a, b);
+    }
+}
+
+void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
+    if (!painter_->isActive()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    applyRasterMode();
+    preparePen(color);
+    prepareBrush(solidFill ? Fill::Solid : Fill::ByStyle, color);
+    QPointF a = devicePoint(x1, y1);
+    QPointF b = devicePoint(x2, y2);
+    QRectF r(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+             QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    painter_->drawRect(r);
+}
+
+void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color color) {
+    if (!painter_->isActive()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    applyRasterMode();
+    preparePen(color);
+    prepareBrush(Fill::ByStyle, color);
+    QPointF c = devicePoint(cx, cy);
+    double rxp = std::min(1.0e7, std::abs(scaleX(rx, ScaleUnit::User, ScaleUnit::Pixel)));
+    double ryp = std::min(1.0e7, std::abs(scaleY(ry, ScaleUnit::User, ScaleUnit::Pixel)));
+    painter_->drawEllipse(c, rxp, ryp);
+}
+
+void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
+    if (!painter_->isActive() || points.size() < 2) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    applyRasterMode();
+    preparePen(state_.foreColor);
+    QPolygonF poly;
+    for (const auto& p : points) poly << devicePoint(p.x, p.y);
+    painter_->drawPolyline(poly);
+}
+
+void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
+    if (!painter_->isActive() || points.empty()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    applyRasterMode();
+    preparePen(state_.foreColor);
+    prepareBrush(Fill::ByStyle, state_.foreColor);
+    QPolygonF poly;
+    for (const auto& p : points) poly << devicePoint(p.x, p.y);
+    painter_->drawPolygon(poly, Qt::OddEvenFill);
+}
+
+QFont QtCanvas::currentFont() const {
+    FontKey key{state_.fontName,      static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0)),
+                state_.fontBold,      state_.fontItalic,
+                state_.fontUnderline, state_.fontStrikethru};
+    if (key.pixelSize < 1) key.pixelSize = 1;
+    if (!fontKey_ || !(*fontKey_ == key)) {
+        font_ = MakeDrawingFont(key.name, key.pixelSize, key.bold, key.italic, key.underline,
+                                key.strike);
+        fontKey_ = key;
+    }
+    return font_;
+}
+
+double QtCanvas::lineWidthPx(std::string_view line) const {
+    QFontMetricsF fm(currentFont());
+    if (!IsVerticalFaceName(state_.fontName)) return fm.horizontalAdvance(ToQString(line));
+    double w = 0;
+    for (auto ch : SplitUtf8Chars(line)) {
+        w +=
+            IsFullWidthChar(FirstCodePoint(ch)) ? fm.height() : fm.horizontalAdvance(ToQString(ch));
+    }
+    return w;
+}
+
+double QtCanvas::textWidth(std::string_view text) const {
+    double px = 0;
+    for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(line));
+    return scaleX(px, ScaleUnit::Pixel, ScaleUnit::User);
+}
+
+double QtCanvas::textHeight(std::string_view text) const {
+    QFontMetricsF fm(currentFont());
+    double px = fm.height() * static_cast<double>(SplitTextLines(text).size());
+    return scaleY(px, ScaleUnit::Pixel, ScaleUnit::User);
+}
+
+void QtCanvas::drawText(double x, double y, std::string_view text, double angleDegrees) {
+    if (!painter_->isActive()) return;
+    QFont font = currentFont();
+    QFontMetricsF fm(font);
+    const double lineHeight = fm.height();
+    const double ascent = fm.ascent();
+    const bool vertical = IsVerticalFaceName(state_.fontName);
+
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    PointD d = toDevice(x, y);
+    painter_->translate(std::round(d.x), std::round(d.y));
+    painter_->rotate(-angleDegrees);  // counter-clockwise as seen
+    painter_->setFont(font);
+    painter_->setPen(ToQColor(state_.foreColor));
+
+    double top = 0;
+    for (auto line : SplitTextLines(text)) {
+        if (!state_.fontTransparent) {
+            painter_->fillRect(QRectF(0, top, lineWidthPx(line), lineHeight),
+                               ToQColor(state_.backColor));
+        }
+        if (!vertical) {
+            painter_->drawText(QPointF(0, top + ascent), ToQString(line));
+        } else {
+            double pos = 0;
+            for (auto ch : SplitUtf8Chars(line)) {
+                QString s = ToQString(ch);
+                if (IsFullWidthChar(FirstCodePoint(ch))) {
+                    // A full-width character turned a quarter counter-clockwise in its cell.
+                    double advance = fm.horizontalAdvance(s);
+                    painter_->save();
+                    painter_->translate(pos + lineHeight / 2, top + lineHeight / 2);
+                    painter_->rotate(-90);
+                    painter_->drawText(QPointF(-advance / 2, -lineHeight / 2 + ascent), s);
+                    painter_->restore();
+                    pos += lineHeight;
+                } else {
+                    painter_->drawText(QPointF(pos, top + ascent), s);
+                    pos += fm.horizontalAdvance(s);
+                }
+            }
+        }
+        top += lineHeight;
+    }
+    painter_->restore();
+}
+
+void QtCanvas::drawImage(const Image& image, double x, double y, double w, double h) {
+    if (!painter_->isActive() || image.empty()) return;
+    if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return;
+    QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  image.width * 4, QImage::Format_ARGB32);
+    PointD a = toDevice(x, y);
+    PointD b = toDevice(x + w, y + h);
+    bool mirrorH = b.x < a.x;
+    bool mirrorV = b.y < a.y;
+    QRectF target(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
+                  QPointF(std::max(a.x, b.x), std::max(a.y, b.y)));
+    if (target.width() < 0.5 || target.height() < 0.5) return;
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (mirrorH || mirrorV) {
+        painter_->drawImage(target, source.mirrored(mirrorH, mirrorV));
+    } else {
+        painter_->drawImage(target, source);
+    }
+}
+
+void QtCanvas::setPixel(double x, double y, Color color) {
+    if (!painter_->isActive()) return;
+    PointD d = toDevice(x, y);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->fillRect(QRectF(std::floor(d.x), std::floor(d.y), 1, 1), ToQColor(color));
+}
+
+Color QtCanvas::pixel(double x, double y) const {
+    const QImage* img = image();
+    if (!img) return -1;
+    PointD d = toDevice(x, y);
+    double fx = std::floor(d.x);
+    double fy = std::floor(d.y);
+    if (fx < 0 || fy < 0 || fx >= img->width() || fy >= img->height()) return -1;
+    return FromQRgb(img->pixel(static_cast<int>(fx), static_cast<int>(fy)));
+}
+
+Image QtCanvas::toImage() const {
+    const QImage* img = image();
+    if (!img) return {};
+    QImage rgb = img->convertToFormat(QImage::Format_RGB32);
+    Image out(rgb.width(), rgb.height());
+    for (int yy = 0; yy < rgb.height(); ++yy) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(yy));
+        for (int xx = 0; xx < rgb.width(); ++xx) out.at(xx, yy) = line[xx] | 0xFF000000u;
+    }
+    return out;
+}
+
+}  // namespace plenova::platform

@@ -1,0 +1,91 @@
+#pragma once
+// The drawing surface over QPainter. It draws on a retained image of its own, on any paint
+// device (an image, a widget inside its paint event, a printer, a PDF writer) or through a
+// painter that someone else opened. Drawing is aliased, like the drawing of GDI, except for
+// text.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+
+#include "platform/canvas.h"
+
+class QPaintDevice;
+
+namespace plenova::platform {
+
+class QtCanvas : public Canvas {
+  public:
+    // A retained image of its own, cleared to white, at `dpi` dots per inch.
+    QtCanvas(int widthPx, int heightPx, double dpi = 96);
+    // Draws on `device` (not owned) through a painter of its own. `printer` marks a printer page.
+    explicit QtCanvas(QPaintDevice* device, bool printer = false);
+    // Draws through a painter opened by the caller (not owned), on a device of the given size.
+    QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, bool printer = false);
+    ~QtCanvas() override;
+
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // The retained image (own, or the device when it is an image); null when there is none.
+    const QImage* image() const;
+    QPainter& painter() { return *painter_; }
+
+    int deviceWidth() const override { return width_; }
+    int deviceHeight() const override { return height_; }
+    double dpiX() const override { return dpi_; }
+    double dpiY() const override { return dpi_; }
+    bool isPrinter() const override { return printer_; }
+
+    void clear() override;
+    void drawLine(double x1, double y1, double x2, double y2, Color color) override;
+    void drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) override;
+    void drawEllipse(double cx, double cy, double rx, double ry, Color color) override;
+    void drawPolyline(const std::vector<PointD>& points) override;
+    void drawPolygon(const std::vector<PointD>& points) override;
+    void drawText(double x, double y, std::string_view text, double angleDegrees = 0) override;
+    void drawImage(const Image& image, double x, double y, double w, double h) override;
+    void setPixel(double x, double y, Color color) override;
+    Color pixel(double x, double y) const override;
+    double textWidth(std::string_view text) const override;
+    double textHeight(std::string_view text) const override;
+    Image toImage() const override;
+
+    // The font the current attributes draw with (the face substituted, em height in pixels).
+    QFont currentFont() const;
+
+  private:
+    enum class Fill { None, ByStyle, Solid };
+    void preparePen(Color color);
+    void prepareBrush(Fill fill, Color solidColor);
+    void applyRasterMode();
+    QPointF devicePoint(double x, double y) const;
+    double lineWidthPx(std::string_view line) const;
+
+    std::unique_ptr<QImage> ownImage_;
+    std::unique_ptr<QPainter> ownPainter_;
+    QPainter* painter_ = nullptr;
+    QImage* deviceImage_ = nullptr;  // the device when it is an image
+    int width_ = 0;
+    int height_ = 0;
+    double dpi_ = 96;
+    bool printer_ = false;
+    bool rasterOps_ = false;
+
+    struct FontKey {
+        std::string name;
+        int pixelSize = 0;
+        bool bold = false, italic = false, underline = false, strike = false;
+        bool operator==(const FontKey&) const = default;
+    };
+    mutable std::optional<FontKey> fontKey_;
+    mutable QFont font_;
+};
+
+// A packed colour R + 256·G + 65536·B as a QColor, and back.
+QColor ToQColor(Color color);
+Color FromQRgb(QRgb rgb);
+
+}  // namespace plenova::platform
