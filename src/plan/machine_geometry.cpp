@@ -18,27 +18,8 @@ using document::TCraneSpec;
 // ---------------------------------------------------------------------------------------------
 // Extent
 
-void PlanExtent::add(float x, float y) {
-    if (!Set) {
-        MinX = MaxX = x;
-        MinY = MaxY = y;
-        Set = true;
-        return;
-    }
-    MinX = std::min(MinX, x);
-    MinY = std::min(MinY, y);
-    MaxX = std::max(MaxX, x);
-    MaxY = std::max(MaxY, y);
-}
-
-void PlanExtent::add(const PlanOutline& outline) {
-    for (std::size_t i = 0; i < outline.size(); ++i) add(outline.X[i], outline.Y[i]);
-}
-
-void PlanExtent::add(const PlanExtent& other) {
-    if (!other.Set) return;
-    add(other.MinX, other.MinY);
-    add(other.MaxX, other.MaxY);
+void Extent_Add(PlanExtent& e, const PlanOutline& outline) {
+    for (std::size_t i = 0; i < outline.size(); ++i) e.add(outline.X[i], outline.Y[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,12 +424,12 @@ std::optional<MachinePlan> Machine_Plan(const MachineData& m, const Catalogues& 
             const PlanPoint p = f.map(o.X(k), o.Y(k));
             out.Points.add(p.x, p.y);
         }
-        plan.Box.add(out.Points);
+        Extent_Add(plan.Box, out.Points);
         plan.Outlines.push_back(std::move(out));
     }
 
     const float limit = selPointUnit + 100.0f;
-    plan.Small = plan.Box.width() <= limit && plan.Box.height() <= limit;
+    plan.Small = Extent_Width(plan.Box) <= limit && Extent_Height(plan.Box) <= limit;
     plan.DirHandle = {m.X1, m.Y1};
     if (plan.Small) {
         const float d = 5.0f * selPointUnit;

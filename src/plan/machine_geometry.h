@@ -25,6 +25,7 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
+#include "plan/extent.h"
 
 namespace plenova::plan {
 
@@ -67,19 +68,15 @@ struct PlanSegment {
     bool operator==(const PlanSegment&) const = default;
 };
 
-// The plan box of what a painter drew. It starts empty ("not yet set") and every point added
-// widens it; the first point sets all four values, wherever it lies (also at 0).
-struct PlanExtent {
-    bool Set = false;
-    float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
-
-    void add(float x, float y);
-    void add(const PlanOutline& outline);
-    void add(const PlanExtent& other);
-    float width() const { return Set ? MaxX - MinX : 0.0f; }
-    float height() const { return Set ? MaxY - MinY : 0.0f; }
-    bool operator==(const PlanExtent&) const = default;
-};
+// Widens an extent by every point of an outline.
+void Extent_Add(PlanExtent& e, const PlanOutline& outline);
+// Width and height of an extent; 0 while it holds nothing on that axis.
+inline float Extent_Width(const PlanExtent& e) {
+    return e.XSet ? e.MaxX - e.MinX : 0.0f;
+}
+inline float Extent_Height(const PlanExtent& e) {
+    return e.YSet ? e.MaxY - e.MinY : 0.0f;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Directions and rotations

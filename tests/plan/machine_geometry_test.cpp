@@ -81,34 +81,21 @@ TEST(MachineDirections, DirectionsFromThePoints) {
 // ---------------------------------------------------------------------------------------------
 // Extent
 
-TEST(MachineExtent, StartsEmptyAndTheFirstPointSetsEveryValue) {
+TEST(MachineExtent, OutlinesWidenAnExtentFromEmpty) {
     PlanExtent e;
-    EXPECT_FALSE(e.Set);
-    EXPECT_EQ(e.width(), 0.0f);
-    e.add(0, 0);  // a point at the origin is a real point, not "unset"
-    EXPECT_TRUE(e.Set);
-    e.add(-10, 5);
-    e.add(20, -3);
+    EXPECT_EQ(Extent_Width(e), 0.0f);
+    PlanOutline o;
+    o.add(0, 0);  // a point at the origin is a real point, not "unset"
+    o.add(-10, 5);
+    o.add(20, -3);
+    Extent_Add(e, o);
+    EXPECT_TRUE(e.isSet());
     EXPECT_EQ(e.MinX, -10);
     EXPECT_EQ(e.MinY, -3);
     EXPECT_EQ(e.MaxX, 20);
     EXPECT_EQ(e.MaxY, 5);
-
-    PlanExtent negative;  // wholly below and left of the origin
-    negative.add(-50, -60);
-    negative.add(-40, -70);
-    EXPECT_EQ(negative.MaxX, -40);
-    EXPECT_EQ(negative.MaxY, -60);
-
-    PlanExtent merged;
-    merged.add(PlanExtent{});  // an empty box adds nothing
-    EXPECT_FALSE(merged.Set);
-    merged.add(negative);
-    merged.add(e);
-    EXPECT_EQ(merged.MinX, -50);
-    EXPECT_EQ(merged.MinY, -70);
-    EXPECT_EQ(merged.MaxX, 20);
-    EXPECT_EQ(merged.MaxY, 5);
+    EXPECT_EQ(Extent_Width(e), 30.0f);
+    EXPECT_EQ(Extent_Height(e), 8.0f);
 }
 
 // ---------------------------------------------------------------------------------------------
