@@ -14,7 +14,8 @@ using namespace testing;
 
 constexpr float kTol = 0.05f;
 
-void ExpectOutline(const PlanOutline& o, std::vector<PlanPoint> expected, const std::string& what) {
+void ExpectOutline(const MachineOutline& o, std::vector<MachinePoint> expected,
+                   const std::string& what) {
     SCOPED_TRACE(what);
     ASSERT_EQ(o.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -23,7 +24,7 @@ void ExpectOutline(const PlanOutline& o, std::vector<PlanPoint> expected, const 
     }
 }
 
-void ExpectPoint(PlanPoint p, PlanPoint expected, const std::string& what) {
+void ExpectPoint(MachinePoint p, MachinePoint expected, const std::string& what) {
     SCOPED_TRACE(what);
     EXPECT_NEAR(p.x, expected.x, kTol);
     EXPECT_NEAR(p.y, expected.y, kTol);
@@ -84,7 +85,7 @@ TEST(MachineDirections, DirectionsFromThePoints) {
 TEST(MachineExtent, OutlinesWidenAnExtentFromEmpty) {
     PlanExtent e;
     EXPECT_EQ(Extent_Width(e), 0.0f);
-    PlanOutline o;
+    MachineOutline o;
     o.add(0, 0);  // a point at the origin is a real point, not "unset"
     o.add(-10, 5);
     o.add(20, -3);
@@ -121,15 +122,15 @@ TEST(MachineParts, LocalOutlineBySyu) {
 }
 
 TEST(MachineParts, KaitenPointsTurnAboutTheOriginThenMove) {
-    PlanOutline out;
+    MachineOutline out;
     ASSERT_TRUE(Get_PartKaitenPoints(100, 200, kMachinePi / 2, Part(1, {{10, -5}, {30, 5}}), out));
     ExpectOutline(out, {{105, 210}, {95, 210}, {95, 230}, {105, 230}}, "turned 90° and moved");
 
-    PlanOutline untouched;
+    MachineOutline untouched;
     untouched.add(1, 2);
     EXPECT_FALSE(Get_PartKaitenPoints(0, 0, 0, Part(5, {{0, 0}, {1, 1}, {2, 0}}), untouched));
     ASSERT_EQ(untouched.size(), 1u);
-    EXPECT_EQ(untouched.point(0), (PlanPoint{1, 2}));
+    EXPECT_EQ(untouched.point(0), (MachinePoint{1, 2}));
 }
 
 // ---------------------------------------------------------------------------------------------
