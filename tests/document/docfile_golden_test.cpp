@@ -166,7 +166,7 @@ db::Doc RichSpec() {
     d.Pages = {p, second};
 
     db::PageView view;
-    view.Groups = {db::Group{1, {1, 2}}};
+    view.Groups = {db::Group{1, {1, 2}, std::nullopt}};
     view.Vp = {db::ViewPoint{"", 0, 0, 0, 0, 0, 0}, db::ViewPoint{"正面", 1, 2, 3, 4, 5, 6}};
     view.VpNo = 1;
     d.Views = {view, db::PageView{}};

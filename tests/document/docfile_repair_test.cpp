@@ -219,7 +219,7 @@ TEST(DocFileRepair, GroupsKeepOnlyMembersOfThePageAndItemsCoverEveryCategory) {
     db::Page p = db::NewPage();
     p.ObjList = {db::Item{"ZU", 1, {}, {3}}, db::Item{"ZU", 2, {}, {}}};
     db::Doc d = OnePage(p);
-    d.Views[0].Groups = {db::Group{1, {2, 0, 5, 1}}, db::Group{1, {7}}};
+    d.Views[0].Groups = {db::Group{1, {2, 0, 5, 1}, std::nullopt}, db::Group{1, {7}, std::nullopt}};
     d.Categories = std::vector<db::Category>{{"a", {"1"}}, {"b", {"2"}}, {"c", {}}};
     Document doc = DecodeOk(db::Build(d));
     const PageViewData& v = doc.DocPageViews(1);
@@ -322,7 +322,7 @@ TEST(DocFileRepair, SectionsBehindAMissingCatalogueAreStillRead) {
     db::Doc d = OnePage(db::NewPage());
     d.Catalogues.reset();
     d.Categories = std::vector<db::Category>{{"工程", {"A"}}};
-    d.Textures = std::vector<db::Texture>{db::Texture{"t", "p.jpg"}};
+    d.Textures = std::vector<db::Texture>{db::Texture{"t", "p.jpg", {}, 0, 0, 0, 0}};
     d.GripSize = 6;
     Document doc = DecodeOk(db::Build(d));
     EXPECT_EQ(doc.BunruiList(1).BunruiName, "工程");

@@ -193,7 +193,7 @@ TEST(DocFileVersions, Version2LosesElevationSheetsAndGainsCategoryValues) {
     text.Syu = 4;
     text.FontName = "ＭＳ ゴシック";
     p.Zu = {text};
-    p.ObjList = {db::Item{"ZU", 1, {3, 4}}, db::Item{"RT", 1, {}}};
+    p.ObjList = {db::Item{"ZU", 1, {3, 4}, {}}, db::Item{"RT", 1, {}, {}}};
     p.CamColorSaveFloat = 255.5f;
     db::Doc d = WithPage(2, p);
     d.Categories.reset();  // no section 12: the default category
