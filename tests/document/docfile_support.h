@@ -33,6 +33,14 @@ inline document::DocFileContext UiContext(platform::Ui& ui) {
     return ctx;
 }
 
+// Reads a document file as opening it does; fails the test when it is refused.
+inline document::Document OpenDocumentForTest(const std::string& path) {
+    document::Document doc;
+    auto res = document::DataFile_ReadWrite("I", path, doc, document::DocFileContext{});
+    EXPECT_TRUE(res.ok()) << res.detail;
+    return doc;
+}
+
 // The 32-bit directory entry i of a file.
 inline int32_t DirEntry(const std::vector<uint8_t>& bytes, int i) {
     uint32_t v = 0;
