@@ -41,6 +41,14 @@ struct Program {
     bool grabbed = false;
     std::string grabPath;
 
+    // A message before the main window exists; under the test hook it goes to standard error.
+    void notice(const char* text) {
+        if (!grabPath.empty())
+            std::fprintf(stderr, "plenova: %s\n", text);
+        else
+            static_cast<platform::Ui&>(ui).message(text, kAppTitle);
+    }
+
     void closeSplash() {
         if (splash && splash->isVisible()) splash->close();
     }
@@ -104,10 +112,12 @@ int RunPlenova(int argc, char** argv) {
     program.paths = std::make_unique<platform::AppPaths>(StandardAppPaths(exeDir));
     program.paths->createWritableFolders();
 
+    program.grabPath = qEnvironmentVariable("PLENOVA_TEST_GRAB").toStdString();
+
     // One instance per user: nothing has been written before this test.
     if (program.lock.acquire(program.paths->instanceLockFile()) ==
         platform::InstanceLock::Status::AlreadyRunning) {
-        static_cast<platform::Ui&>(program.ui).message(kMsgAlreadyRunning, kAppTitle);
+        program.notice(kMsgAlreadyRunning);
         return 0;
     }
 
@@ -116,11 +126,9 @@ int RunPlenova(int argc, char** argv) {
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
     if (Parse_CommandLine(JoinArguments(args), program.cmd) != -1) {
-        static_cast<platform::Ui&>(program.ui).message(kMsgNamedFileMissing, kAppTitle);
+        program.notice(kMsgNamedFileMissing);
         return 0;
     }
-
-    program.grabPath = qEnvironmentVariable("PLENOVA_TEST_GRAB").toStdString();
 
     program.splash = std::make_unique<SplashWindow>(QString::fromStdString(SplashVersionText()),
                                                     QString::fromStdString(BuildDateText()));

@@ -5,8 +5,10 @@
 //
 // Test hook: when the environment variable PLENOVA_TEST_GRAB names a PNG file, the program
 // saves the plan surface's picture to that file after the first paint that follows start-up,
-// writes the time from start to that paint to standard error, and closes its window (tests
-// start the real program this way and look at what it drew).
+// writes the time from start to that paint to standard error, and closes its window; the
+// messages of a refused start ("既に起動されています。", "指定フォルダが読み込めません。") go
+// to standard error instead of a message box. Tests start the real program this way and look
+// at what it drew.
 
 namespace plenova::app {
 

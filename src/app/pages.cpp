@@ -66,7 +66,7 @@ void AfterPagesChanged(Shell& shell) {
 }
 
 void UndoSave(Shell& shell, const std::string& keyword) {
-    if (shell.hooks.UndoData_Save) shell.hooks.UndoData_Save(shell, keyword);
+    shell.UndoData_Save(keyword);
 }
 
 }  // namespace
@@ -191,8 +191,8 @@ void PageIdo(Document& doc, int16_t fromPos, int16_t toPos) {
 void Page_IdoCopy(Shell& shell, bool copy, int16_t& fromPos, int16_t& toPos) {
     Document& doc = shell.doc;
     if (!doc.hasPage(fromPos)) return;
-    doc.markChanged();
     UndoSave(shell, "All_1");
+    doc.markChanged();
     if (copy) {
         const int16_t n = static_cast<int16_t>(doc.DocPageCount + 1);
         std::vector<std::string> names;
@@ -314,8 +314,8 @@ void TabStrip_MouseUp(Shell& shell, TabStripMouse& mouse, bool ctrlOnly, int16_t
         return;
     }
     if (from == to) return;
-    doc.markChanged();
     UndoSave(shell, "All_1");
+    doc.markChanged();
     // Only the sheets' tab positions change.
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
         PageData& page = doc.page(p);

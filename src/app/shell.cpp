@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "document/categories.h"
 #include "plan/selection.h"
+#include "plan/undo_steps.h"
 
 namespace plenova::app {
 
@@ -108,6 +109,10 @@ bool WindowPlacementFits(const Settings& s, int32_t screenWidth, int32_t screenH
     const int64_t l = s.WinLeft, t = s.WinTop, w = s.WinWidth, h = s.WinHeight;
     return w > 0 && h > 0 && l >= 0 && l <= screenWidth && l + w >= 0 && l + w <= screenWidth &&
            t >= 0 && t <= screenHeight && t + h >= 0 && t + h <= screenHeight;
+}
+
+void Shell::UndoData_Save(const std::string& keyword) {
+    plan::UndoData_Save(ws, undo, {keyword});
 }
 
 void ResetToNewDocument(Shell& shell, float extentWidth, float extentHeight) {
@@ -537,9 +542,10 @@ void CloseSteps(Shell& shell) {
 void StartCheck(Shell& shell) {
     std::string error;
     shell.run = platform::RunFolder::Create(shell.paths.runFolderRoot(), &error);
-    if (shell.run)
+    if (shell.run) {
         shell.runId = platform::RunFolder::FolderName(shell.run->number());
-    else
+        shell.undo.setPlanFolder(shell.run->path());
+    } else
         shell.runId = "t" + std::to_string(shell.clock.now().count());
 }
 
@@ -547,6 +553,7 @@ void EndCheck(Shell& shell, bool end) {
     if (shell.ws.RitsumenMode == 0) {
         KillBackUpFile(shell.BackupFilePath);
         shell.BackupFilePath.clear();
+        shell.undo.Clear(false);
         if (shell.run) {
             if (end) {
                 shell.run->remove();
@@ -556,7 +563,6 @@ void EndCheck(Shell& shell, bool end) {
             }
         }
     }
-    if (!end && shell.hooks.UndoHistoryReset) shell.hooks.UndoHistoryReset(shell);
 }
 
 }  // namespace plenova::app

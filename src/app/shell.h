@@ -19,6 +19,7 @@
 #include "document/catalogue.h"
 #include "document/document.h"
 #include "document/file_helpers.h"
+#include "document/undo.h"
 #include "plan/workspace.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -97,18 +98,13 @@ struct ShellHooks {
     // Reading and writing document files (the document file reader and writer). Reading goes
     // into `out`, a fresh document, and reports its own failures; false when nothing was read.
     std::function<bool(Shell&, const std::string& path, document::Document& out)> DataFile_Read;
-    std::function<bool(Shell&, const std::string& path, const document::Document& doc)>
-        DataFile_Write;
+    std::function<bool(Shell&, const std::string& path, document::Document& doc)> DataFile_Write;
     // The ST-Bridge import and the structural-data import (member import subsystems): true
     // when they built a new document.
     std::function<bool(Shell&, const std::string& path)> Stb_Import;
     std::function<bool(Shell&, const std::string& ferroxaInput)> Zenbo_Import;
     // The import settings, read once the main window is shown.
     std::function<void(Shell&)> Imp_SettingsLoad;
-    // An undo snapshot of the named parts, recorded before they change (undo module).
-    std::function<void(Shell&, const std::string& keyword)> UndoData_Save;
-    // The undo and redo history starts afresh (a new document was loaded).
-    std::function<void(Shell&)> UndoHistoryReset;
     // Fits the page to the plan (view commands); by default the next repaint refits the page
     // and the document counts as changed, as the fit does.
     std::function<void(Shell&)> GLFit100;
@@ -158,6 +154,8 @@ class Shell {
     platform::ToolModel tools;
     CommandLine cmd;
     std::optional<platform::RunFolder> run;
+    // The undo and redo history; its files live in the run folder.
+    document::UndoHistory undo;
 
     std::string BackupFilePath;  // the document's auto-backup, "" when none was written
     // The save dialog's proposal for an unnamed document (a recovered backup's original name).
@@ -186,6 +184,8 @@ class Shell {
     void updateRecentTools();
     // The caption and the recent-document tools, refreshed after every repaint.
     void refreshShellTools();
+    // An undo snapshot of the named parts of the current page, recorded before they change.
+    void UndoData_Save(const std::string& keyword);
 };
 
 // The first document of a run before anything is opened: one page "1" with only "G.L.", the
