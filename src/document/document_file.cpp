@@ -363,10 +363,9 @@ void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) {
                     }
                 }
             }
-            if (z.Kai.isSized() && z.Kai.ubound() == 2) {
-                int32_t lower = z.Kai.lbound();
-                Rebound(z.Kai, lower, 4);
-                Rebound(z.Lvl, z.Lvl.isSized() ? z.Lvl.lbound() : 1, 4);
+            if (z.Kai.isSized() && z.Kai.count() > 0 && z.Kai.ubound() == 2) {
+                Rebound(z.Kai, 1, 4);
+                Rebound(z.Lvl, 1, 4);
                 for (int32_t i = 3; i <= 4; ++i) {
                     if (z.Kai.contains(i)) z.Kai(i) = ValueAt(z.Kai, 2);
                     if (z.Lvl.contains(i)) z.Lvl(i) = ValueAt(z.Lvl, 2);
