@@ -417,16 +417,14 @@ void DocReader::repairPage(PageData& page) {
     }
     for (auto& item : page.ObjList) Fit1(item.GroupNum, item.GroupNo);
 
-    // Level list: exactly 0..KaiCount (never more than the file holds).
-    if (page.KaiCount < 1 || Reach0(page.Kai) < 1) {
-        LevelData ground = page.Kai.contains(0) ? page.Kai(0) : LevelData{};
-        if (page.KaiCount < 1) ground = LevelData{};
+    // Level list: exactly 0..KaiCount, never more than the file holds; without a level above
+    // the ground, a fresh ground level.
+    page.KaiCount = static_cast<int16_t>(std::min<int32_t>(page.KaiCount, Reach0(page.Kai)));
+    if (page.KaiCount < 1) {
         page.KaiCount = 0;
         page.Kai = BoundedArray<LevelData>::withBounds(0, 0);
-        page.Kai(0) = ground;
         page.Kai(0).ShowFlg = -1;
     } else {
-        page.KaiCount = static_cast<int16_t>(std::min<int32_t>(page.KaiCount, Reach0(page.Kai)));
         Rebound(page.Kai, 0, page.KaiCount);
     }
     bool someShown = false;
