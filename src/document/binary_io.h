@@ -123,7 +123,12 @@ enum class WriteError {
 class BinaryWriter {
 public:
     explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out) {}
-    ~BinaryWriter() { flush(); }
+    ~BinaryWriter() {
+        try {
+            flush();  // only left over when a write was cut short by an exception
+        } catch (...) {
+        }
+    }
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
 

@@ -171,7 +171,7 @@ void Draw_WidePolyline(Canvas& surface, float W, const platform::BoundedArray<fl
     std::vector<double> T(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 2; i <= n - 1; ++i) {
         Vec a = p[i - 1], b = p[i], c = p[i + 1];
-        if (R(i) == 0 || (X(i - 1) == X(i) && X(i) == X(i + 1))) continue;
+        if (R(i) <= 0 || (X(i - 1) == X(i) && X(i) == X(i + 1))) continue;
         double d = geometry::Get_PointLineDistance(b.x, b.y, a.x, a.y, c.x, c.y);
         if (d <= w / 2) continue;
         double r0 = R(i);

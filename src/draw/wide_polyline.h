@@ -14,9 +14,9 @@ namespace plenova::draw {
 using platform::Canvas;
 
 // Draws the band of width W through points 1..n of X and Y with bend radius R(i) at each inner
-// vertex (0: no bend). R(i) of every vertex that gets a bend is replaced by the radius actually
-// drawn, so callers pass a scratch array. A bend never reaches beyond the middle of an inner
-// piece or the end of a piece at the band's ends. Points beyond the arrays are not used.
+// vertex (0 or less: no bend). R(i) of every vertex that gets a bend is replaced by the radius
+// actually drawn, so callers pass a scratch array. A bend never reaches beyond the middle of an
+// inner piece or the end of a piece at the band's ends. Points beyond the arrays are not used.
 void Draw_WidePolyline(Canvas& surface, float W, const platform::BoundedArray<float>& X,
                        const platform::BoundedArray<float>& Y, platform::BoundedArray<float>& R,
                        int n);

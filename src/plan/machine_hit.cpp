@@ -6,6 +6,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
 #include "plan/machine_geometry.h"
+#include "plan/workspace.h"
 
 namespace plenova::plan {
 
@@ -32,6 +33,14 @@ bool Within(double px, double py, double x, double y, double r) {
 }
 
 }  // namespace
+
+MachineHitView MachineHitView::From(const Workspace& ws) {
+    MachineHitView v;
+    v.SelPointUnit = ws.SelPointUnit;
+    v.SnapDist = ws.SnapDist;
+    v.ScreenMm = static_cast<float>(ws.PointUnit * 72.0 / 25.4);
+    return v;
+}
 
 int16_t ClickCheck_TCrane(const MachineData& m, const Catalogues& c, const MachineHitView& view,
                           double x, double y) {

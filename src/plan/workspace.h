@@ -108,6 +108,17 @@ struct BackgroundPictureCache {
 };
 
 // ---------------------------------------------------------------------------------------------
+// The pick-up line
+
+// An edge of the object clicked by an edit tool; "GetAngle" takes its direction and the distance
+// edit measures across it (pickup_line.h writes it; click and box selection drops it).
+struct PickUpLine {
+    int16_t Sw = 0;  // -1 while a pick-up line exists
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool operator==(const PickUpLine&) const = default;
+};
+
+// ---------------------------------------------------------------------------------------------
 // The workspace
 
 struct Workspace {
@@ -186,6 +197,14 @@ struct Workspace {
 
     // ---- Selection ----
     SelectCollection SelectObjects;
+
+    // ---- Hit state and pick-up line ----
+    // The drag handle of a selected object under the cursor (handles.h); the plan input starts
+    // its drags from it.
+    int16_t DrugPointNo = 0;  // handle code, 0 nothing
+    int16_t DrugObjNo = 0;    // the object's index in its kind's list
+    std::string DrugObjSyu;   // kind name: "Line", "Box", "Circle", "TC", "Ashiba", ...
+    PickUpLine PickUp_Line;
 };
 
 }  // namespace plenova::plan

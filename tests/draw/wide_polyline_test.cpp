@@ -118,6 +118,18 @@ TEST_F(Band, ABendNeverReachesPastTheMiddleOfAShortPiece) {
     EXPECT_NEAR(r(3), 150, 0.01);
 }
 
+TEST_F(Band, NoRadiusNoBend) {
+    for (float radius : {0.0f, -400.0f}) {
+        c.clearLog();
+        auto x = Arr({0, 2000, 2000}), y = Arr({0, 0, 2000}), r = Arr({0, radius, 0});
+        Draw_WidePolyline(c, 400, x, y, r, 3);
+        auto ops = drawOps();
+        ASSERT_EQ(ops.size(), 4u) << radius;  // two pieces meeting at the corner, no ring
+        EXPECT_EQ(ops[0].str(), "polygon 0 200 2000 200 2000 -200 0 -200");
+        EXPECT_FLOAT_EQ(r(2), radius);
+    }
+}
+
 TEST_F(Band, PointsBeyondTheArraysAreNotUsed) {
     auto x = Arr({0, 1000}), y = Arr({0, 0}), r = Arr({0, 0});
     Draw_WidePolyline(c, 200, x, y, r, 50);

@@ -6,6 +6,8 @@
 #include "machine_fixtures.h"
 #include "plan/machine_geometry.h"
 #include "plan/machine_hit.h"
+#include "plan/machine_painters.h"
+#include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
 
 namespace plenova::plan {
@@ -111,6 +113,46 @@ TEST_F(BuiltCatalogueMachines, CatalogueMachinesAreHitOnEveryOutlineVertex) {
             for (std::size_t i = 0; i < o.Points.size(); ++i) {
                 EXPECT_GT(ClickCheck_Machine(m, cat_, exact, o.Points.X[i], o.Points.Y[i]), 0);
             }
+        }
+    }
+}
+
+TEST_F(BuiltCatalogueMachines, EveryModelPaintsWithinItsExtent) {
+    MachinePaintView view;
+    view.ViewObjNameSw = -1;
+    view.SelPointUnit = 100;
+    view.SelPointHalf = 50;
+    view.SelectedCount = 1;
+    const std::pair<int16_t, int32_t> kinds[] = {
+        {1, cat_.TCraneNum}, {2, cat_.KCraneNum}, {3, cat_.RCraneNum}, {4, cat_.BuhinNum}};
+    for (const auto& [syubetsu, count] : kinds) {
+        for (int32_t k = 1; k <= count; ++k) {
+            MachineData m = Machine(syubetsu, int16_t(k), 1000, 1000, 1000, 2000, 0, 1000);
+            m.SelFlg = -1;
+            m.BoomLength = 25000;
+            m.BoomAngle = 45;
+            m.JibuLength = 10000;
+            m.TcDai = 1;
+            m.Out = 5200;
+            SCOPED_TRACE(Machine_DefaultLabel(m, cat_));
+            platform::RecordingCanvas canvas(800, 800, 96);
+            canvas.setScale(-40000, 40000, 40000, -40000);
+            PlanExtent e;
+            Draw_MachineByKind(canvas, m, cat_, view, -1, 1, e);
+            ASSERT_TRUE(e.isSet());
+            int polygons = 0, texts = 0;
+            for (const auto& op : canvas.ops()) {
+                if (op.kind == "polygon") {
+                    ++polygons;
+                    for (std::size_t i = 0; i + 1 < op.args.size(); i += 2) {
+                        EXPECT_GE(op.args[i], e.MinX - 1e-3);
+                        EXPECT_LE(op.args[i], e.MaxX + 1e-3);
+                    }
+                }
+                if (op.kind == "text") ++texts;
+            }
+            EXPECT_GT(polygons, 0);
+            EXPECT_EQ(texts, 1);
         }
     }
 }

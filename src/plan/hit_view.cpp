@@ -1,0 +1,51 @@
+#include "plan/hit_view.h"
+
+#include <cmath>
+
+namespace plenova::plan {
+
+HitView HitViewOf(const Workspace& ws, TextFrameFn measure) {
+    HitView v;
+    v.SnapDist = ws.SnapDist;
+    v.SelPointUnit = ws.SelPointUnit;
+    // A point is 1/72 inch, a millimetre 1/25.4 inch.
+    v.ScreenMm = static_cast<float>(ws.PointUnit * 72.0 / 25.4);
+    v.ZoomPer = ws.ZoomPer;
+    v.UnvisibleShowMode = ws.UnvisibleShowMode;
+    v.RitsumenMode = ws.RitsumenMode;
+    v.MeasureText = std::move(measure);
+    return v;
+}
+
+bool Get_TextFrame(const HitView& view, const document::ZukeiData& figure, TextFrame& frame) {
+    if (figure.PointNum < 2 || !figure.X.contains(1) || !figure.X.contains(2) ||
+        !figure.Y.contains(1) || !figure.Y.contains(2)) {
+        return false;
+    }
+    if (view.MeasureText) return view.MeasureText(figure, view.ZoomPer, frame);
+
+    // The stored size: the first line's top edge runs from P1 towards P2, further lines lie to
+    // the right of that direction.
+    const double x1 = figure.X(1), y1 = figure.Y(1);
+    const double dx = figure.X(2) - x1, dy = figure.Y(2) - y1;
+    const double len = std::hypot(dx, dy);
+    double ux = 1, uy = 0;
+    if (len > 0) {
+        ux = dx / len;
+        uy = dy / len;
+    }
+    const double w = figure.TextW > 0 ? figure.TextW : len;
+    const double h = figure.TextH > 0 ? figure.TextH : 0;
+    const double rx = uy, ry = -ux;  // right of the direction
+    frame.X[0] = x1;
+    frame.Y[0] = y1;
+    frame.X[1] = x1 + w * ux;
+    frame.Y[1] = y1 + w * uy;
+    frame.X[2] = frame.X[1] + h * rx;
+    frame.Y[2] = frame.Y[1] + h * ry;
+    frame.X[3] = x1 + h * rx;
+    frame.Y[3] = y1 + h * ry;
+    return true;
+}
+
+}  // namespace plenova::plan
