@@ -14,18 +14,58 @@ const char* ReadErrorName(ReadError e) {
     return "unknown";
 }
 
+namespace {
+bool IsAscii(const uint8_t* p, std::size_t n) {
+    uint8_t any = 0;
+    for (std::size_t i = 0; i < n; ++i) any |= p[i];
+    return any < 0x80;
+}
+}  // namespace
+
+void BinaryWriter::putLarge(const void* p, std::size_t n) {
+    flush();
+    const auto* b = static_cast<const uint8_t*>(p);
+    if (n <= BufSize) {
+        std::memcpy(buf_.data(), b, n);
+        bufLen_ = n;
+    } else {
+        out_.insert(out_.end(), b, b + n);
+    }
+}
+
+void BinaryWriter::flushBuffer() {
+    out_.insert(out_.end(), buf_.data(), buf_.data() + bufLen_);
+    bufLen_ = 0;
+}
+
 void BinaryWriter::writeString(const char* name, const std::string& s) {
-    std::string bytes = codec_.toCp932(s, &unencodable_);
+    const auto* text = reinterpret_cast<const uint8_t*>(s.data());
+    if (s.size() <= 0xFFFF && IsAscii(text, s.size())) {  // ASCII is the same in CP932
+        uint16_t n = static_cast<uint16_t>(s.size());
+        put(&n, 2);
+        put(text, s.size());
+        return;
+    }
+    const detail::TextCache::Entry* hit = cache_.find(s);
+    if (!hit) {
+        int replaced = 0;
+        std::string converted = codec_.toCp932(s, &replaced);
+        hit = &cache_.put(s, std::move(converted), replaced);
+    }
+    unencodable_ += hit->replaced;
+    const std::string& bytes = hit->to;
     if (bytes.size() > 0xFFFF) {
         if (error_ == WriteError::None) {
             error_ = WriteError::StringTooLong;
             errorField_ = name;
         }
-        bytes.clear();  // keep the stream well-formed; the caller must not use the output
+        uint16_t zero = 0;  // keep the stream well-formed; the caller must not use the output
+        put(&zero, 2);
+        return;
     }
     uint16_t n = static_cast<uint16_t>(bytes.size());
-    writeBytes(&n, 2);
-    writeBytes(bytes.data(), bytes.size());
+    put(&n, 2);
+    put(bytes.data(), bytes.size());
 }
 
 bool BinaryReader::seek(std::size_t pos) {
@@ -52,8 +92,16 @@ void BinaryReader::readString(const char* name, std::string& s) {
         fail(ReadError::Truncated, name);
         return;
     }
-    s = codec_.fromCp932(std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), n));
+    const uint8_t* p = data_.data() + pos_;
     pos_ += n;
+    if (IsAscii(p, n)) {  // ASCII reads as itself
+        s.assign(reinterpret_cast<const char*>(p), n);
+        return;
+    }
+    std::string_view bytes(reinterpret_cast<const char*>(p), n);
+    const detail::TextCache::Entry* hit = cache_.find(bytes);
+    if (!hit) hit = &cache_.put(bytes, codec_.fromCp932(bytes), 0);
+    s = hit->to;
 }
 
 }  // namespace plenova::document

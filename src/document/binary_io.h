@@ -22,6 +22,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -46,6 +47,32 @@ template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
+// The last few conversions of non-ASCII text (font names and names repeat from record to
+// record, and each conversion through iconv costs far more than a comparison).
+struct TextCache {
+    struct Entry {
+        std::string from;
+        std::string to;
+        int replaced = 0;
+    };
+    std::array<Entry, 4> entries;
+    std::size_t next = 0;
+
+    const Entry* find(std::string_view from) const {
+        for (const auto& e : entries) {
+            if (!e.from.empty() && e.from == from) return &e;
+        }
+        return nullptr;
+    }
+    const Entry& put(std::string_view from, std::string to, int replaced) {
+        Entry& e = entries[next];
+        next = (next + 1) % entries.size();
+        e.from.assign(from);
+        e.to = std::move(to);
+        e.replaced = replaced;
+        return e;
+    }
+};
 }  // namespace detail
 
 template <class T>
@@ -96,6 +123,14 @@ enum class WriteError {
 class BinaryWriter {
 public:
     explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out) {}
+    ~BinaryWriter() {
+        try {
+            flush();  // only left over when a write was cut short by an exception
+        } catch (...) {
+        }
+    }
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
 
     bool ok() const { return error_ == WriteError::None; }
     WriteError error() const { return error_; }
@@ -103,34 +138,43 @@ public:
     // Characters written as "?" because CP932 cannot hold them.
     int unencodable() const { return unencodable_; }
     // 0-based position of the next byte.
-    std::size_t position() const { return out_.size(); }
+    std::size_t position() const { return out_.size() + bufLen_; }
 
     template <class T>
     void write(const T& value) {
         (*this)("", const_cast<T&>(value));
     }
 
+    // Appends raw bytes. Small pieces gather in a buffer that reaches `out` at the end of
+    // every outermost call, so `out` holds everything written once a call returns.
     void writeBytes(const void* p, std::size_t n) {
-        std::size_t at = out_.size();
-        out_.resize(at + n);
-        if (n) std::memcpy(out_.data() + at, p, n);
+        put(p, n);
+        if (depth_ == 0) flush();
     }
     // Overwrites a 32-bit value already written at 0-based position `pos`.
-    void patchInt32(std::size_t pos, int32_t value) { std::memcpy(out_.data() + pos, &value, 4); }
+    void patchInt32(std::size_t pos, int32_t value) {
+        flush();
+        std::memcpy(out_.data() + pos, &value, 4);
+    }
 
     template <class T>
     void operator()(const char* name, T& field) {
         if constexpr (Scalar<T>) {
-            writeBytes(&field, sizeof(T));  // the platforms we build for are little-endian
-        } else if constexpr (std::same_as<T, std::string>) {
-            writeString(name, field);
-        } else if constexpr (detail::IsStdArray<T>::value) {
-            for (auto& e : field) (*this)(name, e);
-        } else if constexpr (detail::IsBoundedArray<T>::value) {
-            writeArray(name, field);
+            put(&field, sizeof(T));  // the platforms we build for are little-endian
+            if (depth_ == 0) flush();
         } else {
-            static_assert(Record<T>, "field type has no encoding");
-            field.Fields(*this);
+            ++depth_;
+            if constexpr (std::same_as<T, std::string>) {
+                writeString(name, field);
+            } else if constexpr (detail::IsStdArray<T>::value) {
+                for (auto& e : field) (*this)(name, e);
+            } else if constexpr (detail::IsBoundedArray<T>::value) {
+                writeArray(name, field);
+            } else {
+                static_assert(Record<T>, "field type has no encoding");
+                field.Fields(*this);
+            }
+            if (--depth_ == 0) flush();
         }
     }
 
@@ -140,27 +184,48 @@ private:
     template <class T, int R>
     void writeArray(const char* name, BoundedArray<T, R>& a) {
         if (!a.isSized()) {
-            int16_t zero = 0;
-            writeBytes(&zero, 2);
+            const int16_t zero = 0;
+            put(&zero, 2);
             return;
         }
-        int16_t rank = R;
-        writeBytes(&rank, 2);
-        for (int d = R - 1; d >= 0; --d) {
-            int32_t count = a.dims()[d].count;
-            int32_t lower = a.dims()[d].lower;
-            writeBytes(&count, 4);
-            writeBytes(&lower, 4);
+        uint8_t header[2 + 8 * R];
+        const int16_t rank = R;
+        std::memcpy(header, &rank, 2);
+        for (int d = R - 1, at = 2; d >= 0; --d, at += 8) {
+            const int32_t count = a.dims()[d].count;
+            const int32_t lower = a.dims()[d].lower;
+            std::memcpy(header + at, &count, 4);
+            std::memcpy(header + at + 4, &lower, 4);
         }
+        put(header, sizeof(header));
         if constexpr (Scalar<T>) {
-            writeBytes(a.elements().data(), a.elements().size() * sizeof(T));
+            put(a.elements().data(), a.elements().size() * sizeof(T));
         } else {
             for (auto& e : a.elements()) (*this)(name, e);
         }
     }
 
+    [[gnu::always_inline]] void put(const void* p, std::size_t n) {
+        if (n <= BufSize - bufLen_) {
+            std::memcpy(buf_.data() + bufLen_, p, n);
+            bufLen_ += n;
+        } else {
+            putLarge(p, n);
+        }
+    }
+    void putLarge(const void* p, std::size_t n);
+    void flush() {
+        if (bufLen_ != 0) flushBuffer();
+    }
+    void flushBuffer();
+
+    static constexpr std::size_t BufSize = 8192;
     std::vector<uint8_t>& out_;
+    std::array<uint8_t, BufSize> buf_;
+    std::size_t bufLen_ = 0;
+    int depth_ = 0;
     platform::TextCodec codec_;
+    detail::TextCache cache_;
     WriteError error_ = WriteError::None;
     std::string errorField_;
     int unencodable_ = 0;
@@ -199,7 +264,11 @@ public:
     bool read(T& out) {
         if (!ok()) return false;
         T tmp{};
-        (*this)("", tmp);
+        if constexpr (Record<T>) {
+            tmp.Fields(*this);  // already cleared
+        } else {
+            (*this)("", tmp);
+        }
         if (!ok()) return false;
         out = std::move(tmp);
         return true;
@@ -220,7 +289,7 @@ public:
     void operator()(const char* name, T& field) {
         if (!ok()) return;
         if constexpr (Scalar<T>) {
-            readBytes(&field, sizeof(T), name);
+            take(field, name);
         } else if constexpr (std::same_as<T, std::string>) {
             readString(name, field);
         } else if constexpr (detail::IsStdArray<T>::value) {
@@ -237,11 +306,22 @@ public:
 private:
     void readString(const char* name, std::string& s);
 
+    template <class T>
+    [[gnu::always_inline]] bool take(T& value, const char* name) {
+        if (sizeof(T) <= data_.size() - pos_) {
+            std::memcpy(&value, data_.data() + pos_, sizeof(T));
+            pos_ += sizeof(T);
+            return true;
+        }
+        fail(ReadError::Truncated, name);
+        return false;
+    }
+
     template <class T, int R>
     void readArray(const char* name, BoundedArray<T, R>& a) {
         a.erase();
         int16_t rank = 0;
-        if (!readBytes(&rank, 2, name)) return;
+        if (!take(rank, name)) return;
         if (rank == 0) return;
         if (rank != R) {
             fail(ReadError::BadDimensionCount, name);
@@ -251,7 +331,7 @@ private:
         uint64_t total = 1;
         for (int d = R - 1; d >= 0; --d) {
             int32_t count = 0, lower = 0;
-            if (!readBytes(&count, 4, name) || !readBytes(&lower, 4, name)) return;
+            if (!take(count, name) || !take(lower, name)) return;
             if (count < 0) {
                 fail(ReadError::BadCount, name);
                 return;
@@ -277,7 +357,11 @@ private:
             readBytes(a.elements().data(), a.elements().size() * sizeof(T), name);
         } else {
             for (auto& e : a.elements()) {
-                (*this)(name, e);
+                if constexpr (Record<T>) {
+                    e.Fields(*this);  // fresh from reshape: nothing to clear
+                } else {
+                    (*this)(name, e);
+                }
                 if (!ok()) break;
             }
         }
@@ -287,6 +371,7 @@ private:
     std::span<const uint8_t> data_;
     std::size_t pos_ = 0;
     platform::TextCodec codec_;
+    detail::TextCache cache_;
     ReadError error_ = ReadError::None;
     std::size_t errorOffset_ = 0;
     std::string errorField_;

@@ -117,12 +117,6 @@ int16_t OwnShowFlg(const PageData& page, std::string_view kind, int no, bool& fo
 
 }  // namespace
 
-int Get_ListIndexByItemData(const ListItems& list, int32_t value) {
-    for (std::size_t i = 0; i < list.Items.size(); ++i)
-        if (list.Items[i].ItemData == value) return static_cast<int>(i);
-    return -1;
-}
-
 float Level_Kai(const PageData& page, int16_t kai, float lvl) {
     if (kai > 0 && LevelExists(page, kai)) return page.Kai(kai).Takasa + lvl;
     return lvl;

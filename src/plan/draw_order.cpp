@@ -9,15 +9,6 @@ namespace plenova::plan {
 
 namespace {
 
-template <class D>
-int16_t CategoryCount(const D& doc) {
-    if constexpr (requires { doc.BunruiNum; }) {
-        return doc.BunruiNum;
-    } else {
-        return 0;
-    }
-}
-
 // Rebuilds one kind's list from the records the surviving draw-order entries name, in draw
 // order; the entries' indexes are rewritten.
 template <class Rec>
@@ -48,7 +39,7 @@ void Object_Add(Workspace& ws, std::string_view Syu, int16_t SyuNum, uint8_t set
         // The list is cut to its count first, so a stale tail never becomes the new entry.
         page.ObjList.redimPreserve(page.ObjCount < 0 ? 0 : page.ObjCount);
         document::DrawOrderItem item;
-        const int16_t categories = CategoryCount(doc);
+        const int16_t categories = doc.BunruiNum;
         if (categories > 0) item.Bui.redim(1, categories);
         page.ObjList.append(std::move(item));
         page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());

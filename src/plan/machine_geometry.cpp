@@ -18,27 +18,8 @@ using document::TCraneSpec;
 // ---------------------------------------------------------------------------------------------
 // Extent
 
-void PlanExtent::add(float x, float y) {
-    if (!Set) {
-        MinX = MaxX = x;
-        MinY = MaxY = y;
-        Set = true;
-        return;
-    }
-    MinX = std::min(MinX, x);
-    MinY = std::min(MinY, y);
-    MaxX = std::max(MaxX, x);
-    MaxY = std::max(MaxY, y);
-}
-
-void PlanExtent::add(const PlanOutline& outline) {
-    for (std::size_t i = 0; i < outline.size(); ++i) add(outline.X[i], outline.Y[i]);
-}
-
-void PlanExtent::add(const PlanExtent& other) {
-    if (!other.Set) return;
-    add(other.MinX, other.MinY);
-    add(other.MaxX, other.MaxY);
+void Extent_Add(PlanExtent& e, const MachineOutline& outline) {
+    for (std::size_t i = 0; i < outline.size(); ++i) e.add(outline.X[i], outline.Y[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,16 +70,16 @@ MachineFrame MachineFrame::Toward(float x0, float y0, float x, float y) {
     return {x0, y0, dx / len, dy / len};
 }
 
-PlanPoint MachineFrame::map(float a, float b) const {
+MachinePoint MachineFrame::map(float a, float b) const {
     return {X0 + (a * C - b * S), Y0 + (b * C + a * S)};
 }
 
-PlanOutline MachineFrame::outline(std::initializer_list<PlanPoint> local) const {
-    PlanOutline o;
+MachineOutline MachineFrame::outline(std::initializer_list<MachinePoint> local) const {
+    MachineOutline o;
     o.X.reserve(local.size());
     o.Y.reserve(local.size());
-    for (const PlanPoint& p : local) {
-        const PlanPoint q = map(p.x, p.y);
+    for (const MachinePoint& p : local) {
+        const MachinePoint q = map(p.x, p.y);
         o.add(q.x, q.y);
     }
     return o;
@@ -123,21 +104,21 @@ bool HasPoints(const CranePartData& p, int n) {
 }
 
 // Outline of local points turned through a frame.
-PlanOutline MapOutline(const MachineFrame& f, const PlanOutline& local) {
-    PlanOutline o;
+MachineOutline MapOutline(const MachineFrame& f, const MachineOutline& local) {
+    MachineOutline o;
     o.X.reserve(local.size());
     o.Y.reserve(local.size());
     for (std::size_t i = 0; i < local.size(); ++i) {
-        const PlanPoint q = f.map(local.X[i], local.Y[i]);
+        const MachinePoint q = f.map(local.X[i], local.Y[i]);
         o.add(q.x, q.y);
     }
     return o;
 }
 
-std::vector<PlanOutline> PartOutlines(const MachineFrame& f,
-                                      const platform::BoundedArray<CranePartData>& parts,
-                                      int count) {
-    std::vector<PlanOutline> out;
+std::vector<MachineOutline> PartOutlines(const MachineFrame& f,
+                                         const platform::BoundedArray<CranePartData>& parts,
+                                         int count) {
+    std::vector<MachineOutline> out;
     for (int i = 1; i <= count; ++i) {
         if (!parts.contains(i)) break;
         if (auto local = Part_LocalOutline(parts(i))) out.push_back(MapOutline(f, *local));
@@ -147,9 +128,9 @@ std::vector<PlanOutline> PartOutlines(const MachineFrame& f,
 
 }  // namespace
 
-std::optional<PlanOutline> Part_LocalOutline(const CranePartData& part) {
+std::optional<MachineOutline> Part_LocalOutline(const CranePartData& part) {
     const int n = part.Num;
-    PlanOutline o;
+    MachineOutline o;
     switch (part.Syu) {
         case 1: {
             if (n < 2 || !HasPoints(part, n)) return std::nullopt;
@@ -189,10 +170,10 @@ std::optional<PlanOutline> Part_LocalOutline(const CranePartData& part) {
 }
 
 bool Get_PartKaitenPoints(float x0, float y0, float angle, const CranePartData& part,
-                          PlanOutline& out) {
+                          MachineOutline& out) {
     auto local = Part_LocalOutline(part);
     if (!local) return false;
-    PlanOutline o;
+    MachineOutline o;
     for (std::size_t i = 0; i < local->size(); ++i) {
         float x = 0, y = 0;
         Kaiten_Point(angle, 0.0f, 0.0f, local->X[i], local->Y[i], x, y);
@@ -246,9 +227,9 @@ std::optional<TCranePlan> TCrane_Plan(const MachineData& m, const Catalogues& c)
             !base.Y.contains(last)) {
             break;
         }
-        PlanOutline quad;
+        MachineOutline quad;
         for (int i = first; i <= last; ++i) {
-            const PlanPoint p = f.map(base.X(i), base.Y(i));
+            const MachinePoint p = f.map(base.X(i), base.Y(i));
             quad.add(p.x, p.y);
         }
         plan.Base.push_back(std::move(quad));
@@ -286,8 +267,8 @@ float KCrane_JibReach(const MachineData& m) {
 namespace {
 
 // Lines across a track from y = ya to y = yb, one per shoe pitch between the two ends.
-std::vector<PlanSegment> ShoeLines(const MachineFrame& f, float length, float ya, float yb) {
-    std::vector<PlanSegment> lines;
+std::vector<MachineSegment> ShoeLines(const MachineFrame& f, float length, float ya, float yb) {
+    std::vector<MachineSegment> lines;
     const float n = std::nearbyint(length / kCrawlerShoePitch);
     if (!(n > 1.0f)) return lines;
     const float step = length / n;
@@ -440,15 +421,15 @@ std::optional<MachinePlan> Machine_Plan(const MachineData& m, const Catalogues& 
         out.RotNo = o.RotNo;
         const MachineFrame& f = frames[o.RotNo - 1];
         for (int k = 1; k <= n; ++k) {
-            const PlanPoint p = f.map(o.X(k), o.Y(k));
+            const MachinePoint p = f.map(o.X(k), o.Y(k));
             out.Points.add(p.x, p.y);
         }
-        plan.Box.add(out.Points);
+        Extent_Add(plan.Box, out.Points);
         plan.Outlines.push_back(std::move(out));
     }
 
     const float limit = selPointUnit + 100.0f;
-    plan.Small = plan.Box.width() <= limit && plan.Box.height() <= limit;
+    plan.Small = Extent_Width(plan.Box) <= limit && Extent_Height(plan.Box) <= limit;
     plan.DirHandle = {m.X1, m.Y1};
     if (plan.Small) {
         const float d = 5.0f * selPointUnit;
@@ -456,10 +437,10 @@ std::optional<MachinePlan> Machine_Plan(const MachineData& m, const Catalogues& 
         plan.DirHandle = toP2.map(d, 0.0f);
     }
     if (!plan.Outlines.empty()) {
-        const PlanOutline& last = plan.Outlines.back().Points;
+        const MachineOutline& last = plan.Outlines.back().Points;
         if (last.size() >= 4) {
             plan.ArmHandle =
-                PlanPoint{(last.X[0] + last.X[3]) / 2.0f, (last.Y[0] + last.Y[3]) / 2.0f};
+                MachinePoint{(last.X[0] + last.X[3]) / 2.0f, (last.Y[0] + last.Y[3]) / 2.0f};
         }
     }
     return plan;

@@ -25,6 +25,7 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
+#include "plan/extent.h"
 
 namespace plenova::plan {
 
@@ -39,14 +40,14 @@ inline constexpr float kCrawlerFrameHalfWidth = 250.0f;
 // Shoe pitch of the lines drawn across a crawler track.
 inline constexpr float kCrawlerShoePitch = 200.0f;
 
-struct PlanPoint {
+struct MachinePoint {
     float x = 0;
     float y = 0;
-    bool operator==(const PlanPoint&) const = default;
+    bool operator==(const MachinePoint&) const = default;
 };
 
 // A closed outline (the first point is not repeated at the end), as two coordinate lists.
-struct PlanOutline {
+struct MachineOutline {
     std::vector<float> X;
     std::vector<float> Y;
 
@@ -57,29 +58,25 @@ struct PlanOutline {
         Y.push_back(y);
     }
     // Point i, counted from 0.
-    PlanPoint point(std::size_t i) const { return {X.at(i), Y.at(i)}; }
-    bool operator==(const PlanOutline&) const = default;
+    MachinePoint point(std::size_t i) const { return {X.at(i), Y.at(i)}; }
+    bool operator==(const MachineOutline&) const = default;
 };
 
-struct PlanSegment {
-    PlanPoint a;
-    PlanPoint b;
-    bool operator==(const PlanSegment&) const = default;
+struct MachineSegment {
+    MachinePoint a;
+    MachinePoint b;
+    bool operator==(const MachineSegment&) const = default;
 };
 
-// The plan box of what a painter drew. It starts empty ("not yet set") and every point added
-// widens it; the first point sets all four values, wherever it lies (also at 0).
-struct PlanExtent {
-    bool Set = false;
-    float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
-
-    void add(float x, float y);
-    void add(const PlanOutline& outline);
-    void add(const PlanExtent& other);
-    float width() const { return Set ? MaxX - MinX : 0.0f; }
-    float height() const { return Set ? MaxY - MinY : 0.0f; }
-    bool operator==(const PlanExtent&) const = default;
-};
+// Widens an extent by every point of an outline.
+void Extent_Add(PlanExtent& e, const MachineOutline& outline);
+// Width and height of an extent; 0 while it holds nothing on that axis.
+inline float Extent_Width(const PlanExtent& e) {
+    return e.XSet ? e.MaxX - e.MinX : 0.0f;
+}
+inline float Extent_Height(const PlanExtent& e) {
+    return e.YSet ? e.MaxY - e.MinY : 0.0f;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Directions and rotations
@@ -105,9 +102,9 @@ struct MachineFrame {
     // The frame along the exact unit vector from (x0, y0) towards (x, y); +X when they coincide.
     static MachineFrame Toward(float x0, float y0, float x, float y);
 
-    PlanPoint map(float a, float b) const;
+    MachinePoint map(float a, float b) const;
     // The outline through the given local points, in order.
-    PlanOutline outline(std::initializer_list<PlanPoint> local) const;
+    MachineOutline outline(std::initializer_list<MachinePoint> local) const;
 };
 
 // The lower direction (P1→P2) and the upper direction (P1→P3) in degrees, from the points
@@ -121,12 +118,12 @@ float Machine_UpperDegrees(const document::MachineData& m);
 // The local outline of a crane part by its `Syu`: 1 the bar from X(1) to X(2) across the range
 // of Y; 2 the bar across the range of X from Y(1) to Y(2); 3 and 10 its `Num` points. Any other
 // `Syu` (or point lists shorter than `Num`) gives no outline.
-std::optional<PlanOutline> Part_LocalOutline(const document::CranePartData& part);
+std::optional<MachineOutline> Part_LocalOutline(const document::CranePartData& part);
 
 // The part's outline turned by `angle` radians about the origin and moved by (x0, y0). Returns
 // false and leaves `out` untouched when the part has no plan outline (the caller skips it).
 bool Get_PartKaitenPoints(float x0, float y0, float angle, const document::CranePartData& part,
-                          PlanOutline& out);
+                          MachineOutline& out);
 
 // ---------------------------------------------------------------------------------------------
 // Catalogue entries
@@ -146,10 +143,10 @@ const document::BuhinData* Machine_Model(const document::MachineData& m,
 // Tower crane (Syubetsu 1): frame along P1→P3
 
 struct TCranePlan {
-    std::vector<PlanOutline> Base;  // the foundation quadrilaterals, in order
-    PlanOutline House;              // the machinery house
-    PlanOutline Jib;
-    PlanPoint JibTip;  // midpoint of jib corners 3 and 4
+    std::vector<MachineOutline> Base;  // the foundation quadrilaterals, in order
+    MachineOutline House;              // the machinery house
+    MachineOutline Jib;
+    MachinePoint JibTip;  // midpoint of jib corners 3 and 4
 };
 
 std::optional<TCranePlan> TCrane_Plan(const document::MachineData& m,
@@ -164,10 +161,10 @@ float KCrane_JibReach(const document::MachineData& m);
 
 struct KCraneCarrierPlan {
     bool HasTracks = false;  // track length and width both positive
-    PlanOutline TrackA, TrackB;
-    std::vector<PlanSegment> ShoesA, ShoesB;
-    PlanOutline CrossA, CrossB;
-    std::vector<PlanOutline> Lower;  // the `Lower` parts that have a plan outline, in order
+    MachineOutline TrackA, TrackB;
+    std::vector<MachineSegment> ShoesA, ShoesB;
+    MachineOutline CrossA, CrossB;
+    std::vector<MachineOutline> Lower;  // the `Lower` parts that have a plan outline, in order
 };
 
 // The carrier in the lower frame turned by `lowerDegrees`.
@@ -175,13 +172,13 @@ KCraneCarrierPlan KCrane_CarrierPlan(const document::KCraneSpec& spec, float x1,
                                      float lowerDegrees);
 
 struct KCraneUpperPlan {
-    std::vector<PlanOutline> Upper;  // the `Upper` parts that have a plan outline
-    std::optional<PlanOutline> Body;
+    std::vector<MachineOutline> Upper;  // the `Upper` parts that have a plan outline
+    std::optional<MachineOutline> Body;
     bool HasBoom = false;  // boom width and boom reach both positive
-    PlanOutline Boom;
+    MachineOutline Boom;
     bool HasJib = false;  // only with a boom and a positive jib reach
-    PlanOutline Jib;
-    PlanPoint Tip;  // end of the jib, else of the boom (only with a boom)
+    MachineOutline Jib;
+    MachinePoint Tip;  // end of the jib, else of the boom (only with a boom)
 };
 
 KCraneUpperPlan KCrane_UpperPlan(const document::KCraneSpec& spec, float x1, float y1,
@@ -192,20 +189,20 @@ KCraneUpperPlan KCrane_UpperPlan(const document::KCraneSpec& spec, float x1, flo
 // Rough-terrain crane (Syubetsu 3)
 
 struct RCraneCarrierPlan {
-    std::vector<PlanOutline> Outriggers;  // four beams when Out > 0 and TcDai > 0, else none
-    std::vector<PlanOutline> Lower;
-    std::vector<PlanOutline> Tyres;  // two per axle, in axle order (the −TreadY side first)
+    std::vector<MachineOutline> Outriggers;  // four beams when Out > 0 and TcDai > 0, else none
+    std::vector<MachineOutline> Lower;
+    std::vector<MachineOutline> Tyres;  // two per axle, in axle order (the −TreadY side first)
 };
 
 RCraneCarrierPlan RCrane_CarrierPlan(const document::RCraneSpec& spec, float x1, float y1,
                                      float lowerDegrees, int16_t tcDai, float out);
 
 struct RCraneUpperPlan {
-    std::vector<PlanOutline> Upper;
-    std::optional<PlanOutline> Body;
-    bool HasBoom = false;                 // BoomAngle > 0
-    std::array<PlanOutline, 3> Sections;  // base, second and top section
-    PlanPoint Tip;                        // end of the top section
+    std::vector<MachineOutline> Upper;
+    std::optional<MachineOutline> Body;
+    bool HasBoom = false;                    // BoomAngle > 0
+    std::array<MachineOutline, 3> Sections;  // base, second and top section
+    MachinePoint Tip;                        // end of the top section
 };
 
 RCraneUpperPlan RCrane_UpperPlan(const document::RCraneSpec& spec, float x1, float y1,
@@ -216,7 +213,7 @@ RCraneUpperPlan RCrane_UpperPlan(const document::RCraneSpec& spec, float x1, flo
 
 struct MachineOutlinePlan {
     int16_t RotNo = 0;
-    PlanOutline Points;
+    MachineOutline Points;
 };
 
 struct MachinePlan {
@@ -228,10 +225,10 @@ struct MachinePlan {
     // direction handle of a small machine is moved 5 × SelPointUnit from P1 towards P2 and
     // joined to P1 by a line; otherwise it is P1.
     bool Small = false;
-    PlanPoint DirHandle;
+    MachinePoint DirHandle;
     // Midpoint of points 1 and 4 of the last outline; only when that outline has 4 points or
     // more. Whether the machine offers it is the entry's `DirNum` (> 1).
-    std::optional<PlanPoint> ArmHandle;
+    std::optional<MachinePoint> ArmHandle;
 };
 
 std::optional<MachinePlan> Machine_Plan(const document::MachineData& m,

@@ -6,6 +6,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
 #include "plan/machine_geometry.h"
+#include "plan/workspace.h"
 
 namespace plenova::plan {
 
@@ -14,14 +15,14 @@ using document::MachineData;
 
 namespace {
 
-bool Inside(const PlanOutline& o, double x, double y) {
+bool Inside(const MachineOutline& o, double x, double y) {
     if (o.empty()) return false;
     return geometry::Check_PointInPolygon(std::span<const float>(o.X), std::span<const float>(o.Y),
                                           static_cast<int>(o.size()), x, y, 0.0) != 0;
 }
 
-bool InsideAny(const std::vector<PlanOutline>& outlines, double x, double y) {
-    for (const PlanOutline& o : outlines) {
+bool InsideAny(const std::vector<MachineOutline>& outlines, double x, double y) {
+    for (const MachineOutline& o : outlines) {
         if (Inside(o, x, y)) return true;
     }
     return false;
@@ -32,6 +33,14 @@ bool Within(double px, double py, double x, double y, double r) {
 }
 
 }  // namespace
+
+MachineHitView MachineHitView::From(const Workspace& ws) {
+    MachineHitView v;
+    v.SelPointUnit = ws.SelPointUnit;
+    v.SnapDist = ws.SnapDist;
+    v.ScreenMm = static_cast<float>(ws.PointUnit * 72.0 / 25.4);
+    return v;
+}
 
 int16_t ClickCheck_TCrane(const MachineData& m, const Catalogues& c, const MachineHitView& view,
                           double x, double y) {
@@ -104,7 +113,7 @@ int16_t ClickCheck_RCrane(const MachineData& m, const Catalogues& c, const Machi
     if (InsideAny(lower.Lower, x, y)) return kMachineHitLower;
     if (InsideAny(upper.Upper, x, y)) return kMachineHitUpper;
     if (upper.HasBoom) {
-        for (const PlanOutline& s : upper.Sections) {
+        for (const MachineOutline& s : upper.Sections) {
             if (Inside(s, x, y)) return kMachineHitBoom;
         }
     }

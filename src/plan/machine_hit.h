@@ -24,6 +24,8 @@
 
 namespace plenova::plan {
 
+struct Workspace;
+
 inline constexpr int16_t kMachineHitNone = 0;
 inline constexpr int16_t kMachineHitLower = 1;
 inline constexpr int16_t kMachineHitUpper = 2;
@@ -36,6 +38,9 @@ struct MachineHitView {
     float SelPointUnit = 0;  // grip size: the radius within which a handle is grabbed
     float SnapDist = 0;      // the snap and hit distance
     float ScreenMm = 0;      // one millimetre of the plan surface
+
+    // The tolerances the workspace holds; one screen millimetre is 72 / 25.4 of its PointUnit.
+    static MachineHitView From(const Workspace& ws);
 };
 
 // Tower crane: 0, 1, 3 or 4. The jib-tip handle only on a selected crane (`SelFlg`).

@@ -255,4 +255,18 @@ EditToolStates Get_EditToolStates(Workspace& ws, bool showModeChecked) {
     return t;
 }
 
+void Set_EditToolsEnabled(Workspace& ws, platform::ToolModel& tools) {
+    platform::BandRef round = tools.band("bandRound");
+    platform::BandRef file = tools.band("bandFile");
+    const EditToolStates t = Get_EditToolStates(ws, file.tool("SetMode_Show").checked());
+    for (const char* name : {"Copy", "Cut", "Delete"}) round.tool(name).setEnabled(t.copyCutDelete);
+    file.tool("Obj_Save").setEnabled(t.objSave);
+    file.tool("HideObject").setVisible(true);
+    file.tool("HideObject").setEnabled(t.hideObject);
+    file.tool("ShowObject").setEnabled(t.showObject);
+    file.tool("SetMode_Show").setEnabled(t.setModeShowEnabled);
+    file.tool("SetMode_Show").setChecked(t.setModeShowChecked);
+    file.tool("ShowObjectAll").setEnabled(t.showObjectAll);
+}
+
 }  // namespace plenova::plan

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "plan/workspace.h"
+#include "platform/tool_model.h"
 
 namespace plenova::plan {
 
@@ -63,5 +64,10 @@ struct EditToolStates {
 // "SetMode_Show" is checked now, and sets ws.UnvisibleShowMode (-1 only while hidden objects
 // exist and "SetMode_Show" stays checked).
 EditToolStates Get_EditToolStates(Workspace& ws, bool showModeChecked);
+
+// Applies those states to the tools: "Copy", "Cut", "Delete" of band "bandRound"; "Obj_Save",
+// "HideObject" (made visible), "ShowObject", "SetMode_Show" and "ShowObjectAll" of band
+// "bandFile", reading the checked state of "SetMode_Show" there.
+void Set_EditToolsEnabled(Workspace& ws, platform::ToolModel& tools);
 
 }  // namespace plenova::plan

@@ -35,3 +35,31 @@ TEST(NewDocument, HasOnePageNamedOneWithOnlyTheGroundLevel) {
     EXPECT_EQ(doc.DocModified, 0);
     EXPECT_EQ(doc.TextureNum, 0);
 }
+
+TEST(NewDocument, ResizingPagesKeepsEveryPerPageArrayParallel) {
+    Document doc = NewDocument(100, 100);
+    doc.DocPageViews(1).GroupCount = 4;
+    doc.DocPageMacCtl(1).SceneNum = 2;
+    doc.resizePages(3);
+    EXPECT_EQ(doc.DocPageCount, 3);
+    for (const auto* count :
+         {&doc.DocPages.dims()[0].count, &doc.DocPageViews.dims()[0].count,
+          &doc.DocPageMacCtl.dims()[0].count, &doc.DocPageGroupeOff.dims()[0].count,
+          &doc.PrintPageSw.dims()[0].count}) {
+        EXPECT_EQ(*count, 3);
+    }
+    EXPECT_EQ(doc.DocPages(1).PageName, "1");  // entries kept
+    EXPECT_EQ(doc.DocPageViews(1).GroupCount, 4);
+    EXPECT_EQ(doc.DocPageMacCtl(1).SceneNum, 2);
+    EXPECT_EQ(doc.DocPages(3), PageData{});
+
+    doc.CurPageNo = 3;
+    doc.resizePages(2);  // the current page follows the pages
+    EXPECT_EQ(doc.CurPageNo, 2);
+    EXPECT_FALSE(doc.hasPage(3));
+    EXPECT_THROW(doc.page(3), std::out_of_range);
+
+    doc.markChanged();
+    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_EQ(doc.BackupDone, 0);
+}

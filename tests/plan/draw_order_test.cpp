@@ -74,6 +74,18 @@ TEST_F(DrawOrderTest, ObjectAddReserveThenFillGivesTheSameEntryAsOneCall) {
     EXPECT_EQ(page().ObjList(page().ObjCount), once);
 }
 
+TEST_F(DrawOrderTest, AReservedEntryHasOneValuePerCategory) {
+    doc.BunruiNum = 3;
+    doc.BunruiList.redim(1, 3);
+    Object_Add(ws, "", 0, 1, 0);
+    const auto& reserved = page().ObjList(page().ObjCount);
+    ASSERT_EQ(reserved.Bui.count(), 3);
+    EXPECT_EQ(reserved.Bui(3), 0);
+    Object_Add(ws, "ZU", 1, 2, 2);
+    ASSERT_EQ(page().ObjList(page().ObjCount).Bui.count(), 1);
+    EXPECT_EQ(page().ObjList(page().ObjCount).Bui(1), 2);
+}
+
 TEST_F(DrawOrderTest, DeletingAMemberDissolvesItsGroupsAndRenumbersTheRest) {
     int16_t g1 = addGroup({PosLine, PosBox});                // dissolved: the box is deleted
     int16_t g2 = addGroup({PosGate, PosEnclosure}, 0);       // survives, released

@@ -14,7 +14,8 @@ using namespace testing;
 
 constexpr float kTol = 0.05f;
 
-void ExpectOutline(const PlanOutline& o, std::vector<PlanPoint> expected, const std::string& what) {
+void ExpectOutline(const MachineOutline& o, std::vector<MachinePoint> expected,
+                   const std::string& what) {
     SCOPED_TRACE(what);
     ASSERT_EQ(o.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -23,7 +24,7 @@ void ExpectOutline(const PlanOutline& o, std::vector<PlanPoint> expected, const 
     }
 }
 
-void ExpectPoint(PlanPoint p, PlanPoint expected, const std::string& what) {
+void ExpectPoint(MachinePoint p, MachinePoint expected, const std::string& what) {
     SCOPED_TRACE(what);
     EXPECT_NEAR(p.x, expected.x, kTol);
     EXPECT_NEAR(p.y, expected.y, kTol);
@@ -81,34 +82,21 @@ TEST(MachineDirections, DirectionsFromThePoints) {
 // ---------------------------------------------------------------------------------------------
 // Extent
 
-TEST(MachineExtent, StartsEmptyAndTheFirstPointSetsEveryValue) {
+TEST(MachineExtent, OutlinesWidenAnExtentFromEmpty) {
     PlanExtent e;
-    EXPECT_FALSE(e.Set);
-    EXPECT_EQ(e.width(), 0.0f);
-    e.add(0, 0);  // a point at the origin is a real point, not "unset"
-    EXPECT_TRUE(e.Set);
-    e.add(-10, 5);
-    e.add(20, -3);
+    EXPECT_EQ(Extent_Width(e), 0.0f);
+    MachineOutline o;
+    o.add(0, 0);  // a point at the origin is a real point, not "unset"
+    o.add(-10, 5);
+    o.add(20, -3);
+    Extent_Add(e, o);
+    EXPECT_TRUE(e.isSet());
     EXPECT_EQ(e.MinX, -10);
     EXPECT_EQ(e.MinY, -3);
     EXPECT_EQ(e.MaxX, 20);
     EXPECT_EQ(e.MaxY, 5);
-
-    PlanExtent negative;  // wholly below and left of the origin
-    negative.add(-50, -60);
-    negative.add(-40, -70);
-    EXPECT_EQ(negative.MaxX, -40);
-    EXPECT_EQ(negative.MaxY, -60);
-
-    PlanExtent merged;
-    merged.add(PlanExtent{});  // an empty box adds nothing
-    EXPECT_FALSE(merged.Set);
-    merged.add(negative);
-    merged.add(e);
-    EXPECT_EQ(merged.MinX, -50);
-    EXPECT_EQ(merged.MinY, -70);
-    EXPECT_EQ(merged.MaxX, 20);
-    EXPECT_EQ(merged.MaxY, 5);
+    EXPECT_EQ(Extent_Width(e), 30.0f);
+    EXPECT_EQ(Extent_Height(e), 8.0f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -134,15 +122,15 @@ TEST(MachineParts, LocalOutlineBySyu) {
 }
 
 TEST(MachineParts, KaitenPointsTurnAboutTheOriginThenMove) {
-    PlanOutline out;
+    MachineOutline out;
     ASSERT_TRUE(Get_PartKaitenPoints(100, 200, kMachinePi / 2, Part(1, {{10, -5}, {30, 5}}), out));
     ExpectOutline(out, {{105, 210}, {95, 210}, {95, 230}, {105, 230}}, "turned 90° and moved");
 
-    PlanOutline untouched;
+    MachineOutline untouched;
     untouched.add(1, 2);
     EXPECT_FALSE(Get_PartKaitenPoints(0, 0, 0, Part(5, {{0, 0}, {1, 1}, {2, 0}}), untouched));
     ASSERT_EQ(untouched.size(), 1u);
-    EXPECT_EQ(untouched.point(0), (PlanPoint{1, 2}));
+    EXPECT_EQ(untouched.point(0), (MachinePoint{1, 2}));
 }
 
 // ---------------------------------------------------------------------------------------------

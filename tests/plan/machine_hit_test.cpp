@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine_fixtures.h"
+#include "plan/workspace.h"
 
 namespace plenova::plan {
 namespace {
@@ -288,6 +289,18 @@ TEST(MachineHitDispatch, ByKindAndOtherKindsAsCatalogueMachines) {
         m.Syubetsu = syubetsu;
         EXPECT_EQ(ClickCheck_MachineAny(m, c, {30, 100, 10}, 2000, 500), 1) << syubetsu;
     }
+}
+
+TEST(MachineHitView, TakenFromTheWorkspace) {
+    document::Document doc;
+    Workspace ws(doc);
+    ws.SelPointUnit = 36;
+    ws.SnapDist = 48;
+    ws.PointUnit = 12.7f;  // 1 mm = 72 / 25.4 points
+    const MachineHitView v = MachineHitView::From(ws);
+    EXPECT_EQ(v.SelPointUnit, 36);
+    EXPECT_EQ(v.SnapDist, 48);
+    EXPECT_NEAR(v.ScreenMm, 36, 1e-4);
 }
 
 }  // namespace

@@ -192,3 +192,48 @@ TEST_F(SelectionTest, EditToolsFollowTheSelectionAndTheHiddenObjects) {
 
 }  // namespace
 }  // namespace plenova::plan
+
+namespace plenova::plan {
+namespace {
+
+TEST(EditTools, AreSetThroughTheirBands) {
+    platform::ToolModel tools;
+    for (const char* name : {"Copy", "Cut", "Delete", "Obj_Save", "HideObject", "ShowObject",
+                             "SetMode_Show", "ShowObjectAll"}) {
+        tools.addTool(platform::ToolDefinition{name, name});
+    }
+    auto round = tools.addBand("bandRound", platform::BandKind::ToolBar, "");
+    auto file = tools.addBand("bandFile", platform::BandKind::ToolBar, "");
+    for (const char* name : {"Copy", "Cut", "Delete"}) round.addTool(name);
+    for (const char* name :
+         {"Obj_Save", "HideObject", "ShowObject", "SetMode_Show", "ShowObjectAll"})
+        file.addTool(name);
+    file.tool("HideObject").setVisible(false);
+    file.tool("SetMode_Show").setChecked(true);
+
+    document::Document doc = fixture::MakeFixtureDocument();
+    Workspace ws(doc);
+    doc.curPage().Zu(1).ShowFlg = 0;
+    int16_t p = fixture::PosBox, d = 0;
+    ObjSelectSet(ws, "ZU", p, "", d);
+    Set_EditToolsEnabled(ws, tools);
+    EXPECT_TRUE(round.tool("Cut").enabled());
+    EXPECT_TRUE(file.tool("HideObject").visible());
+    EXPECT_TRUE(file.tool("ShowObject").enabled());
+    EXPECT_TRUE(file.tool("SetMode_Show").checked());
+    EXPECT_EQ(ws.UnvisibleShowMode, -1);
+
+    doc.curPage().Zu(1).ShowFlg = -1;
+    SelectClear(ws);
+    Set_EditToolsEnabled(ws, tools);
+    EXPECT_FALSE(round.tool("Copy").enabled());
+    EXPECT_FALSE(file.tool("HideObject").enabled());
+    EXPECT_TRUE(file.tool("HideObject").visible());
+    EXPECT_FALSE(file.tool("SetMode_Show").enabled());
+    EXPECT_FALSE(file.tool("SetMode_Show").checked());
+    EXPECT_FALSE(file.tool("ShowObjectAll").enabled());
+    EXPECT_EQ(ws.UnvisibleShowMode, 0);
+}
+
+}  // namespace
+}  // namespace plenova::plan

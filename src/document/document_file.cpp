@@ -1,0 +1,780 @@
+#include "document/document_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+#include "document/figure_shape.h"
+#include "document/file_helpers.h"
+#include "document/old_layouts.h"
+#include "document/page_mapping.h"
+
+namespace plenova::document {
+
+namespace {
+
+constexpr const char* kDefaultFontName = "ＭＳ ゴシック";
+constexpr int32_t kDefaultSheetCr = 12632256;
+constexpr uint8_t kDefaultSheetStyle = 5;
+// Largest number of category values the reader spreads over the draw-order items
+// (items × categories); a file asking for more is refused as damaged.
+constexpr uint64_t kBuiBudget = 16u * 1024 * 1024;
+
+// ---------------------------------------------------------------------------------------------
+// Count checks
+
+// Highest n such that the list holds every index 1..n (0 when it holds none of them).
+template <class T>
+int32_t Reach1(const BoundedArray<T>& a) {
+    if (!a.isSized() || a.count() == 0 || a.lbound() > 1 || a.ubound() < 1) return 0;
+    return a.ubound();
+}
+// Highest n such that the list holds every index 0..n (-1 when it does not hold 0).
+template <class T>
+int32_t Reach0(const BoundedArray<T>& a) {
+    if (!a.isSized() || a.count() == 0 || a.lbound() > 0 || a.ubound() < 0) return -1;
+    return a.ubound();
+}
+// A count of a 1-based list: never negative and never beyond what the list holds.
+template <class C, class T>
+void Fit1(C& count, const BoundedArray<T>& a) {
+    if (count < 0) count = 0;
+    if (count > Reach1(a)) count = static_cast<C>(Reach1(a));
+}
+// The upper bound of a 0-based list: never beyond what it holds, 0 at least.
+template <class C, class T>
+void Fit0(C& upper, const BoundedArray<T>& a) {
+    if (upper > Reach0(a)) upper = static_cast<C>(std::max(Reach0(a), 0));
+    if (upper < 0) upper = 0;
+}
+
+// Re-creates a 1-D list with bounds lower..upper, keeping the entries it held there.
+template <class T>
+void Rebound(BoundedArray<T>& a, int32_t lower, int32_t upper) {
+    BoundedArray<T> b = BoundedArray<T>::withBounds(lower, upper);
+    for (int32_t i = lower; i <= upper; ++i)
+        if (a.contains(i)) b(i) = std::move(a(i));
+    a = std::move(b);
+}
+
+template <class T>
+T ValueAt(const BoundedArray<T>& a, int32_t i) {
+    return a.contains(i) ? a(i) : T{};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class DocReader {
+  public:
+    DocReader(std::span<const uint8_t> bytes, const Catalogues& loaded, Document& out)
+        : r_(bytes), loaded_(loaded), doc_(out) {}
+
+    DocFileResult run();
+
+  private:
+    DocFileResult fail(DocFileStatus s, const std::string& what) {
+        DocFileResult res;
+        res.status = s;
+        res.version = version_;
+        res.detail = what;
+        if (!r_.ok()) {
+            res.detail += std::string(": ") + ReadErrorName(r_.error()) + " at " +
+                          std::to_string(r_.errorOffset()) + " (" + r_.errorField() + ")";
+        }
+        return res;
+    }
+    // Moves to the section of a directory entry; false when the entry is 0.
+    bool section(int entry, bool& bad) {
+        int32_t pos = dir_[entry];
+        if (pos == 0) return false;
+        // A section of no bytes may stand at the very end (the scenes of no page).
+        if (pos < 0 || static_cast<std::size_t>(pos) > r_.size() + 1) {
+            bad = true;
+            return false;
+        }
+        return r_.seek(static_cast<std::size_t>(pos) - 1) || (bad = true, false);
+    }
+    // Reads `n` records into a list 1..n (empty for n < 1).
+    template <class T>
+    bool readList(int32_t n, BoundedArray<T>& out, const char* what) {
+        out.erase();
+        if (n < 1) return true;
+        uint64_t need = uint64_t(n) * std::max<std::size_t>(MinEncodedSize<T>(), 1);
+        if (need > r_.remaining()) {
+            r_.fail(ReadError::BadCount, what);
+            return false;
+        }
+        out = BoundedArray<T>::withBounds(1, n);
+        for (auto& e : out)
+            if (!r_.read(e)) return false;
+        return true;
+    }
+
+    bool readPages();
+    bool readPage(PageData& page);
+    void repairPage(PageData& page);
+    void repairFigure(ZukeiData& z, int16_t kaiCount);
+    void finishDocument();
+
+    BinaryReader r_;
+    const Catalogues& loaded_;
+    Document& doc_;
+    std::array<int32_t, kDirectoryEntries> dir_{};
+    int16_t version_ = 0;
+    CatalogueKindsUsed used_;
+    bool sheetDefaults_ = false;
+    int16_t filePages_ = 0;  // pages the file holds (0 when a page was made for it)
+};
+
+DocFileResult DocReader::run() {
+    doc_ = Document{};
+    // Directory and header. A file that does not even hold them is not a document.
+    for (auto& e : dir_) {
+        if (!r_.read(e)) return fail(DocFileStatus::WrongTag, "directory");
+    }
+    bool bad = false;
+    DataFileHeader header;
+    if (!section(1, bad) || !r_.read(header)) return fail(DocFileStatus::WrongTag, "header");
+    if (header.Tag != DocumentTag) return fail(DocFileStatus::WrongTag, "tag");
+    version_ = header.Version;
+    if (header.Version > DocumentVersion) return fail(DocFileStatus::NewerVersion, "version");
+
+    if (!readPages()) return fail(DocFileStatus::Damaged, "pages");
+
+    // Section 3: the current page.
+    doc_.CurPageNo = 1;
+    if (section(3, bad)) {
+        int16_t cur = 0;
+        if (!r_.read(cur)) return fail(DocFileStatus::Damaged, "current page");
+        if (cur >= 1 && cur <= doc_.DocPageCount) doc_.CurPageNo = cur;
+    }
+    if (bad) return fail(DocFileStatus::Damaged, "directory entry 3");
+    if (section(4, bad) && !r_.read(doc_.Print)) return fail(DocFileStatus::Damaged, "print");
+    if (section(6, bad) && !r_.read(doc_.PlanBackColor))
+        return fail(DocFileStatus::Damaged, "background colour");
+
+    // Section 8: the document's own catalogues; merged below.
+    Catalogues docCats;
+    bool hasCats = section(8, bad);
+    if (hasCats && !ReadCatalogues(r_, docCats)) return fail(DocFileStatus::Damaged, "catalogues");
+
+    if (section(10, bad)) {
+        int16_t n = 0;
+        if (!r_.read(n) || !readList(n, doc_.DocExtraList, "DocExtraList"))
+            return fail(DocFileStatus::Damaged, "spare records");
+        doc_.DocExtraNum = n < 1 ? int16_t{0} : n;
+    }
+    if (section(11, bad) && !r_.read(doc_.SelPointSize))
+        return fail(DocFileStatus::Damaged, "grip size");
+
+    doc_.BunruiNum = 0;
+    if (section(12, bad)) {
+        int16_t n = 0;
+        if (!r_.read(n) || !readList(n, doc_.BunruiList, "BunruiList"))
+            return fail(DocFileStatus::Damaged, "categories");
+        doc_.BunruiNum = n < 1 ? int16_t{0} : n;
+    }
+    if (doc_.BunruiNum == 0) Bunrui_MakeDefault(doc_.BunruiList, doc_.BunruiNum);
+
+    doc_.TextureNum = 0;
+    if (section(13, bad)) {
+        int16_t n = 0;
+        if (!r_.read(n) || !readList(n, doc_.TextureList, "TextureList"))
+            return fail(DocFileStatus::Damaged, "pictures");
+        doc_.TextureNum = n < 1 ? int16_t{0} : n;
+    }
+    if (section(14, bad) && !r_.read(doc_.ShowBackImage))
+        return fail(DocFileStatus::Damaged, "background switch");
+    if (section(15, bad)) {
+        for (int16_t i = 1; i <= filePages_; ++i) {
+            if (!r_.read(doc_.DocPageMacCtl(i))) return fail(DocFileStatus::Damaged, "scenes");
+        }
+    }
+    if (bad) return fail(DocFileStatus::Damaged, "directory");
+
+    // The value index lists of every draw-order item cover every category.
+    uint64_t items = 0;
+    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) items += doc_.DocPages(i).ObjList.size();
+    if (items * uint64_t(doc_.BunruiNum) > kBuiBudget)
+        return fail(DocFileStatus::Damaged, "too many category values");
+    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
+        for (auto& item : doc_.DocPages(i).ObjList) Rebound(item.Bui, 1, doc_.BunruiNum);
+    }
+
+    // Catalogues: the loaded ones, with the document's models merged in by name.
+    DocCatalogues(doc_) = loaded_;
+    if (hasCats) {
+        CatalogueRemap remap = Catalogue_Merge(DocCatalogues(doc_), docCats, used_);
+        for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
+            for (auto& m : doc_.DocPages(i).Mc) {
+                int32_t k = remap.map(m.Syubetsu, m.Kisyu);
+                m.Kisyu = k >= 0 && k <= std::numeric_limits<int16_t>::max()
+                              ? static_cast<int16_t>(k)
+                              : int16_t{0};
+            }
+        }
+    }
+
+    finishDocument();
+    DocFileResult res;
+    res.version = version_;
+    res.sheetDefaultsApplied = sheetDefaults_;
+    return res;
+}
+
+bool DocReader::readPages() {
+    bool bad = false;
+    int16_t count = 0;
+    if (section(2, bad)) {
+        if (!r_.read(count)) return false;
+    } else if (bad) {
+        return false;
+    }
+    if (count <= 0) {
+        // A document without pages gets one empty page "1", as a new document has.
+        doc_.resizePages(1);
+        doc_.DocPages(1) = MakeNewPage("1");
+        doc_.CurPageNo = 1;
+        return true;
+    }
+    const bool views = dir_[9] != 0;
+    uint64_t minPage = MinEncodedSize<PageData>() + (views ? MinEncodedSize<PageViewData>() : 0);
+    if (uint64_t(count) * minPage > r_.remaining()) {
+        r_.fail(ReadError::BadCount, "page count");
+        return false;
+    }
+    doc_.resizePages(count);
+    filePages_ = count;
+    for (int16_t i = 1; i <= count; ++i) {
+        PageData& page = doc_.DocPages(i);
+        if (!readPage(page)) return false;
+        if (views && !r_.read(doc_.DocPageViews(i))) return false;
+        repairPage(page);
+    }
+    return true;
+}
+
+bool DocReader::readPage(PageData& page) {
+    if (version_ < 3) {
+        PageDataV1 v1;
+        if (!r_.read(v1)) return false;
+        PageDataV3 v3;
+        Conv_PageData_V1(v1, v3);
+        Conv_PageData_V3(v3, page);
+    } else if (version_ <= 10) {
+        PageDataV3 v3;
+        if (!r_.read(v3)) return false;
+        Conv_PageData_V3(v3, page);
+    } else if (version_ == 11) {
+        PageDataV11 v11;
+        if (!r_.read(v11)) return false;
+        Conv_PageData_V11(v11, page);
+    } else {
+        if (!r_.read(page)) return false;
+    }
+    return true;
+}
+
+void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) {
+    auto badKai = [&](int16_t k) { return k < 0 || k > kaiCount; };
+    // Level entry i: a bad index becomes 0, with the entry's height as offset when asked.
+    auto fixLevel = [&](int32_t i, bool lvlFromTakasa) {
+        if (!z.Kai.contains(i) || !badKai(z.Kai(i))) return;
+        z.Kai(i) = 0;
+        if (lvlFromTakasa && z.Lvl.contains(i)) z.Lvl(i) = ValueAt(z.Takasa, i);
+    };
+    const bool older = version_ < 11;
+    z.SelFlg = 0;
+    Fit1(z.PointNum, z.X);
+    Fit1(z.PointNum, z.Y);
+    Fit1(z.OutNum, z.OutX);
+    Fit1(z.OutNum, z.OutY);
+    Fit1(z.SizeNum, z.Size3D);
+    switch (z.Syu) {
+        case ZukeiData::SyuLine:
+        case ZukeiData::SyuDimension:
+            if (z.X.contains(1) && z.X.contains(2) && z.Y.contains(1) && z.Y.contains(2)) {
+                Make_ZukeiOutline(z.YaSyu, z.LineWidth, 1.5f * z.YaSize, z.YaSize, z.X(1), z.Y(1),
+                                  z.X(2), z.Y(2), z.OutX, z.OutY, z.OutNum);
+            }
+            fixLevel(1, true);
+            fixLevel(2, true);
+            if (older) {
+                z.PaintStyle = 0;
+                z.PaintCr = z.LineCr;
+            }
+            break;
+        case ZukeiData::SyuText:
+        case ZukeiData::SyuText2: {
+            if (z.Kai.contains(1)) {
+                int16_t k = z.Kai(1);
+                float lvl = ValueAt(z.Lvl, 1);
+                float h = ValueAt(z.Takasa, 1);
+                z.Kai = BoundedArray<int16_t>::withBounds(1, 1);
+                z.Lvl = BoundedArray<float>::withBounds(1, 1);
+                z.Takasa = BoundedArray<float>::withBounds(1, 1);
+                z.Kai(1) = k;
+                z.Lvl(1) = lvl;
+                z.Takasa(1) = h;
+            } else {
+                z.Kai = BoundedArray<int16_t>::withBounds(1, 1);
+                z.Lvl = BoundedArray<float>::withBounds(1, 1);
+                z.Takasa = BoundedArray<float>::withBounds(1, 1);
+            }
+            // A text has two points: its place and the corner of its measured box.
+            float x1 = ValueAt(z.X, 1), y1 = ValueAt(z.Y, 1);
+            Rebound(z.X, 1, 2);
+            Rebound(z.Y, 1, 2);
+            if (z.PointNum < 1) z.X(1) = x1, z.Y(1) = y1;
+            if (z.PointNum < 2) z.X(2) = x1, z.Y(2) = y1;
+            z.PointNum = 2;
+            fixLevel(1, true);
+            break;
+        }
+        case ZukeiData::SyuBox:
+        case ZukeiData::SyuCylinder:
+        case ZukeiData::SyuPolygon:
+        case ZukeiData::SyuBillboard:
+            if (z.Syu == ZukeiData::SyuPolygon && z.PointNum > 1) {
+                // Drop every point equal to the point kept before it; per-point heights
+                // move with their points.
+                const bool perPoint = z.Takasa.isSized() && z.Takasa.lbound() == z.X.lbound() &&
+                                      z.Takasa.count() == z.PointNum;
+                std::vector<float> xs, ys, hs;
+                for (int32_t i = 1; i <= z.PointNum; ++i) {
+                    if (!xs.empty() && z.X(i) == xs.back() && z.Y(i) == ys.back()) continue;
+                    xs.push_back(z.X(i));
+                    ys.push_back(z.Y(i));
+                    if (perPoint) hs.push_back(z.Takasa(i));
+                }
+                if (static_cast<int32_t>(xs.size()) < z.PointNum) {
+                    auto n = static_cast<int32_t>(xs.size());
+                    z.PointNum = n;
+                    z.X = BoundedArray<float>::withBounds(1, n);
+                    z.Y = BoundedArray<float>::withBounds(1, n);
+                    std::copy(xs.begin(), xs.end(), z.X.begin());
+                    std::copy(ys.begin(), ys.end(), z.Y.begin());
+                    if (perPoint) {
+                        z.Takasa = BoundedArray<float>::withBounds(1, n);
+                        std::copy(hs.begin(), hs.end(), z.Takasa.begin());
+                    }
+                }
+            }
+            if (z.Kai.isSized() && z.Kai.ubound() == 2) {
+                int32_t lower = z.Kai.lbound();
+                Rebound(z.Kai, lower, 4);
+                Rebound(z.Lvl, z.Lvl.isSized() ? z.Lvl.lbound() : 1, 4);
+                for (int32_t i = 3; i <= 4; ++i) {
+                    if (z.Kai.contains(i)) z.Kai(i) = ValueAt(z.Kai, 2);
+                    if (z.Lvl.contains(i)) z.Lvl(i) = ValueAt(z.Lvl, 2);
+                }
+            }
+            fixLevel(1, true);
+            fixLevel(2, true);
+            fixLevel(3, false);
+            fixLevel(4, false);
+            break;
+        case ZukeiData::SyuPolyline:
+            for (int32_t i = 1; i <= z.PointNum; ++i) {
+                fixLevel(i, true);
+                if (z.TopKai.contains(i) && badKai(z.TopKai(i))) {
+                    z.TopKai(i) = 0;
+                    if (z.TopLvl.contains(i)) z.TopLvl(i) = ValueAt(z.TopTakasa, i);
+                }
+            }
+            if (older) {
+                z.PaintStyle = 0;
+                z.PaintCr = z.LineCr;
+            }
+            break;
+        default:
+            break;
+    }
+    // Font names are kept as stored (a face missing here is substituted when drawing); only a
+    // figure without any gets the default.
+    if (z.FontName.empty()) z.FontName = kDefaultFontName;
+}
+
+void DocReader::repairPage(PageData& page) {
+    // Counts never reach beyond their lists.
+    Fit1(page.ObjCount, page.ObjList);
+    Fit1(page.ZuCount, page.Zu);
+    Fit1(page.RtCount, page.Rt);
+    Fit1(page.McCount, page.Mc);
+    Fit1(page.AsCount, page.As);
+    Fit1(page.KkCount, page.Kk);
+    Fit1(page.GtCount, page.Gt);
+    Fit1(page.PageExtraNum, page.PageExtra);
+    // Pictures 0 (the extent) and 1 (the background) always exist.
+    {
+        int16_t upper = page.PicCount;
+        Fit0(upper, page.Pic);
+        if (upper < 1) upper = 1;
+        if (Reach0(page.Pic) < upper) Rebound(page.Pic, 0, upper);
+        page.PicCount = upper;
+    }
+    for (auto& item : page.ObjList) Fit1(item.GroupNum, item.GroupNo);
+
+    // Level list: exactly 0..KaiCount (never more than the file holds).
+    if (page.KaiCount < 1 || Reach0(page.Kai) < 1) {
+        LevelData ground = page.Kai.contains(0) ? page.Kai(0) : LevelData{};
+        if (page.KaiCount < 1) ground = LevelData{};
+        page.KaiCount = 0;
+        page.Kai = BoundedArray<LevelData>::withBounds(0, 0);
+        page.Kai(0) = ground;
+        page.Kai(0).ShowFlg = -1;
+    } else {
+        page.KaiCount = static_cast<int16_t>(std::min<int32_t>(page.KaiCount, Reach0(page.Kai)));
+        Rebound(page.Kai, 0, page.KaiCount);
+    }
+    bool someShown = false;
+    for (const auto& l : page.Kai) someShown = someShown || l.ShowFlg != 0;
+    if ((version_ < 11 || !someShown) && page.KaiCount > 0) {
+        for (auto& l : page.Kai) l.ShowFlg = -1;
+    }
+    const int16_t kaiCount = page.KaiCount;
+    auto badKai = [&](int16_t k) { return k < 0 || k > kaiCount; };
+
+    for (int32_t i = 1; i <= page.ZuCount; ++i) repairFigure(page.Zu(i), kaiCount);
+
+    for (int32_t i = 1; i <= page.McCount; ++i) {
+        MachineData& m = page.Mc(i);
+        m.SelFlg = 0;
+        switch (m.Syubetsu) {
+            case MachineData::SyubetsuTower:
+                used_.Tower = true;
+                break;
+            case MachineData::SyubetsuCrawler:
+                used_.Crawler = true;
+                break;
+            case MachineData::SyubetsuRough:
+                used_.Rough = true;
+                break;
+            default:
+                used_.Buhin = true;
+                break;
+        }
+        if (m.Syubetsu == MachineData::SyubetsuTower) {
+            m.LevelNum = 1;
+            // One level entry, which the lists then hold.
+            for (auto* list : {&m.KaiList1, &m.KaiList2})
+                if (Reach1(*list) < 1) Rebound(*list, 1, 1);
+            for (auto* list : {&m.TakasaList1, &m.TakasaList2})
+                if (Reach1(*list) < 1) Rebound(*list, 1, 1);
+            if (badKai(m.Kai1)) {
+                m.Kai1 = 0;
+                m.Lvl1 = ValueAt(m.TakasaList1, 1);
+            }
+            if (badKai(m.Kai2)) {
+                m.Kai2 = 0;
+                m.Lvl2 = ValueAt(m.TakasaList2, 1);
+            }
+        } else {
+            if (badKai(m.Kai1)) {
+                m.Kai1 = 0;
+                m.Lvl1 = m.Takasa;
+            }
+        }
+    }
+
+    for (int32_t i = 1; i <= page.RtCount; ++i) {
+        RitsumenData& rt = page.Rt(i);
+        rt.SelFlg = 0;
+        Fit1(rt.ObjCount, rt.ObjList);
+        Fit1(rt.ZuCount, rt.Zu);
+        Fit1(rt.GroupCount, rt.Group);
+        for (auto& g : rt.Group) Fit1(g.MemberNum, g.Member);
+        for (auto& item : rt.ObjList) Fit1(item.GroupNum, item.GroupNo);
+        for (int32_t j = 1; j <= rt.ZuCount; ++j) rt.Zu(j).SelFlg = 0;
+    }
+    Renumber_RitsumenRef(page, false);
+
+    for (int32_t i = 1; i <= page.AsCount; ++i) {
+        AshibaData& a = page.As(i);
+        a.SelFlg = 0;
+        if (badKai(a.Kai)) {
+            a.Kai = 0;
+            a.Lvl = ValueAt(a.DanH, 0);
+        }
+        if (a.SheetStyle == 0) {
+            a.SheetCr = kDefaultSheetCr;
+            a.SheetStyle = kDefaultSheetStyle;
+            a.JackFlg = 0;
+            a.JackTakasa = 0;
+            sheetDefaults_ = true;
+        }
+    }
+    for (int32_t i = 1; i <= page.GtCount; ++i) {
+        GateData& g = page.Gt(i);
+        g.SelFlg = 0;
+        if (badKai(g.Kai)) {
+            g.Kai = 0;
+            g.Lvl = g.H[0];
+        }
+    }
+    for (int32_t i = 1; i <= page.KkCount; ++i) {
+        KarikakoiData& k = page.Kk(i);
+        k.SelFlg = 0;
+        if (badKai(k.Kai)) {
+            k.Kai = 0;
+            k.Lvl = k.H[0];
+        }
+        if (k.PaintStyle == 0) k.PaintStyle = 1;
+    }
+}
+
+void DocReader::finishDocument() {
+    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
+        const PageData& page = doc_.DocPages(i);
+        PageViewData& view = doc_.DocPageViews(i);
+        Fit1(view.GroupCount, view.Group);
+        Fit0(view.VpCount, view.Vp);
+        // Groups keep only members that are draw-order positions of the page.
+        for (int32_t g = 1; g <= view.GroupCount; ++g) {
+            GroupData& group = view.Group(g);
+            Fit1(group.MemberNum, group.Member);
+            if (group.MemberNum <= 0) continue;
+            std::vector<int16_t> kept;
+            for (int32_t m = 1; m <= group.MemberNum; ++m) {
+                int16_t no = group.Member(m);
+                if (no >= 1 && no <= page.ObjCount) kept.push_back(no);
+            }
+            group.MemberNum = static_cast<int16_t>(kept.size());
+            if (!kept.empty()) {
+                group.Member = BoundedArray<int16_t>::withBounds(1, group.MemberNum);
+                std::copy(kept.begin(), kept.end(), group.Member.begin());
+            }
+        }
+        MacControlData& mac = doc_.DocPageMacCtl(i);
+        Fit1(mac.MacNum, mac.Mac);
+        Fit0(mac.SceneNum, mac.Scene);
+        for (auto& list : mac.Mac) Fit0(list.SceneCount, list.State);
+        doc_.DocPageGroupeOff(i) = IntListData{};
+        doc_.PrintPageSw(i) = 0;
+    }
+    Fit1(doc_.TextureNum, doc_.TextureList);
+    Fit1(doc_.DocExtraNum, doc_.DocExtraList);
+    Fit1(doc_.BunruiNum, doc_.BunruiList);
+    for (auto& cat : doc_.BunruiList) Fit1(cat.NameNum, cat.Names);
+    doc_.DocModified = 0;
+    doc_.BackupDone = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class DocWriter {
+  public:
+    DocWriter(std::vector<uint8_t>& out) : out_(out), w_(out) {}
+
+    void run(const Document& doc, const PageSetRef& pages,
+             const std::function<void(int, int)>& progress);
+    BinaryWriter& writer() { return w_; }
+
+  private:
+    void entry(int i) {
+        w_.patchInt32(4 * static_cast<std::size_t>(i), static_cast<int32_t>(w_.position() + 1));
+    }
+    template <class T>
+    void writeList(const BoundedArray<T>& list, int16_t count) {
+        int16_t n = count;
+        Fit1(n, list);
+        w_.write(n);
+        for (int16_t i = 1; i <= n; ++i) w_.write(list(i));
+    }
+
+    std::vector<uint8_t>& out_;
+    BinaryWriter w_;
+};
+
+void DocWriter::run(const Document& doc, const PageSetRef& ps,
+                    const std::function<void(int, int)>& progress) {
+    out_.clear();
+    out_.resize(kDirectoryBytes, 0);
+    // 1: header.
+    entry(1);
+    w_.write(DataFileHeader{});
+    // 2: pages, each followed by its view (entry 9 says so).
+    entry(2);
+    entry(9);
+    int16_t count = ps.count;
+    Fit1(count, ps.pages);
+    w_.write(count);
+    const PageViewData noView;
+    for (int16_t i = 1; i <= count; ++i) {
+        if (progress) progress(i, count);
+        WriteStoredPage(w_, ps.pages(i));
+        w_.write(ps.views.contains(i) ? ps.views(i) : noView);
+    }
+    // 3: current page; 4: print settings; 6: background colour; 8: catalogues.
+    entry(3);
+    w_.write(ps.current);
+    entry(4);
+    w_.write(doc.Print);
+    entry(6);
+    w_.write(doc.PlanBackColor);
+    entry(8);
+    WriteCatalogues(w_, DocCatalogues(doc));
+    // 10: spare records, only when there are some.
+    if (doc.DocExtraNum > 0) {
+        entry(10);
+        writeList(doc.DocExtraList, doc.DocExtraNum);
+    }
+    // 11: grip size; 12: categories; 13: billboard pictures; 14: background switch.
+    entry(11);
+    w_.write(doc.SelPointSize);
+    if (DocumentVersion >= BunruiDataVer) {
+        entry(12);
+        writeList(doc.BunruiList, doc.BunruiNum);
+        entry(13);
+        writeList(doc.TextureList, doc.TextureNum);
+    }
+    entry(14);
+    w_.write(doc.ShowBackImage);
+    // 15: the machine scenes of every page.
+    entry(15);
+    const MacControlData noScenes;
+    for (int16_t i = 1; i <= count; ++i) w_.write(ps.scenes.contains(i) ? ps.scenes(i) : noScenes);
+}
+
+// A Ui that shows nothing (reading without a user interface).
+class SilentUi : public platform::Ui {
+  public:
+    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
+                                platform::MsgIcon) override {
+        return platform::MsgAnswer::Ok;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFile(const platform::FileDialogRequest&) override { return {}; }
+    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override { return {}; }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+    platform::ScreenPoint cursorPos() override { return {}; }
+    int mouseButtons() override { return 0; }
+    int modifierKeys() override { return 0; }
+};
+
+void ShowFileError(const DocFileContext& ctx, const std::string& path, const std::string& text) {
+    if (ctx.ui)
+        ctx.ui->message(text, FileOpenErrorTitle(path), platform::MsgButtons::Ok,
+                        platform::MsgIcon::Exclamation);
+}
+
+DocFileResult ReadFile(const std::string& path, Document& doc, const DocFileContext& ctx) {
+    int err = 0;
+    auto bytes = ReadWholeFile(path, &err);
+    if (!bytes) {
+        ShowFileError(ctx, path, FileErrorDescription(err));
+        DocFileResult res;
+        res.status = DocFileStatus::OpenFailed;
+        return res;
+    }
+    // The catalogue file's models, reloaded silently; the document's are merged into them.
+    Catalogues loaded = DocCatalogues(doc);
+    if (!ctx.catalogueFile.empty()) {
+        SilentUi silent;
+        Buhin_FileRead(loaded, ctx.catalogueFile, false, silent);
+    }
+    Document fresh;
+    DocFileResult res = DecodeDocument(*bytes, loaded, fresh);
+    if (!res.ok()) {
+        if (ctx.ui) {
+            const char* text = res.status == DocFileStatus::NewerVersion ? kNewerVersionMessage
+                                                                         : kWrongKindMessage;
+            ctx.ui->message(text, kReadErrorTitle, platform::MsgButtons::Ok,
+                            platform::MsgIcon::Critical);
+        }
+        return res;
+    }
+    fresh.DocFilePath = path;
+    doc = std::move(fresh);
+    return res;
+}
+
+}  // namespace
+
+Catalogues& DocCatalogues(Document& doc) {
+    return doc.Catalogue;
+}
+const Catalogues& DocCatalogues(const Document& doc) {
+    return doc.Catalogue;
+}
+
+DocFileResult DecodeDocument(std::span<const uint8_t> bytes, const Catalogues& loaded,
+                             Document& out) {
+    DocReader reader(bytes, loaded, out);
+    return reader.run();
+}
+
+DocFileResult EncodeDocument(const Document& doc, const PageSetRef& pages,
+                             std::vector<uint8_t>& out,
+                             const std::function<void(int, int)>& progress) {
+    DocWriter writer(out);
+    writer.run(doc, pages, progress);
+    DocFileResult res;
+    res.version = DocumentVersion;
+    res.unencodable = writer.writer().unencodable();
+    if (!writer.writer().ok()) {
+        res.status = DocFileStatus::WriteFailed;
+        res.detail = "text too long in " + writer.writer().errorField();
+    }
+    return res;
+}
+
+DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out) {
+    return EncodeDocument(doc,
+                          PageSetRef{doc.DocPages, doc.DocPageViews, doc.DocPageMacCtl,
+                                     doc.DocPageCount, doc.CurPageNo},
+                          out);
+}
+
+DocFileResult DataFile_Write(const std::string& path, Document& doc, const PageSetRef& pages,
+                             const DocFileContext& ctx) {
+    std::vector<uint8_t> bytes;
+    DocFileResult res = EncodeDocument(doc, pages, bytes, ctx.progress);
+    if (!res.ok()) {
+        ShowFileError(ctx, path, "文字列が長すぎるため保存できません。(" + res.detail + ")");
+        return res;
+    }
+    int err = 0;
+    if (!WriteFileAtomic(path, bytes, &err)) {
+        ShowFileError(ctx, path, FileErrorDescription(err));
+        res.status = DocFileStatus::WriteFailed;
+        res.detail = FileErrorDescription(err);
+        return res;
+    }
+    if (res.unencodable > 0 && ctx.ui) {
+        ctx.ui->message(std::to_string(res.unencodable) + " 文字を「?」に置き換えて保存しました。",
+                        "保存", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    }
+    doc.DocModified = 0;
+    return res;
+}
+
+DocFileResult DataFile_ReadWrite(const std::string& mode, const std::string& path, Document& doc,
+                                 const DocFileContext& ctx) {
+    std::string m;
+    for (char c : mode)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            m += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (m == "I") return ReadFile(path, doc, ctx);
+    if (m == "O") {
+        return DataFile_Write(path, doc,
+                              PageSetRef{doc.DocPages, doc.DocPageViews, doc.DocPageMacCtl,
+                                         doc.DocPageCount, doc.CurPageNo},
+                              ctx);
+    }
+    DocFileResult res;
+    res.status = DocFileStatus::BadMode;
+    return res;
+}
+
+}  // namespace plenova::document

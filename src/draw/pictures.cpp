@@ -1,0 +1,64 @@
+#include "draw/pictures.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "document/file_helpers.h"
+
+namespace plenova::draw {
+
+namespace {
+
+void ReportFailure(platform::Ui* ui, const std::string& path, int err) {
+    if (!ui) return;
+    ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+int16_t Read_PictureBytes(const std::string& path, std::vector<uint8_t>& bytes, platform::Ui* ui) {
+    bytes.clear();
+    auto file = document::File_OpenNo(ui, path, "I");
+    if (!file) return 0;
+    struct stat st {};
+    if (::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+        ReportFailure(ui, path, EISDIR);
+        return 0;
+    }
+    if (st.st_size <= 0) return 0;
+    if (st.st_size > kMaxPictureFileBytes) {
+        ReportFailure(ui, path, EFBIG);
+        return 0;
+    }
+    std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
+    if (std::fread(data.data(), 1, data.size(), file.get()) != data.size()) {
+        ReportFailure(ui, path, EIO);
+        return 0;
+    }
+    bytes = std::move(data);
+    return -1;
+}
+
+int16_t Load_PictureBytes(platform::ImageCodec& codec, platform::Image& picture,
+                          std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return 0;
+    picture = platform::Image();
+    auto decoded = codec.decode(bytes);
+    if (!decoded || decoded->empty()) return 0;
+    picture = std::move(*decoded);
+    return -1;
+}
+
+int32_t CliptoJPEG(platform::Clipboard& clipboard, platform::ImageCodec& codec, int quality,
+                   std::vector<uint8_t>& jpegBytes) {
+    jpegBytes.clear();
+    auto image = clipboard.image();
+    if (!image || image->empty()) return 0;
+    jpegBytes = codec.encode(*image, platform::ImageFormat::Jpeg, quality);
+    return jpegBytes.empty() ? 0 : -1;
+}
+
+}  // namespace plenova::draw

@@ -1,0 +1,47 @@
+#pragma once
+// A GridModel shown in a QTableView: the cells below the fixed rows and right of the fixed
+// columns are the table's cells, the fixed rows and columns its headers. Changes made through
+// the GridModel reach the view, edits and selections made in the view reach the GridModel.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
+
+#include "platform/grid_model.h"
+
+namespace plenova::platform {
+
+class QtGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    // `grid` must outlive this model.
+    explicit QtGridModel(GridModel& grid, QObject* parent = nullptr);
+    ~QtGridModel() override;
+
+    GridModel& grid() { return grid_; }
+
+    // Shows the grid in the view: sets this model, the column widths and hidden columns, the
+    // row heights, and keeps the selections of view and grid the same.
+    void attachView(QTableView* view);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    void onGridChanged(GridModel::Change change, int r1, int c1, int r2, int c2);
+    void applyLayout();
+    void selectionToView();
+    void selectionFromView();
+
+    GridModel& grid_;
+    QPointer<QTableView> view_;
+    bool syncing_ = false;
+};
+
+}  // namespace plenova::platform

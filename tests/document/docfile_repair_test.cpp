@@ -1,0 +1,331 @@
+// What the reader mends in what it reads: level indexes, figures, groups, categories, pages,
+// and the merge of the document's catalogues into the loaded ones.
+
+#include <gtest/gtest.h>
+
+#include "document/docfile_support.h"
+
+using namespace plenova::document;
+using namespace plenova::testing;
+namespace db = plenova::testing::docbytes;
+
+namespace {
+
+db::Doc OnePage(db::Page p) {
+    db::Doc d;
+    d.Pages = {std::move(p)};
+    d.Views = {db::PageView{}};
+    return d;
+}
+
+db::Page PageWithLevels() {
+    db::Page p = db::NewPage();
+    p.Kai = {{-1, "G.L.", 0}, {-1, "1F", 3000}};
+    return p;
+}
+
+}  // namespace
+
+TEST(DocFileRepair, BadLevelIndexesBecomeGroundLevelInEveryKind) {
+    db::Page p = PageWithLevels();
+    db::Zukei line;
+    line.Syu = 2;
+    line.PointNum = 2;
+    line.X = {0, 10};
+    line.Y = {0, 0};
+    line.Takasa = {111, 222};
+    line.Kai = {-1, 5};
+    line.Lvl = {0, 0};
+    line.FontName = "x";
+    db::Zukei polyline;
+    polyline.Syu = 7;
+    polyline.PointNum = 2;
+    polyline.X = {0, 1};
+    polyline.Y = {0, 1};
+    polyline.Takasa = {5, 6};
+    polyline.Kai = {1, 2};
+    polyline.Lvl = {0, 0};
+    polyline.TopTakasa = {7, 8};
+    polyline.TopKai = {9, 1};
+    polyline.TopLvl = {0, 0};
+    polyline.FontName = "x";
+    db::Zukei text;
+    text.Syu = 9;
+    text.PointNum = 1;
+    text.X = {3};
+    text.Y = {4};
+    text.Takasa = {50, 60, 70};
+    text.Kai = {4, 1, 1};
+    text.Lvl = {0, 0, 0};
+    p.Zu = {line, polyline, text};
+
+    db::Machine tower;
+    tower.Syubetsu = 1;
+    tower.Kai1 = 7;
+    tower.Kai2 = -2;
+    tower.LevelNum = 3;
+    tower.TakasaList1 = {1500};
+    tower.TakasaList2 = {2500};
+    db::Machine other;
+    other.Syubetsu = 9;
+    other.Kai1 = 3;
+    other.Takasa = 4200;
+    p.Mc = {tower, other};
+    db::Ashiba a;
+    a.Kai = 2;
+    a.DanH = db::Arr<float>({300}, 0);
+    a.SheetStyle = 0;
+    a.JackFlg = 1;
+    a.JackTakasa = 200;
+    p.As = {a};
+    p.Kk = {db::Karikakoi{0, "", 0, 0, 1, 0, 0, 250, 900, -1, 0}};
+    p.Gt = {db::Gate{0, "", 0, 1, 0, 0, 350, 900, 2, 0}};
+
+    Document doc;
+    auto res = DecodeDocument(db::Build(OnePage(p)), Catalogues{}, doc);
+    ASSERT_TRUE(res.ok()) << res.detail;
+    const PageData& page = doc.page(1);
+
+    EXPECT_EQ(page.Zu(1).Kai(1), 0);
+    EXPECT_EQ(page.Zu(1).Lvl(1), 111);
+    EXPECT_EQ(page.Zu(1).Kai(2), 0);
+    EXPECT_EQ(page.Zu(1).Lvl(2), 222);
+    EXPECT_EQ(page.Zu(2).Kai(2), 0);
+    EXPECT_EQ(page.Zu(2).Lvl(2), 6);
+    EXPECT_EQ(page.Zu(2).Kai(1), 1);  // a good index stays
+    EXPECT_EQ(page.Zu(2).TopKai(1), 0);
+    EXPECT_EQ(page.Zu(2).TopLvl(1), 7);
+    // Texts keep a single level entry and two points.
+    const ZukeiData& t = page.Zu(3);
+    EXPECT_EQ(t.Kai.count(), 1);
+    EXPECT_EQ(t.Kai(1), 0);
+    EXPECT_EQ(t.Lvl(1), 50);
+    EXPECT_EQ(t.Takasa.count(), 1);
+    EXPECT_EQ(t.PointNum, 2);
+    EXPECT_EQ(t.X.count(), 2);
+    EXPECT_EQ(t.X(1), 3);
+    // A figure without a font gets the default; named fonts stay as they are.
+    EXPECT_EQ(t.FontName, "ＭＳ ゴシック");
+    EXPECT_EQ(page.Zu(1).FontName, "x");
+
+    EXPECT_EQ(page.Mc(1).LevelNum, 1);
+    EXPECT_EQ(page.Mc(1).Kai1, 0);
+    EXPECT_EQ(page.Mc(1).Lvl1, 1500);
+    EXPECT_EQ(page.Mc(1).Kai2, 0);
+    EXPECT_EQ(page.Mc(1).Lvl2, 2500);
+    EXPECT_TRUE(page.Mc(1).KaiList1.contains(1));
+    EXPECT_EQ(page.Mc(2).Kai1, 0);
+    EXPECT_EQ(page.Mc(2).Lvl1, 4200);
+    EXPECT_EQ(page.As(1).Kai, 0);
+    EXPECT_EQ(page.As(1).Lvl, 300);
+    EXPECT_EQ(page.As(1).SheetCr, 12632256);
+    EXPECT_EQ(page.As(1).SheetStyle, 5);
+    EXPECT_EQ(page.As(1).JackFlg, 0);
+    EXPECT_EQ(page.As(1).JackTakasa, 0);
+    EXPECT_TRUE(res.sheetDefaultsApplied);
+    EXPECT_EQ(page.Kk(1).Kai, 0);
+    EXPECT_EQ(page.Kk(1).Lvl, 250);
+    EXPECT_EQ(page.Kk(1).PaintStyle, 1);
+    EXPECT_EQ(page.Gt(1).Kai, 0);
+    EXPECT_EQ(page.Gt(1).Lvl, 350);
+}
+
+TEST(DocFileRepair, SelectionFlagsAreClearedAndPolygonsLoseRepeatedPoints) {
+    db::Page p = PageWithLevels();
+    db::Zukei poly;
+    poly.SelFlg = -1;
+    poly.Syu = 8;
+    poly.PointNum = 5;
+    poly.X = {0, 0, 10, 10, 0};
+    poly.Y = {0, 0, 0, 0, 10};
+    poly.Takasa = {1, 2, 3, 4, 5};  // one height per point: moves with the points
+    poly.Kai = {0, 1};
+    poly.Lvl = {0, 9};
+    poly.FontName = "x";
+    p.Zu = {poly};
+    db::Machine m;
+    m.SelFlg = -1;
+    p.Mc = {m};
+    db::Ritsumen r;
+    r.SelFlg = -1;
+    r.PageNo = 4;
+    p.Rt = {r, r};
+    Document doc = DecodeOk(db::Build(OnePage(p)));
+    const ZukeiData& z = doc.page(1).Zu(1);
+    EXPECT_EQ(z.SelFlg, 0);
+    ASSERT_EQ(z.PointNum, 3);
+    EXPECT_EQ(z.X.elements(), (std::vector<float>{0, 10, 0}));
+    EXPECT_EQ(z.Y.elements(), (std::vector<float>{0, 0, 10}));
+    EXPECT_EQ(z.Takasa.elements(), (std::vector<float>{1, 3, 5}));
+    ASSERT_EQ(z.Kai.ubound(), 4);  // two level entries widen to four
+    EXPECT_EQ(z.Kai(3), 1);
+    EXPECT_EQ(z.Lvl(4), 9);
+    EXPECT_EQ(doc.page(1).Mc(1).SelFlg, 0);
+    EXPECT_EQ(doc.page(1).Rt(1).SelFlg, 0);
+    EXPECT_EQ(doc.page(1).Rt(1).PageNo, 2);  // renumbered: the later of equal numbers first
+    EXPECT_EQ(doc.page(1).Rt(2).PageNo, 1);
+}
+
+TEST(DocFileRepair, LevelListsAndTheirShownFlags) {
+    db::Page hidden = db::NewPage();
+    hidden.Kai = {{0, "G.L.", 0}, {0, "1F", 3000}};
+    db::Page none = db::NewPage();
+    none.Kai = {};
+    none.KaiCount = 0;
+    db::Page longCount = db::NewPage();
+    longCount.Kai = {{-1, "G.L.", 0}, {0, "1F", 3000}};
+    longCount.KaiCount = 30000;  // more levels than stored
+    db::Doc d;
+    d.Pages = {hidden, none, longCount};
+    Document doc = DecodeOk(db::Build(d));
+    EXPECT_EQ(doc.page(1).Kai(0).ShowFlg, -1);  // every level hidden: all shown again
+    EXPECT_EQ(doc.page(1).Kai(1).ShowFlg, -1);
+    EXPECT_EQ(doc.page(2).KaiCount, 0);
+    ASSERT_TRUE(doc.page(2).Kai.contains(0));
+    EXPECT_EQ(doc.page(2).Kai(0).ShowFlg, -1);
+    EXPECT_EQ(doc.page(3).KaiCount, 1);
+    EXPECT_EQ(doc.page(3).Kai.count(), 2);
+    EXPECT_EQ(doc.page(3).Kai(1).ShowFlg, 0);  // version 12, one level shown: kept
+}
+
+TEST(DocFileRepair, ADocumentWithoutPagesGetsOneEmptyPage) {
+    db::Doc d;
+    d.Pages = {};
+    d.CurPageNo = 3;
+    Document doc = DecodeOk(db::Build(d));
+    ASSERT_EQ(doc.DocPageCount, 1);
+    EXPECT_EQ(doc.page(1).PageName, "1");
+    EXPECT_EQ(doc.CurPageNo, 1);
+    EXPECT_EQ(doc.DocPageViews.count(), 1);
+    EXPECT_EQ(doc.DocPageMacCtl.count(), 1);
+    EXPECT_EQ(doc.DocPageGroupeOff.count(), 1);
+}
+
+TEST(DocFileRepair, WithoutEntry9PagesHaveNoViews) {
+    db::Doc d;
+    d.Pages = {db::NewPage("1"), db::NewPage("2")};
+    d.Views = {};
+    d.CurPageNo = 9;  // outside the pages
+    auto bytes = db::Build(d);
+    EXPECT_EQ(DirEntry(bytes, 9), 0);
+    Document doc = DecodeOk(bytes);
+    ASSERT_EQ(doc.DocPageCount, 2);
+    EXPECT_EQ(doc.page(2).PageName, "2");
+    EXPECT_EQ(doc.DocPageViews(2), PageViewData{});
+    EXPECT_EQ(doc.CurPageNo, 1);
+}
+
+TEST(DocFileRepair, GroupsKeepOnlyMembersOfThePageAndItemsCoverEveryCategory) {
+    db::Page p = db::NewPage();
+    p.ObjList = {db::Item{"ZU", 1, {}, {3}}, db::Item{"ZU", 2, {}, {}}};
+    db::Doc d = OnePage(p);
+    d.Views[0].Groups = {db::Group{1, {2, 0, 5, 1}, std::nullopt}, db::Group{1, {7}, std::nullopt}};
+    d.Categories = std::vector<db::Category>{{"a", {"1"}}, {"b", {"2"}}, {"c", {}}};
+    Document doc = DecodeOk(db::Build(d));
+    const PageViewData& v = doc.DocPageViews(1);
+    ASSERT_EQ(v.Group(1).MemberNum, 2);
+    EXPECT_EQ(v.Group(1).Member.elements(), (std::vector<int16_t>{2, 1}));
+    EXPECT_EQ(v.Group(2).MemberNum, 0);
+    for (const auto& item : doc.page(1).ObjList) {
+        EXPECT_EQ(item.Bui.lbound(), 1);
+        EXPECT_EQ(item.Bui.ubound(), 3);
+    }
+    EXPECT_EQ(doc.page(1).ObjList(1).Bui(1), 3);
+    EXPECT_EQ(doc.page(1).ObjList(1).Bui(3), 0);
+}
+
+TEST(DocFileRepair, CountsBeyondTheirListsAreCut) {
+    // A page claiming more figures than it stores, and groups claiming more members.
+    db::Page p = db::NewPage();
+    db::Zukei z;
+    z.Syu = 1;
+    z.FontName = "x";
+    p.Zu = {z};
+    db::Doc d = OnePage(p);
+    d.Views[0].Groups = {db::Group{1, {1}, int16_t{40}}};
+    auto bytes = db::Build(d);
+    // The figure count follows the page's name, spares, pictures and empty draw-order list.
+    std::size_t zuCountAt = 0;
+    {
+        ByteBuilder prefix;
+        prefix.str("1").i32(0).i32(0);
+        prefix.i16(1).arrayHeader({{2, 0}});
+        for (const auto& pic : p.Pic) db::PutPicture(prefix, pic);
+        prefix.i16(0).emptyArray();
+        zuCountAt = static_cast<std::size_t>(DirEntry(bytes, 2) - 1) + 2 + prefix.size();
+    }
+    ASSERT_EQ(bytes[zuCountAt], 1);
+    bytes[zuCountAt] = 9;
+    Document doc = DecodeOk(bytes);
+    EXPECT_EQ(doc.page(1).ZuCount, 1);
+    EXPECT_EQ(doc.DocPageViews(1).Group(1).MemberNum, 0);  // member 1 is no draw-order position
+}
+
+TEST(DocFileRepair, DocumentModelsMergeIntoTheLoadedCatalogueByName) {
+    Catalogues loaded;
+    TCraneSpec t1;
+    t1.KisyuName = "JCC-V720";
+    TCraneSpec t2;
+    t2.KisyuName = "ＯＴＡ　２００";
+    loaded.TCraneList.append(t1);
+    loaded.TCraneList.append(t2);
+    loaded.TCraneNum = 2;
+    BuhinData b1;
+    b1.KisyuName = "PC200";
+    loaded.BuhinList.append(b1);
+    loaded.BuhinNum = 1;
+
+    db::Page p = db::NewPage();
+    auto machine = [](int16_t syubetsu, int16_t kisyu) {
+        db::Machine m;
+        m.Syubetsu = syubetsu;
+        m.Kisyu = kisyu;
+        if (syubetsu == 1) {
+            m.LevelNum = 1;
+            m.KaiList1 = {0};
+            m.TakasaList1 = {0};
+            m.KaiList2 = {0};
+            m.TakasaList2 = {0};
+        }
+        return m;
+    };
+    p.Mc = {machine(1, 1), machine(1, 2), machine(1, 3),
+            machine(4, 1), machine(4, 9), machine(2, 1)};
+    db::Doc d = OnePage(p);
+    // The document's tower cranes: "ota 200" (the loaded model after upper-casing, widening
+    // and removing spaces), an unknown model, and "jcc-v720".
+    d.Catalogues = db::Catalogue{{{"重機", "ZX999"}}, {"ota 200", "NEW-1", "jcc-v720"}, {"K1"}, {}};
+    Document doc = DecodeOk(db::Build(d), loaded);
+    const PageData& page = doc.page(1);
+    EXPECT_EQ(page.Mc(1).Kisyu, 2);
+    EXPECT_EQ(page.Mc(2).Kisyu, 3);  // appended at the end of the loaded list
+    EXPECT_EQ(page.Mc(3).Kisyu, 1);
+    EXPECT_EQ(page.Mc(4).Kisyu, 2);  // ZX999 appended after PC200
+    EXPECT_EQ(page.Mc(5).Kisyu, 9);  // no model of the document's list: left as it is
+    EXPECT_EQ(page.Mc(6).Kisyu, 1);
+    const Catalogues& cats = doc.Catalogue;
+    ASSERT_EQ(cats.TCraneNum, 3);
+    EXPECT_EQ(cats.TCraneList(3).KisyuName, "NEW-1");
+    ASSERT_EQ(cats.BuhinNum, 2);
+    EXPECT_EQ(cats.BuhinList(2).KisyuName, "ZX999");
+    EXPECT_EQ(cats.KCraneNum, 1);
+    EXPECT_EQ(cats.RCraneNum, 0);
+
+    // Without section 8 the loaded catalogues stay as they are.
+    db::Doc plain = OnePage(db::NewPage());
+    plain.Catalogues.reset();
+    Document bare = DecodeOk(db::Build(plain), loaded);
+    EXPECT_EQ(bare.Catalogue, loaded);
+}
+
+TEST(DocFileRepair, SectionsBehindAMissingCatalogueAreStillRead) {
+    db::Doc d = OnePage(db::NewPage());
+    d.Catalogues.reset();
+    d.Categories = std::vector<db::Category>{{"工程", {"A"}}};
+    d.Textures = std::vector<db::Texture>{db::Texture{"t", "p.jpg", {}, 0, 0, 0, 0}};
+    d.GripSize = 6;
+    Document doc = DecodeOk(db::Build(d));
+    EXPECT_EQ(doc.BunruiList(1).BunruiName, "工程");
+    EXPECT_EQ(doc.TextureNum, 1);
+    EXPECT_EQ(doc.SelPointSize, 6);
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPageLayout>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "draw/gdi_text.h"
+#include "draw/grid_helpers.h"
+#include "draw/pictures.h"
+#include "draw/print_lists.h"
+#include "platform/qt/font_map.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_image_codec.h"
+#include "platform/qt/qt_list_box.h"
+#include "platform/qt/qt_printer.h"
+
+namespace plenova::platform {
+namespace {
+
+// A 4 × 3 test picture with distinct corner colours.
+Image TestPicture() {
+    Image img(4, 3, 0xFF808080u);
+    img.at(0, 0) = 0xFFFF0000u;  // red, top-left
+    img.at(3, 0) = 0xFF00FF00u;  // green, top-right
+    img.at(0, 2) = 0xFF0000FFu;  // blue, bottom-left
+    return img;
+}
+
+TEST(ImageCodecTest, PngAndBmpRoundTripExactly) {
+    QtImageCodec codec;
+    for (auto format : {ImageFormat::Png, ImageFormat::Bmp}) {
+        auto bytes = codec.encode(TestPicture(), format);
+        ASSERT_FALSE(bytes.empty());
+        auto back = codec.decode(bytes);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width, 4);
+        EXPECT_EQ(back->height, 3);
+        EXPECT_EQ(back->pixels, TestPicture().pixels);
+    }
+    EXPECT_EQ(codec.encode(TestPicture(), ImageFormat::Bmp)[0], 'B');
+}
+
+TEST(ImageCodecTest, JpegRoundTripIsClose) {
+    QtImageCodec codec;
+    Image flat(16, 16, 0xFF3366CCu);
+    auto bytes = codec.encode(flat, ImageFormat::Jpeg, 100);
+    ASSERT_GT(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1], 0xD8);
+    Image shown;
+    ASSERT_EQ(draw::Load_PictureBytes(codec, shown, bytes), -1);
+    ASSERT_EQ(shown.width, 16);
+    int32_t c = shown.colorAt(8, 8);
+    EXPECT_NEAR(c & 0xFF, 0x33, 3);
+    EXPECT_NEAR((c >> 8) & 0xFF, 0x66, 3);
+    EXPECT_NEAR((c >> 16) & 0xFF, 0xCC, 3);
+}
+
+TEST(ImageCodecTest, BytesThatAreNoPictureAreRefused) {
+    QtImageCodec codec;
+    const std::vector<uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
+    EXPECT_FALSE(codec.decode(garbage));
+    EXPECT_FALSE(codec.decode({}));
+    auto png = codec.encode(TestPicture(), ImageFormat::Png);
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + 20);
+    EXPECT_FALSE(codec.decode(truncated));
+
+    Image picture(2, 2);
+    EXPECT_EQ(draw::Load_PictureBytes(codec, picture, garbage), 0);
+    EXPECT_TRUE(picture.empty());
+}
+
+TEST(ImageCodecTest, HugeDimensionsAreRefusedBeforeDecoding) {
+    // A BMP header claiming 100000 × 100000 pixels.
+    auto bmp = QtImageCodec().encode(TestPicture(), ImageFormat::Bmp);
+    auto put32 = [&](std::size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) bmp[at + k] = static_cast<uint8_t>(v >> (8 * k));
+    };
+    put32(18, 100000);
+    put32(22, 100000);
+    QtImageCodec codec;
+    EXPECT_FALSE(codec.decode(bmp));
+}
+
+TEST(FontMapTest, WindowsFacesAreDrawnWithTheirStandIns) {
+    EXPECT_EQ(SubstituteFontFamily("ＭＳ ゴシック"), "IPAGothic");
+    EXPECT_EQ(SubstituteFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
+    EXPECT_EQ(SubstituteFontFamily("ＭＳ 明朝"), "IPAMincho");
+    EXPECT_EQ(SubstituteFontFamily("@ＭＳ 明朝"), "IPAMincho");
+    EXPECT_EQ(SubstituteFontFamily("MSゴシック"), "IPAGothic");
+    // An installed face is itself; anything else is the default Japanese family.
+    EXPECT_EQ(SubstituteFontFamily("IPAPMincho"), "IPAPMincho");
+    EXPECT_EQ(DefaultJapaneseFamily(), "IPAGothic");
+    EXPECT_EQ(SubstituteFontFamily("ＨＧ創英角ﾎﾟｯﾌﾟ体"), "IPAGothic");
+    EXPECT_EQ(SubstituteFontFamily(""), "IPAGothic");
+    EXPECT_TRUE(IsVerticalFaceName("@ＭＳ 明朝"));
+    EXPECT_FALSE(IsVerticalFaceName("ＭＳ 明朝"));
+    EXPECT_EQ(BaseFaceName("@ＭＳ 明朝"), "ＭＳ 明朝");
+
+    QFont f = MakeDrawingFont("ＭＳ 明朝", 20, true, false, true, false);
+    EXPECT_EQ(f.family(), "IPAMincho");
+    EXPECT_EQ(f.pixelSize(), 20);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.underline());
+    // The canvas draws with the substitute.
+    QtCanvas c(50, 50);
+    c.setFontName("ＭＳ Ｐゴシック");
+    EXPECT_EQ(c.currentFont().family(), "IPAPGothic");
+}
+
+TEST(GdiPolygonPixelTest, TransparentFillDrawsOnlyTheOutline) {
+    QtCanvas c(100, 100);
+    c.setScale(0, 100, 100, 0);
+    c.setBackColor(0xFFFFFF);
+    c.clear();
+    c.setFillStyle(FillStyle::Transparent);
+    c.setFillColor(0xFF0000);
+    c.setForeColor(0);
+    draw::Gdi_Polygon(c, {{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+    EXPECT_EQ(c.pixel(50, 50), 0xFFFFFF);
+    EXPECT_EQ(c.pixel(10.5, 50), 0);
+    c.setFillStyle(FillStyle::Solid);
+    draw::Gdi_Polygon(c, {{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+    EXPECT_EQ(c.pixel(50, 50), 0xFF0000);
+}
+
+TEST(QtPrinterTest, PaperCodesAreTheDriverSizesWithJisB) {
+    EXPECT_EQ(PageSizeIdForPaper(kPaperB4), QPageSize::JisB4);
+    EXPECT_EQ(PageSizeIdForPaper(kPaperB5), QPageSize::JisB5);
+    EXPECT_EQ(PageSizeIdForPaper(kPaperA4), QPageSize::A4);
+    EXPECT_FALSE(PageSizeIdForPaper(4242));
+    QSizeF b4 = QPageSize(QPageSize::JisB4).size(QPageSize::Millimeter);
+    EXPECT_NEAR(b4.width(), FindPaperSize(kPaperB4)->widthMm, 0.5);
+    EXPECT_NEAR(b4.height(), FindPaperSize(kPaperB4)->heightMm, 0.5);
+
+    QTemporaryDir dir;
+    QtPrinter printer;
+    printer.setOutputFileName((dir.path() + "/out.pdf").toStdString());
+    EXPECT_EQ(draw::Set_PrinterPaper(printer, kPaperB4, kOrientationLandscape), -1);
+    EXPECT_EQ(printer.paperSize(), kPaperB4);
+    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
+    QSizeF size = printer.qprinter().pageLayout().fullRectPoints().size();
+    EXPECT_NEAR(size.width() / 72 * 25.4, 364, 0.5);
+    EXPECT_NEAR(size.height() / 72 * 25.4, 257, 0.5);
+    EXPECT_EQ(draw::Set_PrinterPaper(printer, 4242, kOrientationPortrait), 0);
+    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
+    EXPECT_EQ(draw::Set_PrinterPaper(printer, -999, kOrientationPortrait), -1);
+    EXPECT_EQ(printer.paperSize(), kPaperB4);
+
+    // Queries start no job.
+    EXPECT_GT(printer.printableWidthTwips(), printer.printableHeightTwips());
+    EXPECT_FALSE(printer.printing());
+}
+
+TEST(QtPrinterTest, PrintsPagesIntoAPdf) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/pages.pdf";
+    QtPrinter printer;
+    printer.setOutputFileName(path.toStdString());
+    printer.setPaperSize(kPaperA4);
+    Canvas* page = printer.beginDocument("テスト");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isPrinter());
+    EXPECT_TRUE(printer.printing());
+    EXPECT_EQ(printer.beginDocument("again"), nullptr);  // one job at a time
+    page->setScaleMode(ScaleUnit::Millimetre);
+    page->line(10, 10, 100, 100);
+    page->drawText(20, 20, "印刷");
+    EXPECT_EQ(page->pixel(10, 10), -1);  // a printer keeps no image
+    EXPECT_TRUE(printer.newPage());
+    page->box(10, 10, 50, 50);
+    EXPECT_TRUE(printer.endDocument());
+    EXPECT_FALSE(printer.printing());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    QByteArray data = pdf.readAll();
+    EXPECT_TRUE(data.startsWith("%PDF"));
+    EXPECT_EQ(
+        data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 2);
+}
+
+TEST(QtFontListTest, ListsTheInstalledFamilies) {
+    auto families = QtFontList().families();
+    EXPECT_NE(std::find(families.begin(), families.end(), "IPAGothic"), families.end());
+}
+
+TEST(QtListBoxTest, FillersWorkOnAComboBox) {
+    QComboBox combo;
+    QtComboListBox list(&combo);
+    draw::Set_FontSizeList(list);
+    EXPECT_EQ(combo.count(), 64);
+    EXPECT_EQ(combo.currentText(), "11");
+    EXPECT_EQ(combo.currentData().toInt(), 11);
+    EXPECT_TRUE(combo.isEnabled());
+    list.setListIndex(99);
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST(QtGridModelTest, TheViewMirrorsTheGridBothWays) {
+    GridModel grid(4, 3, 1, 1);
+    grid.setTextMatrix(0, 1, "名前");
+    grid.setTextMatrix(0, 2, "高さ");
+    for (int r = 1; r < 4; ++r) {
+        grid.setTextMatrix(r, 0, std::to_string(r));
+        grid.setTextMatrix(r, 1, "n" + std::to_string(r));
+    }
+    grid.setColHidden(2, true);
+    QtGridModel model(grid);
+    QTableView view;
+    model.attachView(&view);
+
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), "n2");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "名前");
+    EXPECT_EQ(model.headerData(2, Qt::Vertical).toString(), "3");
+    EXPECT_TRUE(view.isColumnHidden(1));
+
+    // An edit in the view reaches the grid; a change of the grid reaches the view.
+    EXPECT_TRUE(model.setData(model.index(0, 0), "edited"));
+    EXPECT_EQ(grid.textMatrix(1, 1), "edited");
+    grid.removeItem(1);
+    grid.addItem("4\tn4");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), "n4");
+
+    // Selections follow each other.
+    grid.select(1, 1, 2, 1);
+    EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 2);
+    EXPECT_EQ(view.selectionModel()->currentIndex(), model.index(0, 0));
+    view.selectionModel()->setCurrentIndex(model.index(2, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 1);
+
+    // The grid helpers act through the model.
+    MemoryClipboard clipboard;
+    draw::Flex_CopySel(grid, clipboard);
+    EXPECT_EQ(clipboard.text(), "n4");
+}
+
+}  // namespace
+}  // namespace plenova::platform
