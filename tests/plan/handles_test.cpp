@@ -89,12 +89,8 @@ TEST_F(HandlesTest, CylinderQuadrantsFollowThePointCount) {
     z = MakeFigure(document::ZukeiData::SyuCylinder, ring);
     select({PosCylinder});
     expect(12000, 2990, 52, "Circle", 12000, 2990, "point 10 is the second quadrant");
-    double bx[4], by[4];
-    ASSERT_TRUE(GetEnBoxPoint(z, bx, by));
-    EXPECT_NEAR(bx[0], 13000, 1);
-    EXPECT_NEAR(by[0], 3000, 1);
-    EXPECT_NEAR(bx[2], 11000, 1);
-    EXPECT_NEAR(by[2], 1000, 1);
+    expect(13000, 3000, 55, "Circle", 13000, 3000, "corner 1 of its square");
+    expect(11000, 1000, 57, "Circle", 11000, 1000, "corner 3 of its square");
 }
 
 TEST_F(HandlesTest, APolygonsFifthVertexIsCode55) {

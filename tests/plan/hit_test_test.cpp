@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picking_fixture.h"
+#include "platform/recording_canvas.h"
 
 namespace plenova::plan {
 namespace {
@@ -189,6 +190,34 @@ TEST_F(HitTest, UnknownKindsAndIndexesAreNoHit) {
     EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 2, "XX", 3000, 3000, 3000, 3000, macM, editPoint), 0);
     EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 99, "ZU", 3000, 3000, 3000, 3000, macM, editPoint), 0);
     EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 0, "ZU", 3000, 3000, 3000, 3000, macM, editPoint), 0);
+}
+
+}  // namespace
+}  // namespace plenova::plan
+
+namespace plenova::plan {
+namespace {
+
+TEST(HitTestText, TheCanvasMeasurerLaysTheTextOutWithoutChangingTheFigure) {
+    // A window of 1000 units at 72 dpi: a character cell is the font size in units.
+    platform::RecordingCanvas canvas{1000, 1000, 72};
+    canvas.setScale(0, 1000, 1000, 0);
+    document::Document doc = document::NewDocument(1000, 1000);
+    document::ZukeiData z =
+        fixture::MakeFigure(document::ZukeiData::SyuText, {{100, 500}, {110, 500}});
+    z.Name = "ab";
+    z.FontSize = 10;
+    fixture::AddFixtureObject(doc.page(1), z);
+    Workspace ws(doc);
+    HitView view = testing::FixtureView();
+    view.SnapDist = 1;
+    view.MeasureText = CanvasTextFrame(canvas);
+    std::string macM;
+    int16_t editPoint = 0;
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 105, 495, 105, 495, macM, editPoint), -1);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 105, 485, 105, 485, macM, editPoint), 0);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 95, 485, 115, 505, macM, editPoint), -1);
+    EXPECT_EQ(doc.page(1).Zu(1).TextW, 0);  // measuring leaves the document alone
 }
 
 }  // namespace
