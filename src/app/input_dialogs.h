@@ -8,7 +8,7 @@
 // after it closes: "OK" sets `Ok` (or `DlgOkSw`) and the result fields, cancelling leaves `Ok`
 // 0. Number boxes take only digits, ".", ",", "-" and Backspace, and a box beside a spin button
 // is clamped to the spin's range when it loses the focus. What the dialogs decide lives in
-// small_dialogs_model.h; these classes are the widgets. Messages go through platform::Ui when
+// input_dialogs_model.h; these classes are the widgets. Messages go through platform::Ui when
 // one is given.
 
 #include <QDialog>
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/small_dialogs_model.h"
+#include "app/input_dialogs_model.h"
 #include "document/document.h"
 #include "platform/ui.h"
 

@@ -1,4 +1,4 @@
-#include "app/small_dialogs.h"
+#include "app/input_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/small_dialogs_model.h"
+#include "app/input_dialogs_model.h"
 
 #include <algorithm>
 #include <cmath>
