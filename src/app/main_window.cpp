@@ -50,10 +50,6 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
 
-    backupTimer_.setInterval(60000);
-    connect(&backupTimer_, &QTimer::timeout, this, [this] {
-        if (shell_.hooks.BackupTimer_Tick) shell_.hooks.BackupTimer_Tick(shell_);
-    });
     resize(1024, 768);
     shell.host = this;
 }
@@ -71,11 +67,15 @@ void MainWindow::runCommand(const std::string& name) {
     DispatchCommand(shell_, name, shell_.tools.tool(name));
 }
 
-void MainWindow::setBackupTimer(bool running) {
-    if (running)
-        backupTimer_.start();
-    else
-        backupTimer_.stop();
+std::optional<std::string> MainWindow::showStartFileDialog(const StartDialogRequest& request) {
+    StartDialog dialog(shell_.ui, request, false, this);
+    dialog.exec();
+    if (!dialog.result().Ok || dialog.result().Fname.empty()) return std::nullopt;
+    return dialog.result().Fname;
+}
+
+void MainWindow::setCaption(const std::string& caption) {
+    setWindowTitle(QString::fromUtf8(caption));
 }
 
 StartDialogResult MainWindow::showStartDialog(const StartDialogRequest& request) {

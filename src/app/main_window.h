@@ -4,7 +4,6 @@
 // the close request that runs the shell's close table. It is the shell's host.
 
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -42,8 +41,9 @@ class MainWindow : public QMainWindow, public ShellHost {
     // ShellHost
     void repaint() override;
     void runCommand(const std::string& name) override;
-    void setBackupTimer(bool running) override;
     StartDialogResult showStartDialog(const StartDialogRequest& request) override;
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) override;
+    void setCaption(const std::string& caption) override;
     bool showBackupChoice() override;
     PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
@@ -74,7 +74,6 @@ class MainWindow : public QMainWindow, public ShellHost {
     QLabel* marker_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
-    QTimer backupTimer_;
     bool busyCursor_ = false;
 };
 
