@@ -18,6 +18,7 @@
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
+#include "plan/repaint.h"
 
 namespace plenova::app {
 
@@ -40,6 +41,9 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     marker_->hide();
     tabs_->tabBar()->marker = marker_;
     plan_->afterRepaint = [this] { afterRepaint(); };
+    // The page repaint draws into the plan surface's retained picture.
+    plan_->setPagePainter(
+        [this](Shell& s, platform::Canvas& canvas) { plan::Form_Paint(s.ws, canvas, planHost_); });
 
     shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
         DispatchCommand(shell_, name, tool);
@@ -130,6 +134,27 @@ void MainWindow::afterRepaint() {
     tabs_->apply(Tabset(shell_));
     shell_.refreshShellTools();
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+}
+
+void WindowPlanHost::Tabset() {
+    window_.tabStrip()->apply(app::Tabset(window_.shell()));
+}
+
+void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
+    window_.shell().tools.tool("ShowHaikeiSw").setChecked(checked);
+}
+
+void WindowPlanHost::Set_ActbarTools() {
+    window_.shell().refreshShellTools();
+    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+}
+
+void WindowPlanHost::SetScaleCaption(const std::string& caption) {
+    window_.shell().tools.band("bandFile").tool("SetMode_Scale").setCaption(caption);
+}
+
+void WindowPlanHost::FocusPlan() {
+    if (window_.plan()->isVisible()) window_.plan()->setFocus();
 }
 
 void MainWindow::restorePlacement() {
