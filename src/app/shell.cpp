@@ -190,6 +190,10 @@ void Form_Load(Shell& shell) {
     document::Buhin_FileRead(shell.ProgramCatalogue, shell.paths.catalogueFile(), true, shell.ui);
     ResetToNewDocument(shell);
 
+    const std::string dictionary = shell.paths.textDictionaryFile().string();
+    if (document::File_Exists(dictionary))
+        Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
+
     StartCheck(shell);
     shell.EditMode.clear();
     ws.ZoomRefresh = -1;
@@ -463,7 +467,8 @@ void CloseSteps(Shell& shell) {
     s.SelPointSize = shell.doc.SelPointSize;
     s.ToolBarMode = NormalizeToolBarMode(shell.tools.band("bandMode").dockArea());
     SaveSettings(shell.paths.settingsFile(), s);
-    if (shell.hooks.Dic_FileWrite) shell.hooks.Dic_FileWrite(shell);
+    Dic_FileReadWrite("WRITE", shell.paths.textDictionaryFile().string(), shell.textHistory,
+                      nullptr);
     document::ObjPrp_FileReadWrite(nullptr, shell.paths.categoryFile().string(), "O",
                                    shell.doc.BunruiNum, shell.doc.BunruiList);
     EndCheck(shell, true);

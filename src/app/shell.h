@@ -20,6 +20,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/settings.h"
+#include "app/text_history.h"
 #include "document/catalogue.h"
 #include "document/document.h"
 #include "document/file_helpers.h"
@@ -124,8 +125,6 @@ struct ShellHooks {
     std::function<void(Shell&, bool before)> PageChange3D;
     // Renders the 3D view again after pages moved (3D view).
     std::function<void(Shell&)> View_3D;
-    // The text dictionary is written at close (text history).
-    std::function<void(Shell&)> Dic_FileWrite;
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size
@@ -165,6 +164,9 @@ class Shell {
     EditCommands edits;
     Dispatcher dispatcher;
 
+    // The remembered texts of the text dialogs (MojiRireki.txt), read at start, written at
+    // close.
+    TextHistory textHistory;
     int16_t ClickNum = 0;
     std::string EditMode;
     int16_t GL_WalkMoveOn = 0;  // -1 while a walk-through movement runs

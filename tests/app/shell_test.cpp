@@ -180,8 +180,10 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
         ini.set("Data", "DataFile2", "/gone/old.ZVQ");
         ini.set("ToolBar", "bandMode", "2");
         ASSERT_TRUE(ini.save(paths->settingsFile()));
+        std::ofstream(paths->textDictionaryFile()) << "辞書名\n足場A\n";
     }
     Form_Load(*shell);
+    ASSERT_EQ(shell->textHistory.size(), 1u);
     EXPECT_EQ(shell->doc.PlanBackColor, 255);
     EXPECT_EQ(shell->settings.UserBackColor, 65280);
     EXPECT_EQ(shell->settings.BackupInterval, 0);
@@ -205,6 +207,9 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
     EXPECT_EQ(ini.value("Data", "DataFile2"), "");
     EXPECT_EQ(ini.value("ToolBar", "bandMode"), "2");
     EXPECT_TRUE(fs::exists(paths->categoryFile()));
+    auto dictionary = document::ReadTextFileLines(paths->textDictionaryFile().string());
+    ASSERT_TRUE(dictionary.has_value());
+    EXPECT_EQ(dictionary->back(), "足場A");
 }
 
 TEST_F(ShellTest, RunFolderLivesForTheRunAndStaleOnesGo) {
