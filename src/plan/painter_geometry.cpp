@@ -292,6 +292,27 @@ bool GetEnBoxPoint(const document::ZukeiData& z, PlanPoint (&b)[4]) {
     return true;
 }
 
+namespace {
+bool SplitPoints(bool ok, const PlanPoint (&b)[4], double (&Bx)[4], double (&By)[4]) {
+    if (!ok) return false;
+    for (int i = 0; i < 4; ++i) {
+        Bx[i] = b[i].x;
+        By[i] = b[i].y;
+    }
+    return true;
+}
+}  // namespace
+
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
+    PlanPoint b[4];
+    return SplitPoints(GetBoxLineCenterPoint(z, b), b, Bx, By);
+}
+
+bool GetEnBoxPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
+    PlanPoint b[4];
+    return SplitPoints(GetEnBoxPoint(z, b), b, Bx, By);
+}
+
 // ---- Labels and numbers ----
 
 int32_t LabelColorA(int32_t planBackColor) {

@@ -114,6 +114,9 @@ RingQuadrants Get_RingQuadrants(int32_t n);
 // Corners of the square around a cylinder's ring; false when the ring has fewer than four
 // points or its quadrant chords do not cross.
 bool GetEnBoxPoint(const document::ZukeiData& z, PlanPoint (&b)[4]);
+// The same points as separate coordinate arrays Bx[0..3], By[0..3].
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]);
+bool GetEnBoxPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]);
 
 // ---- Labels and numbers ----
 
