@@ -382,38 +382,6 @@ struct Visit {
 
 }  // namespace
 
-bool GetBoxLineCenterPoint(const ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
-    if (FigurePoints(z) < 4) return false;
-    for (int i = 1; i <= 4; ++i) {
-        const int j = i < 4 ? i + 1 : 1;
-        Bx[i - 1] = (static_cast<double>(z.X(i)) + z.X(j)) / 2;
-        By[i - 1] = (static_cast<double>(z.Y(i)) + z.Y(j)) / 2;
-    }
-    return true;
-}
-
-bool GetEnBoxPoint(const ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
-    const int n = FigurePoints(z);
-    if (n < 4) return false;
-    const RingQuadrants q = Get_RingQuadrants(n);
-    if (q.d > n || q.h > n) return false;
-    double cx = 0, cy = 0;
-    if (geometry::Get_CrossPoint(z.X(q.a), z.Y(q.a), z.X(q.d), z.Y(q.d), z.X(q.g), z.Y(q.g),
-                                 z.X(q.h), z.Y(q.h), cx, cy, 0.0) == 0) {
-        return false;
-    }
-    const double r = Dist(z.X(q.a), z.Y(q.a), cx, cy);
-    const double gx = z.X(q.g), gy = z.Y(q.g), hx = z.X(q.h), hy = z.Y(q.h);
-    // The second chord moved r to its right gives corners 2 and 3, to its left 1 and 4.
-    double ax = gx, ay = gy, bx = hx, by = hy;
-    document::Get_OffsetLine(r, gx, gy, hx, hy, ax, ay, bx, by);
-    Bx[1] = ax, By[1] = ay, Bx[2] = bx, By[2] = by;
-    ax = gx, ay = gy, bx = hx, by = hy;
-    document::Get_OffsetLine(-r, gx, gy, hx, hy, ax, ay, bx, by);
-    Bx[0] = ax, By[0] = ay, Bx[3] = bx, By[3] = by;
-    return true;
-}
-
 int16_t DrugPointPointer(int16_t code, const std::string& syu, float ashibaDx, float ashibaDy) {
     if (code == 0) return kPointerDefault;
     if (code == 1) return kPointerSizeAll;
