@@ -1,11 +1,5 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Plenova"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    return plenova::app::RunPlenova(argc, argv);
 }

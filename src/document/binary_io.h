@@ -108,10 +108,13 @@ std::size_t MinEncodedSize() {
         return std::tuple_size_v<T> * MinEncodedSize<typename T::value_type>();
     } else {
         static_assert(Record<T>, "field type has no encoding");
-        detail::SizeProbe probe;
-        T probeRecord{};
-        probeRecord.Fields(probe);
-        return probe.total;
+        static const std::size_t size = [] {
+            detail::SizeProbe probe;
+            T probeRecord{};
+            probeRecord.Fields(probe);
+            return probe.total;
+        }();
+        return size;
     }
 }
 
@@ -355,6 +358,12 @@ private:
         a.reshape(dims);
         if constexpr (Scalar<T>) {
             readBytes(a.elements().data(), a.elements().size() * sizeof(T), name);
+        } else if constexpr (Record<T>) {
+            // The elements are fresh records already: read their fields in place.
+            for (auto& e : a.elements()) {
+                e.Fields(*this);
+                if (!ok()) break;
+            }
         } else {
             for (auto& e : a.elements()) {
                 if constexpr (Record<T>) {

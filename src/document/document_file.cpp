@@ -363,10 +363,9 @@ void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) {
                     }
                 }
             }
-            if (z.Kai.isSized() && z.Kai.ubound() == 2) {
-                int32_t lower = z.Kai.lbound();
-                Rebound(z.Kai, lower, 4);
-                Rebound(z.Lvl, z.Lvl.isSized() ? z.Lvl.lbound() : 1, 4);
+            if (z.Kai.isSized() && z.Kai.count() > 0 && z.Kai.ubound() == 2) {
+                Rebound(z.Kai, 1, 4);
+                Rebound(z.Lvl, 1, 4);
                 for (int32_t i = 3; i <= 4; ++i) {
                     if (z.Kai.contains(i)) z.Kai(i) = ValueAt(z.Kai, 2);
                     if (z.Lvl.contains(i)) z.Lvl(i) = ValueAt(z.Lvl, 2);
@@ -418,16 +417,14 @@ void DocReader::repairPage(PageData& page) {
     }
     for (auto& item : page.ObjList) Fit1(item.GroupNum, item.GroupNo);
 
-    // Level list: exactly 0..KaiCount (never more than the file holds).
-    if (page.KaiCount < 1 || Reach0(page.Kai) < 1) {
-        LevelData ground = page.Kai.contains(0) ? page.Kai(0) : LevelData{};
-        if (page.KaiCount < 1) ground = LevelData{};
+    // Level list: exactly 0..KaiCount, never more than the file holds; without a level above
+    // the ground, a fresh ground level.
+    page.KaiCount = static_cast<int16_t>(std::min<int32_t>(page.KaiCount, Reach0(page.Kai)));
+    if (page.KaiCount < 1) {
         page.KaiCount = 0;
         page.Kai = BoundedArray<LevelData>::withBounds(0, 0);
-        page.Kai(0) = ground;
         page.Kai(0).ShowFlg = -1;
     } else {
-        page.KaiCount = static_cast<int16_t>(std::min<int32_t>(page.KaiCount, Reach0(page.Kai)));
         Rebound(page.Kai, 0, page.KaiCount);
     }
     bool someShown = false;

@@ -1,5 +1,6 @@
 #include "document/old_layouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -106,12 +107,13 @@ void Conv_DrawOrderItem_Old(const DrawOrderItemOld& old, DrawOrderItem& out) {
     out.Kind = old.Kind;
     out.No = old.No;
     out.GroupNum = old.GroupNum;
-    if (old.GroupNum > 0 && old.GroupNo.isSized()) {
+    if (old.GroupNum > 0 && old.GroupNo.isSized() && old.GroupNo.count() > 0) {
+        // From the list's lower bound to GroupNum, as far as the list reaches.
         int32_t lower = old.GroupNo.lbound();
-        if (lower <= old.GroupNum) {
-            out.GroupNo = BoundedArray<int16_t>::withBounds(lower, old.GroupNum);
-            for (int32_t i = lower; i <= old.GroupNum; ++i)
-                if (old.GroupNo.contains(i)) out.GroupNo(i) = old.GroupNo(i);
+        int32_t upper = std::min<int32_t>(old.GroupNum, old.GroupNo.ubound());
+        if (lower <= upper) {
+            out.GroupNo = BoundedArray<int16_t>::withBounds(lower, upper);
+            for (int32_t i = lower; i <= upper; ++i) out.GroupNo(i) = old.GroupNo(i);
         }
     }
     out.Bui = BoundedArray<int16_t>::withBounds(1, 1);

@@ -27,20 +27,18 @@ void Renumber_RitsumenRef(PageData& page, bool ritsumenMode) {
     const int32_t hi = std::min<int32_t>(page.Rt.ubound(), lo + page.RtCount - 1);
     const int32_t n = hi - lo + 1;
     if (n <= 0) return;
+    // Sheets with a positive number in the order of their numbers, on equal numbers the one
+    // later in the list first; then the others in list order.
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < n; ++i)
+        if (page.Rt(lo + i).PageNo > 0) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        int16_t na = page.Rt(lo + a).PageNo, nb = page.Rt(lo + b).PageNo;
+        return na != nb ? na < nb : a > b;
+    });
     std::vector<int32_t> rank(static_cast<std::size_t>(n), 0);
     int32_t given = 0;
-    for (;;) {
-        int32_t best = -1;
-        for (int32_t i = 0; i < n; ++i) {
-            const int16_t no = page.Rt(lo + i).PageNo;
-            if (rank[i] != 0 || no <= 0) continue;
-            // The smallest number; on equal numbers the sheet later in the list.
-            if (best < 0 || no <= page.Rt(lo + best).PageNo) best = i;
-        }
-        if (best < 0) break;
-        rank[best] = ++given;
-        if (given == n) break;
-    }
+    for (int32_t i : order) rank[i] = ++given;
     for (int32_t i = 0; i < n; ++i) {
         if (rank[i] == 0) rank[i] = ++given;
         page.Rt(lo + i).PageNo = static_cast<int16_t>(rank[i]);

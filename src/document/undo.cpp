@@ -502,7 +502,7 @@ bool UndoHistory::UndoData_Save(Document& doc, bool ritsumenMode, const UndoSele
 
 bool UndoHistory::save(Document& doc, bool ritsumenMode, const UndoSelection& selection,
                        std::vector<std::string_view> keywords, int32_t undoObjNo) {
-    UndoCounters& c = counters(ritsumenMode);
+    UndoCounters& c = history(ritsumenMode);
     UndoFlags flags;
     bool replay = false;
     for (std::string_view k : keywords) {
@@ -535,7 +535,7 @@ bool UndoHistory::save(Document& doc, bool ritsumenMode, const UndoSelection& se
 
 bool UndoHistory::Undo_Do(Document& doc, bool ritsumenMode, const UndoSelection& selection,
                           UndoRestore& out) {
-    UndoCounters& c = counters(ritsumenMode);
+    UndoCounters& c = history(ritsumenMode);
     if (c.UndoNo < 1 || c.UndoParts.empty()) return false;
     if (c.RedoNo >= MaxNumber) return false;
     const fs::path file = snapshotPath(ritsumenMode, false, c.UndoNo);
@@ -565,7 +565,7 @@ bool UndoHistory::Undo_Do(Document& doc, bool ritsumenMode, const UndoSelection&
 
 bool UndoHistory::Redo_Do(Document& doc, bool ritsumenMode, const UndoSelection& selection,
                           UndoRestore& out) {
-    UndoCounters& c = counters(ritsumenMode);
+    UndoCounters& c = history(ritsumenMode);
     if (c.RedoNo < 1 || c.RedoParts.empty()) return false;
     if (c.UndoNo >= MaxNumber) return false;
     const fs::path file = snapshotPath(ritsumenMode, true, c.RedoNo);
@@ -595,7 +595,7 @@ bool UndoHistory::Redo_Do(Document& doc, bool ritsumenMode, const UndoSelection&
 }
 
 void UndoHistory::Clear(bool ritsumenMode) {
-    counters(ritsumenMode) = UndoCounters{};
+    history(ritsumenMode) = UndoCounters{};
     const fs::path& folder = ritsumenMode ? ritsumenFolder_ : planFolder_;
     if (folder.empty()) return;
     std::error_code ec;

@@ -151,7 +151,7 @@ class UndoHistory {
     std::filesystem::path snapshotPath(bool ritsumenMode, bool redo, int32_t n) const;
 
   private:
-    UndoCounters& counters(bool ritsumenMode) { return ritsumenMode ? ritsumen_ : plan_; }
+    UndoCounters& history(bool ritsumenMode) { return ritsumenMode ? ritsumen_ : plan_; }
     bool save(Document& doc, bool ritsumenMode, const UndoSelection& selection,
               std::vector<std::string_view> keywords, int32_t undoObjNo);
 

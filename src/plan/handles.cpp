@@ -4,12 +4,14 @@
 #include <cmath>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "document/figure_shape.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
 #include "plan/machine_hit.h"
 #include "plan/page_objects.h"
+#include "plan/painter_geometry.h"
 
 namespace plenova::plan {
 
@@ -191,10 +193,10 @@ struct Visit {
                         hit(static_cast<int16_t>(50 + i));
                         return;
                     }
-                    double bx[4], by[4];
-                    if (GetBoxLineCenterPoint(z, bx, by)) {
+                    PlanPoint b[4];
+                    if (GetBoxLineCenterPoint(z, b)) {
                         for (int j = 0; j < 4; ++j) {
-                            if (Dist(X, Y, bx[j], by[j]) <= T) {
+                            if (Dist(X, Y, b[j].x, b[j].y) <= T) {
                                 hit(static_cast<int16_t>(55 + j));
                                 return;
                             }
@@ -206,7 +208,8 @@ struct Visit {
             }
             case ZukeiData::SyuCylinder: {
                 if (single && n >= 4) {
-                    const int quadrant[4] = {1, n / 4 + 1, n / 2 + 1, 3 * (n / 4) + 1};
+                    const RingQuadrants q = Get_RingQuadrants(n);
+                    const int quadrant[4] = {q.a, q.g, q.d, q.h};
                     for (int j = 0; j < 4; ++j) {
                         const int i = quadrant[j];
                         if (i <= n && Dist(X, Y, z.X(i), z.Y(i)) <= T) {
@@ -214,10 +217,10 @@ struct Visit {
                             return;
                         }
                     }
-                    double bx[4], by[4];
-                    if (GetEnBoxPoint(z, bx, by)) {
+                    PlanPoint b[4];
+                    if (GetEnBoxPoint(z, b)) {
                         for (int j = 0; j < 4; ++j) {
-                            if (Dist(X, Y, bx[j], by[j]) <= T) {
+                            if (Dist(X, Y, b[j].x, b[j].y) <= T) {
                                 hit(static_cast<int16_t>(55 + j));
                                 return;
                             }
@@ -353,10 +356,11 @@ struct Visit {
                 cy = (y0 + y1) / 2 + w * ny;
                 tol = snapDist;
             } else {
-                // The braces are centred on the fence: the midway of the first and the last
-                // lies at half its length.
-                cx = x0 + kBraceReach * nx + (L / 2) * ux;
-                cy = y0 + kBraceReach * ny + (L / 2) * uy;
+                // Midway between the far ends of the first and the last brace.
+                const std::vector<double> s = Karikakoi_BracePositions(L);
+                const double along = s.empty() ? L / 2 : (s.front() + s.back()) / 2;
+                cx = x0 + kBraceReach * nx + along * ux;
+                cy = y0 + kBraceReach * ny + along * uy;
                 tol = 0;
             }
             if (InSquare(cx, cy, view.SelPointUnit, X, Y, tol)) record(9, no, name);
@@ -377,42 +381,6 @@ struct Visit {
 };
 
 }  // namespace
-
-bool GetBoxLineCenterPoint(const ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
-    if (FigurePoints(z) < 4) return false;
-    for (int i = 1; i <= 4; ++i) {
-        const int j = i < 4 ? i + 1 : 1;
-        Bx[i - 1] = (static_cast<double>(z.X(i)) + z.X(j)) / 2;
-        By[i - 1] = (static_cast<double>(z.Y(i)) + z.Y(j)) / 2;
-    }
-    return true;
-}
-
-bool GetEnBoxPoint(const ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
-    const int n = FigurePoints(z);
-    if (n < 4) return false;
-    const int a = 1, d = n / 2 + 1, g = n / 4 + 1, h = 3 * (n / 4) + 1;
-    if (d > n || h > n) return false;
-    double cx = 0, cy = 0;
-    if (geometry::Get_CrossPoint(z.X(a), z.Y(a), z.X(d), z.Y(d), z.X(g), z.Y(g), z.X(h), z.Y(h), cx,
-                                 cy, 0.0) == 0) {
-        return false;
-    }
-    const double r = Dist(z.X(a), z.Y(a), cx, cy);
-    double ax = z.X(g), ay = z.Y(g), bx = z.X(h), by = z.Y(h);
-    document::Get_OffsetLine(r, z.X(g), z.Y(g), z.X(h), z.Y(h), ax, ay, bx, by);
-    Bx[1] = ax;
-    By[1] = ay;
-    Bx[2] = bx;
-    By[2] = by;
-    ax = z.X(g), ay = z.Y(g), bx = z.X(h), by = z.Y(h);
-    document::Get_OffsetLine(-r, z.X(g), z.Y(g), z.X(h), z.Y(h), ax, ay, bx, by);
-    Bx[0] = ax;
-    By[0] = ay;
-    Bx[3] = bx;
-    By[3] = by;
-    return true;
-}
 
 int16_t DrugPointPointer(int16_t code, const std::string& syu, float ashibaDx, float ashibaDy) {
     if (code == 0) return kPointerDefault;

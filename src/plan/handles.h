@@ -17,6 +17,9 @@
 //
 // With several objects selected only bodies (code 1) and flip squares are offered, except that
 // the ends of enclosures and gates stay available.
+//
+// The edge midpoints of boxes and the square around a cylinder are painter_geometry.h's
+// GetBoxLineCenterPoint and GetEnBoxPoint, so that handles are offered where they are drawn.
 
 #include <cstdint>
 #include <optional>
@@ -44,15 +47,5 @@ std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float&
 // The pointer for a handle code and kind name.
 int16_t DrugPointPointer(int16_t drugPointNo, const std::string& drugObjSyu, float ashibaDx = 0,
                          float ashibaDy = 0);
-
-// The midpoints of the four edges of a four-point figure (edge i from point i to point i + 1,
-// the fourth back to point 1), as Bx[0..3], By[0..3]. False for a figure without four points.
-bool GetBoxLineCenterPoint(const document::ZukeiData& figure, double (&Bx)[4], double (&By)[4]);
-
-// The corners of the square around a cylinder's ring: with N its point count, the crossing C of
-// the chords P1–P(N/2+1) and P(N/4+1)–P(3·(N/4)+1) is the centre and r = |P1 − C|; the second
-// chord moved r to its right gives corners 2 and 3, moved r to its left corners 1 and 4.
-// False when the ring has fewer than four points or its chords do not cross.
-bool GetEnBoxPoint(const document::ZukeiData& figure, double (&Bx)[4], double (&By)[4]);
 
 }  // namespace plenova::plan

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "draw/text_figure.h"
+
 namespace plenova::plan {
 
 HitView HitViewOf(const Workspace& ws, TextFrameFn measure) {
@@ -15,6 +17,23 @@ HitView HitViewOf(const Workspace& ws, TextFrameFn measure) {
     v.RitsumenMode = ws.RitsumenMode;
     v.MeasureText = std::move(measure);
     return v;
+}
+
+TextFrameFn CanvasTextFrame(platform::Canvas& surface) {
+    return [&surface](const document::ZukeiData& figure, float zoomPer, TextFrame& frame) {
+        document::ZukeiData copy = figure;
+        draw::TextCorners c;
+        draw::Draw_TextZukei(surface, copy, zoomPer, draw::TextFigureMode::Measure, -1, c);
+        frame.X[0] = c.X1;
+        frame.Y[0] = c.Y1;
+        frame.X[1] = c.X2;
+        frame.Y[1] = c.Y2;
+        frame.X[2] = c.X3;
+        frame.Y[2] = c.Y3;
+        frame.X[3] = c.X4;
+        frame.Y[3] = c.Y4;
+        return true;
+    };
 }
 
 bool Get_TextFrame(const HitView& view, const document::ZukeiData& figure, TextFrame& frame) {

@@ -11,6 +11,10 @@
 #include "plan/machine_hit.h"
 #include "plan/workspace.h"
 
+namespace plenova::platform {
+class Canvas;
+}
+
 namespace plenova::plan {
 
 // The corners of a text figure's frame: 1 the start of the first line's top edge, 2 its end,
@@ -41,6 +45,10 @@ struct HitView {
 // The view of the workspace as the last repaint left it (one screen millimetre is derived from
 // the size of a point). `measure` is passed on as MeasureText.
 HitView HitViewOf(const Workspace& ws, TextFrameFn measure = {});
+
+// A measurer that lays the text out on `surface` (with its font metrics) as the text painter
+// does, on a copy of the figure. The surface must outlive the measurer.
+TextFrameFn CanvasTextFrame(platform::Canvas& surface);
 
 // The frame of a text figure by the view's measurer (or the stored size). False for a figure
 // without its two points.

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "document/document.h"
+#include "plan/extent.h"
+#include "platform/image.h"
 
 namespace plenova::plan {
 
@@ -90,6 +92,21 @@ class SelectCollection {
     std::set<SelectKey> keys_;
 };
 
+// The decoded background picture of the plan, kept between repaints. It holds the picture of
+// one page decoded from certain bytes; a repaint of another page, or of bytes that changed,
+// decodes again. Bytes that gave no picture are remembered too, so they are not decoded again.
+struct BackgroundPictureCache {
+    int16_t PageNo = 0;  // page whose background is held; 0 when none
+    std::vector<uint8_t> Bytes;
+    bool Failed = false;
+    platform::Image Picture;
+
+    bool holds(int16_t page, const std::vector<uint8_t>& bytes) const {
+        return PageNo != 0 && PageNo == page && Bytes == bytes;
+    }
+    void clear() { *this = BackgroundPictureCache{}; }
+};
+
 // ---------------------------------------------------------------------------------------------
 // The pick-up line
 
@@ -133,6 +150,9 @@ struct Workspace {
     float SelPointHalf = 0;  // half of it
     float PointUnit = 0;     // one typographic point in plan units
 
+    // Installed font names (where the vertical "@" form of a text figure's font is looked up).
+    std::vector<std::string> FontNameList;
+
     int16_t ViewObjNameSw = 0;      // -1: object names are written on the plan ("ViewObjName")
     int16_t UnvisibleShowMode = 0;  // -1: hidden objects are drawn in grey ("SetMode_Show")
 
@@ -152,6 +172,7 @@ struct Workspace {
     float PlanZoomSave = 100;
     uint8_t View3DShownSw = 0;
     int16_t GazouLoadSw = 0;  // -1 while the background picture cache holds the current page's
+    BackgroundPictureCache BackPicture;
 
     // Left by the repaint for hit-testing and input.
     std::vector<int16_t> PenList;   // figure indexes of the shown pens, in draw order
@@ -161,6 +182,9 @@ struct Workspace {
     // Extent of the selected members of each active group, 1..GroupCount; filled while the
     // selection is painted.
     BoundedArray<float> GroupMinX, GroupMaxX, GroupMinY, GroupMaxY;
+    // The same extents with their own "nothing added yet" state; the four arrays above are
+    // copied from them when the repaint frames the groups.
+    BoundedArray<PlanExtent> GroupExtent;
     // Snap guides of the elevation mode, 1..RtGuideNum.
     int16_t RtGuideNum = 0;
     BoundedArray<float> RtGuideX1, RtGuideY1, RtGuideX2, RtGuideY2;

@@ -122,8 +122,7 @@ TEST(DocFileRefusal, ASuccessfulReadReplacesTheDocument) {
     EXPECT_EQ(doc.DocFilePath, path);
     EXPECT_EQ(doc.DocModified, 0);
     EXPECT_EQ(doc.BackupDone, 0);
-    EXPECT_EQ(DataFile_ReadWrite("X", path, doc, UiContext(ui)).status,
-              DocFileStatus::BadMode);
+    EXPECT_EQ(DataFile_ReadWrite("X", path, doc, UiContext(ui)).status, DocFileStatus::BadMode);
 }
 
 TEST(DocFileRefusal, EveryTruncationOfASmallDocumentIsRefused) {

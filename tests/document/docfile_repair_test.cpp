@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "document/docfile_support.h"
+#include "document/temp_folder.h"
 
 using namespace plenova::document;
 using namespace plenova::testing;
@@ -175,8 +178,11 @@ TEST(DocFileRepair, LevelListsAndTheirShownFlags) {
     db::Page longCount = db::NewPage();
     longCount.Kai = {{-1, "G.L.", 0}, {0, "1F", 3000}};
     longCount.KaiCount = 30000;  // more levels than stored
+    db::Page groundOnly = db::NewPage();
+    groundOnly.Kai = {{0, "stored ground", 0}};
+    groundOnly.KaiCount = 2;  // levels claimed but not stored
     db::Doc d;
-    d.Pages = {hidden, none, longCount};
+    d.Pages = {hidden, none, longCount, groundOnly};
     Document doc = DecodeOk(db::Build(d));
     EXPECT_EQ(doc.page(1).Kai(0).ShowFlg, -1);  // every level hidden: all shown again
     EXPECT_EQ(doc.page(1).Kai(1).ShowFlg, -1);
@@ -186,6 +192,8 @@ TEST(DocFileRepair, LevelListsAndTheirShownFlags) {
     EXPECT_EQ(doc.page(3).KaiCount, 1);
     EXPECT_EQ(doc.page(3).Kai.count(), 2);
     EXPECT_EQ(doc.page(3).Kai(1).ShowFlg, 0);  // version 12, one level shown: kept
+    EXPECT_EQ(doc.page(4).KaiCount, 0);
+    EXPECT_EQ(doc.page(4).Kai(0), LevelData{});  // a fresh ground level, as for KaiCount 0
 }
 
 TEST(DocFileRepair, ADocumentWithoutPagesGetsOneEmptyPage) {
@@ -328,4 +336,55 @@ TEST(DocFileRepair, SectionsBehindAMissingCatalogueAreStillRead) {
     EXPECT_EQ(doc.BunruiList(1).BunruiName, "工程");
     EXPECT_EQ(doc.TextureNum, 1);
     EXPECT_EQ(doc.SelPointSize, 6);
+}
+
+TEST(DocFileRepair, ReadingReloadsTheCatalogueFileBeforeMerging) {
+    TempFolder dir;
+    Catalogues file;
+    TCraneSpec t;
+    t.KisyuName = "FILE-1";
+    file.TCraneList.append(t);
+    file.TCraneNum = 1;
+    ASSERT_TRUE(Buhin_FileWrite(file, dir.file("PN_Buhin.Dat"), nullptr));
+
+    db::Page p = db::NewPage();
+    db::Machine m;
+    m.Syubetsu = 1;
+    m.Kisyu = 1;
+    m.LevelNum = 1;
+    m.KaiList1 = {0};
+    m.TakasaList1 = {0};
+    m.KaiList2 = {0};
+    m.TakasaList2 = {0};
+    p.Mc = {m};
+    db::Doc d = OnePage(p);
+    d.Catalogues = db::Catalogue{{}, {"DOC-1"}, {}, {}};
+    std::string path = dir.file("doc.ZVQ");
+    {
+        auto bytes = db::Build(d);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    }
+    Document doc = NewDocument();
+    TCraneSpec stale;
+    stale.KisyuName = "STALE";
+    doc.Catalogue.TCraneList.append(stale);
+    doc.Catalogue.TCraneNum = 1;
+    DocFileContext ctx;
+    ctx.catalogueFile = dir.file("PN_Buhin.Dat");
+    ASSERT_TRUE(DataFile_ReadWrite("I", path, doc, ctx).ok());
+    ASSERT_EQ(doc.Catalogue.TCraneNum, 2);
+    EXPECT_EQ(doc.Catalogue.TCraneList(1).KisyuName, "FILE-1");
+    EXPECT_EQ(doc.Catalogue.TCraneList(2).KisyuName, "DOC-1");
+    EXPECT_EQ(doc.page(1).Mc(1).Kisyu, 2);
+
+    // Without a catalogue file the loaded catalogues are kept and the models merged into them.
+    Document kept = NewDocument();
+    kept.Catalogue.TCraneList.append(stale);
+    kept.Catalogue.TCraneNum = 1;
+    DocFileContext none;
+    none.catalogueFile = dir.file("missing.Dat");
+    ASSERT_TRUE(DataFile_ReadWrite("I", path, kept, none).ok());
+    EXPECT_EQ(kept.Catalogue.TCraneList(1).KisyuName, "STALE");
+    EXPECT_EQ(kept.page(1).Mc(1).Kisyu, 2);
 }

@@ -266,3 +266,13 @@ TEST(OldLayouts, DrawOrderItemsCopyTheirGroupsFromTheirLowerBound) {
     EXPECT_EQ(item.Bui.count(), 1);
     EXPECT_EQ(item.Bui(1), 0);
 }
+
+TEST(OldLayouts, GroupListsAreCopiedOnlyAsFarAsTheyReach) {
+    DrawOrderItemOld old;
+    old.GroupNum = 32000;
+    old.GroupNo.reshape({plenova::platform::ArrayDim{INT32_MIN + 5, 2}});
+    DrawOrderItem item;
+    Conv_DrawOrderItem_Old(old, item);
+    EXPECT_EQ(item.GroupNo.count(), 2);
+    EXPECT_EQ(item.GroupNum, 32000);  // the repair on reading cuts it to the list
+}

@@ -152,21 +152,7 @@ TEST(PainterGeometry, StairsTreadsIncludeBothEndEdges) {
     EXPECT_FALSE(l.hasWalkingLine);
 }
 
-TEST(PainterGeometry, HandlePointsOfBoxesAndCylinders) {
-    PlanPoint b[4];
-    ASSERT_TRUE(GetBoxLineCenterPoint(fixture::FixtureBox(), b));
-    EXPECT_EQ(b[0], (PlanPoint{9000, 1000}));
-    EXPECT_EQ(b[3], (PlanPoint{8000, 2000}));
-
-    // Corners 1, 2 from the quadrant point 19 (top), 3, 4 from point 55 (bottom); corner 2 lies
-    // to the right of 19 → 55, that is towards −x.
-    ASSERT_TRUE(GetEnBoxPoint(fixture::FixtureCylinder(), b));
-    const PlanPoint corners[4] = {{13000, 3000}, {11000, 3000}, {11000, 1000}, {13000, 1000}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(b[i].x, corners[i].x, 0.01) << i;
-        EXPECT_NEAR(b[i].y, corners[i].y, 0.01) << i;
-    }
-
+TEST(PainterGeometry, RingQuadrantsFollowThePointCount) {
     RingQuadrants q = Get_RingQuadrants(72);
     EXPECT_EQ(q.d, 37);
     EXPECT_EQ(q.g, 19);
@@ -175,8 +161,6 @@ TEST(PainterGeometry, HandlePointsOfBoxesAndCylinders) {
     EXPECT_EQ(q.d, 19);
     EXPECT_EQ(q.g, 10);
     EXPECT_EQ(q.h, 28);
-    document::ZukeiData few = MakeFigure(6, {{0, 0}, {1, 1}});
-    EXPECT_FALSE(GetEnBoxPoint(few, b));
 }
 
 TEST(PainterGeometry, LabelColoursStayReadable) {

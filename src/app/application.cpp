@@ -1,0 +1,148 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/plan_surface.h"
+#include "app/shell.h"
+#include "app/small_dialogs.h"
+#include "app/standard_paths.h"
+#include "app/version.h"
+#include "platform/instance_lock.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_ui.h"
+
+namespace plenova::app {
+
+namespace {
+
+// Everything the running program owns, in the order it must be torn down (last first).
+struct Program {
+    QElapsedTimer started;
+    platform::QtUi ui;
+    platform::QtClock clock;
+    platform::InstanceLock lock;
+    CommandLine cmd;
+    std::unique_ptr<platform::AppPaths> paths;
+    std::unique_ptr<SplashWindow> splash;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<MainWindow> window;
+    QElapsedTimer splashShown;
+    qint64 windowLoadedMs = 0;
+    bool startupDone = false;
+    bool grabbed = false;
+    std::string grabPath;
+
+    // A message before the main window exists; under the test hook it goes to standard error.
+    void notice(const char* text) {
+        if (!grabPath.empty())
+            std::fprintf(stderr, "plenova: %s\n", text);
+        else
+            static_cast<platform::Ui&>(ui).message(text, kAppTitle);
+    }
+
+    void closeSplash() {
+        if (splash && splash->isVisible()) splash->close();
+    }
+
+    void startMainWindow();
+    void grabAfterFirstPaint();
+};
+
+void Program::startMainWindow() {
+    shell = std::make_unique<Shell>(*paths, ui, clock);
+    shell->cmd = cmd;
+    window = std::make_unique<MainWindow>(*shell);
+    ui.setParent(window.get());
+    window->onCloseSplash = [this] { closeSplash(); };
+    window->onClosed = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    window->restorePlacement();
+    window->plan()->painted = [this] {
+        if (startupDone && !grabPath.empty() && !grabbed) {
+            grabbed = true;
+            QTimer::singleShot(0, [this] { grabAfterFirstPaint(); });
+        }
+    };
+
+    Form_Load(*shell);
+    shell->ws.LoadSw = 0;
+    window->showWindow();
+    if (splash && splash->isVisible()) splash->raise();
+    shell->ws.GazouLoadSw = 0;
+    shell->ws.ZoomRefresh = -1;
+    shell->requestRepaint();
+    windowLoadedMs = started.elapsed();
+    OpenCommandLineTarget(*shell);
+    closeSplash();
+    startupDone = true;
+    shell->requestRepaint();
+}
+
+void Program::grabAfterFirstPaint() {
+    const QImage& image = window->plan()->retained();
+    const bool saved = image.save(QString::fromStdString(grabPath), "PNG");
+    std::fprintf(stderr,
+                 "plenova: first page painted %lld ms after start (main window loaded at %lld "
+                 "ms)%s\n",
+                 static_cast<long long>(started.elapsed()), static_cast<long long>(windowLoadedMs),
+                 saved ? "" : "; the grab was not saved");
+    if (!window->close()) QCoreApplication::exit(3);
+}
+
+}  // namespace
+
+int RunPlenova(int argc, char** argv) {
+    Program program;
+    program.started.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(platform::AppPaths::AppFolderName);
+    QApplication::setApplicationDisplayName(kAppTitle);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::filesystem::path exeDir =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    program.paths = std::make_unique<platform::AppPaths>(StandardAppPaths(exeDir));
+    program.paths->createWritableFolders();
+
+    program.grabPath = qEnvironmentVariable("PLENOVA_TEST_GRAB").toStdString();
+
+    // One instance per user: nothing has been written before this test.
+    if (program.lock.acquire(program.paths->instanceLockFile()) ==
+        platform::InstanceLock::Status::AlreadyRunning) {
+        program.notice(kMsgAlreadyRunning);
+        return 0;
+    }
+
+    Check_Update();
+
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
+    if (Parse_CommandLine(JoinArguments(args), program.cmd) != -1) {
+        program.notice(kMsgNamedFileMissing);
+        return 0;
+    }
+
+    program.splash = std::make_unique<SplashWindow>(QString::fromStdString(SplashVersionText()),
+                                                    QString::fromStdString(BuildDateText()));
+    program.splash->show();
+    program.splash->repaint();
+    // The main window loads once the splash has been up for a second; a key press closes the
+    // splash earlier without ending the wait.
+    QTimer::singleShot(1000, [&program] { program.startMainWindow(); });
+
+    const int result = app.exec();
+    program.window.reset();
+    program.shell.reset();
+    program.splash.reset();
+    return result;
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,190 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/command_dispatch.h"
+#include "app/pages.h"
+#include "app/plan_surface.h"
+#include "app/small_dialogs.h"
+#include "app/start_dialog.h"
+#include "app/tab_strip.h"
+#include "app/tool_bar_binding.h"
+#include "app/wheel_mouse.h"
+
+namespace plenova::app {
+
+MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+    setObjectName("frmMain");
+    setWindowTitle(QString::fromUtf8(shell.windowCaption()));
+    setAcceptDrops(true);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    plan_ = new PlanSurface(shell, central);
+    tabs_ = new TabStrip(shell, central);
+    layout->addWidget(plan_, 1);
+    layout->addWidget(tabs_);
+    setCentralWidget(central);
+    marker_ = new QLabel(plan_);
+    marker_->setObjectName("LabelYa");
+    marker_->hide();
+    tabs_->tabBar()->marker = marker_;
+    plan_->afterRepaint = [this] { afterRepaint(); };
+
+    shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
+        DispatchCommand(shell_, name, tool);
+    });
+    binding_ = new ToolBarBinding(shell.tools, this);
+    statusBar();
+
+    wheel_ = std::make_unique<WheelMouse>();
+    wheel_->Initialize(plan_);
+
+    backupTimer_.setInterval(60000);
+    connect(&backupTimer_, &QTimer::timeout, this, [this] {
+        if (shell_.hooks.BackupTimer_Tick) shell_.hooks.BackupTimer_Tick(shell_);
+    });
+    resize(1024, 768);
+    shell.host = this;
+}
+
+MainWindow::~MainWindow() {
+    if (shell_.host == this) shell_.host = nullptr;
+    shell_.tools.setDispatch(nullptr);
+}
+
+void MainWindow::repaint() {
+    plan_->update();
+}
+
+void MainWindow::runCommand(const std::string& name) {
+    DispatchCommand(shell_, name, shell_.tools.tool(name));
+}
+
+void MainWindow::setBackupTimer(bool running) {
+    if (running)
+        backupTimer_.start();
+    else
+        backupTimer_.stop();
+}
+
+StartDialogResult MainWindow::showStartDialog(const StartDialogRequest& request) {
+    if (startDialogOverride) return startDialogOverride(request);
+    StartDialog dialog(shell_.ui, request, true, this);
+    dialog.exec();
+    return dialog.result();
+}
+
+bool MainWindow::showBackupChoice() {
+    if (backupChoiceOverride) return backupChoiceOverride();
+    BackupChoiceDialog dialog(this);
+    dialog.exec();
+    return dialog.SaveFlg;
+}
+
+PlanSize MainWindow::planSize() const {
+    return {static_cast<double>(plan_->width()), static_cast<double>(plan_->height())};
+}
+
+void MainWindow::setPlanEnabled(bool enabled) {
+    plan_->setEnabled(enabled);
+}
+
+void MainWindow::setBusyCursor(bool busy) {
+    if (busy == busyCursor_) return;
+    busyCursor_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::closeSplash() {
+    if (onCloseSplash) onCloseSplash();
+}
+
+void MainWindow::showWindow() {
+    if (!isVisible()) showMaximized();
+}
+
+void MainWindow::showAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::closeMainWindow() {
+    close();
+}
+
+void MainWindow::afterRepaint() {
+    tabs_->apply(Tabset(shell_));
+    shell_.refreshShellTools();
+    setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+}
+
+void MainWindow::restorePlacement() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const double t = WheelMouse::TwipsPerPixel(this);
+    const QRect s = screen->geometry();
+    if (!WindowPlacementFits(shell_.settings, static_cast<int32_t>(s.width() * t),
+                             static_cast<int32_t>(s.height() * t)))
+        return;
+    const Settings& st = shell_.settings;
+    setGeometry(static_cast<int>(st.WinLeft / t), static_cast<int>(st.WinTop / t),
+                static_cast<int>(st.WinWidth / t), static_cast<int>(st.WinHeight / t));
+}
+
+void MainWindow::keepPlacement() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    if (!isVisible()) return;
+    const double t = WheelMouse::TwipsPerPixel(this);
+    const QRect g = geometry();
+    shell_.settings.WinLeft = static_cast<int32_t>(g.x() * t);
+    shell_.settings.WinTop = static_cast<int32_t>(g.y() * t);
+    shell_.settings.WinWidth = static_cast<int32_t>(g.width() * t);
+    shell_.settings.WinHeight = static_cast<int32_t>(g.height() * t);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (shell_.ws.SlideShowSw != 0) return;
+    keepPlacement();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    keepPlacement();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!RequestClose(shell_)) {
+        event->ignore();
+        return;
+    }
+    wheel_->Terminate();
+    event->accept();
+    if (onClosed) onClosed();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const auto files = DroppedFiles(event);
+    event->acceptProposedAction();
+    DropFiles(shell_, files, false);
+}
+
+}  // namespace plenova::app

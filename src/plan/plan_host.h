@@ -1,0 +1,46 @@
+#pragma once
+// What the plan repaint needs from the window that shows the plan: the page tabs, the tool
+// states, the scale caption, the mouse pointer and focus, the 3D view's frames and the picture
+// decoder. The main window implements it; tests use a fake. Every member has a harmless
+// default so that a host implements only what it has.
+
+#include <string>
+
+#include "platform/image_codec.h"
+
+namespace plenova::plan {
+
+// Mouse pointers the repaint shows.
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerHourglass = 11;
+
+class PlanHost {
+  public:
+    virtual ~PlanHost() = default;
+
+    // Rebuilds the page tabs from the document's pages.
+    virtual void Tabset() {}
+    // Checked state of the tool "ShowHaikeiSw" (background pictures shown).
+    virtual void SetShowHaikeiChecked(bool /*checked*/) {}
+    // Recomputes the enabled and checked state of every tool.
+    virtual void Set_ActbarTools() {}
+    // Caption of the tool "SetMode_Scale" in the band "bandFile".
+    virtual void SetScaleCaption(const std::string& /*caption*/) {}
+
+    // The plan surface takes mouse input while enabled; the repaint disables it meanwhile.
+    virtual bool PlanEnabled() const { return true; }
+    virtual void SetPlanEnabled(bool /*enabled*/) {}
+    virtual void SetMousePointer(int /*pointer*/) {}
+    // Gives the plan surface the keyboard focus (a failure is ignored).
+    virtual void FocusPlan() {}
+
+    // In the 3D view: renders one frame and then the anti-aliased frame.
+    virtual void Render3D() {}
+    // In the 3D view: shows the last rendered frame again (the plan surface was uncovered).
+    virtual void Show3DFrame() {}
+
+    // Decodes pictures from the bytes of their files; null when the host has none.
+    virtual platform::ImageCodec* ImageDecoder() { return nullptr; }
+};
+
+}  // namespace plenova::plan

@@ -1,0 +1,189 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace plenova::platform {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string S(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+QString InitialPath(const FileDialogRequest& r) {
+    if (r.initialName.empty()) return Q(r.initialDir);
+    if (r.initialDir.empty()) return Q(r.initialName);
+    return Q(r.initialDir) + "/" + Q(r.initialName);
+}
+
+QString SelectedFilter(const FileDialogRequest& r) {
+    const QStringList all = FileDialogFilter(r.filters).split(";;");
+    return r.filterIndex >= 0 && r.filterIndex < all.size() ? all[r.filterIndex] : QString();
+}
+
+}  // namespace
+
+QString FileDialogFilter(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const FileFilter& f : filters) {
+        QStringList patterns;
+        for (const std::string& p : f.patterns) {
+            const QString q = Q(p);
+            if (!patterns.contains(q.toUpper())) patterns << q.toUpper();
+            if (!patterns.contains(q.toLower())) patterns << q.toLower();
+        }
+        // The description may already name the patterns ("…(*.ZVQ)"); Qt reads the last
+        // parenthesis, so the full list goes last.
+        parts << Q(f.description) + " (" + patterns.join(' ') + ")";
+    }
+    return parts.join(";;");
+}
+
+QString MessageText(const std::string& text) {
+    QString t = Q(text);
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
+}
+
+MsgAnswer QtUi::message(const std::string& text, const std::string& title, MsgButtons buttons,
+                        MsgIcon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(Q(title));
+    box.setText(MessageText(text));
+    switch (icon) {
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::None:
+            break;
+    }
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            escape = QMessageBox::Cancel;
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            escape = QMessageBox::No;
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            escape = QMessageBox::Cancel;
+            break;
+        case MsgButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            escape = QMessageBox::Cancel;
+            break;
+    }
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
+        case QMessageBox::Ok:
+            return MsgAnswer::Ok;
+        default:
+            // Closed by the window's own button: the escape answer.
+            switch (escape) {
+                case QMessageBox::No:
+                    return MsgAnswer::No;
+                case QMessageBox::Cancel:
+                    return MsgAnswer::Cancel;
+                default:
+                    return MsgAnswer::Ok;
+            }
+    }
+}
+
+std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::string& title,
+                                          const std::string& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, Q(title), MessageText(prompt),
+                                               QLineEdit::Normal, Q(initial), &ok);
+    if (!ok) return std::nullopt;
+    return S(text);
+}
+
+std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
+    QString selected = SelectedFilter(request);
+    const QString path =
+        QFileDialog::getOpenFileName(parent_, Q(request.title), InitialPath(request),
+                                     FileDialogFilter(request.filters), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    return S(path);
+}
+
+std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
+    QString selected = SelectedFilter(request);
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, Q(request.title), InitialPath(request),
+                                     FileDialogFilter(request.filters), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    return S(path);
+}
+
+std::optional<std::string> QtUi::chooseFolder(const std::string& title,
+                                              const std::string& initialDir) {
+    const QString path = QFileDialog::getExistingDirectory(parent_, Q(title), Q(initialDir));
+    if (path.isEmpty()) return std::nullopt;
+    return S(path);
+}
+
+std::optional<int32_t> QtUi::chooseColor(int32_t initial) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(start, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+ScreenPoint QtUi::cursorPos() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+int QtUi::mouseButtons() {
+    const Qt::MouseButtons b = QGuiApplication::mouseButtons();
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int QtUi::modifierKeys() {
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+void QtUi::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace plenova::platform

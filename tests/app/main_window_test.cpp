@@ -1,0 +1,184 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/plan_surface.h"
+#include "app/tab_strip.h"
+#include "app/tool_bar_binding.h"
+#include "shell_fixture.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgAnswer;
+
+class MainWindowTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(*shell);
+        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
+        window->backupChoiceOverride = [] { return false; };
+        Form_Load(*shell);
+        shell->ws.LoadSw = 0;
+        window->resize(800, 600);
+    }
+    void TearDown() override {
+        if (shell->host == window.get()) shell->doc.DocModified = 0;
+        window.reset();
+    }
+    // Forces one paint of the plan surface.
+    void Paint() { window->plan()->grab(); }
+    QAction* ActionOf(const char* band, const char* tool) {
+        const platform::ToolRef t = shell->tools.band(band).tool(tool);
+        return window->toolBars()->actionOf(t.address());
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
+    QStringList headings;
+    for (QAction* a : window->menuBar()->actions()) headings << a->text();
+    EXPECT_TRUE(headings.contains("ファイル(&F)"));
+    EXPECT_TRUE(headings.contains("ヘルプ(&H)"));
+
+    // Every band of the catalogue has its widget: menus for pop-ups, tool bars for the rest.
+    for (int b = 0; b < shell->tools.bandCount(); ++b) {
+        const platform::BandRef band = shell->tools.bandAt(b);
+        if (band.kind() == platform::BandKind::ToolBar) {
+            EXPECT_NE(window->toolBars()->toolBarOf(b), nullptr) << band.name();
+        }
+        if (band.kind() == platform::BandKind::Popup) {
+            EXPECT_NE(window->toolBars()->menuOf(b), nullptr) << band.name();
+        }
+    }
+
+    QAction* save = ActionOf("mnuFile", "Save");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "上書き保存(&S)...");
+    EXPECT_EQ(save->statusTip(), "編集中のデータを上書き保存します。");
+    shell->tools.tool("Save").setEnabled(false);
+    EXPECT_FALSE(save->isEnabled());
+    shell->tools.tool("Save").setVisible(false);
+    EXPECT_FALSE(save->isVisible());
+    shell->tools.tool("Save").setCaption("保存");
+    EXPECT_EQ(save->text(), "保存");
+
+    // The input tool chosen at start shows checked wherever it stands.
+    QAction* line = ActionOf("mnuInput", "SetMode_Line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isChecked());
+    QAction* box = ActionOf("mnuInput", "SetMode_Box");
+    ASSERT_NE(box, nullptr);
+    box->trigger();
+    EXPECT_EQ(shell->ws.SetMode, "Box");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(line->isChecked());
+}
+
+TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {
+    const std::string path = WriteDocument("three.ZVQ", 3);
+    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    QAction* next = ActionOf("mnuPage", "PageNext");
+    ASSERT_NE(next, nullptr);
+    next->trigger();
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    // An unknown name does nothing.
+    shell->tools.tool("Option").setEnabled(true);
+    QAction* option = ActionOf("PopupOption", "Option");
+    ASSERT_NE(option, nullptr);
+    option->trigger();
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+}
+
+TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {
+    const std::string path = WriteDocument("three.ZVQ", 3, 0x00AA55);
+    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    Paint();
+    QTabBar* tabs = window->tabStrip()->tabBar();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "P1");
+    EXPECT_EQ(tabs->tabText(2), "P3");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(window->tabStrip()->scrollButton(0)->isEnabled());
+    EXPECT_TRUE(window->tabStrip()->scrollButton(3)->isEnabled());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Plenova(" + path + ")");
+    const QImage& image = window->plan()->retained();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x55, 0xAA, 0x00));
+
+    window->tabStrip()->scrollButton(3)->click();
+    Paint();
+    EXPECT_EQ(shell->doc.CurPageNo, 3);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(window->tabStrip()->scrollButton(3)->isEnabled());
+}
+
+TEST_F(MainWindowTest, FilesDroppedOnThePlanOpen) {
+    const std::string path = WriteDocument("dropped.zvq", 2);
+    window->show();
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    // Delivered as the window system delivers it to the widget under the cursor.
+    static_cast<QObject*>(window->plan())->event(&drop);
+    EXPECT_EQ(shell->doc.DocPageCount, 2);
+    EXPECT_EQ(shell->doc.DocFilePath, path);
+    delete data;
+}
+
+TEST_F(MainWindowTest, CloseFollowsTheSavePrompt) {
+    window->show();
+    shell->doc.markChanged();
+    ui.messageAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    bool closed = false;
+    window->onClosed = [&] { closed = true; };
+    ui.messageAnswers = {MsgAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(fs::exists(paths->settingsFile()));
+}
+
+TEST_F(MainWindowTest, TabPopupAndDragMarker) {
+    const std::string path = WriteDocument("three.ZVQ", 3);
+    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    window->show();
+    Paint();
+    PageTabBar* tabs = window->tabStrip()->tabBar();
+    const QPoint onTab2 = tabs->tabRect(1).center();
+    QMouseEvent press(QEvent::MouseButtonPress, onTab2, tabs->mapToGlobal(onTab2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(tabs, &press);
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_TRUE(window->dragMarker()->isVisible());
+    EXPECT_EQ(window->dragMarker()->text(), "▼(コピー)");
+    const QPoint past = tabs->tabRect(2).topRight() + QPoint(20, 5);
+    QMouseEvent move(QEvent::MouseMove, past, tabs->mapToGlobal(past), Qt::NoButton, Qt::LeftButton,
+                     Qt::ControlModifier);
+    QApplication::sendEvent(tabs, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, past, tabs->mapToGlobal(past), Qt::LeftButton,
+                        Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(tabs, &release);
+    EXPECT_FALSE(window->dragMarker()->isVisible());
+    ASSERT_EQ(shell->doc.DocPageCount, 4);
+    EXPECT_EQ(shell->doc.page(4).PageName, "P2(1)");
+    EXPECT_EQ(shell->doc.CurPageNo, 4);
+}
+
+}  // namespace
+}  // namespace plenova::app

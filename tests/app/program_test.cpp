@@ -1,0 +1,146 @@
+// The real program, started as a separate process under the test's display (offscreen or the
+// X server of xvfb-run), with every folder inside a temporary home. The program's test hook
+// PLENOVA_TEST_GRAB makes it save the plan surface after the first paint and close.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "platform/ini_file.h"
+#include "platform/instance_lock.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "plenova-program-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        home = root / "home";
+        runtime = root / "runtime";
+        fs::create_directories(home);
+        fs::create_directories(runtime);
+        ::chmod(runtime.c_str(), 0700);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    QProcessEnvironment Environment(const fs::path& grab) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+        env.insert("HOME", QString::fromStdString(home.string()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString(grab.string()));
+        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    void Start(QProcess& p, const QStringList& args, const fs::path& grab) const {
+        p.setProcessEnvironment(Environment(grab));
+        p.start(kProgram, args);
+        ASSERT_TRUE(p.waitForStarted(10000));
+    }
+
+    // A document of `pages` pages on a background of `back`.
+    std::string WriteDocument(int pages, int32_t back) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.resizePages(static_cast<int16_t>(pages));
+        for (int16_t p = 1; p <= pages; ++p)
+            doc.DocPages(p) = document::MakeNewPage("P" + std::to_string(p), 40000, 30000);
+        doc.PlanBackColor = back;
+        const std::string path = (root / "site plan.ZVQ").string();
+        EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        return path;
+    }
+
+    fs::path root, home, runtime;
+};
+
+TEST_F(ProgramTest, OpensTheNamedDocumentPaintsItsPageAndKeepsSettings) {
+    const std::string doc = WriteDocument(20, 0x3366CC);
+    const fs::path grab = root / "grab.png";
+    QProcess p;
+    Start(p, {QString::fromStdString(doc)}, grab);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("first page painted")) << err.toStdString();
+
+    QImage image(QString::fromStdString(grab.string()));
+    ASSERT_FALSE(image.isNull()) << err.toStdString();
+    EXPECT_GT(image.width(), 100);
+    // The page's background colour (R + 256·G + 65536·B = 0x3366CC: red CC, green 66, blue 33).
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0xCC, 0x66, 0x33));
+
+    // The settings were written at close, with the document at the top of the recent files;
+    // the run folder is gone.
+    platform::IniFile ini;
+    ASSERT_EQ(ini.load(home / ".config" / "plenova" / "ZVQ.INI"),
+              platform::IniFile::LoadStatus::Ok);
+    EXPECT_EQ(ini.value("Data", "DataFile1"), doc);
+    EXPECT_EQ(ini.value("Color", "BackColor"), std::to_string(0x3366CC));
+    int runFolders = 0;
+    for (const auto& e : fs::directory_iterator(home / ".cache" / "plenova"))
+        runFolders += e.is_directory() && e.path().filename().string().starts_with("run-");
+    EXPECT_EQ(runFolders, 0);
+}
+
+TEST_F(ProgramTest, ASecondInstanceEndsWithItsMessage) {
+    const std::string doc = WriteDocument(1, 0);
+    QProcess first;
+    Start(first, {QString::fromStdString(doc)}, root / "first.png");
+    // Wait until the first instance holds its lock.
+    const fs::path lockFile = runtime / "plenova" / "instance.lock";
+    bool held = false;
+    for (int i = 0; i < 200 && !held; ++i) {
+        platform::FileLock probe;
+        if (fs::exists(lockFile) && probe.tryAcquire(lockFile) == platform::FileLock::Result::Busy)
+            held = true;
+        else
+            first.waitForFinished(20);
+    }
+    ASSERT_TRUE(held);
+
+    QProcess second;
+    Start(second, {QString::fromStdString(doc)}, root / "second.png");
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(second.readAllStandardError()).contains("既に起動されています。"));
+    EXPECT_FALSE(fs::exists(root / "second.png"));
+
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(fs::exists(root / "first.png"));
+}
+
+TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
+    QProcess p;
+    Start(p, {QString::fromStdString((root / "missing.ZVQ").string())}, root / "grab.png");
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardError()).contains("指定フォルダが読み込めません。"));
+    EXPECT_FALSE(fs::exists(root / "grab.png"));
+    EXPECT_FALSE(fs::exists(home / ".config" / "plenova" / "ZVQ.INI"));
+}
+
+}  // namespace
+}  // namespace plenova::app
