@@ -668,7 +668,7 @@ enum class BuhinFileStatus {
 
 // Loads the catalogue file into `c`. When the file is missing and `warn` is set, shows
 // "デフォルト用、クレーン・重機/部品ファイル「path」がありません。" and
-// "新規作成でのクレーン・重機/部品 の入力はできません。" on the next line. On any failure `c` keeps
+// "新規作成でのクレーン・重機/部品の入力はできません。" on the next line. On any failure `c` keeps
 // what it held.
 BuhinFileStatus Buhin_FileRead(Catalogues& c, const std::filesystem::path& path, bool warn,
                                platform::Ui& ui);

@@ -253,6 +253,15 @@ StairLayout Stairs_Layout(const document::ZukeiData& z) {
 
 // ---- Handle points ----
 
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, PlanPoint (&b)[4]) {
+    PlanPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!PointOf(z, i + 1, p[i])) return false;
+    }
+    for (int i = 0; i < 4; ++i) b[i] = Mid(p[i], p[(i + 1) % 4]);
+    return true;
+}
+
 RingQuadrants Get_RingQuadrants(int32_t n) {
     RingQuadrants q;
     q.a = 1;
@@ -260,6 +269,48 @@ RingQuadrants Get_RingQuadrants(int32_t n) {
     q.g = n / 4 + 1;
     q.h = 3 * (n / 4) + 1;
     return q;
+}
+
+bool GetEnBoxPoint(const document::ZukeiData& z, PlanPoint (&b)[4]) {
+    if (z.PointNum < 4) return false;
+    const RingQuadrants q = Get_RingQuadrants(z.PointNum);
+    PlanPoint pa, pd, pg, ph;
+    if (!PointOf(z, q.a, pa) || !PointOf(z, q.d, pd) || !PointOf(z, q.g, pg) ||
+        !PointOf(z, q.h, ph))
+        return false;
+    double cx = 0, cy = 0;
+    if (geometry::Get_CrossPoint(pa.x, pa.y, pd.x, pd.y, pg.x, pg.y, ph.x, ph.y, cx, cy, 0) == 0)
+        return false;
+    const double r = Dist(pa, {cx, cy});
+    PlanPoint o1, o2, i1, i2;
+    if (!OffsetSegmentRight(r, pg, ph, o1, o2) || !OffsetSegmentRight(-r, pg, ph, i1, i2))
+        return false;
+    b[0] = i1;
+    b[1] = o1;
+    b[2] = o2;
+    b[3] = i2;
+    return true;
+}
+
+namespace {
+bool SplitPoints(bool ok, const PlanPoint (&b)[4], double (&Bx)[4], double (&By)[4]) {
+    if (!ok) return false;
+    for (int i = 0; i < 4; ++i) {
+        Bx[i] = b[i].x;
+        By[i] = b[i].y;
+    }
+    return true;
+}
+}  // namespace
+
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
+    PlanPoint b[4];
+    return SplitPoints(GetBoxLineCenterPoint(z, b), b, Bx, By);
+}
+
+bool GetEnBoxPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]) {
+    PlanPoint b[4];
+    return SplitPoints(GetEnBoxPoint(z, b), b, Bx, By);
 }
 
 // ---- Labels and numbers ----

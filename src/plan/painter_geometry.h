@@ -104,11 +104,19 @@ StairLayout Stairs_Layout(const document::ZukeiData& z);
 
 // ---- Handle points ----
 
+// Midpoints of the four edges of a four-point figure; false when it has fewer than four points.
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, PlanPoint (&b)[4]);
 // The quadrant points of a cylinder ring of N points: 1, N/2 + 1, N/4 + 1, 3·(N/4) + 1.
 struct RingQuadrants {
     int a = 1, d = 1, g = 1, h = 1;
 };
 RingQuadrants Get_RingQuadrants(int32_t n);
+// Corners of the square around a cylinder's ring; false when the ring has fewer than four
+// points or its quadrant chords do not cross.
+bool GetEnBoxPoint(const document::ZukeiData& z, PlanPoint (&b)[4]);
+// The same points as separate coordinate arrays Bx[0..3], By[0..3].
+bool GetBoxLineCenterPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]);
+bool GetEnBoxPoint(const document::ZukeiData& z, double (&Bx)[4], double (&By)[4]);
 
 // ---- Labels and numbers ----
 

@@ -587,4 +587,63 @@ TEST(RecordGolden, HeaderPrintSettingsTexturesAndSpareRecords) {
     ExpectGolden(x, xb);
 }
 
+TEST(RecordGolden, SpareRecordsKeepEveryByteInPlace) {
+    // The spare lists of pages, page views and the document are kept as read: every block in
+    // its place, nothing dropped.
+    PageExtraRec pe;
+    pe.Text1 = "予備";
+    for (uint8_t i = 0; i < 10; ++i) pe.Bytes1[i] = static_cast<uint8_t>(i + 1);
+    pe.Text2 = "x";
+    pe.Bytes2[0] = 0xAA;
+    pe.Bytes2[21] = 0xBB;
+    ByteBuilder pb;
+    pb.str("予備").bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}).str("x").u8(0xAA).zeros(20).u8(0xBB);
+    ExpectGolden(pe, pb);
+
+    ViewExtraRec ve;
+    ve.Text = "v";
+    ve.Value = -2;
+    ve.Bytes[21] = 3;
+    ExpectGolden(ve, ByteBuilder().str("v").i16(-2).zeros(21).u8(3));
+
+    DocExtraRec x;
+    x.Value = -1;
+    x.List1 = List<int16_t>(1, {-1, 2});
+    x.List2 = List<uint8_t>(0, {7, 8});
+    x.List3 = List<int32_t>(1, {0x01020304});
+    x.List4 = List<uint8_t>(1, {9});
+    ByteBlock<36> b36;
+    b36.Bytes[0] = 1;
+    x.List6 = List<ByteBlock<36>>(1, {b36});
+    ByteBlock<20> b20a;
+    ByteBlock<20> b20b;
+    b20a.Bytes[19] = 4;
+    b20b.Bytes[0] = 5;
+    x.List7 = List<ByteBlock<20>>(0, {b20a, b20b});
+    ByteBuilder xb;
+    xb.i16(-1);
+    xb.arrayHeader({{2, 1}}).i16(-1).i16(2);                   // 16-bit integers
+    xb.arrayHeader({{2, 0}}).u8(7).u8(8);                      // bytes
+    xb.arrayHeader({{1, 1}}).i32(0x01020304);                  // 32-bit integers
+    xb.arrayHeader({{1, 1}}).u8(9).emptyArray();               // bytes, bytes
+    xb.arrayHeader({{1, 1}}).u8(1).zeros(35);                  // 36-byte records
+    xb.arrayHeader({{2, 0}}).zeros(19).u8(4).u8(5).zeros(19);  // 20-byte records
+    ExpectGolden(x, xb);
+}
+
+TEST(RecordGolden, GroundTilePixelsAreThreeDimensionalWithTheLastPairFirst) {
+    // Pix(colour 0..2, column 1..2, row 1..1): pairs row, column, colour; colour fastest.
+    GroundTileRec t;
+    t.Pix.redim(0, 2, 1, 2, 1, 1);
+    uint8_t v = 10;
+    for (int32_t col = 1; col <= 2; ++col) {
+        for (int32_t c = 0; c <= 2; ++c) t.Pix(c, col, 1) = v++;
+    }
+    t.TileYobi[11] = 0xEE;
+    ByteBuilder b;
+    b.arrayHeader({{1, 1}, {2, 1}, {3, 0}}).bytes({10, 11, 12, 13, 14, 15});
+    b.zeros(11).u8(0xEE);
+    ExpectGolden(t, b);
+}
+
 }  // namespace
