@@ -303,6 +303,17 @@ int DlgOption::exec() {
     return QDialog::exec();
 }
 
+bool ShowOptionDialog(QWidget* parent, int16_t& timerIntervalCT, float& selPointSize) {
+    DlgOption dlg(parent);
+    dlg.TimerInterVal_CT = timerIntervalCT;
+    dlg.SelPointSize = selPointSize;
+    dlg.exec();
+    if (dlg.Ok != -1) return false;
+    timerIntervalCT = dlg.TimerInterVal_CT;
+    selPointSize = dlg.SelPointSize;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // dlg_PageCopy
 

@@ -143,6 +143,10 @@ class DlgOption : public QDialog {
     SpinField* point_;
 };
 
+// The option dialog as the dispatcher's "Option" command shows it: true (values taken back)
+// when confirmed.
+bool ShowOptionDialog(QWidget* parent, int16_t& timerIntervalCT, float& selPointSize);
+
 class DlgPageCopy : public QDialog {
     Q_OBJECT
   public:
