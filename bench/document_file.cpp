@@ -245,15 +245,19 @@ void BM_DecodeInMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EncodeInMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeInMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_EncodeInMemory)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DecodeInMemory)->Unit(benchmark::kMillisecond)->MinTime(2);
 int main(int argc, char** argv) {
     // Build the document and its bytes before anything is timed.
-    BigBytes();
+    // One decode first, so that no measurement pays for the process's first heap growth.
+    {
+        Document warm;
+        DecodeDocument(BigBytes(), Catalogues{}, warm);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,7 @@
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
+#include "plan/repaint.h"
 
 namespace plenova::app {
 
@@ -40,6 +41,9 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     marker_->hide();
     tabs_->tabBar()->marker = marker_;
     plan_->afterRepaint = [this] { afterRepaint(); };
+    // The page repaint draws into the plan surface's retained picture.
+    plan_->setPagePainter(
+        [this](Shell& s, platform::Canvas& canvas) { plan::Form_Paint(s.ws, canvas, planHost_); });
 
     shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
         DispatchCommand(shell_, name, tool);
@@ -50,10 +54,6 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
 
-    backupTimer_.setInterval(60000);
-    connect(&backupTimer_, &QTimer::timeout, this, [this] {
-        if (shell_.hooks.BackupTimer_Tick) shell_.hooks.BackupTimer_Tick(shell_);
-    });
     resize(1024, 768);
     shell.host = this;
 }
@@ -71,11 +71,15 @@ void MainWindow::runCommand(const std::string& name) {
     DispatchCommand(shell_, name, shell_.tools.tool(name));
 }
 
-void MainWindow::setBackupTimer(bool running) {
-    if (running)
-        backupTimer_.start();
-    else
-        backupTimer_.stop();
+std::optional<std::string> MainWindow::showStartFileDialog(const StartDialogRequest& request) {
+    StartDialog dialog(shell_.ui, request, false, this);
+    dialog.exec();
+    if (!dialog.result().Ok || dialog.result().Fname.empty()) return std::nullopt;
+    return dialog.result().Fname;
+}
+
+void MainWindow::setCaption(const std::string& caption) {
+    setWindowTitle(QString::fromUtf8(caption));
 }
 
 StartDialogResult MainWindow::showStartDialog(const StartDialogRequest& request) {
@@ -130,6 +134,27 @@ void MainWindow::afterRepaint() {
     tabs_->apply(Tabset(shell_));
     shell_.refreshShellTools();
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+}
+
+void WindowPlanHost::Tabset() {
+    window_.tabStrip()->apply(app::Tabset(window_.shell()));
+}
+
+void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
+    window_.shell().tools.tool("ShowHaikeiSw").setChecked(checked);
+}
+
+void WindowPlanHost::Set_ActbarTools() {
+    window_.shell().refreshShellTools();
+    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+}
+
+void WindowPlanHost::SetScaleCaption(const std::string& caption) {
+    window_.shell().tools.band("bandFile").tool("SetMode_Scale").setCaption(caption);
+}
+
+void WindowPlanHost::FocusPlan() {
+    if (window_.plan()->isVisible()) window_.plan()->setFocus();
 }
 
 void MainWindow::restorePlacement() {

@@ -4,11 +4,12 @@
 // the close request that runs the shell's close table. It is the shell's host.
 
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/shell.h"
+#include "plan/plan_host.h"
+#include "platform/qt/qt_image_codec.h"
 
 class QLabel;
 
@@ -18,6 +19,25 @@ class PlanSurface;
 class TabStrip;
 class ToolBarBinding;
 class WheelMouse;
+
+class MainWindow;
+
+// What the plan repaint asks of the window: the page tabs, the tool states, the scale caption,
+// the pointer and the picture decoder.
+class WindowPlanHost : public plan::PlanHost {
+  public:
+    explicit WindowPlanHost(MainWindow& window) : window_(window) {}
+    void Tabset() override;
+    void SetShowHaikeiChecked(bool checked) override;
+    void Set_ActbarTools() override;
+    void SetScaleCaption(const std::string& caption) override;
+    void FocusPlan() override;
+    platform::ImageCodec* ImageDecoder() override { return &codec_; }
+
+  private:
+    MainWindow& window_;
+    platform::QtImageCodec codec_;
+};
 
 class MainWindow : public QMainWindow, public ShellHost {
   public:
@@ -42,8 +62,9 @@ class MainWindow : public QMainWindow, public ShellHost {
     // ShellHost
     void repaint() override;
     void runCommand(const std::string& name) override;
-    void setBackupTimer(bool running) override;
     StartDialogResult showStartDialog(const StartDialogRequest& request) override;
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) override;
+    void setCaption(const std::string& caption) override;
     bool showBackupChoice() override;
     PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
@@ -57,6 +78,7 @@ class MainWindow : public QMainWindow, public ShellHost {
     void restorePlacement();
     // The tabs and the tools after a repaint.
     void afterRepaint();
+    plan::PlanHost& planHost() { return planHost_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +96,7 @@ class MainWindow : public QMainWindow, public ShellHost {
     QLabel* marker_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
-    QTimer backupTimer_;
+    WindowPlanHost planHost_{*this};
     bool busyCursor_ = false;
 };
 

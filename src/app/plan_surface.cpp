@@ -26,7 +26,10 @@ void PlanSurface::PaintBackgroundOnly(Shell& shell, platform::Canvas& canvas) {
 
 void PlanSurface::repaintPage() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (retained_.size() != size) retained_ = QImage(size, QImage::Format_RGB32);
+    if (retained_.size() != size) {
+        retained_ = QImage(size, QImage::Format_RGB32);
+        retained_.fill(Qt::white);
+    }
     shell_.ws.PlanSurfaceWidth = size.width();
     shell_.ws.PlanSurfaceHeight = size.height();
     {

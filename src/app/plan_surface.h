@@ -30,7 +30,7 @@ class PlanSurface : public QWidget {
     const QImage& retained() const { return retained_; }
     int fullRepaints() const { return fullRepaints_; }
 
-    // Until the page painter is given: the page's background colour.
+    // The painter of a surface without the page repaint: the page's background colour.
     static void PaintBackgroundOnly(Shell& shell, platform::Canvas& canvas);
 
   protected:

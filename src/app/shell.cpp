@@ -3,8 +3,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/backup_files.h"
-#include "app/document_io.h"
+#include "app/pages.h"
 #include "app/tool_catalogue.h"
 #include "app/version.h"
 #include "document/categories.h"
@@ -30,7 +29,6 @@ class NullHost : public ShellHost {
   public:
     void repaint() override {}
     void runCommand(const std::string&) override {}
-    void setBackupTimer(bool) override {}
     StartDialogResult showStartDialog(const StartDialogRequest&) override { return {}; }
     bool showBackupChoice() override { return false; }
     PlanSize planSize() const override { return {4, 3}; }
@@ -53,12 +51,56 @@ void DefaultGLFit100(Shell& shell) {
 // Shell
 
 Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
-    : paths(std::move(p)), ui(u), clock(c), ws(doc) {
+    : paths(std::move(p)),
+      ui(u),
+      clock(c),
+      ws(doc),
+      runId(MakeRunId(c.localTime())),
+      backup(doc, c, paths.backupRoot(), runId),
+      files(ws, settings, recent, u, c, backup),
+      edits(ws, u, undo, paths.manualFile()),
+      dispatcher(ws, tools, u, settings, backup, files, edits, undo) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
     settingsContext.fallbackDir = paths.fallbackDir();
     FillMainToolModel(tools);
-    InstallDocumentFileHooks(*this);
     hooks.GLFit100 = DefaultGLFit100;
+
+    backup.write = [this](const std::string& path, bool report) {
+        return files.WriteDocumentTo(path, report);
+    };
+    files.tools = &tools;
+    files.undo = &undo;
+    files.appTitle = kAppTitle;
+    files.catalogueFile = paths.catalogueFile().string();
+    files.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    files.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
+    files.hooks.busyCursor = [this](bool busy) { HostOf(*this).setBusyCursor(busy); };
+    files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
+    files.hooks.resetClickNum = [this] { ClickNum = 0; };
+    files.hooks.deleteTextureCaches = [this] {
+        if (hooks.DeleteTextureCaches) hooks.DeleteTextureCaches(*this);
+    };
+    files.hooks.Dlg_BackupKakunin = [this] {
+        return HostOf(*this).showBackupChoice() ? int16_t{-1} : int16_t{0};
+    };
+    files.hooks.Dlg_StartFile = [this]() -> std::optional<std::string> {
+        StartDialogRequest request;
+        request.RecentFiles = recent.RecentFiles;
+        request.DataDir = settings.DataDir;
+        request.PictDir = settings.PictDir;
+        return HostOf(*this).showStartFileDialog(request);
+    };
+    edits.hooks.showAbout = [this] { HostOf(*this).showAbout(); };
+    dispatcher.hooks.closeMainWindow = [this] { HostOf(*this).closeMainWindow(); };
+    dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
+    // The tab scroll commands of the page menu; the other page commands come with the page
+    // command handler.
+    dispatcher.hooks.Menu_Page = [this](const std::string& name, int16_t) {
+        if (name == "PageBefore") TabScrooll_Click(*this, 1);
+        if (name == "PageNext") TabScrooll_Click(*this, 2);
+    };
+    undo.RefreshTools = [this] { refreshShellTools(); };
     ResetToNewDocument(*this);
 }
 
@@ -69,13 +111,12 @@ std::string Shell::windowCaption() const {
 }
 
 void Shell::armBackupTimer() {
-    backupTimerOn = settings.BackupInterval != 0;
-    HostOf(*this).setBackupTimer(backupTimerOn);
+    backup.BackupInterval = settings.BackupInterval;
+    backup.restartTimer();
 }
 
 void Shell::stopBackupTimer() {
-    backupTimerOn = false;
-    HostOf(*this).setBackupTimer(false);
+    backup.stopTimer();
 }
 
 void Shell::requestRepaint() {
@@ -88,17 +129,7 @@ void Shell::runCommand(const std::string& name) {
 }
 
 void Shell::updateRecentTools() {
-    for (int i = 0; i < document::RecentFileMenu::kToolCount; ++i) {
-        platform::ToolRef tool = tools.tool(document::RecentFileMenu::ToolName(i));
-        if (i < static_cast<int>(recent.toolPaths.size())) {
-            tool.setCaption(recent.toolCaption(i));
-            tool.setTag(recent.toolPaths[i]);
-            tool.setVisible(true);
-        } else {
-            tool.setTag("");
-            tool.setVisible(false);
-        }
-    }
+    FileCommands::ApplyRecentFileTools(recent, tools);
 }
 
 void Shell::refreshShellTools() {
@@ -197,61 +228,13 @@ void OpenCommandLineTarget(Shell& shell) {
 }
 
 bool OfferBackupRecovery(Shell& shell) {
-    auto found = FindLeftoverBackup(shell.paths.backupRoot());
-    if (!found) return false;
-    ShellHost& host = HostOf(shell);
-    host.closeSplash();
-    const std::string question =
-        "前回、システムが異常終了したか、セキュリティのため終了時に削除できなかったので、\n"
-        "システムが自動保存したファイルが残っております。\n"
-        "これを開きますか?";
-    if (shell.ui.message(question, kAppTitle, MsgButtons::YesNo, MsgIcon::Question) ==
-        MsgAnswer::Yes) {
-        host.setBusyCursor(true);
-        const std::string dataDir = shell.DataDir();
-        const bool opened = OpenDocumentFile(shell, found->file.string(), false);
-        host.setBusyCursor(false);
-        if (opened) {
-            // The recovered document is unsaved and unnamed: its first save proposes the
-            // original name in the original folder.
-            shell.doc.DocFilePath.clear();
-            shell.doc.markChanged();
-            std::string name;
-            const std::string folder = document::Split_PathFile(found->originalPath, name);
-            shell.ProposedSaveName =
-                found->originalPath.empty() ? BackupSaveName(found->file) : name;
-            shell.DataDir() = !folder.empty() && document::Folder_Exists(folder) ? folder : dataDir;
-            KillBackUpFile(found->file);
-            shell.armBackupTimer();
-            shell.requestRepaint();
-            return true;
-        }
-        // A backup that cannot be read is offered for keeping or discarding below.
-    }
-
-    // Keep a copy under a chosen name, or discard it. A cancelled or failed copy asks again,
-    // so the backup is deleted only once it was copied or the user discarded it.
-    while (host.showBackupChoice()) {
-        std::string name = BackupSaveName(found->file);
-        std::string folder = shell.DataDir();
-        if (!found->originalPath.empty()) {
-            std::string original;
-            const std::string originalFolder =
-                document::Split_PathFile(found->originalPath, original);
-            if (document::Folder_Exists(originalFolder)) folder = originalFolder;
-            name = original;
-        }
-        if (!document::CmDlg_SaveAs(shell.ui, kAppTitle, name, folder)) continue;
-        int err = 0;
-        auto bytes = document::ReadWholeFile(found->file.string(), &err);
-        if (bytes && document::WriteFileAtomic(name, *bytes, &err)) break;
-        shell.ui.message(document::FileErrorDescription(err), document::FileOpenErrorTitle(name),
-                         MsgButtons::Ok, MsgIcon::Exclamation);
-    }
-    host.setBusyCursor(true);
-    KillBackUpFile(found->file);
-    host.setBusyCursor(false);
-    return false;
+    if (FindLeftoverBackups(shell.paths.backupRoot()).empty()) return false;
+    HostOf(shell).closeSplash();
+    if (!shell.files.OfferBackupRecovery()) return false;
+    // The recovered document, unsaved and unnamed; its first save proposes the original
+    // name in the original folder, and its backup stays until then.
+    shell.requestRepaint();
+    return true;
 }
 
 void DefaultPageExtent(const PlanSize& plan, float& width, float& height) {
@@ -354,38 +337,15 @@ void ShowStartDialog(Shell& shell) {
 // Opening documents
 
 bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
-    document::Document fresh;
-    if (!shell.hooks.DataFile_Read || !shell.hooks.DataFile_Read(shell, path, fresh)) return false;
-
     shell.stopBackupTimer();
-    if (shell.hooks.DeleteTextureCaches) shell.hooks.DeleteTextureCaches(shell);
-    shell.ws.SelectObjects.clear();
-    shell.doc = std::move(fresh);
-    if (shell.doc.DocPageCount < 1) {
-        shell.doc.resizePages(1);
-        shell.doc.DocPages(1) = document::MakeNewPage("1");
+    const bool opened = shell.files.OpenDocument(path, recent, true);
+    if (opened) {
+        if (shell.run) shell.run->clear();  // the old document's history and caches
+        shell.ClickNum = 0;
+        shell.requestRepaint();
     }
-    shell.doc.resizePages(shell.doc.DocPageCount);  // every per-page array beside the pages
-    shell.doc.DocFilePath = path;
-    EndCheck(shell, false);  // the old backup and undo history go
-
-    if (recent) {
-        document::Set_MruFileMenu(shell.recent, path, true);
-        shell.updateRecentTools();
-    }
-    const std::string folder = document::Get_PathFolder(path);
-    if (!folder.empty()) shell.DataDir() = folder;
-
-    plan::SelectClear(shell.ws);
-    shell.doc.DocModified = 0;
-    shell.doc.BackupDone = 0;
-    shell.ClickNum = 0;
-    shell.ws.GazouLoadSw = 0;
-    shell.ws.ZoomRefresh = -1;
-    shell.ProposedSaveName.clear();
-    shell.requestRepaint();
     shell.armBackupTimer();
-    return true;
+    return opened;
 }
 
 void File3DPN_Read(Shell& shell) {
@@ -453,39 +413,14 @@ void DropFiles(Shell& shell, const std::vector<std::string>& files, bool onPlan)
 // Saving and closing
 
 bool SaveDataFile(Shell& shell) {
-    std::string path = shell.doc.DocFilePath;
-    if (path.empty()) {
-        std::string name = shell.ProposedSaveName;
-        std::string folder = shell.DataDir();
-        if (!document::CmDlg_SaveAs(shell.ui, kAppTitle, name, folder)) return false;
-        path = name;
-    }
-    if (!shell.hooks.DataFile_Write || !shell.hooks.DataFile_Write(shell, path, shell.doc))
-        return false;
-    shell.doc.DocFilePath = path;
-    shell.doc.DocModified = 0;
-    shell.doc.BackupDone = 0;
-    KillBackUpFile(shell.BackupFilePath);
-    shell.BackupFilePath.clear();
-    shell.ProposedSaveName.clear();
-    document::Set_MruFileMenu(shell.recent, path, true);
-    shell.updateRecentTools();
-    const std::string folder = document::Get_PathFolder(path);
-    if (!folder.empty()) shell.DataDir() = folder;
-    return true;
+    int16_t written = 0;
+    shell.files.SaveDataFile(written);
+    return written == -1;
 }
 
 bool ConfirmSaveChanges(Shell& shell) {
-    if (shell.doc.DocModified != -1) return true;
-    const std::string text = std::string(kMsgDataChanged) + "\n" + kMsgSaveQuestion;
-    switch (shell.ui.message(text, kTitleConfirm, MsgButtons::YesNoCancel, MsgIcon::Question)) {
-        case MsgAnswer::Yes:
-            return SaveDataFile(shell);
-        case MsgAnswer::No:
-            return true;
-        default:
-            return false;
-    }
+    const FileCommands::PromptResult r = shell.files.SavePrompt();
+    return r == FileCommands::PromptResult::Proceed || r == FileCommands::PromptResult::Saved;
 }
 
 CloseStep Close_FirstStep(const Shell& shell) {
@@ -513,11 +448,9 @@ bool RequestClose(Shell& shell) {
         case CloseStep::Prompt:
             break;
     }
-    shell.UnloadCancelSw = 0;
-    if (!ConfirmSaveChanges(shell)) {
-        shell.UnloadCancelSw = -1;
-        return false;
-    }
+    const bool allowed = shell.files.QueryClose();
+    shell.UnloadCancelSw = shell.files.UnloadCancelSw;
+    if (!allowed) return false;
     CloseSteps(shell);
     return true;
 }
@@ -542,26 +475,17 @@ void CloseSteps(Shell& shell) {
 void StartCheck(Shell& shell) {
     std::string error;
     shell.run = platform::RunFolder::Create(shell.paths.runFolderRoot(), &error);
-    if (shell.run) {
-        shell.runId = platform::RunFolder::FolderName(shell.run->number());
-        shell.undo.setPlanFolder(shell.run->path());
-    } else
-        shell.runId = "t" + std::to_string(shell.clock.now().count());
+    if (shell.run) shell.undo.setPlanFolder(shell.run->path());
 }
 
 void EndCheck(Shell& shell, bool end) {
-    if (shell.ws.RitsumenMode == 0) {
-        KillBackUpFile(shell.BackupFilePath);
-        shell.BackupFilePath.clear();
-        shell.undo.Clear(false);
-        if (shell.run) {
-            if (end) {
-                shell.run->remove();
-                shell.run.reset();
-            } else {
-                shell.run->clear();
-            }
-        }
+    shell.files.EndCheck(end ? "END" : "");
+    if (shell.ws.RitsumenMode != 0 || !shell.run) return;
+    if (end) {
+        shell.run->remove();
+        shell.run.reset();
+    } else {
+        shell.run->clear();
     }
 }
 

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/backup.h"
 #include "app/command_line.h"
+#include "app/dispatcher.h"
+#include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/settings.h"
 #include "document/catalogue.h"
 #include "document/document.h"
@@ -73,9 +77,13 @@ class ShellHost {
     virtual void repaint() = 0;
     // Runs a tool's command by name, as a click on the tool does.
     virtual void runCommand(const std::string& name) = 0;
-    // Starts the auto-backup tick (once a minute) or stops it.
-    virtual void setBackupTimer(bool running) = 0;
     virtual StartDialogResult showStartDialog(const StartDialogRequest& request) = 0;
+    // The document chooser of the "Load" command: the chosen path, nullopt when cancelled.
+    virtual std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) {
+        return std::nullopt;
+    }
+    // The window caption changed.
+    virtual void setCaption(const std::string& caption) {}
     // "自動保存ファイルの保存確認": true for "名前をつけて保存...", false for "破棄".
     virtual bool showBackupChoice() = 0;
     virtual PlanSize planSize() const = 0;
@@ -95,10 +103,6 @@ class Shell;
 
 // Entry points that later subsystems fill.
 struct ShellHooks {
-    // Reading and writing document files (the document file reader and writer). Reading goes
-    // into `out`, a fresh document, and reports its own failures; false when nothing was read.
-    std::function<bool(Shell&, const std::string& path, document::Document& out)> DataFile_Read;
-    std::function<bool(Shell&, const std::string& path, document::Document& doc)> DataFile_Write;
     // The ST-Bridge import and the structural-data import (member import subsystems): true
     // when they built a new document.
     std::function<bool(Shell&, const std::string& path)> Stb_Import;
@@ -122,8 +126,6 @@ struct ShellHooks {
     std::function<void(Shell&)> View_3D;
     // The text dictionary is written at close (text history).
     std::function<void(Shell&)> Dic_FileWrite;
-    // The auto-backup tick, once a minute while the backup timer runs (saving and backup).
-    std::function<void(Shell&)> BackupTimer_Tick;
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size
@@ -156,18 +158,19 @@ class Shell {
     std::optional<platform::RunFolder> run;
     // The undo and redo history; its files live in the run folder.
     document::UndoHistory undo;
+    std::string runId;  // names this run's backups of unnamed documents
+    // The auto-backup, the document commands, the edit commands and the tool dispatcher.
+    AutoBackup backup;
+    FileCommands files;
+    EditCommands edits;
+    Dispatcher dispatcher;
 
-    std::string BackupFilePath;  // the document's auto-backup, "" when none was written
-    // The save dialog's proposal for an unnamed document (a recovered backup's original name).
-    std::string ProposedSaveName;
     int16_t ClickNum = 0;
     std::string EditMode;
     int16_t GL_WalkMoveOn = 0;  // -1 while a walk-through movement runs
     int16_t UnloadCancelSw = 0;
     // Per tab position in the elevation mode, the page shown there.
     platform::BoundedArray<int16_t> TabPageNo;
-    bool backupTimerOn = false;
-    std::string runId;  // names this run's backups of unnamed documents
 
     // The window caption: the title, and for a saved document "(" + its path + ")".
     std::string windowCaption() const;
@@ -176,6 +179,7 @@ class Shell {
     // Arms the auto-backup tick when a backup interval is set, else stops it.
     void armBackupTimer();
     void stopBackupTimer();
+    bool backupTimerOn() const { return backup.timerActive(); }
     // Sets RefreshFlg and asks the window to repaint.
     void requestRepaint();
     // Runs a tool's command by name through the window.
@@ -220,11 +224,11 @@ void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& 
 // ---------------------------------------------------------------------------------------------
 // Opening documents
 
-// Reads `path` as the document. On success the old document's backup and texture caches go,
-// the new one replaces it unchanged with an empty selection, its folder becomes DataDir, it
-// goes to the top of the recent list, the undo history restarts and the page is repainted.
-// A file that cannot be read leaves the open document, its path, its backup and the recent
-// list as they were. `recent` false keeps the recent list (a recovered backup).
+// Reads `path` as the document (FileCommands::OpenDocument). On success the old document's
+// backup and texture caches go, the new one replaces it unchanged with an empty selection, its
+// folder becomes DataDir, it goes to the top of the recent list, the undo history restarts and
+// the page is repainted. A file that cannot be read leaves the open document, its path, its
+// backup and the recent list as they were. `recent` false keeps the recent list.
 bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent = true);
 // Start-up's entry for a document named on the command line.
 void File3DPN_Read(Shell& shell);
@@ -250,9 +254,10 @@ inline constexpr const char* kMsgDataChanged = "データが変更されてお�
 inline constexpr const char* kMsgSaveQuestion = "保存しますか。";
 inline constexpr const char* kTitleConfirm = "確認";
 
-// Writes the document: to its own path, or (unnamed) to a path chosen in the save dialog. On
-// success the document is unchanged, named, on top of the recent list and its backup is gone;
-// false (nothing changed) when the dialog was cancelled or the write failed.
+// Writes the document (FileCommands::SaveDataFile): to its own path, or (unnamed) to a path
+// chosen in the save dialog. On success the document is unchanged, named, on top of the recent
+// list and its backup is gone; false (nothing changed) when the dialog was cancelled or the
+// write failed.
 bool SaveDataFile(Shell& shell);
 // The save prompt of a changed document. True to go on (saved, or changes discarded); false
 // for Cancel and for a save that did not write.

@@ -82,7 +82,8 @@ StartDialog::StartDialog(platform::Ui& ui, const StartDialogRequest& request, bo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    resize(569, newPageTab ? 344 : 327);  // 8535 × 5160 (4905) twips
+    // 8535 × 5160 (4905) twips on Windows; the Japanese notes need more room here.
+    resize(720, newPageTab ? 470 : 400);
 }
 
 QWidget* StartDialog::makeNewPageTab() {

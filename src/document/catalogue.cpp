@@ -1,6 +1,7 @@
 #include "document/catalogue.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -154,22 +155,23 @@ std::vector<int32_t> MergeList(BoundedArray<T>& loaded, auto& loadedNum, const B
     } else {
         loaded.redimPreserve(count);
     }
-    std::vector<std::string> keys;
-    keys.reserve(static_cast<std::size_t>(count));
-    for (int32_t i = 1; i <= count; ++i) keys.push_back(KeyOf(loaded(i).KisyuName));
+    // Model key -> index of its first model; a hash keeps a document with many models from
+    // turning the merge quadratic.
+    std::unordered_map<std::string, int32_t> index;
+    index.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) index.emplace(KeyOf(loaded(i).KisyuName), i);
 
     const int32_t n = Clamp<int32_t>(docNum, OneBasedSize(doc));
     std::vector<int32_t> remap(static_cast<std::size_t>(n), 0);
     for (int32_t d = 1; d <= n; ++d) {
         const T& model = doc(d);
         std::string key = KeyOf(model.KisyuName);
-        auto found = std::find(keys.begin(), keys.end(), key);
-        if (found != keys.end()) {
-            remap[d - 1] = static_cast<int32_t>(found - keys.begin()) + 1;
+        if (auto found = index.find(key); found != index.end()) {
+            remap[d - 1] = found->second;
         } else if (count < maxCount) {
             loaded.append(model);
-            keys.push_back(std::move(key));
             ++count;
+            index.emplace(std::move(key), count);
             remap[d - 1] = count;
         }
     }

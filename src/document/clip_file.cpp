@@ -10,6 +10,7 @@
 
 #include "document/binary_io.h"
 #include "document/file_helpers.h"
+#include "document/old_layouts.h"
 
 namespace plenova::document {
 
@@ -22,6 +23,10 @@ constexpr int kListEntry = 3;
 constexpr int kClipEntry = 2;
 constexpr int kHeaderEntry = 1;
 constexpr int kFirstSetEntry = 10;
+// The first version with draw-order items of the current layout (with `Bui()`), and the first
+// with figures and elevation sheets of the current layout.
+constexpr int16_t kItemVersion = 3;
+constexpr int16_t kFigureVersion = 11;
 // The first version whose machines carry their catalogue entry.
 constexpr int16_t kBuhinInSetVersion = 4;
 // The first version whose sets carry categories.
@@ -85,16 +90,23 @@ bool ReadModelNames(BinaryReader& r, int16_t count, SetData& out) {
     const std::size_t start = r.position();
     const std::size_t tagLen = std::strlen(kModelNamesTag);
     int16_t len = 0;
-    std::vector<char> tag(tagLen);
-    if (r.remaining() < 2 + tagLen || !r.readBytes(&len, 2, "ModelNames") ||
-        len != static_cast<int16_t>(tagLen) || !r.readBytes(tag.data(), tagLen, "ModelNames") ||
-        std::memcmp(tag.data(), kModelNamesTag, tagLen) != 0) {
+    if (r.remaining() < 2 || !r.readBytes(&len, 2, "ModelNames") ||
+        len != static_cast<int16_t>(tagLen)) {
         r.seek(start);
         return true;  // no names: an older file
     }
-    int16_t n = 0;
-    if (!r.read(n) || n != count) return false;
-    for (int i = 0; i < n; ++i) {
+    // The tag, or as much of it as the file holds: a file cut inside it is damaged.
+    const std::size_t n = std::min(tagLen, r.remaining());
+    std::vector<char> tag(n);
+    if (!r.readBytes(tag.data(), n, "ModelNames") ||
+        std::memcmp(tag.data(), kModelNamesTag, n) != 0) {
+        r.seek(start);
+        return true;
+    }
+    if (n < tagLen) return false;
+    int16_t names = 0;
+    if (!r.read(names) || names != count) return false;
+    for (int i = 0; i < names; ++i) {
         std::string name;
         if (!r.read(name)) return false;
         out.names.push_back(std::move(name));
@@ -117,11 +129,23 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
     if (withSpare && !(r.read(b.ClipYobi1) && r.read(b.ClipYobi2))) return false;
     for (int i = 1; i <= n; ++i) {
         DrawOrderItem& item = b.ClipObjList(i);
-        if (!r.read(item)) return false;
+        if (version < kItemVersion) {
+            DrawOrderItemOld old;
+            if (!r.read(old)) return false;
+            Conv_DrawOrderItem_Old(old, item);
+        } else if (!r.read(item)) {
+            return false;
+        }
         const std::string kind = Upper(item.Kind);
         bool ok = false;
         if (kind == "TEXT" || kind == "ZU") {
-            ok = r.read(b.ClipZukei(i));
+            if (version < kFigureVersion) {
+                ZukeiDataOld old;
+                ok = r.read(old);
+                if (ok) Conv_ZukeiData_Old(old, b.ClipZukei(i));
+            } else {
+                ok = r.read(b.ClipZukei(i));
+            }
         } else if (kind == "MAC") {
             MachineData& m = b.ClipMachine(i);
             ok = r.read(m);
@@ -134,7 +158,18 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
                 }
             }
         } else if (kind == "RITSUMEN") {
-            ok = r.read(b.ClipRitsumen(i));
+            if (version < kItemVersion) {
+                // The oldest sheets hold nothing that is kept: an empty sheet of that name.
+                RitsumenDataV1 old;
+                ok = r.read(old);
+                b.ClipRitsumen(i).Name = old.Name;
+            } else if (version < kFigureVersion) {
+                RitsumenDataOld old;
+                ok = r.read(old);
+                if (ok) Conv_RitsumenData_Old(old, b.ClipRitsumen(i));
+            } else {
+                ok = r.read(b.ClipRitsumen(i));
+            }
         } else if (kind == "ASHIBA") {
             ok = r.read(b.ClipAshiba(i));
         } else if (kind == "KARIKAKOI") {

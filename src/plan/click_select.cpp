@@ -19,12 +19,14 @@ namespace {
 
 // Whether the draw-order entry at pos takes part in the selection: an elevation marker when it
 // or a figure of its sheet is visible, anything else when its governing level is shown.
-bool Considered(const PageData& page, int pos, const DrawOrderItem& item, int16_t ritsumenMode) {
+bool Considered(const PageData& page, int pos, const DrawOrderItem& item, int16_t ritsumenMode,
+                bool allLevelsShown) {
     if (item.Kind == document::KindRitsumen) {
         if (document::Check_ObjVisibleAt(page, pos, ritsumenMode)) return true;
         const auto* sheet = ListItem(page.Rt, page.RtCount, item.No);
         return sheet && document::Check_RitsumenVisible(page, *sheet);
     }
+    if (allLevelsShown) return true;
     int16_t kai = 0;
     return document::Check_ObjVisible(page, pos, kai, ritsumenMode) != 0;
 }
@@ -83,11 +85,12 @@ int16_t ClickObjectCheck(Workspace& ws, const HitView& view, bool ReverseSw, flo
     const document::PageViewData* groupView =
         doc.DocPageViews.contains(doc.CurPageNo) ? &doc.DocPageViews(doc.CurPageNo) : nullptr;
 
+    const bool allLevelsShown = AllLevelsShown(page);
     for (int pos = page.ObjCount; pos >= 1; --pos) {
         const DrawOrderItem* itemPtr = DrawOrderEntry(page, pos);
         if (!itemPtr) continue;
-        const DrawOrderItem item = *itemPtr;
-        if (!Considered(page, pos, item, ws.RitsumenMode)) continue;
+        const DrawOrderItem& item = *itemPtr;
+        if (!Considered(page, pos, item, ws.RitsumenMode, allLevelsShown)) continue;
         std::string macM;
         int16_t editPointNo = 0;
         if (!ClickObjectCheck_SUB(page, doc.Catalogue, view, item.No, item.Kind, X, Y, X2, Y2, macM,

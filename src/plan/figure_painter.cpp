@@ -24,6 +24,33 @@ namespace {
 
 constexpr Color kBlack = 0;
 
+}  // namespace
+
+ZukeiData TextFigureCopy(const ZukeiData& z) {
+    ZukeiData t;
+    t.SelFlg = z.SelFlg;
+    t.ShowFlg = z.ShowFlg;
+    t.Syu = z.Syu;
+    t.PointNum = z.PointNum;
+    t.X = z.X;
+    t.Y = z.Y;
+    t.Name = z.Name;
+    t.FontCr = z.FontCr;
+    t.FontTate = z.FontTate;
+    t.FontName = z.FontName;
+    t.FontSize = z.FontSize;
+    t.FontItalic = z.FontItalic;
+    t.FontBold = z.FontBold;
+    t.TextWaku = z.TextWaku;
+    t.TextWakuCr = z.TextWakuCr;
+    t.TextBaseW = z.TextBaseW;
+    t.TextW = z.TextW;
+    t.TextH = z.TextH;
+    return t;
+}
+
+namespace {
+
 float SizeOf(const ZukeiData& z, int i) {
     return z.Size3D.contains(i) ? z.Size3D(i) : 0.0f;
 }
@@ -116,7 +143,7 @@ void PaintLine(const Workspace& ws, Canvas& target, const ZukeiData& z, bool sho
 }
 
 void PaintText(const Workspace& ws, Canvas& target, const ZukeiData& z, ZukeiMeasure* measure) {
-    ZukeiData work = z;  // measuring writes the frame size into the figure it is given
+    ZukeiData work = TextFigureCopy(z);  // measuring writes the frame size into the figure
     draw::TextCorners frame;
     draw::Draw_TextZukei(target, work, ws.ZoomPer, draw::TextFigureMode::Draw, -1, frame,
                          ws.FontNameList);

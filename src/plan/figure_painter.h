@@ -27,4 +27,8 @@ void Draw_Zukei(const Workspace& ws, platform::Canvas& target, const document::Z
                 std::optional<float> width = std::nullopt, int drawStyle = 0,
                 ZukeiMeasure* measure = nullptr);
 
+// A copy of what a text figure's drawing and measuring read (points, text, font, frame), to
+// be measured without touching the figure and without copying its other lists.
+document::ZukeiData TextFigureCopy(const document::ZukeiData& z);
+
 }  // namespace plenova::plan

@@ -193,10 +193,10 @@ struct Visit {
                         hit(static_cast<int16_t>(50 + i));
                         return;
                     }
-                    PlanPoint b[4];
-                    if (GetBoxLineCenterPoint(z, b)) {
+                    double bx[4], by[4];
+                    if (GetBoxLineCenterPoint(z, bx, by)) {
                         for (int j = 0; j < 4; ++j) {
-                            if (Dist(X, Y, b[j].x, b[j].y) <= T) {
+                            if (Dist(X, Y, bx[j], by[j]) <= T) {
                                 hit(static_cast<int16_t>(55 + j));
                                 return;
                             }
@@ -217,10 +217,10 @@ struct Visit {
                             return;
                         }
                     }
-                    PlanPoint b[4];
-                    if (GetEnBoxPoint(z, b)) {
+                    double bx[4], by[4];
+                    if (GetEnBoxPoint(z, bx, by)) {
                         for (int j = 0; j < 4; ++j) {
-                            if (Dist(X, Y, b[j].x, b[j].y) <= T) {
+                            if (Dist(X, Y, bx[j], by[j]) <= T) {
                                 hit(static_cast<int16_t>(55 + j));
                                 return;
                             }

@@ -18,13 +18,15 @@
 // With several objects selected only bodies (code 1) and flip squares are offered, except that
 // the ends of enclosures and gates stay available.
 //
-// The edge midpoints of boxes and the square around a cylinder are painter_geometry.h's
-// GetBoxLineCenterPoint and GetEnBoxPoint, so that handles are offered where they are drawn.
+// The edge midpoints of boxes and stairs and the square around a cylinder are
+// painter_geometry.h's GetBoxLineCenterPoint and GetEnBoxPoint: handles are offered where the
+// selection overlay draws them.
 
 #include <cstdint>
 #include <optional>
 
 #include "plan/hit_view.h"
+#include "plan/painter_geometry.h"
 #include "plan/workspace.h"
 
 namespace plenova::plan {

@@ -36,6 +36,13 @@ TextFrameFn CanvasTextFrame(platform::Canvas& surface) {
     };
 }
 
+bool AllLevelsShown(const document::PageData& page) {
+    for (int k = 0; k <= page.KaiCount; ++k) {
+        if (!page.Kai.contains(k) || page.Kai(k).ShowFlg != -1) return false;
+    }
+    return true;
+}
+
 bool Get_TextFrame(const HitView& view, const document::ZukeiData& figure, TextFrame& frame) {
     if (figure.PointNum < 2 || !figure.X.contains(1) || !figure.X.contains(2) ||
         !figure.Y.contains(1) || !figure.Y.contains(2)) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "document/object_records.h"
+#include "document/page_records.h"
 #include "plan/machine_hit.h"
 #include "plan/workspace.h"
 
@@ -53,5 +54,9 @@ TextFrameFn CanvasTextFrame(platform::Canvas& surface);
 // The frame of a text figure by the view's measurer (or the stored size). False for a figure
 // without its two points.
 bool Get_TextFrame(const HitView& view, const document::ZukeiData& figure, TextFrame& frame);
+
+// True when every level of the page is shown, so that no object is hidden by its level (the
+// walks over a whole draw order skip the level test then).
+bool AllLevelsShown(const document::PageData& page);
 
 }  // namespace plenova::plan

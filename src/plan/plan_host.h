@@ -11,8 +11,8 @@
 namespace plenova::plan {
 
 // Mouse pointers the repaint shows.
-inline constexpr int kPointerDefault = 0;
-inline constexpr int kPointerHourglass = 11;
+inline constexpr int kPlanPointerDefault = 0;
+inline constexpr int kPlanPointerHourglass = 11;
 
 class PlanHost {
   public:

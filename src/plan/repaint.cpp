@@ -47,7 +47,7 @@ struct RepaintGuard {
         ws.LoadSw = 0;
         ws.PaintBusy = 0;
         host.SetPlanEnabled(true);
-        host.SetMousePointer(kPointerDefault);
+        host.SetMousePointer(kPlanPointerDefault);
     }
 };
 
@@ -190,19 +190,19 @@ void Form_Paint(Workspace& ws, Canvas& plan, PlanHost& host) {
         ws.LastViewMode = ViewMode3D;
         if (host.PlanEnabled()) host.Render3D();
         ws.View3DShownSw = 1;
-        host.SetMousePointer(kPointerDefault);
+        host.SetMousePointer(kPlanPointerDefault);
         return;
     }
     if (ws.PaintBusy != 0) {
-        host.SetMousePointer(kPointerDefault);
+        host.SetMousePointer(kPlanPointerDefault);
         return;
     }
-    host.SetMousePointer(kPointerHourglass);
+    host.SetMousePointer(kPlanPointerHourglass);
     if (ws.document().DocPageCount > 0 && ws.RefreshFlg == -1 && ws.LoadSw == 0) {
         Plan_Repaint(ws, plan, host);
     }
     host.FocusPlan();
-    host.SetMousePointer(kPointerDefault);
+    host.SetMousePointer(kPlanPointerDefault);
 }
 
 void Plan_Repaint(Workspace& ws, Canvas& plan, PlanHost& host) {
@@ -295,7 +295,7 @@ void Plan_Repaint(Workspace& ws, Canvas& plan, PlanHost& host) {
     host.Set_ActbarTools();
     ws.LoadSw = 0;
     host.SetPlanEnabled(true);
-    host.SetMousePointer(kPointerDefault);
+    host.SetMousePointer(kPlanPointerDefault);
     ws.LastViewMode = ws.ViewMode;
     ws.LastRitsumenMode = ws.RitsumenMode;
 }

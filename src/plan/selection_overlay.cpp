@@ -111,7 +111,7 @@ void FigureHandles(Workspace& ws, Canvas& target, const ZukeiData& z, const Hand
             break;
         case ZukeiData::SyuText:
         case ZukeiData::SyuText2: {
-            ZukeiData work = z;
+            ZukeiData work = TextFigureCopy(z);
             draw::TextCorners frame;
             draw::Draw_TextZukei(target, work, ws.ZoomPer, draw::TextFigureMode::Draw, c, frame,
                                  ws.FontNameList);

@@ -211,15 +211,20 @@ int16_t Snap_InputPoint(const Workspace& ws, const HitView& view, float toleranc
     const double snapDist = view.SnapDist;
     SnapSearch s(X, Y, tolerance);
 
+    const bool allLevelsShown = AllLevelsShown(page);
     for (int pos = 1; pos <= page.ObjCount; ++pos) {
         const DrawOrderItem* item = DrawOrderEntry(page, pos);
         if (!item) continue;
         if (item->Kind == excludeKind && item->No == excludeNo) continue;
-        if (!document::Check_ObjVisibleAt(page, pos, view.RitsumenMode)) continue;
+        // Shown and on a shown level; markers never in the elevation mode.
+        if (!allLevelsShown && !document::Check_ObjVisibleAt(page, pos, view.RitsumenMode)) {
+            continue;
+        }
         VisitObject(page, item->Kind, item->No, [&](const auto& r) {
             using R = std::decay_t<decltype(r)>;
+            if (r.ShowFlg == 0) return;
             if constexpr (std::is_same_v<R, ZukeiData>) {
-                if (r.ShowFlg != 0) SnapFigure(s, r, snapDist);
+                SnapFigure(s, r, snapDist);
             } else if constexpr (std::is_same_v<R, KarikakoiData> || std::is_same_v<R, GateData>) {
                 SnapTwoPoint(s, r);
             } else if constexpr (std::is_same_v<R, AshibaData>) {

@@ -96,12 +96,10 @@ TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {
     ASSERT_NE(next, nullptr);
     next->trigger();
     EXPECT_EQ(shell->doc.CurPageNo, 2);
-    // An unknown name does nothing.
-    shell->tools.tool("Option").setEnabled(true);
-    QAction* option = ActionOf("PopupOption", "Option");
-    ASSERT_NE(option, nullptr);
-    option->trigger();
-    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    QAction* before = ActionOf("mnuPage", "PageBefore");
+    ASSERT_NE(before, nullptr);
+    before->trigger();
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
 }
 
 TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {

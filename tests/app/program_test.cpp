@@ -58,12 +58,41 @@ class ProgramTest : public ::testing::Test {
         ASSERT_TRUE(p.waitForStarted(10000));
     }
 
-    // A document of `pages` pages on a background of `back`.
-    std::string WriteDocument(int pages, int32_t back) {
+    // A document of `pages` pages 40 × 30 m on a background of `back`; page 1 holds a box
+    // filled with `fill` over its middle third (15 … 25 m across, 10 … 20 m up).
+    std::string WriteDocument(int pages, int32_t back, int32_t fill = 0x0000FF) {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.resizePages(static_cast<int16_t>(pages));
         for (int16_t p = 1; p <= pages; ++p)
             doc.DocPages(p) = document::MakeNewPage("P" + std::to_string(p), 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData box;
+        box.Syu = document::ZukeiData::SyuBox;
+        box.PointNum = 4;
+        for (auto [x, y] : {std::pair{15000.f, 10000.f},
+                            {25000.f, 10000.f},
+                            {25000.f, 20000.f},
+                            {15000.f, 20000.f}}) {
+            box.X.append(x);
+            box.Y.append(y);
+            box.Takasa.append(0);
+        }
+        box.OutNum = 4;
+        box.OutX = box.X;
+        box.OutY = box.Y;
+        box.Kai.redim(1, 4);
+        box.Lvl.redim(1, 4);
+        box.LineCr = fill;
+        box.PaintCr = fill;
+        box.PaintStyle = 0;  // solid
+        box.LineWidth = 1;
+        page.Zu.append(box);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 1;
         doc.PlanBackColor = back;
         const std::string path = (root / "site plan.ZVQ").string();
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
@@ -86,8 +115,13 @@ TEST_F(ProgramTest, OpensTheNamedDocumentPaintsItsPageAndKeepsSettings) {
     QImage image(QString::fromStdString(grab.string()));
     ASSERT_FALSE(image.isNull()) << err.toStdString();
     EXPECT_GT(image.width(), 100);
-    // The page's background colour (R + 256·G + 65536·B = 0x3366CC: red CC, green 66, blue 33).
-    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0xCC, 0x66, 0x33));
+    // The box in the middle of the page, filled red (0x0000FF is R 255), and the page's
+    // background colour outside it (0x3366CC: red CC, green 66, blue 33).
+    const int w = image.width(), h = image.height();
+    EXPECT_EQ(image.pixelColor(w / 2, h / 2), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(w / 2 + w / 10, h / 2 - h / 10), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(w / 10, h / 2), QColor(0xCC, 0x66, 0x33));
+    EXPECT_EQ(image.pixelColor(w / 2, h - h / 10), QColor(0xCC, 0x66, 0x33));
 
     // The settings were written at close, with the document at the top of the recent files;
     // the run folder is gone.

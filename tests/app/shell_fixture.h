@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 class FakeHost : public ShellHost {
   public:
-    std::vector<std::string> log;  // "repaint", "command:Name", "timer:on", "start", "backup"
+    std::vector<std::string> log;                 // "repaint", "command:Name", "start", "backup"
     std::vector<StartDialogResult> startAnswers;  // empty: cancel
     std::vector<bool> backupAnswers;              // empty: discard
     std::vector<StartDialogRequest> startRequests;
@@ -36,9 +36,6 @@ class FakeHost : public ShellHost {
     void runCommand(const std::string& name) override {
         log.push_back("command:" + name);
         if (shell && name == "2D") shell->ws.ViewMode = 2;
-    }
-    void setBackupTimer(bool running) override {
-        log.push_back(running ? "timer:on" : "timer:off");
     }
     StartDialogResult showStartDialog(const StartDialogRequest& r) override {
         log.push_back("start");

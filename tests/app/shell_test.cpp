@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/backup_files.h"
+#include "app/backup.h"
 #include "app/version.h"
 #include "document/file_helpers.h"
 #include "platform/ini_file.h"
@@ -28,7 +28,7 @@ class ShellTest : public ::testing::Test, public ShellFixture {
             BackupPathFor(paths->backupRoot(), original, "run-001", clock.localTime());
         fs::create_directories(backup.parent_path());
         fs::rename(doc, backup);
-        WriteBackupOrigin(backup, original);
+        std::ofstream(backup.parent_path() / kBackupOriginFile) << original << "\n";
         return backup;
     }
 };
@@ -185,7 +185,7 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
     EXPECT_EQ(shell->doc.PlanBackColor, 255);
     EXPECT_EQ(shell->settings.UserBackColor, 65280);
     EXPECT_EQ(shell->settings.BackupInterval, 0);
-    EXPECT_FALSE(shell->backupTimerOn);
+    EXPECT_FALSE(shell->backupTimerOn());
     EXPECT_EQ(shell->tools.band("bandMode").dockArea(), 2);
     // Only existing files get a tool; the settings' list keeps both.
     EXPECT_EQ(shell->recent.toolPaths, std::vector<std::string>{recent});
@@ -245,16 +245,20 @@ TEST_F(ShellTest, RecoveredBackupOpensChangedAndUnnamedProposingTheOriginal) {
     EXPECT_EQ(shell->doc.DocPageCount, 3);
     EXPECT_EQ(shell->doc.DocModified, -1);
     EXPECT_EQ(shell->doc.DocFilePath, "");
-    EXPECT_EQ(shell->ProposedSaveName, "tower.ZVQ");
-    EXPECT_EQ(shell->DataDir(), originalFolder.string());
-    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(shell->files.recoveredOrigin(), original);
     EXPECT_TRUE(shell->recent.toolPaths.empty());  // the recent list is not touched
 
-    // Its first save offers the original name in the original folder.
+    // Its first save offers the original name in the original folder; a cancelled save keeps
+    // the backup, a successful one removes it.
     ui.fileAnswers.push_back(std::nullopt);
     EXPECT_FALSE(SaveDataFile(*shell));
     ASSERT_EQ(ui.log.back().kind, "save");
     EXPECT_EQ(ui.log.back().text, "tower");
+    EXPECT_TRUE(fs::exists(backup));
+    ui.fileAnswers.push_back(original);
+    EXPECT_TRUE(SaveDataFile(*shell));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(shell->doc.DocFilePath, original);
 }
 
 TEST_F(ShellTest, BackupNotOpenedIsDiscardedThenTheStartDialogShows) {
@@ -293,22 +297,6 @@ TEST_F(ShellTest, BackupKeptUntilItsCopyIsSavedOrItIsDiscarded) {
     EXPECT_EQ(other.host.count("backup"), 2);
     EXPECT_EQ(other.ui.messages().size(), 2u);  // the question and the write failure
     EXPECT_FALSE(fs::exists(backup2));          // discarded at the second choice
-}
-
-TEST_F(ShellTest, BackupFilesAreFoundAndNamed) {
-    const platform::LocalTime day{2020, 3, 23, 0, 0, 0};
-    EXPECT_EQ(BackupFileName("/a/site.ZVQ", day), "site～バックアップ.$PN");
-    EXPECT_EQ(BackupFileName("", day), "新規データ(200323)～バックアップ.$PN");
-    EXPECT_NE(BackupFolderFor("/b", "/x/site.ZVQ", "r"), BackupFolderFor("/b", "/y/site.ZVQ", "r"));
-    EXPECT_EQ(BackupSaveName("/b/site～バックアップ.$PN"), "site.ZVQ");
-    EXPECT_FALSE(FindLeftoverBackup(paths->backupRoot()).has_value());
-    const fs::path b = LeaveBackup("/x/site.ZVQ");
-    auto found = FindLeftoverBackup(paths->backupRoot());
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->file, b);
-    EXPECT_EQ(found->originalPath, "/x/site.ZVQ");
-    KillBackUpFile(b);
-    EXPECT_FALSE(fs::exists(b.parent_path()));
 }
 
 // ---- Opening and drops --------------------------------------------------------------------

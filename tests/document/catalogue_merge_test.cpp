@@ -162,3 +162,25 @@ TEST(CatalogueMerge, FindModelByKey) {
     EXPECT_EQ(CatalogueKindOf(0), CatalogueKind::Buhin);
     EXPECT_EQ(CatalogueKindOf(3), CatalogueKind::Rough);
 }
+
+TEST(CatalogueMerge, ADocumentWithManyModelsMergesByNameWithTheFirstEqualNameWinning) {
+    // Enough models that a merge comparing every pair would stall the reader.
+    Catalogues loaded = Loaded();
+    Catalogues doc;
+    const int n = 30000;
+    for (int i = 0; i < n; ++i) {
+        doc.KCraneList.append(Named<KCraneSpec>(("型" + std::to_string(i % (n / 2))).c_str()));
+    }
+    doc.KCraneList.append(Named<KCraneSpec>("１００Ｔ級"));
+    Catalogue_SetCounts(doc);
+
+    CatalogueKindsUsed used;
+    used.Crawler = true;
+    const auto remap = Catalogue_Merge(loaded, doc, used);
+    EXPECT_EQ(loaded.KCraneNum, 2 + n / 2);
+    // The second half repeats the first half's names and maps to the same appended models.
+    EXPECT_EQ(remap.map(2, 1), 3);
+    EXPECT_EQ(remap.map(2, n / 2 + 1), 3);
+    EXPECT_EQ(remap.map(2, n), 2 + n / 2);
+    EXPECT_EQ(remap.map(2, n + 1), 2);  // the loaded "100t級"
+}

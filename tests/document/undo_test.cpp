@@ -152,6 +152,26 @@ TEST_F(UndoTest, OneRecordIsKeptAndTheMachineUnselected) {
     EXPECT_EQ(page().Mc(4).X1, 5555);
 }
 
+TEST_F(UndoTest, WholeListsOfScaffoldsEnclosuresGatesAndSheets) {
+    Append(page(), page().As, page().AsCount, AshibaData{}, KindAshiba);
+    Append(page(), page().Kk, page().KkCount, KarikakoiData{}, KindKarikakoi);
+    Append(page(), page().Gt, page().GtCount, GateData{}, KindGate);
+    Append(page(), page().Rt, page().RtCount, RitsumenData{}, KindRitsumen);
+    const PageData before = page();
+    ASSERT_TRUE(save({"Waku_1", "Karikakoi_1", "Gate_1", "Ritsumen_1"}));
+    page().As(1).Name = "scaffold";
+    page().Kk(1).Atsu = 99;
+    page().Gt(1).LeafWidth = 10;
+    page().Rt(1).Name = "sheet";
+    Append(page(), page().Gt, page().GtCount, GateData{}, KindGate);
+    const PageData after = page();
+    UndoRestore r;
+    ASSERT_TRUE(doUndo(r));
+    EXPECT_EQ(page(), before);
+    ASSERT_TRUE(doRedo(r));
+    EXPECT_EQ(page(), after);
+}
+
 TEST_F(UndoTest, AOneRecordKeywordOutsideTheListKeepsTheWholeList) {
     ASSERT_TRUE(save({"Zukei_3"}, 9));
     EXPECT_EQ(undo.counters(false).UndoParts.back().Part[UndoFigures], 1);

@@ -1,5 +1,6 @@
 #include "plan/fixture_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plenova::plan::fixture {
@@ -59,8 +60,15 @@ ZukeiData MakeFigure(uint8_t syu, const std::vector<std::pair<float, float>>& po
         z.Y.append(y);
         z.Takasa.append(0);
     }
-    z.Kai.redim(1, 4);
-    z.Lvl.redim(1, 4);
+    // Level entries as the kinds keep them: texts one, lines two, polylines one per vertex,
+    // the others four.
+    int levels = 4;
+    if (syu == ZukeiData::SyuText || syu == ZukeiData::SyuText2) levels = 1;
+    if (syu == ZukeiData::SyuLine || syu == ZukeiData::SyuDimension || syu == ZukeiData::SyuPen)
+        levels = 2;
+    if (syu == ZukeiData::SyuPolyline) levels = std::max<int>(1, static_cast<int>(points.size()));
+    z.Kai.redim(1, levels);
+    z.Lvl.redim(1, levels);
     z.Size3D = Floats({1, 1, 0, 0});
     z.SizeNum = 4;
     z.LineCr = FixtureLineColor;

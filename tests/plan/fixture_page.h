@@ -55,7 +55,8 @@ int16_t AddFixtureObject(document::PageData& page, const document::GateData& g);
 
 // A figure of the given kind with the points given (1-based arrays sized to the points), line
 // colour FixtureLineColor, fill FixtureFillColor with fill style 1 (none), font "ＭＳ ゴシック"
-// 10 pt in FixtureTextColor, levels 0 and heights 0 for every point.
+// 10 pt in FixtureTextColor, heights 0 for every point and level entries (all the ground level)
+// as the kind keeps them.
 document::ZukeiData MakeFigure(uint8_t syu, const std::vector<std::pair<float, float>>& points);
 
 document::ZukeiData FixturePen();

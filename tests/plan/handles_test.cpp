@@ -91,6 +91,15 @@ TEST_F(HandlesTest, CylinderQuadrantsFollowThePointCount) {
     expect(12000, 2990, 52, "Circle", 12000, 2990, "point 10 is the second quadrant");
     expect(13000, 3000, 55, "Circle", 13000, 3000, "corner 1 of its square");
     expect(11000, 1000, 57, "Circle", 11000, 1000, "corner 3 of its square");
+    double bx[4], by[4];
+    ASSERT_TRUE(GetEnBoxPoint(z, bx, by));
+    EXPECT_NEAR(bx[1], 11000, 1);
+    EXPECT_NEAR(by[1], 3000, 1);
+    EXPECT_NEAR(bx[3], 13000, 1);
+    EXPECT_NEAR(by[3], 1000, 1);
+    ASSERT_TRUE(GetBoxLineCenterPoint(page().Zu(5), bx, by));
+    EXPECT_EQ(bx[1], 10000);
+    EXPECT_EQ(by[1], 2000);
 }
 
 TEST_F(HandlesTest, APolygonsFifthVertexIsCode55) {

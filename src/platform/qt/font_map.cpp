@@ -60,7 +60,13 @@ QString SubstituteFontFamily(std::string_view faceName) {
 
 QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,
                       bool underline, bool strikeOut) {
-    QFont font(SubstituteFontFamily(faceName));
+    return MakeFamilyFont(SubstituteFontFamily(faceName), pixelSize, bold, italic, underline,
+                          strikeOut);
+}
+
+QFont MakeFamilyFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline,
+                     bool strikeOut) {
+    QFont font(family);
     font.setPixelSize(pixelSize < 1 ? 1 : pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -26,5 +26,8 @@ QString DefaultJapaneseFamily();
 // A font for drawing: the substituted family with the em height in device pixels.
 QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,
                       bool underline, bool strikeOut);
+// The same with the family already substituted.
+QFont MakeFamilyFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline,
+                     bool strikeOut);
 
 }  // namespace plenova::platform

@@ -200,6 +200,11 @@ void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color col
     QPointF c = devicePoint(cx, cy);
     double rxp = std::min(1.0e7, std::abs(scaleX(rx, ScaleUnit::User, ScaleUnit::Pixel)));
     double ryp = std::min(1.0e7, std::abs(scaleY(ry, ScaleUnit::User, ScaleUnit::Pixel)));
+    // An ellipse smaller than a pixel is the pixel under its centre (far cheaper to draw).
+    if (rxp < 0.5 && ryp < 0.5) {
+        painter_->drawPoint(c);
+        return;
+    }
     painter_->drawEllipse(c, rxp, ryp);
 }
 
@@ -230,15 +235,37 @@ QFont QtCanvas::currentFont() const {
                 state_.fontUnderline, state_.fontStrikethru};
     if (key.pixelSize < 1) key.pixelSize = 1;
     if (!fontKey_ || !(*fontKey_ == key)) {
-        font_ = MakeDrawingFont(key.name, key.pixelSize, key.bold, key.italic, key.underline,
-                                key.strike);
+        auto family = families_.find(key.name);
+        if (family == families_.end()) {
+            family = families_.emplace(key.name, SubstituteFontFamily(key.name)).first;
+        }
+        font_ = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic, key.underline,
+                               key.strike);
         fontKey_ = key;
     }
     return font_;
 }
 
 double QtCanvas::lineWidthPx(std::string_view line) const {
-    QFontMetricsF fm(currentFont());
+    const QFont font = currentFont();
+    std::string key;
+    key.reserve(line.size() + 32);
+    key += std::to_string(font.pixelSize());
+    key += font.bold() ? 'b' : '-';
+    key += font.italic() ? 'i' : '-';
+    key += IsVerticalFaceName(state_.fontName) ? '@' : '-';
+    key += font.family().toStdString();
+    key += '\n';
+    key += line;
+    if (auto it = lineWidths_.find(key); it != lineWidths_.end()) return it->second;
+    if (lineWidths_.size() > 4096) lineWidths_.clear();
+    const double w = measureLinePx(font, line);
+    lineWidths_.emplace(std::move(key), w);
+    return w;
+}
+
+double QtCanvas::measureLinePx(const QFont& font, std::string_view line) const {
+    QFontMetricsF fm(font);
     if (!IsVerticalFaceName(state_.fontName)) return fm.horizontalAdvance(ToQString(line));
     double w = 0;
     for (auto ch : SplitUtf8Chars(line)) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 
@@ -63,6 +65,7 @@ class QtCanvas : public Canvas {
     void applyRasterMode();
     QPointF devicePoint(double x, double y) const;
     double lineWidthPx(std::string_view line) const;
+    double measureLinePx(const QFont& font, std::string_view line) const;
 
     std::unique_ptr<QImage> ownImage_;
     std::unique_ptr<QPainter> ownPainter_;
@@ -82,6 +85,13 @@ class QtCanvas : public Canvas {
     };
     mutable std::optional<FontKey> fontKey_;
     mutable QFont font_;
+    // Installed families found for the face names met so far (looking one up asks the font
+    // configuration, which is slow, and painting changes faces for every text).
+    mutable std::unordered_map<std::string, QString> families_;
+    // Widths in pixels of text lines already measured, by font and text (painting measures the
+    // same texts at the same sizes on every repaint, and shaping a text is slow). Emptied when
+    // it grows large.
+    mutable std::unordered_map<std::string, double> lineWidths_;
 };
 
 // A packed colour R + 256·G + 65536·B as a QColor, and back.
