@@ -109,8 +109,8 @@ class Commands {
     void minutes(int m) { clock.advance(std::chrono::minutes(m)); }
 
     platform::AppPaths paths;
-    testing::FakeUi ui;
-    testing::FakeClock clock;
+    ::plenova::testing::FakeUi ui;
+    ::plenova::testing::FakeClock clock;
     document::Document doc;
     plan::Workspace ws;
     Settings settings;
