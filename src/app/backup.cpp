@@ -182,13 +182,11 @@ bool AutoBackup::writeBackup() {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     // The document's path goes beside the backup first, so that any backup found there can
-    // name its document.
-    int err = 0;
-    bool ok =
-        !ec && document::WriteFileAtomic((target.parent_path() / kBackupOriginFile).string(),
-                                         doc_.DocFilePath.data(), doc_.DocFilePath.size(), &err);
+    // name its document (a failure here shows in the write of the backup itself).
+    document::WriteFileAtomic((target.parent_path() / kBackupOriginFile).string(),
+                              doc_.DocFilePath.data(), doc_.DocFilePath.size());
     // A failure is reported once until a backup is written again.
-    ok = ok && write(target.string(), !lastWriteFailed_);
+    bool ok = write(target.string(), !lastWriteFailed_);
     if (ok) {
         std::string previous = BackupFilePath;
         BackupFilePath = target.string();

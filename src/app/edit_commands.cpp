@@ -11,7 +11,9 @@ namespace plenova::app {
 
 EditCommands::EditCommands(plan::Workspace& ws, platform::Ui& ui, document::UndoHistory& undo,
                            std::filesystem::path manualFile)
-    : ws_(ws), ui_(ui), undo_(undo), manualFile_(std::move(manualFile)) {}
+    : ws_(ws), ui_(ui), undo_(undo), manualFile_(std::move(manualFile)) {
+    hooks.openWithDesktop = OpenWithDesktop;
+}
 
 void EditCommands::repaint() {
     ws_.RefreshFlg = -1;

@@ -39,7 +39,8 @@ struct EditHooks {
     std::function<void()> repaint;
     std::function<void()> showAbout;    // frmAbout
     std::function<void()> showSupport;  // frmSupport
-    // Opens a file with the desktop's default program; false when that failed.
+    // Opens a file with the desktop's default program; false when that failed. The desktop's
+    // own viewer (OpenWithDesktop) unless replaced.
     std::function<bool(const std::string& path)> openWithDesktop;
 };
 

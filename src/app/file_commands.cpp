@@ -38,7 +38,11 @@ std::string WithDocumentExtension(const std::string& path) {
 
 FileCommands::FileCommands(plan::Workspace& ws, Settings& settings, document::RecentFileMenu& mru,
                            platform::Ui& ui, platform::Clock& clock, AutoBackup& backup)
-    : ws_(ws), settings_(settings), mru_(mru), ui_(ui), clock_(clock), backup_(backup) {}
+    : ws_(ws), settings_(settings), mru_(mru), ui_(ui), clock_(clock), backup_(backup) {
+    backup_.write = [this](const std::string& path, bool reportFailure) {
+        return WriteBackupTo(path, reportFailure);
+    };
+}
 
 // ---------------------------------------------------------------------------------------------
 // Small helpers
@@ -88,18 +92,58 @@ void FileCommands::setSaveToolsEnabled() {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-bool FileCommands::WriteDocumentTo(const std::string& path, bool report) {
+namespace {
+
+// Passes on only the writer's failure boxes (titled "File Open Error (" + path + ")"), not its
+// note about characters written as "?": the auto-backup writes silently.
+class FailuresOnlyUi : public platform::Ui {
+  public:
+    explicit FailuresOnlyUi(platform::Ui& ui) : ui_(ui) {}
+    MsgAnswer message(const std::string& text, const std::string& title, MsgButtons buttons,
+                      MsgIcon icon) override {
+        if (!StartsWith(title, "File Open Error (")) return MsgAnswer::Ok;
+        return ui_.message(text, title, buttons, icon);
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+    platform::ScreenPoint cursorPos() override { return ui_.cursorPos(); }
+    int mouseButtons() override { return ui_.mouseButtons(); }
+    int modifierKeys() override { return ui_.modifierKeys(); }
+
+  private:
+    platform::Ui& ui_;
+};
+
+}  // namespace
+
+bool FileCommands::writeDocument(const std::string& path, platform::Ui* ui,
+                                 document::DocFileResult& res) {
     document::Document& doc = ws_.document();
     document::DocFileContext ctx;
-    ctx.ui = report ? &ui_ : nullptr;
+    ctx.ui = ui;
     ctx.catalogueFile = catalogueFile;
     ctx.progress = hooks.progress;
-    document::DocFileResult res;
     if (ws_.RitsumenMode == -1) {
         // The working sheets are not the document: the plan pages with the sheets put back are.
         std::optional<PlanPagesSave> plan;
         if (hooks.Set_Ritsumen_Save) plan = hooks.Set_Ritsumen_Save();
-        if (!plan) return false;
+        if (!plan) {
+            res.status = document::DocFileStatus::WriteFailed;
+            res.detail = "the elevation sheets could not be put back into the plan pages";
+            return false;
+        }
         res = document::DataFile_Write(
             path, doc,
             document::PageSetRef{plan->PlanPagesSave, plan->PlanPageViews, plan->PlanPageMacCtl,
@@ -109,6 +153,17 @@ bool FileCommands::WriteDocumentTo(const std::string& path, bool report) {
         res = document::DataFile_ReadWrite("O", path, doc, ctx);
     }
     return res.ok();
+}
+
+bool FileCommands::WriteDocumentTo(const std::string& path, bool report) {
+    document::DocFileResult res;
+    return writeDocument(path, report ? &ui_ : nullptr, res);
+}
+
+bool FileCommands::WriteBackupTo(const std::string& path, bool reportFailure) {
+    document::DocFileResult res;
+    FailuresOnlyUi failures(ui_);
+    return writeDocument(path, reportFailure ? &failures : nullptr, res);
 }
 
 std::string FileCommands::proposeSaveName() const {

@@ -29,7 +29,8 @@
 
 namespace plenova::document {
 class UndoHistory;
-}
+struct DocFileResult;
+}  // namespace plenova::document
 
 namespace plenova::app {
 
@@ -138,6 +139,10 @@ class FileCommands {
     // Writes the document (the parked plan pages in the elevation mode) to a path through the
     // checked writer; `report`: the writer shows its failures. True when written.
     bool WriteDocumentTo(const std::string& path, bool report);
+    // Writes the auto-backup the same way, silently: only a failure is reported, and only when
+    // `reportFailure` is set (the auto-backup reports the first of a run of failures). The
+    // constructor makes this the auto-backup's writer.
+    bool WriteBackupTo(const std::string& path, bool reportFailure);
 
     // "Plenova" or "Plenova(" + path + ")".
     std::string windowCaption() const;
@@ -151,6 +156,7 @@ class FileCommands {
                                      platform::ToolModel& tools);
 
   private:
+    bool writeDocument(const std::string& path, platform::Ui* ui, document::DocFileResult& res);
     void newDocument(int16_t& cancelFlg);
     void loadDocument();
     void saveCommand();

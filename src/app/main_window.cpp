@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/command_dispatch.h"
+#include "app/dispatcher_qt.h"
+#include "app/input_dialogs.h"
 #include "app/pages.h"
 #include "app/plan_surface.h"
 #include "app/small_dialogs.h"
@@ -49,6 +51,10 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
         DispatchCommand(shell_, name, tool);
     });
     binding_ = new ToolBarBinding(shell.tools, this);
+    BindToolShortcuts(this, [this](const std::string& name) { DispatchCommand(shell_, name); });
+    shell.dispatcher.hooks.Dlg_Option = [this](OptionValues& v, bool) {
+        return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
+    };
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -65,9 +65,6 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     FillMainToolModel(tools);
     hooks.GLFit100 = DefaultGLFit100;
 
-    backup.write = [this](const std::string& path, bool report) {
-        return files.WriteDocumentTo(path, report);
-    };
     files.tools = &tools;
     files.undo = &undo;
     files.appTitle = kAppTitle;

@@ -21,7 +21,7 @@ class BackupTest : public ::testing::Test {
         // Count the writes the timer makes.
         c->backup.write = [this](const std::string& path, bool report) {
             ++writes;
-            return c->files.WriteDocumentTo(path, report);
+            return c->files.WriteBackupTo(path, report);
         };
     }
     void TearDown() override {
@@ -195,6 +195,44 @@ TEST_F(BackupTest, FailedBackupKeepsThePreviousOneAndStaysDue) {
     EXPECT_EQ(c->doc.BackupDone, 0);
     c->minutes(1);
     EXPECT_EQ(writes, 3) << "tried again at the next test";
+}
+
+TEST_F(BackupTest, BackupsWriteSilentlyAndReportOnlyTheFirstOfAnyRunOfFailures) {
+    c->backup.BackupInterval = 1;
+    c->backup.restartTimer();
+    c->edit(0);
+    c->doc.curPage().PageName = "\xF0\x9F\x98\x80";  // no CP932 form: saved as "?"
+    c->minutes(2);
+    ASSERT_EQ(writes, 1);
+    EXPECT_TRUE(c->ui.messages().empty());
+
+    // The backup folder cannot be made: the first failure is reported, the next ones not.
+    fs::remove_all(c->paths.backupRoot());
+    std::ofstream(c->paths.backupRoot()) << "in the way";
+    c->backup.BackupFilePath.clear();
+    for (int i = 0; i < 3; ++i) {
+        c->edit(1);
+        c->minutes(1);
+    }
+    EXPECT_EQ(writes, 4);
+    ASSERT_EQ(c->ui.messages().size(), 1u);
+    EXPECT_NE(c->ui.log[0].title.find("File Open Error ("), std::string::npos);
+    // Writing again after a success reports the next failure again.
+    fs::remove(c->paths.backupRoot());
+    c->edit(2);
+    c->minutes(1);
+    EXPECT_EQ(c->ui.messages().size(), 1u);
+    fs::remove_all(c->paths.backupRoot());
+    std::ofstream(c->paths.backupRoot()) << "in the way";
+    c->edit(3);
+    c->minutes(1);
+    EXPECT_EQ(c->ui.messages().size(), 2u);
+
+    // A save, by contrast, says that characters were replaced.
+    fs::remove(c->paths.backupRoot());
+    c->ui.fileAnswers.push_back(c->docPath("x.ZVQ"));
+    c->files.Menu_File("Save");
+    EXPECT_EQ(c->ui.messages().size(), 3u);
 }
 
 TEST_F(BackupTest, TimerIsStoppedWhileSaving) {

@@ -85,9 +85,6 @@ class Commands {
         FillMainToolModel(tools);
         files.tools = &tools;
         files.undo = &undo;
-        backup.write = [this](const std::string& path, bool report) {
-            return files.WriteDocumentTo(path, report);
-        };
         backup.BackupInterval = settings.BackupInterval;
         clock.local = {2024, 4, 1, 9, 0, 0};
     }
@@ -112,8 +109,8 @@ class Commands {
     void minutes(int m) { clock.advance(std::chrono::minutes(m)); }
 
     platform::AppPaths paths;
-    testing::FakeUi ui;
-    testing::FakeClock clock;
+    ::plenova::testing::FakeUi ui;
+    ::plenova::testing::FakeClock clock;
     document::Document doc;
     plan::Workspace ws;
     Settings settings;

@@ -1,0 +1,82 @@
+// The edit tools from their keyboard shortcuts on the main window, and the option dialog the
+// window gives the dispatcher.
+
+#include <gtest/gtest.h>
+
+#include <QShortcut>
+
+#include "app/dispatcher_qt.h"
+#include "app/main_window.h"
+#include "commands_fixture.h"
+#include "shell_fixture.h"
+
+namespace plenova::app {
+namespace {
+
+class ToolShortcutsTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(*shell);
+        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
+        window->backupChoiceOverride = [] { return false; };
+        Form_Load(*shell);
+        shell->ws.LoadSw = 0;
+    }
+    void TearDown() override {
+        shell->doc.DocModified = 0;
+        window.reset();
+    }
+    // Presses the shortcut bound for a tool.
+    void press(const char* tool) {
+        auto* sc = window->findChild<QShortcut*>(QString::fromLatin1(tool));
+        ASSERT_NE(sc, nullptr) << tool;
+        emit sc->activated();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ToolShortcutsTest, EveryShortcutOfTheTableIsBoundToItsKeys) {
+    for (const ToolShortcut& s : ToolShortcuts()) {
+        auto* sc = window->findChild<QShortcut*>(
+            QString::fromLatin1(s.tool.data(), static_cast<int>(s.tool.size())));
+        ASSERT_NE(sc, nullptr) << s.tool;
+        EXPECT_EQ(sc->key(), QKeySequence(QString::fromLatin1(s.keys.data(),
+                                                              static_cast<int>(s.keys.size()))));
+    }
+}
+
+TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
+    testfix::AddLine(shell->ws, 0, 0, 100, 0);
+    testfix::AddLine(shell->ws, 200, 0, 300, 0);
+    int16_t pos = 1, dataNo = 0;
+    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+
+    press("Delete");
+    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{200}));
+    press("Undo");
+    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{0, 200}));
+    press("Redo");
+    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{200}));
+
+    // Cut and Copy reach the plan input's copy; Paste its paste.
+    int copies = 0, pastes = 0;
+    shell->edits.hooks.Edit_Copy = [&] { ++copies; };
+    shell->edits.hooks.Edit_Paste = [&](int16_t) { ++pastes; };
+    pos = 1;
+    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    press("Copy");
+    press("Cut");
+    press("Paste");
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(pastes, 1);
+    EXPECT_TRUE(shell->doc.curPage().ZuCount == 0);
+}
+
+TEST_F(ToolShortcutsTest, TheWindowGivesTheDispatcherTheOptionDialog) {
+    EXPECT_TRUE(static_cast<bool>(shell->dispatcher.hooks.Dlg_Option));
+    EXPECT_TRUE(static_cast<bool>(shell->edits.hooks.openWithDesktop));
+}
+
+}  // namespace
+}  // namespace plenova::app
