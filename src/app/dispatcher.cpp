@@ -580,10 +580,15 @@ void Dispatcher::fileCommand(const std::string& n) {
 }
 
 void Dispatcher::viewCommand(const std::string& n) {
-    // The auto-backup is off in the 3D view.
+    // The auto-backup is off in the 3D view and on again outside it.
+    const bool switching = n == "3D" || n == "2D" || n == "2DRitsumen";
     if (n == "3D") backup_.stopTimer();
     Call(hooks.Menu_View, n);
-    if (n == "2D" && ws_.ViewMode == plan::ViewModePlan) backup_.restartTimer();
+    if (!switching) return;
+    if (ws_.ViewMode == plan::ViewMode3D)
+        backup_.stopTimer();
+    else
+        backup_.restartTimer();
 }
 
 // ---------------------------------------------------------------------------------------------

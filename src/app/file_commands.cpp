@@ -376,7 +376,8 @@ void FileCommands::saveCommand() {
 
 void FileCommands::saveAs() {
     document::Document& doc = ws_.document();
-    std::string name = doc.DocFilePath.empty() ? proposeSaveName() : doc.DocFilePath;
+    // The present name (a recovered document's original one); none for a new document.
+    std::string name = !doc.DocFilePath.empty() ? doc.DocFilePath : recoveredOrigin_;
     std::string folder = settings_.DataDir;
     if (!document::CmDlg_SaveAs(ui_, appTitle, name, folder)) {
         busy(false);

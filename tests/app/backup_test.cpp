@@ -123,6 +123,10 @@ TEST_F(BackupTest, RestartingKeepsTheTickCountAndTheTimerIsOffIn3D) {
     EXPECT_EQ(writes, 0);
     c->dispatcher.ActBar1_ToolClick("2D");
     EXPECT_TRUE(c->backup.timerActive());
+    // A 3D view that could not be entered leaves the timer running.
+    c->dispatcher.hooks.Menu_View = [](const std::string&) {};
+    c->dispatcher.ActBar1_ToolClick("3D");
+    EXPECT_TRUE(c->backup.timerActive());
     EXPECT_EQ(c->backup.tickCounter(), 3);
     c->minutes(3);
     EXPECT_EQ(writes, 1) << "ticks 4, 5 and 6 after the restart";
