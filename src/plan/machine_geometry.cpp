@@ -214,12 +214,12 @@ const BuhinData* Machine_Model(const MachineData& m, const Catalogues& c) {
 // Tower crane
 
 std::optional<TCranePlan> TCrane_Plan(const MachineData& m, const Catalogues& c) {
-    const TCraneSpec* spec = TCrane_Model(m, c);
-    if (spec == nullptr) return std::nullopt;
+    const TCraneSpec* dims = TCrane_Model(m, c);
+    if (dims == nullptr) return std::nullopt;
     const MachineFrame f = MachineFrame::Toward(m.X1, m.Y1, m.X3, m.Y3);
     TCranePlan plan;
 
-    const auto& base = spec->Base;
+    const auto& base = dims->Base;
     for (int q = 1; q <= base.QuadNum; ++q) {
         const int first = 4 * q - 3;
         const int last = 4 * q;
@@ -235,17 +235,17 @@ std::optional<TCranePlan> TCrane_Plan(const MachineData& m, const Catalogues& c)
         plan.Base.push_back(std::move(quad));
     }
 
-    const float hx = spec->BodyLength / 2.0f;
-    const float hy = spec->BodyWidth / 2.0f;
-    const float xmin = spec->BodyX - hx, xmax = spec->BodyX + hx;
-    const float ymin = spec->BodyY - hy, ymax = spec->BodyY + hy;
+    const float hx = dims->BodyLength / 2.0f;
+    const float hy = dims->BodyWidth / 2.0f;
+    const float xmin = dims->BodyX - hx, xmax = dims->BodyX + hx;
+    const float ymin = dims->BodyY - hy, ymax = dims->BodyY + hy;
     plan.House = f.outline({{xmin, ymin}, {xmin, ymax}, {xmax, ymax}, {xmax, ymin}});
 
     const float reach =
         static_cast<float>(m.BoomLength) * std::cos(Machine_Radians(float(m.BoomAngle)));
-    const float w = spec->JibuWidth / 2.0f;
-    const float x0 = spec->JibuX;
-    const float x1 = spec->JibuX + reach;
+    const float w = dims->JibuWidth / 2.0f;
+    const float x0 = dims->JibuX;
+    const float x1 = dims->JibuX + reach;
     plan.Jib = f.outline({{x0, w}, {x0, -w}, {x1, -w}, {x1, w}});
     plan.JibTip = f.map(x1, 0.0f);
     return plan;
@@ -283,15 +283,15 @@ std::vector<MachineSegment> ShoeLines(const MachineFrame& f, float length, float
 
 }  // namespace
 
-KCraneCarrierPlan KCrane_CarrierPlan(const KCraneSpec& spec, float x1, float y1,
+KCraneCarrierPlan KCrane_CarrierPlan(const KCraneSpec& dims, float x1, float y1,
                                      float lowerDegrees) {
     const MachineFrame f = MachineFrame::FromDegrees(x1, y1, lowerDegrees);
     KCraneCarrierPlan plan;
-    const float L = spec.CrawlerLength;
-    const float W = spec.CrawlerWidth;
+    const float L = dims.CrawlerLength;
+    const float W = dims.CrawlerWidth;
     if (L > 0.0f && W > 0.0f) {
-        const float G = spec.CrawlerOffset;
-        const float F = spec.FrameX;
+        const float G = dims.CrawlerOffset;
+        const float F = dims.FrameX;
         const float h = L / 2.0f;
         plan.HasTracks = true;
         plan.TrackA =
@@ -305,19 +305,19 @@ KCraneCarrierPlan KCrane_CarrierPlan(const KCraneSpec& spec, float x1, float y1,
         plan.CrossA = f.outline({{-F - e, ya}, {e - F, ya}, {e - F, yb}, {-F - e, yb}});
         plan.CrossB = f.outline({{F - e, ya}, {F + e, ya}, {F + e, yb}, {F - e, yb}});
     }
-    plan.Lower = PartOutlines(f, spec.Lower, spec.LowerNum);
+    plan.Lower = PartOutlines(f, dims.Lower, dims.LowerNum);
     return plan;
 }
 
-KCraneUpperPlan KCrane_UpperPlan(const KCraneSpec& spec, float x1, float y1, float upperDegrees,
+KCraneUpperPlan KCrane_UpperPlan(const KCraneSpec& dims, float x1, float y1, float upperDegrees,
                                  float boomReach, float jibReach, float boomWidth) {
     const MachineFrame f = MachineFrame::FromDegrees(x1, y1, upperDegrees);
     KCraneUpperPlan plan;
-    plan.Upper = PartOutlines(f, spec.Upper, spec.UpperNum);
-    if (auto body = Part_LocalOutline(spec.Body)) plan.Body = MapOutline(f, *body);
+    plan.Upper = PartOutlines(f, dims.Upper, dims.UpperNum);
+    if (auto body = Part_LocalOutline(dims.Body)) plan.Body = MapOutline(f, *body);
     if (boomWidth > 0.0f && boomReach > 0.0f) {
         const float h = boomWidth / 2.0f;
-        const float bf = spec.BoomFootX;
+        const float bf = dims.BoomFootX;
         const float be = bf + boomReach;
         plan.HasBoom = true;
         plan.Boom = f.outline({{bf, -h}, {be, -h}, {be, h}, {bf, h}});
@@ -336,16 +336,16 @@ KCraneUpperPlan KCrane_UpperPlan(const KCraneSpec& spec, float x1, float y1, flo
 // ---------------------------------------------------------------------------------------------
 // Rough-terrain crane
 
-RCraneCarrierPlan RCrane_CarrierPlan(const RCraneSpec& spec, float x1, float y1, float lowerDegrees,
+RCraneCarrierPlan RCrane_CarrierPlan(const RCraneSpec& dims, float x1, float y1, float lowerDegrees,
                                      int16_t tcDai, float out) {
     const MachineFrame f = MachineFrame::FromDegrees(x1, y1, lowerDegrees);
     RCraneCarrierPlan plan;
     if (out > 0.0f && tcDai > 0) {
-        const float E = spec.CarWidth + (out - spec.CarWidth) / 2.0f;
-        const float W = spec.OutWidth;
+        const float E = dims.CarWidth + (out - dims.CarWidth) / 2.0f;
+        const float W = dims.OutWidth;
         for (std::size_t i = 0; i < 4; ++i) {
-            const float x = spec.OutPosX[i];
-            const float y = spec.OutPosY[i];
+            const float x = dims.OutPosX[i];
+            const float y = dims.OutPosY[i];
             const float s = y > 0.0f ? 1.0f : (y < 0.0f ? -1.0f : 0.0f);
             const float yr = y + s * W / 2.0f;
             const float ye = y - s * (E + W / 2.0f);
@@ -353,10 +353,10 @@ RCraneCarrierPlan RCrane_CarrierPlan(const RCraneSpec& spec, float x1, float y1,
                 f.outline({{x - W / 2, yr}, {x + W / 2, yr}, {x + W / 2, ye}, {x - W / 2, ye}}));
         }
     }
-    plan.Lower = PartOutlines(f, spec.Lower, spec.LowerNum);
-    for (int i = 1; i <= spec.AxleNum; ++i) {
-        if (!spec.Axle.contains(i)) break;
-        const auto& a = spec.Axle(i);
+    plan.Lower = PartOutlines(f, dims.Lower, dims.LowerNum);
+    for (int i = 1; i <= dims.AxleNum; ++i) {
+        if (!dims.Axle.contains(i)) break;
+        const auto& a = dims.Axle(i);
         const float x = a.AxleX, t = a.TreadY, w = a.TyreWidth, h = a.TyreHalfLength;
         plan.Tyres.push_back(f.outline(
             {{x - h, -t - w / 2}, {x + h, -t - w / 2}, {x + h, w / 2 - t}, {x - h, w / 2 - t}}));
@@ -366,24 +366,24 @@ RCraneCarrierPlan RCrane_CarrierPlan(const RCraneSpec& spec, float x1, float y1,
     return plan;
 }
 
-RCraneUpperPlan RCrane_UpperPlan(const RCraneSpec& spec, float x1, float y1, float upperDegrees,
+RCraneUpperPlan RCrane_UpperPlan(const RCraneSpec& dims, float x1, float y1, float upperDegrees,
                                  int16_t boomAngle, int32_t boomLength) {
     const MachineFrame f = MachineFrame::FromDegrees(x1, y1, upperDegrees);
     RCraneUpperPlan plan;
-    plan.Upper = PartOutlines(f, spec.Upper, spec.UpperNum);
-    if (auto body = Part_LocalOutline(spec.Body)) plan.Body = MapOutline(f, *body);
+    plan.Upper = PartOutlines(f, dims.Upper, dims.UpperNum);
+    if (auto body = Part_LocalOutline(dims.Body)) plan.Body = MapOutline(f, *body);
     if (boomAngle > 0) {
         const float c = std::cos(Machine_Radians(float(boomAngle)));
         float l1 = 0, l2 = 0;
         if (boomLength == 0) {
-            l1 = spec.BoomBaseLength * c;
-            l2 = (spec.BoomMaxLength - spec.BoomBaseLength) / 2.0f * c;
+            l1 = dims.BoomBaseLength * c;
+            l2 = (dims.BoomMaxLength - dims.BoomBaseLength) / 2.0f * c;
         } else {
             l1 = 0.4f * static_cast<float>(boomLength) * c;
             l2 = 0.3f * static_cast<float>(boomLength) * c;
         }
-        const float F = spec.BoomFootX;
-        const float h = spec.BoomWidth / 2.0f;
+        const float F = dims.BoomFootX;
+        const float h = dims.BoomWidth / 2.0f;
         auto section = [&](float xa, float xb, float hh) {
             return f.outline({{xa, -hh}, {xb, -hh}, {xb, hh}, {xa, hh}});
         };
@@ -401,17 +401,17 @@ RCraneUpperPlan RCrane_UpperPlan(const RCraneSpec& spec, float x1, float y1, flo
 
 std::optional<MachinePlan> Machine_Plan(const MachineData& m, const Catalogues& c,
                                         float selPointUnit) {
-    const BuhinData* spec = Machine_Model(m, c);
-    if (spec == nullptr) return std::nullopt;
+    const BuhinData* dims = Machine_Model(m, c);
+    if (dims == nullptr) return std::nullopt;
     const MachineFrame frames[3] = {
         MachineFrame::FromDegrees(m.X1, m.Y1, Machine_LowerDegrees(m)),
         MachineFrame::FromDegrees(m.X1, m.Y1, Machine_UpperDegrees(m)),
         MachineFrame{m.X1, m.Y1, 1.0f, 0.0f},
     };
     MachinePlan plan;
-    for (int i = 1; i <= spec->OutlineNum; ++i) {
-        if (!spec->Outline.contains(i)) break;
-        const auto& o = spec->Outline(i);
+    for (int i = 1; i <= dims->OutlineNum; ++i) {
+        if (!dims->Outline.contains(i)) break;
+        const auto& o = dims->Outline(i);
         if (o.RotNo < 1 || o.RotNo > 3) continue;
         const int n = std::max<int>(o.Num, 0);
         if (n > 0 && !(o.X.contains(1) && o.X.contains(n) && o.Y.contains(1) && o.Y.contains(n))) {

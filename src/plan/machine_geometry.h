@@ -168,7 +168,7 @@ struct KCraneCarrierPlan {
 };
 
 // The carrier in the lower frame turned by `lowerDegrees`.
-KCraneCarrierPlan KCrane_CarrierPlan(const document::KCraneSpec& spec, float x1, float y1,
+KCraneCarrierPlan KCrane_CarrierPlan(const document::KCraneSpec& dims, float x1, float y1,
                                      float lowerDegrees);
 
 struct KCraneUpperPlan {
@@ -181,7 +181,7 @@ struct KCraneUpperPlan {
     MachinePoint Tip;  // end of the jib, else of the boom (only with a boom)
 };
 
-KCraneUpperPlan KCrane_UpperPlan(const document::KCraneSpec& spec, float x1, float y1,
+KCraneUpperPlan KCrane_UpperPlan(const document::KCraneSpec& dims, float x1, float y1,
                                  float upperDegrees, float boomReach, float jibReach,
                                  float boomWidth = kCrawlerBoomWidth);
 
@@ -194,7 +194,7 @@ struct RCraneCarrierPlan {
     std::vector<MachineOutline> Tyres;  // two per axle, in axle order (the −TreadY side first)
 };
 
-RCraneCarrierPlan RCrane_CarrierPlan(const document::RCraneSpec& spec, float x1, float y1,
+RCraneCarrierPlan RCrane_CarrierPlan(const document::RCraneSpec& dims, float x1, float y1,
                                      float lowerDegrees, int16_t tcDai, float out);
 
 struct RCraneUpperPlan {
@@ -205,7 +205,7 @@ struct RCraneUpperPlan {
     MachinePoint Tip;                        // end of the top section
 };
 
-RCraneUpperPlan RCrane_UpperPlan(const document::RCraneSpec& spec, float x1, float y1,
+RCraneUpperPlan RCrane_UpperPlan(const document::RCraneSpec& dims, float x1, float y1,
                                  float upperDegrees, int16_t boomAngle, int32_t boomLength);
 
 // ---------------------------------------------------------------------------------------------

@@ -57,14 +57,14 @@ int16_t ClickCheck_TCrane(const MachineData& m, const Catalogues& c, const Machi
 
 int16_t ClickCheck_KCrane(const MachineData& m, const Catalogues& c, const MachineHitView& view,
                           double x, double y) {
-    const document::KCraneSpec* spec = KCrane_Model(m, c);
-    if (spec == nullptr) return kMachineHitNone;
+    const document::KCraneSpec* dims = KCrane_Model(m, c);
+    if (dims == nullptr) return kMachineHitNone;
     const float rb = KCrane_BoomReach(m);
     const float rj = KCrane_JibReach(m);
 
     if (m.SelFlg != 0) {
         // The tip handle as drawn: only on a boom (the jib is drawn only with one).
-        const auto tipPlan = KCrane_UpperPlan(*spec, m.X1, m.Y1, Machine_UpperDegrees(m), rb, rj);
+        const auto tipPlan = KCrane_UpperPlan(*dims, m.X1, m.Y1, Machine_UpperDegrees(m), rb, rj);
         if (tipPlan.HasBoom && Within(tipPlan.Tip.x, tipPlan.Tip.y, x, y, view.SnapDist)) {
             return kMachineHitTip;
         }
@@ -75,7 +75,7 @@ int16_t ClickCheck_KCrane(const MachineData& m, const Catalogues& c, const Machi
     }
     if (Within(m.X1, m.Y1, x, y, view.SnapDist)) return kMachineHitBoom;
 
-    const auto lower = KCrane_CarrierPlan(*spec, m.X1, m.Y1, m.Angle2);
+    const auto lower = KCrane_CarrierPlan(*dims, m.X1, m.Y1, m.Angle2);
     if (lower.HasTracks) {
         if (Inside(lower.TrackA, x, y) || Inside(lower.TrackB, x, y) ||
             Inside(lower.CrossA, x, y) || Inside(lower.CrossB, x, y)) {
@@ -84,7 +84,7 @@ int16_t ClickCheck_KCrane(const MachineData& m, const Catalogues& c, const Machi
     }
     if (InsideAny(lower.Lower, x, y)) return kMachineHitLower;
 
-    const auto upper = KCrane_UpperPlan(*spec, m.X1, m.Y1, m.Angle3, rb, rj);
+    const auto upper = KCrane_UpperPlan(*dims, m.X1, m.Y1, m.Angle3, rb, rj);
     if (InsideAny(upper.Upper, x, y)) return kMachineHitUpper;
     if (upper.HasBoom) {
         if (Inside(upper.Boom, x, y)) return kMachineHitBoom;
@@ -98,17 +98,17 @@ int16_t ClickCheck_KCrane(const MachineData& m, const Catalogues& c, const Machi
 
 int16_t ClickCheck_RCrane(const MachineData& m, const Catalogues& c, const MachineHitView& view,
                           double x, double y) {
-    const document::RCraneSpec* spec = RCrane_Model(m, c);
-    if (spec == nullptr) return kMachineHitNone;
+    const document::RCraneSpec* dims = RCrane_Model(m, c);
+    if (dims == nullptr) return kMachineHitNone;
     if (Within(m.X1, m.Y1, x, y, view.SelPointUnit)) return kMachineHitCentre;
 
-    const auto upper = RCrane_UpperPlan(*spec, m.X1, m.Y1, m.Angle3, m.BoomAngle, m.BoomLength);
+    const auto upper = RCrane_UpperPlan(*dims, m.X1, m.Y1, m.Angle3, m.BoomAngle, m.BoomLength);
     if (upper.HasBoom && Within(upper.Tip.x, upper.Tip.y, x, y, view.SelPointUnit)) {
         return kMachineHitTip;
     }
     if (Within(m.X1, m.Y1, x, y, view.SnapDist)) return kMachineHitBoom;
 
-    const auto lower = RCrane_CarrierPlan(*spec, m.X1, m.Y1, m.Angle2, m.TcDai, m.Out);
+    const auto lower = RCrane_CarrierPlan(*dims, m.X1, m.Y1, m.Angle2, m.TcDai, m.Out);
     if (InsideAny(lower.Outriggers, x, y)) return kMachineHitLower;
     if (InsideAny(lower.Lower, x, y)) return kMachineHitLower;
     if (InsideAny(upper.Upper, x, y)) return kMachineHitUpper;
@@ -122,15 +122,15 @@ int16_t ClickCheck_RCrane(const MachineData& m, const Catalogues& c, const Machi
 
 int16_t ClickCheck_Machine(const MachineData& m, const Catalogues& c, const MachineHitView& view,
                            double x, double y) {
-    const document::BuhinData* spec = Machine_Model(m, c);
-    if (spec == nullptr) return kMachineHitNone;
+    const document::BuhinData* dims = Machine_Model(m, c);
+    if (dims == nullptr) return kMachineHitNone;
     const auto plan = Machine_Plan(m, c, view.SelPointUnit);
     if (!plan) return kMachineHitNone;
-    if (spec->DirNum != 0 &&
+    if (dims->DirNum != 0 &&
         Within(plan->DirHandle.x, plan->DirHandle.y, x, y, view.SelPointUnit)) {
         return kMachineHitCentre;
     }
-    const bool arm = spec->DirNum > 1 && plan->ArmHandle.has_value();
+    const bool arm = dims->DirNum > 1 && plan->ArmHandle.has_value();
     if (arm && Within(plan->ArmHandle->x, plan->ArmHandle->y, x, y, view.SnapDist)) {
         return kMachineHitTip;
     }

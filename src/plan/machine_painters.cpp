@@ -287,22 +287,22 @@ void Draw_RCrane(Canvas& surface, int16_t DrawPart, const MachineData& m, const 
 
 void Draw_Machine(Canvas& surface, int16_t DrawPart, const MachineData& m, const Catalogues& c,
                   const MachinePaintView& view, int16_t /*Inpmode*/, PlanExtent& extent) {
-    const document::BuhinData* spec = Machine_Model(m, c);
+    const document::BuhinData* dims = Machine_Model(m, c);
     const auto plan = Machine_Plan(m, c, view.SelPointUnit);
-    if (spec != nullptr && plan) {
+    if (dims != nullptr && plan) {
         for (const auto& o : plan->Outlines) {
             if (o.RotNo <= DrawPart) FillAndWiden(surface, o.Points, extent);
         }
     }
     if (m.SelFlg != 0) {
-        if (spec != nullptr && plan && spec->DirNum != 0 && m.ShowFlg != 0 &&
+        if (dims != nullptr && plan && dims->DirNum != 0 && m.ShowFlg != 0 &&
             view.SelectedCount == 1) {
             if (plan->Small) {
                 surface.setDrawWidth(1);
                 surface.line(m.X1, m.Y1, plan->DirHandle.x, plan->DirHandle.y);
             }
             PointMark(surface, plan->DirHandle.x, plan->DirHandle.y, -1, view);
-            if (spec->DirNum > 1 && plan->ArmHandle) {
+            if (dims->DirNum > 1 && plan->ArmHandle) {
                 PointMark(surface, plan->ArmHandle->x, plan->ArmHandle->y, -1, view);
             }
         } else {

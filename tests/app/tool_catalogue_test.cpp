@@ -147,12 +147,12 @@ TEST_F(ToolCatalogueTest, BandsHoldTheirToolsInOrder) {
 }
 
 TEST_F(ToolCatalogueTest, EveryBandEntryResolvesAndNamesAreUniqueWithinABand) {
-    for (const BandSpec& spec : MainBandCatalogue()) {
-        SCOPED_TRACE(std::string(spec.name));
-        auto band = model.band(spec.name);
+    for (const BandSpec& dims : MainBandCatalogue()) {
+        SCOPED_TRACE(std::string(dims.name));
+        auto band = model.band(dims.name);
         ASSERT_TRUE(band);
         int entries = 0;
-        for (auto item : spec.items) entries += item != "/";
+        for (auto item : dims.items) entries += item != "/";
         EXPECT_EQ(band.toolCount(), entries);  // no entry was dropped as unknown
         std::map<std::string, std::set<int>> masters;
         for (int i = 0; i < band.toolCount(); ++i) {
@@ -163,7 +163,7 @@ TEST_F(ToolCatalogueTest, EveryBandEntryResolvesAndNamesAreUniqueWithinABand) {
             int copies = 0;
             for (int i = 0; i < band.toolCount(); ++i) copies += band.toolAt(i).name() == name;
             // Only "mnuFile" holds one name twice, and then as two different tools.
-            if (spec.name == "mnuFile" && name == "Export") {
+            if (dims.name == "mnuFile" && name == "Export") {
                 EXPECT_EQ(indexes.size(), 2u);
             } else {
                 EXPECT_EQ(copies, 1) << name;

@@ -42,9 +42,9 @@ TEST_F(BuiltCatalogueMachines, TowerCranes) {
         const auto plan = TCrane_Plan(m, cat_);
         ASSERT_TRUE(plan);
         EXPECT_FALSE(plan->Base.empty());
-        const auto& spec = cat_.TCraneList(k);
+        const auto& dims = cat_.TCraneList(k);
         const MachinePoint house =
-            MachineFrame::Toward(m.X1, m.Y1, m.X3, m.Y3).map(spec.BodyX, spec.BodyY);
+            MachineFrame::Toward(m.X1, m.Y1, m.X3, m.Y3).map(dims.BodyX, dims.BodyY);
         EXPECT_EQ(ClickCheck_TCrane(m, cat_, kView, house.x, house.y), 1);
         EXPECT_EQ(ClickCheck_TCrane(m, cat_, kView, plan->JibTip.x, plan->JibTip.y), 4);
         m.SelFlg = 0;
@@ -55,18 +55,18 @@ TEST_F(BuiltCatalogueMachines, TowerCranes) {
 TEST_F(BuiltCatalogueMachines, CrawlerCranes) {
     ASSERT_GT(cat_.KCraneNum, 0);
     for (int16_t k = 1; k <= cat_.KCraneNum; ++k) {
-        const auto& spec = cat_.KCraneList(k);
-        SCOPED_TRACE(spec.KisyuName);
+        const auto& dims = cat_.KCraneList(k);
+        SCOPED_TRACE(dims.KisyuName);
         MachineData m = Machine(2, k, 0, 0, 1000, 0, 0, -1000);  // boom towards −Y
         m.BoomLength = 40000;
         m.BoomAngle = 70;
-        const auto lower = KCrane_CarrierPlan(spec, 0, 0, m.Angle2);
+        const auto lower = KCrane_CarrierPlan(dims, 0, 0, m.Angle2);
         ASSERT_TRUE(lower.HasTracks);
         EXPECT_FALSE(lower.ShoesA.empty());
         EXPECT_EQ(ClickCheck_KCrane(m, cat_, kView, 10, 10), 5);
         // The middle of track B, at +y, away from the boom.
-        EXPECT_EQ(ClickCheck_KCrane(m, cat_, kView, 0, spec.CrawlerOffset), 1);
-        const auto upper = KCrane_UpperPlan(spec, 0, 0, m.Angle3, KCrane_BoomReach(m), 0);
+        EXPECT_EQ(ClickCheck_KCrane(m, cat_, kView, 0, dims.CrawlerOffset), 1);
+        const auto upper = KCrane_UpperPlan(dims, 0, 0, m.Angle3, KCrane_BoomReach(m), 0);
         ASSERT_TRUE(upper.HasBoom);
         m.SelFlg = -1;
         EXPECT_EQ(ClickCheck_KCrane(m, cat_, kView, upper.Tip.x, upper.Tip.y), 4);
@@ -76,13 +76,13 @@ TEST_F(BuiltCatalogueMachines, CrawlerCranes) {
 TEST_F(BuiltCatalogueMachines, RoughTerrainCranes) {
     ASSERT_GT(cat_.RCraneNum, 0);
     for (int16_t k = 1; k <= cat_.RCraneNum; ++k) {
-        const auto& spec = cat_.RCraneList(k);
-        SCOPED_TRACE(spec.KisyuName);
+        const auto& dims = cat_.RCraneList(k);
+        SCOPED_TRACE(dims.KisyuName);
         MachineData m = Machine(3, k, 0, 0, 1000, 0, 1000, 0);
         m.TcDai = 1;
         m.Out = 6600;
         m.BoomAngle = 60;
-        const auto lower = RCrane_CarrierPlan(spec, 0, 0, 0, m.TcDai, m.Out);
+        const auto lower = RCrane_CarrierPlan(dims, 0, 0, 0, m.TcDai, m.Out);
         ASSERT_EQ(lower.Outriggers.size(), 4u);
         EXPECT_FALSE(lower.Tyres.empty());
         EXPECT_EQ(ClickCheck_RCrane(m, cat_, kView, 10, 10), 5);
@@ -92,7 +92,7 @@ TEST_F(BuiltCatalogueMachines, RoughTerrainCranes) {
         const double ix = bx + (beam.X[1] - beam.X[2]) * 0.01;  // just inside the end
         const double iy = by + (beam.Y[1] - beam.Y[2]) * 0.01;
         EXPECT_EQ(ClickCheck_RCrane(m, cat_, kView, ix, iy), 1);
-        const auto upper = RCrane_UpperPlan(spec, 0, 0, 0, m.BoomAngle, 0);
+        const auto upper = RCrane_UpperPlan(dims, 0, 0, 0, m.BoomAngle, 0);
         ASSERT_TRUE(upper.HasBoom);
         EXPECT_EQ(ClickCheck_RCrane(m, cat_, kView, upper.Tip.x, upper.Tip.y), 4);
     }
@@ -102,13 +102,13 @@ TEST_F(BuiltCatalogueMachines, CatalogueMachinesAreHitOnEveryOutlineVertex) {
     ASSERT_GT(cat_.BuhinNum, 0);
     const MachineHitView exact{0, 0, 0};  // handles only where they are exactly
     for (int16_t k = 1; k <= cat_.BuhinNum; ++k) {
-        const auto& spec = cat_.BuhinList(k);
-        SCOPED_TRACE(spec.SyuName + "(" + spec.KisyuName + ")");
+        const auto& dims = cat_.BuhinList(k);
+        SCOPED_TRACE(dims.SyuName + "(" + dims.KisyuName + ")");
         const MachineData m = Machine(4, k, 2000, 3000, 2000, 4000, 1000, 3000);
         const auto plan = Machine_Plan(m, cat_, 0);
         ASSERT_TRUE(plan);
         ASSERT_FALSE(plan->Outlines.empty());
-        if (spec.DirNum > 1) EXPECT_TRUE(plan->ArmHandle);
+        if (dims.DirNum > 1) EXPECT_TRUE(plan->ArmHandle);
         for (const auto& o : plan->Outlines) {
             for (std::size_t i = 0; i < o.Points.size(); ++i) {
                 EXPECT_GT(ClickCheck_Machine(m, cat_, exact, o.Points.X[i], o.Points.Y[i]), 0);

@@ -207,8 +207,8 @@ TEST(MachineCatalogueIndex, OutOfRangeKisyuMeansNoModel) {
 // Crawler crane
 
 TEST(MachineCrawlerCrane, CarrierOutlinesAndShoeLines) {
-    const KCraneSpec spec = CrawlerModel();
-    const auto plan = KCrane_CarrierPlan(spec, 0, 0, 0);
+    const KCraneSpec dims = CrawlerModel();
+    const auto plan = KCrane_CarrierPlan(dims, 0, 0, 0);
     ASSERT_TRUE(plan.HasTracks);
     ExpectOutline(plan.TrackA, {{-3000, -2400}, {3000, -2400}, {3000, -1600}, {-3000, -1600}},
                   "track A");
@@ -239,18 +239,18 @@ TEST(MachineCrawlerCrane, ShoeLineCountsFollowTheTrackLength) {
     const Case cases[] = {{8380, 41}, {299, 0}, {250, 0}, {100, 0},
                           {50, 0},    {300, 1}, {500, 1}, {700, 3}};
     for (const Case& k : cases) {
-        KCraneSpec spec = CrawlerModel();
-        spec.CrawlerLength = k.length;
-        const auto plan = KCrane_CarrierPlan(spec, 0, 0, 0);
+        KCraneSpec dims = CrawlerModel();
+        dims.CrawlerLength = k.length;
+        const auto plan = KCrane_CarrierPlan(dims, 0, 0, 0);
         EXPECT_EQ(plan.ShoesA.size(), k.lines) << k.length;
         EXPECT_EQ(plan.ShoesB.size(), k.lines) << k.length;
     }
 }
 
 TEST(MachineCrawlerCrane, NoTracksWithoutLengthOrWidth) {
-    KCraneSpec spec = CrawlerModel();
-    spec.CrawlerWidth = 0;
-    auto plan = KCrane_CarrierPlan(spec, 0, 0, 0);
+    KCraneSpec dims = CrawlerModel();
+    dims.CrawlerWidth = 0;
+    auto plan = KCrane_CarrierPlan(dims, 0, 0, 0);
     EXPECT_FALSE(plan.HasTracks);
     EXPECT_TRUE(plan.ShoesA.empty());
     EXPECT_EQ(plan.Lower.size(), 1u);  // lower parts still come
@@ -263,7 +263,7 @@ TEST(MachineCrawlerCrane, CarrierTurnsWithTheLowerDirection) {
 }
 
 TEST(MachineCrawlerCrane, UpperBodyBoomAndJib) {
-    const KCraneSpec spec = CrawlerModel();
+    const KCraneSpec dims = CrawlerModel();
     MachineData m = Machine(2, 1, 0, 0, 1000, 0, 0, 1000);
     m.BoomLength = 30000;
     m.BoomAngle = 60;
@@ -271,7 +271,7 @@ TEST(MachineCrawlerCrane, UpperBodyBoomAndJib) {
     m.JibuAngle = 0;
     EXPECT_NEAR(KCrane_BoomReach(m), 15000, 0.01);
     EXPECT_NEAR(KCrane_JibReach(m), 10000, 0.01);
-    const auto plan = KCrane_UpperPlan(spec, m.X1, m.Y1, Machine_UpperDegrees(m),
+    const auto plan = KCrane_UpperPlan(dims, m.X1, m.Y1, Machine_UpperDegrees(m),
                                        KCrane_BoomReach(m), KCrane_JibReach(m));
     ASSERT_EQ(plan.Upper.size(), 1u);
     ExpectOutline(plan.Upper[0], {{1200, -3000}, {-1200, -3000}, {-1200, -1000}, {1200, -1000}},
@@ -286,29 +286,29 @@ TEST(MachineCrawlerCrane, UpperBodyBoomAndJib) {
 }
 
 TEST(MachineCrawlerCrane, BoomAndJibConditions) {
-    const KCraneSpec spec = CrawlerModel();
+    const KCraneSpec dims = CrawlerModel();
     MachineData m = Machine(2, 1, 0, 0, 1000, 0, 1000, 0);
     // A jib without a boom shows neither.
     m.BoomLength = 0;
     m.JibuLength = 10000;
-    auto plan = KCrane_UpperPlan(spec, 0, 0, 0, KCrane_BoomReach(m), KCrane_JibReach(m));
+    auto plan = KCrane_UpperPlan(dims, 0, 0, 0, KCrane_BoomReach(m), KCrane_JibReach(m));
     EXPECT_FALSE(plan.HasBoom);
     EXPECT_FALSE(plan.HasJib);
     // A boom without a jib has its tip at the boom's end.
     m.BoomLength = 20000;
     m.BoomAngle = 0;
     m.JibuLength = 0;
-    plan = KCrane_UpperPlan(spec, 0, 0, 0, KCrane_BoomReach(m), KCrane_JibReach(m));
+    plan = KCrane_UpperPlan(dims, 0, 0, 0, KCrane_BoomReach(m), KCrane_JibReach(m));
     ASSERT_TRUE(plan.HasBoom);
     EXPECT_FALSE(plan.HasJib);
     ExpectPoint(plan.Tip, {21000, 0}, "tip at the end of the boom");
     // A boom leaning back beyond the vertical has no reach.
     m.BoomAngle = 120;
     EXPECT_LT(KCrane_BoomReach(m), 0);
-    plan = KCrane_UpperPlan(spec, 0, 0, 0, KCrane_BoomReach(m), 0);
+    plan = KCrane_UpperPlan(dims, 0, 0, 0, KCrane_BoomReach(m), 0);
     EXPECT_FALSE(plan.HasBoom);
     // No boom width, no boom.
-    plan = KCrane_UpperPlan(spec, 0, 0, 0, 5000, 0, 0);
+    plan = KCrane_UpperPlan(dims, 0, 0, 0, 5000, 0, 0);
     EXPECT_FALSE(plan.HasBoom);
 }
 
@@ -316,8 +316,8 @@ TEST(MachineCrawlerCrane, BoomAndJibConditions) {
 // Rough-terrain crane
 
 TEST(MachineRoughTerrainCrane, CarrierOutriggersPartsAndTyres) {
-    const RCraneSpec spec = RoughModel();
-    const auto plan = RCrane_CarrierPlan(spec, 0, 0, 0, 1, 6600);  // reach E = 4600
+    const RCraneSpec dims = RoughModel();
+    const auto plan = RCrane_CarrierPlan(dims, 0, 0, 0, 1, 6600);  // reach E = 4600
     ASSERT_EQ(plan.Outriggers.size(), 4u);
     ExpectOutline(plan.Outriggers[0], {{1850, 1310}, {2150, 1310}, {2150, -3590}, {1850, -3590}},
                   "beam 1, housed at +y");
@@ -338,24 +338,24 @@ TEST(MachineRoughTerrainCrane, CarrierOutriggersPartsAndTyres) {
 }
 
 TEST(MachineRoughTerrainCrane, NoOutriggersWithoutWidthOrMount) {
-    const RCraneSpec spec = RoughModel();
-    EXPECT_TRUE(RCrane_CarrierPlan(spec, 0, 0, 0, 1, 0).Outriggers.empty());
-    EXPECT_TRUE(RCrane_CarrierPlan(spec, 0, 0, 0, 0, 6600).Outriggers.empty());
-    EXPECT_TRUE(RCrane_CarrierPlan(spec, 0, 0, 0, -1, 6600).Outriggers.empty());
-    EXPECT_EQ(RCrane_CarrierPlan(spec, 0, 0, 0, 0, 6600).Tyres.size(), 4u);
+    const RCraneSpec dims = RoughModel();
+    EXPECT_TRUE(RCrane_CarrierPlan(dims, 0, 0, 0, 1, 0).Outriggers.empty());
+    EXPECT_TRUE(RCrane_CarrierPlan(dims, 0, 0, 0, 0, 6600).Outriggers.empty());
+    EXPECT_TRUE(RCrane_CarrierPlan(dims, 0, 0, 0, -1, 6600).Outriggers.empty());
+    EXPECT_EQ(RCrane_CarrierPlan(dims, 0, 0, 0, 0, 6600).Tyres.size(), 4u);
 }
 
 TEST(MachineRoughTerrainCrane, BeamOnTheAxisDegeneratesToALine) {
-    RCraneSpec spec = RoughModel();
-    spec.OutPosY[0] = 0;
-    const auto plan = RCrane_CarrierPlan(spec, 0, 0, 0, 1, 6600);
+    RCraneSpec dims = RoughModel();
+    dims.OutPosY[0] = 0;
+    const auto plan = RCrane_CarrierPlan(dims, 0, 0, 0, 1, 6600);
     ExpectOutline(plan.Outriggers[0], {{1850, 0}, {2150, 0}, {2150, 0}, {1850, 0}},
                   "beam with OutPosY 0");
 }
 
 TEST(MachineRoughTerrainCrane, BoomSectionsBySettings) {
-    const RCraneSpec spec = RoughModel();
-    auto plan = RCrane_UpperPlan(spec, 0, 0, 0, 60, 20000);  // L1 4000, L2 3000
+    const RCraneSpec dims = RoughModel();
+    auto plan = RCrane_UpperPlan(dims, 0, 0, 0, 60, 20000);  // L1 4000, L2 3000
     ASSERT_TRUE(plan.HasBoom);
     ExpectOutline(plan.Sections[0], {{-1000, -500}, {3000, -500}, {3000, 500}, {-1000, 500}},
                   "base section");
@@ -371,15 +371,15 @@ TEST(MachineRoughTerrainCrane, BoomSectionsBySettings) {
     ExpectOutline(*plan.Body, {{500, -1300}, {500, -500}, {1500, -500}, {1500, -1300}}, "cab");
 
     // Length 0: the catalogue's fully extended boom (L1 4000, L2 5500).
-    plan = RCrane_UpperPlan(spec, 0, 0, 0, 60, 0);
+    plan = RCrane_UpperPlan(dims, 0, 0, 0, 60, 0);
     ASSERT_TRUE(plan.HasBoom);
     ExpectPoint(plan.Tip, {14000, 0}, "fully extended tip");
     ExpectOutline(plan.Sections[1], {{3000, -450}, {8500, -450}, {8500, 450}, {3000, 450}},
                   "second section, extended");
 
     // Angle 0: no boom whatever its length.
-    EXPECT_FALSE(RCrane_UpperPlan(spec, 0, 0, 0, 0, 20000).HasBoom);
-    EXPECT_FALSE(RCrane_UpperPlan(spec, 0, 0, 0, -5, 20000).HasBoom);
+    EXPECT_FALSE(RCrane_UpperPlan(dims, 0, 0, 0, 0, 20000).HasBoom);
+    EXPECT_FALSE(RCrane_UpperPlan(dims, 0, 0, 0, -5, 20000).HasBoom);
 }
 
 TEST(MachineRoughTerrainCrane, UpperBodyTurnsWithTheUpperDirection) {
