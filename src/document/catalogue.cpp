@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "document/str_conv.h"
+#include "platform/atomic_file.h"
 
 namespace plenova::document {
 
@@ -419,28 +420,8 @@ bool Buhin_FileWrite(const Catalogues& c, const std::filesystem::path& path, std
     WriteCatalogues(w, c);
     if (!w.ok()) return fail("a text is too long in " + w.errorField());
 
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(temp.string() + ": " + std::strerror(errno));
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return fail(temp.string() + ": write failed");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return fail(path.string() + ": " + ec.message());
-    }
-    return true;
+    return platform::WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 // --- merging ------------------------------------------------------------------------------------
