@@ -99,7 +99,7 @@ const platform::Image* BackgroundPicture(Workspace& ws, PlanHost& host, int page
         if (!codec) return nullptr;
         cache.clear();
         cache.PageNo = static_cast<int16_t>(pageNo);
-        cache.Bytes = bytes;
+        cache.Bytes.assign(bytes.begin(), bytes.end());
         cache.Failed =
             draw::Load_PictureBytes(*codec, cache.Picture, std::span<const uint8_t>(bytes)) != -1;
     }

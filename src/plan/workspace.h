@@ -11,7 +11,9 @@
 // Booleans that the records and tools keep as 16-bit flags are -1 (true) and 0 (false).
 
 #include <cstdint>
+#include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,8 +103,8 @@ struct BackgroundPictureCache {
     bool Failed = false;
     platform::Image Picture;
 
-    bool holds(int16_t page, const std::vector<uint8_t>& bytes) const {
-        return PageNo != 0 && PageNo == page && Bytes == bytes;
+    bool holds(int16_t page, std::span<const uint8_t> bytes) const {
+        return PageNo != 0 && PageNo == page && std::ranges::equal(Bytes, bytes);
     }
     void clear() { *this = BackgroundPictureCache{}; }
 };

@@ -7,12 +7,16 @@
 // Elements are stored with the first index varying fastest, as the file stores them.
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/small_vector.h"
 
 namespace plenova::platform {
 
@@ -29,6 +33,10 @@ class BoundedArray {
 
 public:
     using value_type = T;
+    // Lists of plain numbers keep their first few elements inline (see SmallVector); lists of
+    // records and strings are ordinary vectors.
+    using Storage = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 8,
+                                       SmallVector<T>, std::vector<T>>;
     static constexpr int rank = Rank;
 
     BoundedArray() = default;
@@ -98,13 +106,20 @@ public:
 
     // General re-dimension; the reader uses it with the stored bounds.
     void reshape(const std::array<ArrayDim, Rank>& dims) {
-        std::size_t total = 1;
-        for (const auto& d : dims) {
-            if (d.count < 0) throw std::length_error("negative array count");
-            total *= static_cast<std::size_t>(d.count);
-        }
+        const std::size_t total = TotalOf(dims);
         dims_ = dims;
-        data_.assign(total, T{});
+        data_.clear();
+        data_.resize(total);  // every element value-initialised in place
+        sized_ = true;
+    }
+    // Re-dimensions a list of plain values leaving the elements unset, for a caller that
+    // writes every one of them next (the reader copying stored bytes).
+    void reshapeForOverwrite(const std::array<ArrayDim, Rank>& dims)
+        requires std::same_as<Storage, SmallVector<T>>
+    {
+        const std::size_t total = TotalOf(dims);
+        dims_ = dims;
+        data_.resizeForOverwrite(total);
         sized_ = true;
     }
 
@@ -163,8 +178,8 @@ public:
     }
 
     // Elements in storage order (first index fastest).
-    std::vector<T>& elements() { return data_; }
-    const std::vector<T>& elements() const { return data_; }
+    Storage& elements() { return data_; }
+    const Storage& elements() const { return data_; }
     auto begin() { return data_.begin(); }
     auto end() { return data_.end(); }
     auto begin() const { return data_.begin(); }
@@ -175,6 +190,14 @@ public:
     }
 
 private:
+    static std::size_t TotalOf(const std::array<ArrayDim, Rank>& dims) {
+        std::size_t total = 1;
+        for (const auto& d : dims) {
+            if (d.count < 0) throw std::length_error("negative array count");
+            total *= static_cast<std::size_t>(d.count);
+        }
+        return total;
+    }
     static int32_t CountOf(int32_t lower, int32_t upper) {
         int64_t n = int64_t(upper) - lower + 1;
         if (n < 0) n = 0;
@@ -201,7 +224,7 @@ private:
 
     bool sized_ = false;
     std::array<ArrayDim, Rank> dims_{};
-    std::vector<T> data_;
+    Storage data_;
 };
 
 template <class T>
