@@ -1,5 +1,6 @@
 // Writing and reading a whole document's pages in memory, next to a plain copy of the same
-// bytes: 10 pages of 1,000 figures each and a 5 MB background picture.
+// bytes: 10 pages of 1,000 figures each and a 5 MB background picture. Pages are written and
+// read through the page-list functions the document file uses (several threads for long lists).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/page_sequence.h"
 
 using namespace plenova::document;
 
@@ -73,13 +75,16 @@ Document MakeDocument() {
     return doc;
 }
 
+// Page count, the pages each with its view settings, then the pages' scenes: as a document
+// file's page sections hold them.
 void WritePages(const Document& doc, std::vector<uint8_t>& out) {
     BinaryWriter w(out);
     w.write(doc.DocPageCount);
+    std::vector<ConstPageSlot> slots;
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
-        WriteStoredPage(w, doc.DocPages(p));
-        w.write(doc.DocPageViews(p));
+        slots.push_back({&doc.DocPages(p), &doc.DocPageViews(p)});
     }
+    WritePageSequence(w, slots);
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) w.write(doc.DocPageMacCtl(p));
 }
 
@@ -88,9 +93,9 @@ bool ReadPages(std::span<const uint8_t> bytes, Document& doc) {
     int16_t count = 0;
     if (!r.read(count) || count < 0) return false;
     doc.resizePages(count);
-    for (int16_t p = 1; p <= count; ++p) {
-        if (!r.read(doc.DocPages(p)) || !r.read(doc.DocPageViews(p))) return false;
-    }
+    std::vector<PageSlot> slots;
+    for (int16_t p = 1; p <= count; ++p) slots.push_back({&doc.DocPages(p), &doc.DocPageViews(p)});
+    if (!ReadPageSequence(r, slots)) return false;
     for (int16_t p = 1; p <= count; ++p) {
         if (!r.read(doc.DocPageMacCtl(p))) return false;
     }

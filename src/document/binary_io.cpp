@@ -4,12 +4,18 @@ namespace plenova::document {
 
 const char* ReadErrorName(ReadError e) {
     switch (e) {
-        case ReadError::None: return "none";
-        case ReadError::Truncated: return "truncated";
-        case ReadError::BadDimensionCount: return "bad dimension count";
-        case ReadError::BadCount: return "bad element count";
-        case ReadError::BadBound: return "bad lower bound";
-        case ReadError::BadValue: return "bad value";
+        case ReadError::None:
+            return "none";
+        case ReadError::Truncated:
+            return "truncated";
+        case ReadError::BadDimensionCount:
+            return "bad dimension count";
+        case ReadError::BadCount:
+            return "bad element count";
+        case ReadError::BadBound:
+            return "bad lower bound";
+        case ReadError::BadValue:
+            return "bad value";
     }
     return "unknown";
 }
@@ -74,7 +80,7 @@ bool BinaryReader::seek(std::size_t pos) {
         fail(ReadError::Truncated, "seek");
         return false;
     }
-    pos_ = pos;
+    pos_ = committed_ = pos;
     return true;
 }
 
@@ -86,12 +92,9 @@ void BinaryReader::fail(ReadError e, const char* field) {
 }
 
 void BinaryReader::readString(const char* name, std::string& s) {
-    uint16_t n = 0;
-    if (!readBytes(&n, 2, name)) return;
-    if (n > remaining()) {
-        fail(ReadError::Truncated, name);
-        return;
-    }
+    if (!ok()) return;
+    const uint16_t n = next<uint16_t>();
+    if (!promise(n, ReadError::Truncated, name)) return;
     const uint8_t* p = data_.data() + pos_;
     pos_ += n;
     if (IsAscii(p, n)) {  // ASCII reads as itself

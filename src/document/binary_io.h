@@ -76,11 +76,13 @@ struct TextCache {
 }  // namespace detail
 
 template <class T>
-concept Record = requires(T& t, detail::NullVisitor& v) { t.Fields(v); };
+concept Record = requires(T& t, detail::NullVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
-concept Scalar = std::same_as<T, uint8_t> || std::same_as<T, int16_t> ||
-                 std::same_as<T, int32_t> || std::same_as<T, float> || std::same_as<T, double>;
+concept Scalar = std::same_as<T, uint8_t> || std::same_as<T, int16_t> || std::same_as<T, int32_t> ||
+    std::same_as<T, float> || std::same_as<T, double>;
 
 // Smallest number of bytes the encoding of a T can take (strings and arrays empty).
 template <class T>
@@ -153,6 +155,16 @@ public:
     void writeBytes(const void* p, std::size_t n) {
         put(p, n);
         if (depth_ == 0) flush();
+    }
+    // Appends what another writer wrote into its own output, with its count of characters
+    // written as "?" and its error (when this writer has none yet), as if written here.
+    void writePart(std::span<const uint8_t> bytes, const BinaryWriter& part) {
+        writeBytes(bytes.data(), bytes.size());
+        unencodable_ += part.unencodable_;
+        if (error_ == WriteError::None && part.error_ != WriteError::None) {
+            error_ = part.error_;
+            errorField_ = part.errorField_;
+        }
     }
     // Overwrites a 32-bit value already written at 0-based position `pos`.
     void patchInt32(std::size_t pos, int32_t value) {
@@ -245,9 +257,43 @@ enum class ReadError {
 
 const char* ReadErrorName(ReadError e);
 
+class BinaryReader;
+
+// Walks the fields of values whose smallest encoding the BinaryReader has already found in the
+// bytes (see BinaryReader::promise): fixed-size fields are copied without further checks, and
+// only strings and arrays check the bytes they add beyond that smallest size. Records get one
+// of these as their visitor when they are read.
+class RecordReader {
+public:
+    explicit RecordReader(BinaryReader& r) : r_(r) {}
+    bool ok() const;
+
+    template <class T>
+    void operator()(const char* name, T& field);
+
+private:
+    BinaryReader& r_;
+};
+
+// Walks the encoding of values like RecordReader, with the same checks, keeping nothing.
+class RecordSkipper {
+public:
+    explicit RecordSkipper(BinaryReader& r) : r_(r) {}
+    bool ok() const;
+
+    template <class T>
+    void operator()(const char* name, T& field);
+
+private:
+    BinaryReader& r_;
+};
+
 class BinaryReader {
 public:
     explicit BinaryReader(std::span<const uint8_t> data) : data_(data) {}
+
+    // All the bytes being read.
+    std::span<const uint8_t> bytes() const { return data_; }
 
     bool ok() const { return error_ == ReadError::None; }
     ReadError error() const { return error_; }
@@ -265,111 +311,132 @@ public:
     // Reads a whole value. On failure `out` is left untouched.
     template <class T>
     bool read(T& out) {
-        if (!ok()) return false;
+        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, "")) return false;
         T tmp{};
+        RecordReader fields(*this);
         if constexpr (Record<T>) {
-            tmp.Fields(*this);  // already cleared
+            tmp.Fields(fields);
         } else {
-            (*this)("", tmp);
+            fields("", tmp);
         }
         if (!ok()) return false;
         out = std::move(tmp);
         return true;
     }
 
-    bool readBytes(void* p, std::size_t n, const char* field) {
-        if (!ok()) return false;
-        if (n > remaining()) {
-            fail(ReadError::Truncated, field);
-            return false;
+    // Moves past one encoded value with the same checks as read(), keeping nothing.
+    template <class T>
+    bool skip() {
+        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, "")) return false;
+        T shape{};  // only gives the visitor the field types; never written
+        RecordSkipper fields(*this);
+        if constexpr (Record<T>) {
+            shape.Fields(fields);
+        } else {
+            fields("", shape);
         }
-        if (n) std::memcpy(p, data_.data() + pos_, n);
-        pos_ += n;
+        return ok();
+    }
+
+    bool readBytes(void* p, std::size_t n, const char* field) {
+        if (!ok() || !promise(n, ReadError::Truncated, field)) return false;
+        copyOut(p, n);
         return true;
     }
 
+    // Reads one field on its own (a record is cleared first).
     template <class T>
     void operator()(const char* name, T& field) {
-        if (!ok()) return;
-        if constexpr (Scalar<T>) {
-            take(field, name);
-        } else if constexpr (std::same_as<T, std::string>) {
-            readString(name, field);
-        } else if constexpr (detail::IsStdArray<T>::value) {
-            for (auto& e : field) (*this)(name, e);
-        } else if constexpr (detail::IsBoundedArray<T>::value) {
-            readArray(name, field);
-        } else {
-            static_assert(Record<T>, "field type has no encoding");
+        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, name)) return;
+        RecordReader fields(*this);
+        if constexpr (Record<T>) {
             field = T{};
-            field.Fields(*this);
+            field.Fields(fields);
+        } else {
+            fields(name, field);
         }
     }
 
 private:
-    void readString(const char* name, std::string& s);
+    friend class RecordReader;
+    friend class RecordSkipper;
 
-    template <class T>
-    [[gnu::always_inline]] bool take(T& value, const char* name) {
-        if (sizeof(T) <= data_.size() - pos_) {
-            std::memcpy(&value, data_.data() + pos_, sizeof(T));
-            pos_ += sizeof(T);
+    // Bytes from pos_ up to committed_ are known to be present and are owed to fields that are
+    // being read; everything a RecordReader copies without a check lies in that range.
+    // Promising n more bytes checks that they are present too.
+    bool promise(uint64_t n, ReadError e, const char* name) {
+        if (n <= data_.size() - committed_) {
+            committed_ += n;
             return true;
         }
-        fail(ReadError::Truncated, name);
+        fail(e, name);
         return false;
+    }
+    [[gnu::always_inline]] void copyOut(void* p, std::size_t n) {
+        if (n) std::memcpy(p, data_.data() + pos_, n);
+        pos_ += n;
+    }
+    template <class T>
+    [[gnu::always_inline]] T next() {
+        T value;
+        std::memcpy(&value, data_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
+
+    void readString(const char* name, std::string& s);
+
+    // Reads an array's dimensions and promises the smallest encoding of its elements. False
+    // when the array was never sized or the header is refused (the error is set then).
+    template <class T, int R>
+    bool arrayHeader(const char* name, std::array<ArrayDim, R>& dims, uint64_t& total) {
+        if (!ok()) return false;
+        const int16_t rank = next<int16_t>();
+        if (rank == 0) return false;
+        if (rank != R) {
+            fail(ReadError::BadDimensionCount, name);
+            return false;
+        }
+        if (!promise(8 * R, ReadError::Truncated, name)) return false;
+        total = 1;
+        for (int d = R - 1; d >= 0; --d) {
+            const int32_t count = next<int32_t>();
+            const int32_t lower = next<int32_t>();
+            if (count < 0) {
+                fail(ReadError::BadCount, name);
+                return false;
+            }
+            if (int64_t(lower) + count - 1 > INT32_MAX) {
+                fail(ReadError::BadBound, name);
+                return false;
+            }
+            dims[d] = ArrayDim{lower, count};
+            total *= static_cast<uint64_t>(count);
+            if (total > data_.size() - committed_) {  // every element takes at least one byte
+                fail(ReadError::BadCount, name);
+                return false;
+            }
+        }
+        return promise(total * MinEncodedSize<T>(), ReadError::BadCount, name);
     }
 
     template <class T, int R>
     void readArray(const char* name, BoundedArray<T, R>& a) {
         a.erase();
-        int16_t rank = 0;
-        if (!take(rank, name)) return;
-        if (rank == 0) return;
-        if (rank != R) {
-            fail(ReadError::BadDimensionCount, name);
-            return;
-        }
         std::array<ArrayDim, R> dims{};
-        uint64_t total = 1;
-        for (int d = R - 1; d >= 0; --d) {
-            int32_t count = 0, lower = 0;
-            if (!take(count, name) || !take(lower, name)) return;
-            if (count < 0) {
-                fail(ReadError::BadCount, name);
-                return;
-            }
-            if (int64_t(lower) + count - 1 > INT32_MAX) {
-                fail(ReadError::BadBound, name);
-                return;
-            }
-            dims[d] = ArrayDim{lower, count};
-            total *= static_cast<uint64_t>(count);
-            if (total > remaining()) {  // every element takes at least one byte
-                fail(ReadError::BadCount, name);
-                return;
-            }
-        }
-        const uint64_t minSize = MinEncodedSize<T>();
-        if (minSize > 0 && total * minSize > remaining()) {
-            fail(ReadError::BadCount, name);
-            return;
-        }
-        a.reshape(dims);
+        uint64_t total = 0;
+        if (!arrayHeader<T, R>(name, dims, total)) return;
         if constexpr (Scalar<T>) {
-            readBytes(a.elements().data(), a.elements().size() * sizeof(T), name);
-        } else if constexpr (Record<T>) {
-            // The elements are fresh records already: read their fields in place.
-            for (auto& e : a.elements()) {
-                e.Fields(*this);
-                if (!ok()) break;
-            }
+            a.reshapeForOverwrite(dims);  // every element is copied from the bytes below
+            copyOut(a.elements().data(), a.elements().size() * sizeof(T));
         } else {
+            a.reshape(dims);  // fresh elements: records need no clearing before their fields
+            RecordReader fields(*this);
             for (auto& e : a.elements()) {
                 if constexpr (Record<T>) {
-                    e.Fields(*this);  // fresh from reshape: nothing to clear
+                    e.Fields(fields);
                 } else {
-                    (*this)(name, e);
+                    fields(name, e);
                 }
                 if (!ok()) break;
             }
@@ -377,14 +444,80 @@ private:
         if (!ok()) a.erase();
     }
 
+    template <class T, int R>
+    void skipArray(const char* name) {
+        std::array<ArrayDim, R> dims{};
+        uint64_t total = 0;
+        if (!arrayHeader<T, R>(name, dims, total)) return;
+        if constexpr (Scalar<T>) {
+            pos_ += total * sizeof(T);
+        } else {
+            T shape{};
+            RecordSkipper fields(*this);
+            for (uint64_t i = 0; i < total && ok(); ++i) {
+                if constexpr (Record<T>) {
+                    shape.Fields(fields);
+                } else {
+                    fields(name, shape);
+                }
+            }
+        }
+    }
+
+    void skipString(const char* name) {
+        if (!ok()) return;
+        const uint16_t n = next<uint16_t>();
+        if (promise(n, ReadError::Truncated, name)) pos_ += n;
+    }
+
     std::span<const uint8_t> data_;
     std::size_t pos_ = 0;
+    std::size_t committed_ = 0;
     platform::TextCodec codec_;
     detail::TextCache cache_;
     ReadError error_ = ReadError::None;
     std::size_t errorOffset_ = 0;
     std::string errorField_;
 };
+
+inline bool RecordReader::ok() const {
+    return r_.ok();
+}
+inline bool RecordSkipper::ok() const {
+    return r_.ok();
+}
+
+template <class T>
+void RecordSkipper::operator()(const char* name, T& field) {
+    if constexpr (Scalar<T>) {
+        r_.pos_ += sizeof(T);
+    } else if constexpr (std::same_as<T, std::string>) {
+        r_.skipString(name);
+    } else if constexpr (detail::IsStdArray<T>::value) {
+        for (auto& e : field) (*this)(name, e);
+    } else if constexpr (detail::IsBoundedArray<T>::value) {
+        r_.skipArray<typename T::value_type, T::rank>(name);
+    } else {
+        static_assert(Record<T>, "field type has no encoding");
+        field.Fields(*this);
+    }
+}
+
+template <class T>
+void RecordReader::operator()(const char* name, T& field) {
+    if constexpr (Scalar<T>) {
+        field = r_.next<T>();
+    } else if constexpr (std::same_as<T, std::string>) {
+        r_.readString(name, field);
+    } else if constexpr (detail::IsStdArray<T>::value) {
+        for (auto& e : field) (*this)(name, e);
+    } else if constexpr (detail::IsBoundedArray<T>::value) {
+        r_.readArray(name, field);
+    } else {
+        static_assert(Record<T>, "field type has no encoding");
+        field.Fields(*this);  // part of a record read fresh: nothing to clear
+    }
+}
 
 // Encodes one value on its own (tests, in-memory copies, snapshots).
 template <class T>

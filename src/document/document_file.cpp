@@ -10,6 +10,7 @@
 #include "document/file_helpers.h"
 #include "document/old_layouts.h"
 #include "document/page_mapping.h"
+#include "document/page_sequence.h"
 
 namespace plenova::document {
 
@@ -53,6 +54,10 @@ void Fit0(C& upper, const BoundedArray<T>& a) {
 // Re-creates a 1-D list with bounds lower..upper, keeping the entries it held there.
 template <class T>
 void Rebound(BoundedArray<T>& a, int32_t lower, int32_t upper) {
+    if (a.isSized() && a.lbound() == lower) {  // same start: keep, cut or extend in place
+        a.redimPreserve(upper);
+        return;
+    }
     BoundedArray<T> b = BoundedArray<T>::withBounds(lower, upper);
     for (int32_t i = lower; i <= upper; ++i)
         if (a.contains(i)) b(i) = std::move(a(i));
@@ -113,10 +118,17 @@ class DocReader {
         return true;
     }
 
+    // What repairing a page found that concerns the whole document.
+    struct RepairNotes {
+        CatalogueKindsUsed used;
+        bool sheetDefaults = false;
+    };
+
     bool readPages();
     bool readPage(PageData& page);
-    void repairPage(PageData& page);
-    void repairFigure(ZukeiData& z, int16_t kaiCount);
+    // Repairs run on the threads that read the pages: they change only their page and notes.
+    void repairPage(PageData& page, RepairNotes& notes) const;
+    void repairFigure(ZukeiData& z, int16_t kaiCount) const;
     void finishDocument();
 
     BinaryReader r_;
@@ -248,11 +260,30 @@ bool DocReader::readPages() {
     }
     doc_.resizePages(count);
     filePages_ = count;
-    for (int16_t i = 1; i <= count; ++i) {
-        PageData& page = doc_.DocPages(i);
-        if (!readPage(page)) return false;
-        if (views && !r_.read(doc_.DocPageViews(i))) return false;
-        repairPage(page);
+    std::vector<RepairNotes> notes(static_cast<std::size_t>(count));
+    if (version_ >= DocumentVersion) {
+        std::vector<PageSlot> slots(static_cast<std::size_t>(count));
+        for (int16_t i = 1; i <= count; ++i) {
+            slots[i - 1] = {&doc_.DocPages(i), views ? &doc_.DocPageViews(i) : nullptr};
+        }
+        if (!ReadPageSequence(r_, slots,
+                              [&](std::size_t i) { repairPage(*slots[i].page, notes[i]); })) {
+            return false;
+        }
+    } else {
+        for (int16_t i = 1; i <= count; ++i) {
+            PageData& page = doc_.DocPages(i);
+            if (!readPage(page)) return false;
+            if (views && !r_.read(doc_.DocPageViews(i))) return false;
+            repairPage(page, notes[i - 1]);
+        }
+    }
+    for (const RepairNotes& n : notes) {
+        used_.Tower = used_.Tower || n.used.Tower;
+        used_.Crawler = used_.Crawler || n.used.Crawler;
+        used_.Rough = used_.Rough || n.used.Rough;
+        used_.Buhin = used_.Buhin || n.used.Buhin;
+        sheetDefaults_ = sheetDefaults_ || n.sheetDefaults;
     }
     return true;
 }
@@ -278,7 +309,7 @@ bool DocReader::readPage(PageData& page) {
     return true;
 }
 
-void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) {
+void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) const {
     auto badKai = [&](int16_t k) { return k < 0 || k > kaiCount; };
     // Level entry i: a bad index becomes 0, with the entry's height as offset when asked.
     auto fixLevel = [&](int32_t i, bool lvlFromTakasa) {
@@ -397,7 +428,7 @@ void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) {
     if (z.FontName.empty()) z.FontName = kDefaultFontName;
 }
 
-void DocReader::repairPage(PageData& page) {
+void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
     // Counts never reach beyond their lists.
     Fit1(page.ObjCount, page.ObjList);
     Fit1(page.ZuCount, page.Zu);
@@ -442,16 +473,16 @@ void DocReader::repairPage(PageData& page) {
         m.SelFlg = 0;
         switch (m.Syubetsu) {
             case MachineData::SyubetsuTower:
-                used_.Tower = true;
+                notes.used.Tower = true;
                 break;
             case MachineData::SyubetsuCrawler:
-                used_.Crawler = true;
+                notes.used.Crawler = true;
                 break;
             case MachineData::SyubetsuRough:
-                used_.Rough = true;
+                notes.used.Rough = true;
                 break;
             default:
-                used_.Buhin = true;
+                notes.used.Buhin = true;
                 break;
         }
         if (m.Syubetsu == MachineData::SyubetsuTower) {
@@ -501,7 +532,7 @@ void DocReader::repairPage(PageData& page) {
             a.SheetStyle = kDefaultSheetStyle;
             a.JackFlg = 0;
             a.JackTakasa = 0;
-            sheetDefaults_ = true;
+            notes.sheetDefaults = true;
         }
     }
     for (int32_t i = 1; i <= page.GtCount; ++i) {
@@ -601,11 +632,11 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     Fit1(count, ps.pages);
     w_.write(count);
     const PageViewData noView;
+    std::vector<ConstPageSlot> slots;
     for (int16_t i = 1; i <= count; ++i) {
-        if (progress) progress(i, count);
-        WriteStoredPage(w_, ps.pages(i));
-        w_.write(ps.views.contains(i) ? ps.views(i) : noView);
+        slots.push_back({&ps.pages(i), ps.views.contains(i) ? &ps.views(i) : &noView});
     }
+    WritePageSequence(w_, slots, progress);
     // 3: current page; 4: print settings; 6: background colour; 8: catalogues.
     entry(3);
     w_.write(ps.current);

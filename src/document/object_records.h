@@ -353,7 +353,7 @@ struct AshibaData {
         v("SheetCr", SheetCr);
         v("SheetStyle", SheetStyle);
         v("JackFlg", JackFlg);
-        if constexpr (std::same_as<V, BinaryReader>) {
+        if constexpr (std::same_as<V, RecordReader>) {
             if (v.ok()) normalizeAfterRead();
         }
     }

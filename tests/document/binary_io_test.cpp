@@ -106,15 +106,18 @@ TEST(BinaryIo, HostileInputsAreRefusedWithoutTouchingTheDestination) {
         ReadError expected;
     };
     std::vector<Case> cases;
-    cases.push_back({"huge count", header().arrayHeader({{0x7FFFFFFF, 1}}), ReadError::BadCount});
-    cases.push_back({"negative count", header().arrayHeader({{-1, 1}}), ReadError::BadCount});
-    cases.push_back({"wrong rank", header().arrayHeader({{1, 1}, {1, 1}}),
-                     ReadError::BadDimensionCount});
-    cases.push_back({"bound overflow", header().arrayHeader({{2, 0x7FFFFFFF}}).zeros(64),
-                     ReadError::BadBound});
+    // The fixed fields after the list are present, so each case shows its own fault only.
+    cases.push_back(
+        {"huge count", header().arrayHeader({{0x7FFFFFFF, 1}}).zeros(64), ReadError::BadCount});
+    cases.push_back(
+        {"negative count", header().arrayHeader({{-1, 1}}).zeros(64), ReadError::BadCount});
+    cases.push_back(
+        {"wrong rank", header().arrayHeader({{1, 1}, {1, 1}}), ReadError::BadDimensionCount});
+    cases.push_back(
+        {"bound overflow", header().arrayHeader({{2, 0x7FFFFFFF}}).zeros(64), ReadError::BadBound});
     cases.push_back({"count beyond bytes", header().arrayHeader({{3, 1}}).zeros(10),
                      ReadError::BadCount});  // three records need at least 24 bytes
-    cases.push_back({"string past end", header().arrayHeader({{1, 1}}).i16(0).i16(500).zeros(10),
+    cases.push_back({"string past end", header().arrayHeader({{1, 1}}).i16(0).i16(500).zeros(30),
                      ReadError::Truncated});
     cases.push_back({"cut scalar", ByteBuilder().u8(1).i16(0), ReadError::Truncated});
     cases.push_back({"2-D product too large",

@@ -70,13 +70,13 @@ TEST(RecordsHostile, HostileCountsAndShapesAreRefused) {
     };
     std::vector<Case> cases;
     // A list of a million figures in a few bytes: refused before any figure is made.
-    cases.push_back({"huge figure count", PageHead().i16(1).arrayHeader({{1000000, 1}}).zeros(64),
+    cases.push_back({"huge figure count", PageHead().i16(1).arrayHeader({{1000000, 1}}).zeros(4096),
                      ReadError::BadCount});
     // 100 figures need far more than the bytes that follow.
     cases.push_back({"figures beyond the bytes",
                      PageHead().i16(1).arrayHeader({{100, 1}}).zeros(2000), ReadError::BadCount});
-    cases.push_back(
-        {"negative figure count", PageHead().i16(1).arrayHeader({{-5, 1}}), ReadError::BadCount});
+    cases.push_back({"negative figure count", PageHead().i16(1).arrayHeader({{-5, 1}}).zeros(4096),
+                     ReadError::BadCount});
     // A figure whose X list claims rank 2.
     {
         ByteBuilder b = PageHead().i16(1).arrayHeader({{1, 1}});
@@ -107,6 +107,12 @@ TEST(RecordsHostile, HostileCountsAndShapesAreRefused) {
         EXPECT_FALSE(r.read(dest));
         EXPECT_EQ(r.error(), c.expected) << ReadErrorName(r.error());
         EXPECT_EQ(dest.PageName, "keep");
+        // Walking the page without keeping it refuses it at the same place for the same reason.
+        BinaryReader s(c.bytes.data());
+        EXPECT_FALSE(s.skip<PageData>());
+        EXPECT_EQ(s.error(), r.error());
+        EXPECT_EQ(s.errorOffset(), r.errorOffset());
+        EXPECT_EQ(s.errorField(), r.errorField());
     }
 }
 

@@ -90,6 +90,19 @@ TYPED_TEST(RecordRoundTrip, EveryFieldSurvivesWriteAndRead) {
     EXPECT_EQ(back, original);
     // Writing what was read gives the same bytes.
     EXPECT_EQ(EncodeValue(back), bytes);
+    // Skipping the value walks exactly the bytes reading takes, and so does every cut copy.
+    BinaryReader s(bytes);
+    ASSERT_TRUE(s.skip<TypeParam>());
+    EXPECT_EQ(s.position(), bytes.size());
+    for (std::size_t cut : {std::size_t{0}, bytes.size() / 3, bytes.size() - 1}) {
+        std::span<const uint8_t> part(bytes.data(), cut);
+        BinaryReader rs(part), ss(part);
+        TypeParam dummy;
+        EXPECT_FALSE(rs.read(dummy));
+        EXPECT_FALSE(ss.skip<TypeParam>());
+        EXPECT_EQ(ss.error(), rs.error()) << "cut at " << cut;
+        EXPECT_EQ(ss.errorOffset(), rs.errorOffset()) << "cut at " << cut;
+    }
 }
 
 TYPED_TEST(RecordRoundTrip, CopiesAreDeep) {
