@@ -1,6 +1,6 @@
 // Writing and reading a whole document's pages in memory, next to a plain copy of the same
-// bytes: 10 pages of 1,000 figures each and a 5 MB background picture. Pages are written and
-// read through the page-list functions the document file uses (several threads for long lists).
+// bytes: 10 pages of 1,000 figures each and a 5 MB background picture. Pages are read through
+// the page-list reader the document file uses (several threads for long lists).
 
 #include <benchmark/benchmark.h>
 
@@ -80,11 +80,10 @@ Document MakeDocument() {
 void WritePages(const Document& doc, std::vector<uint8_t>& out) {
     BinaryWriter w(out);
     w.write(doc.DocPageCount);
-    std::vector<ConstPageSlot> slots;
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
-        slots.push_back({&doc.DocPages(p), &doc.DocPageViews(p)});
+        WriteStoredPage(w, doc.DocPages(p));
+        w.write(doc.DocPageViews(p));
     }
-    WritePageSequence(w, slots);
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) w.write(doc.DocPageMacCtl(p));
 }
 

@@ -156,16 +156,6 @@ public:
         put(p, n);
         if (depth_ == 0) flush();
     }
-    // Appends what another writer wrote into its own output, with its count of characters
-    // written as "?" and its error (when this writer has none yet), as if written here.
-    void writePart(std::span<const uint8_t> bytes, const BinaryWriter& part) {
-        writeBytes(bytes.data(), bytes.size());
-        unencodable_ += part.unencodable_;
-        if (error_ == WriteError::None && part.error_ != WriteError::None) {
-            error_ = part.error_;
-            errorField_ = part.errorField_;
-        }
-    }
     // Overwrites a 32-bit value already written at 0-based position `pos`.
     void patchInt32(std::size_t pos, int32_t value) {
         flush();

@@ -471,6 +471,9 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
     for (int32_t i = 1; i <= page.McCount; ++i) {
         MachineData& m = page.Mc(i);
         m.SelFlg = 0;
+        // No catalogue has a model below 1: a negative index means "no model", as the merge
+        // makes it; kept as read it would change at the next reading of the saved file.
+        if (m.Kisyu < 0) m.Kisyu = 0;
         switch (m.Syubetsu) {
             case MachineData::SyubetsuTower:
                 notes.used.Tower = true;
@@ -632,11 +635,11 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     Fit1(count, ps.pages);
     w_.write(count);
     const PageViewData noView;
-    std::vector<ConstPageSlot> slots;
     for (int16_t i = 1; i <= count; ++i) {
-        slots.push_back({&ps.pages(i), ps.views.contains(i) ? &ps.views(i) : &noView});
+        if (progress) progress(i, count);
+        WriteStoredPage(w_, ps.pages(i));
+        w_.write(ps.views.contains(i) ? ps.views(i) : noView);
     }
-    WritePageSequence(w_, slots, progress);
     // 3: current page; 4: print settings; 6: background colour; 8: catalogues.
     entry(3);
     w_.write(ps.current);

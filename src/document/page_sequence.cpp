@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -14,8 +13,8 @@ namespace plenova::document {
 
 namespace {
 
-// Below this many bytes (or with one page) the pages are read and written on the caller's
-// thread: starting threads would cost more than they save.
+// Below this many bytes (or with one page) the pages are read on the caller's thread: starting
+// threads would cost more than they save.
 constexpr std::size_t kParallelBytes = 1 << 20;
 
 unsigned WorkerCount(std::size_t pages) {
@@ -137,47 +136,6 @@ bool ReadPageSequence(BinaryReader& r, std::span<const PageSlot> slots, const Pa
         return ReadInTurn(r, slots, finish);
     }
     return r.seek(ends.back());
-}
-
-void WritePageSequence(BinaryWriter& w, std::span<const ConstPageSlot> slots,
-                       const std::function<void(int, int)>& progress) {
-    const int n = static_cast<int>(slots.size());
-    auto writeOne = [](BinaryWriter& out, const ConstPageSlot& slot) {
-        WriteStoredPage(out, *slot.page);
-        if (slot.view) out.write(*slot.view);
-    };
-    auto writeInTurn = [&] {
-        for (int i = 0; i < n; ++i) {
-            if (progress) progress(i + 1, n);
-            writeOne(w, slots[i]);
-        }
-    };
-    std::size_t objects = 0;
-    for (const auto& slot : slots) objects += slot.page->ObjList.size();
-    // Pages of a few hundred objects are quicker written in turn.
-    if (n < 2 || objects < 2000) return writeInTurn();
-
-    struct Part {
-        std::vector<uint8_t> bytes;
-        std::optional<BinaryWriter> writer;
-    };
-    std::vector<Part> parts(slots.size());
-    const JobsResult run = RunJobs(
-        slots.size(), WorkerCount(slots.size()),
-        [&](std::size_t i) {
-            parts[i].writer.emplace(parts[i].bytes);
-            writeOne(*parts[i].writer, slots[i]);  // every write reaches the bytes when it returns
-            return true;
-        },
-        [&](const auto& release) {
-            release(slots.size());
-            return true;
-        });
-    if (!run.jobsDone) return writeInTurn();  // out of memory on a thread: it surfaces here
-    for (int i = 0; i < n; ++i) {
-        if (progress) progress(i + 1, n);
-        w.writePart(parts[i].bytes, *parts[i].writer);
-    }
 }
 
 }  // namespace plenova::document

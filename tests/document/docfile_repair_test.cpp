@@ -326,6 +326,26 @@ TEST(DocFileRepair, DocumentModelsMergeIntoTheLoadedCatalogueByName) {
     EXPECT_EQ(bare.Catalogue, loaded);
 }
 
+TEST(DocFileRepair, ANegativeModelIndexMeansNoModelWithOrWithoutCatalogues) {
+    db::Machine m;
+    m.Syubetsu = 4;
+    m.Kisyu = -256;
+    db::Page p = db::NewPage();
+    p.Mc = {m};
+    for (bool withCatalogues : {false, true}) {
+        SCOPED_TRACE(withCatalogues);
+        db::Doc d = OnePage(p);
+        if (!withCatalogues) d.Catalogues.reset();
+        Document doc = DecodeOk(db::Build(d), Catalogues{});
+        EXPECT_EQ(doc.page(1).Mc(1).Kisyu, 0);
+        // The saved file reads back the same.
+        std::vector<uint8_t> saved;
+        ASSERT_TRUE(EncodeDocument(doc, saved).ok());
+        Document again = DecodeOk(saved, Catalogues{});
+        EXPECT_EQ(again.page(1).Mc(1), doc.page(1).Mc(1));
+    }
+}
+
 TEST(DocFileRepair, SectionsBehindAMissingCatalogueAreStillRead) {
     db::Doc d = OnePage(db::NewPage());
     d.Catalogues.reset();

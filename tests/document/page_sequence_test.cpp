@@ -1,5 +1,5 @@
-// Long page lists are read and written on several threads; the bytes and the pages must be
-// exactly those of reading and writing page by page, and a refusal must be reported alike.
+// Long page lists are read on several threads; the pages must be exactly those of reading page
+// by page, and a refusal must be reported alike.
 
 #include "document/page_sequence.h"
 
@@ -80,32 +80,6 @@ protected:
     std::vector<PageViewData> views;
     std::vector<uint8_t> bytes;
 };
-
-TEST_F(PageSequenceTest, WritesTheBytesOfWritingInTurn) {
-    std::vector<ConstPageSlot> slots;
-    for (std::size_t i = 0; i < pages.size(); ++i) slots.push_back({&pages[i], &views[i]});
-    std::vector<uint8_t> out{0xAB};  // what the writer held before stays in front
-    BinaryWriter w(out);
-    WritePageSequence(w, slots);
-    ASSERT_TRUE(w.ok());
-    ASSERT_EQ(out.size(), bytes.size() + 1);
-    EXPECT_EQ(out[0], 0xAB);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), out.begin() + 1));
-}
-
-TEST_F(PageSequenceTest, WriterCountsAndErrorsOfEveryPageReachTheCaller) {
-    pages[2].Zu(1).Name = "𠮷";                         // no CP932 form: written as "?"
-    pages[4].Zu(3).Name = "€";                          // one more
-    pages[5].Zu(7).FontName = std::string(70000, 'x');  // too long for its count
-    std::vector<ConstPageSlot> slots;
-    for (std::size_t i = 0; i < pages.size(); ++i) slots.push_back({&pages[i], &views[i]});
-    std::vector<uint8_t> out;
-    BinaryWriter w(out);
-    WritePageSequence(w, slots);
-    EXPECT_FALSE(w.ok());
-    EXPECT_EQ(w.errorField(), "FontName");
-    EXPECT_EQ(w.unencodable(), 2);
-}
 
 TEST_F(PageSequenceTest, ReadsWhatWasWrittenAndFinishesEveryPageOnce) {
     Sequence back(pages.size());
