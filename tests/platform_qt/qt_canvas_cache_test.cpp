@@ -1,7 +1,12 @@
 // The plan repaint's speed-ups of the QPainter surface: remembered font families and text
-// widths give the same answers as measuring afresh; an ellipse under a pixel is one pixel.
+// widths give the same answers as measuring afresh; an ellipse under a pixel is one pixel;
+// pens and brushes remembered between operations never hide a change of the attributes.
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
+#include <cmath>
+#include <functional>
 
 #include "platform/qt/qt_canvas.h"
 
@@ -47,6 +52,158 @@ TEST(QtCanvasCache, AnEllipseUnderAPixelIsThePixelAtItsCentre) {
         for (int x = 0; x < 20; ++x)
             if (FromQRgb(c.image()->pixel(x, y)) == 0x0000FF) ++red;
     EXPECT_EQ(red, 1);
+}
+
+// The pixels where two images differ.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++n;
+    return n;
+}
+
+TEST(QtCanvasCache, ALonePixelIsThePixelQPainterWouldDraw) {
+    // One-pixel marks (ellipses under a pixel, lines of no length) at the corners, inside,
+    // on the edge and outside, in every raster mode and pen: the same pixels as QPainter's
+    // point in the same pen.
+    struct Case {
+        int mode;
+        int style;
+        int width;
+    };
+    const Case cases[] = {
+        {DrawMode::CopyPen, DrawStyle::Solid, 1}, {DrawMode::CopyPen, DrawStyle::InsideSolid, 1},
+        {DrawMode::CopyPen, DrawStyle::Dot, 1},   {DrawMode::CopyPen, DrawStyle::Invisible, 1},
+        {DrawMode::CopyPen, DrawStyle::Solid, 3}, {DrawMode::NotCopyPen, DrawStyle::Solid, 1},
+        {DrawMode::XorPen, DrawStyle::Solid, 1}};
+    const double points[][2] = {{0, 0},        {0.4, 0.4}, {5, 5},   {105, 57},  {199, 99},
+                                {199.6, 99.6}, {200, 50},  {-1, 50}, {50, -0.6}, {37.5, 12.5}};
+    for (const Case& k : cases) {
+        QtCanvas c(200, 100, 96);
+        c.setScaleMode(ScaleUnit::Pixel);
+        c.setBackColor(0x336699);
+        c.clear();
+        c.setDrawMode(k.mode);
+        c.setDrawStyle(k.style);
+        c.setDrawWidth(k.width);
+
+        QImage expected(200, 100, QImage::Format_RGB32);
+        expected.fill(QColor(0x99, 0x66, 0x33));
+        QPainter p(&expected);
+        if (k.mode == DrawMode::NotCopyPen) p.setCompositionMode(QPainter::RasterOp_NotSource);
+        if (k.mode == DrawMode::XorPen)
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        for (const auto& pt : points) {
+            const Color color = 0x0000FF;
+            c.circle(pt[0], pt[1], 0.2, color);
+            c.line(pt[0] + 0.3, pt[1], pt[0] + 0.3, pt[1]);  // a line of no length
+            QPen pen(ToQColor(color));
+            pen.setCosmetic(true);
+            pen.setWidth(k.width);
+            pen.setCapStyle(k.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+            pen.setStyle(k.style == DrawStyle::Invisible             ? Qt::NoPen
+                         : k.style == DrawStyle::Dot && k.width == 1 ? Qt::DotLine
+                                                                     : Qt::SolidLine);
+            p.setPen(pen);
+            const QPointF d(std::round(pt[0]), std::round(pt[1]));
+            p.drawPoint(d);
+            pen.setColor(ToQColor(0));
+            p.setPen(pen);
+            p.drawPoint(QPointF(std::round(pt[0] + 0.3), std::round(pt[1])));
+            c.setForeColor(0);
+        }
+        p.end();
+        EXPECT_EQ(DifferentPixels(*c.image(), expected), 0)
+            << "mode " << k.mode << " style " << k.style << " width " << k.width;
+    }
+}
+
+TEST(QtCanvasCache, DrawingGoesOnAfterTheImageWasCopied) {
+    QtCanvas c(20, 20, 96);
+    c.setScaleMode(ScaleUnit::Pixel);
+    c.setBackColor(0xFFFFFF);
+    c.clear();
+    const QImage before = *c.image();  // shares the pixels until one side writes
+    c.circle(3, 3, 0.1, 0x0000FF);     // a pixel mark
+    c.drawLine(0, 10, 19, 10, 0xFF0000);
+    EXPECT_EQ(FromQRgb(c.image()->pixel(3, 3)), 0x0000FF);
+    EXPECT_EQ(FromQRgb(c.image()->pixel(10, 10)), 0xFF0000);
+}
+
+TEST(QtCanvasCache, EveryChangeOfPenOrFillShowsInTheNextOperation) {
+    // Operations in sequence on one surface; each checks a pixel it drew, so a pen or brush
+    // kept from an earlier operation shows as a wrong colour.
+    QtCanvas c(100, 100, 96);
+    c.setScaleMode(ScaleUnit::Pixel);
+    c.setBackColor(0xFFFFFF);
+    c.clear();
+    struct Step {
+        std::function<void()> draw;
+        int x, y;
+        Color expected;
+        const char* what;
+    };
+    const Step steps[] = {
+        {[&] { c.drawLine(0, 1, 99, 1, 0x0000FF); }, 50, 1, 0x0000FF, "red line"},
+        {[&] { c.drawLine(0, 3, 99, 3, 0x0000FF); }, 50, 3, 0x0000FF, "again red"},
+        {[&] { c.drawLine(0, 5, 99, 5, 0x00FF00); }, 50, 5, 0x00FF00, "green line"},
+        {[&] {
+             c.setFillStyle(FillStyle::Solid);
+             c.setFillColor(0xFF0000);
+             c.drawRect(10, 10, 30, 30, 0, false);
+         },
+         20, 20, 0xFF0000, "blue box"},
+        {[&] { c.drawRect(40, 10, 60, 30, 0, false); }, 50, 20, 0xFF0000, "again blue"},
+        {[&] {
+             c.setFillColor(0x00FFFF);
+             c.drawRect(70, 10, 90, 30, 0, false);
+         },
+         80, 20, 0x00FFFF, "yellow box"},
+        {[&] { c.drawRect(10, 40, 30, 60, 0x808080, true); }, 20, 50, 0x808080, "solid grey"},
+        {[&] {
+             c.setForeColor(0x0000FF);
+             c.setFontSize(20);
+             c.drawText(40, 40, "■");
+             c.drawLine(0, 65, 99, 65, 0x00FF00);  // after the text's own pen
+         },
+         50, 65, 0x00FF00, "line after text"},
+        {[&] {
+             c.setFillStyle(FillStyle::Transparent);
+             c.drawRect(70, 40, 90, 60, 0, false);
+         },
+         80, 50, 0xFFFFFF, "hollow box"},
+        {[&] {
+             c.setDrawWidth(5);
+             c.drawLine(0, 75, 99, 75, 0xFF00FF);
+         },
+         50, 77, 0xFF00FF, "wide line"},
+        {[&] {
+             c.setDrawWidth(1);
+             c.drawLine(0, 85, 99, 85, 0xFF00FF);
+         },
+         50, 87, 0xFFFFFF, "thin again"},
+        {[&] {
+             c.setDrawMode(DrawMode::NotCopyPen);
+             c.drawLine(0, 90, 99, 90, 0xFFFFFF);
+         },
+         50, 90, 0x000000, "not-copy pen"},
+        {[&] {
+             c.setDrawMode(DrawMode::CopyPen);
+             c.setPixel(5, 95, 0x123456);
+             c.drawLine(0, 97, 99, 97, 0xFFFFFF - 0x010101);
+         },
+         50, 97, 0xFEFEFE, "copy pen after a pixel"},
+        {[&] {
+             c.setDrawStyle(DrawStyle::Invisible);
+             c.drawLine(0, 99, 99, 99, 0);
+         },
+         50, 99, 0xFFFFFF, "invisible pen"},
+    };
+    for (const Step& s : steps) {
+        s.draw();
+        EXPECT_EQ(FromQRgb(c.image()->pixel(s.x, s.y)), s.expected) << s.what;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +24,23 @@ namespace {
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Image formats whose pixels are one 32-bit word each, an opaque colour written as 0xFFRRGGBB.
+bool DirectFormat(const QImage& image) {
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
+double WholePixel(double v) {
+    return std::clamp(std::round(v), -1.0e7, 1.0e7);
 }
 
 Qt::BrushStyle HatchStyle(int fillStyle) {
@@ -60,6 +76,7 @@ QtCanvas::QtCanvas(int widthPx, int heightPx, double dpi)
     deviceImage_ = ownImage_.get();
     rasterOps_ =
         painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    directPixels_ = painter_->isActive() && DirectFormat(*deviceImage_);
 }
 
 QtCanvas::QtCanvas(QPaintDevice* device, bool printer) : printer_(printer) {
@@ -71,6 +88,7 @@ QtCanvas::QtCanvas(QPaintDevice* device, bool printer) : printer_(printer) {
     painter_ = ownPainter_.get();
     rasterOps_ =
         painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    directPixels_ = painter_->isActive() && deviceImage_ && DirectFormat(*deviceImage_);
 }
 
 QtCanvas::QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, bool printer)
@@ -92,11 +110,49 @@ const QImage* QtCanvas::image() const {
     return deviceImage_;
 }
 
+QtCanvas::DeviceMap QtCanvas::deviceMap() const {
+    // The same arithmetic as Canvas::toDevice, so that both give the same pixels.
+    return {scaleLeft(),
+            scaleTop(),
+            scaleWidth(),
+            scaleHeight(),
+            static_cast<double>(std::max(1, width_)),
+            static_cast<double>(std::max(1, height_))};
+}
+
+QPointF QtCanvas::DeviceMap::operator()(double x, double y) const {
+    return {WholePixel((x - left) * devWidth / width), WholePixel((y - top) * devHeight / height)};
+}
+
 QPointF QtCanvas::devicePoint(double x, double y) const {
-    PointD d = toDevice(x, y);
-    // Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
-    auto clampPx = [](double v) { return std::clamp(std::round(v), -1.0e7, 1.0e7); };
-    return {clampPx(d.x), clampPx(d.y)};
+    return deviceMap()(x, y);
+}
+
+const QPointF* QtCanvas::devicePoints(const std::vector<PointD>& points) {
+    const DeviceMap map = deviceMap();
+    points_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) points_[i] = map(points[i].x, points[i].y);
+    return points_.data();
+}
+
+void QtCanvas::forgetPainterState() {
+    pen_.reset();
+    brush_.reset();
+    composition_.reset();
+    aliased_ = false;
+}
+
+void QtCanvas::setCompositionMode(QPainter::CompositionMode mode) {
+    if (composition_ == mode) return;
+    painter_->setCompositionMode(mode);
+    composition_ = mode;
+}
+
+void QtCanvas::prepareAliased() {
+    if (aliased_) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBackgroundMode(Qt::TransparentMode);
+    aliased_ = true;
 }
 
 void QtCanvas::applyRasterMode() {
@@ -105,15 +161,14 @@ void QtCanvas::applyRasterMode() {
         if (state_.drawMode == DrawMode::NotCopyPen) mode = QPainter::RasterOp_NotSource;
         if (state_.drawMode == DrawMode::XorPen) mode = QPainter::RasterOp_SourceXorDestination;
     }
-    painter_->setCompositionMode(mode);
+    setCompositionMode(mode);
 }
 
-void QtCanvas::preparePen(Color color) {
-    // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
-    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
-    int width = std::max(1, state_.drawWidth);
+namespace {
+
+Qt::PenStyle PenStyleOf(int drawStyle, int width) {
     Qt::PenStyle style = Qt::SolidLine;
-    switch (state_.drawStyle) {
+    switch (drawStyle) {
         case DrawStyle::Dash:
             style = Qt::DashLine;
             break;
@@ -135,42 +190,77 @@ void QtCanvas::preparePen(Color color) {
     }
     // A pen wider than one pixel draws the dash styles solid.
     if (width > 1 && style != Qt::NoPen) style = Qt::SolidLine;
-    QPen pen(ToQColor(color));
+    return style;
+}
+
+}  // namespace
+
+void QtCanvas::preparePen(Color color) {
+    // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
+    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    const int width = std::max(1, state_.drawWidth);
+    const PenKey key{ToQColor(color).rgb(), width, PenStyleOf(state_.drawStyle, width)};
+    if (pen_ == key) return;
+    QPen pen(QColor::fromRgb(key.color));
     pen.setWidth(width);
-    pen.setStyle(style);
+    pen.setStyle(key.style);
     pen.setCosmetic(true);
     pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     painter_->setPen(pen);
+    pen_ = key;
 }
 
 void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
     Color color = fill == Fill::Solid ? solidColor : state_.fillColor;
     if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    BrushKey key{ToQColor(color).rgb(), Qt::NoBrush};
     if (fill == Fill::None) {
-        painter_->setBrush(Qt::NoBrush);
+        key.color = 0;
     } else if (fill == Fill::Solid || state_.fillStyle == FillStyle::Solid) {
-        painter_->setBrush(QBrush(ToQColor(color), Qt::SolidPattern));
+        key.style = Qt::SolidPattern;
     } else {
-        painter_->setBrush(QBrush(ToQColor(color), HatchStyle(state_.fillStyle)));
+        key.style = HatchStyle(state_.fillStyle);
+        if (key.style == Qt::NoBrush) key.color = 0;
     }
-    painter_->setBackgroundMode(Qt::TransparentMode);
+    if (brush_ == key) return;
+    if (key.style == Qt::NoBrush) {
+        painter_->setBrush(Qt::NoBrush);
+    } else {
+        painter_->setBrush(QBrush(QColor::fromRgb(key.color), key.style));
+    }
+    brush_ = key;
+}
+
+bool QtCanvas::markPixel(const QPointF& p, Color color) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
+        PenStyleOf(state_.drawStyle, 1) != Qt::SolidLine || !deviceImage_->isDetached()) {
+        return false;
+    }
+    const double x = p.x(), y = p.y();
+    if (x >= 0 && y >= 0 && x < deviceImage_->width() && y < deviceImage_->height()) {
+        auto* line = reinterpret_cast<QRgb*>(deviceImage_->scanLine(static_cast<int>(y)));
+        line[static_cast<int>(x)] = ToQColor(color).rgb();
+    }
+    return true;
 }
 
 void QtCanvas::clear() {
     if (!painter_->isActive()) return;
-    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(state_.backColor));
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color) {
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const DeviceMap map = deviceMap();
+    const QPointF a = map(x1, y1);
+    const QPointF b = map(x2, y2);
+    if (a == b && markPixel(a, color)) return;
+    prepareAliased();
     applyRasterMode();
     preparePen(color);
-    QPointF a = devicePoint(x1, y1);
-    QPointF b = devicePoint(x2, y2);
     if (a == b) {
         painter_->drawPoint(a);
     } else {
@@ -180,12 +270,13 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
 
 void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    prepareAliased();
     applyRasterMode();
     preparePen(color);
     prepareBrush(solidFill ? Fill::Solid : Fill::ByStyle, color);
-    QPointF a = devicePoint(x1, y1);
-    QPointF b = devicePoint(x2, y2);
+    const DeviceMap map = deviceMap();
+    QPointF a = map(x1, y1);
+    QPointF b = map(x2, y2);
     QRectF r(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
              QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     painter_->drawRect(r);
@@ -193,40 +284,38 @@ void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color,
 
 void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color color) {
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    applyRasterMode();
-    preparePen(color);
-    prepareBrush(Fill::ByStyle, color);
-    QPointF c = devicePoint(cx, cy);
+    const QPointF c = devicePoint(cx, cy);
     double rxp = std::min(1.0e7, std::abs(scaleX(rx, ScaleUnit::User, ScaleUnit::Pixel)));
     double ryp = std::min(1.0e7, std::abs(scaleY(ry, ScaleUnit::User, ScaleUnit::Pixel)));
     // An ellipse smaller than a pixel is the pixel under its centre (far cheaper to draw).
-    if (rxp < 0.5 && ryp < 0.5) {
+    const bool point = rxp < 0.5 && ryp < 0.5;
+    if (point && markPixel(c, color)) return;
+    prepareAliased();
+    applyRasterMode();
+    preparePen(color);
+    if (point) {
         painter_->drawPoint(c);
         return;
     }
+    prepareBrush(Fill::ByStyle, color);
     painter_->drawEllipse(c, rxp, ryp);
 }
 
 void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
     if (!painter_->isActive() || points.size() < 2) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
-    QPolygonF poly;
-    for (const auto& p : points) poly << devicePoint(p.x, p.y);
-    painter_->drawPolyline(poly);
+    painter_->drawPolyline(devicePoints(points), static_cast<int>(points.size()));
 }
 
 void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
     if (!painter_->isActive() || points.empty()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
     prepareBrush(Fill::ByStyle, state_.foreColor);
-    QPolygonF poly;
-    for (const auto& p : points) poly << devicePoint(p.x, p.y);
-    painter_->drawPolygon(poly, Qt::OddEvenFill);
+    painter_->drawPolygon(devicePoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 QFont QtCanvas::currentFont() const {
@@ -295,6 +384,7 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
     const double ascent = fm.ascent();
     const bool vertical = IsVerticalFaceName(state_.fontName);
 
+    // The painter's state is restored afterwards, so what the surface remembers stays true.
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -348,7 +438,7 @@ void QtCanvas::drawImage(const Image& image, double x, double y, double w, doubl
     QRectF target(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
                   QPointF(std::max(a.x, b.x), std::max(a.y, b.y)));
     if (target.width() < 0.5 || target.height() < 0.5) return;
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (mirrorH || mirrorV) {
         painter_->drawImage(target, source.mirrored(mirrorH, mirrorV));
     } else {
@@ -359,7 +449,7 @@ void QtCanvas::drawImage(const Image& image, double x, double y, double w, doubl
 void QtCanvas::setPixel(double x, double y, Color color) {
     if (!painter_->isActive()) return;
     PointD d = toDevice(x, y);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->fillRect(QRectF(std::floor(d.x), std::floor(d.y), 1, 1), ToQColor(color));
 }
 

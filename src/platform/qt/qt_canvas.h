@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -33,7 +34,13 @@ class QtCanvas : public Canvas {
 
     // The retained image (own, or the device when it is an image); null when there is none.
     const QImage* image() const;
-    QPainter& painter() { return *painter_; }
+    // The painter drawn through. The surface remembers the pen, brush, composition mode and
+    // render hints it last set on it and does not set them again while they stay the same;
+    // handing the painter out forgets them, as the caller may change them.
+    QPainter& painter() {
+        forgetPainterState();
+        return *painter_;
+    }
 
     int deviceWidth() const override { return width_; }
     int deviceHeight() const override { return height_; }
@@ -63,7 +70,21 @@ class QtCanvas : public Canvas {
     void preparePen(Color color);
     void prepareBrush(Fill fill, Color solidColor);
     void applyRasterMode();
+    void setCompositionMode(QPainter::CompositionMode mode);
+    void prepareAliased();
+    void forgetPainterState();
+    // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
+    // solid pen would; false (nothing done) where only the painter can draw it.
+    bool markPixel(const QPointF& p, Color color);
+    // The device transform of the current window (see Canvas::toDevice).
+    struct DeviceMap {
+        double left, top, width, height, devWidth, devHeight;
+        QPointF operator()(double x, double y) const;
+    };
+    DeviceMap deviceMap() const;
     QPointF devicePoint(double x, double y) const;
+    // The points in device pixels, in a buffer kept between calls.
+    const QPointF* devicePoints(const std::vector<PointD>& points);
     double lineWidthPx(std::string_view line) const;
     double measureLinePx(const QFont& font, std::string_view line) const;
 
@@ -76,6 +97,27 @@ class QtCanvas : public Canvas {
     double dpi_ = 96;
     bool printer_ = false;
     bool rasterOps_ = false;
+    // True when the surface painted through its own painter on an image of 32 bits per pixel,
+    // so that a lone pixel may be written into the image directly.
+    bool directPixels_ = false;
+
+    // What was last set on the painter (none: unknown, set on the next use).
+    struct PenKey {
+        QRgb color = 0;
+        int width = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+        bool operator==(const PenKey&) const = default;
+    };
+    struct BrushKey {
+        QRgb color = 0;
+        Qt::BrushStyle style = Qt::NoBrush;
+        bool operator==(const BrushKey&) const = default;
+    };
+    std::optional<PenKey> pen_;
+    std::optional<BrushKey> brush_;
+    std::optional<QPainter::CompositionMode> composition_;
+    bool aliased_ = false;  // antialiasing off and a transparent background mode set
+    std::vector<QPointF> points_;
 
     struct FontKey {
         std::string name;
