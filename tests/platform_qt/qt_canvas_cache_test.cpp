@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 #include <functional>
@@ -203,6 +204,61 @@ TEST(QtCanvasCache, EveryChangeOfPenOrFillShowsInTheNextOperation) {
     for (const Step& s : steps) {
         s.draw();
         EXPECT_EQ(FromQRgb(c.image()->pixel(s.x, s.y)), s.expected) << s.what;
+    }
+}
+
+TEST(QtCanvasCache, TextDrawsTheSamePixelsAsQPainterDrawText) {
+    // Texts are drawn from glyphs shaped once; the picture is the one drawText gives.
+    struct Case {
+        const char* text;
+        double points;
+        double angle;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"文字ABC", 3, 0, false, false},
+        {"文字ABC", 10, 0, false, false},
+        {"Plan 12.5m", 9, 0, true, false},
+        {"ｱｲｳ・漢字かな", 14, 0, false, true},
+        {"斜めの文字 Text", 12, 30, false, false},
+        {"Up", 10, 90, false, false},
+        {"Down", 10, 180, true, true},
+        {"", 10, 0, false, false},
+        {"  spaced  out ", 11, 0, false, false},
+    };
+    for (const Case& k : cases) {
+        QtCanvas c(300, 200, 96);
+        c.setScaleMode(ScaleUnit::Pixel);
+        c.setBackColor(0xFFFFFF);
+        c.clear();
+        c.setFontName("ＭＳ ゴシック");
+        c.setFontSize(k.points);
+        c.setFontBold(k.bold);
+        c.setFontItalic(k.italic);
+        c.setForeColor(0x802010);
+        // Twice: the second time from what the first one kept.
+        c.drawText(100, 100, k.text, k.angle);
+        c.drawText(20, 40, k.text, k.angle);
+
+        QImage expected(300, 200, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont font = c.currentFont();
+        const double ascent = QFontMetricsF(font).ascent();
+        for (const QPointF at : {QPointF(100, 100), QPointF(20, 40)}) {
+            p.save();
+            p.translate(at);
+            p.rotate(-k.angle);
+            p.setFont(font);
+            p.setPen(ToQColor(0x802010));
+            p.drawText(QPointF(0, ascent), QString::fromUtf8(k.text));
+            p.restore();
+        }
+        p.end();
+        EXPECT_EQ(DifferentPixels(*c.image(), expected), 0)
+            << k.text << " " << k.points << "pt at " << k.angle;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -318,43 +319,88 @@ void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
     painter_->drawPolygon(devicePoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
-QFont QtCanvas::currentFont() const {
-    FontKey key{state_.fontName,      static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0)),
-                state_.fontBold,      state_.fontItalic,
-                state_.fontUnderline, state_.fontStrikethru};
-    if (key.pixelSize < 1) key.pixelSize = 1;
-    if (!fontKey_ || !(*fontKey_ == key)) {
-        auto family = families_.find(key.name);
+std::size_t QtCanvas::FontKeyHash::operator()(const FontKeyView& k) const {
+    const std::size_t h = std::hash<std::string_view>{}(k.name);
+    const unsigned flags =
+        (k.bold ? 1u : 0u) | (k.italic ? 2u : 0u) | (k.underline ? 4u : 0u) | (k.strike ? 8u : 0u);
+    return h ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull + flags);
+}
+
+QtCanvas::FontData& QtCanvas::fontData() const {
+    const FontKeyView key{state_.fontName,
+                          std::max(1, static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0))),
+                          state_.fontBold,
+                          state_.fontItalic,
+                          state_.fontUnderline,
+                          state_.fontStrikethru};
+    if (font_ && FontKeyEqual::Same(ViewOf(fontKey_), key)) return *font_;
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= 256) fonts_.clear();
+        const std::string name(key.name);
+        auto family = families_.find(name);
         if (family == families_.end()) {
-            family = families_.emplace(key.name, SubstituteFontFamily(key.name)).first;
+            family = families_.emplace(name, SubstituteFontFamily(name)).first;
         }
-        font_ = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic, key.underline,
-                               key.strike);
-        fontKey_ = key;
+        auto data = std::make_unique<FontData>();
+        data->font = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic,
+                                    key.underline, key.strike);
+        const QFontMetricsF fm(data->font);
+        data->height = fm.height();
+        data->ascent = fm.ascent();
+        FontKey stored{name, key.pixelSize, key.bold, key.italic, key.underline, key.strike};
+        it = fonts_.emplace(std::move(stored), std::move(data)).first;
     }
-    return font_;
+    font_ = it->second.get();
+    fontKey_.name.assign(key.name);
+    fontKey_.pixelSize = key.pixelSize;
+    fontKey_.bold = key.bold;
+    fontKey_.italic = key.italic;
+    fontKey_.underline = key.underline;
+    fontKey_.strike = key.strike;
+    return *font_;
 }
 
-double QtCanvas::lineWidthPx(std::string_view line) const {
-    const QFont font = currentFont();
-    std::string key;
-    key.reserve(line.size() + 32);
-    key += std::to_string(font.pixelSize());
-    key += font.bold() ? 'b' : '-';
-    key += font.italic() ? 'i' : '-';
-    key += IsVerticalFaceName(state_.fontName) ? '@' : '-';
-    key += font.family().toStdString();
-    key += '\n';
-    key += line;
-    if (auto it = lineWidths_.find(key); it != lineWidths_.end()) return it->second;
-    if (lineWidths_.size() > 4096) lineWidths_.clear();
-    const double w = measureLinePx(font, line);
-    lineWidths_.emplace(std::move(key), w);
-    return w;
+QFont QtCanvas::currentFont() const {
+    return fontData().font;
 }
 
-double QtCanvas::measureLinePx(const QFont& font, std::string_view line) const {
-    QFontMetricsF fm(font);
+QtCanvas::TextLine& QtCanvas::textLine(FontData& f, std::string_view line) const {
+    auto it = f.lines.find(line);
+    if (it == f.lines.end()) {
+        if (f.lines.size() >= 4096) f.lines.clear();
+        it = f.lines.emplace(std::string(line), TextLine{}).first;
+    }
+    return it->second;
+}
+
+const QtCanvas::TextLine& QtCanvas::shapedLine(FontData& f, std::string_view line) const {
+    TextLine& t = textLine(f, line);
+    if (!t.shaped) {
+        // The glyphs QPainter::drawText would draw: the text laid out on one line in the font.
+        QTextLayout layout(ToQString(line), f.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (l.isValid()) l.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        t.runs = layout.glyphRuns();
+        t.baseline = l.isValid() ? l.ascent() : 0;
+        t.shaped = true;
+    }
+    return t;
+}
+
+double QtCanvas::lineWidthPx(FontData& f, std::string_view line) const {
+    TextLine& t = textLine(f, line);
+    if (t.width < 0) t.width = measureLinePx(f, line);
+    return t.width;
+}
+
+double QtCanvas::measureLinePx(const FontData& f, std::string_view line) const {
+    QFontMetricsF fm(f.font);
     if (!IsVerticalFaceName(state_.fontName)) return fm.horizontalAdvance(ToQString(line));
     double w = 0;
     for (auto ch : SplitUtf8Chars(line)) {
@@ -364,24 +410,39 @@ double QtCanvas::measureLinePx(const QFont& font, std::string_view line) const {
     return w;
 }
 
+namespace {
+
+bool OneLine(std::string_view text) {
+    for (char ch : text) {
+        if (ch == '\r' || ch == '\n') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 double QtCanvas::textWidth(std::string_view text) const {
+    FontData& f = fontData();
     double px = 0;
-    for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(line));
+    if (OneLine(text)) {
+        px = lineWidthPx(f, text);
+    } else {
+        for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(f, line));
+    }
     return scaleX(px, ScaleUnit::Pixel, ScaleUnit::User);
 }
 
 double QtCanvas::textHeight(std::string_view text) const {
-    QFontMetricsF fm(currentFont());
-    double px = fm.height() * static_cast<double>(SplitTextLines(text).size());
-    return scaleY(px, ScaleUnit::Pixel, ScaleUnit::User);
+    const double lines = OneLine(text) ? 1.0 : static_cast<double>(SplitTextLines(text).size());
+    return scaleY(fontData().height * lines, ScaleUnit::Pixel, ScaleUnit::User);
 }
 
 void QtCanvas::drawText(double x, double y, std::string_view text, double angleDegrees) {
     if (!painter_->isActive()) return;
-    QFont font = currentFont();
-    QFontMetricsF fm(font);
-    const double lineHeight = fm.height();
-    const double ascent = fm.ascent();
+    FontData& f = fontData();
+    const QFont& font = f.font;
+    const double lineHeight = f.height;
+    const double ascent = f.ascent;
     const bool vertical = IsVerticalFaceName(state_.fontName);
 
     // The painter's state is restored afterwards, so what the surface remembers stays true.
@@ -397,12 +458,17 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
     double top = 0;
     for (auto line : SplitTextLines(text)) {
         if (!state_.fontTransparent) {
-            painter_->fillRect(QRectF(0, top, lineWidthPx(line), lineHeight),
+            painter_->fillRect(QRectF(0, top, lineWidthPx(f, line), lineHeight),
                                ToQColor(state_.backColor));
         }
         if (!vertical) {
-            painter_->drawText(QPointF(0, top + ascent), ToQString(line));
+            // The baseline one ascent below the top of the line, as QPainter::drawText puts it.
+            const TextLine& shaped = shapedLine(f, line);
+            for (const QGlyphRun& run : shaped.runs) {
+                painter_->drawGlyphRun(QPointF(0, top + ascent - shaped.baseline), run);
+            }
         } else {
+            QFontMetricsF fm(font);
             double pos = 0;
             for (auto ch : SplitUtf8Chars(line)) {
                 QString s = ToQString(ch);

@@ -5,8 +5,11 @@
 // text.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,8 +88,6 @@ class QtCanvas : public Canvas {
     QPointF devicePoint(double x, double y) const;
     // The points in device pixels, in a buffer kept between calls.
     const QPointF* devicePoints(const std::vector<PointD>& points);
-    double lineWidthPx(std::string_view line) const;
-    double measureLinePx(const QFont& font, std::string_view line) const;
 
     std::unique_ptr<QImage> ownImage_;
     std::unique_ptr<QPainter> ownPainter_;
@@ -119,21 +120,76 @@ class QtCanvas : public Canvas {
     bool aliased_ = false;  // antialiasing off and a transparent background mode set
     std::vector<QPointF> points_;
 
+    // A font of the surface: the face name as the attributes give it (with its "@"), the em
+    // height in pixels and the styles.
     struct FontKey {
         std::string name;
         int pixelSize = 0;
         bool bold = false, italic = false, underline = false, strike = false;
         bool operator==(const FontKey&) const = default;
     };
-    mutable std::optional<FontKey> fontKey_;
-    mutable QFont font_;
-    // Installed families found for the face names met so far (looking one up asks the font
-    // configuration, which is slow, and painting changes faces for every text).
+    // The same without a copy of the name, to look fonts up by.
+    struct FontKeyView {
+        std::string_view name;
+        int pixelSize = 0;
+        bool bold = false, italic = false, underline = false, strike = false;
+    };
+    static FontKeyView ViewOf(const FontKey& k) {
+        return {k.name, k.pixelSize, k.bold, k.italic, k.underline, k.strike};
+    }
+    struct FontKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const FontKeyView& k) const;
+        std::size_t operator()(const FontKey& k) const { return (*this)(ViewOf(k)); }
+    };
+    struct FontKeyEqual {
+        using is_transparent = void;
+        static bool Same(const FontKeyView& a, const FontKeyView& b) {
+            return a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic &&
+                   a.underline == b.underline && a.strike == b.strike && a.name == b.name;
+        }
+        bool operator()(const FontKey& a, const FontKey& b) const {
+            return Same(ViewOf(a), ViewOf(b));
+        }
+        bool operator()(const FontKeyView& a, const FontKey& b) const { return Same(a, ViewOf(b)); }
+        bool operator()(const FontKey& a, const FontKeyView& b) const { return Same(ViewOf(a), b); }
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    // A line of text in one font: its width in pixels, and the glyphs it is drawn with.
+    struct TextLine {
+        double width = -1;  // not measured yet
+        bool shaped = false;
+        QList<QGlyphRun> runs;
+        double baseline = 0;  // of the glyph positions
+    };
+    struct FontData {
+        QFont font;
+        double height = 0;
+        double ascent = 0;
+        std::unordered_map<std::string, TextLine, StringHash, std::equal_to<>> lines;
+    };
+    // The font of the current attributes, made when first used.
+    FontData& fontData() const;
+    TextLine& textLine(FontData& f, std::string_view line) const;
+    double lineWidthPx(FontData& f, std::string_view line) const;
+    double measureLinePx(const FontData& f, std::string_view line) const;
+    const TextLine& shapedLine(FontData& f, std::string_view line) const;
+
+    // Fonts made so far, with the widths and glyphs of the text lines measured or drawn in
+    // them: painting draws the same texts in the same fonts on every repaint, and making a
+    // font, shaping a text and looking up an installed family are slow. Emptied when they
+    // grow large.
+    mutable std::unordered_map<FontKey, std::unique_ptr<FontData>, FontKeyHash, FontKeyEqual>
+        fonts_;
+    mutable FontData* font_ = nullptr;  // the font of fontKey_
+    mutable FontKey fontKey_;
+    // Installed families found for the face names met so far.
     mutable std::unordered_map<std::string, QString> families_;
-    // Widths in pixels of text lines already measured, by font and text (painting measures the
-    // same texts at the same sizes on every repaint, and shaping a text is slow). Emptied when
-    // it grows large.
-    mutable std::unordered_map<std::string, double> lineWidths_;
 };
 
 // A packed colour R + 256·G + 65536·B as a QColor, and back.
