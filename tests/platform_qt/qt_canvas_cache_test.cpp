@@ -6,8 +6,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "platform/qt/qt_canvas.h"
 
@@ -205,6 +207,72 @@ TEST(QtCanvasCache, EveryChangeOfPenOrFillShowsInTheNextOperation) {
         s.draw();
         EXPECT_EQ(FromQRgb(c.image()->pixel(s.x, s.y)), s.expected) << s.what;
     }
+}
+
+TEST(QtCanvasCache, UprightRectanglesAreTheOnesQPainterDraws) {
+    // Rectangles and four-point upright polygons, written straight into the image where they
+    // lie wholly on it, against QPainter drawing the same with the surface's pen and brush:
+    // every size down to a point, on the edges and partly off the image, each pen and fill.
+    std::mt19937 rng(11);
+    const int W = 40, H = 30;
+    std::uniform_int_distribution<int> px(-4, W + 3), py(-4, H + 3), near(-3, 3), pick(0, 99);
+    int cases = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int ax = px(rng), ay = py(rng);
+        const bool small = pick(rng) < 60;
+        const int bx = small ? ax + near(rng) : px(rng), by = small ? ay + near(rng) : py(rng);
+        const int style = pick(rng) % 3 == 0 ? DrawStyle::Invisible : DrawStyle::Solid;
+        const int fillStyle = std::array{FillStyle::Transparent, FillStyle::Solid,
+                                         FillStyle::DiagonalCross}[pick(rng) % 3];
+        const int shape = pick(rng) % 4;  // box, solid box, polygon, polygon turning the other way
+        QtCanvas c(W, H, 96);
+        c.setScaleMode(ScaleUnit::Pixel);
+        c.setBackColor(0xFFFFFF);
+        c.clear();
+        c.setDrawStyle(style);
+        c.setFillStyle(fillStyle);
+        c.setFillColor(0xFF0000);
+        c.setForeColor(0x0000FF);
+        std::vector<PointD> pts{{double(ax), double(ay)},
+                                {double(bx), double(ay)},
+                                {double(bx), double(by)},
+                                {double(ax), double(by)}};
+        if (shape == 3) std::swap(pts[1], pts[3]);
+        if (shape == 0) c.box(ax, ay, bx, by);
+        if (shape == 1) c.filledBox(ax, ay, bx, by, 0x00C000);
+        if (shape >= 2) c.drawPolygon(pts);
+
+        QImage expected(W, H, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        QPen pen(ToQColor(shape == 1 ? 0x00C000 : 0x0000FF));
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setStyle(style == DrawStyle::Invisible ? Qt::NoPen : Qt::SolidLine);
+        p.setPen(pen);
+        if (shape == 1) {
+            p.setBrush(ToQColor(0x00C000));
+        } else if (fillStyle == FillStyle::Solid) {
+            p.setBrush(ToQColor(0xFF0000));
+        } else if (fillStyle == FillStyle::DiagonalCross) {
+            p.setBrush(QBrush(ToQColor(0xFF0000), Qt::DiagCrossPattern));
+        }
+        if (shape <= 1) {
+            p.drawRect(QRectF(QPointF(std::min(ax, bx), std::min(ay, by)),
+                              QPointF(std::max(ax, bx), std::max(ay, by))));
+        } else {
+            QPointF q[4];
+            for (int k = 0; k < 4; ++k) q[k] = QPointF(pts[k].x, pts[k].y);
+            p.drawPolygon(q, 4, Qt::OddEvenFill);
+        }
+        p.end();
+        ASSERT_EQ(DifferentPixels(*c.image(), expected), 0)
+            << "shape " << shape << " (" << ax << "," << ay << ")-(" << bx << "," << by
+            << ") style " << style << " fill " << fillStyle;
+        ++cases;
+    }
+    EXPECT_EQ(cases, 3000);
 }
 
 TEST(QtCanvasCache, TextDrawsTheSamePixelsAsQPainterDrawText) {

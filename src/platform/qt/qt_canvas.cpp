@@ -246,6 +246,46 @@ bool QtCanvas::markPixel(const QPointF& p, Color color) {
     return true;
 }
 
+bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
+                               Color solidColor) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1) {
+        return false;
+    }
+    const Qt::PenStyle style = PenStyleOf(state_.drawStyle, 1);
+    if (style != Qt::SolidLine && style != Qt::NoPen) return false;
+    std::optional<QRgb> fillRgb;
+    if (fill == Fill::Solid) {
+        fillRgb = ToQColor(solidColor).rgb();
+    } else if (fill == Fill::ByStyle && state_.fillStyle == FillStyle::Solid) {
+        fillRgb = ToQColor(state_.fillColor).rgb();
+    } else if (fill == Fill::ByStyle && state_.fillStyle != FillStyle::Transparent) {
+        return false;  // a hatch
+    }
+    const double l = std::min(a.x(), b.x()), r = std::max(a.x(), b.x());
+    const double t = std::min(a.y(), b.y()), btm = std::max(a.y(), b.y());
+    if (!(l >= 0 && t >= 0 && r < deviceImage_->width() && btm < deviceImage_->height())) {
+        return false;  // QPainter clips the outline in its own way
+    }
+    if (!deviceImage_->isDetached()) return false;
+    const int x0 = static_cast<int>(l), x1 = static_cast<int>(r);
+    const int y0 = static_cast<int>(t), y1 = static_cast<int>(btm);
+    if (x0 == x1 && y0 == y1) return true;  // a single point: nothing
+    const std::optional<QRgb> penRgb =
+        style == Qt::SolidLine ? std::optional<QRgb>(ToQColor(pen).rgb()) : std::nullopt;
+    for (int y = y0; y <= y1; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(deviceImage_->scanLine(y));
+        if (fillRgb && y < y1) std::fill(row + x0, row + x1, *fillRgb);
+        if (!penRgb) continue;
+        if (y == y0 || y == y1) {
+            std::fill(row + x0, row + x1 + 1, *penRgb);
+        } else {
+            row[x0] = *penRgb;
+            row[x1] = *penRgb;
+        }
+    }
+    return true;
+}
+
 void QtCanvas::clear() {
     if (!painter_->isActive()) return;
     setCompositionMode(QPainter::CompositionMode_Source);
@@ -271,13 +311,15 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
 
 void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
     if (!painter_->isActive()) return;
-    prepareAliased();
-    applyRasterMode();
-    preparePen(color);
-    prepareBrush(solidFill ? Fill::Solid : Fill::ByStyle, color);
     const DeviceMap map = deviceMap();
     QPointF a = map(x1, y1);
     QPointF b = map(x2, y2);
+    const Fill fill = solidFill ? Fill::Solid : Fill::ByStyle;
+    if (fillUprightRect(a, b, color, fill, color)) return;
+    prepareAliased();
+    applyRasterMode();
+    preparePen(color);
+    prepareBrush(fill, color);
     QRectF r(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
              QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     painter_->drawRect(r);
@@ -312,11 +354,21 @@ void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
 
 void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
     if (!painter_->isActive() || points.empty()) return;
+    const QPointF* p = devicePoints(points);
+    // An upright rectangle.
+    if (points.size() == 4 &&
+        ((p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() &&
+          p[3].x() == p[0].x()) ||
+         (p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() &&
+          p[3].y() == p[0].y())) &&
+        fillUprightRect(p[0], p[2], state_.foreColor, Fill::ByStyle, 0)) {
+        return;
+    }
     prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
     prepareBrush(Fill::ByStyle, state_.foreColor);
-    painter_->drawPolygon(devicePoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+    painter_->drawPolygon(p, static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 std::size_t QtCanvas::FontKeyHash::operator()(const FontKeyView& k) const {

@@ -79,6 +79,14 @@ class QtCanvas : public Canvas {
     // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
     // solid pen would; false (nothing done) where only the painter can draw it.
     bool markPixel(const QPointF& p, Color color);
+    // Draws the upright rectangle with corners (l, t), (r, b) in whole device pixels straight
+    // into the image, outlined by a one-pixel solid pen and filled solid, as QPainter draws it
+    // aliased: the outline on the pixels of the border from (l, t) to (r, b), the fill on the
+    // pixels from (l, t) to (r - 1, b - 1) beneath it, nothing for a single point. False
+    // (nothing done) unless the rectangle lies wholly on the image and the pen and fill are
+    // ones it draws alike (copy pen, one pixel, solid or invisible; fill solid or none).
+    bool fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
+                         Color solidColor);
     // The device transform of the current window (see Canvas::toDevice).
     struct DeviceMap {
         double left, top, width, height, devWidth, devHeight;
