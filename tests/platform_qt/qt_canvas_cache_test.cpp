@@ -275,6 +275,54 @@ TEST(QtCanvasCache, UprightRectanglesAreTheOnesQPainterDraws) {
     EXPECT_EQ(cases, 3000);
 }
 
+TEST(QtCanvasCache, LinesAreTheOnesQPainterDraws) {
+    // Lines written straight into the image where both ends lie on it, against QPainter's
+    // aliased line in the surface's pen: every direction and length, points, ends on the edges
+    // and off the image, long lines, and pens that only QPainter draws.
+    std::mt19937 rng(5);
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{40, 30}, Size{700, 9}}) {
+        const int W = size.w, H = size.h;
+        std::uniform_int_distribution<int> px(-3, W + 2), py(-3, H + 2), near(-6, 6), pick(0, 99);
+        for (int i = 0; i < 4000; ++i) {
+            const int ax = px(rng), ay = py(rng);
+            const bool small = pick(rng) < 50;
+            const int bx = small ? ax + near(rng) : px(rng), by = small ? ay + near(rng) : py(rng);
+            const int style = pick(rng) < 90 ? DrawStyle::Solid : DrawStyle::Dash;
+            const int width = pick(rng) < 90 ? 1 : 2;
+            QtCanvas c(W, H, 96);
+            c.setScaleMode(ScaleUnit::Pixel);
+            c.setBackColor(0xFFFFFF);
+            c.clear();
+            c.setDrawStyle(style);
+            c.setDrawWidth(width);
+            c.drawLine(ax, ay, bx, by, 0x0000FF);
+
+            QImage expected(W, H, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter p(&expected);
+            QPen pen(ToQColor(0x0000FF));
+            pen.setCosmetic(true);
+            pen.setWidth(width);
+            pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+            pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+            pen.setStyle(style == DrawStyle::Dash && width == 1 ? Qt::DashLine : Qt::SolidLine);
+            p.setPen(pen);
+            if (ax == bx && ay == by) {
+                p.drawPoint(QPointF(ax, ay));
+            } else {
+                p.drawLine(QPointF(ax, ay), QPointF(bx, by));
+            }
+            p.end();
+            ASSERT_EQ(DifferentPixels(*c.image(), expected), 0)
+                << "(" << ax << "," << ay << ")-(" << bx << "," << by << ") on " << W << "x" << H
+                << " style " << style << " width " << width;
+        }
+    }
+}
+
 TEST(QtCanvasCache, TextDrawsTheSamePixelsAsQPainterDrawText) {
     // Texts are drawn from glyphs shaped once; the picture is the one drawText gives.
     struct Case {

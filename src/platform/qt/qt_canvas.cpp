@@ -246,6 +246,64 @@ bool QtCanvas::markPixel(const QPointF& p, Color color) {
     return true;
 }
 
+namespace {
+
+// 16.16 fixed-point quotient, as QPainter's line stepping computes it.
+int FixedDiv16(int x, int y) {
+    if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
+    return x * (1 << 16) / y;
+}
+
+}  // namespace
+
+bool QtCanvas::drawLinePixels(const QPointF& a, const QPointF& b, Color color) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
+        PenStyleOf(state_.drawStyle, 1) != Qt::SolidLine) {
+        return false;
+    }
+    const int w = deviceImage_->width(), h = deviceImage_->height();
+    auto onImage = [&](const QPointF& p) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h;
+    };
+    if (!onImage(a) || !onImage(b) || !deviceImage_->isDetached()) return false;
+    const QRgb rgb = ToQColor(color).rgb();
+    uchar* bits = deviceImage_->bits();
+    const qsizetype stride = deviceImage_->bytesPerLine();
+    auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb; };
+    // Steps along the longer axis from the end with the smaller coordinate, in 26.6 positions
+    // and a 16.16 slope; the pixel of that end is drawn, the pixel of the other end is not.
+    int x1 = static_cast<int>(a.x()) * 64, y1 = static_cast<int>(a.y()) * 64;
+    int x2 = static_cast<int>(b.x()) * 64, y2 = static_cast<int>(b.y()) * 64;
+    if (x1 == x2 && y1 == y2) {
+        put(x1 >> 6, y1 >> 6);
+        return true;
+    }
+    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+        if (y1 > y2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const int xinc = FixedDiv16(x2 - x1, y2 - y1);
+        int x = x1 * (1 << 10);
+        int y = (y1 + 32) >> 6;
+        const int ye = (y2 + 32) >> 6;
+        x += ((y * (1 << 6)) + (xinc > 0 ? 32 : 0) - y1) * xinc >> 6;
+        for (; y < ye; ++y, x += xinc) put(x >> 16, y);
+    } else {
+        if (x1 > x2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const int yinc = FixedDiv16(y2 - y1, x2 - x1);
+        int y = y1 * (1 << 10);
+        int x = (x1 + 32) >> 6;
+        const int xe = (x2 + 32) >> 6;
+        y += ((x * (1 << 6)) + (yinc > 0 ? 32 : 0) - x1) * yinc >> 6;
+        for (; x < xe; ++x, y += yinc) put(x, y >> 16);
+    }
+    return true;
+}
+
 bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
                                Color solidColor) {
     if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1) {
@@ -299,6 +357,7 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
     const QPointF a = map(x1, y1);
     const QPointF b = map(x2, y2);
     if (a == b && markPixel(a, color)) return;
+    if (drawLinePixels(a, b, color)) return;
     prepareAliased();
     applyRasterMode();
     preparePen(color);

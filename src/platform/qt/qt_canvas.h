@@ -79,6 +79,10 @@ class QtCanvas : public Canvas {
     // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
     // solid pen would; false (nothing done) where only the painter can draw it.
     bool markPixel(const QPointF& p, Color color);
+    // Draws the line between whole device pixels a and b straight into the image, pixel for
+    // pixel as QPainter draws an aliased line of a one-pixel flat-capped solid pen. False
+    // (nothing done) unless both ends lie on the image and the pen is such a pen in copy mode.
+    bool drawLinePixels(const QPointF& a, const QPointF& b, Color color);
     // Draws the upright rectangle with corners (l, t), (r, b) in whole device pixels straight
     // into the image, outlined by a one-pixel solid pen and filled solid, as QPainter draws it
     // aliased: the outline on the pixels of the border from (l, t) to (r, b), the fill on the
