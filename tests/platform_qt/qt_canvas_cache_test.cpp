@@ -122,6 +122,23 @@ TEST(QtCanvasCache, ALonePixelIsThePixelQPainterWouldDraw) {
     }
 }
 
+TEST(QtCanvasCache, PointsFallOnThePixelNearestThem) {
+    // Device positions round to the nearest pixel, halves away from zero, as std::round does.
+    QtCanvas c(20, 3, 96);
+    c.setScale(-10, 0, 10, 3);  // one unit a pixel, x = -10 at the left edge
+    for (const double x : {-9.5, -8.5, -7.51, -6.49, -0.5, -0.25, 0.0, 0.49999999999, 0.5, 1.5,
+                           2.5000001, 6.7, 9.4999}) {
+        c.setBackColor(0xFFFFFF);
+        c.clear();
+        c.circle(x, 1, 0.1, 0x0000FF);
+        const int expected = static_cast<int>(std::round(x + 10));
+        for (int px = 0; px < 20; ++px) {
+            EXPECT_EQ(FromQRgb(c.image()->pixel(px, 1)) == 0x0000FF, px == expected)
+                << "x " << x << " pixel " << px;
+        }
+    }
+}
+
 TEST(QtCanvasCache, DrawingGoesOnAfterTheImageWasCopied) {
     QtCanvas c(20, 20, 96);
     c.setScaleMode(ScaleUnit::Pixel);

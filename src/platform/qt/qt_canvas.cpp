@@ -40,8 +40,20 @@ bool DirectFormat(const QImage& image) {
 }
 
 // Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
+// (std::round, rounding halves away from zero, without the call into the maths library.)
 double WholePixel(double v) {
-    return std::clamp(std::round(v), -1.0e7, 1.0e7);
+    if (!(v > -1.0e7)) return std::isnan(v) ? v : -1.0e7;
+    if (!(v < 1.0e7)) return 1.0e7;
+    const auto whole = static_cast<double>(static_cast<int64_t>(v));  // towards zero
+    if (v - whole >= 0.5) return whole + 1;
+    if (whole - v >= 0.5) return whole - 1;
+    return whole;
+}
+
+// A packed colour as an opaque QRgb (what ToQColor(c).rgb() gives).
+QRgb RgbOf(Color c) {
+    const auto u = static_cast<uint32_t>(c);
+    return 0xFF000000u | ((u & 0xFFu) << 16) | (u & 0xFF00u) | ((u >> 16) & 0xFFu);
 }
 
 Qt::BrushStyle HatchStyle(int fillStyle) {
@@ -111,14 +123,22 @@ const QImage* QtCanvas::image() const {
     return deviceImage_;
 }
 
-QtCanvas::DeviceMap QtCanvas::deviceMap() const {
+const QtCanvas::DeviceMap& QtCanvas::deviceMap() const {
     // The same arithmetic as Canvas::toDevice, so that both give the same pixels.
-    return {scaleLeft(),
-            scaleTop(),
-            scaleWidth(),
-            scaleHeight(),
-            static_cast<double>(std::max(1, width_)),
-            static_cast<double>(std::max(1, height_))};
+    if (mapGeneration_ != scaleGeneration()) {
+        map_ = {scaleLeft(),
+                scaleTop(),
+                scaleWidth(),
+                scaleHeight(),
+                static_cast<double>(std::max(1, width_)),
+                static_cast<double>(std::max(1, height_)),
+                unitsPerInch(ScaleUnit::Pixel, true),
+                unitsPerInch(ScaleUnit::User, true),
+                unitsPerInch(ScaleUnit::Pixel, false),
+                unitsPerInch(ScaleUnit::User, false)};
+        mapGeneration_ = scaleGeneration();
+    }
+    return map_;
 }
 
 QPointF QtCanvas::DeviceMap::operator()(double x, double y) const {
@@ -130,7 +150,7 @@ QPointF QtCanvas::devicePoint(double x, double y) const {
 }
 
 const QPointF* QtCanvas::devicePoints(const std::vector<PointD>& points) {
-    const DeviceMap map = deviceMap();
+    const DeviceMap& map = deviceMap();
     points_.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) points_[i] = map(points[i].x, points[i].y);
     return points_.data();
@@ -200,7 +220,7 @@ void QtCanvas::preparePen(Color color) {
     // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
     if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
     const int width = std::max(1, state_.drawWidth);
-    const PenKey key{ToQColor(color).rgb(), width, PenStyleOf(state_.drawStyle, width)};
+    const PenKey key{RgbOf(color), width, PenStyleOf(state_.drawStyle, width)};
     if (pen_ == key) return;
     QPen pen(QColor::fromRgb(key.color));
     pen.setWidth(width);
@@ -215,7 +235,7 @@ void QtCanvas::preparePen(Color color) {
 void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
     Color color = fill == Fill::Solid ? solidColor : state_.fillColor;
     if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
-    BrushKey key{ToQColor(color).rgb(), Qt::NoBrush};
+    BrushKey key{RgbOf(color), Qt::NoBrush};
     if (fill == Fill::None) {
         key.color = 0;
     } else if (fill == Fill::Solid || state_.fillStyle == FillStyle::Solid) {
@@ -241,7 +261,7 @@ bool QtCanvas::markPixel(const QPointF& p, Color color) {
     const double x = p.x(), y = p.y();
     if (x >= 0 && y >= 0 && x < deviceImage_->width() && y < deviceImage_->height()) {
         auto* line = reinterpret_cast<QRgb*>(deviceImage_->scanLine(static_cast<int>(y)));
-        line[static_cast<int>(x)] = ToQColor(color).rgb();
+        line[static_cast<int>(x)] = RgbOf(color);
     }
     return true;
 }
@@ -266,7 +286,7 @@ bool QtCanvas::drawLinePixels(const QPointF& a, const QPointF& b, Color color) {
         return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h;
     };
     if (!onImage(a) || !onImage(b) || !deviceImage_->isDetached()) return false;
-    const QRgb rgb = ToQColor(color).rgb();
+    const QRgb rgb = RgbOf(color);
     uchar* bits = deviceImage_->bits();
     const qsizetype stride = deviceImage_->bytesPerLine();
     auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb; };
@@ -313,9 +333,9 @@ bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fi
     if (style != Qt::SolidLine && style != Qt::NoPen) return false;
     std::optional<QRgb> fillRgb;
     if (fill == Fill::Solid) {
-        fillRgb = ToQColor(solidColor).rgb();
+        fillRgb = RgbOf(solidColor);
     } else if (fill == Fill::ByStyle && state_.fillStyle == FillStyle::Solid) {
-        fillRgb = ToQColor(state_.fillColor).rgb();
+        fillRgb = RgbOf(state_.fillColor);
     } else if (fill == Fill::ByStyle && state_.fillStyle != FillStyle::Transparent) {
         return false;  // a hatch
     }
@@ -329,7 +349,7 @@ bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fi
     const int y0 = static_cast<int>(t), y1 = static_cast<int>(btm);
     if (x0 == x1 && y0 == y1) return true;  // a single point: nothing
     const std::optional<QRgb> penRgb =
-        style == Qt::SolidLine ? std::optional<QRgb>(ToQColor(pen).rgb()) : std::nullopt;
+        style == Qt::SolidLine ? std::optional<QRgb>(RgbOf(pen)) : std::nullopt;
     for (int y = y0; y <= y1; ++y) {
         auto* row = reinterpret_cast<QRgb*>(deviceImage_->scanLine(y));
         if (fillRgb && y < y1) std::fill(row + x0, row + x1, *fillRgb);
@@ -353,7 +373,7 @@ void QtCanvas::clear() {
 
 void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color) {
     if (!painter_->isActive()) return;
-    const DeviceMap map = deviceMap();
+    const DeviceMap& map = deviceMap();
     const QPointF a = map(x1, y1);
     const QPointF b = map(x2, y2);
     if (a == b && markPixel(a, color)) return;
@@ -370,7 +390,7 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
 
 void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
     if (!painter_->isActive()) return;
-    const DeviceMap map = deviceMap();
+    const DeviceMap& map = deviceMap();
     QPointF a = map(x1, y1);
     QPointF b = map(x2, y2);
     const Fill fill = solidFill ? Fill::Solid : Fill::ByStyle;
@@ -386,9 +406,11 @@ void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color,
 
 void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color color) {
     if (!painter_->isActive()) return;
-    const QPointF c = devicePoint(cx, cy);
-    double rxp = std::min(1.0e7, std::abs(scaleX(rx, ScaleUnit::User, ScaleUnit::Pixel)));
-    double ryp = std::min(1.0e7, std::abs(scaleY(ry, ScaleUnit::User, ScaleUnit::Pixel)));
+    const DeviceMap& map = deviceMap();
+    const QPointF c = map(cx, cy);
+    // As scaleX and scaleY convert.
+    double rxp = std::min(1.0e7, std::abs(rx * map.pixelX / map.userX));
+    double ryp = std::min(1.0e7, std::abs(ry * map.pixelY / map.userY));
     // An ellipse smaller than a pixel is the pixel under its centre (far cheaper to draw).
     const bool point = rxp < 0.5 && ryp < 0.5;
     if (point && markPixel(c, color)) return;

@@ -94,9 +94,11 @@ class QtCanvas : public Canvas {
     // The device transform of the current window (see Canvas::toDevice).
     struct DeviceMap {
         double left, top, width, height, devWidth, devHeight;
+        // Pixel and window units per inch (see Canvas::scaleX and scaleY).
+        double pixelX, userX, pixelY, userY;
         QPointF operator()(double x, double y) const;
     };
-    DeviceMap deviceMap() const;
+    const DeviceMap& deviceMap() const;
     QPointF devicePoint(double x, double y) const;
     // The points in device pixels, in a buffer kept between calls.
     const QPointF* devicePoints(const std::vector<PointD>& points);
@@ -131,6 +133,8 @@ class QtCanvas : public Canvas {
     std::optional<QPainter::CompositionMode> composition_;
     bool aliased_ = false;  // antialiasing off and a transparent background mode set
     std::vector<QPointF> points_;
+    mutable DeviceMap map_{};
+    mutable uint64_t mapGeneration_ = ~uint64_t{0};
 
     // A font of the surface: the face name as the attributes give it (with its "@"), the em
     // height in pixels and the styles.
