@@ -253,6 +253,12 @@ void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
     brush_ = key;
 }
 
+uchar* QtCanvas::imageBits() {
+    // The image is not shared (checked before every write), so its pixels are the ones the
+    // painter draws on; bits() would first ask whether to copy them.
+    return const_cast<uchar*>(deviceImage_->constBits());
+}
+
 bool QtCanvas::markPixel(const QPointF& p, Color color) {
     if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
         PenStyleOf(state_.drawStyle, 1) != Qt::SolidLine || !deviceImage_->isDetached()) {
@@ -260,7 +266,8 @@ bool QtCanvas::markPixel(const QPointF& p, Color color) {
     }
     const double x = p.x(), y = p.y();
     if (x >= 0 && y >= 0 && x < deviceImage_->width() && y < deviceImage_->height()) {
-        auto* line = reinterpret_cast<QRgb*>(deviceImage_->scanLine(static_cast<int>(y)));
+        auto* line = reinterpret_cast<QRgb*>(imageBits() + static_cast<qsizetype>(y) *
+                                                               deviceImage_->bytesPerLine());
         line[static_cast<int>(x)] = RgbOf(color);
     }
     return true;
@@ -287,7 +294,7 @@ bool QtCanvas::drawLinePixels(const QPointF& a, const QPointF& b, Color color) {
     };
     if (!onImage(a) || !onImage(b) || !deviceImage_->isDetached()) return false;
     const QRgb rgb = RgbOf(color);
-    uchar* bits = deviceImage_->bits();
+    uchar* bits = imageBits();
     const qsizetype stride = deviceImage_->bytesPerLine();
     auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb; };
     // Steps along the longer axis from the end with the smaller coordinate, in 26.6 positions
@@ -348,10 +355,12 @@ bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fi
     const int x0 = static_cast<int>(l), x1 = static_cast<int>(r);
     const int y0 = static_cast<int>(t), y1 = static_cast<int>(btm);
     if (x0 == x1 && y0 == y1) return true;  // a single point: nothing
+    uchar* bits = imageBits();
+    const qsizetype stride = deviceImage_->bytesPerLine();
     const std::optional<QRgb> penRgb =
         style == Qt::SolidLine ? std::optional<QRgb>(RgbOf(pen)) : std::nullopt;
     for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(deviceImage_->scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         if (fillRgb && y < y1) std::fill(row + x0, row + x1, *fillRgb);
         if (!penRgb) continue;
         if (y == y0 || y == y1) {

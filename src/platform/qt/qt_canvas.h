@@ -79,6 +79,8 @@ class QtCanvas : public Canvas {
     // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
     // solid pen would; false (nothing done) where only the painter can draw it.
     bool markPixel(const QPointF& p, Color color);
+    // The pixels of the image drawn on (only while it is not shared).
+    uchar* imageBits();
     // Draws the line between whole device pixels a and b straight into the image, pixel for
     // pixel as QPainter draws an aliased line of a one-pixel flat-capped solid pen. False
     // (nothing done) unless both ends lie on the image and the pen is such a pen in copy mode.
