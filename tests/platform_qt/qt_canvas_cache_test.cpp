@@ -139,6 +139,25 @@ TEST(QtCanvasCache, PointsFallOnThePixelNearestThem) {
     }
 }
 
+TEST(QtCanvasCache, PointsOnHalfPixelsOfAnUnevenWindowRoundAsTheWindowSays) {
+    // 11 pixels over 3 units: x = 0.13636363636363635 lies exactly half a pixel in (pixel 1),
+    // though x · (11 / 3) in floating point falls just short of the half (pixel 0).
+    QtCanvas c(11, 3, 96);
+    c.setScale(0, 9, 3, 0);
+    const std::pair<double, int> cases[] = {
+        {0.13636363636363635, 1}, {0.1363, 0}, {0.1364, 1}, {0.0, 0}, {1.35, 5}, {2.7, 10}};
+    for (const auto& [x, expected] : cases) {
+        EXPECT_EQ(std::round(c.toDevice(x, 0).x), expected) << x;
+        c.setBackColor(0xFFFFFF);
+        c.clear();
+        c.circle(x, 6, 0.01, 0x0000FF);  // device row 1
+        for (int px = 0; px < 11; ++px) {
+            EXPECT_EQ(FromQRgb(c.image()->pixel(px, 1)) == 0x0000FF, px == expected)
+                << "x " << x << " pixel " << px;
+        }
+    }
+}
+
 TEST(QtCanvasCache, DrawingGoesOnAfterTheImageWasCopied) {
     QtCanvas c(20, 20, 96);
     c.setScaleMode(ScaleUnit::Pixel);

@@ -135,14 +135,36 @@ const QtCanvas::DeviceMap& QtCanvas::deviceMap() const {
                 unitsPerInch(ScaleUnit::Pixel, true),
                 unitsPerInch(ScaleUnit::User, true),
                 unitsPerInch(ScaleUnit::Pixel, false),
-                unitsPerInch(ScaleUnit::User, false)};
+                unitsPerInch(ScaleUnit::User, false),
+                0,
+                0};
+        map_.ratioX = map_.devWidth / map_.width;
+        map_.ratioY = map_.devHeight / map_.height;
         mapGeneration_ = scaleGeneration();
     }
     return map_;
 }
 
+namespace {
+
+// offset · device / extent in whole pixels, as Canvas::toDevice computes it and WholePixel
+// rounds it. The quotient is taken as a product with device / extent, which is off by a few
+// units in the last place at most, so it rounds the same unless it lies next to a half pixel;
+// there the division is made.
+double ToWholePixel(double offset, double device, double extent, double ratio) {
+    const double q = offset * ratio;
+    if (q > -1.0e7 && q < 1.0e7) {
+        const double whole = static_cast<double>(static_cast<int64_t>(q));
+        if (std::fabs(std::fabs(q - whole) - 0.5) > 1.0e-6) return WholePixel(q);
+    }
+    return WholePixel(offset * device / extent);
+}
+
+}  // namespace
+
 QPointF QtCanvas::DeviceMap::operator()(double x, double y) const {
-    return {WholePixel((x - left) * devWidth / width), WholePixel((y - top) * devHeight / height)};
+    return {ToWholePixel(x - left, devWidth, width, ratioX),
+            ToWholePixel(y - top, devHeight, height, ratioY)};
 }
 
 QPointF QtCanvas::devicePoint(double x, double y) const {

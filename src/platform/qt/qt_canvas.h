@@ -98,6 +98,7 @@ class QtCanvas : public Canvas {
         double left, top, width, height, devWidth, devHeight;
         // Pixel and window units per inch (see Canvas::scaleX and scaleY).
         double pixelX, userX, pixelY, userY;
+        double ratioX, ratioY;  // devWidth / width, devHeight / height
         QPointF operator()(double x, double y) const;
     };
     const DeviceMap& deviceMap() const;
