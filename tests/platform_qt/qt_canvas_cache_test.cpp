@@ -158,6 +158,35 @@ TEST(QtCanvasCache, PointsOnHalfPixelsOfAnUnevenWindowRoundAsTheWindowSays) {
     }
 }
 
+TEST(QtCanvasCache, AClearShowsAsSoonAsAnythingLooksOrDraws) {
+    QtCanvas c(10, 10, 96);
+    c.setScaleMode(ScaleUnit::Pixel);
+    c.setBackColor(0x0000FF);
+    c.clear();
+    c.setBackColor(0x00FF00);  // a later background colour is not the cleared one
+    EXPECT_EQ(c.pixel(5, 5), 0x0000FF);
+    EXPECT_EQ(FromQRgb(c.image()->pixel(1, 1)), 0x0000FF);
+    EXPECT_EQ(c.toImage().colorAt(2, 2), 0x0000FF);
+
+    // Two clears in a row: the second one's colour; then a line over it.
+    c.clear();
+    c.setBackColor(0xFF0000);
+    c.clear();
+    c.drawLine(0, 5, 9, 5, 0);
+    EXPECT_EQ(FromQRgb(c.image()->pixel(3, 5)), 0);
+    EXPECT_EQ(FromQRgb(c.image()->pixel(3, 2)), 0xFF0000);
+
+    // Drawing through a painter of the caller's, or on an image that outlives the surface.
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.fill(Qt::white);
+    {
+        QtCanvas d(&device);
+        d.setBackColor(0x123456);
+        d.clear();
+    }
+    EXPECT_EQ(FromQRgb(device.pixel(4, 4)), 0x123456);
+}
+
 TEST(QtCanvasCache, DrawingGoesOnAfterTheImageWasCopied) {
     QtCanvas c(20, 20, 96);
     c.setScaleMode(ScaleUnit::Pixel);

@@ -116,10 +116,12 @@ QtCanvas::QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, boo
 }
 
 QtCanvas::~QtCanvas() {
+    flushClear();
     if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
 }
 
 const QImage* QtCanvas::image() const {
+    const_cast<QtCanvas*>(this)->flushClear();
     return deviceImage_;
 }
 
@@ -397,12 +399,20 @@ bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fi
 
 void QtCanvas::clear() {
     if (!painter_->isActive()) return;
+    pendingClear_ = state_.backColor;
+}
+
+void QtCanvas::flushClear() {
+    if (!pendingClear_) return;
+    const Color color = *pendingClear_;
+    pendingClear_.reset();
     setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(state_.backColor));
+    painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(color));
     setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
     const DeviceMap& map = deviceMap();
     const QPointF a = map(x1, y1);
@@ -420,6 +430,7 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
 }
 
 void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
+    flushClear();
     if (!painter_->isActive()) return;
     const DeviceMap& map = deviceMap();
     QPointF a = map(x1, y1);
@@ -436,6 +447,7 @@ void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color,
 }
 
 void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
     const DeviceMap& map = deviceMap();
     const QPointF c = map(cx, cy);
@@ -457,6 +469,7 @@ void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color col
 }
 
 void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
+    flushClear();
     if (!painter_->isActive() || points.size() < 2) return;
     prepareAliased();
     applyRasterMode();
@@ -465,6 +478,7 @@ void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
 }
 
 void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
+    flushClear();
     if (!painter_->isActive() || points.empty()) return;
     const QPointF* p = devicePoints(points);
     // An upright rectangle.
@@ -602,6 +616,7 @@ double QtCanvas::textHeight(std::string_view text) const {
 }
 
 void QtCanvas::drawText(double x, double y, std::string_view text, double angleDegrees) {
+    flushClear();
     if (!painter_->isActive()) return;
     FontData& f = fontData();
     const QFont& font = f.font;
@@ -657,6 +672,7 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
 }
 
 void QtCanvas::drawImage(const Image& image, double x, double y, double w, double h) {
+    flushClear();
     if (!painter_->isActive() || image.empty()) return;
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return;
     QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
@@ -677,6 +693,7 @@ void QtCanvas::drawImage(const Image& image, double x, double y, double w, doubl
 }
 
 void QtCanvas::setPixel(double x, double y, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
     PointD d = toDevice(x, y);
     setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -684,6 +701,7 @@ void QtCanvas::setPixel(double x, double y, Color color) {
 }
 
 Color QtCanvas::pixel(double x, double y) const {
+    const_cast<QtCanvas*>(this)->flushClear();
     const QImage* img = image();
     if (!img) return -1;
     PointD d = toDevice(x, y);
@@ -694,6 +712,7 @@ Color QtCanvas::pixel(double x, double y) const {
 }
 
 Image QtCanvas::toImage() const {
+    const_cast<QtCanvas*>(this)->flushClear();
     const QImage* img = image();
     if (!img) return {};
     QImage rgb = img->convertToFormat(QImage::Format_RGB32);

@@ -41,6 +41,7 @@ class QtCanvas : public Canvas {
     // render hints it last set on it and does not set them again while they stay the same;
     // handing the painter out forgets them, as the caller may change them.
     QPainter& painter() {
+        flushClear();
         forgetPainterState();
         return *painter_;
     }
@@ -76,6 +77,10 @@ class QtCanvas : public Canvas {
     void setCompositionMode(QPainter::CompositionMode mode);
     void prepareAliased();
     void forgetPainterState();
+    // Clearing waits for the next operation that draws or reads pixels, so that a clear that
+    // another one follows at once costs nothing (the repaint clears twice, before and after it
+    // sets the window). Every such operation calls this first.
+    void flushClear();
     // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
     // solid pen would; false (nothing done) where only the painter can draw it.
     bool markPixel(const QPointF& p, Color color);
@@ -136,6 +141,7 @@ class QtCanvas : public Canvas {
     std::optional<QPainter::CompositionMode> composition_;
     bool aliased_ = false;  // antialiasing off and a transparent background mode set
     std::vector<QPointF> points_;
+    std::optional<Color> pendingClear_;
     mutable DeviceMap map_{};
     mutable uint64_t mapGeneration_ = ~uint64_t{0};
 
