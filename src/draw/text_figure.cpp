@@ -47,7 +47,29 @@ void Set_PlanFont(Canvas& surface, const std::string& fontName, float size, int1
     surface.setForeColor(foreColor);
 }
 
-void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure) {
+std::size_t TextFitCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::string>{}(k.sample);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(k.fontName));
+    for (double v : {k.target, k.fontSize, k.dpi, k.unitsPerPixel, k.firstWidth}) {
+        mix(std::hash<double>{}(v));
+    }
+    mix((k.bold ? 1u : 0u) | (k.italic ? 2u : 0u) | (k.underline ? 4u : 0u) | (k.strike ? 8u : 0u));
+    return h;
+}
+
+std::optional<double> TextFitCache::find(const Key& key) const {
+    auto it = sizes_.find(key);
+    if (it == sizes_.end()) return std::nullopt;
+    return it->second;
+}
+
+void TextFitCache::store(Key key, double fontSize) {
+    if (sizes_.size() >= kMaxEntries) sizes_.clear();
+    sizes_.insert_or_assign(std::move(key), fontSize);
+}
+
+void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure, TextFitCache* fits) {
     double target = 0;
     std::string_view sample;
     if (figure.Syu == document::ZukeiData::SyuText) {
@@ -63,6 +85,25 @@ void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure) {
     if (sample.empty()) return;  // nothing to measure
     double width = surface.textWidth(sample);
     if (std::abs(width - target) <= 10) return;
+    std::optional<TextFitCache::Key> key;
+    if (fits) {
+        key = TextFitCache::Key{
+            std::string(sample),
+            target,
+            surface.fontName(),
+            surface.fontSize(),
+            surface.fontBold(),
+            surface.fontItalic(),
+            surface.fontUnderline(),
+            surface.fontStrikethru(),
+            surface.dpiX(),
+            surface.scaleX(1, platform::ScaleUnit::Pixel, platform::ScaleUnit::User),
+            width};
+        if (const auto size = fits->find(*key)) {
+            if (*size != surface.fontSize()) surface.setFontSize(*size);
+            return;
+        }
+    }
     const double step = width < target ? 0.5 : -0.5;
     double size = surface.fontSize();
     for (int k = 0; k < 50; ++k) {
@@ -73,6 +114,7 @@ void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure) {
         if (step < 0 && width <= target) break;
         if (step > 0 && width >= target) break;
     }
+    if (fits) fits->store(std::move(*key), surface.fontSize());
 }
 
 void Draw_TextLines(Canvas& surface, std::string_view text, Color color, double x1, double y1,
@@ -103,7 +145,7 @@ void Draw_TextLines(Canvas& surface, std::string_view text, Color color, double 
 
 void Draw_TextZukei(Canvas& surface, document::ZukeiData& figure, float zoomPercent, uint8_t mode,
                     int32_t overrideColor, TextCorners& frame,
-                    std::span<const std::string> fontNames) {
+                    std::span<const std::string> fontNames, TextFitCache* fits) {
     if (!HasTwoPoints(figure)) return;
     const bool shown = figure.ShowFlg != 0;
     Color textColor = surface.foreColor();
@@ -123,7 +165,7 @@ void Draw_TextZukei(Canvas& surface, document::ZukeiData& figure, float zoomPerc
 
     Set_PlanFont(surface, fontName, figure.FontSize, figure.FontBold, figure.FontItalic, textColor,
                  zoomPercent);
-    Fit_TextFontSize(surface, figure);
+    Fit_TextFontSize(surface, figure, fits);
 
     const double x1 = figure.X(1), y1 = figure.Y(1), x2 = figure.X(2), y2 = figure.Y(2);
     TextCorners c;

@@ -5,9 +5,11 @@
 // hit-testing, snapping and the 3D text use.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "document/object_records.h"
 #include "platform/canvas.h"
@@ -21,6 +23,39 @@ using platform::Color;
 // that edge (P2), 3 the end of the last line's bottom edge, 4 its start.
 struct TextCorners {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
+};
+
+// Font sizes that Fit_TextFontSize arrived at, by everything its search depends on: the text
+// measured and the width sought, the font it started from, the surface's resolution and window
+// and the width first measured there. An edited text, a moved point, another font or zoom is
+// another entry, so an entry never goes stale. The plan's workspace keeps one, as the plan
+// refits every text figure on every repaint. Emptied when it grows large.
+class TextFitCache {
+  public:
+    struct Key {
+        std::string sample;
+        double target = 0;
+        std::string fontName;
+        double fontSize = 0;
+        bool bold = false, italic = false, underline = false, strike = false;
+        double dpi = 0;
+        double unitsPerPixel = 0;
+        double firstWidth = 0;
+        bool operator==(const Key&) const = default;
+    };
+    // The size found for the key, or nothing.
+    std::optional<double> find(const Key& key) const;
+    void store(Key key, double fontSize);
+    std::size_t size() const { return sizes_.size(); }
+    void clear() { sizes_.clear(); }
+
+    static constexpr std::size_t kMaxEntries = 16384;
+
+  private:
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    std::unordered_map<Key, double, KeyHash> sizes_;
 };
 
 // Modes of Draw_TextZukei.
@@ -38,9 +73,10 @@ struct TextFigureMode {
 // lies outside the surface's window. `frame` receives the corners in whole units and the
 // figure's `TextW` and `TextH` the frame's width and height. A figure without its two points
 // is left alone.
+// With `fits`, the font size is fitted through it (see TextFitCache).
 void Draw_TextZukei(Canvas& surface, document::ZukeiData& figure, float zoomPercent, uint8_t mode,
                     int32_t overrideColor, TextCorners& frame,
-                    std::span<const std::string> fontNames = {});
+                    std::span<const std::string> fontNames = {}, TextFitCache* fits = nullptr);
 
 // Sets the surface font with the zoom applied (size × zoom / 100, at least 1 point), not
 // underlined, transparent, in the given colour. An empty name keeps the face.
@@ -50,8 +86,10 @@ void Set_PlanFont(Canvas& surface, const std::string& fontName, float size, int1
 // Fits the surface's font size so that the figure's widest line (kind 4) or the sample
 // "CCCCCCCCCC" (kind 9) is as long as P1P2 (kind 4) or `TextBaseW` (kind 9): in steps of half
 // a point, at most 50 steps, never down to 1 point. A difference of up to 10 units is left.
-// The figure's own size is not changed.
-void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure);
+// The figure's own size is not changed. With `fits`, a size found before for the same text,
+// width, font and surface is set at once (one size written instead of the steps).
+void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure,
+                      TextFitCache* fits = nullptr);
 
 // Draws (or, with `draw` off, only measures) the lines of a text, the first with its top edge
 // on (x1, y1)–(x2, y2), each next one a line height further across.

@@ -106,10 +106,13 @@ void Draw_Gate(const Workspace& ws, Canvas& target, const document::GateData& g,
     if (!l.hasLength) return;
     Draw_PanelHatch(target, l.p0.x, l.p0.y, l.post0End.x, l.post0End.y, kGatePost);
     Draw_PanelHatch(target, l.p1.x, l.p1.y, l.post1End.x, l.post1End.y, kGatePost);
+    // Leaves thinner than a pixel show as their centre lines: such a strip is a line of pixels
+    // either way, and a gate has many leaves.
+    const double leaf = PixelsToPlan(target, 1) > kGateLeafThickness ? 0 : kGateLeafThickness;
     for (const auto* side : {&l.side0, &l.side1}) {
         for (const GateV& v : *side) {
-            Draw_PanelHatch(target, v.s.x, v.s.y, v.a.x, v.a.y, kGateLeafThickness);
-            Draw_PanelHatch(target, v.e.x, v.e.y, v.a.x, v.a.y, kGateLeafThickness);
+            Draw_PanelHatch(target, v.s.x, v.s.y, v.a.x, v.a.y, leaf);
+            Draw_PanelHatch(target, v.e.x, v.e.y, v.a.x, v.a.y, leaf);
             target.circle(v.s.x, v.s.y, kGateHingeRadius);
             target.circle(v.a.x, v.a.y, kGateHingeRadius);
         }

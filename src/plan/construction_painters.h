@@ -27,7 +27,7 @@ void Draw_Karikakoi(const Workspace& ws, platform::Canvas& target, const documen
                     bool selected, PlanExtent& extent);
 
 // A gate: the opening line, two posts and the folded leaves; `extent` is widened by what was
-// drawn.
+// drawn. Where a leaf is thinner than a pixel it is drawn as its centre line.
 void Draw_Gate(const Workspace& ws, platform::Canvas& target, const document::GateData& g,
                bool selected, PlanExtent& extent);
 

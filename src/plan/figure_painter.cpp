@@ -146,7 +146,7 @@ void PaintText(const Workspace& ws, Canvas& target, const ZukeiData& z, ZukeiMea
     ZukeiData work = TextFigureCopy(z);  // measuring writes the frame size into the figure
     draw::TextCorners frame;
     draw::Draw_TextZukei(target, work, ws.ZoomPer, draw::TextFigureMode::Draw, -1, frame,
-                         ws.FontNameList);
+                         ws.FontNameList, &ws.TextFits);
     if (measure) {
         measure->measured = true;
         measure->TextW = work.TextW;

@@ -192,6 +192,8 @@ GateLayout Gate_Layout(const document::GateData& g) {
     out.leaves = static_cast<int>(std::clamp(leaves, -1.0, 2.0 * kMaxLayoutRepeats));
     const int m = static_cast<int>(RoundHalfEven(out.leaves / 2.0));
     const double step = 2 * W * std::cos(kGateLeafAngle);
+    out.side0.reserve(static_cast<std::size_t>(std::max(0, m)));
+    out.side1.reserve(static_cast<std::size_t>(std::max(0, m)));
     for (int w = 0; w < m; ++w) {
         GateV v0;
         v0.s = Add(out.post0End, u, w * step);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "draw/text_figure.h"
 #include "plan/extent.h"
 #include "platform/image.h"
 
@@ -191,6 +192,9 @@ struct Workspace {
     int16_t RtGuideNum = 0;
     BoundedArray<float> RtGuideX1, RtGuideY1, RtGuideX2, RtGuideY2;
     std::string ScaleCaption;  // caption of the tool "SetMode_Scale"
+    // Font sizes the text figures were fitted to, kept between repaints (painting itself is
+    // const on the workspace; the sizes are derived from the figures and the surface alone).
+    mutable draw::TextFitCache TextFits;
 
     // ---- Elevation mode ----
     // The plan pages parked while the elevation sheets are edited, and the current one of them.

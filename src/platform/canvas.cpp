@@ -16,6 +16,7 @@ void Canvas::setScale(double x1, double y1, double x2, double y2) {
     double w = x2 - x1;
     double h = y2 - y1;
     if (!(std::isfinite(w) && std::isfinite(h)) || w == 0 || h == 0) return;
+    ++scaleGeneration_;
     mode_ = ScaleUnit::User;
     left_ = x1;
     top_ = y1;
@@ -24,6 +25,7 @@ void Canvas::setScale(double x1, double y1, double x2, double y2) {
 }
 
 void Canvas::setScaleMode(ScaleUnit unit) {
+    ++scaleGeneration_;
     if (unit == ScaleUnit::User) {
         if (mode_ != ScaleUnit::User) {
             double w = scaleWidth();
@@ -99,7 +101,12 @@ PointD Canvas::fromDevice(double px, double py) const {
 void Canvas::circle(double cx, double cy, double r, Color color, double aspect) {
     // The radius is measured in horizontal units, as the surface's circle operation does; the
     // aspect ratio relates the vertical to the horizontal half-axis in device pixels.
-    double rpx = std::abs(scaleX(r, ScaleUnit::User, ScaleUnit::Pixel));
+    // The conversions of scaleX and scaleY, with the units looked up once.
+    const double pixelX = unitsPerInch(ScaleUnit::Pixel, true);
+    const double userX = unitsPerInch(ScaleUnit::User, true);
+    const double pixelY = unitsPerInch(ScaleUnit::Pixel, false);
+    const double userY = unitsPerInch(ScaleUnit::User, false);
+    double rpx = std::abs(r * pixelX / userX);
     double rxPx = rpx;
     double ryPx = rpx;
     if (aspect > 0 && aspect < 1) {
@@ -107,8 +114,7 @@ void Canvas::circle(double cx, double cy, double r, Color color, double aspect) 
     } else if (aspect > 1) {
         rxPx = rpx / aspect;
     }
-    drawEllipse(cx, cy, std::abs(scaleX(rxPx, ScaleUnit::Pixel, ScaleUnit::User)),
-                std::abs(scaleY(ryPx, ScaleUnit::Pixel, ScaleUnit::User)), color);
+    drawEllipse(cx, cy, std::abs(rxPx * userX / pixelX), std::abs(ryPx * userY / pixelY), color);
 }
 
 void Canvas::print(std::string_view text) {

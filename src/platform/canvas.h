@@ -229,10 +229,16 @@ class Canvas {
     void print(std::string_view text);
 
   protected:
+    // Units of the given kind per inch along one axis (`User`: of the current window).
+    double unitsPerInch(ScaleUnit unit, bool horizontal) const;
+    // Counts the changes of the coordinate window, so that a surface may keep values derived
+    // from it until the next change.
+    uint64_t scaleGeneration() const { return scaleGeneration_; }
+
     CanvasState state_;
 
   private:
-    double unitsPerInch(ScaleUnit unit, bool horizontal) const;
+    uint64_t scaleGeneration_ = 0;
 
     ScaleUnit mode_ = ScaleUnit::Twip;
     double left_ = 0;

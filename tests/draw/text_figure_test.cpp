@@ -81,6 +81,59 @@ TEST_F(TextFigure, FitLimits) {
     }
 }
 
+TEST_F(TextFigure, RememberedFitsGiveTheSizesOfAFreshFitAndFollowTheFigure) {
+    // Each step fits through the same cache, then without it on the same surface state; the
+    // sizes must agree. Steps that change the text, its points, the zoom or the window must
+    // not reuse an earlier size.
+    struct Step {
+        const char* name;
+        std::string text;
+        float length;
+        float zoom;
+        double unitsPerPixel;  // of the window
+        bool remembered;       // the cache already holds this fit
+    };
+    const Step steps[] = {
+        {"first fit", "あいうえお", 30, 100, 1, false},
+        {"same again", "あいうえお", 30, 100, 1, true},
+        {"text edited", "あいうえおか", 30, 100, 1, false},
+        {"point moved", "あいうえお", 80, 100, 1, false},
+        {"zoomed", "あいうえお", 30, 50, 1, false},  // 25 wide: near enough, no search
+        {"window scaled", "あいうえお", 30, 100, 2, false},
+        {"first again", "あいうえお", 30, 100, 1, true},
+        {"nothing to fit", "あいうえお", 50, 100, 1, false},
+    };
+    TextFitCache fits;
+    for (const Step& k : steps) {
+        c.setScale(0, 1000 * k.unitsPerPixel, 1000 * k.unitsPerPixel, 0);
+        auto z = Text(k.text, 100, 500, 100 + k.length, 500);
+        TextCorners f;
+        c.clearLog();
+        Draw_TextZukei(c, z, k.zoom, TextFigureMode::Measure, -1, f, {}, &fits);
+        const double cached = c.fontSize();
+        int sizeWrites = 0;
+        for (const auto& op : c.ops()) sizeWrites += op.kind == "fontSize";
+        Draw_TextZukei(c, z, k.zoom, TextFigureMode::Measure, -1, f);
+        EXPECT_DOUBLE_EQ(cached, c.fontSize()) << k.name;
+        // Set_PlanFont writes the size once; a remembered fit writes it once more at most.
+        if (k.remembered) EXPECT_LE(sizeWrites, 2) << k.name;
+    }
+    EXPECT_EQ(fits.size(), 4u);  // every fit that needed a search, once
+}
+
+TEST(TextFitCache, StaysBounded) {
+    TextFitCache fits;
+    TextFitCache::Key key;
+    for (std::size_t i = 0; i <= TextFitCache::kMaxEntries; ++i) {
+        key.target = static_cast<double>(i);
+        fits.store(key, 5);
+    }
+    EXPECT_LE(fits.size(), TextFitCache::kMaxEntries);
+    EXPECT_EQ(fits.find(key), 5.0);
+    key.target = -1;
+    EXPECT_FALSE(fits.find(key));
+}
+
 TEST_F(TextFigure, LinesStackDownwardsAndTheFrameCoversThemAll) {
     auto z = Text("ab\r\ncd\r\nef", 0, 100, 10, 100);  // each line 10 wide, 10 high
     TextCorners f;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "plan/elevation_painter.h"
 #include "plan/fixture_page.h"
 #include "plan/paint_test_support.h"
+#include "plan/painter_geometry.h"
 #include "plan/selection.h"
 
 namespace plenova::plan {
@@ -81,6 +84,33 @@ TEST_F(ConstructionPainterTest, AGateHasPostsLeavesAndHingeCircles) {
         EXPECT_EQ(OpsOf(canvas, "line").size(), 1u);  // the opening
         EXPECT_EQ(OpsOf(canvas, "rect").size(), 2u);  // the posts
     }
+}
+
+TEST_F(ConstructionPainterTest, LeavesThinnerThanAPixelAreDrawnAsTheirCentreLines) {
+    // 1000 pixels over 200 m: 200 mm a pixel, four times the leaf thickness.
+    SetPlanScale(ws, canvas, 0, 0, 200000);
+    canvas.clearLog();
+    PlanExtent e;
+    Draw_Gate(ws, canvas, FixtureGate(), false, e);
+    EXPECT_TRUE(OpsOf(canvas, "polygon").empty());
+    const auto lines = OpsOf(canvas, "line");
+    ASSERT_EQ(lines.size(), 21u);  // the opening and two lines a V
+    EXPECT_EQ(lines[0].str(), "line 20000 8000 25000 8000 c=0");
+    // The first V of each side: from its start and from its end up to its apex.
+    const GateLayout l = Gate_Layout(FixtureGate());
+    for (const auto& [line, from, apex] : {std::tuple{lines[1], l.side0[0].s, l.side0[0].a},
+                                           std::tuple{lines[2], l.side0[0].e, l.side0[0].a},
+                                           std::tuple{lines[11], l.side1[0].s, l.side1[0].a},
+                                           std::tuple{lines[12], l.side1[0].e, l.side1[0].a}}) {
+        EXPECT_EQ(line.args, (std::vector<double>{from.x, from.y, apex.x, apex.y}));
+    }
+    // Posts, hinges and the extent stay as they are.
+    EXPECT_EQ(OpsOf(canvas, "rect").size(), 2u);
+    EXPECT_EQ(OpsOf(canvas, "ellipse").size(), 22u);
+    PlanExtent atFiftyMillimetres;
+    SetPlanScale(ws, canvas, 0, 0, 50000);
+    Draw_Gate(ws, canvas, FixtureGate(), false, atFiftyMillimetres);
+    EXPECT_EQ(e, atFiftyMillimetres);
 }
 
 TEST_F(ConstructionPainterTest, NamesArePrintedWhenAskedFor) {

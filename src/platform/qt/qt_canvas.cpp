@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
-#include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +25,35 @@ namespace {
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Image formats whose pixels are one 32-bit word each, an opaque colour written as 0xFFRRGGBB.
+bool DirectFormat(const QImage& image) {
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
+// (std::round, rounding halves away from zero, without the call into the maths library.)
+double WholePixel(double v) {
+    if (!(v > -1.0e7)) return std::isnan(v) ? v : -1.0e7;
+    if (!(v < 1.0e7)) return 1.0e7;
+    const auto whole = static_cast<double>(static_cast<int64_t>(v));  // towards zero
+    if (v - whole >= 0.5) return whole + 1;
+    if (whole - v >= 0.5) return whole - 1;
+    return whole;
+}
+
+// A packed colour as an opaque QRgb (what ToQColor(c).rgb() gives).
+QRgb RgbOf(Color c) {
+    const auto u = static_cast<uint32_t>(c);
+    return 0xFF000000u | ((u & 0xFFu) << 16) | (u & 0xFF00u) | ((u >> 16) & 0xFFu);
 }
 
 Qt::BrushStyle HatchStyle(int fillStyle) {
@@ -60,6 +89,7 @@ QtCanvas::QtCanvas(int widthPx, int heightPx, double dpi)
     deviceImage_ = ownImage_.get();
     rasterOps_ =
         painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    directPixels_ = painter_->isActive() && DirectFormat(*deviceImage_);
 }
 
 QtCanvas::QtCanvas(QPaintDevice* device, bool printer) : printer_(printer) {
@@ -71,6 +101,7 @@ QtCanvas::QtCanvas(QPaintDevice* device, bool printer) : printer_(printer) {
     painter_ = ownPainter_.get();
     rasterOps_ =
         painter_->isActive() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    directPixels_ = painter_->isActive() && deviceImage_ && DirectFormat(*deviceImage_);
 }
 
 QtCanvas::QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, bool printer)
@@ -85,18 +116,88 @@ QtCanvas::QtCanvas(QPainter* painter, int widthPx, int heightPx, double dpi, boo
 }
 
 QtCanvas::~QtCanvas() {
+    flushClear();
     if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
 }
 
 const QImage* QtCanvas::image() const {
+    const_cast<QtCanvas*>(this)->flushClear();
     return deviceImage_;
 }
 
+const QtCanvas::DeviceMap& QtCanvas::deviceMap() const {
+    // The same arithmetic as Canvas::toDevice, so that both give the same pixels.
+    if (mapGeneration_ != scaleGeneration()) {
+        map_ = {scaleLeft(),
+                scaleTop(),
+                scaleWidth(),
+                scaleHeight(),
+                static_cast<double>(std::max(1, width_)),
+                static_cast<double>(std::max(1, height_)),
+                unitsPerInch(ScaleUnit::Pixel, true),
+                unitsPerInch(ScaleUnit::User, true),
+                unitsPerInch(ScaleUnit::Pixel, false),
+                unitsPerInch(ScaleUnit::User, false),
+                0,
+                0};
+        map_.ratioX = map_.devWidth / map_.width;
+        map_.ratioY = map_.devHeight / map_.height;
+        mapGeneration_ = scaleGeneration();
+    }
+    return map_;
+}
+
+namespace {
+
+// offset · device / extent in whole pixels, as Canvas::toDevice computes it and WholePixel
+// rounds it. The quotient is taken as a product with device / extent, which is off by a few
+// units in the last place at most, so it rounds the same unless it lies next to a half pixel;
+// there the division is made.
+double ToWholePixel(double offset, double device, double extent, double ratio) {
+    const double q = offset * ratio;
+    if (q > -1.0e7 && q < 1.0e7) {
+        const double whole = static_cast<double>(static_cast<int64_t>(q));
+        if (std::fabs(std::fabs(q - whole) - 0.5) > 1.0e-6) return WholePixel(q);
+    }
+    return WholePixel(offset * device / extent);
+}
+
+}  // namespace
+
+QPointF QtCanvas::DeviceMap::operator()(double x, double y) const {
+    return {ToWholePixel(x - left, devWidth, width, ratioX),
+            ToWholePixel(y - top, devHeight, height, ratioY)};
+}
+
 QPointF QtCanvas::devicePoint(double x, double y) const {
-    PointD d = toDevice(x, y);
-    // Device coordinates are whole pixels, as on GDI; far-off points are kept in range.
-    auto clampPx = [](double v) { return std::clamp(std::round(v), -1.0e7, 1.0e7); };
-    return {clampPx(d.x), clampPx(d.y)};
+    return deviceMap()(x, y);
+}
+
+const QPointF* QtCanvas::devicePoints(const std::vector<PointD>& points) {
+    const DeviceMap& map = deviceMap();
+    points_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) points_[i] = map(points[i].x, points[i].y);
+    return points_.data();
+}
+
+void QtCanvas::forgetPainterState() {
+    pen_.reset();
+    brush_.reset();
+    composition_.reset();
+    aliased_ = false;
+}
+
+void QtCanvas::setCompositionMode(QPainter::CompositionMode mode) {
+    if (composition_ == mode) return;
+    painter_->setCompositionMode(mode);
+    composition_ = mode;
+}
+
+void QtCanvas::prepareAliased() {
+    if (aliased_) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBackgroundMode(Qt::TransparentMode);
+    aliased_ = true;
 }
 
 void QtCanvas::applyRasterMode() {
@@ -105,15 +206,14 @@ void QtCanvas::applyRasterMode() {
         if (state_.drawMode == DrawMode::NotCopyPen) mode = QPainter::RasterOp_NotSource;
         if (state_.drawMode == DrawMode::XorPen) mode = QPainter::RasterOp_SourceXorDestination;
     }
-    painter_->setCompositionMode(mode);
+    setCompositionMode(mode);
 }
 
-void QtCanvas::preparePen(Color color) {
-    // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
-    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
-    int width = std::max(1, state_.drawWidth);
+namespace {
+
+Qt::PenStyle PenStyleOf(int drawStyle, int width) {
     Qt::PenStyle style = Qt::SolidLine;
-    switch (state_.drawStyle) {
+    switch (drawStyle) {
         case DrawStyle::Dash:
             style = Qt::DashLine;
             break;
@@ -135,42 +235,193 @@ void QtCanvas::preparePen(Color color) {
     }
     // A pen wider than one pixel draws the dash styles solid.
     if (width > 1 && style != Qt::NoPen) style = Qt::SolidLine;
-    QPen pen(ToQColor(color));
+    return style;
+}
+
+}  // namespace
+
+void QtCanvas::preparePen(Color color) {
+    // Without raster operations (a printer, a PDF) the not-copy pen draws the inverted colour.
+    if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    const int width = std::max(1, state_.drawWidth);
+    const PenKey key{RgbOf(color), width, PenStyleOf(state_.drawStyle, width)};
+    if (pen_ == key) return;
+    QPen pen(QColor::fromRgb(key.color));
     pen.setWidth(width);
-    pen.setStyle(style);
+    pen.setStyle(key.style);
     pen.setCosmetic(true);
     pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     painter_->setPen(pen);
+    pen_ = key;
 }
 
 void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
     Color color = fill == Fill::Solid ? solidColor : state_.fillColor;
     if (!rasterOps_ && state_.drawMode == DrawMode::NotCopyPen) color = ~color & 0xFFFFFF;
+    BrushKey key{RgbOf(color), Qt::NoBrush};
     if (fill == Fill::None) {
-        painter_->setBrush(Qt::NoBrush);
+        key.color = 0;
     } else if (fill == Fill::Solid || state_.fillStyle == FillStyle::Solid) {
-        painter_->setBrush(QBrush(ToQColor(color), Qt::SolidPattern));
+        key.style = Qt::SolidPattern;
     } else {
-        painter_->setBrush(QBrush(ToQColor(color), HatchStyle(state_.fillStyle)));
+        key.style = HatchStyle(state_.fillStyle);
+        if (key.style == Qt::NoBrush) key.color = 0;
     }
-    painter_->setBackgroundMode(Qt::TransparentMode);
+    if (brush_ == key) return;
+    if (key.style == Qt::NoBrush) {
+        painter_->setBrush(Qt::NoBrush);
+    } else {
+        painter_->setBrush(QBrush(QColor::fromRgb(key.color), key.style));
+    }
+    brush_ = key;
+}
+
+uchar* QtCanvas::imageBits() {
+    // The image is not shared (checked before every write), so its pixels are the ones the
+    // painter draws on; bits() would first ask whether to copy them.
+    return const_cast<uchar*>(deviceImage_->constBits());
+}
+
+bool QtCanvas::markPixel(const QPointF& p, Color color) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
+        PenStyleOf(state_.drawStyle, 1) != Qt::SolidLine || !deviceImage_->isDetached()) {
+        return false;
+    }
+    const double x = p.x(), y = p.y();
+    if (x >= 0 && y >= 0 && x < deviceImage_->width() && y < deviceImage_->height()) {
+        auto* line = reinterpret_cast<QRgb*>(imageBits() + static_cast<qsizetype>(y) *
+                                                               deviceImage_->bytesPerLine());
+        line[static_cast<int>(x)] = RgbOf(color);
+    }
+    return true;
+}
+
+namespace {
+
+// 16.16 fixed-point quotient, as QPainter's line stepping computes it.
+int FixedDiv16(int x, int y) {
+    if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
+    return x * (1 << 16) / y;
+}
+
+}  // namespace
+
+bool QtCanvas::drawLinePixels(const QPointF& a, const QPointF& b, Color color) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
+        PenStyleOf(state_.drawStyle, 1) != Qt::SolidLine) {
+        return false;
+    }
+    const int w = deviceImage_->width(), h = deviceImage_->height();
+    auto onImage = [&](const QPointF& p) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h;
+    };
+    if (!onImage(a) || !onImage(b) || !deviceImage_->isDetached()) return false;
+    const QRgb rgb = RgbOf(color);
+    uchar* bits = imageBits();
+    const qsizetype stride = deviceImage_->bytesPerLine();
+    auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb; };
+    // Steps along the longer axis from the end with the smaller coordinate, in 26.6 positions
+    // and a 16.16 slope; the pixel of that end is drawn, the pixel of the other end is not.
+    int x1 = static_cast<int>(a.x()) * 64, y1 = static_cast<int>(a.y()) * 64;
+    int x2 = static_cast<int>(b.x()) * 64, y2 = static_cast<int>(b.y()) * 64;
+    if (x1 == x2 && y1 == y2) {
+        put(x1 >> 6, y1 >> 6);
+        return true;
+    }
+    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+        if (y1 > y2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const int xinc = FixedDiv16(x2 - x1, y2 - y1);
+        int x = x1 * (1 << 10);
+        int y = (y1 + 32) >> 6;
+        const int ye = (y2 + 32) >> 6;
+        x += ((y * (1 << 6)) + (xinc > 0 ? 32 : 0) - y1) * xinc >> 6;
+        for (; y < ye; ++y, x += xinc) put(x >> 16, y);
+    } else {
+        if (x1 > x2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const int yinc = FixedDiv16(y2 - y1, x2 - x1);
+        int y = y1 * (1 << 10);
+        int x = (x1 + 32) >> 6;
+        const int xe = (x2 + 32) >> 6;
+        y += ((x * (1 << 6)) + (yinc > 0 ? 32 : 0) - x1) * yinc >> 6;
+        for (; x < xe; ++x, y += yinc) put(x, y >> 16);
+    }
+    return true;
+}
+
+bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
+                               Color solidColor) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1) {
+        return false;
+    }
+    const Qt::PenStyle style = PenStyleOf(state_.drawStyle, 1);
+    if (style != Qt::SolidLine && style != Qt::NoPen) return false;
+    std::optional<QRgb> fillRgb;
+    if (fill == Fill::Solid) {
+        fillRgb = RgbOf(solidColor);
+    } else if (fill == Fill::ByStyle && state_.fillStyle == FillStyle::Solid) {
+        fillRgb = RgbOf(state_.fillColor);
+    } else if (fill == Fill::ByStyle && state_.fillStyle != FillStyle::Transparent) {
+        return false;  // a hatch
+    }
+    const double l = std::min(a.x(), b.x()), r = std::max(a.x(), b.x());
+    const double t = std::min(a.y(), b.y()), btm = std::max(a.y(), b.y());
+    if (!(l >= 0 && t >= 0 && r < deviceImage_->width() && btm < deviceImage_->height())) {
+        return false;  // QPainter clips the outline in its own way
+    }
+    if (!deviceImage_->isDetached()) return false;
+    const int x0 = static_cast<int>(l), x1 = static_cast<int>(r);
+    const int y0 = static_cast<int>(t), y1 = static_cast<int>(btm);
+    if (x0 == x1 && y0 == y1) return true;  // a single point: nothing
+    uchar* bits = imageBits();
+    const qsizetype stride = deviceImage_->bytesPerLine();
+    const std::optional<QRgb> penRgb =
+        style == Qt::SolidLine ? std::optional<QRgb>(RgbOf(pen)) : std::nullopt;
+    for (int y = y0; y <= y1; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        if (fillRgb && y < y1) std::fill(row + x0, row + x1, *fillRgb);
+        if (!penRgb) continue;
+        if (y == y0 || y == y1) {
+            std::fill(row + x0, row + x1 + 1, *penRgb);
+        } else {
+            row[x0] = *penRgb;
+            row[x1] = *penRgb;
+        }
+    }
+    return true;
 }
 
 void QtCanvas::clear() {
     if (!painter_->isActive()) return;
-    painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(state_.backColor));
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pendingClear_ = state_.backColor;
+}
+
+void QtCanvas::flushClear() {
+    if (!pendingClear_) return;
+    const Color color = *pendingClear_;
+    pendingClear_.reset();
+    setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->fillRect(QRect(0, 0, width_, height_), ToQColor(color));
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const DeviceMap& map = deviceMap();
+    const QPointF a = map(x1, y1);
+    const QPointF b = map(x2, y2);
+    if (a == b && markPixel(a, color)) return;
+    if (drawLinePixels(a, b, color)) return;
+    prepareAliased();
     applyRasterMode();
     preparePen(color);
-    QPointF a = devicePoint(x1, y1);
-    QPointF b = devicePoint(x2, y2);
     if (a == b) {
         painter_->drawPoint(a);
     } else {
@@ -179,93 +430,155 @@ void QtCanvas::drawLine(double x1, double y1, double x2, double y2, Color color)
 }
 
 void QtCanvas::drawRect(double x1, double y1, double x2, double y2, Color color, bool solidFill) {
+    flushClear();
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const DeviceMap& map = deviceMap();
+    QPointF a = map(x1, y1);
+    QPointF b = map(x2, y2);
+    const Fill fill = solidFill ? Fill::Solid : Fill::ByStyle;
+    if (fillUprightRect(a, b, color, fill, color)) return;
+    prepareAliased();
     applyRasterMode();
     preparePen(color);
-    prepareBrush(solidFill ? Fill::Solid : Fill::ByStyle, color);
-    QPointF a = devicePoint(x1, y1);
-    QPointF b = devicePoint(x2, y2);
+    prepareBrush(fill, color);
     QRectF r(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
              QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     painter_->drawRect(r);
 }
 
 void QtCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const DeviceMap& map = deviceMap();
+    const QPointF c = map(cx, cy);
+    // As scaleX and scaleY convert.
+    double rxp = std::min(1.0e7, std::abs(rx * map.pixelX / map.userX));
+    double ryp = std::min(1.0e7, std::abs(ry * map.pixelY / map.userY));
+    // An ellipse smaller than a pixel is the pixel under its centre (far cheaper to draw).
+    const bool point = rxp < 0.5 && ryp < 0.5;
+    if (point && markPixel(c, color)) return;
+    prepareAliased();
     applyRasterMode();
     preparePen(color);
-    prepareBrush(Fill::ByStyle, color);
-    QPointF c = devicePoint(cx, cy);
-    double rxp = std::min(1.0e7, std::abs(scaleX(rx, ScaleUnit::User, ScaleUnit::Pixel)));
-    double ryp = std::min(1.0e7, std::abs(scaleY(ry, ScaleUnit::User, ScaleUnit::Pixel)));
-    // An ellipse smaller than a pixel is the pixel under its centre (far cheaper to draw).
-    if (rxp < 0.5 && ryp < 0.5) {
+    if (point) {
         painter_->drawPoint(c);
         return;
     }
+    prepareBrush(Fill::ByStyle, color);
     painter_->drawEllipse(c, rxp, ryp);
 }
 
 void QtCanvas::drawPolyline(const std::vector<PointD>& points) {
+    flushClear();
     if (!painter_->isActive() || points.size() < 2) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
-    QPolygonF poly;
-    for (const auto& p : points) poly << devicePoint(p.x, p.y);
-    painter_->drawPolyline(poly);
+    painter_->drawPolyline(devicePoints(points), static_cast<int>(points.size()));
 }
 
 void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
+    flushClear();
     if (!painter_->isActive() || points.empty()) return;
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const QPointF* p = devicePoints(points);
+    // An upright rectangle.
+    if (points.size() == 4 &&
+        ((p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() &&
+          p[3].x() == p[0].x()) ||
+         (p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() &&
+          p[3].y() == p[0].y())) &&
+        fillUprightRect(p[0], p[2], state_.foreColor, Fill::ByStyle, 0)) {
+        return;
+    }
+    prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
     prepareBrush(Fill::ByStyle, state_.foreColor);
-    QPolygonF poly;
-    for (const auto& p : points) poly << devicePoint(p.x, p.y);
-    painter_->drawPolygon(poly, Qt::OddEvenFill);
+    painter_->drawPolygon(p, static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+std::size_t QtCanvas::FontKeyHash::operator()(const FontKeyView& k) const {
+    const std::size_t h = std::hash<std::string_view>{}(k.name);
+    const unsigned flags =
+        (k.bold ? 1u : 0u) | (k.italic ? 2u : 0u) | (k.underline ? 4u : 0u) | (k.strike ? 8u : 0u);
+    return h ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull + flags);
+}
+
+QtCanvas::FontData& QtCanvas::fontData() const {
+    const FontKeyView key{state_.fontName,
+                          std::max(1, static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0))),
+                          state_.fontBold,
+                          state_.fontItalic,
+                          state_.fontUnderline,
+                          state_.fontStrikethru};
+    if (font_ && FontKeyEqual::Same(ViewOf(fontKey_), key)) return *font_;
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= 256) fonts_.clear();
+        const std::string name(key.name);
+        auto family = families_.find(name);
+        if (family == families_.end()) {
+            family = families_.emplace(name, SubstituteFontFamily(name)).first;
+        }
+        auto data = std::make_unique<FontData>();
+        data->font = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic,
+                                    key.underline, key.strike);
+        const QFontMetricsF fm(data->font);
+        data->height = fm.height();
+        data->ascent = fm.ascent();
+        FontKey stored{name, key.pixelSize, key.bold, key.italic, key.underline, key.strike};
+        it = fonts_.emplace(std::move(stored), std::move(data)).first;
+    }
+    font_ = it->second.get();
+    fontKey_.name.assign(key.name);
+    fontKey_.pixelSize = key.pixelSize;
+    fontKey_.bold = key.bold;
+    fontKey_.italic = key.italic;
+    fontKey_.underline = key.underline;
+    fontKey_.strike = key.strike;
+    return *font_;
 }
 
 QFont QtCanvas::currentFont() const {
-    FontKey key{state_.fontName,      static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0)),
-                state_.fontBold,      state_.fontItalic,
-                state_.fontUnderline, state_.fontStrikethru};
-    if (key.pixelSize < 1) key.pixelSize = 1;
-    if (!fontKey_ || !(*fontKey_ == key)) {
-        auto family = families_.find(key.name);
-        if (family == families_.end()) {
-            family = families_.emplace(key.name, SubstituteFontFamily(key.name)).first;
-        }
-        font_ = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic, key.underline,
-                               key.strike);
-        fontKey_ = key;
+    return fontData().font;
+}
+
+QtCanvas::TextLine& QtCanvas::textLine(FontData& f, std::string_view line) const {
+    auto it = f.lines.find(line);
+    if (it == f.lines.end()) {
+        if (f.lines.size() >= 4096) f.lines.clear();
+        it = f.lines.emplace(std::string(line), TextLine{}).first;
     }
-    return font_;
+    return it->second;
 }
 
-double QtCanvas::lineWidthPx(std::string_view line) const {
-    const QFont font = currentFont();
-    std::string key;
-    key.reserve(line.size() + 32);
-    key += std::to_string(font.pixelSize());
-    key += font.bold() ? 'b' : '-';
-    key += font.italic() ? 'i' : '-';
-    key += IsVerticalFaceName(state_.fontName) ? '@' : '-';
-    key += font.family().toStdString();
-    key += '\n';
-    key += line;
-    if (auto it = lineWidths_.find(key); it != lineWidths_.end()) return it->second;
-    if (lineWidths_.size() > 4096) lineWidths_.clear();
-    const double w = measureLinePx(font, line);
-    lineWidths_.emplace(std::move(key), w);
-    return w;
+const QtCanvas::TextLine& QtCanvas::shapedLine(FontData& f, std::string_view line) const {
+    TextLine& t = textLine(f, line);
+    if (!t.shaped) {
+        // The glyphs QPainter::drawText would draw: the text laid out on one line in the font.
+        QTextLayout layout(ToQString(line), f.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (l.isValid()) l.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        t.runs = layout.glyphRuns();
+        t.baseline = l.isValid() ? l.ascent() : 0;
+        t.shaped = true;
+    }
+    return t;
 }
 
-double QtCanvas::measureLinePx(const QFont& font, std::string_view line) const {
-    QFontMetricsF fm(font);
+double QtCanvas::lineWidthPx(FontData& f, std::string_view line) const {
+    TextLine& t = textLine(f, line);
+    if (t.width < 0) t.width = measureLinePx(f, line);
+    return t.width;
+}
+
+double QtCanvas::measureLinePx(const FontData& f, std::string_view line) const {
+    QFontMetricsF fm(f.font);
     if (!IsVerticalFaceName(state_.fontName)) return fm.horizontalAdvance(ToQString(line));
     double w = 0;
     for (auto ch : SplitUtf8Chars(line)) {
@@ -275,26 +588,43 @@ double QtCanvas::measureLinePx(const QFont& font, std::string_view line) const {
     return w;
 }
 
+namespace {
+
+bool OneLine(std::string_view text) {
+    for (char ch : text) {
+        if (ch == '\r' || ch == '\n') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 double QtCanvas::textWidth(std::string_view text) const {
+    FontData& f = fontData();
     double px = 0;
-    for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(line));
+    if (OneLine(text)) {
+        px = lineWidthPx(f, text);
+    } else {
+        for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(f, line));
+    }
     return scaleX(px, ScaleUnit::Pixel, ScaleUnit::User);
 }
 
 double QtCanvas::textHeight(std::string_view text) const {
-    QFontMetricsF fm(currentFont());
-    double px = fm.height() * static_cast<double>(SplitTextLines(text).size());
-    return scaleY(px, ScaleUnit::Pixel, ScaleUnit::User);
+    const double lines = OneLine(text) ? 1.0 : static_cast<double>(SplitTextLines(text).size());
+    return scaleY(fontData().height * lines, ScaleUnit::Pixel, ScaleUnit::User);
 }
 
 void QtCanvas::drawText(double x, double y, std::string_view text, double angleDegrees) {
+    flushClear();
     if (!painter_->isActive()) return;
-    QFont font = currentFont();
-    QFontMetricsF fm(font);
-    const double lineHeight = fm.height();
-    const double ascent = fm.ascent();
+    FontData& f = fontData();
+    const QFont& font = f.font;
+    const double lineHeight = f.height;
+    const double ascent = f.ascent;
     const bool vertical = IsVerticalFaceName(state_.fontName);
 
+    // The painter's state is restored afterwards, so what the surface remembers stays true.
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -307,12 +637,17 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
     double top = 0;
     for (auto line : SplitTextLines(text)) {
         if (!state_.fontTransparent) {
-            painter_->fillRect(QRectF(0, top, lineWidthPx(line), lineHeight),
+            painter_->fillRect(QRectF(0, top, lineWidthPx(f, line), lineHeight),
                                ToQColor(state_.backColor));
         }
         if (!vertical) {
-            painter_->drawText(QPointF(0, top + ascent), ToQString(line));
+            // The baseline one ascent below the top of the line, as QPainter::drawText puts it.
+            const TextLine& shaped = shapedLine(f, line);
+            for (const QGlyphRun& run : shaped.runs) {
+                painter_->drawGlyphRun(QPointF(0, top + ascent - shaped.baseline), run);
+            }
         } else {
+            QFontMetricsF fm(font);
             double pos = 0;
             for (auto ch : SplitUtf8Chars(line)) {
                 QString s = ToQString(ch);
@@ -337,6 +672,7 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
 }
 
 void QtCanvas::drawImage(const Image& image, double x, double y, double w, double h) {
+    flushClear();
     if (!painter_->isActive() || image.empty()) return;
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return;
     QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
@@ -348,7 +684,7 @@ void QtCanvas::drawImage(const Image& image, double x, double y, double w, doubl
     QRectF target(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
                   QPointF(std::max(a.x, b.x), std::max(a.y, b.y)));
     if (target.width() < 0.5 || target.height() < 0.5) return;
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (mirrorH || mirrorV) {
         painter_->drawImage(target, source.mirrored(mirrorH, mirrorV));
     } else {
@@ -357,13 +693,15 @@ void QtCanvas::drawImage(const Image& image, double x, double y, double w, doubl
 }
 
 void QtCanvas::setPixel(double x, double y, Color color) {
+    flushClear();
     if (!painter_->isActive()) return;
     PointD d = toDevice(x, y);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->fillRect(QRectF(std::floor(d.x), std::floor(d.y), 1, 1), ToQColor(color));
 }
 
 Color QtCanvas::pixel(double x, double y) const {
+    const_cast<QtCanvas*>(this)->flushClear();
     const QImage* img = image();
     if (!img) return -1;
     PointD d = toDevice(x, y);
@@ -374,6 +712,7 @@ Color QtCanvas::pixel(double x, double y) const {
 }
 
 Image QtCanvas::toImage() const {
+    const_cast<QtCanvas*>(this)->flushClear();
     const QImage* img = image();
     if (!img) return {};
     QImage rgb = img->convertToFormat(QImage::Format_RGB32);

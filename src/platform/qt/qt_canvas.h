@@ -5,12 +5,16 @@
 // text.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -33,7 +37,14 @@ class QtCanvas : public Canvas {
 
     // The retained image (own, or the device when it is an image); null when there is none.
     const QImage* image() const;
-    QPainter& painter() { return *painter_; }
+    // The painter drawn through. The surface remembers the pen, brush, composition mode and
+    // render hints it last set on it and does not set them again while they stay the same;
+    // handing the painter out forgets them, as the caller may change them.
+    QPainter& painter() {
+        flushClear();
+        forgetPainterState();
+        return *painter_;
+    }
 
     int deviceWidth() const override { return width_; }
     int deviceHeight() const override { return height_; }
@@ -63,9 +74,42 @@ class QtCanvas : public Canvas {
     void preparePen(Color color);
     void prepareBrush(Fill fill, Color solidColor);
     void applyRasterMode();
+    void setCompositionMode(QPainter::CompositionMode mode);
+    void prepareAliased();
+    void forgetPainterState();
+    // Clearing waits for the next operation that draws or reads pixels, so that a clear that
+    // another one follows at once costs nothing (the repaint clears twice, before and after it
+    // sets the window). Every such operation calls this first.
+    void flushClear();
+    // Marks the device pixel (x, y) in the pen colour straight in the image, as a one-pixel
+    // solid pen would; false (nothing done) where only the painter can draw it.
+    bool markPixel(const QPointF& p, Color color);
+    // The pixels of the image drawn on (only while it is not shared).
+    uchar* imageBits();
+    // Draws the line between whole device pixels a and b straight into the image, pixel for
+    // pixel as QPainter draws an aliased line of a one-pixel flat-capped solid pen. False
+    // (nothing done) unless both ends lie on the image and the pen is such a pen in copy mode.
+    bool drawLinePixels(const QPointF& a, const QPointF& b, Color color);
+    // Draws the upright rectangle with corners (l, t), (r, b) in whole device pixels straight
+    // into the image, outlined by a one-pixel solid pen and filled solid, as QPainter draws it
+    // aliased: the outline on the pixels of the border from (l, t) to (r, b), the fill on the
+    // pixels from (l, t) to (r - 1, b - 1) beneath it, nothing for a single point. False
+    // (nothing done) unless the rectangle lies wholly on the image and the pen and fill are
+    // ones it draws alike (copy pen, one pixel, solid or invisible; fill solid or none).
+    bool fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
+                         Color solidColor);
+    // The device transform of the current window (see Canvas::toDevice).
+    struct DeviceMap {
+        double left, top, width, height, devWidth, devHeight;
+        // Pixel and window units per inch (see Canvas::scaleX and scaleY).
+        double pixelX, userX, pixelY, userY;
+        double ratioX, ratioY;  // devWidth / width, devHeight / height
+        QPointF operator()(double x, double y) const;
+    };
+    const DeviceMap& deviceMap() const;
     QPointF devicePoint(double x, double y) const;
-    double lineWidthPx(std::string_view line) const;
-    double measureLinePx(const QFont& font, std::string_view line) const;
+    // The points in device pixels, in a buffer kept between calls.
+    const QPointF* devicePoints(const std::vector<PointD>& points);
 
     std::unique_ptr<QImage> ownImage_;
     std::unique_ptr<QPainter> ownPainter_;
@@ -76,22 +120,101 @@ class QtCanvas : public Canvas {
     double dpi_ = 96;
     bool printer_ = false;
     bool rasterOps_ = false;
+    // True when the surface painted through its own painter on an image of 32 bits per pixel,
+    // so that a lone pixel may be written into the image directly.
+    bool directPixels_ = false;
 
+    // What was last set on the painter (none: unknown, set on the next use).
+    struct PenKey {
+        QRgb color = 0;
+        int width = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+        bool operator==(const PenKey&) const = default;
+    };
+    struct BrushKey {
+        QRgb color = 0;
+        Qt::BrushStyle style = Qt::NoBrush;
+        bool operator==(const BrushKey&) const = default;
+    };
+    std::optional<PenKey> pen_;
+    std::optional<BrushKey> brush_;
+    std::optional<QPainter::CompositionMode> composition_;
+    bool aliased_ = false;  // antialiasing off and a transparent background mode set
+    std::vector<QPointF> points_;
+    std::optional<Color> pendingClear_;
+    mutable DeviceMap map_{};
+    mutable uint64_t mapGeneration_ = ~uint64_t{0};
+
+    // A font of the surface: the face name as the attributes give it (with its "@"), the em
+    // height in pixels and the styles.
     struct FontKey {
         std::string name;
         int pixelSize = 0;
         bool bold = false, italic = false, underline = false, strike = false;
         bool operator==(const FontKey&) const = default;
     };
-    mutable std::optional<FontKey> fontKey_;
-    mutable QFont font_;
-    // Installed families found for the face names met so far (looking one up asks the font
-    // configuration, which is slow, and painting changes faces for every text).
+    // The same without a copy of the name, to look fonts up by.
+    struct FontKeyView {
+        std::string_view name;
+        int pixelSize = 0;
+        bool bold = false, italic = false, underline = false, strike = false;
+    };
+    static FontKeyView ViewOf(const FontKey& k) {
+        return {k.name, k.pixelSize, k.bold, k.italic, k.underline, k.strike};
+    }
+    struct FontKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const FontKeyView& k) const;
+        std::size_t operator()(const FontKey& k) const { return (*this)(ViewOf(k)); }
+    };
+    struct FontKeyEqual {
+        using is_transparent = void;
+        static bool Same(const FontKeyView& a, const FontKeyView& b) {
+            return a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic &&
+                   a.underline == b.underline && a.strike == b.strike && a.name == b.name;
+        }
+        bool operator()(const FontKey& a, const FontKey& b) const {
+            return Same(ViewOf(a), ViewOf(b));
+        }
+        bool operator()(const FontKeyView& a, const FontKey& b) const { return Same(a, ViewOf(b)); }
+        bool operator()(const FontKey& a, const FontKeyView& b) const { return Same(ViewOf(a), b); }
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    // A line of text in one font: its width in pixels, and the glyphs it is drawn with.
+    struct TextLine {
+        double width = -1;  // not measured yet
+        bool shaped = false;
+        QList<QGlyphRun> runs;
+        double baseline = 0;  // of the glyph positions
+    };
+    struct FontData {
+        QFont font;
+        double height = 0;
+        double ascent = 0;
+        std::unordered_map<std::string, TextLine, StringHash, std::equal_to<>> lines;
+    };
+    // The font of the current attributes, made when first used.
+    FontData& fontData() const;
+    TextLine& textLine(FontData& f, std::string_view line) const;
+    double lineWidthPx(FontData& f, std::string_view line) const;
+    double measureLinePx(const FontData& f, std::string_view line) const;
+    const TextLine& shapedLine(FontData& f, std::string_view line) const;
+
+    // Fonts made so far, with the widths and glyphs of the text lines measured or drawn in
+    // them: painting draws the same texts in the same fonts on every repaint, and making a
+    // font, shaping a text and looking up an installed family are slow. Emptied when they
+    // grow large.
+    mutable std::unordered_map<FontKey, std::unique_ptr<FontData>, FontKeyHash, FontKeyEqual>
+        fonts_;
+    mutable FontData* font_ = nullptr;  // the font of fontKey_
+    mutable FontKey fontKey_;
+    // Installed families found for the face names met so far.
     mutable std::unordered_map<std::string, QString> families_;
-    // Widths in pixels of text lines already measured, by font and text (painting measures the
-    // same texts at the same sizes on every repaint, and shaping a text is slow). Emptied when
-    // it grows large.
-    mutable std::unordered_map<std::string, double> lineWidths_;
 };
 
 // A packed colour R + 256·G + 65536·B as a QColor, and back.
