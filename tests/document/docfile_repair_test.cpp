@@ -408,3 +408,83 @@ TEST(DocFileRepair, ReadingReloadsTheCatalogueFileBeforeMerging) {
     EXPECT_EQ(kept.Catalogue.TCraneList(1).KisyuName, "STALE");
     EXPECT_EQ(kept.page(1).Mc(1).Kisyu, 2);
 }
+
+// A long document is read on several threads; each page's repairs and what they find for the
+// whole document (kinds of catalogue used, scaffold sheet defaults) must come out as for a short
+// one, whichever page they are on.
+TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
+    Document doc = NewDocument();
+    constexpr int kPages = 4;
+    doc.resizePages(kPages);
+    for (int16_t p = 1; p <= kPages; ++p) {
+        PageData& page = doc.DocPages(p);
+        if (p > 1) page = MakeNewPage(std::to_string(p));
+        for (int i = 0; i < 3000; ++i) {  // about a megabyte of pages in all
+            ZukeiData z;
+            z.Syu = ZukeiData::SyuBox;
+            z.SelFlg = -1;
+            z.PointNum = 4;
+            z.X = BoundedArray<float>::withBounds(1, 4);
+            z.Y = BoundedArray<float>::withBounds(1, 4);
+            z.Kai = BoundedArray<int16_t>::withBounds(1, 4);
+            z.Lvl = BoundedArray<float>::withBounds(1, 4);
+            z.Takasa = BoundedArray<float>::withBounds(1, 4);
+            z.Kai(1) = 7;  // no such level
+            z.Takasa(1) = 250;
+            z.FontName = "ＭＳ 明朝";
+            z.Name = "箱" + std::to_string(i);
+            page.Zu.append(std::move(z));
+            DrawOrderItem item;
+            item.Kind = "ZU";
+            item.No = static_cast<int16_t>(i + 1);
+            page.ObjList.append(std::move(item));
+        }
+        page.ZuCount = page.ObjCount = 3000;
+    }
+    // The last page alone holds a tower crane of the document's own model and a scaffold
+    // without sheet settings.
+    PageData& last = doc.DocPages(kPages);
+    MachineData crane;
+    crane.Syubetsu = MachineData::SyubetsuTower;
+    crane.Kisyu = 1;
+    last.Mc.append(crane);
+    last.McCount = 1;
+    AshibaData scaffold;
+    scaffold.SheetStyle = 0;
+    last.As.append(scaffold);
+    last.AsCount = 1;
+    TCraneSpec model;
+    model.KisyuName = "DOC-T";
+    doc.Catalogue.TCraneList.append(model);
+    doc.Catalogue.TCraneNum = 1;
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(EncodeDocument(doc, bytes).ok());
+    ASSERT_GT(bytes.size(), std::size_t{1} << 20);
+
+    Catalogues loaded;
+    for (const char* name : {"A", "B"}) {
+        TCraneSpec t;
+        t.KisyuName = name;
+        loaded.TCraneList.append(t);
+    }
+    loaded.TCraneNum = 2;
+    Document back;
+    DocFileResult res = DecodeDocument(bytes, loaded, back);
+    ASSERT_TRUE(res.ok()) << res.detail;
+    EXPECT_TRUE(res.sheetDefaultsApplied);
+    for (int16_t p = 1; p <= kPages; ++p) {
+        SCOPED_TRACE(p);
+        const PageData& page = back.page(p);
+        ASSERT_EQ(page.ZuCount, 3000);
+        for (int32_t i : {1, 1500, 3000}) {
+            EXPECT_EQ(page.Zu(i).SelFlg, 0);
+            EXPECT_EQ(page.Zu(i).Kai(1), 0);
+            EXPECT_EQ(page.Zu(i).Lvl(1), 250);  // the height becomes the offset
+            EXPECT_EQ(page.Zu(i).Name, "箱" + std::to_string(i - 1));
+        }
+    }
+    EXPECT_EQ(back.page(kPages).Mc(1).Kisyu, 3);  // the document's model, appended
+    EXPECT_EQ(back.Catalogue.TCraneList(3).KisyuName, "DOC-T");
+    EXPECT_EQ(back.page(kPages).As(1).SheetStyle, 5);  // the default sheet
+}
