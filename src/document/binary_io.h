@@ -76,13 +76,11 @@ struct TextCache {
 }  // namespace detail
 
 template <class T>
-concept Record = requires(T& t, detail::NullVisitor& v) {
-    t.Fields(v);
-};
+concept Record = requires(T& t, detail::NullVisitor& v) { t.Fields(v); };
 
 template <class T>
-concept Scalar = std::same_as<T, uint8_t> || std::same_as<T, int16_t> || std::same_as<T, int32_t> ||
-    std::same_as<T, float> || std::same_as<T, double>;
+concept Scalar = std::same_as<T, uint8_t> || std::same_as<T, int16_t> ||
+                 std::same_as<T, int32_t> || std::same_as<T, float> || std::same_as<T, double>;
 
 // Smallest number of bytes the encoding of a T can take (strings and arrays empty).
 template <class T>
@@ -470,12 +468,8 @@ private:
     std::string errorField_;
 };
 
-inline bool RecordReader::ok() const {
-    return r_.ok();
-}
-inline bool RecordSkipper::ok() const {
-    return r_.ok();
-}
+inline bool RecordReader::ok() const { return r_.ok(); }
+inline bool RecordSkipper::ok() const { return r_.ok(); }
 
 template <class T>
 void RecordSkipper::operator()(const char* name, T& field) {
