@@ -403,7 +403,8 @@ namespace {
 // many pixels apart across and down.
 constexpr int kSmallPolygonPoints = 64;
 constexpr int kSmallPolygonExtent = 48;
-constexpr std::size_t kSmallPolygonShapes = 8192;  // shapes remembered before starting afresh
+constexpr std::size_t kSmallPolygonShapes = 8192;
+constexpr int kSmallPolygonClearance = 2;  // pixels from the edges of the image  // shapes remembered before starting afresh
 
 }  // namespace
 
@@ -425,8 +426,12 @@ bool QtCanvas::drawSmallPolygon(const QPointF* p, int n) {
         t = std::min(t, p[i].y());
         b = std::max(b, p[i].y());
     }
-    if (!(l >= 0 && t >= 0 && r < deviceImage_->width() && b < deviceImage_->height())) {
-        return false;  // also a point that is not a number
+    // QPainter fills polygons next to the edges of the image in its own way: only polygons
+    // clear of them.
+    if (!(l >= kSmallPolygonClearance && t >= kSmallPolygonClearance &&
+          r < deviceImage_->width() - kSmallPolygonClearance &&
+          b < deviceImage_->height() - kSmallPolygonClearance)) {
+        return false;
     }
     if (r - l > kSmallPolygonExtent || b - t > kSmallPolygonExtent) return false;
     if (!deviceImage_->isDetached()) return false;
