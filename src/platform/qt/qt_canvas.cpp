@@ -185,6 +185,8 @@ void QtCanvas::forgetPainterState() {
     brush_.reset();
     composition_.reset();
     aliased_ = false;
+    textPen_.reset();
+    textHints_ = false;
 }
 
 void QtCanvas::setCompositionMode(QPainter::CompositionMode mode) {
@@ -254,6 +256,7 @@ void QtCanvas::preparePen(Color color) {
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     painter_->setPen(pen);
     pen_ = key;
+    textPen_.reset();
 }
 
 void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
@@ -747,11 +750,33 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
     const double ascent = f.ascent;
     const bool vertical = IsVerticalFaceName(state_.fontName);
 
+    const PointD d = toDevice(x, y);
+    if (angleDegrees == 0 && !vertical && state_.fontTransparent && OneLine(text)) {
+        // Upright text on one line with nothing behind it: only its glyphs, drawn at the
+        // whole pixel where drawText would put them, without turning or moving the painter.
+        // Glyphs are filled with the pen's colour, whatever its width or style.
+        const TextLine& shaped = shapedLine(f, text);
+        if (shaped.runs.isEmpty()) return;
+        setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!textHints_) {
+            painter_->setRenderHint(QPainter::TextAntialiasing, true);
+            textHints_ = true;
+        }
+        const QRgb rgb = RgbOf(state_.foreColor);
+        if (textPen_ != rgb) {
+            painter_->setPen(QColor::fromRgb(rgb));
+            pen_.reset();
+            textPen_ = rgb;
+        }
+        const QPointF origin(std::round(d.x), std::round(d.y) + ascent - shaped.baseline);
+        for (const QGlyphRun& run : shaped.runs) painter_->drawGlyphRun(origin, run);
+        return;
+    }
+
     // The painter's state is restored afterwards, so what the surface remembers stays true.
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    PointD d = toDevice(x, y);
     painter_->translate(std::round(d.x), std::round(d.y));
     painter_->rotate(-angleDegrees);  // counter-clockwise as seen
     painter_->setFont(font);

@@ -151,6 +151,9 @@ class QtCanvas : public Canvas {
     std::optional<BrushKey> brush_;
     std::optional<QPainter::CompositionMode> composition_;
     bool aliased_ = false;  // antialiasing off and a transparent background mode set
+    // The plain pen of this colour that text is drawn in is set (then pen_ is none).
+    std::optional<QRgb> textPen_;
+    bool textHints_ = false;  // text antialiasing set
     std::vector<QPointF> points_;
     std::optional<Color> pendingClear_;
     mutable DeviceMap map_{};
