@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace plenova::document {
 
@@ -50,32 +49,42 @@ int16_t LevelShown(const PageData& page, int16_t k) {
     return page.Kai(e).ShowFlg != 0 ? -1 : 0;
 }
 
-// The lowest of the candidates in order; a later one replaces the current only when strictly
-// lower. 0 when there is none.
-int16_t Lowest(const PageData& page, const std::vector<int16_t>& candidates) {
-    std::optional<int16_t> best;
-    float bestHeight = 0;
-    for (int16_t k : candidates) {
-        float h = LevelHeight(page, k);
-        if (!best || h < bestHeight) {
-            best = k;
-            bestHeight = h;
+// The lowest of candidate levels met in order; a later one replaces the current only when
+// strictly lower. 0 when there is none.
+class Lowest {
+  public:
+    explicit Lowest(const PageData& page) : page_(page) {}
+    void add(int16_t k) {
+        const float h = LevelHeight(page_, k);
+        if (!found_ || h < height_) {
+            found_ = true;
+            best_ = k;
+            height_ = h;
         }
     }
-    return best.value_or(0);
-}
+    int16_t value() const { return found_ ? best_ : int16_t(0); }
+
+  private:
+    const PageData& page_;
+    bool found_ = false;
+    int16_t best_ = 0;
+    float height_ = 0;
+};
 
 bool HasLevelArray(const ZukeiData& figure) {
     return figure.Kai.isSized() && !figure.Kai.empty();
 }
 
-void AddEntries(const ZukeiData& figure, int from, int to, std::vector<int16_t>& out) {
+// Calls add with the level entries from..to of the figure that it holds.
+template <class Add>
+void ForEntries(const ZukeiData& figure, int from, int to, Add&& add) {
     for (int i = from; i <= to; ++i)
-        if (figure.Kai.contains(i)) out.push_back(figure.Kai(i));
+        if (figure.Kai.contains(i)) add(figure.Kai(i));
 }
 
-void AddWholeArray(const ZukeiData& figure, std::vector<int16_t>& out) {
-    AddEntries(figure, figure.Kai.lbound(), figure.Kai.ubound(), out);
+template <class Add>
+void ForWholeArray(const ZukeiData& figure, Add&& add) {
+    ForEntries(figure, figure.Kai.lbound(), figure.Kai.ubound(), add);
 }
 
 bool IsSlopedSolid(uint8_t syu) {
@@ -83,17 +92,16 @@ bool IsSlopedSolid(uint8_t syu) {
 }
 
 // Level entries of a polyline: Kai and TopKai of every vertex, in that order.
-std::vector<int16_t> PolylineLevels(const ZukeiData& figure) {
-    std::vector<int16_t> out;
+template <class Add>
+void ForPolylineLevels(const ZukeiData& figure, Add&& add) {
     int32_t last = figure.PointNum;
     int32_t stored = std::max(figure.Kai.isSized() ? figure.Kai.ubound() : 0,
                               figure.TopKai.isSized() ? figure.TopKai.ubound() : 0);
     if (last > stored) last = stored;
     for (int32_t i = 1; i <= last; ++i) {
-        if (figure.Kai.contains(i)) out.push_back(figure.Kai(i));
-        if (figure.TopKai.contains(i)) out.push_back(figure.TopKai(i));
+        if (figure.Kai.contains(i)) add(figure.Kai(i));
+        if (figure.TopKai.contains(i)) add(figure.TopKai(i));
     }
-    return out;
 }
 
 int16_t OwnShowFlg(const PageData& page, std::string_view kind, int no, bool& found) {
@@ -128,32 +136,36 @@ float Level_Kai(const Document& doc, int16_t kai, float lvl) {
 }
 
 int16_t Get_ObjLevelNoMain(const PageData& page, const ZukeiData& figure) {
-    if (figure.Syu == 7) return Lowest(page, PolylineLevels(figure));
+    Lowest lowest(page);
+    auto add = [&](int16_t k) { lowest.add(k); };
+    if (figure.Syu == 7) {
+        ForPolylineLevels(figure, add);
+        return lowest.value();
+    }
     // A figure without level entries stands on two ground-level entries.
     if (!HasLevelArray(figure)) return 0;
-    std::vector<int16_t> candidates;
     if (figure.Syu == 10) {
-        AddEntries(figure, 1, 1, candidates);
-        AddWholeArray(figure, candidates);
+        ForEntries(figure, 1, 1, add);
+        ForWholeArray(figure, add);
     } else if (IsSlopedSolid(figure.Syu)) {
         switch (figure.Koubai) {
             case 0:
-                AddEntries(figure, 1, 2, candidates);
+                ForEntries(figure, 1, 2, add);
                 break;
             case 1:
-                AddEntries(figure, 1, 3, candidates);
+                ForEntries(figure, 1, 3, add);
                 break;
             case 2:
-                AddEntries(figure, 2, 3, candidates);
+                ForEntries(figure, 2, 3, add);
                 break;
             default:
-                AddWholeArray(figure, candidates);
+                ForWholeArray(figure, add);
                 break;
         }
     } else {
-        AddWholeArray(figure, candidates);
+        ForWholeArray(figure, add);
     }
-    return Lowest(page, candidates);
+    return lowest.value();
 }
 
 int16_t Get_ObjLevelNo2(const PageData& page, const MachineData& machine) {
@@ -253,30 +265,28 @@ void Collect_ZukeiLevels(const ZukeiData& figure, int16_t maxKai, std::vector<in
     auto mark = [&](int16_t k) {
         if (k > 0 && k <= maxKai && static_cast<std::size_t>(k) < flags.size()) flags[k] = -1;
     };
-    std::vector<int16_t> used;
     if (figure.Syu == 7) {
-        used = PolylineLevels(figure);
+        ForPolylineLevels(figure, mark);
     } else if (HasLevelArray(figure)) {
         if (IsSlopedSolid(figure.Syu)) {
             switch (figure.Koubai) {
                 case 0:
-                    AddEntries(figure, 1, 2, used);
+                    ForEntries(figure, 1, 2, mark);
                     break;
                 case 1:
-                    AddEntries(figure, 1, 3, used);
+                    ForEntries(figure, 1, 3, mark);
                     break;
                 case 2:
-                    AddEntries(figure, 3, 4, used);
+                    ForEntries(figure, 3, 4, mark);
                     break;
                 default:
-                    AddWholeArray(figure, used);
+                    ForWholeArray(figure, mark);
                     break;
             }
         } else {
-            AddWholeArray(figure, used);
+            ForWholeArray(figure, mark);
         }
     }
-    for (int16_t k : used) mark(k);
 }
 
 std::string Format_Num1(double v) {

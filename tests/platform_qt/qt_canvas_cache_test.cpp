@@ -388,6 +388,77 @@ TEST(QtCanvasCache, LinesAreTheOnesQPainterDraws) {
     }
 }
 
+TEST(QtCanvasCache, SmallPolygonsAreTheOnesQPainterDraws) {
+    // Polygons of every shape (convex, concave, crossing themselves, points repeated, down to
+    // one point) each drawn at many places on one surface, so that a shape met before is drawn
+    // from what was kept of it: on the image, on its edges and partly off it, in each pen and
+    // fill, small and too large to keep, against QPainter drawing the same in the same order.
+    std::mt19937 rng(23);
+    const int W = 60, H = 50;
+    std::uniform_int_distribution<int> pick(0, 99), count(1, 24), place(-6, W + 2);
+    int shapes = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int extent = pick(rng) < 85 ? 1 + pick(rng) % 14 : 40 + pick(rng) % 20;
+        std::uniform_int_distribution<int> coord(0, extent);
+        std::vector<PointD> shape(static_cast<std::size_t>(pick(rng) < 5 ? 1 + pick(rng) % 2
+                                                                           : count(rng)));
+        for (auto& pt : shape) pt = {double(coord(rng)), double(coord(rng))};
+
+        QtCanvas c(W, H, 96);
+        c.setScaleMode(ScaleUnit::Pixel);
+        c.setBackColor(0xFFFFFF);
+        c.clear();
+        QImage expected(W, H, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        for (int k = 0; k < 8; ++k) {
+            const int style = std::array{DrawStyle::Solid, DrawStyle::Solid, DrawStyle::Invisible,
+                                         DrawStyle::Dash}[pick(rng) % 4];
+            const int width = pick(rng) < 90 ? 1 : 2;
+            const int fillStyle = std::array{FillStyle::Transparent, FillStyle::Solid,
+                                             FillStyle::Solid, FillStyle::Cross}[pick(rng) % 4];
+            const Color pen = std::array<Color, 3>{0x0000FF, 0x00C000, 0x123456}[pick(rng) % 3];
+            const Color fill = std::array<Color, 3>{0xFF0000, 0x00C000, 0x0000FF}[pick(rng) % 3];
+            const int dx = place(rng), dy = place(rng);
+            std::vector<PointD> pts = shape;
+            for (auto& pt : pts) pt = {pt.x + dx, pt.y + dy};
+            c.setDrawStyle(style);
+            c.setDrawWidth(width);
+            c.setFillStyle(fillStyle);
+            c.setFillColor(fill);
+            c.setForeColor(pen);
+            c.drawPolygon(pts);
+
+            QPen qpen(ToQColor(pen));
+            qpen.setCosmetic(true);
+            qpen.setWidth(width);
+            qpen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+            qpen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+            qpen.setStyle(style == DrawStyle::Invisible         ? Qt::NoPen
+                          : style == DrawStyle::Dash && width == 1 ? Qt::DashLine
+                                                                   : Qt::SolidLine);
+            p.setPen(qpen);
+            if (fillStyle == FillStyle::Solid) {
+                p.setBrush(ToQColor(fill));
+            } else if (fillStyle == FillStyle::Cross) {
+                p.setBrush(QBrush(ToQColor(fill), Qt::CrossPattern));
+            } else {
+                p.setBrush(Qt::NoBrush);
+            }
+            std::vector<QPointF> q;
+            for (const auto& pt : pts) q.emplace_back(pt.x, pt.y);
+            p.drawPolygon(q.data(), static_cast<int>(q.size()), Qt::OddEvenFill);
+        }
+        p.end();
+        std::string points;
+        for (const auto& pt : shape)
+            points += "(" + std::to_string(int(pt.x)) + "," + std::to_string(int(pt.y)) + ")";
+        ASSERT_EQ(DifferentPixels(*c.image(), expected), 0) << "shape " << points;
+        ++shapes;
+    }
+    EXPECT_EQ(shapes, 400);
+}
+
 TEST(QtCanvasCache, TextDrawsTheSamePixelsAsQPainterDrawText) {
     // Texts are drawn from glyphs shaped once; the picture is the one drawText gives.
     struct Case {

@@ -185,6 +185,8 @@ void QtCanvas::forgetPainterState() {
     brush_.reset();
     composition_.reset();
     aliased_ = false;
+    textPen_.reset();
+    textHints_ = false;
 }
 
 void QtCanvas::setCompositionMode(QPainter::CompositionMode mode) {
@@ -254,6 +256,7 @@ void QtCanvas::preparePen(Color color) {
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     painter_->setPen(pen);
     pen_ = key;
+    textPen_.reset();
 }
 
 void QtCanvas::prepareBrush(Fill fill, Color solidColor) {
@@ -397,6 +400,128 @@ bool QtCanvas::fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fi
     return true;
 }
 
+namespace {
+
+// Polygons drawn from remembered pixels: at most this many points, and points at most this
+// many pixels apart across and down.
+constexpr int kSmallPolygonPoints = 64;
+constexpr int kSmallPolygonExtent = 48;
+constexpr std::size_t kSmallPolygonShapes = 8192;
+constexpr int kSmallPolygonClearance = 2;  // pixels from the edges of the image  // shapes remembered before starting afresh
+
+}  // namespace
+
+bool QtCanvas::drawSmallPolygon(const QPointF* p, int n) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
+        n < 1 || n > kSmallPolygonPoints) {
+        return false;
+    }
+    const Qt::PenStyle style = PenStyleOf(state_.drawStyle, 1);
+    if (style != Qt::SolidLine && style != Qt::NoPen) return false;
+    const bool filled = state_.fillStyle == FillStyle::Solid;
+    if (!filled && HatchStyle(state_.fillStyle) != Qt::NoBrush) return false;
+    const bool outlined = style == Qt::SolidLine;
+    double l = p[0].x(), r = p[0].x(), t = p[0].y(), b = p[0].y();
+    for (int i = 0; i < n; ++i) {
+        if (std::isnan(p[i].x()) || std::isnan(p[i].y())) return false;
+        l = std::min(l, p[i].x());
+        r = std::max(r, p[i].x());
+        t = std::min(t, p[i].y());
+        b = std::max(b, p[i].y());
+    }
+    // QPainter fills polygons next to the edges of the image in its own way: only polygons
+    // clear of them.
+    if (!(l >= kSmallPolygonClearance && t >= kSmallPolygonClearance &&
+          r < deviceImage_->width() - kSmallPolygonClearance &&
+          b < deviceImage_->height() - kSmallPolygonClearance)) {
+        return false;
+    }
+    if (r - l > kSmallPolygonExtent || b - t > kSmallPolygonExtent) return false;
+    if (!deviceImage_->isDetached()) return false;
+    const int ox = static_cast<int>(l), oy = static_cast<int>(t);
+
+    polygonKey_.clear();
+    polygonKey_.push_back(static_cast<char>((filled ? 1 : 0) | (outlined ? 2 : 0)));
+    for (int i = 0; i < n; ++i) {
+        polygonKey_.push_back(static_cast<char>(static_cast<int>(p[i].x()) - ox));
+        polygonKey_.push_back(static_cast<char>(static_cast<int>(p[i].y()) - oy));
+    }
+    auto it = polygons_.find(std::string_view(polygonKey_));
+    if (it == polygons_.end()) {
+        if (polygons_.size() >= kSmallPolygonShapes) polygons_.clear();
+        it = polygons_.emplace(polygonKey_, learnPolygon(p, n, ox, oy, filled, outlined)).first;
+    }
+    const PolygonPixels& shape = it->second;
+    if (!shape.usable) return false;
+    const QRgb penRgb = RgbOf(state_.foreColor);
+    const QRgb fillRgb = RgbOf(state_.fillColor);
+    uchar* bits = imageBits();
+    const qsizetype stride = deviceImage_->bytesPerLine();
+    for (const PolygonRun& run : shape.runs) {
+        auto* row = reinterpret_cast<QRgb*>(bits + (oy + run.y) * stride) + ox;
+        std::fill(row + run.x0, row + run.x1, run.pen ? penRgb : fillRgb);
+    }
+    return true;
+}
+
+QtCanvas::PolygonPixels QtCanvas::learnPolygon(const QPointF* p, int n, int ox, int oy,
+                                               bool filled, bool outlined) {
+    // QPainter draws the shape on a scratch image with a margin around it, outline and fill in
+    // colours of their own; what it covered is the shape's pixels.
+    constexpr int kMargin = 4;
+    constexpr int kSize = kSmallPolygonExtent + 1 + 2 * kMargin;
+    constexpr QRgb kNone = 0xFF000000u, kPen = 0xFFFF0000u, kFill = 0xFF00FF00u;
+    if (!polygonScratch_) {
+        polygonScratch_ = std::make_unique<QImage>(kSize, kSize, QImage::Format_RGB32);
+    }
+    QImage& scratch = *polygonScratch_;
+    scratch.fill(kNone);
+    {
+        QPainter sp(&scratch);
+        sp.setRenderHint(QPainter::Antialiasing, false);
+        sp.setBackgroundMode(Qt::TransparentMode);
+        QPen pen(QColor::fromRgb(kPen));
+        pen.setWidth(1);
+        pen.setStyle(outlined ? Qt::SolidLine : Qt::NoPen);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        sp.setPen(pen);
+        if (filled) {
+            sp.setBrush(QBrush(QColor::fromRgb(kFill), Qt::SolidPattern));
+        } else {
+            sp.setBrush(Qt::NoBrush);
+        }
+        std::vector<QPointF> q(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) q[i] = p[i] - QPointF(ox - kMargin, oy - kMargin);
+        sp.drawPolygon(q.data(), n, Qt::OddEvenFill);
+    }
+    PolygonPixels shape;
+    for (int y = 0; y < kSize; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < kSize;) {
+            const QRgb c = row[x] | 0xFF000000u;
+            if (c == kNone) {
+                ++x;
+                continue;
+            }
+            int e = x + 1;
+            while (e < kSize && (row[e] | 0xFF000000u) == c) ++e;
+            const int rx = x - kMargin, ry = y - kMargin;
+            if (rx < 0 || ry < 0 || e - kMargin > kSmallPolygonExtent + 1 ||
+                ry > kSmallPolygonExtent || (c != kPen && c != kFill)) {
+                shape.usable = false;
+                shape.runs.clear();
+                return shape;
+            }
+            shape.runs.push_back({static_cast<int16_t>(ry), static_cast<int16_t>(rx),
+                                  static_cast<int16_t>(e - kMargin), c == kPen});
+            x = e;
+        }
+    }
+    return shape;
+}
+
 void QtCanvas::clear() {
     if (!painter_->isActive()) return;
     pendingClear_ = state_.backColor;
@@ -490,6 +615,7 @@ void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
         fillUprightRect(p[0], p[2], state_.foreColor, Fill::ByStyle, 0)) {
         return;
     }
+    if (drawSmallPolygon(p, static_cast<int>(points.size()))) return;
     prepareAliased();
     applyRasterMode();
     preparePen(state_.foreColor);
@@ -624,11 +750,33 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
     const double ascent = f.ascent;
     const bool vertical = IsVerticalFaceName(state_.fontName);
 
+    const PointD d = toDevice(x, y);
+    if (angleDegrees == 0 && !vertical && state_.fontTransparent && OneLine(text)) {
+        // Upright text on one line with nothing behind it: only its glyphs, drawn at the
+        // whole pixel where drawText would put them, without turning or moving the painter.
+        // Glyphs are filled with the pen's colour, whatever its width or style.
+        const TextLine& shaped = shapedLine(f, text);
+        if (shaped.runs.isEmpty()) return;
+        setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!textHints_) {
+            painter_->setRenderHint(QPainter::TextAntialiasing, true);
+            textHints_ = true;
+        }
+        const QRgb rgb = RgbOf(state_.foreColor);
+        if (textPen_ != rgb) {
+            painter_->setPen(QColor::fromRgb(rgb));
+            pen_.reset();
+            textPen_ = rgb;
+        }
+        const QPointF origin(std::round(d.x), std::round(d.y) + ascent - shaped.baseline);
+        for (const QGlyphRun& run : shaped.runs) painter_->drawGlyphRun(origin, run);
+        return;
+    }
+
     // The painter's state is restored afterwards, so what the surface remembers stays true.
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    PointD d = toDevice(x, y);
     painter_->translate(std::round(d.x), std::round(d.y));
     painter_->rotate(-angleDegrees);  // counter-clockwise as seen
     painter_->setFont(font);

@@ -98,6 +98,17 @@ class QtCanvas : public Canvas {
     // ones it draws alike (copy pen, one pixel, solid or invisible; fill solid or none).
     bool fillUprightRect(const QPointF& a, const QPointF& b, Color pen, Fill fill,
                          Color solidColor);
+    // Draws the polygon of n whole device pixel points straight into the image, as QPainter
+    // fills and outlines it in the current pen and fill: a small polygon is drawn from the
+    // pixels QPainter gave the same shape before, moved by whole pixels (QPainter draws a shape
+    // moved by whole pixels as the same pixels moved). False (nothing done) unless the polygon
+    // is small, lies wholly on the image, and the pen and fill are ones it draws alike (copy
+    // pen, one pixel, solid or invisible; fill solid or none).
+    bool drawSmallPolygon(const QPointF* p, int n);
+    struct PolygonPixels;
+    // The pixels QPainter gives the polygon, from its lowest corner (ox, oy).
+    PolygonPixels learnPolygon(const QPointF* p, int n, int ox, int oy, bool filled,
+                               bool outlined);
     // The device transform of the current window (see Canvas::toDevice).
     struct DeviceMap {
         double left, top, width, height, devWidth, devHeight;
@@ -140,6 +151,9 @@ class QtCanvas : public Canvas {
     std::optional<BrushKey> brush_;
     std::optional<QPainter::CompositionMode> composition_;
     bool aliased_ = false;  // antialiasing off and a transparent background mode set
+    // The plain pen of this colour that text is drawn in is set (then pen_ is none).
+    std::optional<QRgb> textPen_;
+    bool textHints_ = false;  // text antialiasing set
     std::vector<QPointF> points_;
     std::optional<Color> pendingClear_;
     mutable DeviceMap map_{};
@@ -215,6 +229,21 @@ class QtCanvas : public Canvas {
     mutable FontKey fontKey_;
     // Installed families found for the face names met so far.
     mutable std::unordered_map<std::string, QString> families_;
+
+    // The pixels of small polygons, by shape: the points less their lowest corner, and whether
+    // the polygon is outlined and filled. Each run covers columns x0 to x1 - 1 of row y, from
+    // the lowest corner, in the pen colour or the fill colour.
+    struct PolygonRun {
+        int16_t y, x0, x1;
+        bool pen;
+    };
+    struct PolygonPixels {
+        bool usable = true;  // false: QPainter drew outside the points' box; not drawn directly
+        std::vector<PolygonRun> runs;
+    };
+    std::unordered_map<std::string, PolygonPixels, StringHash, std::equal_to<>> polygons_;
+    std::string polygonKey_;
+    std::unique_ptr<QImage> polygonScratch_;  // where a new shape is drawn to learn its pixels
 };
 
 // A packed colour R + 256·G + 65536·B as a QColor, and back.
