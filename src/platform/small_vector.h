@@ -91,7 +91,6 @@ public:
     }
     void assign(std::size_t n, const T& value) {
         const T copy = value;  // value may live in this vector
-        size_ = 0;
         reserve(n);
         std::fill_n(data(), n, copy);
         size_ = static_cast<uint32_t>(n);
@@ -106,7 +105,7 @@ public:
     }
     void push_back(const T& value) {
         const T copy = value;  // value may live in this vector
-        if (size_ == capacity_) grow(std::size_t(capacity_) * 2);
+        if (size_ == capacity_) grow(std::size_t(size_) + 1);
         data()[size_++] = copy;
     }
 
@@ -119,12 +118,12 @@ public:
 
 private:
     bool onHeap() const { return capacity_ > InlineCount; }
-    void grow(std::size_t n) {
-        n = std::max<std::size_t>(n, std::size_t(capacity_) * 2);
-        if (n > UINT32_MAX) {
-            n = UINT32_MAX;
-            if (capacity_ == n) throw std::length_error("SmallVector too large");
-        }
+    // Room for at least `needed` elements (twice the present room when that is more).
+    void grow(std::size_t needed) {
+        if (needed > UINT32_MAX) throw std::length_error("SmallVector too large");
+        const std::size_t n =
+            std::min<std::size_t>(std::max<std::size_t>(needed, std::size_t(capacity_) * 2),
+                                  UINT32_MAX);
         T* heap = static_cast<T*>(std::malloc(n * sizeof(T)));
         if (!heap) throw std::bad_alloc();
         if (size_) std::memcpy(static_cast<void*>(heap), data(), size_ * sizeof(T));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 using plenova::platform::SmallVector;
@@ -73,6 +74,13 @@ TEST(SmallVector, PushingAnOwnElementWhileGrowingCopiesTheValue) {
     ASSERT_EQ(v.size(), 10u);
     EXPECT_EQ(v[8], 1);
     EXPECT_EQ(v[9], 1);
+}
+
+TEST(SmallVector, ASizeBeyondItsCountIsRefusedNotCut) {
+    SmallVector<uint8_t> v{1, 2};
+    EXPECT_THROW(v.resize((std::size_t{1} << 32) + 5), std::length_error);
+    EXPECT_THROW(v.reserve(std::size_t{1} << 33), std::length_error);
+    EXPECT_EQ(v, (std::vector<uint8_t>{1, 2}));  // left as it was
 }
 
 TEST(SmallVector, AssignFillsAndReplaces) {
