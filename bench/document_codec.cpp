@@ -87,14 +87,15 @@ void WritePages(const Document& doc, std::vector<uint8_t>& out) {
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) w.write(doc.DocPageMacCtl(p));
 }
 
-bool ReadPages(std::span<const uint8_t> bytes, Document& doc) {
+bool ReadPages(std::span<const uint8_t> bytes, Document& doc,
+               plenova::platform::WorkerPool& pool) {
     BinaryReader r(bytes);
     int16_t count = 0;
     if (!r.read(count) || count < 0) return false;
     doc.resizePages(count);
     std::vector<PageSlot> slots;
     for (int16_t p = 1; p <= count; ++p) slots.push_back({&doc.DocPages(p), &doc.DocPageViews(p)});
-    if (!ReadPageSequence(r, slots)) return false;
+    if (!ReadPageSequence(r, slots, {}, &pool)) return false;
     for (int16_t p = 1; p <= count; ++p) {
         if (!r.read(doc.DocPageMacCtl(p))) return false;
     }
@@ -132,12 +133,13 @@ BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
 void BM_ReadDocument(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = SampleBytes();
     std::optional<Document> doc;
+    plenova::platform::WorkerPool pool;  // the program keeps its reading threads the same way
     for (auto _ : state) {
         state.PauseTiming();
         doc.reset();  // dropping the previous document is not part of reading
         state.ResumeTiming();
         doc.emplace();
-        if (!ReadPages(bytes, *doc)) state.SkipWithError("read failed");
+        if (!ReadPages(bytes, *doc, pool)) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(doc->DocPages.size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -158,6 +160,45 @@ void BM_MemcpySameBytes(benchmark::State& state) {
                             static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
+
+
+// The parts of reading: the walk that finds where each page begins (it runs on one thread ahead
+// of the page readers), and reading every page in turn on one thread.
+void BM_WalkPages(benchmark::State& state) {
+    const std::vector<uint8_t>& bytes = SampleBytes();
+    for (auto _ : state) {
+        BinaryReader r(bytes);
+        int16_t count = 0;
+        r.read(count);
+        for (int p = 0; p < count; ++p) {
+            if (!r.skip<PageData>() || !r.skip<PageViewData>()) state.SkipWithError("walk failed");
+        }
+        benchmark::DoNotOptimize(r.position());
+    }
+}
+BENCHMARK(BM_WalkPages)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPagesInTurn(benchmark::State& state) {
+    const std::vector<uint8_t>& bytes = SampleBytes();
+    std::optional<Document> doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+        doc.emplace();
+        BinaryReader r(bytes);
+        int16_t count = 0;
+        r.read(count);
+        doc->resizePages(count);
+        for (int16_t p = 1; p <= count; ++p) {
+            if (!r.read(doc->DocPages(p)) || !r.read(doc->DocPageViews(p))) {
+                state.SkipWithError("read failed");
+            }
+        }
+        benchmark::DoNotOptimize(r.position());
+    }
+}
+BENCHMARK(BM_ReadPagesInTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

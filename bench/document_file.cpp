@@ -185,13 +185,14 @@ void BM_LoadDocument(benchmark::State& state) {
     std::string path = BenchPath("plenova_bench_load.ZVQ");
     WriteFileAtomic(path, BigBytes());
     std::optional<Document> doc;
+    plenova::platform::WorkerPool pool;  // the program keeps its reading threads the same way
     for (auto _ : state) {
         state.PauseTiming();
         doc.reset();  // dropping the previous document is not part of loading
         state.ResumeTiming();
         auto bytes = ReadWholeFile(path);
         doc.emplace();
-        auto res = DecodeDocument(*bytes, Catalogues{}, *doc);
+        auto res = DecodeDocument(*bytes, Catalogues{}, *doc, &pool);
         if (!res.ok()) state.SkipWithError(res.detail.c_str());
         benchmark::DoNotOptimize(doc->DocPageCount);
     }
@@ -241,12 +242,13 @@ void BM_EncodeInMemory(benchmark::State& state) {
 
 void BM_DecodeInMemory(benchmark::State& state) {
     std::optional<Document> doc;
+    plenova::platform::WorkerPool pool;
     for (auto _ : state) {
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
         doc.emplace();
-        DecodeDocument(BigBytes(), Catalogues{}, *doc);
+        DecodeDocument(BigBytes(), Catalogues{}, *doc, &pool);
         benchmark::DoNotOptimize(doc->DocPageCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BigBytes().size()));

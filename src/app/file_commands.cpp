@@ -252,6 +252,7 @@ bool FileCommands::readInto(const std::string& path) {
     document::DocFileContext ctx;
     ctx.ui = &ui_;
     ctx.catalogueFile = catalogueFile;
+    ctx.workers = &readers_;
     // The reader replaces the document only when the whole file was read.
     return document::DataFile_ReadWrite("I", path, doc, ctx).ok();
 }

@@ -26,6 +26,7 @@
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
+#include "platform/worker_pool.h"
 
 namespace plenova::document {
 class UndoHistory;
@@ -178,6 +179,8 @@ class FileCommands {
     platform::Clock& clock_;
     AutoBackup& backup_;
     std::string recoveredOrigin_;
+    // Threads for reading long documents, kept from one read to the next.
+    platform::WorkerPool readers_;
 };
 
 }  // namespace plenova::app

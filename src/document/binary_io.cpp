@@ -84,6 +84,13 @@ bool BinaryReader::seek(std::size_t pos) {
     return true;
 }
 
+void RecordSkipper::fail(ReadError e, const char* name) {
+    if (failed_) return;
+    failed_ = true;
+    r_.pos_ = pos_;  // where the error was found, as reading reports it
+    r_.fail(e, name);
+}
+
 void BinaryReader::fail(ReadError e, const char* field) {
     if (error_ != ReadError::None) return;
     error_ = e;

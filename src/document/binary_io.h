@@ -263,17 +263,46 @@ private:
     BinaryReader& r_;
 };
 
-// Walks the encoding of values like RecordReader, with the same checks, keeping nothing.
+// Walks the encoding of values like RecordReader, with the same checks, keeping nothing. It
+// works on its own copy of the reader's position (one the compiler can keep in a register: a
+// walk is a chain of dependent loads) and hands it back with finish().
 class RecordSkipper {
 public:
-    explicit RecordSkipper(BinaryReader& r) : r_(r) {}
-    bool ok() const;
+    explicit RecordSkipper(BinaryReader& r);
+    bool ok() const { return !failed_; }
+    // Hands the position back to the reader (nothing to hand back after a failure: the reader
+    // holds the error then).
+    void finish();
 
     template <class T>
-    void operator()(const char* name, T& field);
+    [[gnu::always_inline]] inline void operator()(const char* name, T& field);
 
 private:
+    template <class T>
+    [[gnu::always_inline]] T next() {
+        T value;
+        std::memcpy(&value, data_ + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
+    [[gnu::always_inline]] bool promise(uint64_t n, ReadError e, const char* name) {
+        if (n <= size_ - committed_) {
+            committed_ += n;
+            return true;
+        }
+        fail(e, name);
+        return false;
+    }
+    void fail(ReadError e, const char* name);
+    template <class T, int R>
+    [[gnu::always_inline]] inline void skipArray(const char* name);
+
     BinaryReader& r_;
+    const uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_;
+    std::size_t committed_;
+    bool failed_ = false;
 };
 
 class BinaryReader {
@@ -323,6 +352,7 @@ public:
         } else {
             fields("", shape);
         }
+        fields.finish();
         return ok();
     }
 
@@ -432,32 +462,6 @@ private:
         if (!ok()) a.erase();
     }
 
-    template <class T, int R>
-    void skipArray(const char* name) {
-        std::array<ArrayDim, R> dims{};
-        uint64_t total = 0;
-        if (!arrayHeader<T, R>(name, dims, total)) return;
-        if constexpr (Scalar<T>) {
-            pos_ += total * sizeof(T);
-        } else {
-            T shape{};
-            RecordSkipper fields(*this);
-            for (uint64_t i = 0; i < total && ok(); ++i) {
-                if constexpr (Record<T>) {
-                    shape.Fields(fields);
-                } else {
-                    fields(name, shape);
-                }
-            }
-        }
-    }
-
-    void skipString(const char* name) {
-        if (!ok()) return;
-        const uint16_t n = next<uint16_t>();
-        if (promise(n, ReadError::Truncated, name)) pos_ += n;
-    }
-
     std::span<const uint8_t> data_;
     std::size_t pos_ = 0;
     std::size_t committed_ = 0;
@@ -469,21 +473,67 @@ private:
 };
 
 inline bool RecordReader::ok() const { return r_.ok(); }
-inline bool RecordSkipper::ok() const { return r_.ok(); }
+inline RecordSkipper::RecordSkipper(BinaryReader& r)
+    : r_(r),
+      data_(r.data_.data()),
+      size_(r.data_.size()),
+      pos_(r.pos_),
+      committed_(r.committed_),
+      failed_(!r.ok()) {}
+
+inline void RecordSkipper::finish() {
+    if (failed_) return;
+    r_.pos_ = pos_;
+    r_.committed_ = committed_;
+}
 
 template <class T>
-void RecordSkipper::operator()(const char* name, T& field) {
+inline void RecordSkipper::operator()(const char* name, T& field) {
     if constexpr (Scalar<T>) {
-        r_.pos_ += sizeof(T);
+        pos_ += sizeof(T);
     } else if constexpr (std::same_as<T, std::string>) {
-        r_.skipString(name);
+        if (failed_) return;
+        const uint16_t n = next<uint16_t>();
+        if (promise(n, ReadError::Truncated, name)) pos_ += n;
     } else if constexpr (detail::IsStdArray<T>::value) {
         for (auto& e : field) (*this)(name, e);
     } else if constexpr (detail::IsBoundedArray<T>::value) {
-        r_.skipArray<typename T::value_type, T::rank>(name);
+        skipArray<typename T::value_type, T::rank>(name);
     } else {
         static_assert(Record<T>, "field type has no encoding");
         field.Fields(*this);
+    }
+}
+
+// The checks of BinaryReader::arrayHeader, in the same order with the same errors.
+template <class T, int R>
+inline void RecordSkipper::skipArray(const char* name) {
+    if (failed_) return;
+    const int16_t rank = next<int16_t>();
+    if (rank == 0) return;
+    if (rank != R) return fail(ReadError::BadDimensionCount, name);
+    if (!promise(8 * R, ReadError::Truncated, name)) return;
+    uint64_t total = 1;
+    for (int d = R - 1; d >= 0; --d) {
+        const int32_t count = next<int32_t>();
+        const int32_t lower = next<int32_t>();
+        if (count < 0) return fail(ReadError::BadCount, name);
+        if (int64_t(lower) + count - 1 > INT32_MAX) return fail(ReadError::BadBound, name);
+        total *= static_cast<uint64_t>(count);
+        if (total > size_ - committed_) return fail(ReadError::BadCount, name);
+    }
+    if (!promise(total * MinEncodedSize<T>(), ReadError::BadCount, name)) return;
+    if constexpr (Scalar<T>) {
+        pos_ += total * sizeof(T);
+    } else {
+        T shape{};
+        for (uint64_t i = 0; i < total && !failed_; ++i) {
+            if constexpr (Record<T>) {
+                shape.Fields(*this);
+            } else {
+                (*this)(name, shape);
+            }
+        }
     }
 }
 

@@ -74,8 +74,9 @@ T ValueAt(const BoundedArray<T>& a, int32_t i) {
 
 class DocReader {
   public:
-    DocReader(std::span<const uint8_t> bytes, const Catalogues& loaded, Document& out)
-        : r_(bytes), loaded_(loaded), doc_(out) {}
+    DocReader(std::span<const uint8_t> bytes, const Catalogues& loaded, Document& out,
+              platform::WorkerPool* workers)
+        : r_(bytes), loaded_(loaded), doc_(out), workers_(workers) {}
 
     DocFileResult run();
 
@@ -134,6 +135,7 @@ class DocReader {
     BinaryReader r_;
     const Catalogues& loaded_;
     Document& doc_;
+    platform::WorkerPool* workers_;
     std::array<int32_t, kDirectoryEntries> dir_{};
     int16_t version_ = 0;
     CatalogueKindsUsed used_;
@@ -267,7 +269,8 @@ bool DocReader::readPages() {
             slots[i - 1] = {&doc_.DocPages(i), views ? &doc_.DocPageViews(i) : nullptr};
         }
         if (!ReadPageSequence(r_, slots,
-                              [&](std::size_t i) { repairPage(*slots[i].page, notes[i]); })) {
+                              [&](std::size_t i) { repairPage(*slots[i].page, notes[i]); },
+                              workers_)) {
             return false;
         }
     } else {
@@ -715,7 +718,7 @@ DocFileResult ReadFile(const std::string& path, Document& doc, const DocFileCont
         Buhin_FileRead(loaded, ctx.catalogueFile, false, silent);
     }
     Document fresh;
-    DocFileResult res = DecodeDocument(*bytes, loaded, fresh);
+    DocFileResult res = DecodeDocument(*bytes, loaded, fresh, ctx.workers);
     if (!res.ok()) {
         if (ctx.ui) {
             const char* text = res.status == DocFileStatus::NewerVersion ? kNewerVersionMessage
@@ -740,8 +743,8 @@ const Catalogues& DocCatalogues(const Document& doc) {
 }
 
 DocFileResult DecodeDocument(std::span<const uint8_t> bytes, const Catalogues& loaded,
-                             Document& out) {
-    DocReader reader(bytes, loaded, out);
+                             Document& out, platform::WorkerPool* workers) {
+    DocReader reader(bytes, loaded, out, workers);
     return reader.run();
 }
 

@@ -24,6 +24,7 @@
 #include "document/catalogue.h"
 #include "document/document.h"
 #include "platform/ui.h"
+#include "platform/worker_pool.h"
 
 namespace plenova::document {
 
@@ -74,6 +75,8 @@ struct DocFileContext {
     std::string catalogueFile;
     // Writing: called with (i, count) before page i is written (the auto-backup progress bar).
     std::function<void(int, int)> progress;
+    // Threads kept for reading long documents; without them a long read starts its own.
+    platform::WorkerPool* workers = nullptr;
 };
 
 // A set of pages to save in place of the document's own (the parked plan pages while elevation
@@ -106,9 +109,10 @@ DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out);
 
 // Decodes document bytes into `out` (a fresh document). `loaded` are the catalogues the
 // document's models are merged into (normally the catalogue file's). No message is shown; on
-// failure `out` is unspecified and must be dropped.
+// failure `out` is unspecified and must be dropped. Long page lists are read on `workers`' threads
+// (or threads started for the read).
 DocFileResult DecodeDocument(std::span<const uint8_t> bytes, const Catalogues& loaded,
-                             Document& out);
+                             Document& out, platform::WorkerPool* workers = nullptr);
 
 // The document's loaded catalogues.
 Catalogues& DocCatalogues(Document& doc);

@@ -9,6 +9,7 @@
 
 #include "document/binary_io.h"
 #include "document/page_records.h"
+#include "platform/worker_pool.h"
 
 namespace plenova::document {
 
@@ -26,7 +27,8 @@ using PageFinish = std::function<void(std::size_t)>;
 // with every check of the read and nothing kept, to find where each page begins; the pages are
 // then read on several threads. A refusal is found by the walk, so r reports it exactly as a
 // read in turn would. False on failure (r's error set); the pages then hold nothing to rely on.
+// The threads are `workers`' (a pool kept for the purpose), or started for this read without one.
 bool ReadPageSequence(BinaryReader& r, std::span<const PageSlot> slots,
-                      const PageFinish& finish = {});
+                      const PageFinish& finish = {}, platform::WorkerPool* workers = nullptr);
 
 }  // namespace plenova::document

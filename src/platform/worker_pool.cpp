@@ -1,0 +1,138 @@
+#include "platform/worker_pool.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace plenova::platform {
+
+namespace {
+// A run's release state in one word, so that a worker can sleep on it: the number of jobs
+// available, and a bit set once nothing more will be released.
+constexpr uint32_t kClosed = 0x80000000u;
+constexpr uint32_t kCountMask = kClosed - 1;
+}  // namespace
+
+struct WorkerPool::Batch {
+    const Job* job = nullptr;
+    std::size_t count = 0;
+    std::atomic<uint32_t> state{0};
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+};
+
+unsigned WorkerPool::DefaultHelpers() {
+    const unsigned hw = std::thread::hardware_concurrency();
+    return hw > 1 ? hw - 1 : 0;
+}
+
+WorkerPool::WorkerPool(unsigned helpers) : helpers_(helpers) {}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(m_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+void WorkerPool::start() {
+    started_ = true;
+    try {
+        threads_.reserve(helpers_);
+        for (unsigned i = 0; i < helpers_; ++i) threads_.emplace_back([this] { helperLoop(); });
+    } catch (const std::exception&) {
+        // No more threads to be had: the ones started share the work.
+    }
+}
+
+void WorkerPool::helperLoop() {
+    uint64_t seen = 0;
+    for (;;) {
+        Batch* b = nullptr;
+        {
+            std::unique_lock lock(m_);
+            wake_.wait(lock, [&] { return stopping_ || (batch_ && generation_ != seen); });
+            if (stopping_) return;
+            seen = generation_;
+            b = batch_;
+            ++inBatch_;
+        }
+        work(*b);
+        {
+            std::lock_guard lock(m_);
+            if (--inBatch_ == 0) idle_.notify_all();
+        }
+    }
+}
+
+void WorkerPool::work(Batch& b) {
+    try {
+        for (std::size_t i = b.next++; i < b.count && !b.failed; i = b.next++) {
+            uint32_t s = b.state.load(std::memory_order_acquire);
+            while ((s & kCountMask) <= i) {
+                if (s & kClosed) return;  // never released
+                b.state.wait(s, std::memory_order_acquire);
+                s = b.state.load(std::memory_order_acquire);
+            }
+            if (!(*b.job)(i)) b.failed = true;
+        }
+    } catch (...) {  // the caller learns of it through jobsDone
+        b.failed = true;
+    }
+}
+
+WorkerPool::Result WorkerPool::run(std::size_t count, const Job& job, const Lead& lead) {
+    if (count > kCountMask) throw std::length_error("WorkerPool: too many jobs");
+    Batch b;
+    b.job = &job;
+    b.count = count;
+
+    std::unique_lock runLock(runMutex_, std::try_to_lock);
+    bool shared = false;
+    if (runLock.owns_lock() && helpers_ > 0 && count > 1) {
+        if (!started_) start();
+        if (!threads_.empty()) {
+            {
+                std::lock_guard lock(m_);
+                batch_ = &b;
+                ++generation_;
+            }
+            wake_.notify_all();
+            shared = true;
+        }
+    }
+
+    Result result;
+    std::exception_ptr leadError;
+    try {
+        const Release release = [&](std::size_t k) {
+            b.state.store(static_cast<uint32_t>(std::min(k, count)), std::memory_order_release);
+            b.state.notify_all();
+        };
+        result.led = lead(release);
+    } catch (...) {
+        leadError = std::current_exception();
+    }
+    if (result.led) {
+        b.state.store(static_cast<uint32_t>(count) | kClosed, std::memory_order_release);
+    } else {
+        b.state.fetch_or(kClosed, std::memory_order_release);
+    }
+    b.state.notify_all();
+    if (result.led) work(b);
+
+    if (shared) {
+        std::unique_lock lock(m_);
+        batch_ = nullptr;  // no helper joins from now on
+        idle_.wait(lock, [&] { return inBatch_ == 0; });
+    }
+    if (leadError) std::rethrow_exception(leadError);
+    result.jobsDone = result.led && !b.failed;
+    return result;
+}
+
+}  // namespace plenova::platform
