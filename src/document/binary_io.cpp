@@ -20,14 +20,6 @@ const char* ReadErrorName(ReadError e) {
     return "unknown";
 }
 
-namespace {
-bool IsAscii(const uint8_t* p, std::size_t n) {
-    uint8_t any = 0;
-    for (std::size_t i = 0; i < n; ++i) any |= p[i];
-    return any < 0x80;
-}
-}  // namespace
-
 void BinaryWriter::putLarge(const void* p, std::size_t n) {
     flush();
     const auto* b = static_cast<const uint8_t*>(p);
@@ -46,7 +38,7 @@ void BinaryWriter::flushBuffer() {
 
 void BinaryWriter::writeString(const char* name, const std::string& s) {
     const auto* text = reinterpret_cast<const uint8_t*>(s.data());
-    if (s.size() <= 0xFFFF && IsAscii(text, s.size())) {  // ASCII is the same in CP932
+    if (s.size() <= 0xFFFF && detail::IsAsciiText(text, s.size())) {  // ASCII is the same in CP932
         uint16_t n = static_cast<uint16_t>(s.size());
         put(&n, 2);
         put(text, s.size());
@@ -84,7 +76,7 @@ bool BinaryReader::seek(std::size_t pos) {
     return true;
 }
 
-void RecordSkipper::fail(ReadError e, const char* name) {
+void detail::FieldCursor::fail(ReadError e, const char* name) {
     if (failed_) return;
     failed_ = true;
     r_.pos_ = pos_;  // where the error was found, as reading reports it
@@ -98,19 +90,9 @@ void BinaryReader::fail(ReadError e, const char* field) {
     errorField_ = field ? field : "";
 }
 
-void BinaryReader::readString(const char* name, std::string& s) {
-    if (!ok()) return;
-    const uint16_t n = next<uint16_t>();
-    if (!promise(n, ReadError::Truncated, name)) return;
-    const uint8_t* p = data_.data() + pos_;
-    pos_ += n;
-    if (IsAscii(p, n)) {  // ASCII reads as itself
-        s.assign(reinterpret_cast<const char*>(p), n);
-        return;
-    }
-    std::string_view bytes(reinterpret_cast<const char*>(p), n);
-    const detail::TextCache::Entry* hit = cache_.find(bytes);
-    if (!hit) hit = &cache_.put(bytes, codec_.fromCp932(bytes), 0);
+void BinaryReader::convertText(std::string_view cp932, std::string& s) {
+    const detail::TextCache::Entry* hit = cache_.find(cp932);
+    if (!hit) hit = &cache_.put(cp932, codec_.fromCp932(cp932), 0);
     s = hit->to;
 }
 

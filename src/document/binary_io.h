@@ -247,37 +247,19 @@ const char* ReadErrorName(ReadError e);
 
 class BinaryReader;
 
-// Walks the fields of values whose smallest encoding the BinaryReader has already found in the
-// bytes (see BinaryReader::promise): fixed-size fields are copied without further checks, and
-// only strings and arrays check the bytes they add beyond that smallest size. Records get one
-// of these as their visitor when they are read.
-class RecordReader {
+namespace detail {
+// The position of a walk through a record that BinaryReader has promised (see
+// BinaryReader::promise), held apart from the reader so that the compiler can keep it in a
+// register: the walk is a chain of dependent loads. finish() hands it back.
+class FieldCursor {
 public:
-    explicit RecordReader(BinaryReader& r) : r_(r) {}
-    bool ok() const;
-
-    template <class T>
-    void operator()(const char* name, T& field);
-
-private:
-    BinaryReader& r_;
-};
-
-// Walks the encoding of values like RecordReader, with the same checks, keeping nothing. It
-// works on its own copy of the reader's position (one the compiler can keep in a register: a
-// walk is a chain of dependent loads) and hands it back with finish().
-class RecordSkipper {
-public:
-    explicit RecordSkipper(BinaryReader& r);
+    explicit FieldCursor(BinaryReader& r);
     bool ok() const { return !failed_; }
     // Hands the position back to the reader (nothing to hand back after a failure: the reader
     // holds the error then).
     void finish();
 
-    template <class T>
-    [[gnu::always_inline]] inline void operator()(const char* name, T& field);
-
-private:
+protected:
     template <class T>
     [[gnu::always_inline]] T next() {
         T value;
@@ -285,6 +267,7 @@ private:
         pos_ += sizeof(T);
         return value;
     }
+    // Checks that n more bytes are present and owes them to the fields being walked.
     [[gnu::always_inline]] bool promise(uint64_t n, ReadError e, const char* name) {
         if (n <= size_ - committed_) {
             committed_ += n;
@@ -294,15 +277,50 @@ private:
         return false;
     }
     void fail(ReadError e, const char* name);
+
+    // Reads an array's dimensions and promises the smallest encoding of its elements. False
+    // when the array was never sized or the header is refused (the error is set then).
     template <class T, int R>
-    [[gnu::always_inline]] inline void skipArray(const char* name);
+    [[gnu::always_inline]] bool arrayHeader(const char* name, std::array<ArrayDim, R>& dims,
+                                            uint64_t& total);
 
     BinaryReader& r_;
     const uint8_t* data_;
     std::size_t size_;
     std::size_t pos_;
     std::size_t committed_;
-    bool failed_ = false;
+    bool failed_;
+};
+}  // namespace detail
+
+// Walks the fields of values whose smallest encoding the BinaryReader has already found in the
+// bytes: fixed-size fields are copied without further checks, and only strings and arrays check
+// the bytes they add beyond that smallest size. Records get one of these as their visitor when
+// they are read.
+class RecordReader : public detail::FieldCursor {
+public:
+    using FieldCursor::FieldCursor;
+
+    template <class T>
+    [[gnu::always_inline]] inline void operator()(const char* name, T& field);
+
+private:
+    [[gnu::always_inline]] inline void readString(const char* name, std::string& s);
+    template <class T, int R>
+    [[gnu::always_inline]] inline void readArray(const char* name, BoundedArray<T, R>& a);
+};
+
+// Walks the encoding of values like RecordReader, with the same checks, keeping nothing.
+class RecordSkipper : public detail::FieldCursor {
+public:
+    using FieldCursor::FieldCursor;
+
+    template <class T>
+    [[gnu::always_inline]] inline void operator()(const char* name, T& field);
+
+private:
+    template <class T, int R>
+    [[gnu::always_inline]] inline void skipArray(const char* name);
 };
 
 class BinaryReader {
@@ -336,6 +354,7 @@ public:
         } else {
             fields("", tmp);
         }
+        fields.finish();
         if (!ok()) return false;
         out = std::move(tmp);
         return true;
@@ -358,7 +377,8 @@ public:
 
     bool readBytes(void* p, std::size_t n, const char* field) {
         if (!ok() || !promise(n, ReadError::Truncated, field)) return false;
-        copyOut(p, n);
+        if (n) std::memcpy(p, data_.data() + pos_, n);
+        pos_ += n;
         return true;
     }
 
@@ -373,11 +393,12 @@ public:
         } else {
             fields(name, field);
         }
+        fields.finish();
     }
 
 private:
+    friend class detail::FieldCursor;
     friend class RecordReader;
-    friend class RecordSkipper;
 
     // Bytes from pos_ up to committed_ are known to be present and are owed to fields that are
     // being read; everything a RecordReader copies without a check lies in that range.
@@ -390,77 +411,9 @@ private:
         fail(e, name);
         return false;
     }
-    [[gnu::always_inline]] void copyOut(void* p, std::size_t n) {
-        if (n) std::memcpy(p, data_.data() + pos_, n);
-        pos_ += n;
-    }
-    template <class T>
-    [[gnu::always_inline]] T next() {
-        T value;
-        std::memcpy(&value, data_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        return value;
-    }
 
-    void readString(const char* name, std::string& s);
-
-    // Reads an array's dimensions and promises the smallest encoding of its elements. False
-    // when the array was never sized or the header is refused (the error is set then).
-    template <class T, int R>
-    bool arrayHeader(const char* name, std::array<ArrayDim, R>& dims, uint64_t& total) {
-        if (!ok()) return false;
-        const int16_t rank = next<int16_t>();
-        if (rank == 0) return false;
-        if (rank != R) {
-            fail(ReadError::BadDimensionCount, name);
-            return false;
-        }
-        if (!promise(8 * R, ReadError::Truncated, name)) return false;
-        total = 1;
-        for (int d = R - 1; d >= 0; --d) {
-            const int32_t count = next<int32_t>();
-            const int32_t lower = next<int32_t>();
-            if (count < 0) {
-                fail(ReadError::BadCount, name);
-                return false;
-            }
-            if (int64_t(lower) + count - 1 > INT32_MAX) {
-                fail(ReadError::BadBound, name);
-                return false;
-            }
-            dims[d] = ArrayDim{lower, count};
-            total *= static_cast<uint64_t>(count);
-            if (total > data_.size() - committed_) {  // every element takes at least one byte
-                fail(ReadError::BadCount, name);
-                return false;
-            }
-        }
-        return promise(total * MinEncodedSize<T>(), ReadError::BadCount, name);
-    }
-
-    template <class T, int R>
-    void readArray(const char* name, BoundedArray<T, R>& a) {
-        a.erase();
-        std::array<ArrayDim, R> dims{};
-        uint64_t total = 0;
-        if (!arrayHeader<T, R>(name, dims, total)) return;
-        if constexpr (Scalar<T>) {
-            a.reshapeForOverwrite(dims);  // every element is copied from the bytes below
-            copyOut(a.elements().data(), a.elements().size() * sizeof(T));
-        } else {
-            a.reshape(dims);  // fresh elements: records need no clearing before their fields
-            RecordReader fields(*this);
-            for (auto& e : a.elements()) {
-                if constexpr (Record<T>) {
-                    e.Fields(fields);
-                } else {
-                    fields(name, e);
-                }
-                if (!ok()) break;
-            }
-        }
-        if (!ok()) a.erase();
-    }
+    // Text that is not ASCII, converted from CP932 (the last few conversions are kept).
+    void convertText(std::string_view cp932, std::string& s);
 
     std::span<const uint8_t> data_;
     std::size_t pos_ = 0;
@@ -472,8 +425,9 @@ private:
     std::string errorField_;
 };
 
-inline bool RecordReader::ok() const { return r_.ok(); }
-inline RecordSkipper::RecordSkipper(BinaryReader& r)
+namespace detail {
+
+inline FieldCursor::FieldCursor(BinaryReader& r)
     : r_(r),
       data_(r.data_.data()),
       size_(r.data_.size()),
@@ -481,10 +435,105 @@ inline RecordSkipper::RecordSkipper(BinaryReader& r)
       committed_(r.committed_),
       failed_(!r.ok()) {}
 
-inline void RecordSkipper::finish() {
+inline void FieldCursor::finish() {
     if (failed_) return;
     r_.pos_ = pos_;
     r_.committed_ = committed_;
+}
+
+template <class T, int R>
+inline bool FieldCursor::arrayHeader(const char* name, std::array<ArrayDim, R>& dims,
+                                     uint64_t& total) {
+    if (failed_) return false;
+    const int16_t rank = next<int16_t>();
+    if (rank == 0) return false;
+    if (rank != R) {
+        fail(ReadError::BadDimensionCount, name);
+        return false;
+    }
+    if (!promise(8 * R, ReadError::Truncated, name)) return false;
+    total = 1;
+    for (int d = R - 1; d >= 0; --d) {
+        const int32_t count = next<int32_t>();
+        const int32_t lower = next<int32_t>();
+        if (count < 0) {
+            fail(ReadError::BadCount, name);
+            return false;
+        }
+        if (int64_t(lower) + count - 1 > INT32_MAX) {
+            fail(ReadError::BadBound, name);
+            return false;
+        }
+        dims[d] = ArrayDim{lower, count};
+        total *= static_cast<uint64_t>(count);
+        if (total > size_ - committed_) {  // every element takes at least one byte
+            fail(ReadError::BadCount, name);
+            return false;
+        }
+    }
+    return promise(total * MinEncodedSize<T>(), ReadError::BadCount, name);
+}
+
+inline bool IsAsciiText(const uint8_t* p, std::size_t n) {
+    uint8_t any = 0;
+    for (std::size_t i = 0; i < n; ++i) any |= p[i];
+    return any < 0x80;
+}
+
+}  // namespace detail
+
+template <class T>
+inline void RecordReader::operator()(const char* name, T& field) {
+    if constexpr (Scalar<T>) {
+        field = next<T>();
+    } else if constexpr (std::same_as<T, std::string>) {
+        readString(name, field);
+    } else if constexpr (detail::IsStdArray<T>::value) {
+        for (auto& e : field) (*this)(name, e);
+    } else if constexpr (detail::IsBoundedArray<T>::value) {
+        readArray(name, field);
+    } else {
+        static_assert(Record<T>, "field type has no encoding");
+        field.Fields(*this);  // part of a record read fresh: nothing to clear
+    }
+}
+
+inline void RecordReader::readString(const char* name, std::string& s) {
+    if (failed_) return;
+    const uint16_t n = next<uint16_t>();
+    if (!promise(n, ReadError::Truncated, name)) return;
+    const uint8_t* p = data_ + pos_;
+    pos_ += n;
+    if (detail::IsAsciiText(p, n)) {  // ASCII reads as itself
+        s.assign(reinterpret_cast<const char*>(p), n);
+    } else {
+        r_.convertText(std::string_view(reinterpret_cast<const char*>(p), n), s);
+    }
+}
+
+template <class T, int R>
+inline void RecordReader::readArray(const char* name, BoundedArray<T, R>& a) {
+    a.erase();
+    std::array<ArrayDim, R> dims{};
+    uint64_t total = 0;
+    if (!arrayHeader<T, R>(name, dims, total)) return;
+    if constexpr (Scalar<T>) {
+        a.reshapeForOverwrite(dims);  // every element is copied from the bytes below
+        const std::size_t n = a.elements().size() * sizeof(T);
+        if (n) std::memcpy(a.elements().data(), data_ + pos_, n);
+        pos_ += n;
+    } else {
+        a.reshape(dims);  // fresh elements: records need no clearing before their fields
+        for (auto& e : a.elements()) {
+            if constexpr (Record<T>) {
+                e.Fields(*this);
+            } else {
+                (*this)(name, e);
+            }
+            if (failed_) break;
+        }
+    }
+    if (failed_) a.erase();
 }
 
 template <class T>
@@ -505,24 +554,11 @@ inline void RecordSkipper::operator()(const char* name, T& field) {
     }
 }
 
-// The checks of BinaryReader::arrayHeader, in the same order with the same errors.
 template <class T, int R>
 inline void RecordSkipper::skipArray(const char* name) {
-    if (failed_) return;
-    const int16_t rank = next<int16_t>();
-    if (rank == 0) return;
-    if (rank != R) return fail(ReadError::BadDimensionCount, name);
-    if (!promise(8 * R, ReadError::Truncated, name)) return;
-    uint64_t total = 1;
-    for (int d = R - 1; d >= 0; --d) {
-        const int32_t count = next<int32_t>();
-        const int32_t lower = next<int32_t>();
-        if (count < 0) return fail(ReadError::BadCount, name);
-        if (int64_t(lower) + count - 1 > INT32_MAX) return fail(ReadError::BadBound, name);
-        total *= static_cast<uint64_t>(count);
-        if (total > size_ - committed_) return fail(ReadError::BadCount, name);
-    }
-    if (!promise(total * MinEncodedSize<T>(), ReadError::BadCount, name)) return;
+    std::array<ArrayDim, R> dims{};
+    uint64_t total = 0;
+    if (!arrayHeader<T, R>(name, dims, total)) return;
     if constexpr (Scalar<T>) {
         pos_ += total * sizeof(T);
     } else {
@@ -534,22 +570,6 @@ inline void RecordSkipper::skipArray(const char* name) {
                 (*this)(name, shape);
             }
         }
-    }
-}
-
-template <class T>
-void RecordReader::operator()(const char* name, T& field) {
-    if constexpr (Scalar<T>) {
-        field = r_.next<T>();
-    } else if constexpr (std::same_as<T, std::string>) {
-        r_.readString(name, field);
-    } else if constexpr (detail::IsStdArray<T>::value) {
-        for (auto& e : field) (*this)(name, e);
-    } else if constexpr (detail::IsBoundedArray<T>::value) {
-        r_.readArray(name, field);
-    } else {
-        static_assert(Record<T>, "field type has no encoding");
-        field.Fields(*this);  // part of a record read fresh: nothing to clear
     }
 }
 
