@@ -22,8 +22,9 @@ PageData PageData::forStorage() const {
 namespace plenova::document {
 
 namespace {
+template <class W>
 struct StoredPageVisitor {
-    BinaryWriter& w;
+    W& w;
     template <class T>
     void operator()(const char* name, T& field) {
         if constexpr (std::same_as<T, GroundTexData>) {
@@ -49,7 +50,12 @@ struct StoredPageVisitor {
 }  // namespace
 
 void WriteStoredPage(BinaryWriter& w, const PageData& page) {
-    StoredPageVisitor visitor{w};
+    StoredPageVisitor<BinaryWriter> visitor{w};
+    const_cast<PageData&>(page).Fields(visitor);
+}
+
+void AddStoredPageSize(EncodedSizer& sizer, const PageData& page) {
+    StoredPageVisitor<EncodedSizer> visitor{sizer};
     const_cast<PageData&>(page).Fields(visitor);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "document/binary_io.h"
+#include "document/encoded_size.h"
 #include "document/object_records.h"
 #include "document/record_parts.h"
 
@@ -193,6 +194,8 @@ struct PageData {
 // Writes a page as documents store it: GroundTexFlg, the tile counts and the tiles of the
 // ground texture written as 0 / empty, whatever the page holds in memory.
 void WriteStoredPage(BinaryWriter& w, const PageData& page);
+// Adds the number of bytes WriteStoredPage writes for the page.
+void AddStoredPageSize(EncodedSizer& sizer, const PageData& page);
 
 // A saved 3D viewpoint of the walk-through.
 struct ViewPointRec {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/encoded_size.h"
 #include "document/object_records.h"
 #include "document/page_records.h"
 
@@ -90,6 +91,9 @@ TYPED_TEST(RecordRoundTrip, EveryFieldSurvivesWriteAndRead) {
     EXPECT_EQ(back, original);
     // Writing what was read gives the same bytes.
     EXPECT_EQ(EncodeValue(back), bytes);
+    // Its size is known without writing it, and so is a fresh record's (arrays never sized).
+    EXPECT_EQ(EncodedSize(original), bytes.size());
+    EXPECT_EQ(EncodedSize(TypeParam{}), EncodeValue(TypeParam{}).size());
     // Skipping the value walks exactly the bytes reading takes, and so does every cut copy.
     BinaryReader s(bytes);
     ASSERT_TRUE(s.skip<TypeParam>());
@@ -103,6 +107,34 @@ TYPED_TEST(RecordRoundTrip, EveryFieldSurvivesWriteAndRead) {
         EXPECT_EQ(ss.error(), rs.error()) << "cut at " << cut;
         EXPECT_EQ(ss.errorOffset(), rs.errorOffset()) << "cut at " << cut;
     }
+}
+
+// Texts are measured as they are written: in CP932, with "?" for what CP932 cannot hold; one too
+// long for its count has no size. A stored page leaves its ground tiles out.
+TEST(EncodedSizeTest, TextsAndStoredPagesMeasureAsTheyAreWritten) {
+    for (const std::string& text : {std::string("plain"), std::string("仮設足場 2F"),
+                                    std::string("雪☃だるま"), std::string(40000, 'a') + "あ"}) {
+        ZukeiData z;
+        z.Name = text;
+        z.FontName = text;
+        EXPECT_EQ(EncodedSize(z), EncodeValue(z).size()) << text.size();
+    }
+    ZukeiData tooLong;
+    tooLong.Name = std::string(0x10000, 'x');
+    EXPECT_FALSE(EncodedSize(tooLong).has_value());
+    tooLong.Name.clear();
+    for (int i = 0; i < 0x8000; ++i) tooLong.Name += "あ";  // 64 KB in CP932
+    EXPECT_FALSE(EncodedSize(tooLong).has_value());
+
+    PageData page = Filled<PageData>();
+    ASSERT_TRUE(page.GroundTex.Tile.isSized());
+    std::vector<uint8_t> stored;
+    BinaryWriter w(stored);
+    WriteStoredPage(w, page);
+    EncodedSizer sizer;
+    AddStoredPageSize(sizer, page);
+    EXPECT_EQ(sizer.total(), stored.size());
+    EXPECT_LT(stored.size(), EncodeValue(page).size());
 }
 
 TYPED_TEST(RecordRoundTrip, CopiesAreDeep) {
