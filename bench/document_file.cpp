@@ -169,13 +169,17 @@ std::string BenchPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
+// Saving as the program does: encoded straight into the temporary file that replaces the
+// old one.
 void BM_SaveDocument(benchmark::State& state) {
-    const Document& doc = BigDocument();
+    Document doc = BigDocument();  // saving clears the changed flag, so a copy of its own
     std::string path = BenchPath("plenova_bench_save.ZVQ");
+    const DocFileContext ctx;  // no messages
+    const PageSetRef pages{doc.DocPages, doc.DocPageViews, doc.DocPageMacCtl, doc.DocPageCount,
+                           doc.CurPageNo};
     for (auto _ : state) {
-        std::vector<uint8_t> bytes;
-        EncodeDocument(doc, bytes);
-        if (!WriteFileAtomic(path, bytes)) state.SkipWithError("write failed");
+        auto res = DataFile_Write(path, doc, pages, ctx);
+        if (!res.ok()) state.SkipWithError(res.detail.c_str());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BigBytes().size()));
     std::remove(path.c_str());

@@ -26,13 +26,19 @@ void BinaryWriter::putLarge(const void* p, std::size_t n) {
     if (n <= BufSize) {
         std::memcpy(buf_.data(), b, n);
         bufLen_ = n;
+    } else if (out_) {
+        out_->insert(out_->end(), b, b + n);
     } else {
-        out_.insert(out_.end(), b, b + n);
+        sink_->append(b, n);  // straight from the caller's bytes
     }
 }
 
 void BinaryWriter::flushBuffer() {
-    out_.insert(out_.end(), buf_.data(), buf_.data() + bufLen_);
+    if (out_) {
+        out_->insert(out_->end(), buf_.data(), buf_.data() + bufLen_);
+    } else {
+        sink_->append(buf_.data(), bufLen_);
+    }
     bufLen_ = 0;
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -123,9 +124,28 @@ enum class WriteError {
     StringTooLong,  // more than 65535 bytes in CP932
 };
 
+// Where a BinaryWriter that streams its output sends the bytes (a file being written, for
+// one). It gets them in pieces of up to the writer's buffer size, and each large array in one
+// piece straight from the array's elements.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // Takes the next n bytes.
+    virtual void append(const uint8_t* p, std::size_t n) = 0;
+    // Number of bytes taken so far.
+    virtual std::size_t size() const = 0;
+};
+
+// Writes into a vector, appending to what it holds, or streams into a ByteSink. Either way the
+// output holds everything written once an outermost call returns, and position() counts the
+// bytes the output held before the writer started.
 class BinaryWriter {
 public:
-    explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out) {}
+    // Pieces up to this size gather in the writer's buffer; larger ones go to the output whole.
+    static constexpr std::size_t BufSize = 8192;
+
+    explicit BinaryWriter(std::vector<uint8_t>& out) : out_(&out) {}
+    explicit BinaryWriter(ByteSink& sink) : sink_(&sink) {}
     ~BinaryWriter() {
         try {
             flush();  // only left over when a write was cut short by an exception
@@ -141,23 +161,25 @@ public:
     // Characters written as "?" because CP932 cannot hold them.
     int unencodable() const { return unencodable_; }
     // 0-based position of the next byte.
-    std::size_t position() const { return out_.size() + bufLen_; }
+    std::size_t position() const { return (out_ ? out_->size() : sink_->size()) + bufLen_; }
 
     template <class T>
     void write(const T& value) {
         (*this)("", const_cast<T&>(value));
     }
 
-    // Appends raw bytes. Small pieces gather in a buffer that reaches `out` at the end of
-    // every outermost call, so `out` holds everything written once a call returns.
+    // Appends raw bytes. Small pieces gather in a buffer that reaches the output at the end of
+    // every outermost call, so the output holds everything written once a call returns.
     void writeBytes(const void* p, std::size_t n) {
         put(p, n);
         if (depth_ == 0) flush();
     }
-    // Overwrites a 32-bit value already written at 0-based position `pos`.
+    // Overwrites a 32-bit value already written at 0-based position `pos`. Only a writer into a
+    // vector can: bytes handed to a sink are gone, and patching them is a logic_error.
     void patchInt32(std::size_t pos, int32_t value) {
+        if (!out_) throw std::logic_error("BinaryWriter: a sink's bytes cannot be patched");
         flush();
-        std::memcpy(out_.data() + pos, &value, 4);
+        std::memcpy(out_->data() + pos, &value, 4);
     }
 
     template <class T>
@@ -222,8 +244,9 @@ private:
     }
     void flushBuffer();
 
-    static constexpr std::size_t BufSize = 8192;
-    std::vector<uint8_t>& out_;
+    // Exactly one of the two is set.
+    std::vector<uint8_t>* out_ = nullptr;
+    ByteSink* sink_ = nullptr;
     std::array<uint8_t, BufSize> buf_;
     std::size_t bufLen_ = 0;
     int depth_ = 0;

@@ -600,18 +600,23 @@ void DocReader::finishDocument() {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+// Writes the file into an empty output: 404 zero bytes where the directory goes, then the
+// sections, noting their positions. The caller puts the directory in place at the end.
 class DocWriter {
   public:
-    DocWriter(std::vector<uint8_t>& out) : out_(out), w_(out) {}
+    explicit DocWriter(BinaryWriter& w) : w_(w) {}
 
     void run(const Document& doc, const PageSetRef& pages,
              const std::function<void(int, int)>& progress);
-    BinaryWriter& writer() { return w_; }
+    // The directory's bytes: entry i is the 1-based position of section i, 0 when absent.
+    std::array<uint8_t, kDirectoryBytes> directory() const {
+        std::array<uint8_t, kDirectoryBytes> bytes;
+        std::memcpy(bytes.data(), dir_.data(), kDirectoryBytes);  // little-endian, as w_ writes
+        return bytes;
+    }
 
   private:
-    void entry(int i) {
-        w_.patchInt32(4 * static_cast<std::size_t>(i), static_cast<int32_t>(w_.position() + 1));
-    }
+    void entry(int i) { dir_[i] = static_cast<int32_t>(w_.position() + 1); }
     template <class T>
     void writeList(const BoundedArray<T>& list, int16_t count) {
         int16_t n = count;
@@ -620,14 +625,15 @@ class DocWriter {
         for (int16_t i = 1; i <= n; ++i) w_.write(list(i));
     }
 
-    std::vector<uint8_t>& out_;
-    BinaryWriter w_;
+    BinaryWriter& w_;
+    std::array<int32_t, kDirectoryEntries> dir_{};
 };
+static_assert(sizeof(std::array<int32_t, kDirectoryEntries>) == kDirectoryBytes);
 
 void DocWriter::run(const Document& doc, const PageSetRef& ps,
                     const std::function<void(int, int)>& progress) {
-    out_.clear();
-    out_.resize(kDirectoryBytes, 0);
+    const std::array<uint8_t, kDirectoryBytes> zeros{};
+    w_.writeBytes(zeros.data(), zeros.size());
     // 1: header.
     entry(1);
     w_.write(DataFileHeader{});
@@ -673,6 +679,30 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     const MacControlData noScenes;
     for (int16_t i = 1; i <= count; ++i) w_.write(ps.scenes.contains(i) ? ps.scenes(i) : noScenes);
 }
+
+// What encoding came to. Fails (WriteFailed, detail set) only when a text was too long for
+// its field.
+DocFileResult EncodeResult(const BinaryWriter& w) {
+    DocFileResult res;
+    res.version = DocumentVersion;
+    res.unencodable = w.unencodable();
+    if (!w.ok()) {
+        res.status = DocFileStatus::WriteFailed;
+        res.detail = "text too long in " + w.errorField();
+    }
+    return res;
+}
+
+// Hands the writer's bytes to the file being written.
+class FileSink : public ByteSink {
+  public:
+    explicit FileSink(AtomicFileWriter& file) : file_(file) {}
+    void append(const uint8_t* p, std::size_t n) override { file_.write(p, n); }
+    std::size_t size() const override { return file_.size(); }
+
+  private:
+    AtomicFileWriter& file_;
+};
 
 // A Ui that shows nothing (reading without a user interface).
 class SilentUi : public platform::Ui {
@@ -751,16 +781,13 @@ DocFileResult DecodeDocument(std::span<const uint8_t> bytes, const Catalogues& l
 DocFileResult EncodeDocument(const Document& doc, const PageSetRef& pages,
                              std::vector<uint8_t>& out,
                              const std::function<void(int, int)>& progress) {
-    DocWriter writer(out);
+    out.clear();
+    BinaryWriter w(out);
+    DocWriter writer(w);
     writer.run(doc, pages, progress);
-    DocFileResult res;
-    res.version = DocumentVersion;
-    res.unencodable = writer.writer().unencodable();
-    if (!writer.writer().ok()) {
-        res.status = DocFileStatus::WriteFailed;
-        res.detail = "text too long in " + writer.writer().errorField();
-    }
-    return res;
+    const auto dir = writer.directory();
+    std::memcpy(out.data(), dir.data(), dir.size());
+    return EncodeResult(w);
 }
 
 DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out) {
@@ -772,17 +799,27 @@ DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out) {
 
 DocFileResult DataFile_Write(const std::string& path, Document& doc, const PageSetRef& pages,
                              const DocFileContext& ctx) {
-    std::vector<uint8_t> bytes;
-    DocFileResult res = EncodeDocument(doc, pages, bytes, ctx.progress);
-    if (!res.ok()) {
+    // Streamed into the temporary file beside the target; the directory goes in last.
+    AtomicFileWriter file(path);
+    FileSink sink(file);
+    DocFileResult res;
+    std::array<uint8_t, kDirectoryBytes> dir;
+    {
+        BinaryWriter w(sink);
+        DocWriter writer(w);
+        writer.run(doc, pages, ctx.progress);
+        dir = writer.directory();
+        res = EncodeResult(w);
+    }
+    if (!res.ok()) {  // the temporary file is dropped with `file`
         ShowFileError(ctx, path, "文字列が長すぎるため保存できません。(" + res.detail + ")");
         return res;
     }
-    int err = 0;
-    if (!WriteFileAtomic(path, bytes, &err)) {
-        ShowFileError(ctx, path, FileErrorDescription(err));
+    file.writeAt(0, dir.data(), dir.size());
+    if (!file.commit()) {
+        ShowFileError(ctx, path, FileErrorDescription(file.error()));
         res.status = DocFileStatus::WriteFailed;
-        res.detail = FileErrorDescription(err);
+        res.detail = FileErrorDescription(file.error());
         return res;
     }
     if (res.unencodable > 0 && ctx.ui) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "platform/text_codec.h"
 
@@ -59,6 +60,20 @@ bool WriteAll(int fd, const uint8_t* p, std::size_t n) {
             return false;
         }
         p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool PwriteAll(int fd, const uint8_t* p, std::size_t n, std::size_t offset) {
+    while (n > 0) {
+        ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        offset += static_cast<std::size_t>(w);
         n -= static_cast<std::size_t>(w);
     }
     return true;
@@ -231,57 +246,140 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* 
     return data;
 }
 
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, int* err) {
-    auto fail = [&](int e) {
-        if (err) *err = e;
-        return false;
-    };
-    if (path.empty()) return fail(ENOENT);
-    std::string folder = FolderForFile(path);
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
+    if (path.empty()) {
+        fail(ENOENT);
+        return;
+    }
+    folder_ = FolderForFile(path);
     std::string name;
     Split_PathFile(path, name);
-    if (name.empty()) return fail(EISDIR);
+    if (name.empty()) {
+        fail(EISDIR);
+        return;
+    }
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
     bool hadOld = ::stat(path.c_str(), &old) == 0;
-    if (hadOld && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    if (hadOld && S_ISDIR(old.st_mode)) {
+        fail(EISDIR);
+        return;
+    }
 
     std::random_device rd;
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = folder + "/." + name + ".tmp" + std::to_string(rd() % 1000000u);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(errno);
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        std::string temp = folder_ + "/." + name + ".tmp" + std::to_string(rd() % 1000000u);
+        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temp_ = std::move(temp);
+        } else if (errno != EEXIST) {
+            fail(errno);
+            return;
+        }
     }
-    if (fd < 0) return fail(EEXIST);
+    if (fd_ < 0) {
+        fail(EEXIST);
+        return;
+    }
+    if (hadOld) ::fchmod(fd_, old.st_mode & 07777);
+}
 
-    auto abandon = [&](int e) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail(e);
-    };
-    if (hadOld) ::fchmod(fd, old.st_mode & 07777);
-    if (!WriteAll(fd, static_cast<const uint8_t*>(data), size)) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        return fail(e);
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    removeTemporary();
+}
+
+void AtomicFileWriter::fail(int err) {
+    if (err_ == 0) err_ = err != 0 ? err : EIO;
+}
+
+void AtomicFileWriter::removeTemporary() {
+    // Kept for another try (by the destructor) when the folder refuses it now.
+    if (!temp_.empty() && (::unlink(temp_.c_str()) == 0 || errno == ENOENT)) temp_.clear();
+}
+
+bool AtomicFileWriter::writeOut(const uint8_t* p, std::size_t n) {
+    if (!WriteAll(fd_, p, n)) {
+        fail(errno);
+        return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        return fail(e);
+    written_ += n;
+    return true;
+}
+
+void AtomicFileWriter::flushBuffer() {
+    if (bufLen_ != 0 && ok()) writeOut(buf_.get(), bufLen_);
+    bufLen_ = 0;
+}
+
+void AtomicFileWriter::write(const void* data, std::size_t n) {
+    if (done_) throw std::logic_error("AtomicFileWriter: write after commit");
+    size_ += n;
+    if (!ok() || n == 0) return;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (n > kBufferSize - bufLen_) {
+        flushBuffer();
+        if (n >= kBufferSize) {
+            writeOut(p, n);
+            return;
+        }
     }
+    if (!buf_) buf_ = std::make_unique_for_overwrite<uint8_t[]>(kBufferSize);
+    std::memcpy(buf_.get() + bufLen_, p, n);
+    bufLen_ += n;
+}
+
+void AtomicFileWriter::writeAt(std::size_t offset, const void* data, std::size_t n) {
+    if (done_) throw std::logic_error("AtomicFileWriter: write after commit");
+    if (offset > size_ || n > size_ - offset)
+        throw std::logic_error("AtomicFileWriter: writeAt past the bytes written");
+    if (!ok()) return;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (offset < written_) {  // the part already in the file
+        std::size_t k = std::min(n, written_ - offset);
+        if (!PwriteAll(fd_, p, k, offset)) {
+            fail(errno);
+            return;
+        }
+        p += k;
+        offset += k;
+        n -= k;
+    }
+    if (n != 0) std::memcpy(buf_.get() + (offset - written_), p, n);
+}
+
+bool AtomicFileWriter::commit() {
+    if (done_) throw std::logic_error("AtomicFileWriter: committed twice");
+    done_ = true;
+    flushBuffer();
+    buf_.reset();
+    if (ok() && ::fsync(fd_) != 0) fail(errno);
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0) fail(errno);
+        fd_ = -1;
+    }
+    if (ok() && ::rename(temp_.c_str(), path_.c_str()) != 0) fail(errno);
+    if (!ok()) {
+        removeTemporary();
+        return false;
+    }
+    temp_.clear();
     // Make the rename itself durable.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, int* err) {
+    AtomicFileWriter file(path);
+    file.write(data, size);
+    if (file.commit()) return true;
+    if (err) *err = file.error();
+    return false;
 }
 
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path) {

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "document/temp_folder.h"
 #include "support/fake_ui.h"
@@ -139,6 +141,215 @@ TEST(FileHelpers, AtomicWriteReplacesTheFileOrLeavesItUntouched) {
     }
     EXPECT_EQ(Slurp(path), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+namespace {
+
+std::size_t EntriesIn(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Bytes that differ from piece to piece, so that a piece written to the wrong place shows.
+std::vector<uint8_t> Piece(std::size_t n, int seed) {
+    std::vector<uint8_t> p(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<uint8_t>((i * 7 + seed * 31) % 251);
+    return p;
+}
+
+}  // namespace
+
+TEST(AtomicFileWriter, PiecesAndPatchesEndUpAsIfWrittenInMemory) {
+    constexpr std::size_t K = AtomicFileWriter::kBufferSize;
+    struct Op {
+        bool patch;          // writeAt instead of write
+        std::size_t offset;  // of a patch
+        std::size_t n;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Op> ops;
+    };
+    std::vector<Op> manySmall;
+    for (int i = 0; i < 600; ++i) manySmall.push_back({false, 0, 1000});
+    // 262 pieces fill the buffer: the file grows by 262000 bytes at a time.
+    manySmall.push_back({true, 0, 404});      // long since in the file
+    manySmall.push_back({true, 261992, 16});  // across two flushes
+    manySmall.push_back({true, 523992, 16});  // across the file and the buffer
+    manySmall.push_back({true, 599990, 10});  // still buffered
+    const Case cases[] = {
+        {"nothing", {}},
+        {"all in the buffer", {{false, 0, 100}, {true, 0, 4}, {true, 96, 4}}},
+        {"small pieces across the buffer", manySmall},
+        {"pieces of the buffer's size and larger",
+         {{false, 0, 10}, {false, 0, K}, {false, 0, K + 1}, {false, 0, 3}, {true, 5, 20}}},
+        {"a patch across the file and the buffer",
+         {{false, 0, K - 1}, {false, 0, 2}, {true, K - 5, 6}}},
+        {"a large first piece", {{false, 0, 1 << 20}, {true, 0, 404}, {false, 0, 7}}},
+        {"a patch of the whole file", {{false, 0, 3000}, {false, 0, K}, {true, 0, K + 3000}}},
+    };
+    TempFolder dir;
+    const std::string path = dir.file("doc.ZVQ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path) << "old";
+        std::vector<uint8_t> model;
+        {
+            AtomicFileWriter file(path);
+            int seed = 0;
+            for (const Op& op : c.ops) {
+                const auto bytes = Piece(op.n, ++seed);
+                if (op.patch) {
+                    file.writeAt(op.offset, bytes.data(), bytes.size());
+                    std::copy(bytes.begin(), bytes.end(), model.begin() + op.offset);
+                } else {
+                    file.write(bytes.data(), bytes.size());
+                    model.insert(model.end(), bytes.begin(), bytes.end());
+                }
+                ASSERT_EQ(file.size(), model.size());
+            }
+            EXPECT_EQ(Slurp(path), "old");  // nothing replaced before the commit
+            ASSERT_TRUE(file.commit()) << file.error();
+            EXPECT_THROW(file.write("x", 1), std::logic_error);
+        }
+        const std::string written = Slurp(path);
+        EXPECT_TRUE(written == std::string(model.begin(), model.end()))
+            << written.size() << " bytes against " << model.size();
+        EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    }
+}
+
+TEST(AtomicFileWriter, PatchesOnlyWhatWasWritten) {
+    TempFolder dir;
+    AtomicFileWriter file(dir.file("a"));
+    const auto bytes = Piece(10, 1);
+    file.write(bytes.data(), 6);
+    EXPECT_THROW(file.writeAt(3, bytes.data(), 4), std::logic_error);
+    EXPECT_THROW(file.writeAt(7, bytes.data(), 0), std::logic_error);
+    file.writeAt(2, bytes.data(), 4);  // up to the end is fine
+    EXPECT_TRUE(file.ok());
+}
+
+TEST(AtomicFileWriter, AWriterDroppedUncommittedLeavesTheOldFile) {
+    TempFolder dir;
+    const std::string path = dir.file("doc.ZVQ");
+    std::ofstream(path) << "old";
+    {
+        AtomicFileWriter file(path);
+        const auto big = Piece(AtomicFileWriter::kBufferSize * 3, 1);
+        file.write(big.data(), big.size());
+        EXPECT_EQ(EntriesIn(dir.path()), 2u);  // the temporary file beside the target
+    }
+    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriter, APathThatCannotBeWrittenFailsAtOnceAndCreatesNothing) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    struct Case {
+        const char* name;
+        std::string path;
+        int err;
+    };
+    const Case cases[] = {
+        {"empty path", "", ENOENT},
+        {"missing folder", dir.file("gone/doc.ZVQ"), ENOENT},
+        {"a folder", dir.file("folder"), EISDIR},
+        {"no file name", dir.path() + "/", EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AtomicFileWriter file(c.path);
+        EXPECT_FALSE(file.ok());
+        EXPECT_EQ(file.error(), c.err);
+        file.write("abc", 3);
+        file.writeAt(0, "x", 1);
+        EXPECT_EQ(file.size(), 3u);
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.error(), c.err);
+        EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    }
+}
+
+TEST(AtomicFileWriter, TheFirstWriteFailureIsKeptAndTheOldFileStays) {
+    constexpr std::size_t K = AtomicFileWriter::kBufferSize;
+    TempFolder dir;
+    const std::string path = dir.file("doc.ZVQ");
+    std::ofstream(path) << "old";
+    // A piece of the buffer's size goes straight through, then 300 small ones fill the
+    // buffer once (the file grows to K + 262000 bytes) and leave 38020 bytes for commit().
+    struct Case {
+        const char* name;
+        std::size_t limit;  // where the file stops growing
+        bool failsBeforeCommit;
+    };
+    const Case cases[] = {
+        {"in a piece written straight through", K / 2, true},
+        {"at a flush of the buffer", K + 1000, true},
+        {"at the flush in commit()", K + 262000 + 10, false},
+    };
+    const auto big = Piece(K, 1), small = Piece(1000, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AtomicFileWriter file(path);
+        plenova::testing::FileSizeLimit limit(c.limit);
+        if (!limit.active()) GTEST_SKIP() << "no file size limit here";
+        file.write(big.data(), big.size());
+        for (int i = 0; i < 300; ++i) file.write(small.data(), small.size());
+        file.write(big.data(), 20);
+        EXPECT_EQ(file.ok(), !c.failsBeforeCommit);
+        if (!file.ok()) {
+            // Room again, but nothing more goes into the file after the failure.
+            limit.lift();
+            file.write(big.data(), big.size());
+            file.writeAt(0, small.data(), small.size());
+            for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+                if (e.path() != path) {
+                    EXPECT_LE(e.file_size(), c.limit) << e.path();
+                }
+            }
+        }
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.error(), EFBIG);
+        limit.lift();
+        EXPECT_EQ(Slurp(path), "old");
+        EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    }
+}
+
+TEST(AtomicFileWriter, TheTemporaryFileRefusedByAReadOnlyFolderGoesWithTheWriter) {
+    TempFolder dir;
+    const std::string path = dir.file("doc.ZVQ");
+    std::ofstream(path) << "old";
+    {
+        AtomicFileWriter file(path);
+        file.write("new", 3);
+        plenova::testing::ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.active()) GTEST_SKIP() << "this file system lets us write anyway";
+        EXPECT_FALSE(file.commit());
+    }  // the folder is writable again before the writer goes
+    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(FileHelpers, AtomicWriteReplacesASymbolicLinkItselfWithTheLinkedFilesPermissions) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("real"));
+    const std::string target = dir.file("real/doc.ZVQ");
+    const std::string link = dir.file("doc.ZVQ");
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0604);
+    std::filesystem::create_symlink(target, link);
+
+    ASSERT_TRUE(WriteFileAtomic(link, std::vector<uint8_t>{'n', 'e', 'w'}));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Slurp(link), "new");
+    EXPECT_EQ(Slurp(target), "old");
+    struct stat st {};
+    ::stat(link.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+    EXPECT_EQ(EntriesIn(dir.file("real")), 1u);
 }
 
 TEST(FileHelpers, TextFilesReadUtf8OrCp932AndWriteUtf8WithCrLf) {

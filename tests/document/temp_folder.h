@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -77,6 +80,36 @@ class ReadOnlyFolder {
     }
     std::string path_;
     bool immutable_ = false;
+    bool active_ = false;
+};
+
+// Lets no file of this process grow beyond `bytes` for as long as it lives, as a full disk
+// would: a write past the limit fails with EFBIG (the signal that comes with it is ignored
+// meanwhile). Root is held to it too. `active()` tells whether the limit could be set.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+        rlimit limit = old_;
+        limit.rlim_cur = std::min<rlim_t>(bytes, old_.rlim_max);
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+    // Ends the limit before the end of the scope.
+    void lift() {
+        if (active_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        active_ = false;
+        if (oldHandler_ != SIG_ERR) std::signal(SIGXFSZ, oldHandler_);
+        oldHandler_ = SIG_ERR;
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_ERR;
     bool active_ = false;
 };
 
