@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "document/figure_shape.h"
 #include "document/file_helpers.h"
@@ -22,6 +24,8 @@ constexpr uint8_t kDefaultSheetStyle = 5;
 // Largest number of category values the reader spreads over the draw-order items
 // (items × categories); a file asking for more is refused as damaged.
 constexpr uint64_t kBuiBudget = 16u * 1024 * 1024;
+// Passes over the pages of a document with at least this many objects run on several threads.
+constexpr uint64_t kParallelObjects = 20000;
 
 // ---------------------------------------------------------------------------------------------
 // Count checks
@@ -127,6 +131,9 @@ class DocReader {
 
     bool readPages();
     bool readPage(PageData& page);
+    // Runs fn once on every page: on several threads when the pages hold many objects.
+    template <class Fn>
+    void eachPage(uint64_t objects, const Fn& fn);
     // Repairs run on the threads that read the pages: they change only their page and notes.
     void repairPage(PageData& page, RepairNotes& notes) const;
     void repairFigure(ZukeiData& z, int16_t kaiCount) const;
@@ -214,29 +221,52 @@ DocFileResult DocReader::run() {
     for (int16_t i = 1; i <= doc_.DocPageCount; ++i) items += doc_.DocPages(i).ObjList.size();
     if (items * uint64_t(doc_.BunruiNum) > kBuiBudget)
         return fail(DocFileStatus::Damaged, "too many category values");
-    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
-        for (auto& item : doc_.DocPages(i).ObjList) Rebound(item.Bui, 1, doc_.BunruiNum);
-    }
 
     // Catalogues: the loaded ones, with the document's models merged in by name.
     DocCatalogues(doc_) = loaded_;
-    if (hasCats) {
-        CatalogueRemap remap = Catalogue_Merge(DocCatalogues(doc_), docCats, used_);
-        for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
-            for (auto& m : doc_.DocPages(i).Mc) {
-                int32_t k = remap.map(m.Syubetsu, m.Kisyu);
-                m.Kisyu = k >= 0 && k <= std::numeric_limits<int16_t>::max()
-                              ? static_cast<int16_t>(k)
-                              : int16_t{0};
-            }
+    std::optional<CatalogueRemap> remap;
+    if (hasCats) remap = Catalogue_Merge(DocCatalogues(doc_), docCats, used_);
+    eachPage(items, [&](PageData& page) {
+        for (auto& item : page.ObjList) Rebound(item.Bui, 1, doc_.BunruiNum);
+        if (!remap) return;
+        for (auto& m : page.Mc) {
+            int32_t k = remap->map(m.Syubetsu, m.Kisyu);
+            m.Kisyu = k >= 0 && k <= std::numeric_limits<int16_t>::max() ? static_cast<int16_t>(k)
+                                                                          : int16_t{0};
         }
-    }
+    });
 
     finishDocument();
     DocFileResult res;
     res.version = version_;
     res.sheetDefaultsApplied = sheetDefaults_;
     return res;
+}
+
+template <class Fn>
+void DocReader::eachPage(uint64_t objects, const Fn& fn) {
+    const int16_t count = doc_.DocPageCount;
+    std::vector<char> done(static_cast<std::size_t>(std::max<int16_t>(count, 0)), 0);
+    if (count >= 2 && objects >= kParallelObjects) {
+        std::optional<platform::WorkerPool> ownPool;
+        platform::WorkerPool& pool = workers_ ? *workers_ : ownPool.emplace();
+        pool.run(
+            done.size(),
+            [&](std::size_t i) {
+                fn(doc_.DocPages(static_cast<int16_t>(i + 1)));
+                done[i] = 1;
+                return true;
+            },
+            [&](const platform::WorkerPool::Release& release) {
+                release(done.size());
+                return true;
+            });
+    }
+    // The rest in turn: everything for a short document, and after a thread ran out of memory
+    // what it left, where the failure surfaces.
+    for (int16_t i = 1; i <= count; ++i) {
+        if (!done[i - 1]) fn(doc_.DocPages(i));
+    }
 }
 
 bool DocReader::readPages() {

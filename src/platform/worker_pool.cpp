@@ -71,14 +71,20 @@ void WorkerPool::helperLoop() {
 
 void WorkerPool::work(Batch& b) {
     try {
-        for (std::size_t i = b.next++; i < b.count && !b.failed; i = b.next++) {
+        // A job is taken only once it is released, so that a worker the system keeps waiting
+        // never holds up a job another one could run.
+        std::size_t i = b.next.load();
+        while (i < b.count && !b.failed) {
             uint32_t s = b.state.load(std::memory_order_acquire);
             while ((s & kCountMask) <= i) {
                 if (s & kClosed) return;  // never released
                 b.state.wait(s, std::memory_order_acquire);
                 s = b.state.load(std::memory_order_acquire);
+                i = b.next.load();
             }
+            if (!b.next.compare_exchange_weak(i, i + 1)) continue;  // i is now the next one
             if (!(*b.job)(i)) b.failed = true;
+            i = b.next.load();
         }
     } catch (...) {  // the caller learns of it through jobsDone
         b.failed = true;

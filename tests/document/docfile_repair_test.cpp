@@ -419,7 +419,7 @@ TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
     for (int16_t p = 1; p <= kPages; ++p) {
         PageData& page = doc.DocPages(p);
         if (p > 1) page = MakeNewPage(std::to_string(p));
-        for (int i = 0; i < 3000; ++i) {  // about a megabyte of pages in all
+        for (int i = 0; i < 5000; ++i) {  // long enough to be read on several threads
             ZukeiData z;
             z.Syu = ZukeiData::SyuBox;
             z.SelFlg = -1;
@@ -439,16 +439,18 @@ TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
             item.No = static_cast<int16_t>(i + 1);
             page.ObjList.append(std::move(item));
         }
-        page.ZuCount = page.ObjCount = 3000;
+        page.ZuCount = page.ObjCount = 5000;
     }
-    // The last page alone holds a tower crane of the document's own model and a scaffold
-    // without sheet settings.
+    // The first and the last page hold a tower crane of the document's own model; the last
+    // alone a scaffold without sheet settings.
+    for (int16_t p : {int16_t{1}, int16_t{kPages}}) {
+        MachineData crane;
+        crane.Syubetsu = MachineData::SyubetsuTower;
+        crane.Kisyu = 1;
+        doc.DocPages(p).Mc.append(crane);
+        doc.DocPages(p).McCount = 1;
+    }
     PageData& last = doc.DocPages(kPages);
-    MachineData crane;
-    crane.Syubetsu = MachineData::SyubetsuTower;
-    crane.Kisyu = 1;
-    last.Mc.append(crane);
-    last.McCount = 1;
     AshibaData scaffold;
     scaffold.SheetStyle = 0;
     last.As.append(scaffold);
@@ -457,6 +459,14 @@ TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
     model.KisyuName = "DOC-T";
     doc.Catalogue.TCraneList.append(model);
     doc.Catalogue.TCraneNum = 1;
+    // Several categories: every draw-order item gets a value index for each.
+    for (const char* name : {"工区", "業者", "工程"}) {
+        BunruiData category;
+        category.BunruiName = name;
+        doc.BunruiList.append(category);
+    }
+    doc.BunruiNum = static_cast<int16_t>(doc.BunruiList.size());
+    ASSERT_GE(doc.BunruiNum, 3);
 
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeDocument(doc, bytes).ok());
@@ -476,15 +486,19 @@ TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
     for (int16_t p = 1; p <= kPages; ++p) {
         SCOPED_TRACE(p);
         const PageData& page = back.page(p);
-        ASSERT_EQ(page.ZuCount, 3000);
-        for (int32_t i : {1, 1500, 3000}) {
+        ASSERT_EQ(page.ZuCount, 5000);
+        for (int32_t i : {1, 2500, 5000}) {
             EXPECT_EQ(page.Zu(i).SelFlg, 0);
             EXPECT_EQ(page.Zu(i).Kai(1), 0);
             EXPECT_EQ(page.Zu(i).Lvl(1), 250);  // the height becomes the offset
             EXPECT_EQ(page.Zu(i).Name, "箱" + std::to_string(i - 1));
+            EXPECT_EQ(page.ObjList(i).Bui.lbound(), 1);
+            EXPECT_EQ(page.ObjList(i).Bui.ubound(), doc.BunruiNum);
         }
     }
-    EXPECT_EQ(back.page(kPages).Mc(1).Kisyu, 3);  // the document's model, appended
+    for (int16_t p : {int16_t{1}, int16_t{kPages}}) {
+        EXPECT_EQ(back.page(p).Mc(1).Kisyu, 3) << p;  // the document's model, appended
+    }
     EXPECT_EQ(back.Catalogue.TCraneList(3).KisyuName, "DOC-T");
     EXPECT_EQ(back.page(kPages).As(1).SheetStyle, 5);  // the default sheet
 }
