@@ -227,6 +227,8 @@ DocFileResult DocReader::run() {
     std::optional<CatalogueRemap> remap;
     if (hasCats) remap = Catalogue_Merge(DocCatalogues(doc_), docCats, used_);
     eachPage(items, [&](PageData& page) {
+        // Only the lists can run out of memory, before anything else changed: a page whose pass
+        // threw can be passed again.
         for (auto& item : page.ObjList) Rebound(item.Bui, 1, doc_.BunruiNum);
         if (!remap) return;
         for (auto& m : page.Mc) {
@@ -246,27 +248,14 @@ DocFileResult DocReader::run() {
 template <class Fn>
 void DocReader::eachPage(uint64_t objects, const Fn& fn) {
     const int16_t count = doc_.DocPageCount;
-    std::vector<char> done(static_cast<std::size_t>(std::max<int16_t>(count, 0)), 0);
-    if (count >= 2 && objects >= kParallelObjects) {
-        std::optional<platform::WorkerPool> ownPool;
-        platform::WorkerPool& pool = workers_ ? *workers_ : ownPool.emplace();
-        pool.run(
-            done.size(),
-            [&](std::size_t i) {
-                fn(doc_.DocPages(static_cast<int16_t>(i + 1)));
-                done[i] = 1;
-                return true;
-            },
-            [&](const platform::WorkerPool::Release& release) {
-                release(done.size());
-                return true;
-            });
+    if (count < 2 || objects < kParallelObjects) {
+        for (int16_t i = 1; i <= count; ++i) fn(doc_.DocPages(i));
+        return;
     }
-    // The rest in turn: everything for a short document, and after a thread ran out of memory
-    // what it left, where the failure surfaces.
-    for (int16_t i = 1; i <= count; ++i) {
-        if (!done[i - 1]) fn(doc_.DocPages(i));
-    }
+    std::optional<platform::WorkerPool> ownPool;
+    platform::WorkerPool& pool = workers_ ? *workers_ : ownPool.emplace();
+    pool.forEach(static_cast<std::size_t>(count),
+                 [&](std::size_t i) { fn(doc_.DocPages(static_cast<int16_t>(i + 1))); });
 }
 
 bool DocReader::readPages() {

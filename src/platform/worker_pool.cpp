@@ -141,4 +141,25 @@ WorkerPool::Result WorkerPool::run(std::size_t count, const Job& job, const Lead
     return result;
 }
 
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& fn) {
+    std::vector<char> done(count, 0);
+    run(
+        count,
+        [&](std::size_t i) {
+            try {
+                fn(i);
+                done[i] = 1;
+            } catch (...) {  // run again below, where the exception reaches the caller
+            }
+            return true;
+        },
+        [&](const Release& release) {
+            release(count);
+            return true;
+        });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!done[i]) fn(i);
+    }
+}
+
 }  // namespace plenova::platform

@@ -45,6 +45,11 @@ class WorkerPool {
     // runs all its jobs on the calling thread.
     Result run(std::size_t count, const Job& job, const Lead& lead);
 
+    // Runs fn(i) once for every i in 0..count-1, on the helpers and the calling thread. An i whose
+    // run threw is run again on the calling thread once the others are done, so its exception
+    // reaches the caller (fn must be safe to run again after it threw).
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& fn);
+
   private:
     struct Batch;
     void start();

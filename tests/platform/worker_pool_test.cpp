@@ -156,4 +156,27 @@ TEST(WorkerPool, RunsFromSeveralThreadsAndFromJobsAllComplete) {
     EXPECT_EQ(total, 30);
 }
 
+TEST(WorkerPool, ForEachRunsEveryIndexAndRetriesWhatThrewOnTheCaller) {
+    WorkerPool pool(3);
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::atomic<int>> runs(50);
+    pool.forEach(runs.size(), [&](std::size_t i) {
+        // Every seventh index fails wherever it first runs but the calling thread.
+        if (i % 7 == 0 && std::this_thread::get_id() != caller && runs[i] == 0) {
+            runs[i] = -100;
+            throw std::runtime_error("first try");
+        }
+        if (runs[i] < 0) runs[i] = 0;  // the retry
+        runs[i]++;
+    });
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << "index " << i;
+
+    // What keeps failing reaches the caller.
+    EXPECT_THROW(pool.forEach(10,
+                              [&](std::size_t i) {
+                                  if (i == 4) throw std::runtime_error("always");
+                              }),
+                 std::runtime_error);
+}
+
 }  // namespace
