@@ -76,14 +76,16 @@ Document MakeDocument() {
 }
 
 // Page count, the pages each with its view settings, then the pages' scenes: as a document
-// file's page sections hold them.
-void WritePages(const Document& doc, std::vector<uint8_t>& out) {
+// file's page sections hold them, written through the document's page-list writer.
+void WritePages(const Document& doc, std::vector<uint8_t>& out,
+                plenova::platform::WorkerPool* pool = nullptr) {
     BinaryWriter w(out);
     w.write(doc.DocPageCount);
+    std::vector<StoredPageRef> pages;
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
-        WriteStoredPage(w, doc.DocPages(p));
-        w.write(doc.DocPageViews(p));
+        pages.push_back({&doc.DocPages(p), &doc.DocPageViews(p)});
     }
+    WritePageSequence(w, pages, {}, pool);
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) w.write(doc.DocPageMacCtl(p));
 }
 
@@ -119,9 +121,10 @@ const std::vector<uint8_t>& SampleBytes() {
 void BM_WriteDocument(benchmark::State& state) {
     const Document& doc = SampleDocument();
     std::vector<uint8_t> out;
+    plenova::platform::WorkerPool pool;  // the program keeps its threads the same way
     for (auto _ : state) {
         out.clear();
-        WritePages(doc, out);
+        WritePages(doc, out, &pool);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

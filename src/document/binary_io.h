@@ -182,6 +182,20 @@ public:
         std::memcpy(out_->data() + pos, &value, 4);
     }
 
+    // True when the output is a sink rather than a vector.
+    bool streaming() const { return sink_ != nullptr; }
+    // Appends n bytes to a vector output and returns them for the caller to fill: encodings made
+    // apart (on other threads) and placed side by side. Empty when streaming into a sink.
+    std::span<uint8_t> appendRegion(std::size_t n) {
+        if (!out_) return {};
+        flush();
+        const std::size_t at = out_->size();
+        out_->resize(at + n);
+        return {out_->data() + at, n};
+    }
+    // Counts characters written as "?" by the writers that filled such a region.
+    void addUnencodable(int n) { unencodable_ += n; }
+
     template <class T>
     void operator()(const char* name, T& field) {
         if constexpr (Scalar<T>) {

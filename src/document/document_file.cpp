@@ -623,7 +623,7 @@ void DocReader::finishDocument() {
 // sections, noting their positions. The caller puts the directory in place at the end.
 class DocWriter {
   public:
-    explicit DocWriter(BinaryWriter& w) : w_(w) {}
+    DocWriter(BinaryWriter& w, platform::WorkerPool* workers) : w_(w), workers_(workers) {}
 
     void run(const Document& doc, const PageSetRef& pages,
              const std::function<void(int, int)>& progress);
@@ -645,6 +645,7 @@ class DocWriter {
     }
 
     BinaryWriter& w_;
+    platform::WorkerPool* workers_;
     std::array<int32_t, kDirectoryEntries> dir_{};
 };
 static_assert(sizeof(std::array<int32_t, kDirectoryEntries>) == kDirectoryBytes);
@@ -663,11 +664,16 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     Fit1(count, ps.pages);
     w_.write(count);
     const PageViewData noView;
+    std::vector<StoredPageRef> pages(static_cast<std::size_t>(count));
     for (int16_t i = 1; i <= count; ++i) {
-        if (progress) progress(i, count);
-        WriteStoredPage(w_, ps.pages(i));
-        w_.write(ps.views.contains(i) ? ps.views(i) : noView);
+        pages[i - 1] = {&ps.pages(i), ps.views.contains(i) ? &ps.views(i) : &noView};
     }
+    WritePageSequence(
+        w_, pages,
+        [&](std::size_t i) {
+            if (progress) progress(static_cast<int>(i) + 1, count);
+        },
+        workers_);
     // 3: current page; 4: print settings; 6: background colour; 8: catalogues.
     entry(3);
     w_.write(ps.current);
@@ -799,21 +805,23 @@ DocFileResult DecodeDocument(std::span<const uint8_t> bytes, const Catalogues& l
 
 DocFileResult EncodeDocument(const Document& doc, const PageSetRef& pages,
                              std::vector<uint8_t>& out,
-                             const std::function<void(int, int)>& progress) {
+                             const std::function<void(int, int)>& progress,
+                             platform::WorkerPool* workers) {
     out.clear();
     BinaryWriter w(out);
-    DocWriter writer(w);
+    DocWriter writer(w, workers);
     writer.run(doc, pages, progress);
     const auto dir = writer.directory();
     std::memcpy(out.data(), dir.data(), dir.size());
     return EncodeResult(w);
 }
 
-DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out) {
+DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out,
+                             platform::WorkerPool* workers) {
     return EncodeDocument(doc,
                           PageSetRef{doc.DocPages, doc.DocPageViews, doc.DocPageMacCtl,
                                      doc.DocPageCount, doc.CurPageNo},
-                          out);
+                          out, {}, workers);
 }
 
 DocFileResult DataFile_Write(const std::string& path, Document& doc, const PageSetRef& pages,
@@ -825,7 +833,7 @@ DocFileResult DataFile_Write(const std::string& path, Document& doc, const PageS
     std::array<uint8_t, kDirectoryBytes> dir;
     {
         BinaryWriter w(sink);
-        DocWriter writer(w);
+        DocWriter writer(w, ctx.workers);  // streamed: pages are written in turn
         writer.run(doc, pages, ctx.progress);
         dir = writer.directory();
         res = EncodeResult(w);

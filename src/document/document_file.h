@@ -76,6 +76,7 @@ struct DocFileContext {
     // Writing: called with (i, count) before page i is written (the auto-backup progress bar).
     std::function<void(int, int)> progress;
     // Threads kept for reading long documents; without them a long read starts its own.
+    // (Saving streams the pages into the file in turn.)
     platform::WorkerPool* workers = nullptr;
 };
 
@@ -101,11 +102,13 @@ DocFileResult DataFile_Write(const std::string& path, Document& doc, const PageS
                              const DocFileContext& ctx);
 
 // The bytes of a document file. Fails (WriteFailed, detail set) only when a text is too long
-// for its field.
+// for its field. Long page lists are encoded on `workers`' threads (or threads started for it).
 DocFileResult EncodeDocument(const Document& doc, const PageSetRef& pages,
                              std::vector<uint8_t>& out,
-                             const std::function<void(int, int)>& progress = {});
-DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out);
+                             const std::function<void(int, int)>& progress = {},
+                             platform::WorkerPool* workers = nullptr);
+DocFileResult EncodeDocument(const Document& doc, std::vector<uint8_t>& out,
+                             platform::WorkerPool* workers = nullptr);
 
 // Decodes document bytes into `out` (a fresh document). `loaded` are the catalogues the
 // document's models are merged into (normally the catalogue file's). No message is shown; on

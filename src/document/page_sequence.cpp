@@ -1,7 +1,13 @@
 #include "document/page_sequence.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "document/encoded_size.h"
 
 namespace plenova::document {
 
@@ -23,7 +29,106 @@ bool ReadInTurn(BinaryReader& r, std::span<const PageSlot> slots, const PageFini
     return true;
 }
 
+// Pages holding fewer objects in all are written in turn.
+constexpr std::size_t kParallelObjects = 5000;
+
+void WriteOne(BinaryWriter& w, const StoredPageRef& p) {
+    WriteStoredPage(w, *p.page);
+    if (p.view) w.write(*p.view);
+}
+
+// Takes the bytes of one page into its place in the output.
+class SpanSink : public ByteSink {
+  public:
+    explicit SpanSink(std::span<uint8_t> to) : to_(to) {}
+    void append(const uint8_t* p, std::size_t n) override {
+        if (n > to_.size() - n_) {
+            overflow_ = true;
+            return;
+        }
+        std::memcpy(to_.data() + n_, p, n);
+        n_ += n;
+    }
+    std::size_t size() const override { return n_; }
+    bool filled() const { return !overflow_ && n_ == to_.size(); }
+
+  private:
+    std::span<uint8_t> to_;
+    std::size_t n_ = 0;
+    bool overflow_ = false;
+};
+
 }  // namespace
+
+void WritePageSequence(BinaryWriter& w, std::span<const StoredPageRef> pages,
+                       const std::function<void(std::size_t)>& before,
+                       platform::WorkerPool* workers) {
+    std::size_t objects = 0;
+    for (const auto& p : pages) objects += p.page->ObjList.size();
+    if (pages.size() < 2 || objects < kParallelObjects || w.streaming()) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (before) before(i);
+            WriteOne(w, pages[i]);
+        }
+        return;
+    }
+    std::optional<platform::WorkerPool> ownPool;
+    platform::WorkerPool& pool = workers ? *workers : ownPool.emplace();
+
+    // Each page's size, then each page encoded into its place.
+    std::vector<std::size_t> sizes(pages.size());
+    std::vector<char> tooLong(pages.size(), 0);
+    pool.forEach(pages.size(), [&](std::size_t i) {
+        EncodedSizer sizer;
+        AddStoredPageSize(sizer, *pages[i].page);
+        if (pages[i].view) sizer.add(*pages[i].view);
+        sizes[i] = sizer.total();
+        tooLong[i] = sizer.tooLong();
+    });
+    if (std::find(tooLong.begin(), tooLong.end(), 1) != tooLong.end()) {
+        // The writer refuses the text where it stands: written in turn, as it reports it.
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (before) before(i);
+            WriteOne(w, pages[i]);
+        }
+        return;
+    }
+    std::vector<std::size_t> offsets(pages.size());
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        offsets[i] = std::exchange(total, total + sizes[i]);
+    const std::span<uint8_t> region = w.appendRegion(total);
+    std::vector<int> unencodable(pages.size(), 0);
+    std::vector<char> done(pages.size(), 0);
+    auto encode = [&](std::size_t i) {
+        SpanSink sink(region.subspan(offsets[i], sizes[i]));
+        BinaryWriter part(sink);
+        WriteOne(part, pages[i]);  // everything has reached the sink when this returns
+        if (!sink.filled()) throw std::logic_error("WritePageSequence: a page's size was wrong");
+        unencodable[i] = part.unencodable();
+        done[i] = 1;
+    };
+    pool.run(
+        pages.size(),
+        [&](std::size_t i) {
+            try {
+                encode(i);
+            } catch (...) {  // encoded again below, where the exception reaches the caller
+            }
+            return true;
+        },
+        [&](const platform::WorkerPool::Release& release) {
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                if (before) before(i);
+                release(i + 1);
+            }
+            return true;
+        });
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!done[i]) encode(i);
+        w.addUnencodable(unencodable[i]);
+    }
+}
 
 bool ReadPageSequence(BinaryReader& r, std::span<const PageSlot> slots, const PageFinish& finish,
                       platform::WorkerPool* workers) {

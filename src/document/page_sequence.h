@@ -31,4 +31,19 @@ using PageFinish = std::function<void(std::size_t)>;
 bool ReadPageSequence(BinaryReader& r, std::span<const PageSlot> slots,
                       const PageFinish& finish = {}, platform::WorkerPool* workers = nullptr);
 
+// One page to store and, when `view` is set, the view settings stored right after it.
+struct StoredPageRef {
+    const PageData* page = nullptr;
+    const PageViewData* view = nullptr;
+};
+
+// Writes the pages one after another as WriteStoredPage does, each followed by its view when it
+// has one: the same bytes as writing them in turn. `before(i)` is called on the calling thread
+// before page i is written (or, written on several threads, handed out). A long sequence written
+// into a vector is first measured, then encoded on several threads straight into its place;
+// streaming into a sink writes in turn.
+void WritePageSequence(BinaryWriter& w, std::span<const StoredPageRef> pages,
+                       const std::function<void(std::size_t)>& before = {},
+                       platform::WorkerPool* workers = nullptr);
+
 }  // namespace plenova::document

@@ -1,6 +1,7 @@
 #include "platform/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +14,30 @@ namespace {
 // available, and a bit set once nothing more will be released.
 constexpr uint32_t kClosed = 0x80000000u;
 constexpr uint32_t kCountMask = kClosed - 1;
+
+// How long a helper keeps looking for work before it sleeps. Waking a sleeping thread costs a
+// tenth of a millisecond or more on some machines, while a document's passes follow each other
+// within less than that.
+constexpr auto kSpin = std::chrono::microseconds(1000);
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Checks `ready` for up to kSpin; true as soon as it holds.
+template <class Ready>
+bool SpinFor(const Ready& ready) {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (unsigned n = 1;; ++n) {
+        if (ready()) return true;
+        CpuRelax();
+        if (n % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+    }
+}
 }  // namespace
 
 struct WorkerPool::Batch {
@@ -53,6 +78,7 @@ void WorkerPool::helperLoop() {
     uint64_t seen = 0;
     for (;;) {
         Batch* b = nullptr;
+        SpinFor([&] { return stopping_.load() || generation_.load() != seen; });
         {
             std::unique_lock lock(m_);
             wake_.wait(lock, [&] { return stopping_ || (batch_ && generation_ != seen); });
@@ -78,7 +104,11 @@ void WorkerPool::work(Batch& b) {
             uint32_t s = b.state.load(std::memory_order_acquire);
             while ((s & kCountMask) <= i) {
                 if (s & kClosed) return;  // never released
-                b.state.wait(s, std::memory_order_acquire);
+                const uint32_t seenState = s;
+                if (!SpinFor(
+                        [&] { return b.state.load(std::memory_order_acquire) != seenState; })) {
+                    b.state.wait(seenState, std::memory_order_acquire);
+                }
                 s = b.state.load(std::memory_order_acquire);
                 i = b.next.load();
             }

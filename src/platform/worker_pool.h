@@ -1,7 +1,8 @@
 #pragma once
 // Threads kept for work that splits into independent jobs, such as the pages of a long document.
 // Starting threads costs far more than waking them, so a pool keeps its helpers between runs:
-// they start on the pool's first run and sleep, using no processor, until the next.
+// they start on the pool's first run, look for work for a millisecond after each run, and then
+// sleep, using no processor, until the next.
 
 #include <atomic>
 #include <condition_variable>
@@ -63,10 +64,11 @@ class WorkerPool {
     std::condition_variable wake_;  // helpers wait here for a run
     std::condition_variable idle_;  // a run waits here for its helpers to leave
     Batch* batch_ = nullptr;        // guarded by m_: the run helpers may join
-    uint64_t generation_ = 0;       // guarded by m_: counts the runs shared with helpers
-    unsigned inBatch_ = 0;          // guarded by m_: helpers working on batch_
-    bool stopping_ = false;         // guarded by m_
-    bool started_ = false;          // guarded by runMutex_
+    // Changed under m_, read without it by helpers looking for work before they sleep.
+    std::atomic<uint64_t> generation_{0};  // counts the runs shared with helpers
+    std::atomic<bool> stopping_{false};
+    unsigned inBatch_ = 0;  // guarded by m_: helpers working on batch_
+    bool started_ = false;  // guarded by runMutex_
     std::vector<std::thread> threads_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/document.h"
@@ -67,7 +68,7 @@ struct Sequence {
 };
 
 class PageSequenceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pages = MakePages(6, 2500);
         views.resize(pages.size());
@@ -131,6 +132,85 @@ TEST_F(PageSequenceTest, RefusalsAreReportedAsAReadInTurnReportsThem) {
         EXPECT_EQ(r.errorOffset(), inTurn.errorOffset());
         EXPECT_EQ(r.errorField(), inTurn.errorField());
     }
+}
+
+std::vector<StoredPageRef> Refs(const std::vector<PageData>& pages,
+                                const std::vector<PageViewData>& views) {
+    std::vector<StoredPageRef> refs;
+    for (std::size_t i = 0; i < pages.size(); ++i) refs.push_back({&pages[i], &views[i]});
+    return refs;
+}
+
+// Written on several threads, the pages are the bytes of writing them in turn, placed after
+// whatever the output already held; the calling thread hears of every page, in order.
+TEST_F(PageSequenceTest, WritesTheBytesOfWritingInTurn) {
+    // Texts CP932 cannot hold on two pages, and a ground texture's tiles, which are not stored.
+    pages[1].Zu(7).Name = "雪☃";
+    pages[4].Zu(2000).FontName = "☃☃";
+    pages[2].GroundTex.Tile.redim(1, 2, 1, 3);
+    std::vector<uint8_t> expected = {1, 2, 3};
+    int expectedUnencodable = 0;
+    {
+        BinaryWriter w(expected);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            WriteStoredPage(w, pages[i]);
+            w.write(views[i]);
+        }
+        expectedUnencodable = w.unencodable();
+    }
+    ASSERT_EQ(expectedUnencodable, 3);
+
+    plenova::platform::WorkerPool pool(3);
+    for (plenova::platform::WorkerPool* workers : {&pool, static_cast<decltype(&pool)>(nullptr)}) {
+        std::vector<uint8_t> out = {1, 2, 3};
+        std::vector<std::size_t> heard;
+        const auto caller = std::this_thread::get_id();
+        BinaryWriter w(out);
+        WritePageSequence(
+            w, Refs(pages, views),
+            [&](std::size_t i) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                heard.push_back(i);
+            },
+            workers);
+        EXPECT_TRUE(w.ok());
+        EXPECT_EQ(w.unencodable(), expectedUnencodable);
+        EXPECT_EQ(w.position(), expected.size());
+        EXPECT_TRUE(out == expected);
+        EXPECT_EQ(heard, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    }
+}
+
+// A text too long for its count is refused where it stands, as writing in turn refuses it; a
+// writer streaming into a sink writes in turn.
+TEST_F(PageSequenceTest, ATooLongTextAndAStreamedOutputAreWrittenInTurn) {
+    struct VectorSink : ByteSink {
+        std::vector<uint8_t> bytes;
+        void append(const uint8_t* p, std::size_t n) override {
+            bytes.insert(bytes.end(), p, p + n);
+        }
+        std::size_t size() const override { return bytes.size(); }
+    };
+    VectorSink sink;
+    {
+        BinaryWriter w(sink);
+        WritePageSequence(w, Refs(pages, views));
+        EXPECT_TRUE(w.ok());
+    }
+    EXPECT_TRUE(sink.bytes == bytes);
+
+    pages[3].Zu(100).Name = std::string(70000, 'x');
+    std::vector<uint8_t> inTurn, parallel;
+    BinaryWriter a(inTurn), b(parallel);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        WriteStoredPage(a, pages[i]);
+        a.write(views[i]);
+    }
+    WritePageSequence(b, Refs(pages, views));
+    EXPECT_FALSE(b.ok());
+    EXPECT_EQ(b.error(), a.error());
+    EXPECT_EQ(b.errorField(), a.errorField());
+    EXPECT_TRUE(parallel == inTurn);
 }
 
 }  // namespace
