@@ -63,15 +63,15 @@ class SpanSink : public ByteSink {
 void WritePageSequence(BinaryWriter& w, std::span<const StoredPageRef> pages,
                        const std::function<void(std::size_t)>& before,
                        platform::WorkerPool* workers) {
-    std::size_t objects = 0;
-    for (const auto& p : pages) objects += p.page->ObjList.size();
-    if (pages.size() < 2 || objects < kParallelObjects || w.streaming()) {
+    auto writeInTurn = [&] {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (before) before(i);
             WriteOne(w, pages[i]);
         }
-        return;
-    }
+    };
+    std::size_t objects = 0;
+    for (const auto& p : pages) objects += p.page->ObjList.size();
+    if (pages.size() < 2 || objects < kParallelObjects || w.streaming()) return writeInTurn();
     std::optional<platform::WorkerPool> ownPool;
     platform::WorkerPool& pool = workers ? *workers : ownPool.emplace();
 
@@ -86,12 +86,7 @@ void WritePageSequence(BinaryWriter& w, std::span<const StoredPageRef> pages,
         tooLong[i] = sizer.tooLong();
     });
     if (std::find(tooLong.begin(), tooLong.end(), 1) != tooLong.end()) {
-        // The writer refuses the text where it stands: written in turn, as it reports it.
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (before) before(i);
-            WriteOne(w, pages[i]);
-        }
-        return;
+        return writeInTurn();  // the writer refuses the text where it stands, and says which
     }
     std::vector<std::size_t> offsets(pages.size());
     std::size_t total = 0;
