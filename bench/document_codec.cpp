@@ -89,8 +89,7 @@ void WritePages(const Document& doc, std::vector<uint8_t>& out,
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) w.write(doc.DocPageMacCtl(p));
 }
 
-bool ReadPages(std::span<const uint8_t> bytes, Document& doc,
-               plenova::platform::WorkerPool& pool) {
+bool ReadPages(std::span<const uint8_t> bytes, Document& doc, plenova::platform::WorkerPool& pool) {
     BinaryReader r(bytes);
     int16_t count = 0;
     if (!r.read(count) || count < 0) return false;
@@ -163,7 +162,6 @@ void BM_MemcpySameBytes(benchmark::State& state) {
                             static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
-
 
 // The parts of reading: the walk that finds where each page begins (it runs on one thread ahead
 // of the page readers), and reading every page in turn on one thread.

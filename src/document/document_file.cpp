@@ -234,7 +234,7 @@ DocFileResult DocReader::run() {
         for (auto& m : page.Mc) {
             int32_t k = remap->map(m.Syubetsu, m.Kisyu);
             m.Kisyu = k >= 0 && k <= std::numeric_limits<int16_t>::max() ? static_cast<int16_t>(k)
-                                                                          : int16_t{0};
+                                                                         : int16_t{0};
         }
     });
 
@@ -287,9 +287,9 @@ bool DocReader::readPages() {
         for (int16_t i = 1; i <= count; ++i) {
             slots[i - 1] = {&doc_.DocPages(i), views ? &doc_.DocPageViews(i) : nullptr};
         }
-        if (!ReadPageSequence(r_, slots,
-                              [&](std::size_t i) { repairPage(*slots[i].page, notes[i]); },
-                              workers_)) {
+        if (!ReadPageSequence(
+                r_, slots, [&](std::size_t i) { repairPage(*slots[i].page, notes[i]); },
+                workers_)) {
             return false;
         }
     } else {
