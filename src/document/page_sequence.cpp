@@ -94,35 +94,18 @@ void WritePageSequence(BinaryWriter& w, std::span<const StoredPageRef> pages,
         offsets[i] = std::exchange(total, total + sizes[i]);
     const std::span<uint8_t> region = w.appendRegion(total);
     std::vector<int> unencodable(pages.size(), 0);
-    std::vector<char> done(pages.size(), 0);
-    auto encode = [&](std::size_t i) {
-        SpanSink sink(region.subspan(offsets[i], sizes[i]));
-        BinaryWriter part(sink);
-        WriteOne(part, pages[i]);  // everything has reached the sink when this returns
-        if (!sink.filled()) throw std::logic_error("WritePageSequence: a page's size was wrong");
-        unencodable[i] = part.unencodable();
-        done[i] = 1;
-    };
-    pool.run(
+    pool.forEach(
         pages.size(),
         [&](std::size_t i) {
-            try {
-                encode(i);
-            } catch (...) {  // encoded again below, where the exception reaches the caller
-            }
-            return true;
+            SpanSink sink(region.subspan(offsets[i], sizes[i]));
+            BinaryWriter part(sink);
+            WriteOne(part, pages[i]);  // everything has reached the sink when this returns
+            if (!sink.filled())
+                throw std::logic_error("WritePageSequence: a page's size was wrong");
+            unencodable[i] = part.unencodable();
         },
-        [&](const platform::WorkerPool::Release& release) {
-            for (std::size_t i = 0; i < pages.size(); ++i) {
-                if (before) before(i);
-                release(i + 1);
-            }
-            return true;
-        });
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!done[i]) encode(i);
-        w.addUnencodable(unencodable[i]);
-    }
+        before);
+    for (int n : unencodable) w.addUnencodable(n);
 }
 
 bool ReadPageSequence(BinaryReader& r, std::span<const PageSlot> slots, const PageFinish& finish,

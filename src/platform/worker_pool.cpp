@@ -171,7 +171,8 @@ WorkerPool::Result WorkerPool::run(std::size_t count, const Job& job, const Lead
     return result;
 }
 
-void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& fn) {
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& fn,
+                         const std::function<void(std::size_t)>& before) {
     std::vector<char> done(count, 0);
     run(
         count,
@@ -184,7 +185,14 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
             return true;
         },
         [&](const Release& release) {
-            release(count);
+            if (!before) {
+                release(count);
+                return true;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                before(i);
+                release(i + 1);
+            }
             return true;
         });
     for (std::size_t i = 0; i < count; ++i) {

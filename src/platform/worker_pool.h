@@ -48,8 +48,10 @@ class WorkerPool {
 
     // Runs fn(i) once for every i in 0..count-1, on the helpers and the calling thread. An i whose
     // run threw is run again on the calling thread once the others are done, so its exception
-    // reaches the caller (fn must be safe to run again after it threw).
-    void forEach(std::size_t count, const std::function<void(std::size_t)>& fn);
+    // reaches the caller (fn must be safe to run again after it threw). When given, before(i) is
+    // called on the calling thread, in order, just before i is handed out.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& fn,
+                 const std::function<void(std::size_t)>& before = {});
 
   private:
     struct Batch;

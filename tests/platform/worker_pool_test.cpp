@@ -156,7 +156,7 @@ TEST(WorkerPool, RunsFromSeveralThreadsAndFromJobsAllComplete) {
     EXPECT_EQ(total, 30);
 }
 
-TEST(WorkerPool, ForEachRunsEveryIndexAndRetriesWhatThrewOnTheCaller) {
+TEST(WorkerPool, ForEachRunsEveryIndexAnnouncedInOrderAndRetriesWhatThrewOnTheCaller) {
     WorkerPool pool(3);
     const auto caller = std::this_thread::get_id();
     std::vector<std::atomic<int>> runs(50);
@@ -170,6 +170,24 @@ TEST(WorkerPool, ForEachRunsEveryIndexAndRetriesWhatThrewOnTheCaller) {
         runs[i]++;
     });
     for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << "index " << i;
+
+    // Announced on the calling thread, in order, each index before it runs.
+    std::vector<std::size_t> heard;
+    std::vector<std::atomic<bool>> announced(30);
+    std::atomic<int> early{0};
+    pool.forEach(
+        announced.size(),
+        [&](std::size_t i) {
+            if (!announced[i]) early++;
+        },
+        [&](std::size_t i) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            heard.push_back(i);
+            announced[i] = true;
+        });
+    EXPECT_EQ(early, 0);
+    ASSERT_EQ(heard.size(), announced.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], i);
 
     // What keeps failing reaches the caller.
     EXPECT_THROW(pool.forEach(10,
