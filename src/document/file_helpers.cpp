@@ -52,29 +52,17 @@ std::string FolderForFile(const std::string& path) {
     return path.substr(0, sep);
 }
 
-bool WriteAll(int fd, const uint8_t* p, std::size_t n) {
+// Writes all n bytes: at `offset` when given, else at the file's position.
+bool WriteAll(int fd, const uint8_t* p, std::size_t n, std::optional<std::size_t> offset = {}) {
     while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
+        ssize_t w = offset ? ::pwrite(fd, p, n, static_cast<off_t>(*offset)) : ::write(fd, p, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         p += w;
         n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
-bool PwriteAll(int fd, const uint8_t* p, std::size_t n, std::size_t offset) {
-    while (n > 0) {
-        ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        offset += static_cast<std::size_t>(w);
-        n -= static_cast<std::size_t>(w);
+        if (offset) *offset += static_cast<std::size_t>(w);
     }
     return true;
 }
@@ -338,7 +326,7 @@ void AtomicFileWriter::writeAt(std::size_t offset, const void* data, std::size_t
     const auto* p = static_cast<const uint8_t*>(data);
     if (offset < written_) {  // the part already in the file
         std::size_t k = std::min(n, written_ - offset);
-        if (!PwriteAll(fd_, p, k, offset)) {
+        if (!WriteAll(fd_, p, k, offset)) {
             fail(errno);
             return;
         }
