@@ -383,16 +383,9 @@ public:
     // Reads a whole value. On failure `out` is left untouched.
     template <class T>
     bool read(T& out) {
-        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, "")) return false;
-        T tmp{};
-        RecordReader fields(*this);
-        if constexpr (Record<T>) {
-            tmp.Fields(fields);
-        } else {
-            fields("", tmp);
-        }
-        fields.finish();
         if (!ok()) return false;
+        T tmp{};
+        if (!walk<RecordReader>(tmp, "")) return false;
         out = std::move(tmp);
         return true;
     }
@@ -400,16 +393,9 @@ public:
     // Moves past one encoded value with the same checks as read(), keeping nothing.
     template <class T>
     bool skip() {
-        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, "")) return false;
+        if (!ok()) return false;
         T shape{};  // only gives the visitor the field types; never written
-        RecordSkipper fields(*this);
-        if constexpr (Record<T>) {
-            shape.Fields(fields);
-        } else {
-            fields("", shape);
-        }
-        fields.finish();
-        return ok();
+        return walk<RecordSkipper>(shape, "");
     }
 
     bool readBytes(void* p, std::size_t n, const char* field) {
@@ -422,20 +408,29 @@ public:
     // Reads one field on its own (a record is cleared first).
     template <class T>
     void operator()(const char* name, T& field) {
-        if (!ok() || !promise(MinEncodedSize<T>(), ReadError::Truncated, name)) return;
-        RecordReader fields(*this);
-        if constexpr (Record<T>) {
-            field = T{};
-            field.Fields(fields);
-        } else {
-            fields(name, field);
-        }
-        fields.finish();
+        if (ok()) walk<RecordReader>(field, name, true);
     }
 
 private:
     friend class detail::FieldCursor;
     friend class RecordReader;
+
+    // Promises a value's smallest encoding, then walks its fields with a Visitor (RecordReader
+    // or RecordSkipper); a record is cleared first when asked, once its bytes are known to be
+    // there. False when the bytes refuse it.
+    template <class Visitor, class T>
+    bool walk(T& value, const char* name, bool clearRecord = false) {
+        if (!promise(MinEncodedSize<T>(), ReadError::Truncated, name)) return false;
+        Visitor fields(*this);
+        if constexpr (Record<T>) {
+            if (clearRecord) value = T{};
+            value.Fields(fields);
+        } else {
+            fields(name, value);
+        }
+        fields.finish();
+        return ok();
+    }
 
     // Bytes from pos_ up to committed_ are known to be present and are owed to fields that are
     // being read; everything a RecordReader copies without a check lies in that range.
