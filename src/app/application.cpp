@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "shell/command_line.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "app/shell.h"
-#include "app/small_dialogs.h"
+#include "shell/shell.h"
+#include "dialogs/small_dialogs.h"
 #include "app/standard_paths.h"
-#include "app/version.h"
+#include "shell/version.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_ui.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/dispatcher.h"
+#include "shell/dispatcher.h"
 
 namespace plenova::app {
 

@@ -10,13 +10,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/command_dispatch.h"
+#include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
-#include "app/input_dialogs.h"
-#include "app/pages.h"
+#include "shell/command_dispatch.h"
+#include "dialogs/input_dialogs.h"
+#include "shell/pages.h"
 #include "app/plan_surface.h"
-#include "app/small_dialogs.h"
-#include "app/start_dialog.h"
+#include "dialogs/small_dialogs.h"
+#include "dialogs/start_dialog.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     shell.dispatcher.hooks.Dlg_Option = [this](OptionValues& v, bool) {
         return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
+    shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/shell.h"
+#include "shell/shell.h"
 #include "plan/plan_host.h"
 #include "platform/qt/qt_image_codec.h"
 

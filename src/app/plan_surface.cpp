@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "app/shell.h"
+#include "shell/shell.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace plenova::app {

@@ -8,7 +8,7 @@
 #include <QTime>
 #include <QToolButton>
 
-#include "app/shell.h"
+#include "shell/shell.h"
 
 namespace plenova::app {
 

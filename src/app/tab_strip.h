@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/pages.h"
+#include "shell/pages.h"
 
 class QLabel;
 class QToolButton;

@@ -17,7 +17,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace plenova::app {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/dispatcher_qt.h"
 #include "app/main_window.h"
-#include "commands_fixture.h"
-#include "shell_fixture.h"
+#include "shell/commands_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace plenova::app {
 namespace {

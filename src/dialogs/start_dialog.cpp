@@ -1,0 +1,415 @@
+#include "dialogs/start_dialog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "shell/start_dialog_logic.h"
+#include "shell/version.h"
+#include "document/file_helpers.h"
+
+namespace plenova::app {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string S(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+QString FileTime(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists()) return {};
+    return info.lastModified().toString("yyyy/MM/dd HH:mm:ss");
+}
+
+QColor ToColor(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更新日時"};
+const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
+
+}  // namespace
+
+StartDialog::StartDialog(platform::Ui& ui, const StartDialogRequest& request, bool newPageTab,
+                         QWidget* parent)
+    : QDialog(parent), ui_(ui), request_(request), newPageTab_(newPageTab) {
+    setWindowTitle("新しいデータ");
+    setObjectName(newPageTab ? "Dlg_Start" : "Dlg_StartFile");
+    result_.SetColor = request.SetColor;
+    result_.CustumColor = request.CustumColor;
+    result_.PictDir = request.PictDir;
+
+    tabs_ = new QTabWidget(this);
+    if (newPageTab) tabs_->addTab(makeNewPageTab(), "新規作成");
+    tabs_->addTab(makeFolderTab(), "既存のﾌｧｲﾙを開く");
+    tabs_->addTab(makeRecentTab(), "最近使ったﾌｧｲﾙを開く");
+    tabs_->setCurrentIndex(newPageTab ? 1 : 0);
+
+    auto* open = new QPushButton("開く", this);
+    open->setObjectName("PushOK");
+    open->setDefault(true);
+    auto* cancel = new QPushButton("ｷｬﾝｾﾙ", this);
+    cancel->setObjectName("PushCancel");
+    connect(open, &QPushButton::clicked, this, &StartDialog::openPressed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(open);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+    // 8535 × 5160 (4905) twips on Windows; the Japanese notes need more room here.
+    resize(720, newPageTab ? 470 : 400);
+}
+
+QWidget* StartDialog::makeNewPageTab() {
+    auto* page = new QWidget;
+    auto* colorBox = new QGroupBox("画面の色");
+    colors_ = new QButtonGroup(this);
+    auto* black = new QRadioButton("黒(&B)");
+    auto* white = new QRadioButton("白(&W)");
+    auto* custom = new QRadioButton("カスタムカラー(&C)");
+    colors_->addButton(black, 0);
+    colors_->addButton(white, 1);
+    colors_->addButton(custom, 2);
+    colorButton_ = new QPushButton;
+    colorButton_->setToolTip("画面色の選択");
+    colorButton_->setFixedSize(40, 20);
+    connect(colorButton_, &QPushButton::clicked, this, &StartDialog::chooseColor);
+    auto* colorLayout = new QVBoxLayout(colorBox);
+    colorLayout->addWidget(black);
+    colorLayout->addWidget(white);
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(custom);
+    customRow->addWidget(colorButton_);
+    colorLayout->addLayout(customRow);
+    if (request_.SetColor == 0)
+        black->setChecked(true);
+    else if (request_.SetColor == 0xFFFFFF)
+        white->setChecked(true);
+    else {
+        custom->setChecked(true);
+        result_.CustumColor = request_.SetColor;
+    }
+    showColor();
+
+    auto* pictureBox = new QGroupBox("背景画像の挿入(下図)");
+    haikei_ = new QCheckBox("背景画像を挿入する");
+    auto* select = new QPushButton("背景画像の選択...");
+    select->setToolTip("背景として読み込む画像ファイルを選択します。");
+    auto* paste = new QPushButton("貼り付け(&P)");
+    paste->setToolTip("クリップボードにコピーした画像を背景画像として貼り付けます。");
+    auto* previewBox = new QGroupBox("選択されている背景画像");
+    preview_ = new QLabel;
+    preview_->setMinimumSize(120, 80);
+    preview_->setScaledContents(true);
+    preview_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* pasteAction = new QAction("貼り付け(&P)", preview_);
+    preview_->addAction(pasteAction);
+    (new QVBoxLayout(previewBox))->addWidget(preview_);
+    auto* note = new QLabel(
+        "図面などの画像を背景として画面に表示し、それに合わせて図形を描画したり、"
+        "重機などのオブジェクトを配置することができます。");
+    note->setWordWrap(true);
+    connect(select, &QPushButton::clicked, this, &StartDialog::choosePicture);
+    connect(paste, &QPushButton::clicked, this, &StartDialog::pastePicture);
+    connect(pasteAction, &QAction::triggered, this, &StartDialog::pastePicture);
+    connect(haikei_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && preview_->pixmap().isNull()) choosePicture();
+    });
+    auto* pictureLayout = new QVBoxLayout(pictureBox);
+    pictureLayout->addWidget(haikei_);
+    auto* pictureButtons = new QHBoxLayout;
+    pictureButtons->addWidget(select);
+    pictureButtons->addWidget(paste);
+    pictureLayout->addLayout(pictureButtons);
+    pictureLayout->addWidget(previewBox);
+    pictureLayout->addWidget(note);
+
+    auto* sizeBox = new QGroupBox("画面(背景)実寸法の設定");
+    auto* sizeLabel = new QLabel(Q(GamenSizeText(request_.GamSizeX, request_.GamSizeY)));
+    sizeLabel->setObjectName("LabelGamensize");
+    gamSize_ = new QCheckBox("最初に実寸を計測する");
+    gamSize_->setChecked(true);
+    auto* sizeNote = new QLabel(
+        "実寸法の計測は、画面(背景)上の2点をクリックして、その距離の実寸(㎜)"
+        "を入力して設定します。");
+    sizeNote->setWordWrap(true);
+    auto* sizeWarning = new QLabel(
+        "画面実寸法は、図形を描画したり、重機などのオブジェクトを配置する前に設定してください。");
+    sizeWarning->setWordWrap(true);
+    sizeWarning->setStyleSheet("color: red");
+    auto* sizeLayout = new QVBoxLayout(sizeBox);
+    sizeLayout->addWidget(sizeLabel);
+    sizeLayout->addWidget(gamSize_);
+    sizeLayout->addWidget(sizeNote);
+    sizeLayout->addWidget(sizeWarning);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(colorBox);
+    left->addWidget(sizeBox);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left);
+    layout->addWidget(pictureBox);
+    return page;
+}
+
+QWidget* StartDialog::makeFolderTab() {
+    auto* page = new QWidget;
+    folderCombo_ = new QComboBox;
+    folderCombo_->setObjectName("ComboFolder");
+    auto* browseButton = new QPushButton("...");
+    browseButton->setObjectName("Command5");
+    folderModel_ = new QFileSystemModel(this);
+    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    folderModel_->setRootPath("/");
+    folderTree_ = new QTreeView;
+    folderTree_->setModel(folderModel_);
+    for (int c = 1; c < folderModel_->columnCount(); ++c) folderTree_->hideColumn(c);
+    folderTree_->setHeaderHidden(true);
+    folderList_ = new QTreeWidget;
+    folderList_->setObjectName("ListView2");
+    folderList_->setHeaderLabels(kFolderHeaders);
+    folderList_->setRootIsDecorated(false);
+    folderList_->header()->setSectionsClickable(true);
+
+    std::vector<std::string> drives = {"/"};
+    const std::vector<std::string> folders =
+        Set_FolderCombo(request_.DataDir, "", "", request_.RecentFiles, drives);
+    for (const std::string& f : folders) folderCombo_->addItem(Q(f));
+
+    connect(folderCombo_, &QComboBox::currentTextChanged, this, [this](const QString& folder) {
+        const QModelIndex index = folderModel_->index(folder);
+        if (index.isValid()) {
+            folderTree_->setCurrentIndex(index);
+            folderTree_->scrollTo(index);
+        }
+        fillFolderList(folder);
+    });
+    connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) fillFolderList(folderModel_->filePath(current));
+            });
+    connect(folderList_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { sortList(folderList_, column); });
+    connect(folderList_, &QTreeWidget::itemDoubleClicked, this, &StartDialog::openPressed);
+    connect(browseButton, &QPushButton::clicked, this, &StartDialog::browse);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(folderCombo_, 1);
+    top->addWidget(browseButton);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(folderTree_, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel("Kestrovaファイル(*.ZVQ):"));
+    right->addWidget(folderList_);
+    lists->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(lists);
+    if (!folders.empty()) {
+        const QModelIndex index = folderModel_->index(Q(folders.front()));
+        if (index.isValid()) folderTree_->setCurrentIndex(index);
+        fillFolderList(Q(folders.front()));
+    }
+    return page;
+}
+
+QWidget* StartDialog::makeRecentTab() {
+    auto* page = new QWidget;
+    recentList_ = new QTreeWidget;
+    recentList_->setObjectName("ListView1");
+    recentList_->setHeaderLabels(kRecentHeaders);
+    recentList_->setRootIsDecorated(false);
+    for (const std::string& path : request_.RecentFiles) {
+        const RecentEntry e = SplitRecentFile(path);
+        auto* item = new QTreeWidgetItem(recentList_);
+        item->setText(0, Q(e.name));
+        item->setText(1, Q(e.folder));
+        if (document::File_Exists(path)) item->setText(2, FileTime(Q(path)));
+    }
+    connect(recentList_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { sortList(recentList_, column); });
+    connect(recentList_, &QTreeWidget::itemDoubleClicked, this, &StartDialog::openPressed);
+    auto* none = new QLabel("※最近使ったﾌｧｲﾙの履歴はありません。");
+    none->setStyleSheet("color: red; font-weight: bold; font-size: 12pt");
+    auto* stack = new QStackedLayout(page);
+    stack->addWidget(recentList_);
+    stack->addWidget(none);
+    stack->setCurrentIndex(request_.RecentFiles.empty() ? 1 : 0);
+    sortList(recentList_, 2);
+    return page;
+}
+
+void StartDialog::fillFolderList(const QString& folder) {
+    currentFolder_ = folder;
+    folderList_->clear();
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList({"*.ZVQ", "*.zvq", "*.Zvq"}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& name : names) {
+        auto* item = new QTreeWidgetItem(folderList_);
+        item->setText(0, name);
+        item->setText(1, FileTime(dir.filePath(name)));
+    }
+    sortColumn_[0] = -1;
+    sortList(folderList_, 1);
+}
+
+void StartDialog::sortList(QTreeWidget* list, int column) {
+    const int which = list == recentList_ ? 1 : 0;
+    if (sortColumn_[which] == column)
+        ascending_[which] = !ascending_[which];
+    else {
+        sortColumn_[which] = column;
+        // The first sort of a column comes out newest (largest) first.
+        ascending_[which] = false;
+    }
+    const QStringList& headers = which == 1 ? kRecentHeaders : kFolderHeaders;
+    QStringList labels = headers;
+    labels[column] = Q(SortedHeader(S(headers[column]), ascending_[which]));
+    list->setHeaderLabels(labels);
+    list->sortItems(column, ascending_[which] ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void StartDialog::openPressed() {
+    QWidget* tab = tabs_->currentWidget();
+    const bool newPage = newPageTab_ && tabs_->currentIndex() == 0;
+    if (newPage) {
+        result_.Ok = true;
+        result_.HaikeiSw = haikei_->isChecked();
+        result_.GamSizeSw = gamSize_->isChecked();
+        const int option = colors_->checkedId();
+        result_.SetColor = option == 0 ? 0 : option == 1 ? 0xFFFFFF : result_.CustumColor;
+        result_.Fname.clear();
+        if (!result_.HaikeiSw) result_.PictureBytes.clear();
+        accept();
+        return;
+    }
+    if (tab->isAncestorOf(folderList_)) {
+        QTreeWidgetItem* item = folderList_->currentItem();
+        if (!item && !folderList_->selectedItems().isEmpty())
+            item = folderList_->selectedItems().front();
+        std::optional<std::string> name;
+        if (item) name = S(item->text(0));
+        auto path = FolderTabChoice(ui_, S(currentFolder_), name);
+        if (path) chooseDocument(*path);
+        return;
+    }
+    QTreeWidgetItem* item = recentList_->currentItem();
+    if (!item) return;
+    chooseDocument(JoinFolderFile(S(item->text(1)), S(item->text(0))));
+}
+
+void StartDialog::chooseDocument(const std::string& path) {
+    if (!ChosenDocumentExists(ui_, path)) return;
+    result_.Ok = true;
+    result_.Fname = path;
+    accept();
+}
+
+void StartDialog::browse() {
+    platform::FileDialogRequest r;
+    r.title = "開く";
+    r.initialDir = S(currentFolder_);
+    r.initialName = result_.Fname;
+    r.filters.push_back(document::DocumentFileFilter(kAppTitle));
+    auto chosen = ui_.openFile(r);
+    if (!chosen) return;
+    result_.Ok = true;
+    result_.Fname = *chosen;
+    accept();
+}
+
+void StartDialog::setPicture(const QImage& image, std::vector<uint8_t> bytes) {
+    preview_->setPixmap(QPixmap::fromImage(image));
+    result_.PictureBytes = std::move(bytes);
+    result_.PictureWidth = image.width();
+    result_.PictureHeight = image.height();
+    const QSignalBlocker block(haikei_);
+    haikei_->setChecked(true);
+}
+
+void StartDialog::choosePicture() {
+    std::string path;
+    std::string folder = result_.PictDir;
+    if (!document::CmDlg_OpenPicture(ui_, path, folder)) {
+        if (preview_->pixmap().isNull()) {
+            const QSignalBlocker block(haikei_);
+            haikei_->setChecked(false);
+        }
+        return;
+    }
+    result_.PictDir = folder;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto bytes = document::ReadWholeFile(path);
+    QImage image;
+    if (bytes) image.loadFromData(bytes->data(), static_cast<int>(bytes->size()));
+    QApplication::restoreOverrideCursor();
+    if (!bytes || image.isNull()) {
+        preview_->clear();
+        result_.PictureBytes.clear();
+        ui_.message(kMsgPictureUnreadable, kAppTitle);
+        const QSignalBlocker block(haikei_);
+        haikei_->setChecked(false);
+        return;
+    }
+    setPicture(image, std::move(*bytes));
+}
+
+void StartDialog::pastePicture() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    // Text on the clipboard counts as no picture, even beside one.
+    if (!data || data->hasText() || !data->hasImage()) {
+        ui_.message(kMsgNoClipboardPicture, kAppTitle);
+        return;
+    }
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) {
+        ui_.message(kMsgNoClipboardPicture, kAppTitle);
+        return;
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 100);
+    setPicture(image, std::vector<uint8_t>(encoded.begin(), encoded.end()));
+}
+
+void StartDialog::chooseColor() {
+    auto c = ui_.chooseColor(result_.CustumColor);
+    if (!c) return;
+    result_.CustumColor = *c;
+    colors_->button(2)->setChecked(true);
+    showColor();
+}
+
+void StartDialog::showColor() {
+    colorButton_->setStyleSheet("background-color: " + ToColor(result_.CustumColor).name());
+}
+
+}  // namespace plenova::app

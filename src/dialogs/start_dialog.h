@@ -1,0 +1,64 @@
+#pragma once
+// The start dialog ("新しいデータ"): a new page (screen colour, background picture, measuring
+// the real size first) or an existing document from a folder or the recent files. With
+// `newPageTab` false it is the document chooser of the "Load" command: only the two document
+// tabs.
+
+#include <QDialog>
+
+#include "shell/shell.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+class QTreeWidget;
+
+namespace plenova::app {
+
+class StartDialog : public QDialog {
+  public:
+    StartDialog(platform::Ui& ui, const StartDialogRequest& request, bool newPageTab,
+                QWidget* parent = nullptr);
+    const StartDialogResult& result() const { return result_; }
+
+  private:
+    QWidget* makeNewPageTab();
+    QWidget* makeFolderTab();
+    QWidget* makeRecentTab();
+    void fillFolderList(const QString& folder);
+    void sortList(QTreeWidget* list, int column);
+    void openPressed();
+    void chooseDocument(const std::string& path);
+    void browse();
+    void choosePicture();
+    void pastePicture();
+    void setPicture(const QImage& image, std::vector<uint8_t> bytes);
+    void chooseColor();
+    void showColor();
+
+    platform::Ui& ui_;
+    StartDialogRequest request_;
+    StartDialogResult result_;
+    bool newPageTab_;
+    QTabWidget* tabs_ = nullptr;
+    QButtonGroup* colors_ = nullptr;
+    QPushButton* colorButton_ = nullptr;
+    QCheckBox* haikei_ = nullptr;
+    QCheckBox* gamSize_ = nullptr;
+    QLabel* preview_ = nullptr;
+    QComboBox* folderCombo_ = nullptr;
+    QTreeView* folderTree_ = nullptr;
+    QFileSystemModel* folderModel_ = nullptr;
+    QTreeWidget* folderList_ = nullptr;
+    QTreeWidget* recentList_ = nullptr;
+    QString currentFolder_;
+    std::vector<int> sortColumn_ = {-1, -1};
+    std::vector<bool> ascending_ = {true, true};
+};
+
+}  // namespace plenova::app

@@ -1,0 +1,90 @@
+#include "shell/command_line.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "document/file_helpers.h"
+
+namespace plenova::app {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+bool EndsWithNoCase(std::string_view s, std::string_view ending) {
+    return s.size() >= ending.size() && Upper(s.substr(s.size() - ending.size())) == ending;
+}
+
+bool FileSystemIsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+}
+
+}  // namespace
+
+std::string JoinArguments(const std::vector<std::string>& args) {
+    std::string line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) line += ' ';
+        line += args[i];
+    }
+    return line;
+}
+
+int16_t Parse_CommandLine(const std::string& commandLine, CommandLine& out,
+                          const std::function<bool(const std::string&)>& isFile) {
+    out = CommandLine{};
+    if (Trim(commandLine).empty()) return -1;
+
+    // "/A" is skipped only when it is a word of its own with another word after it.
+    std::string name;
+    const std::size_t space = commandLine.find(' ');
+    if (space != std::string::npos && commandLine.substr(0, space) == "/A" &&
+        !Trim(commandLine.substr(space)).empty())
+        name = Trim(commandLine.substr(2));
+    else
+        name = Trim(commandLine);
+
+    if (!name.empty() && name.front() == '"') name.erase(0, 1);
+    if (!name.empty() && name.back() == '"') name.pop_back();
+
+    const bool exists = isFile ? isFile(name) : FileSystemIsFile(name);
+    if (name.empty() || !exists) return 0;
+
+    std::string fileName;
+    std::string folder = document::Split_PathFile(name, fileName);
+    const std::string upperName = Upper(fileName);
+    if (EndsWithNoCase(name, ".ZVQ")) {
+        out.CmdDocPath = name;
+    } else if (EndsWithNoCase(name, ".STB")) {
+        out.CmdStbPath = name;
+    } else if (upperName == "FERROXA.INP" || upperName == "TV3000.TVD") {
+        // The structural input is the folder; a bare name lies in the current folder.
+        out.CmdDataDir = folder.empty() ? std::string(".") : folder;
+        out.CmdImportSw = -1;
+    } else if (EndsWithNoCase(name, ".MEM")) {
+        out.CmdMemPath = name;
+        out.CmdImportSw = -1;
+    } else {
+        out.OtherFile = name;
+    }
+    return -1;
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,96 @@
+#include "shell/edit_commands.h"
+
+#include <system_error>
+
+#include "document/page_mapping.h"
+#include "plan/draw_order.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
+
+namespace plenova::app {
+
+EditCommands::EditCommands(plan::Workspace& ws, platform::Ui& ui, document::UndoHistory& undo,
+                           std::filesystem::path manualFile)
+    : ws_(ws), ui_(ui), undo_(undo), manualFile_(std::move(manualFile)) {}
+
+void EditCommands::repaint() {
+    ws_.RefreshFlg = -1;
+    if (hooks.repaint) hooks.repaint();
+}
+
+void EditCommands::Menu_Edit(std::string_view name) {
+    bool any = !ws_.SelectObjects.empty();
+    if (name == "Cut") {
+        if (!any) return;
+        if (hooks.Edit_Copy) hooks.Edit_Copy();
+        SelObj_IdoCopyDel(3);
+    } else if (name == "Copy") {
+        if (any && hooks.Edit_Copy) hooks.Edit_Copy();
+    } else if (name == "Paste") {
+        ws_.NowX = 0;
+        ws_.NowY = 0;
+        if (hooks.Edit_Paste) hooks.Edit_Paste(1);
+    } else if (name == "Delete") {
+        if (any) SelObj_IdoCopyDel(3);
+    }
+}
+
+void EditCommands::SelObj_IdoCopyDel(int16_t n) {
+    if (ws_.SelectObjects.empty()) return;
+    if (n == 1 || n == 2) {
+        std::string mode = n == 1 ? "Move" : "Copy";
+        ws_.EditMode2 = mode;
+        if (hooks.armSelectionDrag) hooks.armSelectionDrag(mode);
+    } else if (n == 3) {
+        ws_.document().markChanged();
+        plan::UndoData_Save(ws_, undo_, {"AllObject_1"});
+        plan::DeleteObj(ws_);
+        repaint();
+    }
+}
+
+bool EditCommands::Menu_UndoRedo(std::string_view name) {
+    const int16_t before = ws_.document().CurPageNo;
+    int16_t pageNo = 0;
+    document::UndoRestore restore;
+    bool done = false;
+    if (name == "Undo")
+        done = plan::Undo_Do(ws_, undo_, pageNo, &restore);
+    else if (name == "Redo")
+        done = plan::Redo_Do(ws_, undo_, pageNo, &restore);
+    if (done) {
+        // The document differs from what was saved or backed up.
+        ws_.document().markChanged();
+        if (pageNo != before && hooks.selectPageTab)
+            hooks.selectPageTab(
+                document::Get_RitsumenPageNo(ws_.RitsumenMode == -1, ws_.document(), pageNo));
+        if (restore.PagesRebuilt || restore.PicturesRestored) ws_.GazouLoadSw = 0;
+        if (restore.PagesRebuilt) ws_.ZoomRefresh = -1;
+        if (hooks.afterRestore) hooks.afterRestore(restore);
+    }
+    repaint();
+    return done;
+}
+
+bool EditCommands::Shell_OpenFile(platform::Ui& ui,
+                                  const std::function<bool(const std::string&)>& opener,
+                                  const std::string& path) {
+    bool ok = opener && opener(path);
+    if (!ok) ui.message(kShellFailedMessage, "", platform::MsgButtons::Ok);
+    return ok;
+}
+
+void EditCommands::Menu_Help(std::string_view name) {
+    if (name == "Help") {
+        std::error_code ec;
+        // A missing manual: no message.
+        if (!std::filesystem::is_regular_file(manualFile_, ec)) return;
+        Shell_OpenFile(ui_, hooks.openWithDesktop, manualFile_.string());
+    } else if (name == "About") {
+        if (hooks.showAbout) hooks.showAbout();
+    } else if (name == "HelpSuport") {
+        if (hooks.showSupport) hooks.showSupport();
+    }
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,186 @@
+#pragma once
+// The document commands of the main window: "New", "Load", "Save", "SaveAs", "Save3D" and the
+// recent-file tools "Data01" … "Data10"; saving (`SaveDataFile`), the save prompt, the
+// clearing for another document (`EndCheck`), the save prompt of a close request and the
+// offer of a backup left by an earlier run.
+//
+// Documents are written through the checked document writer: a save that fails leaves the
+// document marked changed, keeps its auto-backup and its path, is reported by the writer and
+// refuses the close that depended on it. Documents are read into a fresh document that
+// replaces the open one only when the whole file was read; only then are the undo history and
+// the backup of the old document deleted and the path, the recent files and the data folder
+// taken over. A failed read changes nothing.
+//
+// Export, printing, the preview and the screen capture are later commands reached through
+// `FileHooks::laterCommand`. No Qt here: dialogs are platform::Ui or hooks.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shell/backup.h"
+#include "shell/settings.h"
+#include "document/document.h"
+#include "document/file_helpers.h"
+#include "plan/workspace.h"
+#include "platform/tool_model.h"
+#include "platform/ui.h"
+#include "platform/worker_pool.h"
+
+namespace plenova::document {
+class UndoHistory;
+struct DocFileResult;
+}  // namespace plenova::document
+
+namespace plenova::app {
+
+// Messages and titles of these commands.
+inline constexpr const char* kConfirmTitle = "確認";
+inline constexpr const char* kSavePromptText = "データが変更されております。\n保存しますか。";
+inline constexpr const char* kCloseElevationFirst = "立面図画面を閉じてから、開いてください。";
+inline constexpr const char* kRecoveryQuestion =
+    "前回、システムが異常終了したか、セキュリティのため終了時に削除できなかったので、\n"
+    "システムが自動保存したファイルが残っております。\nこれを開きますか?";
+inline constexpr const char* kBackupKeepText =
+    "開かれなかった自動保存ファイルは破棄されます。\n"
+    "破棄したくない場合は、「名前をつけて保存」をクリックしてください。";
+inline constexpr const char* kBackupKeepTitle = "自動保存ファイルの保存確認";
+
+// The plan pages with the edited elevation sheets put back (what the elevation mode saves).
+struct PlanPagesSave {
+    platform::BoundedArray<document::PageData> PlanPagesSave;
+    platform::BoundedArray<document::PageViewData> PlanPageViews;
+    platform::BoundedArray<document::MacControlData> PlanPageMacCtl;
+    int16_t PlanPageCount = 0;
+    int16_t PlanCurPageNo = 0;
+};
+
+// What the commands need of the main window and of later subsystems. Every hook may be empty:
+// the step it stands for is then skipped (or, where said, a plain fallback is used).
+struct FileHooks {
+    // The elevation mode's `Set_Ritsumen` "SAVE". Without it nothing is written in the
+    // elevation mode (the working sheets are not the document).
+    std::function<std::optional<PlanPagesSave>()> Set_Ritsumen_Save;
+    // The label "保存中..." with the progress bar (caption "" hides them) and the busy pointer.
+    std::function<void(const std::string& caption)> showSaving;
+    std::function<void(int page, int count)> progress;
+    std::function<void(bool busy)> busyCursor;
+    // The document open dialog (`Dlg_StartFile`): the chosen path, nullopt when cancelled.
+    // Fallback: the Ui's open dialog with the document filter.
+    std::function<std::optional<std::string>()> Dlg_StartFile;
+    // The backup choice (`Dlg_BackupKakunin`): -1 "名前をつけて保存...", 0 "破棄".
+    // Fallback: a Yes/No box with the dialog's texts.
+    std::function<int16_t()> Dlg_BackupKakunin;
+    // Closes the page list window (`frmPage`).
+    std::function<void()> unloadPageList;
+    // Deletes the 3D texture cache of the document's billboard pictures (`GL_TexCachePath`
+    // "DEL" for pictures 1..TextureNum).
+    std::function<void()> deleteTextureCaches;
+    // Enables or disables the plan surface while the open dialog is shown.
+    std::function<void(bool enabled)> enablePlan;
+    // The plan input's `ClickNum` = 0.
+    std::function<void()> resetClickNum;
+    // A full repaint (`RefreshFlg` = -1 already set).
+    std::function<void()> repaint;
+    // The window caption changed.
+    std::function<void(const std::string& caption)> setCaption;
+    // "Print", "Print3D", "Preview", "PrintCopy", "Export", "Capture0", "Capture5".
+    std::function<void(const std::string& name)> laterCommand;
+};
+
+class FileCommands {
+  public:
+    FileCommands(plan::Workspace& ws, Settings& settings, document::RecentFileMenu& mru,
+                 platform::Ui& ui, platform::Clock& clock, AutoBackup& backup);
+
+    FileHooks hooks;
+    platform::ToolModel* tools = nullptr;   // "Save", "Save3D", "Data01" …
+    document::UndoHistory* undo = nullptr;  // cleared by EndCheck
+    std::string appTitle = "Plenova";       // caption and document filter
+    std::string catalogueFile;              // reloaded by the reader
+    // -1 when the user cancelled the close (`Form_Unload`'s save prompt).
+    int16_t UnloadCancelSw = 0;
+
+    // The command by tool name; cancelFlg is set -1 when "New" was refused or cancelled.
+    void Menu_File(const std::string& name, int16_t& cancelFlg);
+    void Menu_File(const std::string& name) {
+        int16_t c = 0;
+        Menu_File(name, c);
+    }
+
+    // Saves the document, asking for a name when it has none or its extension is not "ZVQ".
+    // flag is set -1 when the document was written; it stays as passed when the dialog was
+    // cancelled or the write failed.
+    void SaveDataFile(int16_t& flag);
+
+    enum class PromptResult { Proceed, Saved, NotSaved, Cancel };
+    // The save prompt with a changed document (Proceed without asking when unchanged): Yes
+    // saves (Saved, or NotSaved when the save was cancelled or failed), No gives Proceed,
+    // Cancel gives Cancel.
+    PromptResult SavePrompt();
+
+    // The save prompt of a close request (`Form_Unload` step 3): false keeps the window open
+    // (Cancel, or Yes with a save that was cancelled or failed; UnloadCancelSw is then -1).
+    bool QueryClose();
+
+    // Deletes the backup and this run's undo history ("END": the program ends). In the
+    // elevation mode only the elevation history goes.
+    void EndCheck(const std::string& flag);
+
+    // Reads a document and takes it over (the reading steps of the commands): false, with
+    // nothing changed, when it could not be read. `recent`: put it at the top of the recent
+    // files. `takeDataDir`: the data folder becomes the document's folder.
+    bool OpenDocument(const std::string& path, bool recent, bool takeDataDir);
+
+    // Offers the backups earlier runs left behind (start-up without a named file). True when
+    // one was opened (the start dialog is skipped).
+    bool OfferBackupRecovery();
+
+    // Writes the document (the parked plan pages in the elevation mode) to a path through the
+    // checked writer; `report`: the writer shows its failures. True when written.
+    bool WriteDocumentTo(const std::string& path, bool report);
+    // Writes the auto-backup the same way, silently: only a failure is reported, and only when
+    // `reportFailure` is set (the auto-backup reports the first of a run of failures). The
+    // constructor makes this the auto-backup's writer.
+    bool WriteBackupTo(const std::string& path, bool reportFailure);
+
+    // "Plenova" or "Plenova(" + path + ")".
+    std::string windowCaption() const;
+    // The original path of a recovered backup's document ("" when none): the first save of the
+    // recovered document proposes it.
+    const std::string& recoveredOrigin() const { return recoveredOrigin_; }
+
+    // The recent-file tools "Data01" … "Data10" from the list: caption, path (tag) and
+    // visibility.
+    static void ApplyRecentFileTools(const document::RecentFileMenu& mru,
+                                     platform::ToolModel& tools);
+
+  private:
+    bool writeDocument(const std::string& path, platform::Ui* ui, document::DocFileResult& res);
+    void newDocument(int16_t& cancelFlg);
+    void loadDocument();
+    void saveCommand();
+    void saveAs();
+    void openRecent(const std::string& name);
+    bool readInto(const std::string& path);
+    void afterRead();
+    void putRecent(const std::string& path);
+    void setSaveToolsEnabled();
+    void setCaption();
+    void repaint();
+    void busy(bool on);
+    std::string proposeSaveName() const;
+
+    plan::Workspace& ws_;
+    Settings& settings_;
+    document::RecentFileMenu& mru_;
+    platform::Ui& ui_;
+    platform::Clock& clock_;
+    AutoBackup& backup_;
+    std::string recoveredOrigin_;
+    // Threads for reading long documents, kept from one read to the next.
+    platform::WorkerPool readers_;
+};
+
+}  // namespace plenova::app

@@ -1,0 +1,494 @@
+#include "shell/shell.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "shell/pages.h"
+#include "shell/tool_catalogue.h"
+#include "shell/version.h"
+#include "document/categories.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
+
+namespace plenova::app {
+
+namespace fs = std::filesystem;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+class NullHost : public ShellHost {
+  public:
+    void repaint() override {}
+    void runCommand(const std::string&) override {}
+    StartDialogResult showStartDialog(const StartDialogRequest&) override { return {}; }
+    bool showBackupChoice() override { return false; }
+    PlanSize planSize() const override { return {4, 3}; }
+};
+
+ShellHost& HostOf(Shell& shell) {
+    static NullHost none;  // stateless: stands in before the window exists
+    return shell.host ? *shell.host : none;
+}
+
+void DefaultGLFit100(Shell& shell) {
+    shell.ws.ZoomRefresh = -1;
+    shell.doc.markChanged();
+    shell.requestRepaint();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Shell
+
+Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
+    : paths(std::move(p)),
+      ui(u),
+      clock(c),
+      ws(doc),
+      runId(MakeRunId(c.localTime())),
+      backup(doc, c, paths.backupRoot(), runId),
+      files(ws, settings, recent, u, c, backup),
+      edits(ws, u, undo, paths.manualFile()),
+      dispatcher(ws, tools, u, settings, backup, files, edits, undo) {
+    settingsContext.defaultDataDir = paths.defaultDataDir();
+    settingsContext.fallbackDir = paths.fallbackDir();
+    FillMainToolModel(tools);
+    hooks.GLFit100 = DefaultGLFit100;
+
+    files.tools = &tools;
+    files.undo = &undo;
+    files.appTitle = kAppTitle;
+    files.catalogueFile = paths.catalogueFile().string();
+    files.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    files.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
+    files.hooks.busyCursor = [this](bool busy) { HostOf(*this).setBusyCursor(busy); };
+    files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
+    files.hooks.resetClickNum = [this] { ClickNum = 0; };
+    files.hooks.deleteTextureCaches = [this] {
+        if (hooks.DeleteTextureCaches) hooks.DeleteTextureCaches(*this);
+    };
+    files.hooks.Dlg_BackupKakunin = [this] {
+        return HostOf(*this).showBackupChoice() ? int16_t{-1} : int16_t{0};
+    };
+    files.hooks.Dlg_StartFile = [this]() -> std::optional<std::string> {
+        StartDialogRequest request;
+        request.RecentFiles = recent.RecentFiles;
+        request.DataDir = settings.DataDir;
+        request.PictDir = settings.PictDir;
+        return HostOf(*this).showStartFileDialog(request);
+    };
+    edits.hooks.showAbout = [this] { HostOf(*this).showAbout(); };
+    dispatcher.hooks.closeMainWindow = [this] { HostOf(*this).closeMainWindow(); };
+    dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
+    // The tab scroll commands of the page menu; the other page commands come with the page
+    // command handler.
+    dispatcher.hooks.Menu_Page = [this](const std::string& name, int16_t) {
+        if (name == "PageBefore") TabScrooll_Click(*this, 1);
+        if (name == "PageNext") TabScrooll_Click(*this, 2);
+    };
+    undo.RefreshTools = [this] { refreshShellTools(); };
+    ResetToNewDocument(*this);
+}
+
+std::string Shell::windowCaption() const {
+    std::string caption = kAppTitle;
+    if (!doc.DocFilePath.empty()) caption += "(" + doc.DocFilePath + ")";
+    return caption;
+}
+
+void Shell::armBackupTimer() {
+    backup.BackupInterval = settings.BackupInterval;
+    backup.restartTimer();
+}
+
+void Shell::stopBackupTimer() {
+    backup.stopTimer();
+}
+
+void Shell::requestRepaint() {
+    ws.RefreshFlg = -1;
+    HostOf(*this).repaint();
+}
+
+void Shell::runCommand(const std::string& name) {
+    HostOf(*this).runCommand(name);
+}
+
+void Shell::updateRecentTools() {
+    FileCommands::ApplyRecentFileTools(recent, tools);
+}
+
+void Shell::refreshShellTools() {
+    updateRecentTools();
+}
+
+bool WindowPlacementFits(const Settings& s, int32_t screenWidth, int32_t screenHeight) {
+    const int64_t l = s.WinLeft, t = s.WinTop, w = s.WinWidth, h = s.WinHeight;
+    return w > 0 && h > 0 && l >= 0 && l <= screenWidth && l + w >= 0 && l + w <= screenWidth &&
+           t >= 0 && t <= screenHeight && t + h >= 0 && t + h <= screenHeight;
+}
+
+void Shell::UndoData_Save(const std::string& keyword) {
+    plan::UndoData_Save(ws, undo, {keyword});
+}
+
+void ResetToNewDocument(Shell& shell, float extentWidth, float extentHeight) {
+    const int32_t back = shell.doc.PlanBackColor;
+    const float grip = shell.doc.SelPointSize;
+    document::Document fresh = document::NewDocument(extentWidth, extentHeight);
+    fresh.PlanBackColor = back;
+    fresh.SelPointSize = grip;
+    fresh.Catalogue = shell.ProgramCatalogue;
+    fresh.BunruiList = shell.doc.BunruiList;
+    fresh.BunruiNum = shell.doc.BunruiNum;
+    shell.doc = std::move(fresh);
+    shell.ws.SelectObjects.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void Form_Load(Shell& shell) {
+    plan::Workspace& ws = shell.ws;
+    ws.LoadSw = -1;
+    shell.stopBackupTimer();
+    ws.ViewObjNameSw = 0;
+
+    std::error_code ec;
+    if (!fs::is_directory(shell.paths.structuralListsDir(), ec))
+        shell.tools.band("PopupImport").tool("Import_RQJ").setEnabled(false);
+    ws.ViewMode = plan::ViewModePlan;
+
+    shell.paths.createWritableFolders();
+    LoadSettings(shell.paths.settingsFile(), shell.settingsContext, shell.settings);
+    shell.armBackupTimer();
+
+    // The recent documents: the oldest first, so that "DataFile1" ends at the top; only files
+    // that still exist get a tool, all stay in the settings' list.
+    for (auto it = shell.settings.RecentFiles.rbegin(); it != shell.settings.RecentFiles.rend();
+         ++it)
+        document::Set_MruFileMenu(shell.recent, *it, false);
+    shell.recent.RecentFiles = shell.settings.RecentFiles;
+    shell.updateRecentTools();
+
+    shell.doc.PlanBackColor = shell.settings.PlanBackColor;
+    shell.doc.SelPointSize = shell.settings.SelPointSize;
+    document::Buhin_FileRead(shell.ProgramCatalogue, shell.paths.catalogueFile(), true, shell.ui);
+    ResetToNewDocument(shell);
+
+    const std::string dictionary = shell.paths.textDictionaryFile().string();
+    if (document::File_Exists(dictionary))
+        Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
+
+    StartCheck(shell);
+    shell.EditMode.clear();
+    ws.ZoomRefresh = -1;
+
+    shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
+    shell.tools.requestLayout();
+    shell.runCommand("SetMode_Line");
+
+    shell.paths.seedCategoryFile();
+    document::ObjPrp_FileReadWrite(&shell.ui, shell.paths.categoryFile().string(), "I",
+                                   shell.doc.BunruiNum, shell.doc.BunruiList);
+    plan::SelectClear(ws);
+
+    if (shell.host) shell.host->showWindow();
+    FirstDocumentStep(shell);
+    shell.tools.tool("ScrollTool").setChecked(true);
+}
+
+void FirstDocumentStep(Shell& shell) {
+    if (!shell.cmd.runsFirstDocumentStep()) return;
+    if (!shell.cmd.OtherFile.empty()) {
+        OpenDocumentFile(shell, shell.cmd.OtherFile);
+        return;
+    }
+    if (!OfferBackupRecovery(shell)) ShowStartDialog(shell);
+}
+
+void OpenCommandLineTarget(Shell& shell) {
+    if (shell.hooks.Imp_SettingsLoad) shell.hooks.Imp_SettingsLoad(shell);
+    if (!shell.cmd.CmdDocPath.empty())
+        File3DPN_Read(shell);
+    else if (!shell.cmd.CmdStbPath.empty())
+        FileSTB_Import(shell, shell.cmd.CmdStbPath);
+    else if (!shell.cmd.CmdDataDir.empty())
+        Zenbo_Import_View(shell, shell.cmd.CmdDataDir + "/" + kFerroxaInputName);
+}
+
+bool OfferBackupRecovery(Shell& shell) {
+    if (FindLeftoverBackups(shell.paths.backupRoot()).empty()) return false;
+    HostOf(shell).closeSplash();
+    if (!shell.files.OfferBackupRecovery()) return false;
+    // The recovered document, unsaved and unnamed; its first save proposes the original
+    // name in the original folder, and its backup stays until then.
+    shell.requestRepaint();
+    return true;
+}
+
+void DefaultPageExtent(const PlanSize& plan, float& width, float& height) {
+    height = 50000;
+    width = plan.width > 0 && plan.height > 0
+                ? static_cast<float>(50000.0 * plan.width / plan.height)
+                : 50000;
+}
+
+void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& bytes, double pw,
+                          double ph, double w, double h) {
+    if (!page.Pic.contains(1)) {
+        page.Pic.redimPreserve(1, 0);
+        page.PicCount = 1;
+    }
+    document::PictureData& pic = page.Pic(1);
+    pic.ExistFlg = -1;
+    pic.PicYobi = -1;
+    pic.GazouName = "CLIPDATA";
+    pic.GazouData.redim(0, static_cast<int32_t>(bytes.size()) - 1);
+    pic.GazouData.elements().assign(bytes.begin(), bytes.end());
+
+    const double W = page.Pic(0).W, H = page.Pic(0).H;
+    const double PW = w > 0 ? W * pw / w : 0;
+    const double PH = h > 0 ? H * ph / h : 0;
+    double W2 = W, H2 = H;
+    if (PW > W && W > 0) {
+        W2 = PW + 2000;
+        H2 = W2 * H / W;
+    }
+    if (PH > H2 && H > 0) {
+        H2 = PH + 2000;
+        W2 = H2 * W / H;
+    }
+    page.Pic(0).W = static_cast<float>(W2);
+    page.Pic(0).H = static_cast<float>(H2);
+    pic.X = static_cast<float>((W2 - PW) / 2);
+    pic.Y = static_cast<float>((H2 - PH) / 2);
+    pic.W = static_cast<float>(PW);
+    pic.H = static_cast<float>(PH);
+
+    page.GroundTex.TexShow = -1;
+    page.GroundTex.TexX = pic.X;
+    page.GroundTex.TexY = pic.Y;
+    page.GroundTex.TexW = pic.W;
+    page.GroundTex.TexH = pic.H;
+}
+
+void ShowStartDialog(Shell& shell) {
+    ShellHost& host = HostOf(shell);
+    host.closeSplash();
+    float W = 0, H = 0;
+    DefaultPageExtent(host.planSize(), W, H);
+    document::PageData& page = shell.doc.page(1);
+    page.Pic(0).W = W;
+    page.Pic(0).H = H;
+
+    StartDialogRequest request;
+    request.GamSizeX = W / 1000;
+    request.GamSizeY = H / 1000;
+    request.SetColor = shell.doc.PlanBackColor;
+    request.CustumColor = shell.settings.UserBackColor;
+    request.RecentFiles = shell.recent.RecentFiles;
+    request.DataDir = shell.DataDir();
+    request.PictDir = shell.settings.PictDir;
+    const StartDialogResult result = host.showStartDialog(request);
+    shell.settings.UserBackColor = result.CustumColor;
+    if (!result.PictDir.empty()) shell.settings.PictDir = result.PictDir;
+
+    if (result.Ok && !result.Fname.empty() && OpenDocumentFile(shell, result.Fname)) return;
+
+    if (result.Ok && result.Fname.empty()) {
+        shell.doc.PlanBackColor = result.SetColor;
+        if (result.HaikeiSw) {
+            if (!result.PictureBytes.empty()) {
+                const PlanSize plan = host.planSize();
+                PlaceStartBackground(shell.doc.page(1), result.PictureBytes, result.PictureWidth,
+                                     result.PictureHeight, plan.width, plan.height);
+            } else {
+                shell.ui.message("背景画像データの読み込みはできませんでした。", kAppTitle);
+            }
+        }
+        shell.ws.ZoomRefresh = -1;
+        shell.ws.LoadSw = 0;
+        shell.requestRepaint();
+        shell.hooks.GLFit100(shell);
+        if (result.GamSizeSw) shell.runCommand("SetMode_Scale");
+        return;
+    }
+
+    // Cancelled (or the chosen document could not be read): the empty page, unchanged.
+    shell.hooks.GLFit100(shell);
+    shell.doc.DocModified = 0;
+    shell.doc.BackupDone = 0;
+    shell.ClickNum = 0;
+    shell.ws.GazouLoadSw = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening documents
+
+bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
+    shell.stopBackupTimer();
+    const bool opened = shell.files.OpenDocument(path, recent, true);
+    if (opened) {
+        if (shell.run) shell.run->clear();  // the old document's history and caches
+        shell.ClickNum = 0;
+        shell.requestRepaint();
+    }
+    shell.armBackupTimer();
+    return opened;
+}
+
+void File3DPN_Read(Shell& shell) {
+    const std::string path = shell.cmd.CmdDocPath;
+    shell.cmd.CmdDocPath.clear();
+    OpenDocumentFile(shell, path);
+}
+
+bool FileSTB_Import(Shell& shell, const std::string& path) {
+    if (!shell.hooks.Stb_Import || !shell.hooks.Stb_Import(shell, path)) return false;
+    shell.hooks.GLFit100(shell);
+    return true;
+}
+
+void Zenbo_Import_View(Shell& shell, const std::string& ferroxaInput) {
+    if (shell.hooks.Zenbo_Import && shell.hooks.Zenbo_Import(shell, ferroxaInput))
+        shell.hooks.GLFit100(shell);
+}
+
+DropKind ClassifyDrop(const std::string& path, uint8_t viewMode, int16_t ritsumenMode,
+                      int16_t slideShowSw, bool onPlan) {
+    if (onPlan && slideShowSw != 0) return DropKind::Ignore;
+    if (path.empty()) return DropKind::Ignore;
+    const std::string ext = Upper(document::Get_PathExtension(path));
+    if (ext != "ZVQ" && ext != "STB") return DropKind::Ignore;
+    if (viewMode == plan::ViewMode3D || ritsumenMode != 0) return DropKind::Refuse;
+    return ext == "ZVQ" ? DropKind::Document : DropKind::StBridge;
+}
+
+void DropFiles(Shell& shell, const std::vector<std::string>& files, bool onPlan) {
+    if (files.empty()) return;
+    const std::string path = files.front();
+    switch (ClassifyDrop(path, shell.ws.ViewMode, shell.ws.RitsumenMode, shell.ws.SlideShowSw,
+                         onPlan)) {
+        case DropKind::Ignore:
+            return;
+        case DropKind::Refuse:
+            shell.ui.message(kMsgDropIn2DOnly, kAppTitle, MsgButtons::Ok);
+            return;
+        case DropKind::Document: {
+            ShellHost& host = HostOf(shell);
+            if (!ConfirmSaveChanges(shell)) {
+                host.setBusyCursor(false);
+                return;
+            }
+            host.setPlanEnabled(false);
+            OpenDocumentFile(shell, path);
+            host.setPlanEnabled(true);
+            host.setBusyCursor(false);
+            return;
+        }
+        case DropKind::StBridge: {
+            if (!ConfirmSaveChanges(shell)) return;
+            if (!FileSTB_Import(shell, path)) return;
+            // The import leaves a new, unnamed document; its file dialogs start beside the
+            // imported file.
+            const std::string folder = document::Get_PathFolder(path);
+            if (!folder.empty()) shell.DataDir() = folder;
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and closing
+
+bool SaveDataFile(Shell& shell) {
+    int16_t written = 0;
+    shell.files.SaveDataFile(written);
+    return written == -1;
+}
+
+bool ConfirmSaveChanges(Shell& shell) {
+    const FileCommands::PromptResult r = shell.files.SavePrompt();
+    return r == FileCommands::PromptResult::Proceed || r == FileCommands::PromptResult::Saved;
+}
+
+CloseStep Close_FirstStep(const Shell& shell) {
+    if (shell.GL_WalkMoveOn != 0 || shell.ws.SlideShowSw != 0) return CloseStep::Refuse;
+    if (shell.ws.RitsumenMode != 0)
+        return shell.ws.ViewMode == plan::ViewMode3D ? CloseStep::BackToElevation
+                                                     : CloseStep::LeaveElevation;
+    if (shell.ws.ViewMode == plan::ViewMode3D) return CloseStep::BackToPlan;
+    return CloseStep::Prompt;
+}
+
+bool RequestClose(Shell& shell) {
+    switch (Close_FirstStep(shell)) {
+        case CloseStep::Refuse:
+            return false;
+        case CloseStep::BackToElevation:
+            shell.runCommand("2DRitsumen");
+            return false;
+        case CloseStep::LeaveElevation:
+            if (shell.hooks.LeaveElevationMode) shell.hooks.LeaveElevationMode(shell);
+            return false;
+        case CloseStep::BackToPlan:
+            shell.runCommand("2D");
+            return false;
+        case CloseStep::Prompt:
+            break;
+    }
+    const bool allowed = shell.files.QueryClose();
+    shell.UnloadCancelSw = shell.files.UnloadCancelSw;
+    if (!allowed) return false;
+    CloseSteps(shell);
+    return true;
+}
+
+void CloseSteps(Shell& shell) {
+    shell.stopBackupTimer();
+    Settings& s = shell.settings;
+    s.RecentFiles = shell.recent.toolPaths;
+    s.PlanBackColor = shell.doc.PlanBackColor;
+    s.SelPointSize = shell.doc.SelPointSize;
+    s.ToolBarMode = NormalizeToolBarMode(shell.tools.band("bandMode").dockArea());
+    SaveSettings(shell.paths.settingsFile(), s);
+    Dic_FileReadWrite("WRITE", shell.paths.textDictionaryFile().string(), shell.textHistory,
+                      nullptr);
+    document::ObjPrp_FileReadWrite(nullptr, shell.paths.categoryFile().string(), "O",
+                                   shell.doc.BunruiNum, shell.doc.BunruiList);
+    EndCheck(shell, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run folders
+
+void StartCheck(Shell& shell) {
+    std::string error;
+    shell.run = platform::RunFolder::Create(shell.paths.runFolderRoot(), &error);
+    if (shell.run) shell.undo.setPlanFolder(shell.run->path());
+}
+
+void EndCheck(Shell& shell, bool end) {
+    shell.files.EndCheck(end ? "END" : "");
+    if (shell.ws.RitsumenMode != 0 || !shell.run) return;
+    if (end) {
+        shell.run->remove();
+        shell.run.reset();
+    } else {
+        shell.run->clear();
+    }
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,126 @@
+#pragma once
+// A main window's command objects over a temporary folder, for the command tests: workspace
+// and document, settings, recent files, tool bar, undo history in a run folder, auto-backup
+// with a FakeClock, file, edit commands and the dispatcher, with a FakeUi answering.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/backup.h"
+#include "shell/dispatcher.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/settings.h"
+#include "shell/tool_catalogue.h"
+#include "document/document.h"
+#include "document/undo.h"
+#include "plan/draw_order.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
+#include "plan/workspace.h"
+#include "platform/app_paths.h"
+#include "platform/tool_model.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui.h"
+
+namespace plenova::app::testfix {
+
+namespace fs = std::filesystem;
+
+inline fs::path MakeTempRoot(const char* stem) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    char* made = ::mkdtemp(pattern.data());
+    return made ? fs::path(made) : fs::path();
+}
+
+// A line figure appended to the current page (record and draw-order entry).
+inline int16_t AddLine(plan::Workspace& ws, float x1, float y1, float x2, float y2) {
+    document::ZukeiData z;
+    z.Syu = document::ZukeiData::SyuLine;
+    z.PointNum = 2;
+    z.X.append(x1);
+    z.X.append(x2);
+    z.Y.append(y1);
+    z.Y.append(y2);
+    z.Kai.redim(1, 2);
+    z.Lvl.redim(1, 2);
+    z.LineWidth = 1;
+    z.FontName = "ＭＳ ゴシック";
+    z.FontSize = 10;
+    document::PageData& page = ws.document().curPage();
+    page.Zu.redimPreserve(page.ZuCount);
+    page.Zu.append(z);
+    page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
+    plan::Object_Add(ws, "ZU", page.ZuCount, 0, 0);
+    return page.ObjCount;
+}
+
+// The first x of every figure of the current page, in list order.
+inline std::vector<float> FigureXs(const document::Document& doc) {
+    std::vector<float> out;
+    const document::PageData& page = doc.curPage();
+    for (int i = 1; i <= page.ZuCount; ++i) out.push_back(page.Zu(i).X(1));
+    return out;
+}
+
+class Commands {
+  public:
+    explicit Commands(const fs::path& root, std::string runId = "run-test")
+        : paths(platform::AppPaths::UnderRoot(root)),
+          doc(document::NewDocument(50000, 30000)),
+          ws(doc),
+          undo(root / "cache" / "undo"),
+          backup(doc, clock, paths.backupRoot(), std::move(runId)),
+          files(ws, settings, mru, ui, clock, backup),
+          edits(ws, ui, undo, paths.manualFile()),
+          dispatcher(ws, tools, ui, settings, backup, files, edits, undo) {
+        paths.createWritableFolders();
+        fs::create_directories(root / "cache" / "undo");
+        fs::create_directories(paths.folders().documents);
+        settings.DataDir = paths.folders().documents.string();
+        FillMainToolModel(tools);
+        files.tools = &tools;
+        files.undo = &undo;
+        backup.BackupInterval = settings.BackupInterval;
+        clock.local = {2024, 4, 1, 9, 0, 0};
+    }
+
+    std::string docPath(const std::string& name) const {
+        return (paths.folders().documents / name).string();
+    }
+    // Changes the document as an edit command does: undo snapshot, a new line, changed.
+    void edit(float x) {
+        plan::UndoData_Save(ws, undo, {"AllObject_1"});
+        AddLine(ws, x, 0, x + 1000, 0);
+        doc.markChanged();
+    }
+    void selectAll() {
+        plan::SelectClear(ws);
+        for (int16_t i = 1; i <= doc.curPage().ObjCount; ++i) {
+            int16_t n = i;
+            int16_t dataNo = 0;
+            plan::ObjSelectSet(ws, doc.curPage().ObjList(i).Kind, n, "", dataNo);
+        }
+    }
+    void minutes(int m) { clock.advance(std::chrono::minutes(m)); }
+
+    platform::AppPaths paths;
+    ::plenova::testing::FakeUi ui;
+    ::plenova::testing::FakeClock clock;
+    document::Document doc;
+    plan::Workspace ws;
+    Settings settings;
+    document::RecentFileMenu mru;
+    platform::ToolModel tools;
+    document::UndoHistory undo;
+    AutoBackup backup;
+    FileCommands files;
+    EditCommands edits;
+    Dispatcher dispatcher;
+};
+
+}  // namespace plenova::app::testfix

@@ -1,0 +1,339 @@
+#include "shell/file_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "shell/commands_fixture.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+using platform::MsgAnswer;
+using testfix::Commands;
+namespace fs = std::filesystem;
+
+// Makes a folder unwritable: read-only permissions, or, where those do not bind (the tests
+// run as root), the folder moved aside and a plain file put in its place.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(fs::path folder) : folder_(std::move(folder)) {
+        ::chmod(folder_.c_str(), 0555);
+        fs::path probe = folder_ / ".probe";
+        if (std::ofstream(probe)) {
+            fs::remove(probe);
+            ::chmod(folder_.c_str(), 0755);
+            moved_ = folder_.string() + ".aside";
+            fs::rename(folder_, moved_);
+            std::ofstream(folder_) << "not a folder";
+        }
+    }
+    ~UnwritableFolder() {
+        if (!moved_.empty()) {
+            fs::remove(folder_);
+            fs::rename(moved_, folder_);
+        } else {
+            ::chmod(folder_.c_str(), 0755);
+        }
+    }
+    // Where a file of the folder can be read meanwhile.
+    fs::path file(const std::string& name) const {
+        return (moved_.empty() ? folder_ : moved_) / name;
+    }
+
+  private:
+    fs::path folder_;
+    fs::path moved_;
+};
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = testfix::MakeTempRoot("plenova-files");
+        c = std::make_unique<Commands>(root);
+        c->files.hooks.setCaption = [this](const std::string& s) { caption = s; };
+    }
+    void TearDown() override {
+        c.reset();
+        fs::remove_all(root);
+    }
+    // Saves a document of lines at the given xs under a name, as another run would have.
+    std::string savedDocument(const std::string& name, std::vector<float> xs) {
+        Commands other(root / "other");
+        for (float x : xs) other.edit(x);
+        std::string path = c->docPath(name);
+        EXPECT_TRUE(other.files.WriteDocumentTo(path, false));
+        return path;
+    }
+    std::vector<std::string> savesAsked() const {
+        std::vector<std::string> out;
+        for (const auto& s : c->ui.log)
+            if (s.kind == "save") out.push_back(s.text);
+        return out;
+    }
+
+    fs::path root;
+    std::unique_ptr<Commands> c;
+    std::string caption;
+};
+
+TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
+    c->edit(100);
+    c->edit(200);
+    std::string path = c->docPath("site.ZVQ");
+    c->ui.fileAnswers.push_back(path);
+    c->dispatcher.ActBar1_ToolClick("Save");
+
+    EXPECT_EQ(savesAsked(), (std::vector<std::string>{"新規データ(240401)"}));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(c->doc.DocFilePath, path);
+    EXPECT_EQ(c->doc.DocModified, 0);
+    EXPECT_EQ(caption, "Plenova(" + path + ")");
+    EXPECT_EQ(c->settings.RecentFiles, (std::vector<std::string>{path}));
+    EXPECT_EQ(c->tools.tool("Data01").tag(), path);
+    EXPECT_TRUE(c->tools.tool("Data01").visible());
+    EXPECT_FALSE(c->tools.tool("Data02").visible());
+    EXPECT_FALSE(c->tools.band("mnuFile").tool("Save").enabled());
+
+    // "Save" on an unchanged document does nothing at all.
+    auto mtime = fs::last_write_time(path);
+    c->dispatcher.ActBar1_ToolClick("Save");
+    EXPECT_EQ(fs::last_write_time(path), mtime);
+
+    // A new document, then the saved one again through "Load".
+    c->dispatcher.ActBar1_ToolClick("New");
+    EXPECT_EQ(c->doc.curPage().ZuCount, 0);
+    EXPECT_EQ(c->doc.DocFilePath, "");
+    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(path); };
+    c->dispatcher.ActBar1_ToolClick("Load");
+    EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{100, 200}));
+    EXPECT_EQ(c->doc.DocFilePath, path);
+    EXPECT_EQ(c->doc.DocModified, 0);
+    EXPECT_EQ(c->settings.DataDir, c->paths.folders().documents.string());
+    EXPECT_TRUE(c->backup.timerActive());
+}
+
+TEST_F(FileCommandsTest, SaveAsksForANameOnlyWithoutADocumentExtension) {
+    struct Case {
+        std::string path;
+        std::string proposed;  // "" when no dialog is shown
+    };
+    for (const Case& k : {Case{"site.zvq", ""}, Case{"site.txt", "site"}, Case{"site", "site"},
+                          Case{"v1.2/plan", "plan"}}) {
+        c->ui.log.clear();
+        fs::create_directories(c->paths.folders().documents / "v1.2");
+        c->doc.DocFilePath = c->docPath(k.path);
+        c->edit(1);
+        c->ui.fileAnswers.push_back(c->docPath("chosen.ZVQ"));
+        c->files.Menu_File("Save");
+        if (k.proposed.empty()) {
+            EXPECT_TRUE(savesAsked().empty()) << k.path;
+            EXPECT_EQ(c->doc.DocFilePath, c->docPath(k.path));
+            c->ui.fileAnswers.clear();
+        } else {
+            EXPECT_EQ(savesAsked(), (std::vector<std::string>{k.proposed})) << k.path;
+            EXPECT_EQ(c->doc.DocFilePath, c->docPath("chosen.ZVQ"));
+        }
+        EXPECT_EQ(c->doc.DocModified, 0);
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndStartsAFreshHistory) {
+    c->edit(1);
+    ASSERT_TRUE(c->undo.canUndo(false));
+    std::string path = c->docPath("copy.ZVQ");
+    c->ui.fileAnswers.push_back(path);
+    c->dispatcher.ActBar1_ToolClick("SaveAs");
+    EXPECT_EQ(c->doc.DocFilePath, path);
+    EXPECT_EQ(caption, "Plenova(" + path + ")");
+    EXPECT_FALSE(c->undo.canUndo(false));
+    EXPECT_EQ(c->doc.DocModified, 0);
+
+    // A cancelled dialog changes nothing.
+    c->edit(2);
+    c->dispatcher.ActBar1_ToolClick("SaveAs");
+    EXPECT_EQ(c->doc.DocModified, -1);
+    EXPECT_TRUE(c->undo.canUndo(false));
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsChangesBackupAndRefusesTheClose) {
+    std::string path = c->docPath("site.ZVQ");
+    c->ui.fileAnswers.push_back(path);
+    c->edit(1);
+    c->files.Menu_File("Save");
+    ASSERT_EQ(c->doc.DocModified, 0);
+
+    // A change, backed up.
+    c->backup.BackupInterval = 1;
+    c->backup.restartTimer();
+    c->edit(2);
+    c->minutes(2);
+    std::string backup = c->backup.BackupFilePath;
+    ASSERT_TRUE(fs::exists(backup));
+    ASSERT_TRUE(c->undo.canUndo(false));
+
+    UnwritableFolder ro(c->paths.folders().documents);
+    c->ui.log.clear();
+    c->files.Menu_File("Save");
+    ASSERT_EQ(c->ui.messages().size(), 1u) << "the writer says why";
+    EXPECT_EQ(c->ui.log[0].title, "File Open Error (" + path + ")");
+    EXPECT_EQ(c->doc.DocModified, -1);
+    EXPECT_EQ(c->doc.DocFilePath, path);
+    EXPECT_EQ(c->backup.BackupFilePath, backup);
+    EXPECT_TRUE(fs::exists(backup));
+    EXPECT_TRUE(c->backup.timerActive());
+
+    // The old file is still the last saved one.
+    document::Document old;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", ro.file("site.ZVQ").string(), old, {}).ok());
+    EXPECT_EQ(testfix::FigureXs(old), (std::vector<float>{1}));
+
+    // A close answered "Yes" whose save fails stays open.
+    c->ui.messageAnswers = {MsgAnswer::Yes};
+    EXPECT_FALSE(c->files.QueryClose());
+    EXPECT_EQ(c->files.UnloadCancelSw, -1);
+    EXPECT_EQ(c->ui.log.back().title, "File Open Error (" + path + ")");
+    EXPECT_TRUE(fs::exists(backup));
+
+    // "No" discards; Cancel keeps the window.
+    c->ui.messageAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(c->files.QueryClose());
+    c->ui.messageAnswers = {MsgAnswer::No};
+    EXPECT_TRUE(c->files.QueryClose());
+    EXPECT_EQ(c->files.UnloadCancelSw, 0);
+}
+
+TEST_F(FileCommandsTest, FailedLoadAdoptsNothing) {
+    std::string good = savedDocument("good.ZVQ", {5});
+    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(good); };
+    c->files.Menu_File("Load");
+    ASSERT_EQ(c->doc.DocFilePath, good);
+
+    c->backup.BackupInterval = 1;
+    c->backup.restartTimer();
+    c->edit(6);
+    c->minutes(2);
+    std::string backup = c->backup.BackupFilePath;
+    ASSERT_TRUE(fs::exists(backup));
+
+    std::string bad = c->docPath("bad.ZVQ");
+    std::ofstream(bad, std::ios::binary) << std::string(2000, 'x');
+    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(bad); };
+    c->ui.messageAnswers = {MsgAnswer::No};  // do not save the changes
+    c->ui.log.clear();
+    c->dispatcher.ActBar1_ToolClick("Load");
+
+    EXPECT_EQ(c->ui.messages().back(), document::kWrongKindMessage);
+    EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{5, 6}));
+    EXPECT_EQ(c->doc.DocFilePath, good);
+    EXPECT_EQ(c->doc.DocModified, -1);
+    EXPECT_EQ(c->settings.RecentFiles, (std::vector<std::string>{good}));
+    EXPECT_TRUE(c->undo.canUndo(false));
+    EXPECT_EQ(c->backup.BackupFilePath, backup);
+    EXPECT_TRUE(fs::exists(backup));
+    EXPECT_TRUE(c->backup.timerActive());
+}
+
+TEST_F(FileCommandsTest, LoadClearsHistoryAndBackupOnlyAfterTheNewDocumentIsRead) {
+    std::string other = savedDocument("other.ZVQ", {9});
+    c->backup.BackupInterval = 1;
+    c->backup.restartTimer();
+    c->edit(1);
+    c->minutes(2);
+    std::string backup = c->backup.BackupFilePath;
+    ASSERT_TRUE(fs::exists(backup));
+
+    // Changes, "Yes", the save dialog cancelled, then the open dialog cancelled: the document
+    // stays changed with its history and backup.
+    c->files.hooks.Dlg_StartFile = [] { return std::optional<std::string>(); };
+    c->ui.messageAnswers = {MsgAnswer::Yes};
+    c->dispatcher.ActBar1_ToolClick("Load");
+    EXPECT_EQ(c->doc.DocModified, -1);
+    EXPECT_TRUE(c->undo.canUndo(false));
+    EXPECT_TRUE(fs::exists(backup));
+
+    // Now a document is read: history and backup go.
+    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(other); };
+    c->ui.messageAnswers = {MsgAnswer::No};
+    c->dispatcher.ActBar1_ToolClick("Load");
+    EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{9}));
+    EXPECT_FALSE(c->undo.canUndo(false));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(c->backup.BackupFilePath, "");
+}
+
+TEST_F(FileCommandsTest, NewWithAPromptAnsweredYesAndTheSaveCancelledClearsNothing) {
+    c->edit(1);
+    int16_t cancel = 0;
+    c->ui.messageAnswers = {MsgAnswer::Yes};
+    c->files.Menu_File("New", cancel);
+    EXPECT_EQ(cancel, -1);
+    EXPECT_EQ(c->doc.curPage().ZuCount, 1);
+    EXPECT_TRUE(c->undo.canUndo(false));
+
+    cancel = 0;
+    c->ui.messageAnswers = {MsgAnswer::Cancel};
+    c->files.Menu_File("New", cancel);
+    EXPECT_EQ(cancel, -1);
+
+    cancel = 0;
+    c->ui.messageAnswers = {MsgAnswer::No};
+    c->files.Menu_File("New", cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(c->doc.DocPageCount, 1);
+    EXPECT_EQ(c->doc.curPage().PageName, "1");
+    EXPECT_EQ(c->doc.curPage().ZuCount, 0);
+    EXPECT_FALSE(c->undo.canUndo(false));
+    EXPECT_EQ(c->doc.DocModified, 0);
+
+    // The elevation mode refuses.
+    c->ws.RitsumenMode = -1;
+    c->ui.log.clear();
+    c->files.Menu_File("New", cancel);
+    EXPECT_EQ(cancel, -1);
+    EXPECT_EQ(c->ui.messages(), (std::vector<std::string>{kCloseElevationFirst}));
+}
+
+TEST_F(FileCommandsTest, RecentFileToolsOpenTheirDocument) {
+    std::string a = savedDocument("a.ZVQ", {1});
+    std::string b = savedDocument("b.ZVQ", {2});
+    c->files.OpenDocument(a, true, true);
+    c->files.OpenDocument(b, true, true);
+    ASSERT_EQ(c->tools.tool("Data01").tag(), b);
+    ASSERT_EQ(c->tools.tool("Data02").tag(), a);
+
+    std::string dataDir = c->settings.DataDir = "/elsewhere";
+    c->dispatcher.ActBar1_ToolClick("Data02");
+    EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{1}));
+    EXPECT_EQ(c->tools.tool("Data01").tag(), a);
+    EXPECT_EQ(c->settings.DataDir, dataDir) << "recent files leave the data folder";
+}
+
+TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
+    c->edit(1);
+    c->ws.RitsumenMode = -1;
+    std::string path = c->docPath("plan.ZVQ");
+    // Without the elevation mode's page set nothing is written.
+    EXPECT_FALSE(c->files.WriteDocumentTo(path, false));
+    EXPECT_FALSE(fs::exists(path));
+
+    c->files.hooks.Set_Ritsumen_Save = [&] {
+        PlanPagesSave s;
+        s.PlanPagesSave.redim(1, 1);
+        s.PlanPagesSave(1) = document::MakeNewPage("plan page");
+        s.PlanPageViews.redim(1, 1);
+        s.PlanPageMacCtl.redim(1, 1);
+        s.PlanPageCount = 1;
+        s.PlanCurPageNo = 1;
+        return std::optional<PlanPagesSave>(s);
+    };
+    ASSERT_TRUE(c->files.WriteDocumentTo(path, false));
+    document::Document read;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, read, {}).ok());
+    EXPECT_EQ(read.curPage().PageName, "plan page");
+}
+
+}  // namespace
+}  // namespace plenova::app

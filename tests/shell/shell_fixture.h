@@ -1,0 +1,111 @@
+#pragma once
+// A shell over a temporary folder: every program folder (AppPaths::UnderRoot) lies inside it,
+// the user is a FakeUi, time a FakeClock, and the window a FakeHost that logs what it is asked.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+#include "document/document_file.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui.h"
+
+namespace plenova::app::testing {
+
+namespace fs = std::filesystem;
+
+class FakeHost : public ShellHost {
+  public:
+    std::vector<std::string> log;                 // "repaint", "command:Name", "start", "backup"
+    std::vector<StartDialogResult> startAnswers;  // empty: cancel
+    std::vector<bool> backupAnswers;              // empty: discard
+    std::vector<StartDialogRequest> startRequests;
+    PlanSize plan{800, 600};
+    int repaints = 0;
+    Shell* shell = nullptr;
+
+    void repaint() override {
+        ++repaints;
+        log.push_back("repaint");
+    }
+    void runCommand(const std::string& name) override {
+        log.push_back("command:" + name);
+        if (shell && name == "2D") shell->ws.ViewMode = 2;
+    }
+    StartDialogResult showStartDialog(const StartDialogRequest& r) override {
+        log.push_back("start");
+        startRequests.push_back(r);
+        if (startAnswers.empty()) {
+            StartDialogResult cancel;  // the colours come back as they went in
+            cancel.SetColor = r.SetColor;
+            cancel.CustumColor = r.CustumColor;
+            return cancel;
+        }
+        auto a = startAnswers.front();
+        startAnswers.erase(startAnswers.begin());
+        return a;
+    }
+    bool showBackupChoice() override {
+        log.push_back("backup");
+        if (backupAnswers.empty()) return false;
+        const bool a = backupAnswers.front();
+        backupAnswers.erase(backupAnswers.begin());
+        return a;
+    }
+    PlanSize planSize() const override { return plan; }
+    int count(const std::string& what) const {
+        int n = 0;
+        for (const auto& l : log) n += l == what;
+        return n;
+    }
+};
+
+class ShellFixture {
+  public:
+    ShellFixture() {
+        std::string pattern = (fs::temp_directory_path() / "plenova-shell-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        paths = std::make_unique<platform::AppPaths>(platform::AppPaths::UnderRoot(root));
+        paths->createWritableFolders();
+        fs::create_directories(paths->folders().documents);
+        fs::create_directories(paths->folders().installData);
+        // The program's catalogue, so that start-up shows no warning about a missing one.
+        fs::copy_file(fs::path(PLENOVA_BUILD_DIR) / "data" / "PN_Buhin.Dat",
+                      paths->catalogueFile());
+        shell = std::make_unique<Shell>(*paths, ui, clock);
+        host.shell = shell.get();
+        shell->host = &host;
+    }
+    ~ShellFixture() {
+        shell.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Writes a document file of `pages` pages ("P1", …) with a background colour.
+    std::string WriteDocument(const std::string& name, int pages = 2, int32_t back = 0x336699) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.resizePages(static_cast<int16_t>(pages));
+        for (int16_t p = 1; p <= pages; ++p) {
+            doc.DocPages(p) = document::MakeNewPage("P" + std::to_string(p), 40000, 30000);
+        }
+        doc.PlanBackColor = back;
+        const std::string path = (paths->folders().documents / name).string();
+        document::DataFile_ReadWrite("O", path, doc, {});
+        return path;
+    }
+
+    fs::path root;
+    std::unique_ptr<platform::AppPaths> paths;
+    plenova::testing::FakeUi ui;
+    plenova::testing::FakeClock clock;
+    FakeHost host;
+    std::unique_ptr<Shell> shell;
+};
+
+}  // namespace plenova::app::testing
