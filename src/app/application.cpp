@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_line.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "shell/shell.h"
-#include "dialogs/small_dialogs.h"
 #include "app/standard_paths.h"
-#include "shell/version.h"
+#include "dialogs/small_dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_ui.h"
+#include "shell/command_line.h"
+#include "shell/shell.h"
+#include "shell/version.h"
 
 namespace plenova::app {
 
@@ -30,10 +30,10 @@ struct Program {
     platform::QtUi ui;
     platform::QtClock clock;
     platform::InstanceLock lock;
-    CommandLine cmd;
+    shell::CommandLine cmd;
     std::unique_ptr<platform::AppPaths> paths;
-    std::unique_ptr<SplashWindow> splash;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<dialogs::SplashWindow> splash;
+    std::unique_ptr<shell::Shell> shell;
     std::unique_ptr<MainWindow> window;
     QElapsedTimer splashShown;
     qint64 windowLoadedMs = 0;
@@ -46,7 +46,7 @@ struct Program {
         if (!grabPath.empty())
             std::fprintf(stderr, "plenova: %s\n", text);
         else
-            static_cast<platform::Ui&>(ui).message(text, kAppTitle);
+            static_cast<platform::Ui&>(ui).message(text, shell::kAppTitle);
     }
 
     void closeSplash() {
@@ -58,7 +58,7 @@ struct Program {
 };
 
 void Program::startMainWindow() {
-    shell = std::make_unique<Shell>(*paths, ui, clock);
+    shell = std::make_unique<shell::Shell>(*paths, ui, clock);
     shell->cmd = cmd;
     window = std::make_unique<MainWindow>(*shell);
     ui.setParent(window.get());
@@ -72,7 +72,7 @@ void Program::startMainWindow() {
         }
     };
 
-    Form_Load(*shell);
+    shell::Form_Load(*shell);
     shell->ws.LoadSw = 0;
     window->showWindow();
     if (splash && splash->isVisible()) splash->raise();
@@ -80,7 +80,7 @@ void Program::startMainWindow() {
     shell->ws.ZoomRefresh = -1;
     shell->requestRepaint();
     windowLoadedMs = started.elapsed();
-    OpenCommandLineTarget(*shell);
+    shell::OpenCommandLineTarget(*shell);
     closeSplash();
     startupDone = true;
     shell->requestRepaint();
@@ -104,7 +104,7 @@ int RunPlenova(int argc, char** argv) {
     program.started.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::AppPaths::AppFolderName);
-    QApplication::setApplicationDisplayName(kAppTitle);
+    QApplication::setApplicationDisplayName(shell::kAppTitle);
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path exeDir =
@@ -117,21 +117,22 @@ int RunPlenova(int argc, char** argv) {
     // One instance per user: nothing has been written before this test.
     if (program.lock.acquire(program.paths->instanceLockFile()) ==
         platform::InstanceLock::Status::AlreadyRunning) {
-        program.notice(kMsgAlreadyRunning);
+        program.notice(shell::kMsgAlreadyRunning);
         return 0;
     }
 
-    Check_Update();
+    shell::Check_Update();
 
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
-    if (Parse_CommandLine(JoinArguments(args), program.cmd) != -1) {
-        program.notice(kMsgNamedFileMissing);
+    if (shell::Parse_CommandLine(shell::JoinArguments(args), program.cmd) != -1) {
+        program.notice(shell::kMsgNamedFileMissing);
         return 0;
     }
 
-    program.splash = std::make_unique<SplashWindow>(QString::fromStdString(SplashVersionText()),
-                                                    QString::fromStdString(BuildDateText()));
+    program.splash =
+        std::make_unique<dialogs::SplashWindow>(QString::fromStdString(shell::SplashVersionText()),
+                                                QString::fromStdString(shell::BuildDateText()));
     program.splash->show();
     program.splash->repaint();
     // The main window loads once the splash has been up for a second; a key press closes the

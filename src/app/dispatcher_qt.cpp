@@ -10,7 +10,7 @@
 namespace plenova::app {
 
 void BindToolShortcuts(QWidget* window, std::function<void(const std::string& tool)> raise) {
-    for (const ToolShortcut& s : ToolShortcuts()) {
+    for (const shell::ToolShortcut& s : shell::ToolShortcuts()) {
         auto* shortcut = new QShortcut(
             QKeySequence(QString::fromLatin1(s.keys.data(), static_cast<int>(s.keys.size()))),
             window);

@@ -12,20 +12,20 @@
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
-#include "shell/command_dispatch.h"
-#include "dialogs/input_dialogs.h"
-#include "shell/pages.h"
 #include "app/plan_surface.h"
-#include "dialogs/small_dialogs.h"
-#include "dialogs/start_dialog.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
+#include "dialogs/input_dialogs.h"
+#include "dialogs/small_dialogs.h"
+#include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
+#include "shell/command_dispatch.h"
+#include "shell/pages.h"
 
 namespace plenova::app {
 
-MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     setObjectName("frmMain");
     setWindowTitle(QString::fromUtf8(shell.windowCaption()));
     setAcceptDrops(true);
@@ -45,16 +45,18 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     tabs_->tabBar()->marker = marker_;
     plan_->afterRepaint = [this] { afterRepaint(); };
     // The page repaint draws into the plan surface's retained picture.
-    plan_->setPagePainter(
-        [this](Shell& s, platform::Canvas& canvas) { plan::Form_Paint(s.ws, canvas, planHost_); });
+    plan_->setPagePainter([this](shell::Shell& s, platform::Canvas& canvas) {
+        plan::Form_Paint(s.ws, canvas, planHost_);
+    });
 
     shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
-        DispatchCommand(shell_, name, tool);
+        shell::DispatchCommand(shell_, name, tool);
     });
     binding_ = new ToolBarBinding(shell.tools, this);
-    BindToolShortcuts(this, [this](const std::string& name) { DispatchCommand(shell_, name); });
-    shell.dispatcher.hooks.Dlg_Option = [this](OptionValues& v, bool) {
-        return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
+    BindToolShortcuts(this,
+                      [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
+    shell.dispatcher.hooks.Dlg_Option = [this](shell::OptionValues& v, bool) {
+        return dialogs::ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
     shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     statusBar();
@@ -76,11 +78,12 @@ void MainWindow::repaint() {
 }
 
 void MainWindow::runCommand(const std::string& name) {
-    DispatchCommand(shell_, name, shell_.tools.tool(name));
+    shell::DispatchCommand(shell_, name, shell_.tools.tool(name));
 }
 
-std::optional<std::string> MainWindow::showStartFileDialog(const StartDialogRequest& request) {
-    StartDialog dialog(shell_.ui, request, false, this);
+std::optional<std::string> MainWindow::showStartFileDialog(
+    const shell::StartDialogRequest& request) {
+    dialogs::StartDialog dialog(shell_.ui, request, false, this);
     dialog.exec();
     if (!dialog.result().Ok || dialog.result().Fname.empty()) return std::nullopt;
     return dialog.result().Fname;
@@ -90,21 +93,21 @@ void MainWindow::setCaption(const std::string& caption) {
     setWindowTitle(QString::fromUtf8(caption));
 }
 
-StartDialogResult MainWindow::showStartDialog(const StartDialogRequest& request) {
+shell::StartDialogResult MainWindow::showStartDialog(const shell::StartDialogRequest& request) {
     if (startDialogOverride) return startDialogOverride(request);
-    StartDialog dialog(shell_.ui, request, true, this);
+    dialogs::StartDialog dialog(shell_.ui, request, true, this);
     dialog.exec();
     return dialog.result();
 }
 
 bool MainWindow::showBackupChoice() {
     if (backupChoiceOverride) return backupChoiceOverride();
-    BackupChoiceDialog dialog(this);
+    dialogs::BackupChoiceDialog dialog(this);
     dialog.exec();
     return dialog.SaveFlg;
 }
 
-PlanSize MainWindow::planSize() const {
+shell::PlanSize MainWindow::planSize() const {
     return {static_cast<double>(plan_->width()), static_cast<double>(plan_->height())};
 }
 
@@ -130,7 +133,7 @@ void MainWindow::showWindow() {
 }
 
 void MainWindow::showAbout() {
-    AboutDialog about(this);
+    dialogs::AboutDialog about(this);
     about.exec();
 }
 
@@ -139,13 +142,13 @@ void MainWindow::closeMainWindow() {
 }
 
 void MainWindow::afterRepaint() {
-    tabs_->apply(Tabset(shell_));
+    tabs_->apply(shell::Tabset(shell_));
     shell_.refreshShellTools();
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
 }
 
 void WindowPlanHost::Tabset() {
-    window_.tabStrip()->apply(app::Tabset(window_.shell()));
+    window_.tabStrip()->apply(shell::Tabset(window_.shell()));
 }
 
 void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
@@ -170,10 +173,10 @@ void MainWindow::restorePlacement() {
     if (!screen) return;
     const double t = WheelMouse::TwipsPerPixel(this);
     const QRect s = screen->geometry();
-    if (!WindowPlacementFits(shell_.settings, static_cast<int32_t>(s.width() * t),
-                             static_cast<int32_t>(s.height() * t)))
+    if (!shell::WindowPlacementFits(shell_.settings, static_cast<int32_t>(s.width() * t),
+                                    static_cast<int32_t>(s.height() * t)))
         return;
-    const Settings& st = shell_.settings;
+    const shell::Settings& st = shell_.settings;
     setGeometry(static_cast<int>(st.WinLeft / t), static_cast<int>(st.WinTop / t),
                 static_cast<int>(st.WinWidth / t), static_cast<int>(st.WinHeight / t));
 }
@@ -201,7 +204,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!RequestClose(shell_)) {
+    if (!shell::RequestClose(shell_)) {
         event->ignore();
         return;
     }
@@ -217,7 +220,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
     const auto files = DroppedFiles(event);
     event->acceptProposedAction();
-    DropFiles(shell_, files, false);
+    shell::DropFiles(shell_, files, false);
 }
 
 }  // namespace plenova::app

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "shell/shell.h"
 #include "plan/plan_host.h"
 #include "platform/qt/qt_image_codec.h"
+#include "shell/shell.h"
 
 class QLabel;
 
@@ -39,12 +39,12 @@ class WindowPlanHost : public plan::PlanHost {
     platform::QtImageCodec codec_;
 };
 
-class MainWindow : public QMainWindow, public ShellHost {
+class MainWindow : public QMainWindow, public shell::ShellHost {
   public:
-    explicit MainWindow(Shell& shell);
+    explicit MainWindow(shell::Shell& shell);
     ~MainWindow() override;
 
-    Shell& shell() { return shell_; }
+    shell::Shell& shell() { return shell_; }
     PlanSurface* plan() const { return plan_; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
@@ -52,7 +52,7 @@ class MainWindow : public QMainWindow, public ShellHost {
     QLabel* dragMarker() const { return marker_; }
 
     // Replaces the start dialog and the backup choice (tests script them).
-    std::function<StartDialogResult(const StartDialogRequest&)> startDialogOverride;
+    std::function<shell::StartDialogResult(const shell::StartDialogRequest&)> startDialogOverride;
     std::function<bool()> backupChoiceOverride;
     // Called by closeSplash().
     std::function<void()> onCloseSplash;
@@ -62,11 +62,12 @@ class MainWindow : public QMainWindow, public ShellHost {
     // ShellHost
     void repaint() override;
     void runCommand(const std::string& name) override;
-    StartDialogResult showStartDialog(const StartDialogRequest& request) override;
-    std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) override;
+    shell::StartDialogResult showStartDialog(const shell::StartDialogRequest& request) override;
+    std::optional<std::string> showStartFileDialog(
+        const shell::StartDialogRequest& request) override;
     void setCaption(const std::string& caption) override;
     bool showBackupChoice() override;
-    PlanSize planSize() const override;
+    shell::PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
     void closeSplash() override;
@@ -90,7 +91,7 @@ class MainWindow : public QMainWindow, public ShellHost {
   private:
     void keepPlacement();
 
-    Shell& shell_;
+    shell::Shell& shell_;
     PlanSurface* plan_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;

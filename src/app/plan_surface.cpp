@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "shell/shell.h"
 #include "platform/qt/qt_canvas.h"
+#include "shell/shell.h"
 
 namespace plenova::app {
 
-PlanSurface::PlanSurface(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+PlanSurface::PlanSurface(shell::Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     setObjectName("Plan");
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,7 +19,7 @@ PlanSurface::PlanSurface(Shell& shell, QWidget* parent) : QWidget(parent), shell
     painter_ = PaintBackgroundOnly;
 }
 
-void PlanSurface::PaintBackgroundOnly(Shell& shell, platform::Canvas& canvas) {
+void PlanSurface::PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas) {
     canvas.setBackColor(shell.doc.PlanBackColor);
     canvas.clear();
 }
@@ -73,7 +73,7 @@ void PlanSurface::dragEnterEvent(QDragEnterEvent* event) {
 void PlanSurface::dropEvent(QDropEvent* event) {
     const auto files = DroppedFiles(event);
     event->acceptProposedAction();
-    DropFiles(shell_, files, true);
+    shell::DropFiles(shell_, files, true);
 }
 
 }  // namespace plenova::app

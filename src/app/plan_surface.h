@@ -10,16 +10,18 @@
 
 #include "platform/canvas.h"
 
-namespace plenova::app {
-
+namespace plenova::shell {
 class Shell;
+}
+
+namespace plenova::app {
 
 class PlanSurface : public QWidget {
   public:
     // Draws the current page on a canvas that covers the whole surface.
-    using PagePainter = std::function<void(Shell&, platform::Canvas&)>;
+    using PagePainter = std::function<void(shell::Shell&, platform::Canvas&)>;
 
-    PlanSurface(Shell& shell, QWidget* parent = nullptr);
+    PlanSurface(shell::Shell& shell, QWidget* parent = nullptr);
 
     void setPagePainter(PagePainter painter) { painter_ = std::move(painter); }
     // After every full repaint: the tabs are rebuilt and the tools refreshed.
@@ -31,7 +33,7 @@ class PlanSurface : public QWidget {
     int fullRepaints() const { return fullRepaints_; }
 
     // The painter of a surface without the page repaint: the page's background colour.
-    static void PaintBackgroundOnly(Shell& shell, platform::Canvas& canvas);
+    static void PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +44,7 @@ class PlanSurface : public QWidget {
   private:
     void repaintPage();
 
-    Shell& shell_;
+    shell::Shell& shell_;
     PagePainter painter_;
     QImage retained_;
     int fullRepaints_ = 0;

@@ -37,7 +37,7 @@ double SecondsSinceMidnight() {
 
 }  // namespace
 
-PageTabBar::PageTabBar(Shell& shell, QWidget* parent) : QTabBar(parent), shell_(shell) {
+PageTabBar::PageTabBar(shell::Shell& shell, QWidget* parent) : QTabBar(parent), shell_(shell) {
     setObjectName("TabStrip1");
     setExpanding(false);
     setUsesScrollButtons(true);
@@ -45,19 +45,19 @@ PageTabBar::PageTabBar(Shell& shell, QWidget* parent) : QTabBar(parent), shell_(
     setMouseTracking(false);
 }
 
-TabHit PageTabBar::hitAt(int x) const {
+shell::TabHit PageTabBar::hitAt(int x) const {
     std::vector<std::pair<float, float>> tabs;
     for (int i = 0; i < count(); ++i) {
         const QRect r = tabRect(i);
         tabs.emplace_back(static_cast<float>(r.left()), static_cast<float>(r.width()));
     }
-    return GetTabIchi(static_cast<float>(x), tabs);
+    return shell::GetTabIchi(static_cast<float>(x), tabs);
 }
 
 void PageTabBar::showMarker(int x, bool ctrlOnly) {
     if (!marker) return;
-    const TabHit hit = hitAt(x);
-    marker->setText(QString::fromUtf8(DragMarkerCaption(ctrlOnly, shell_.ws.RitsumenMode)));
+    const shell::TabHit hit = hitAt(x);
+    marker->setText(QString::fromUtf8(shell::DragMarkerCaption(ctrlOnly, shell_.ws.RitsumenMode)));
     marker->adjustSize();
     QWidget* plan = marker->parentWidget();
     const QPoint at = plan->mapFromGlobal(mapToGlobal(QPoint(static_cast<int>(hit.left), 0)));
@@ -70,15 +70,15 @@ void PageTabBar::mousePressEvent(QMouseEvent* event) {
     if (!isEnabled()) return;
     const int x = static_cast<int>(event->position().x());
     const int16_t n = hitAt(x).position;
-    const TabPress press =
-        TabStrip_MouseDown(shell_, mouse_, ButtonOf(event->button()), n, SecondsSinceMidnight());
+    const shell::TabPress press = shell::TabStrip_MouseDown(
+        shell_, mouse_, ButtonOf(event->button()), n, SecondsSinceMidnight());
     switch (press) {
-        case TabPress::PopupPage: {
+        case shell::TabPress::PopupPage: {
             const QPoint p = event->globalPosition().toPoint();
             shell_.tools.band("PopupPage").popup(p.x(), p.y());
             break;
         }
-        case TabPress::StartDrag:
+        case shell::TabPress::StartDrag:
             setCursor(Qt::DragMoveCursor);
             showMarker(x, CtrlOnly(event->modifiers()));
             break;
@@ -107,12 +107,12 @@ void PageTabBar::mouseReleaseEvent(QMouseEvent* event) {
     unsetCursor();
     if (marker) marker->hide();
     const int x = std::max(0, static_cast<int>(event->position().x()));
-    TabStrip_MouseUp(shell_, mouse_, CtrlOnly(event->modifiers()), hitAt(x).position);
+    shell::TabStrip_MouseUp(shell_, mouse_, CtrlOnly(event->modifiers()), hitAt(x).position);
 }
 
 void PageTabBar::wheelEvent(QWheelEvent*) {}
 
-TabStrip::TabStrip(Shell& shell, QWidget* parent)
+TabStrip::TabStrip(shell::Shell& shell, QWidget* parent)
     : QWidget(parent), shell_(shell), tabs_(new PageTabBar(shell, this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +130,7 @@ TabStrip::TabStrip(Shell& shell, QWidget* parent)
         b->setText(QString::fromUtf8(texts[i]));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         (void)arrows;
-        connect(b, &QToolButton::clicked, this, [this, i] { TabScrooll_Click(shell_, i); });
+        connect(b, &QToolButton::clicked, this, [this, i] { shell::TabScrooll_Click(shell_, i); });
         frameLayout->addWidget(b);
         buttons_[static_cast<std::size_t>(i)] = b;
     }
@@ -138,7 +138,7 @@ TabStrip::TabStrip(Shell& shell, QWidget* parent)
     layout->addWidget(tabs_, 1);
 }
 
-void TabStrip::apply(const TabStripState& state) {
+void TabStrip::apply(const shell::TabStripState& state) {
     const QSignalBlocker block(tabs_);
     tabs_->setEnabled(false);
     while (tabs_->count() > static_cast<int>(state.captions.size()))

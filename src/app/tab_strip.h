@@ -12,15 +12,17 @@
 class QLabel;
 class QToolButton;
 
-namespace plenova::app {
-
+namespace plenova::shell {
 class Shell;
+}
+
+namespace plenova::app {
 
 class PageTabBar : public QTabBar {
   public:
-    PageTabBar(Shell& shell, QWidget* parent);
+    PageTabBar(shell::Shell& shell, QWidget* parent);
     // The tab under x and its edges, in the tab bar's pixels.
-    TabHit hitAt(int x) const;
+    shell::TabHit hitAt(int x) const;
     // Shows the drag marker on `marker` above the tab boundary at x (pixels of the tab bar).
     QLabel* marker = nullptr;
 
@@ -33,19 +35,19 @@ class PageTabBar : public QTabBar {
 
   private:
     void showMarker(int x, bool ctrlOnly);
-    Shell& shell_;
-    TabStripMouse mouse_;
+    shell::Shell& shell_;
+    shell::TabStripMouse mouse_;
 };
 
 class TabStrip : public QWidget {
   public:
-    TabStrip(Shell& shell, QWidget* parent = nullptr);
-    void apply(const TabStripState& state);
+    TabStrip(shell::Shell& shell, QWidget* parent = nullptr);
+    void apply(const shell::TabStripState& state);
     PageTabBar* tabBar() const { return tabs_; }
     QToolButton* scrollButton(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
 
   private:
-    Shell& shell_;
+    shell::Shell& shell_;
     PageTabBar* tabs_;
     std::array<QToolButton*, 4> buttons_{};
 };

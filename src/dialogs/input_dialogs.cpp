@@ -22,7 +22,7 @@
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 namespace {
 
@@ -90,7 +90,7 @@ void SpinField::setValue(int v) {
 }
 
 void SpinField::commitText() {
-    setValue(ClampSpinText(S(box_->text()), lo_, hi_));
+    setValue(shell::ClampSpinText(S(box_->text()), lo_, hi_));
 }
 
 bool SpinField::eventFilter(QObject* watched, QEvent* event) {
@@ -164,9 +164,9 @@ void DlgInpPageName::load() {
 }
 
 void DlgInpPageName::confirm() {
-    auto name = CheckPageName(S(box_->text()), TabCaptions, SelectedTab, ShinkiFlg != 0);
+    auto name = shell::CheckPageName(S(box_->text()), TabCaptions, SelectedTab, ShinkiFlg != 0);
     if (!name) {
-        Warn(ui_, this, kDuplicatePageNameMessage, windowTitle());
+        Warn(ui_, this, shell::kDuplicatePageNameMessage, windowTitle());
         return;  // stays open
     }
     Ok = -1;
@@ -202,7 +202,7 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
 void ZDataInput::activateFirst() {
     DlgOkSw = 0;
     setWindowTitle(Q(Prompt));
-    box_->setText(Q(FormatNumber(InputData, Fmt)));
+    box_->setText(Q(shell::FormatNumber(InputData, Fmt)));
     box_->selectAll();
     box_->setFocus();
 }
@@ -243,8 +243,8 @@ DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
     auto* save = new QWidget(tabs);
     auto* sRow = new QHBoxLayout(save);
     backupOn_ = new QCheckBox(QStringLiteral("自動バックアップ:"), save);
-    interval_ =
-        new SpinField(OptionDialogState::kIntervalMin, OptionDialogState::kIntervalMax, save);
+    interval_ = new SpinField(shell::OptionDialogState::kIntervalMin,
+                              shell::OptionDialogState::kIntervalMax, save);
     sRow->addWidget(backupOn_);
     sRow->addWidget(interval_);
     sRow->addWidget(new QLabel(QStringLiteral("分毎に行う"), save));
@@ -254,7 +254,8 @@ DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
     auto* edit = new QWidget(tabs);
     auto* eRow = new QHBoxLayout(edit);
     eRow->addWidget(new QLabel(QStringLiteral("選択時のポイントサイズ:"), edit));
-    point_ = new SpinField(OptionDialogState::kPointMin, OptionDialogState::kPointMax, edit);
+    point_ = new SpinField(shell::OptionDialogState::kPointMin, shell::OptionDialogState::kPointMax,
+                           edit);
     eRow->addWidget(point_);
     eRow->addWidget(new QLabel(QStringLiteral("ピクセル"), edit));
     auto* reset = new QPushButton(QStringLiteral("初期値"), edit);
@@ -274,21 +275,21 @@ DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
 
 void DlgOption::load() {
     Ok = 0;
-    OptionDialogState s = OptionDialogState::Load(TimerInterVal_CT, SelPointSize);
+    shell::OptionDialogState s = shell::OptionDialogState::Load(TimerInterVal_CT, SelPointSize);
     backupOn_->setChecked(s.backupOn);
     interval_->setValue(s.interval);
     point_->setValue(s.pointSize);
 }
 
 void DlgOption::resetPointSize() {
-    point_->setValue(OptionDialogState::kPointDefault);
+    point_->setValue(shell::OptionDialogState::kPointDefault);
 }
 
 void DlgOption::confirm() {
     // A box still holding typed text is taken as when it loses the focus.
     interval_->commitText();
     point_->commitText();
-    OptionDialogState s;
+    shell::OptionDialogState s;
     s.backupOn = backupOn_->isChecked();
     s.interval = interval_->value();
     s.pointSize = point_->value();
@@ -348,7 +349,7 @@ void DlgPageCopy::load() {
     list_->clear();
     int widest = 0;
     QFontMetrics fm(list_->font());
-    for (const std::string& e : PageCopyEntries(doc_)) {
+    for (const std::string& e : shell::PageCopyEntries(doc_)) {
         list_->addItem(Q(e));
         widest = std::max(widest, fm.horizontalAdvance(Q(e)));
     }
@@ -391,7 +392,7 @@ void FrmPage::refill() {
     list_->clear();
     int widest = 0;
     QFontMetrics fm(list_->font());
-    for (const std::string& e : PageSelectEntries(doc_, ritsumenMode, TabPageNo, current)) {
+    for (const std::string& e : shell::PageSelectEntries(doc_, ritsumenMode, TabPageNo, current)) {
         list_->addItem(Q(e));
         widest = std::max(widest, fm.horizontalAdvance(Q(e)));
     }
@@ -442,7 +443,7 @@ DlgCopyGazou::DlgCopyGazou(const document::Document& doc, platform::Ui* ui, QWid
 void DlgCopyGazou::load() {
     Ok = 0;
     combo_->clear();
-    for (const std::string& e : CopyPictureEntries(doc_)) combo_->addItem(Q(e));
+    for (const std::string& e : shell::CopyPictureEntries(doc_)) combo_->addItem(Q(e));
     int page = sPage == 0 ? 1 : sPage;
     combo_->setCurrentIndex(std::min(page, combo_->count()) - 1);
 }
@@ -453,7 +454,7 @@ void DlgCopyGazou::confirm() {
     sPage = static_cast<uint8_t>(std::min(row + 1, 255));
     if (sPage == doc_.CurPageNo) {
         Ok = 0;
-        Warn(ui_, this, kSamePageMessage, windowTitle());
+        Warn(ui_, this, shell::kSamePageMessage, windowTitle());
         return;  // stays open
     }
     Ok = -1;
@@ -465,4 +466,4 @@ int DlgCopyGazou::exec() {
     return QDialog::exec();
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

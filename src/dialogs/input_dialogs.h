@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/input_dialogs_model.h"
 #include "document/document.h"
 #include "platform/ui.h"
+#include "shell/input_dialogs_model.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +30,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 // A number box with up and down buttons: the buttons step the value inside lo..hi and write it
 // into the box; leaving the box takes the whole part of its number, clamped.
@@ -210,4 +210,4 @@ class DlgCopyGazou : public QDialog {
     QComboBox* combo_;
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

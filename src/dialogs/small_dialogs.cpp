@@ -12,7 +12,7 @@
 
 #include "shell/version.h"
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 namespace {
 QString Q(const std::string& s) {
@@ -60,7 +60,7 @@ SplashWindow::SplashWindow(const QString& versionText, const QString& buildDate)
     QFont font = this->font();
     font.setPointSizeF(15.75);
     font.setBold(true);
-    auto* title = new QLabel(kAppTitle);
+    auto* title = new QLabel(shell::kAppTitle);
     QFont big = font;
     big.setPointSizeF(36);
     title->setFont(big);
@@ -109,12 +109,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("バージョン情報");
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(32, 32));
-    auto* title = new QLabel(Q(AboutTitleText()));
+    auto* title = new QLabel(Q(shell::AboutTitleText()));
     title->setObjectName("Title");
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    auto* date = new QLabel(Q(BuildDateText()));
+    auto* date = new QLabel(Q(shell::BuildDateText()));
     auto* system = new QPushButton("ｼｽﾃﾑ情報(&S)...");
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
@@ -142,4 +142,4 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     resize(450, 250);  // 6750 × 3750 twips
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 // "自動保存ファイルの保存確認": SaveFlg true after "名前をつけて保存...", false after "破棄".
 class BackupChoiceDialog : public QDialog {
@@ -33,4 +33,4 @@ class AboutDialog : public QDialog {
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

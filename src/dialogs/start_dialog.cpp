@@ -23,11 +23,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "document/file_helpers.h"
 #include "shell/start_dialog_logic.h"
 #include "shell/version.h"
-#include "document/file_helpers.h"
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 namespace {
 
@@ -53,8 +53,8 @@ const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
 
 }  // namespace
 
-StartDialog::StartDialog(platform::Ui& ui, const StartDialogRequest& request, bool newPageTab,
-                         QWidget* parent)
+StartDialog::StartDialog(platform::Ui& ui, const shell::StartDialogRequest& request,
+                         bool newPageTab, QWidget* parent)
     : QDialog(parent), ui_(ui), request_(request), newPageTab_(newPageTab) {
     setWindowTitle("新しいデータ");
     setObjectName(newPageTab ? "Dlg_Start" : "Dlg_StartFile");
@@ -151,7 +151,7 @@ QWidget* StartDialog::makeNewPageTab() {
     pictureLayout->addWidget(note);
 
     auto* sizeBox = new QGroupBox("画面(背景)実寸法の設定");
-    auto* sizeLabel = new QLabel(Q(GamenSizeText(request_.GamSizeX, request_.GamSizeY)));
+    auto* sizeLabel = new QLabel(Q(shell::GamenSizeText(request_.GamSizeX, request_.GamSizeY)));
     sizeLabel->setObjectName("LabelGamensize");
     gamSize_ = new QCheckBox("最初に実寸を計測する");
     gamSize_->setChecked(true);
@@ -199,7 +199,7 @@ QWidget* StartDialog::makeFolderTab() {
 
     std::vector<std::string> drives = {"/"};
     const std::vector<std::string> folders =
-        Set_FolderCombo(request_.DataDir, "", "", request_.RecentFiles, drives);
+        shell::Set_FolderCombo(request_.DataDir, "", "", request_.RecentFiles, drives);
     for (const std::string& f : folders) folderCombo_->addItem(Q(f));
 
     connect(folderCombo_, &QComboBox::currentTextChanged, this, [this](const QString& folder) {
@@ -246,7 +246,7 @@ QWidget* StartDialog::makeRecentTab() {
     recentList_->setHeaderLabels(kRecentHeaders);
     recentList_->setRootIsDecorated(false);
     for (const std::string& path : request_.RecentFiles) {
-        const RecentEntry e = SplitRecentFile(path);
+        const shell::RecentEntry e = shell::SplitRecentFile(path);
         auto* item = new QTreeWidgetItem(recentList_);
         item->setText(0, Q(e.name));
         item->setText(1, Q(e.folder));
@@ -291,7 +291,7 @@ void StartDialog::sortList(QTreeWidget* list, int column) {
     }
     const QStringList& headers = which == 1 ? kRecentHeaders : kFolderHeaders;
     QStringList labels = headers;
-    labels[column] = Q(SortedHeader(S(headers[column]), ascending_[which]));
+    labels[column] = Q(shell::SortedHeader(S(headers[column]), ascending_[which]));
     list->setHeaderLabels(labels);
     list->sortItems(column, ascending_[which] ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
@@ -316,17 +316,17 @@ void StartDialog::openPressed() {
             item = folderList_->selectedItems().front();
         std::optional<std::string> name;
         if (item) name = S(item->text(0));
-        auto path = FolderTabChoice(ui_, S(currentFolder_), name);
+        auto path = shell::FolderTabChoice(ui_, S(currentFolder_), name);
         if (path) chooseDocument(*path);
         return;
     }
     QTreeWidgetItem* item = recentList_->currentItem();
     if (!item) return;
-    chooseDocument(JoinFolderFile(S(item->text(1)), S(item->text(0))));
+    chooseDocument(shell::JoinFolderFile(S(item->text(1)), S(item->text(0))));
 }
 
 void StartDialog::chooseDocument(const std::string& path) {
-    if (!ChosenDocumentExists(ui_, path)) return;
+    if (!shell::ChosenDocumentExists(ui_, path)) return;
     result_.Ok = true;
     result_.Fname = path;
     accept();
@@ -337,7 +337,7 @@ void StartDialog::browse() {
     r.title = "開く";
     r.initialDir = S(currentFolder_);
     r.initialName = result_.Fname;
-    r.filters.push_back(document::DocumentFileFilter(kAppTitle));
+    r.filters.push_back(document::DocumentFileFilter(shell::kAppTitle));
     auto chosen = ui_.openFile(r);
     if (!chosen) return;
     result_.Ok = true;
@@ -373,7 +373,7 @@ void StartDialog::choosePicture() {
     if (!bytes || image.isNull()) {
         preview_->clear();
         result_.PictureBytes.clear();
-        ui_.message(kMsgPictureUnreadable, kAppTitle);
+        ui_.message(shell::kMsgPictureUnreadable, shell::kAppTitle);
         const QSignalBlocker block(haikei_);
         haikei_->setChecked(false);
         return;
@@ -385,12 +385,12 @@ void StartDialog::pastePicture() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     // Text on the clipboard counts as no picture, even beside one.
     if (!data || data->hasText() || !data->hasImage()) {
-        ui_.message(kMsgNoClipboardPicture, kAppTitle);
+        ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;
     }
     const QImage image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull()) {
-        ui_.message(kMsgNoClipboardPicture, kAppTitle);
+        ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;
     }
     QByteArray encoded;
@@ -412,4 +412,4 @@ void StartDialog::showColor() {
     colorButton_->setStyleSheet("background-color: " + ToColor(result_.CustumColor).name());
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

@@ -18,13 +18,13 @@ class QTabWidget;
 class QTreeView;
 class QTreeWidget;
 
-namespace plenova::app {
+namespace plenova::dialogs {
 
 class StartDialog : public QDialog {
   public:
-    StartDialog(platform::Ui& ui, const StartDialogRequest& request, bool newPageTab,
+    StartDialog(platform::Ui& ui, const shell::StartDialogRequest& request, bool newPageTab,
                 QWidget* parent = nullptr);
-    const StartDialogResult& result() const { return result_; }
+    const shell::StartDialogResult& result() const { return result_; }
 
   private:
     QWidget* makeNewPageTab();
@@ -42,8 +42,8 @@ class StartDialog : public QDialog {
     void showColor();
 
     platform::Ui& ui_;
-    StartDialogRequest request_;
-    StartDialogResult result_;
+    shell::StartDialogRequest request_;
+    shell::StartDialogResult result_;
     bool newPageTab_;
     QTabWidget* tabs_ = nullptr;
     QButtonGroup* colors_ = nullptr;
@@ -61,4 +61,4 @@ class StartDialog : public QDialog {
     std::vector<bool> ascending_ = {true, true};
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

@@ -8,7 +8,7 @@
 
 #include "document/file_helpers.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace fs = std::filesystem;
 
@@ -218,4 +218,4 @@ void AutoBackup::discard() {
     BackupFilePath.clear();
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -33,7 +33,7 @@
 #include "document/document.h"
 #include "platform/clock.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 inline constexpr const char* kBackupSuffix = "～バックアップ.$PN";
 inline constexpr const char* kBackupExtension = ".$PN";
@@ -131,4 +131,4 @@ class AutoBackup {
     bool lastWriteFailed_ = false;
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -2,10 +2,10 @@
 
 #include "shell/shell.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 void DispatchCommand(Shell& shell, const std::string& name, platform::ToolRef) {
     shell.dispatcher.ActBar1_ToolClick(name);
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

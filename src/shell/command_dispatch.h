@@ -7,10 +7,10 @@
 
 #include "platform/tool_model.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 class Shell;
 
 void DispatchCommand(Shell& shell, const std::string& name, platform::ToolRef tool = {});
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

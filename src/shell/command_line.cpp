@@ -6,7 +6,7 @@
 
 #include "document/file_helpers.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace {
 
@@ -87,4 +87,4 @@ int16_t Parse_CommandLine(const std::string& commandLine, CommandLine& out,
     return -1;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 struct CommandLine {
     std::string CmdDocPath;  // a document (".ZVQ")
@@ -56,4 +56,4 @@ inline constexpr const char* kMsgNamedFileMissing = "指定フォルダが読み
 // The message of a second instance; it then ends.
 inline constexpr const char* kMsgAlreadyRunning = "既に起動されています。";
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

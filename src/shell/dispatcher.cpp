@@ -5,7 +5,7 @@
 #include "plan/groups.h"
 #include "plan/selection.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace {
 
@@ -662,4 +662,4 @@ std::vector<std::string> Dispatcher::MissingHooks() const {
     return out;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

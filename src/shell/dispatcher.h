@@ -23,16 +23,16 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/backup.h"
-#include "shell/edit_commands.h"
-#include "shell/file_commands.h"
-#include "shell/settings.h"
 #include "document/undo.h"
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
+#include "shell/backup.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/settings.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 inline constexpr const char* kNoObjectsMessage = "オブジェクトの入力がありません。";
 inline constexpr const char* kNoLevelsMessage = "リベルリストの登録がありません。";
@@ -189,4 +189,4 @@ std::span<const ToolShortcut> ToolShortcuts();
 // after its prefix: "90" of "Kaiten90"); 0 when the text does not begin with a number.
 double LeadingValue(std::string_view text);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -7,7 +7,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 EditCommands::EditCommands(plan::Workspace& ws, platform::Ui& ui, document::UndoHistory& undo,
                            std::filesystem::path manualFile)
@@ -93,4 +93,4 @@ void EditCommands::Menu_Help(std::string_view name) {
     }
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -18,7 +18,7 @@
 #include "plan/workspace.h"
 #include "platform/ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 inline constexpr const char* kShellFailedMessage = "ｱﾌﾟﾘｹ-ｼｮﾝのShellを実行できません";
 
@@ -77,4 +77,4 @@ class EditCommands {
     std::filesystem::path manualFile_;
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -6,7 +6,7 @@
 #include "document/undo.h"
 #include "plan/selection.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
@@ -497,4 +497,4 @@ bool FileCommands::OfferBackupRecovery() {
     return false;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

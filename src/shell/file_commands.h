@@ -19,21 +19,21 @@
 #include <optional>
 #include <string>
 
-#include "shell/backup.h"
-#include "shell/settings.h"
 #include "document/document.h"
 #include "document/file_helpers.h"
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
 #include "platform/worker_pool.h"
+#include "shell/backup.h"
+#include "shell/settings.h"
 
 namespace plenova::document {
 class UndoHistory;
 struct DocFileResult;
 }  // namespace plenova::document
 
-namespace plenova::app {
+namespace plenova::shell {
 
 // Messages and titles of these commands.
 inline constexpr const char* kConfirmTitle = "確認";
@@ -183,4 +183,4 @@ class FileCommands {
     platform::WorkerPool readers_;
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

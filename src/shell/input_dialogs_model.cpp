@@ -8,7 +8,7 @@
 #include "geometry/numeric.h"
 #include "platform/utf8_chars.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 bool IsNumberBoxKey(char32_t key) {
     return (key >= U'0' && key <= U'9') || key == U'.' || key == U',' || key == U'-' || key == 8;
@@ -126,4 +126,4 @@ std::vector<std::string> CopyPictureEntries(const document::Document& doc) {
     return out;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -13,7 +13,7 @@
 #include "document/document.h"
 #include "platform/bounded_array.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 inline constexpr const char* kDuplicatePageNameMessage =
     "他に同じ名称のページがあります。\n別の名称を入力してください。";
@@ -72,4 +72,4 @@ std::vector<std::string> PageSelectEntries(const document::Document& doc, bool r
 // `Dlg_CopyGazou`: "N ページ" per page.
 std::vector<std::string> CopyPictureEntries(const document::Document& doc);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "shell/shell.h"
 #include "document/object_names.h"
 #include "document/page_mapping.h"
 #include "plan/selection.h"
+#include "shell/shell.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 using document::Document;
 using document::PageData;
@@ -331,4 +331,4 @@ void TabStrip_MouseUp(Shell& shell, TabStripMouse& mouse, bool ctrlOnly, int16_t
     AfterPagesChanged(shell);
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

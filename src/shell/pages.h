@@ -12,7 +12,7 @@
 
 #include "document/document.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 class Shell;
 
@@ -78,4 +78,4 @@ std::string DragMarkerCaption(bool ctrlOnly, int16_t ritsumenMode);
 // changes anything.
 void TabStrip_MouseUp(Shell& shell, TabStripMouse& mouse, bool ctrlOnly, int16_t to);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace fs = std::filesystem;
 using platform::IniFile;
@@ -224,4 +224,4 @@ bool Ini_ReadWrite(std::string_view mode, const fs::path& file, const SettingsCo
     return true;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -30,7 +30,7 @@
 
 #include "platform/ini_file.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 struct Settings {
     float AutoSaveMin = 10;
@@ -83,4 +83,4 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& s,
 bool Ini_ReadWrite(std::string_view mode, const std::filesystem::path& file,
                    const SettingsContext& context, Settings& s, std::string* error = nullptr);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <system_error>
 
-#include "shell/pages.h"
-#include "shell/tool_catalogue.h"
-#include "shell/version.h"
 #include "document/categories.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "shell/pages.h"
+#include "shell/tool_catalogue.h"
+#include "shell/version.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
@@ -491,4 +491,4 @@ void EndCheck(Shell& shell, bool end) {
     }
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

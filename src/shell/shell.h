@@ -14,13 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/backup.h"
-#include "shell/command_line.h"
-#include "shell/dispatcher.h"
-#include "shell/edit_commands.h"
-#include "shell/file_commands.h"
-#include "shell/settings.h"
-#include "shell/text_history.h"
 #include "document/catalogue.h"
 #include "document/document.h"
 #include "document/file_helpers.h"
@@ -31,8 +24,15 @@
 #include "platform/run_folder.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
+#include "shell/backup.h"
+#include "shell/command_line.h"
+#include "shell/dispatcher.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/settings.h"
+#include "shell/text_history.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 // ---------------------------------------------------------------------------------------------
 // Dialog data exchanged with the window
@@ -289,4 +289,4 @@ void StartCheck(Shell& shell);
 // the run folder is emptied for a new document's history.
 void EndCheck(Shell& shell, bool end);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/version.h"
 #include "document/file_helpers.h"
+#include "shell/version.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool ChosenDocumentExists(platform::Ui& ui, const std::string& path) {
     return false;
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

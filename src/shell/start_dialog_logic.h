@@ -9,7 +9,7 @@
 
 #include "platform/ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 // Candidate folders in order (the three folders, the folders of the recent files, the drives),
 // skipping blank entries and entries equal to one taken before (compared without regard to
@@ -51,4 +51,4 @@ inline constexpr const char* kMsgPictureUnreadable = "画像データの読み�
 inline constexpr const char* kMsgNoClipboardPicture =
     "クリップボードには、画像データがありません。";
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

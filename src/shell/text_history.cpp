@@ -9,7 +9,7 @@
 #include "document/str_conv.h"
 #include "platform/utf8_chars.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace {
 
@@ -231,4 +231,4 @@ void Dic_AddText(TextHistory& history, std::string_view text, platform::ListBox*
     }
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

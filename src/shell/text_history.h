@@ -21,7 +21,7 @@
 #include "platform/list_box.h"
 #include "platform/ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 class TextHistory {
   public:
@@ -95,4 +95,4 @@ void Dic_SetList(const TextHistory& history, platform::ListBox& list, std::strin
 // breaks, every non-empty line added in order (so the last line ends up first).
 void Dic_AddText(TextHistory& history, std::string_view text, platform::ListBox* list, bool select);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 namespace {
 
@@ -1249,4 +1249,4 @@ void FillMainToolModel(platform::ToolModel& model) {
         model.band(c.band).tool(c.tool).setCaption(std::string(c.caption));
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

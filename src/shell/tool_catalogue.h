@@ -9,7 +9,7 @@
 
 #include "platform/tool_model.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 struct ToolSpec {
     std::string_view category;
@@ -52,4 +52,4 @@ std::span<const BandCaptionSpec> MainBandCaptions();
 // are added to the master list as they are met), then the band captions.
 void FillMainToolModel(platform::ToolModel& model);
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

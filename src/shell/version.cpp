@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 std::string VersionNumberText(float version, int revision) {
     char buf[48];
@@ -45,4 +45,4 @@ std::string BuildDateText() {
 
 void Check_Update() {}
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 // The program title: window caption, message-box titles, file filters.
 inline constexpr const char* kAppTitle = "Plenova";
@@ -27,4 +27,4 @@ std::string FormatCompilerDate(const std::string& date);
 // nothing it does: a program of this kind is updated through the system's package manager.
 void Check_Update();
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace plenova::app {
+namespace plenova::shell {
 
 using namespace std::chrono;
 
@@ -84,4 +84,4 @@ Wait_Seconds::Wait_Seconds(platform::Clock& clock, double seconds, std::function
                   platform::Timer::Mode::SingleShot);
 }
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

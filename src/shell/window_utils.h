@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 
 // Mouse buttons held now: 0 none, 1 left, 2 right, 3 left and right.
 int16_t Key_Pressed(platform::Ui& ui);
@@ -76,4 +76,4 @@ class Wait_Seconds {
     std::unique_ptr<platform::Timer> timer_;
 };
 
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -25,13 +25,15 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
 
-class MainWindowTest : public ::testing::Test, public testing::ShellFixture {
+class MainWindowTest : public ::testing::Test, public shell::testing::ShellFixture {
   protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
+        window->startDialogOverride = [](const shell::StartDialogRequest&) {
+            return shell::StartDialogResult{};
+        };
         window->backupChoiceOverride = [] { return false; };
-        Form_Load(*shell);
+        shell::Form_Load(*shell);
         shell->ws.LoadSw = 0;
         window->resize(800, 600);
     }
@@ -91,7 +93,7 @@ TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
 
 TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {
     const std::string path = WriteDocument("three.ZVQ", 3);
-    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
     QAction* next = ActionOf("mnuPage", "PageNext");
     ASSERT_NE(next, nullptr);
     next->trigger();
@@ -104,7 +106,7 @@ TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {
 
 TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {
     const std::string path = WriteDocument("three.ZVQ", 3, 0x00AA55);
-    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
     Paint();
     QTabBar* tabs = window->tabStrip()->tabBar();
     ASSERT_EQ(tabs->count(), 3);
@@ -154,7 +156,7 @@ TEST_F(MainWindowTest, CloseFollowsTheSavePrompt) {
 
 TEST_F(MainWindowTest, TabPopupAndDragMarker) {
     const std::string path = WriteDocument("three.ZVQ", 3);
-    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
     window->show();
     Paint();
     PageTabBar* tabs = window->tabStrip()->tabBar();

@@ -13,13 +13,15 @@
 namespace plenova::app {
 namespace {
 
-class ToolShortcutsTest : public ::testing::Test, public testing::ShellFixture {
+class ToolShortcutsTest : public ::testing::Test, public shell::testing::ShellFixture {
   protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
+        window->startDialogOverride = [](const shell::StartDialogRequest&) {
+            return shell::StartDialogResult{};
+        };
         window->backupChoiceOverride = [] { return false; };
-        Form_Load(*shell);
+        shell::Form_Load(*shell);
         shell->ws.LoadSw = 0;
     }
     void TearDown() override {
@@ -37,7 +39,7 @@ class ToolShortcutsTest : public ::testing::Test, public testing::ShellFixture {
 };
 
 TEST_F(ToolShortcutsTest, EveryShortcutOfTheTableIsBoundToItsKeys) {
-    for (const ToolShortcut& s : ToolShortcuts()) {
+    for (const shell::ToolShortcut& s : shell::ToolShortcuts()) {
         auto* sc = window->findChild<QShortcut*>(
             QString::fromLatin1(s.tool.data(), static_cast<int>(s.tool.size())));
         ASSERT_NE(sc, nullptr) << s.tool;
@@ -47,17 +49,17 @@ TEST_F(ToolShortcutsTest, EveryShortcutOfTheTableIsBoundToItsKeys) {
 }
 
 TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
-    testfix::AddLine(shell->ws, 0, 0, 100, 0);
-    testfix::AddLine(shell->ws, 200, 0, 300, 0);
+    shell::testfix::AddLine(shell->ws, 0, 0, 100, 0);
+    shell::testfix::AddLine(shell->ws, 200, 0, 300, 0);
     int16_t pos = 1, dataNo = 0;
     plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
 
     press("Delete");
-    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{200}));
+    EXPECT_EQ(shell::testfix::FigureXs(shell->doc), (std::vector<float>{200}));
     press("Undo");
-    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{0, 200}));
+    EXPECT_EQ(shell::testfix::FigureXs(shell->doc), (std::vector<float>{0, 200}));
     press("Redo");
-    EXPECT_EQ(testfix::FigureXs(shell->doc), (std::vector<float>{200}));
+    EXPECT_EQ(shell::testfix::FigureXs(shell->doc), (std::vector<float>{200}));
 
     // Cut and Copy reach the plan input's copy; Paste its paste.
     int copies = 0, pastes = 0;

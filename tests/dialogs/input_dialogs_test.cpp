@@ -10,7 +10,7 @@
 
 #include "support/fake_ui.h"
 
-namespace plenova::app {
+namespace plenova::dialogs {
 namespace {
 
 document::Document Pages(std::initializer_list<const char*> names, int16_t current) {
@@ -29,9 +29,10 @@ void Type(QLineEdit* box, const QString& text) {
 }
 
 TEST(InputDialogModel, NumberKeysClampingAndFormats) {
-    for (char32_t k : {U'0', U'9', U'.', U',', U'-', char32_t{8}}) EXPECT_TRUE(IsNumberBoxKey(k));
-    for (char32_t k : {U'a', U' ', U'+', U'e', U'１'}) EXPECT_FALSE(IsNumberBoxKey(k));
-    EXPECT_EQ(FilterNumberBoxText("1a2.５-3"), "12.-3");
+    for (char32_t k : {U'0', U'9', U'.', U',', U'-', char32_t{8}})
+        EXPECT_TRUE(shell::IsNumberBoxKey(k));
+    for (char32_t k : {U'a', U' ', U'+', U'e', U'１'}) EXPECT_FALSE(shell::IsNumberBoxKey(k));
+    EXPECT_EQ(shell::FilterNumberBoxText("1a2.５-3"), "12.-3");
 
     struct Clamp {
         const char* text;
@@ -39,43 +40,44 @@ TEST(InputDialogModel, NumberKeysClampingAndFormats) {
     };
     for (const Clamp& c : {Clamp{"150", 1, 120, 120}, Clamp{"0", 1, 120, 1}, Clamp{"7.9", 1, 99, 7},
                            Clamp{"", 1, 99, 1}, Clamp{"-5", 1, 99, 1}, Clamp{"1,000", 1, 120, 120}})
-        EXPECT_EQ(ClampSpinText(c.text, c.lo, c.hi), c.want) << c.text;
+        EXPECT_EQ(shell::ClampSpinText(c.text, c.lo, c.hi), c.want) << c.text;
 
-    EXPECT_EQ(FormatNumber(1234.5, "#"), "1235");
-    EXPECT_EQ(FormatNumber(-2.5, "#"), "-3");
-    EXPECT_EQ(FormatNumber(12.345, "#.##"), "12.35");
-    EXPECT_EQ(FormatNumber(12, "#.##"), "12");
-    EXPECT_EQ(FormatNumber(1234567, "#,###"), "1,234,567");
-    EXPECT_EQ(FormatNumber(0, "#,###"), "0");
+    EXPECT_EQ(shell::FormatNumber(1234.5, "#"), "1235");
+    EXPECT_EQ(shell::FormatNumber(-2.5, "#"), "-3");
+    EXPECT_EQ(shell::FormatNumber(12.345, "#.##"), "12.35");
+    EXPECT_EQ(shell::FormatNumber(12, "#.##"), "12");
+    EXPECT_EQ(shell::FormatNumber(1234567, "#,###"), "1,234,567");
+    EXPECT_EQ(shell::FormatNumber(0, "#,###"), "0");
 }
 
 TEST(InputDialogModel, OptionLoadAndPageNames) {
-    OptionDialogState s = OptionDialogState::Load(0, 0.5f);
+    shell::OptionDialogState s = shell::OptionDialogState::Load(0, 0.5f);
     EXPECT_FALSE(s.backupOn);
     EXPECT_EQ(s.interval, 1);
     EXPECT_EQ(s.pointSize, 3);
     EXPECT_EQ(s.timerIntervalCT(), 0);
-    s = OptionDialogState::Load(500, 200);
+    s = shell::OptionDialogState::Load(500, 200);
     EXPECT_EQ(s.interval, 120);
     EXPECT_EQ(s.pointSize, 99);
     EXPECT_EQ(s.timerIntervalCT(), 120);
 
     std::vector<std::string> tabs{"1", "敷地", "2F"};
-    EXPECT_EQ(CheckPageName(" 敷地 ", tabs, 1, false), "敷地") << "its own name is accepted";
-    EXPECT_EQ(CheckPageName("敷地", tabs, 1, true), std::nullopt) << "a new page may not reuse it";
-    EXPECT_EQ(CheckPageName("2F", tabs, 1, false), std::nullopt);
-    EXPECT_EQ(CheckPageName("3F", tabs, 1, true), "3F");
+    EXPECT_EQ(shell::CheckPageName(" 敷地 ", tabs, 1, false), "敷地") << "its own name is accepted";
+    EXPECT_EQ(shell::CheckPageName("敷地", tabs, 1, true), std::nullopt)
+        << "a new page may not reuse it";
+    EXPECT_EQ(shell::CheckPageName("2F", tabs, 1, false), std::nullopt);
+    EXPECT_EQ(shell::CheckPageName("3F", tabs, 1, true), "3F");
 }
 
 TEST(InputDialogModel, PageLists) {
     document::Document doc = Pages({"", "敷地", "2F"}, 2);
-    EXPECT_EQ(PageCopyEntries(doc),
+    EXPECT_EQ(shell::PageCopyEntries(doc),
               (std::vector<std::string>{"  1", "  2 : 敷地", "  3 : 2F", "(最終ページに挿入)"}));
     int current = -1;
     platform::BoundedArray<int16_t> tabPage;
-    EXPECT_EQ(PageSelectEntries(doc, false, tabPage, current).size(), 3u);
+    EXPECT_EQ(shell::PageSelectEntries(doc, false, tabPage, current).size(), 3u);
     EXPECT_EQ(current, 1);
-    EXPECT_EQ(CopyPictureEntries(doc),
+    EXPECT_EQ(shell::CopyPictureEntries(doc),
               (std::vector<std::string>{"1 ページ", "2 ページ", "3 ページ"}));
 }
 
@@ -147,7 +149,7 @@ TEST(InputDialogs, PageNameRefusesAnotherTabsCaption) {
     dlg.load();
     dlg.confirm();
     EXPECT_EQ(dlg.Ok, 0);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{kDuplicatePageNameMessage}));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{shell::kDuplicatePageNameMessage}));
     dlg.box()->setText("  2F ");
     dlg.confirm();
     EXPECT_EQ(dlg.Ok, -1);
@@ -179,7 +181,7 @@ TEST(InputDialogs, PageCopyAndPicturePageChoices) {
     pic.combo()->setCurrentIndex(1);  // the current page
     pic.confirm();
     EXPECT_EQ(pic.Ok, 0);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{kSamePageMessage}));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{shell::kSamePageMessage}));
     pic.combo()->setCurrentIndex(2);
     pic.confirm();
     EXPECT_EQ(pic.Ok, -1);
@@ -200,4 +202,4 @@ TEST(InputDialogs, PageListChoosesThePageOfTheTab) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::dialogs

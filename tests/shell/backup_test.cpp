@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "shell/commands_fixture.h"
 #include "document/document_file.h"
+#include "shell/commands_fixture.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
@@ -254,4 +254,4 @@ TEST_F(BackupTest, TimerIsStoppedWhileSaving) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace plenova::app::testfix {
+namespace plenova::shell::testfix {
 
 // Starts this program running only `testName`, with extra environment variables. -1 on
 // failure.
@@ -66,4 +66,4 @@ inline const char* ChildVar(const char* name) {
     return v && *v ? v : nullptr;
 }
 
-}  // namespace plenova::app::testfix
+}  // namespace plenova::shell::testfix

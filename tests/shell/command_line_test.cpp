@@ -6,7 +6,7 @@
 
 #include "shell/version.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 struct Case {
@@ -94,4 +94,4 @@ TEST(VersionTest, SplashAndAboutTexts) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

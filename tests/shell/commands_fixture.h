@@ -10,12 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/backup.h"
-#include "shell/dispatcher.h"
-#include "shell/edit_commands.h"
-#include "shell/file_commands.h"
-#include "shell/settings.h"
-#include "shell/tool_catalogue.h"
 #include "document/document.h"
 #include "document/undo.h"
 #include "plan/draw_order.h"
@@ -24,10 +18,16 @@
 #include "plan/workspace.h"
 #include "platform/app_paths.h"
 #include "platform/tool_model.h"
+#include "shell/backup.h"
+#include "shell/dispatcher.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/settings.h"
+#include "shell/tool_catalogue.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
 
-namespace plenova::app::testfix {
+namespace plenova::shell::testfix {
 
 namespace fs = std::filesystem;
 
@@ -123,4 +123,4 @@ class Commands {
     Dispatcher dispatcher;
 };
 
-}  // namespace plenova::app::testfix
+}  // namespace plenova::shell::testfix

@@ -4,7 +4,7 @@
 
 #include "shell/commands_fixture.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
@@ -308,4 +308,4 @@ TEST_F(DispatcherTest, MissingHooksAreListedByName) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

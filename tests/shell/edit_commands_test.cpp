@@ -6,11 +6,11 @@
 #include <map>
 #include <utility>
 
-#include "shell/commands_fixture.h"
 #include "document/clip_file.h"
 #include "plan/undo_steps.h"
+#include "shell/commands_fixture.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
@@ -216,4 +216,4 @@ TEST(ToolShortcutsTable, EditAndFileToolsHaveTheirKeys) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

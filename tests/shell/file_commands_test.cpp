@@ -5,10 +5,10 @@
 
 #include <fstream>
 
-#include "shell/commands_fixture.h"
 #include "document/document_file.h"
+#include "shell/commands_fixture.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using platform::MsgAnswer;
@@ -336,4 +336,4 @@ TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -8,11 +8,11 @@
 #include <random>
 #include <thread>
 
+#include "document/document_file.h"
 #include "shell/child_process.h"
 #include "shell/commands_fixture.h"
-#include "document/document_file.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
@@ -147,4 +147,4 @@ TEST(KillDuringSave, DocumentAndNewestBackupSurviveSigkillAtRandomMoments) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
 #include "plan/undo_steps.h"
+#include "shell/shell.h"
 #include "shell/shell_fixture.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -252,4 +252,4 @@ TEST_F(PagesTest, ElevationSheetsAreRenumberedAndReorderedByTheirTabs) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

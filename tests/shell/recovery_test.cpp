@@ -7,11 +7,11 @@
 #include <fstream>
 #include <thread>
 
+#include "document/document_file.h"
 #include "shell/child_process.h"
 #include "shell/commands_fixture.h"
-#include "document/document_file.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using platform::MsgAnswer;
@@ -153,4 +153,4 @@ TEST_F(RecoveryTest, BackupOfAKilledRunIsOfferedAndTakenAtTheNextStart) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -9,7 +9,7 @@
 
 #include "platform/atomic_file.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,4 +242,4 @@ TEST_F(SettingsTest, WritingRemovesStaleRecentFilesAndKeepsUnknownKeys) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell.h"
 #include "document/document_file.h"
+#include "shell/shell.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
 
-namespace plenova::app::testing {
+namespace plenova::shell::testing {
 
 namespace fs = std::filesystem;
 
@@ -108,4 +108,4 @@ class ShellFixture {
     std::unique_ptr<Shell> shell;
 };
 
-}  // namespace plenova::app::testing
+}  // namespace plenova::shell::testing

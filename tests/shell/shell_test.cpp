@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/backup.h"
-#include "shell/version.h"
 #include "document/file_helpers.h"
 #include "platform/ini_file.h"
+#include "shell/backup.h"
 #include "shell/shell_fixture.h"
+#include "shell/version.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -484,4 +484,4 @@ TEST_F(ShellTest, UnchangedDocumentClosesWithoutAPrompt) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -7,7 +7,7 @@
 
 #include "support/fake_ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 TEST(StartDialogLogicTest, FolderComboTakesEachFolderOnceInOrder) {
@@ -54,4 +54,4 @@ TEST(StartDialogLogicTest, ChoosingADocument) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

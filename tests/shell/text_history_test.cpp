@@ -12,7 +12,7 @@
 #include "platform/text_codec.h"
 #include "support/fake_ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +174,4 @@ TEST_F(TextHistoryTest, UnreadableAndUnwritableFilesAreReportedAndChangeNothing)
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

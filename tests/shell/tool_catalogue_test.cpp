@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using platform::BandKind;
@@ -373,4 +373,4 @@ TEST_F(ToolCatalogueTest, InitialBandPlacement) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell

@@ -5,7 +5,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
 
-namespace plenova::app {
+namespace plenova::shell {
 namespace {
 
 using std::chrono::milliseconds;
@@ -99,4 +99,4 @@ TEST(WindowUtilsTest, ButtonWatchRunsOnATimer) {
 }
 
 }  // namespace
-}  // namespace plenova::app
+}  // namespace plenova::shell
