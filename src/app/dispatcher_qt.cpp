@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/dispatcher.h"
+#include "shell/tool_catalogue.h"
 
 namespace plenova::app {
 

@@ -14,9 +14,10 @@ using B = platform::BandKind;
 // caption and description of "PenWidth99" are replaced while the program runs.
 constexpr ToolSpec kTools[] = {
     // ファイル
-    {"ファイル", "New", K::Button, "新規作成(&N)...", "", "新規データを作成します。"},
-    {"ファイル", "Load", K::Button, "開く(&O)...", "", "データを開きます。"},
-    {"ファイル", "Save", K::Button, "上書き保存(&S)...", "", "編集中のデータを上書き保存します。"},
+    {"ファイル", "New", K::Button, "新規作成(&N)...", "", "新規データを作成します。", "Ctrl+N"},
+    {"ファイル", "Load", K::Button, "開く(&O)...", "", "データを開きます。", "Ctrl+O"},
+    {"ファイル", "Save", K::Button, "上書き保存(&S)...", "", "編集中のデータを上書き保存します。",
+     "Ctrl+S"},
     {"ファイル", "SaveAs", K::Button, "名前をつけて保存(&A)...", "",
      "編集中のデータに名前をつけて保存します。"},
     {"ファイル", "Capture", K::Button, "画面のコピー(&C)", "PopupCapture",
@@ -24,7 +25,7 @@ constexpr ToolSpec kTools[] = {
     {"ファイル", "Export", K::Button, "書き出し(&E)...", "", "図面を画像ファイルに書き出します。"},
     {"ファイル", "Export", K::Button, "エクスポート(&E)", "PopupExport",
      "他のソフトウェア用のファイルを書き出します。"},
-    {"ファイル", "Print", K::Button, "印刷(&P)...", "", "図面を印刷します。"},
+    {"ファイル", "Print", K::Button, "印刷(&P)...", "", "図面を印刷します。", "Ctrl+P"},
     {"ファイル", "Data01", K::Button, "data01", "", ""},
     {"ファイル", "Data03", K::Button, "data03", "", ""},
     {"ファイル", "Data04", K::Button, "data04", "", ""},
@@ -111,16 +112,18 @@ constexpr ToolSpec kTools[] = {
     // 編集
     {"編集", "SetLevels", K::DropDown, "3D レベル設定(&L)", "PopupLevels",
      "選択したオブジェクトの3Dレベルを種類ごとに設定します。"},
-    {"編集", "Undo", K::Button, "元に戻す(&U)", "", "直前の操作を元に戻します。"},
-    {"編集", "Redo", K::Button, "やり直す(&R)", "", "元に戻した操作をやり直します。"},
+    {"編集", "Undo", K::Button, "元に戻す(&U)", "", "直前の操作を元に戻します。", "Ctrl+Z"},
+    {"編集", "Redo", K::Button, "やり直す(&R)", "", "元に戻した操作をやり直します。", "Ctrl+Y"},
     {"編集", "EditDistance", K::Button, "ここから距離を設定(&D)...", "",
      "指定した点からの距離を設定して移動します。"},
     {"編集", "PitchCopy", K::Button, "ピッチコピー(&P)...", "",
      "選択したオブジェクトを一定の間隔でコピーします。"},
-    {"編集", "Cut", K::Button, "切り取り(&T)", "", "選択したオブジェクトを切り取ります。"},
-    {"編集", "Copy", K::Button, "コピー(&C)", "", "選択したオブジェクトをコピーします。"},
-    {"編集", "Paste", K::Button, "貼り付け(&P)", "", "コピーしたオブジェクトを貼り付けます。"},
-    {"編集", "Delete", K::Button, "削除(&D)", "", "選択したオブジェクトを削除します。"},
+    {"編集", "Cut", K::Button, "切り取り(&T)", "", "選択したオブジェクトを切り取ります。",
+     "Ctrl+X"},
+    {"編集", "Copy", K::Button, "コピー(&C)", "", "選択したオブジェクトをコピーします。", "Ctrl+C"},
+    {"編集", "Paste", K::Button, "貼り付け(&P)", "", "コピーしたオブジェクトを貼り付けます。",
+     "Ctrl+V"},
+    {"編集", "Delete", K::Button, "削除(&D)", "", "選択したオブジェクトを削除します。", "Del"},
     {"編集", "Move", K::Button, "移動(&M)", "", "選択したオブジェクトを移動します。"},
     {"編集", "Duplicate", K::Button, "複写(&D)", "", "選択したオブジェクトを複写します。"},
     {"編集", "GetAngle", K::Button, "角度の取り込み(&A)", "",
@@ -325,7 +328,8 @@ constexpr ToolSpec kTools[] = {
      "背景画像の位置を合わせます。"},
     {"背景", "SetMode_Gage", K::Button, "距離計測(&G)", "", "2点間の距離を計測します。"},
     // ヘルプ
-    {"ヘルプ", "Help", K::Button, "ヘルプ(&H)...", "", "チュートリアルマニュアルを表示します。"},
+    {"ヘルプ", "Help", K::Button, "ヘルプ(&H)...", "", "チュートリアルマニュアルを表示します。",
+     "F1"},
     {"ヘルプ", "About", K::Button, "バージョン情報(&A)...", "", "バージョン情報を表示します。"},
     {"ヘルプ", "HelpSuport", K::Button, "サポート(&S)...", "", "サポート情報を表示します。"},
     // 丸め
@@ -1213,6 +1217,13 @@ std::span<const BandSpec> MainBandCatalogue() {
 }
 std::span<const BandCaptionSpec> MainBandCaptions() {
     return kBandCaptions;
+}
+
+std::vector<ToolShortcut> ToolShortcuts() {
+    std::vector<ToolShortcut> out;
+    for (const ToolSpec& t : kTools)
+        if (!t.shortcut.empty()) out.push_back({t.name, t.shortcut});
+    return out;
 }
 
 void FillMainToolModel(platform::ToolModel& model) {

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/tool_model.h"
 
@@ -18,6 +19,8 @@ struct ToolSpec {
     std::string_view caption;
     std::string_view opens;  // the band a drop-down or menu heading opens
     std::string_view description;
+    // The keyboard shortcut in the portable text form ("Ctrl+X"); empty for none.
+    std::string_view shortcut = {};
 };
 
 // A band's tools, in order. Each entry is one of:
@@ -47,6 +50,14 @@ struct BandCaptionSpec {
 std::span<const ToolSpec> MainToolCatalogue();
 std::span<const BandSpec> MainBandCatalogue();
 std::span<const BandCaptionSpec> MainBandCaptions();
+
+// The keyboard shortcuts the main window binds to tools, from the master list: a shortcut
+// raises its tool as a click does.
+struct ToolShortcut {
+    std::string_view tool;
+    std::string_view keys;
+};
+std::vector<ToolShortcut> ToolShortcuts();
 
 // Fills an empty model with the master list, then every band with its copies (unnamed labels
 // are added to the master list as they are met), then the band captions.

@@ -2,13 +2,262 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
 #include "shell/commands_fixture.h"
+#include "shell/tool_catalogue.h"
 
 namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
 namespace fs = std::filesystem;
+
+// The catalogue's buttons whose command belongs to a feature area that has not arrived.
+const std::set<std::string> kToolsWithoutCommand = {
+    "2D",
+    "2DRitsumen",
+    "3D",
+    "Angle",
+    "Angle1",
+    "ArrowSize1",
+    "ArrowSize2",
+    "ArrowSize3",
+    "Buzai_Hashira",
+    "ChangeSize",
+    "ClippingBandW1",
+    "ClippingEdgeSw",
+    "ClippingLevelInput",
+    "ClippingLevelInput2",
+    "ClippingLevelMove",
+    "ClippingLineDelete",
+    "ClippingLineInput",
+    "ClippingLineInput2",
+    "ClippingLineMove1",
+    "ClippingOnOff",
+    "Clipping_VewMoto",
+    "Clipping_VewSide",
+    "Clipping_VewSideBack",
+    "Clipping_VewSideLeft",
+    "Clipping_VewSideRight",
+    "Clipping_VewUp",
+    "ClippingbandW2",
+    "Color01",
+    "Color02",
+    "Color03",
+    "Color04",
+    "Color05",
+    "Color06",
+    "Color07",
+    "Color08",
+    "Color09",
+    "Color10",
+    "Color11",
+    "Color12",
+    "Color13",
+    "Color14",
+    "Color15",
+    "Color16",
+    "Color17",
+    "Color18",
+    "Color19",
+    "Color20",
+    "Color21",
+    "Color22",
+    "Color23",
+    "Color24",
+    "Color25",
+    "Color26",
+    "Color27",
+    "Color28",
+    "Color29",
+    "Color30",
+    "Color31",
+    "Color32",
+    "Color33",
+    "Color34",
+    "Color35",
+    "Color36",
+    "Color37",
+    "Color38",
+    "Color39",
+    "Color40",
+    "Color99",
+    "Color_Sonota",
+    "Duplicate",
+    "EditDistance",
+    "EraserWidth",
+    "EraserWidth1",
+    "EraserWidth2",
+    "EraserWidth3",
+    "EraserWidth4",
+    "Export_DXF",
+    "Fit",
+    "Free",
+    "GamenColor",
+    "GazouDelete",
+    "GazouInport",
+    "GazouSet",
+    "GetAngle",
+    "Haimen1",
+    "Haimen2",
+    "Hanten",
+    "HideObject",
+    "Import",
+    "Import_RQJ",
+    "Import_STB",
+    "InportGazouClip",
+    "InportGazouFile",
+    "InportGazouPage",
+    "Kaiten",
+    "Kaiten180",
+    "Kaiten270",
+    "Kaiten90",
+    "KaitenBoom",
+    "KaitenIdoCopy",
+    "KaitenIdoCopy2",
+    "KaitenIdoCopy3",
+    "KaitenKakudo",
+    "KaitenSyatai",
+    "Level+-",
+    "LevelLayer",
+    "LevelLines",
+    "LineInp_Back",
+    "LineInp_Cancel",
+    "LineInp_Do",
+    "ListHariDanmen",
+    "ListLevel",
+    "ListLevelView",
+    "ListObjProp",
+    "ModelView",
+    "Move",
+    "Move_Mac",
+    "ObjPropertySet",
+    "Obj_Read",
+    "Obj_Save",
+    "PageAdd",
+    "PageBefore",
+    "PageCopy",
+    "PageDelete",
+    "PageName",
+    "PageNameInp",
+    "PageNext",
+    "PageNo",
+    "PageSelect",
+    "Pattern0",
+    "Pattern1",
+    "Pattern2",
+    "Pattern3",
+    "Pattern4",
+    "Pattern5",
+    "Pattern6",
+    "Pattern7",
+    "PenWidth1",
+    "PenWidth2",
+    "PenWidth3",
+    "PenWidth4",
+    "PenWidth5",
+    "PenWidth99",
+    "PitchCopy",
+    "PitchCopy_V_Level",
+    "Rect",
+    "SelectAorrowSize",
+    "SelectArrowStyle",
+    "SelectBoom",
+    "SelectBoomJibu",
+    "SelectKisyu",
+    "SelectOutLiger",
+    "Select_BillGazou",
+    "Select_Font",
+    "SetAshibaDansu",
+    "SetAshibaEL",
+    "SetAshibaWL",
+    "SetJyunjyo",
+    "SetKoubai",
+    "SetLevel",
+    "SetLevelLines",
+    "SetLevelLinesL",
+    "SetLevelLinesP",
+    "SetLevel_Ashiba",
+    "SetLevel_BillBord",
+    "SetLevel_Box",
+    "SetLevel_Gate",
+    "SetLevel_Karikakoi",
+    "SetLevel_Line",
+    "SetLevel_Lines",
+    "SetLevel_Machine",
+    "SetLevel_Ritsumen",
+    "SetLevel_T_Crane",
+    "SetLevel_Text",
+    "SetPattern",
+    "SetPenWidth",
+    "SetRitsumenView",
+    "SetRitsumenViewClose",
+    "SetTexture",
+    "Set_ArrowSize1",
+    "Set_ArrowSize2",
+    "Set_ArrowSize3",
+    "Set_BillCr",
+    "Set_BillGazou",
+    "Set_BillH",
+    "Set_BillW",
+    "Set_ShowArrow0",
+    "Set_ShowArrow1",
+    "Set_ShowArrow2",
+    "Set_ShowArrow3",
+    "Set_ShowSunpou",
+    "Set_StepSyoshiki",
+    "Set_Syoshiki",
+    "Set_Syoshiki2",
+    "Set_Syoshiki3",
+    "Set_Syoshiki4",
+    "Set_TextureStyle",
+    "ShowArrow0",
+    "ShowArrow1",
+    "ShowArrow2",
+    "ShowArrow3",
+    "ShowObject",
+    "ShowObjectAll",
+    "ShowSunpou",
+    "SizeX_1",
+    "SizeX_2",
+    "SizeY_1",
+    "SizeY_2",
+    "TextNaiyou",
+    "TextWaku0",
+    "TextWaku1",
+    "TextWaku2",
+    "View100",
+    "View_3DOption",
+    "View_3D_AntiA_Refresh",
+    "View_Settei",
+    "WalkthroughView",
+    "Width1",
+    "Width2",
+    "Width3",
+    "Width4",
+    "Width5",
+    "Zenmen1",
+    "Zenmen2",
+    "Zoom",
+    "mnuChange",
+    "mnuEditM",
+    "mnuFile",
+    "mnuHaikei",
+    "mnuHelp",
+    "mnuInput",
+    "mnuOption",
+    "mnuPage",
+    "mnuProperty",
+    "mnuView",
+    "textBold",
+    "textItalic",
+    "textSizeM",
+    "textSizeP",
+    "textTate",
+};
 
 class DispatcherTest : public ::testing::Test {
   protected:
@@ -72,85 +321,234 @@ class DispatcherTest : public ::testing::Test {
     int16_t optionAnswer = 10;
 };
 
-TEST_F(DispatcherTest, TheFirstMatchingTestOfTheOrderDecides) {
+// The tool-click handler's fixed order of tests, first match deciding: the registry's
+// precedence must give every name the command this order gives it. Each step names the label
+// of the entry that takes it.
+struct OrderStep {
+    const char* label;
+    std::function<bool(std::string_view)> takes;
+};
+std::vector<OrderStep> ReferenceOrder() {
+    auto is = [](std::initializer_list<std::string_view> names) {
+        std::vector<std::string_view> v(names);
+        return [v](std::string_view n) { return std::find(v.begin(), v.end(), n) != v.end(); };
+    };
+    auto pre = [](std::initializer_list<std::string_view> heads) {
+        std::vector<std::string_view> v(heads);
+        return [v](std::string_view n) {
+            for (std::string_view h : v)
+                if (n.starts_with(h)) return true;
+            return false;
+        };
+    };
+    auto either = [](auto a, auto b) {
+        return [a, b](std::string_view n) { return a(n) || b(n); };
+    };
+    return {
+        {"Set_StepSyoshiki", is({"Set_StepSyoshiki"})},
+        {"File_PDF_View", is({"File_PDF_View"})},
+        {"Clipping", [](std::string_view n) { return n.find("Clipping") != n.npos; }},
+        {"Export_DXF", is({"Export_DXF"})},
+        {"LevelLayer", is({"LevelLayer"})},
+        {"Import_RQJ", is({"Import_RQJ"})},
+        {"Import_STB", is({"Import_STB"})},
+        {"ListHariDanmen", is({"ListHariDanmen"})},
+        {"billboardStyle", is({"Set_TextureStyle", "Select_BillGazou", "Set_BillGazou", "Set_BillW",
+                               "Set_BillH", "Set_BillCr"})},
+        {"View_3D_AntiA_Refresh", is({"View_3D_AntiA_Refresh"})},
+        {"SetTexture", is({"SetTexture"})},
+        {"SetRitsumenView", is({"SetRitsumenView"})},
+        {"SetRitsumenViewClose", is({"SetRitsumenViewClose"})},
+        {"ViewObjName", is({"ViewObjName"})},
+        {"ViewMcnName", is({"ViewMcnName"})},
+        {"Move_Mac", is({"Move_Mac"})},
+        {"ObjProp", is({"ObjPropertySet", "ListObjProp"})},
+        {"ResetScaleWaku", is({"ResetScaleWaku"})},
+        {"Option", is({"Option"})},
+        {"SlideShow_Stop", is({"SlideShow_Stop"})},
+        {"Slide", pre({"Slide"})},
+        {"View_Settei", is({"View_Settei"})},
+        {"WalkMode", is({"WalkthroughView", "ModelView"})},
+        {"Groupe", pre({"Groupe"})},
+        {"Obj_Hozon", is({"Obj_Save", "Obj_Read"})},
+        {"style", is({"SizeX_1", "SizeX_2", "SizeY_1", "SizeY_2", "SetKoubai"})},
+        {"ListLevel", is({"ListLevel", "ListLevelView"})},
+        {"ScrollTool", is({"ScrollTool"})},
+        {"LineInp", pre({"LineInp"})},
+        {"SetMode_Show", is({"SetMode_Show"})},
+        {"SetMode_", pre({"SetMode_"})},
+        {"PageNo", is({"PageNo"})},
+        {"PageName", is({"PageName", "PageNameInp"})},
+        {"Level", is({"Level"})},
+        {"Level+-", is({"Level+-"})},
+        {"TextNaiyou", is({"TextNaiyou"})},
+        {"style", either(pre({"textSize", "TextWaku"}), is({"textBold", "textItalic"}))},
+        {"ShowHaikeiSw", is({"ShowHaikeiSw"})},
+        {"ShowAshibaRitsumen", is({"ShowAshibaRitsumen"})},
+        {"Junban", is({"Haimen1", "Haimen2", "Zenmen1", "Zenmen2"})},
+        {"Set_Syoshiki",
+         is({"Set_Syoshiki4", "Set_Syoshiki3", "Set_Syoshiki2", "ChangeSize", "Set_Syoshiki"})},
+        {"HideObject", is({"HideObject"})},
+        {"ShowObjectAll", is({"ShowObjectAll"})},
+        {"ShowObject", is({"ShowObject"})},
+        {"Select_Font", is({"Select_Font"})},
+        {"Hanten", is({"Hanten"})},
+        {"style", either(pre({"ShowArrow", "Set_ShowArrow", "ArrowSize", "Set_ArrowSize"}),
+                         is({"ShowSunpou", "Set_ShowSunpou"}))},
+        {"machine", is({"SelectKisyu", "SelectBoom", "SelectBoomJibu", "SelectOutLiger"})},
+        {"Ashiba", is({"SetAshibaWL", "SetAshibaDansu", "SetAshibaEL"})},
+        {"SetLevel", pre({"SetLevel"})},
+        {"KaitenCrane", is({"KaitenSyatai", "KaitenBoom"})},
+        {"EditDistance", is({"EditDistance"})},
+        {"Kaiten", is({"Kaiten"})},
+        {"KaitenAngle", pre({"Kaiten"})},
+        {"IdoCopy", is({"Move", "Duplicate"})},
+        {"style", pre({"EraserWidth"})},
+        {"edit", is({"Cut", "Copy", "Paste", "Delete"})},
+        {"style", is({"GetAngle"})},
+        {"PitchCopy", is({"PitchCopy"})},
+        {"PitchCopy_V", is({"PitchCopy_V"})},
+        {"PitchCopy_V_Level", is({"PitchCopy_V_Level"})},
+        {"undo", is({"Undo", "Redo"})},
+        {"view", is({"Zoom", "Fit", "2D", "3D", "View100", "2DRitsumen"})},
+        {"Page", pre({"Page"})},
+        {"style", either(is({"FontColor", "ForeColor", "FillColor", "FillStyle"}),
+                         pre({"Color", "Pattern", "PenWidth"}))},
+        {"Haikei", either(pre({"InportGazou", "Gazou"}), is({"GamenColor"}))},
+        {"style", is({"Rect", "Free", "Angle", "Angle1"})},
+        {"file", either(is({"New", "Load", "Save", "SaveAs", "Print", "Print3D", "Preview",
+                            "Export", "Save3D"}),
+                        pre({"Capture", "Data"}))},
+        {"help", is({"Help", "About", "HelpSuport"})},
+    };
+}
+
+// The label the reference order gives a name ("" for none); "End" is taken only untrimmed.
+std::string ReferenceLabel(std::string_view raw) {
+    std::string_view n = TrimToolName(raw);
+    for (const OrderStep& s : ReferenceOrder())
+        if (s.takes(n)) return s.label;
+    return raw == "End" ? "End" : "";
+}
+
+std::string LabelOf(const CommandRegistry& r, std::string_view name, bool slideShow = false) {
+    const CommandEntry* e = r.commandFor(name, slideShow);
+    return e ? e->label : "";
+}
+
+TEST_F(DispatcherTest, TheRegistryGivesEveryNameTheCommandOfTheFirstMatchingTest) {
     struct Case {
         const char* name;
-        int step;
+        const char* label;
     };
     const Case cases[] = {
-        {"Set_StepSyoshiki", 1},
-        {"ClippingEdgeSw", 3},
-        {"View_ClippingX", 3},
-        {"Export_DXF", 4},
-        {"LevelLayer", 5},
-        {"Import_STB", 7},
-        {"ListHariDanmen", 8},
-        {"Set_BillW", 9},
-        {"SetTexture", 11},
-        {"ViewObjName", 14},
-        {"ListObjProp", 17},
-        {"Option", 20},
-        {"SlideShow", 21},
-        {"Slide_10", 21},
-        {"Groupe_Set", 25},
-        {"Groupe", 25},
-        {"Obj_Read", 26},
-        {"SizeY_2", 27},
-        {"ListLevelView", 29},
-        {"LineInp_Do", 31},
-        {"SetMode_Show", 32},
-        {"SetMode_Line", 33},
-        {"PageNo", 34},
-        {"PageNameInp", 35},
-        {"Level", 36},
-        {"Level+-", 37},
-        {"textSizeUp", 39},
-        {"TextWaku1", 39},
-        {"Set_Syoshiki", 43},
-        {"ArrowSize1", 49},
-        {"Set_ShowArrow2", 49},
-        {"SelectBoom", 50},
-        {"SetLevels", 52},
-        {"SetLevel_Text", 52},
-        {"KaitenBoom", 53},
-        {"EditDistance", 54},
-        {"Kaiten", 55},
-        {"Kaiten90", 56},
-        {"KaitenIdoCopy2", 56},
-        {"Duplicate", 57},
-        {"EraserWidth", 58},
-        {"Paste", 59},
-        {"GetAngle", 60},
-        {"PitchCopy_V", 62},
-        {"PitchCopy_V_Level", 63},
-        {"Redo", 64},
-        {"2DRitsumen", 65},
-        {"PageAdd", 66},
-        {"Color07", 67},
-        {"PenWidth99", 67},
-        {"GazouMove", 68},
-        {"Angle1", 69},
-        {"Data03", 70},
-        {"Capture9", 70},
-        {"Export", 70},
-        {"Save3D", 70},
-        {"HelpSuport", 71},
-        {"End", 72},
-        {" End", 0},
-        {"  Save ", 70},
-        {"mnuFile", 0},
-        {"LevelLines", 0},
-        {"", 0},
+        {"Set_StepSyoshiki", "Set_StepSyoshiki"},
+        {"ClippingEdgeSw", "Clipping"},
+        {"View_ClippingX", "Clipping"},
+        {"PageClipping", "Clipping"},
+        {"Export_DXF", "Export_DXF"},
+        {"LevelLayer", "LevelLayer"},
+        {"Import_STB", "Import_STB"},
+        {"ListHariDanmen", "ListHariDanmen"},
+        {"Set_BillW", "billboardStyle"},
+        {"SetTexture", "SetTexture"},
+        {"ViewObjName", "ViewObjName"},
+        {"ListObjProp", "ObjProp"},
+        {"Option", "Option"},
+        {"SlideShow", "Slide"},
+        {"Slide_10", "Slide"},
+        {"SlideShow_Stop", "SlideShow_Stop"},
+        {"Groupe_Set", "Groupe"},
+        {"Groupe", "Groupe"},
+        {"Obj_Read", "Obj_Hozon"},
+        {"SizeY_2", "style"},
+        {"ListLevelView", "ListLevel"},
+        {"LineInp_Do", "LineInp"},
+        {"SetMode_Show", "SetMode_Show"},
+        {"SetMode_Line", "SetMode_"},
+        {"PageNo", "PageNo"},
+        {"PageNameInp", "PageName"},
+        {"Level", "Level"},
+        {"Level+-", "Level+-"},
+        {"textSizeUp", "style"},
+        {"TextWaku1", "style"},
+        {"Set_Syoshiki", "Set_Syoshiki"},
+        {"ArrowSize1", "style"},
+        {"Set_ShowArrow2", "style"},
+        {"SelectBoom", "machine"},
+        {"SetLevels", "SetLevel"},
+        {"SetLevel_Text", "SetLevel"},
+        {"KaitenBoom", "KaitenCrane"},
+        {"EditDistance", "EditDistance"},
+        {"Kaiten", "Kaiten"},
+        {"Kaiten90", "KaitenAngle"},
+        {"KaitenIdoCopy2", "KaitenAngle"},
+        {"Duplicate", "IdoCopy"},
+        {"EraserWidth", "style"},
+        {"Paste", "edit"},
+        {"GetAngle", "style"},
+        {"PitchCopy_V", "PitchCopy_V"},
+        {"PitchCopy_V_Level", "PitchCopy_V_Level"},
+        {"Redo", "undo"},
+        {"2DRitsumen", "view"},
+        {"PageAdd", "Page"},
+        {"Color07", "style"},
+        {"PenWidth99", "style"},
+        {"GazouMove", "Haikei"},
+        {"Angle1", "style"},
+        {"Data03", "file"},
+        {"Capture9", "file"},
+        {"Export", "file"},
+        {"Save3D", "file"},
+        {"HelpSuport", "help"},
+        {"End", "End"},
+        {" End", ""},
+        {"  Save ", "file"},
+        {"mnuFile", ""},
+        {"LevelLines", ""},
+        {"", ""},
     };
-    for (const Case& k : cases) EXPECT_EQ(c->dispatcher.stepFor(k.name), k.step) << k.name;
+    const CommandRegistry& r = c->dispatcher.commands;
+    for (const Case& k : cases) {
+        EXPECT_EQ(LabelOf(r, k.name), k.label) << k.name;
+        EXPECT_EQ(ReferenceLabel(k.name), k.label) << k.name;
+    }
+    // Every tool of the catalogue, and every name with a blank around it, goes where the
+    // order sends it.
+    for (const ToolSpec& t : MainToolCatalogue())
+        for (const std::string& name : {std::string(t.name), " " + std::string(t.name) + " "})
+            EXPECT_EQ(LabelOf(r, name), ReferenceLabel(name)) << "[" << name << "]";
 
-    // While a slide show runs only steps 1 to 17 and "SlideShow_Stop" act.
-    c->ws.SlideShowSw = -1;
-    EXPECT_EQ(c->dispatcher.stepFor("Fit"), 18);
-    EXPECT_EQ(c->dispatcher.stepFor("Save"), 18);
-    EXPECT_EQ(c->dispatcher.stepFor("Slide_10"), 18);
-    EXPECT_EQ(c->dispatcher.stepFor("ListObjProp"), 17);
-    EXPECT_EQ(c->dispatcher.stepFor("SlideShow_Stop"), 21);
+    // While a slide show runs only the first commands of the order and "SlideShow_Stop" act.
+    for (const char* name : {"Fit", "Save", "Slide_10", "Option", "PageAdd", "SetMode_Line"})
+        EXPECT_EQ(LabelOf(r, name, true), "") << name;
+    EXPECT_EQ(LabelOf(r, "ListObjProp", true), "ObjProp");
+    EXPECT_EQ(LabelOf(r, "Clipping_VewUp", true), "Clipping");
+    EXPECT_EQ(LabelOf(r, "SlideShow_Stop", true), "SlideShow_Stop");
+}
+
+TEST(CommandRegistryTest, PrecedenceDoesNotDependOnTheOrderOfRegistration) {
+    // Contained text, then exact name, then the longest prefix; in either order of adding.
+    for (bool reversed : {false, true}) {
+        std::vector<CommandEntry> entries = {
+            {"page", {Prefix({"Page"})}, nullptr},
+            {"pageName", {Prefix({"PageName"})}, nullptr},
+            {"pageNo", {Exact({"PageNo"})}, nullptr},
+            {"clip", {Contains("Clip")}, nullptr},
+        };
+        if (reversed) std::reverse(entries.begin(), entries.end());
+        CommandRegistry r;
+        for (CommandEntry& e : entries) r.add(std::move(e));
+        EXPECT_EQ(LabelOf(r, "PageAdd"), "page");
+        EXPECT_EQ(LabelOf(r, "PageNameInp"), "pageName");
+        EXPECT_EQ(LabelOf(r, "PageNo"), "pageNo");
+        EXPECT_EQ(LabelOf(r, "PageNoClip"), "clip");
+        EXPECT_EQ(LabelOf(r, "Pag"), "");
+    }
+    CommandRegistry r;
+    r.add({"a", {Exact({"X"})}, nullptr});
+    EXPECT_THROW(r.add({"b", {Exact({"Y", "X"})}, nullptr}), std::logic_error);
+    EXPECT_NO_THROW(r.add({"c", {Prefix({"X"})}, nullptr}));
 }
 
 TEST_F(DispatcherTest, SlideShowGatesCommandsButStopStillStops) {
@@ -294,14 +692,23 @@ TEST_F(DispatcherTest, FileToolsReachTheFileCommandsAndLaterOnesTheirHook) {
     EXPECT_EQ(click("Export_DXF"), Calls{"exportDxf"});
 }
 
-TEST_F(DispatcherTest, MissingHooksAreListedByName) {
+// The catalogue tools that have no command yet: each later feature area that registers its
+// commands takes its tools off this list.
+TEST_F(DispatcherTest, CatalogueToolsWithoutACommand) {
     Commands fresh(root / "fresh");
-    auto missing = fresh.dispatcher.MissingHooks();
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "Menu_Input"), missing.end());
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "exportDxf"), missing.end());
-    auto set = c->dispatcher.MissingHooks();
-    EXPECT_EQ(std::find(set.begin(), set.end(), "Menu_Input"), set.end());
-    // A click whose hook is missing does nothing and does not fail.
+    std::set<std::string> missing;
+    for (const ToolSpec& t : MainToolCatalogue()) {
+        if (t.kind != platform::ToolKind::Button) continue;
+        const CommandEntry* e = fresh.dispatcher.commands.find(t.name);
+        if (!e || !e->isReady()) missing.insert(std::string(t.name));
+    }
+    EXPECT_EQ(missing, kToolsWithoutCommand);
+
+    // Once an area fills what its commands need, its tools have a command.
+    auto set = c->dispatcher.commands.find("SetLevel_Text");
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(set->isReady());
+    // A click on a tool without its area does nothing and does not fail.
     fresh.dispatcher.ActBar1_ToolClick("Hanten");
     fresh.dispatcher.ActBar1_ToolClick("SetMode_Line");
     EXPECT_EQ(fresh.ws.SetMode, "Line");
