@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/ui.h"
 
 namespace plenova::document {
@@ -78,60 +79,11 @@ std::string ToLocalPath(const std::string& path);
 // Reads the whole file. On failure returns nullopt and sets *err to the system error number.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* err = nullptr);
 
-// Writes a file in pieces into a temporary file in the target's own folder, which replaces
-// the target only when committed: until then the old file stays as it was, and a writer
-// dropped uncommitted removes its temporary file. The new file keeps the permissions of the
-// file it replaces; a symbolic link at `path` is replaced itself, not the file it points to.
-//
-// Small pieces gather in a buffer of kBufferSize bytes; larger ones are written straight
-// through. The first failure (opening included) is kept, nothing is written after it, and
-// commit() reports it.
-class AtomicFileWriter {
-  public:
-    static constexpr std::size_t kBufferSize = 256 * 1024;
+// Files are written through the one atomic writer, platform::AtomicFileWriter.
+using platform::AtomicFileWriter;
 
-    explicit AtomicFileWriter(const std::string& path);
-    ~AtomicFileWriter();
-    AtomicFileWriter(const AtomicFileWriter&) = delete;
-    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
-
-    // False once anything failed; error() is then the first failure's system error number.
-    bool ok() const { return err_ == 0; }
-    int error() const { return err_; }
-    // Bytes written so far, buffered ones included: the offset of the next write.
-    std::size_t size() const { return size_; }
-
-    // Appends n bytes.
-    void write(const void* data, std::size_t n);
-    // Overwrites n bytes already written, from `offset` on. Reaching past size() is a
-    // logic_error.
-    void writeAt(std::size_t offset, const void* data, std::size_t n);
-    // Writes what is buffered, flushes the file to disk, renames it over the target and makes
-    // the rename durable. False when this or anything before failed: the old file is then
-    // untouched and the temporary file removed. Writing after commit() is a logic_error.
-    bool commit();
-
-  private:
-    void fail(int err);
-    bool writeOut(const uint8_t* p, std::size_t n);
-    void flushBuffer();
-    void removeTemporary();
-
-    std::string path_;
-    std::string folder_;
-    std::string temp_;  // the temporary file while it exists
-    int fd_ = -1;
-    int err_ = 0;
-    bool done_ = false;  // committed, or tried to
-    std::unique_ptr<uint8_t[]> buf_;
-    std::size_t bufLen_ = 0;
-    std::size_t written_ = 0;  // bytes in the file, before the buffered ones
-    std::size_t size_ = 0;
-};
-
-// Writes `bytes` to a temporary file in the target's own folder, checks every write, flushes
-// it to disk and renames it over `path`. On failure the old file is untouched, the temporary
-// is removed, and *err holds the system error number.
+// Writes a whole file through the atomic writer. On failure the old file is untouched and *err
+// holds the system error number, from which the document messages are made.
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size,
                      int* err = nullptr);
 inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,

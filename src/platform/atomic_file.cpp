@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace plenova::platform {
 
@@ -16,83 +18,171 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SetError(std::string* error, const std::string& what, const fs::path& path, int err) {
-    if (error) *error = what + " " + path.string() + ": " + std::strerror(err);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
+// Writes all n bytes: at `offset` when given, else at the file's position.
+bool WriteAll(int fd, const uint8_t* p, std::size_t n, std::optional<std::size_t> offset = {}) {
+    while (n > 0) {
+        ssize_t w = offset ? ::pwrite(fd, p, n, static_cast<off_t>(*offset)) : ::write(fd, p, n);
+        if (w < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        if (offset) *offset += static_cast<std::size_t>(w);
     }
     return true;
 }
 
-std::string UniqueSuffix() {
-    static std::atomic<unsigned> counter{0};
-    std::random_device rd;
-    return "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(rd() % 1000000u);
+// The file a path names once symbolic links are followed (a chain of them too, and a link to
+// a file that does not exist yet); a loop stops after a bounded number of steps.
+fs::path FollowLinks(const fs::path& path) {
+    std::error_code ec;
+    fs::path p = path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& requested, std::string_view bytes, std::string* error) {
-    std::error_code ec;
-    fs::path path = requested;
-    if (fs::is_symlink(path, ec)) {
-        fs::path resolved = fs::weakly_canonical(path, ec);
-        if (!ec) path = resolved;
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
+    if (path.empty()) {
+        fail(ENOENT);
+        return;
     }
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path target = FollowLinks(path);
+    path_ = target.string();
+    folder_ = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    const std::string name = target.filename().string();
+    if (name.empty()) {
+        fail(EISDIR);
+        return;
+    }
 
-    // The temporary: a hidden name beside the target, created exclusively.
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = folder / ("." + path.filename().string() + UniqueSuffix() + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        SetError(error, "cannot create a temporary file in", folder, errno);
-        return false;
-    }
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    bool hadOld = ::stat(path_.c_str(), &old) == 0;
+    if (hadOld && S_ISDIR(old.st_mode)) {
+        fail(EISDIR);
+        return;
+    }
 
-    bool ok = WriteAll(fd, bytes);
-    int err = errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        std::string temp = folder_ + "/." + name + ".tmp" + std::to_string(rd() % 1000000u);
+        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temp_ = std::move(temp);
+        } else if (errno != EEXIST) {
+            fail(errno);
+            return;
+        }
     }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
+    if (fd_ < 0) {
+        fail(EEXIST);
+        return;
     }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        SetError(error, "cannot write", temp, err);
+    if (hadOld) ::fchmod(fd_, old.st_mode & 07777);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    removeTemporary();
+}
+
+void AtomicFileWriter::fail(int err) {
+    if (err_ == 0) err_ = err != 0 ? err : EIO;
+}
+
+void AtomicFileWriter::removeTemporary() {
+    // Kept for another try (by the destructor) when the folder refuses it now.
+    if (!temp_.empty() && (::unlink(temp_.c_str()) == 0 || errno == ENOENT)) temp_.clear();
+}
+
+bool AtomicFileWriter::writeOut(const uint8_t* p, std::size_t n) {
+    if (!WriteAll(fd_, p, n)) {
+        fail(errno);
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ::unlink(temp.c_str());
-        SetError(error, "cannot replace", path, err);
+    written_ += n;
+    return true;
+}
+
+void AtomicFileWriter::flushBuffer() {
+    if (bufLen_ != 0 && ok()) writeOut(buf_.get(), bufLen_);
+    bufLen_ = 0;
+}
+
+void AtomicFileWriter::write(const void* data, std::size_t n) {
+    if (done_) throw std::logic_error("AtomicFileWriter: write after commit");
+    size_ += n;
+    if (!ok() || n == 0) return;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (n > kBufferSize - bufLen_) {
+        flushBuffer();
+        if (n >= kBufferSize) {
+            writeOut(p, n);
+            return;
+        }
+    }
+    if (!buf_) buf_ = std::make_unique_for_overwrite<uint8_t[]>(kBufferSize);
+    std::memcpy(buf_.get() + bufLen_, p, n);
+    bufLen_ += n;
+}
+
+void AtomicFileWriter::writeAt(std::size_t offset, const void* data, std::size_t n) {
+    if (done_) throw std::logic_error("AtomicFileWriter: write after commit");
+    if (offset > size_ || n > size_ - offset)
+        throw std::logic_error("AtomicFileWriter: writeAt past the bytes written");
+    if (!ok()) return;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (offset < written_) {  // the part already in the file
+        std::size_t k = std::min(n, written_ - offset);
+        if (!WriteAll(fd_, p, k, offset)) {
+            fail(errno);
+            return;
+        }
+        p += k;
+        offset += k;
+        n -= k;
+    }
+    if (n != 0) std::memcpy(buf_.get() + (offset - written_), p, n);
+}
+
+bool AtomicFileWriter::commit() {
+    if (done_) throw std::logic_error("AtomicFileWriter: committed twice");
+    done_ = true;
+    flushBuffer();
+    buf_.reset();
+    if (ok() && ::fsync(fd_) != 0) fail(errno);
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0) fail(errno);
+        fd_ = -1;
+    }
+    if (ok() && ::rename(temp_.c_str(), path_.c_str()) != 0) fail(errno);
+    if (!ok()) {
+        removeTemporary();
         return false;
     }
+    temp_.clear();
     // Make the rename itself durable.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
     return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+    AtomicFileWriter file(path.string());
+    file.write(bytes.data(), bytes.size());
+    if (file.commit()) return true;
+    if (error) *error = "cannot write " + path.string() + ": " + std::strerror(file.error());
+    return false;
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::string& out,

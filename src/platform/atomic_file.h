@@ -1,17 +1,71 @@
 #pragma once
-// Writing a whole file so that readers see either the old or the new content: the bytes go to a
+// Writing files so that readers see either the old or the new content: the bytes go to a
 // temporary file in the target's own folder, which is flushed to disk and then renamed over the
-// target. A failure leaves the old file as it was and removes the temporary.
+// target. A failure leaves the old file as it was and removes the temporary. Documents, clip
+// files, backups, settings and catalogues are all written this way.
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace plenova::platform {
 
-// Returns false and describes the failure in *error (when given). A new file gets the usual
-// permissions (0666 less the umask); an existing file keeps its permissions. A symbolic link is
-// followed: the file it names is replaced, the link stays.
+// Writes a file in pieces into a temporary file in the target's own folder, which replaces
+// the target only when committed: until then the old file stays as it was, and a writer
+// dropped uncommitted removes its temporary file. The new file keeps the permissions of the
+// file it replaces. A symbolic link at `path` (or a chain of them) is followed: the file it
+// names is replaced, atomically in that file's own folder, and the link stays.
+//
+// Small pieces gather in a buffer of kBufferSize bytes; larger ones are written straight
+// through. The first failure (opening included) is kept, nothing is written after it, and
+// commit() reports it.
+class AtomicFileWriter {
+  public:
+    static constexpr std::size_t kBufferSize = 256 * 1024;
+
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False once anything failed; error() is then the first failure's system error number.
+    bool ok() const { return err_ == 0; }
+    int error() const { return err_; }
+    // Bytes written so far, buffered ones included: the offset of the next write.
+    std::size_t size() const { return size_; }
+
+    // Appends n bytes.
+    void write(const void* data, std::size_t n);
+    // Overwrites n bytes already written, from `offset` on. Reaching past size() is a
+    // logic_error.
+    void writeAt(std::size_t offset, const void* data, std::size_t n);
+    // Writes what is buffered, flushes the file to disk, renames it over the target and makes
+    // the rename durable. False when this or anything before failed: the old file is then
+    // untouched and the temporary file removed. Writing after commit() is a logic_error.
+    bool commit();
+
+  private:
+    void fail(int err);
+    bool writeOut(const uint8_t* p, std::size_t n);
+    void flushBuffer();
+    void removeTemporary();
+
+    std::string path_;
+    std::string folder_;
+    std::string temp_;  // the temporary file while it exists
+    int fd_ = -1;
+    int err_ = 0;
+    bool done_ = false;  // committed, or tried to
+    std::unique_ptr<uint8_t[]> buf_;
+    std::size_t bufLen_ = 0;
+    std::size_t written_ = 0;  // bytes in the file, before the buffered ones
+    std::size_t size_ = 0;
+};
+
+// Writes a whole file through AtomicFileWriter. Returns false and describes the failure in
+// *error (when given).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "document/temp_folder.h"
@@ -332,24 +333,57 @@ TEST(AtomicFileWriter, TheTemporaryFileRefusedByAReadOnlyFolderGoesWithTheWriter
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
-TEST(FileHelpers, AtomicWriteReplacesASymbolicLinkItselfWithTheLinkedFilesPermissions) {
-    TempFolder dir;
-    std::filesystem::create_directory(dir.file("real"));
-    const std::string target = dir.file("real/doc.ZVQ");
-    const std::string link = dir.file("doc.ZVQ");
-    std::ofstream(target) << "old";
-    ::chmod(target.c_str(), 0604);
-    std::filesystem::create_symlink(target, link);
+// One rule for symbolic links, whichever form of the writer is used: the link is followed,
+// the file it names is replaced in its own folder with its permissions, and the link stays.
+TEST(FileHelpers, AtomicWritesFollowSymbolicLinksAndReplaceTheirTargetInItsFolder) {
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string& path)> write;
+    };
+    const Case cases[] = {
+        {"WriteFileAtomic",
+         [](const std::string& p) {
+             return WriteFileAtomic(p, std::vector<uint8_t>{'n', 'e', 'w'});
+         }},
+        {"WriteFileAtomically",
+         [](const std::string& p) { return plenova::platform::WriteFileAtomically(p, "new"); }},
+        {"AtomicFileWriter",
+         [](const std::string& p) {
+             AtomicFileWriter file(p);
+             file.write("ne", 2);
+             file.write("w", 1);
+             return file.commit();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        std::filesystem::create_directory(dir.file("real"));
+        const std::string target = dir.file("real/doc.ZVQ");
+        const std::string link = dir.file("doc.ZVQ");
+        const std::string chain = dir.file("chain.ZVQ");
+        std::ofstream(target) << "old";
+        ::chmod(target.c_str(), 0604);
+        std::filesystem::create_symlink("real/doc.ZVQ", link);  // relative to the link
+        std::filesystem::create_symlink(link, chain);
 
-    ASSERT_TRUE(WriteFileAtomic(link, std::vector<uint8_t>{'n', 'e', 'w'}));
-    EXPECT_FALSE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(Slurp(link), "new");
-    EXPECT_EQ(Slurp(target), "old");
-    struct stat st {};
-    ::stat(link.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0604u);
-    EXPECT_EQ(EntriesIn(dir.path()), 2u);
-    EXPECT_EQ(EntriesIn(dir.file("real")), 1u);
+        ASSERT_TRUE(c.write(chain));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_TRUE(std::filesystem::is_symlink(chain));
+        EXPECT_EQ(Slurp(target), "new");
+        struct stat st {};
+        ::stat(target.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 0777, 0604u);
+        EXPECT_EQ(EntriesIn(dir.path()), 3u);  // "real" and the two links: no temporary left
+        EXPECT_EQ(EntriesIn(dir.file("real")), 1u);
+
+        // A link to a file not yet there creates that file.
+        const std::string dangling = dir.file("new.ZVQ");
+        std::filesystem::create_symlink("real/new.ZVQ", dangling);
+        ASSERT_TRUE(c.write(dangling));
+        EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+        EXPECT_EQ(Slurp(dir.file("real/new.ZVQ")), "new");
+    }
 }
 
 TEST(FileHelpers, TextFilesReadUtf8OrCp932AndWriteUtf8WithCrLf) {
