@@ -30,11 +30,13 @@ TEST(QtCanvasCache, RememberedWidthsFollowTheFont) {
     c.setFontBold(true);
     EXPECT_GE(c.textWidth("文字ABC"), small);
     c.setFontBold(false);
-    // The vertical form measures full-width characters by the cell height.
+    // The vertical form measures full-width characters by the cell height; going back to the
+    // horizontal face measures as before it, not from the vertical face's cached metrics.
+    const double horizontal = c.textWidth("文字");
     c.setFontName("@ＭＳ ゴシック");
     const double vertical = c.textWidth("文字");
     c.setFontName("ＭＳ ゴシック");
-    EXPECT_EQ(c.textWidth("文字"), c.textWidth("文字"));
+    EXPECT_EQ(c.textWidth("文字"), horizontal);
     EXPECT_GT(vertical, 0);
     // A fresh surface measures the same.
     QtCanvas d(200, 100, 96);
