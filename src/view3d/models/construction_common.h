@@ -31,6 +31,14 @@ inline float GL_ArmAngleDeg(float x1, float y1, float x2, float y2) {
 float SinDeg(float degrees);
 float CosDeg(float degrees);
 
+// Most members of one kind a builder makes for one object (lacing steps, panels, sections,
+// leaves): counts computed from sizes are cut to this, so that absurd sizes cannot stall a build.
+inline constexpr int32_t kMaxMemberCount = 100000;
+// A count Int(v) (rounded down) or CInt(v) (rounded half to even), between 0 and
+// kMaxMemberCount; 0 for a value that is not a number.
+int32_t FloorCount(double v);
+int32_t RoundCount(double v);
+
 // Element i of a record array, 0 (or T{}) outside its bounds.
 template <class T>
 T ValueAt(const platform::BoundedArray<T>& a, int32_t i) {
@@ -43,6 +51,11 @@ void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float 
 // The same with end caps.
 void CappedBar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
                float z2);
+// A capped pipe of radius r1 at P1 and r2 at P2 (r2 ≤ 0: r1); raises `top` to the highest z of
+// its P2 ring.
+void CappedFrustum(platform::MeshSink& sink, float r1, float r2, float x1, float y1, float z1,
+                   float x2, float y2, float z2, float& top);
+
 // TEMPORARY: brings a plan polygon into clockwise order (Y up); true when it reversed it.
 bool PolygonClockwise(float* x, float* y, int n);
 

@@ -182,7 +182,7 @@ CrawlerBoom CrawlerCrane_Boom(CrawlerFamily family, int32_t boomLength, bool wit
                                                 : 8000.0f;
     S = std::min(S, BL / 2);
     b.RootEnd = S;
-    b.RootPanels = std::max(0, CInt(S / kPanel));
+    b.RootPanels = CInt(S / kPanel);
     float e = withJib ? BL - 1000 : BL - 10000;
     b.MiddlePanels = CInt((e - S) / kPanel);
     if (b.MiddlePanels < 1) {
@@ -190,7 +190,7 @@ CrawlerBoom CrawlerCrane_Boom(CrawlerFamily family, int32_t boomLength, bool wit
         e = S;
     }
     b.MiddleEnd = e;
-    b.TipPanels = BL > 0 ? std::max(0, CInt((BL - e) / kPanel)) : 0;
+    b.TipPanels = BL > 0 ? CInt((BL - e) / kPanel) : 0;
     return b;
 }
 
@@ -277,7 +277,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     } else {
         const float s = liebherr ? 1000.0f : family == CrawlerFamily::U100 ? 3000.0f : 5000.0f;
         const float b = liebherr ? a + 60 : a + 90;
-        const int32_t k = CInt(j);
+        const int32_t k = static_cast<int32_t>(std::nearbyint(j));
         const float ang1 = b - 30 - k, ang2 = b + 30 - k;
         const float E1x = Tx + s * CosDeg(ang1), E1z = Tz + s * SinDeg(ang1);
         const float E2x = Tx + s * CosDeg(ang2), E2z = Tz + s * SinDeg(ang2);

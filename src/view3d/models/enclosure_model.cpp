@@ -75,7 +75,7 @@ void GL_Panel(MeshSink& sink, float t, float x1, float y1, float x2, float y2, f
 std::vector<float> Karikakoi_SupportPositions(float length) {
     std::vector<float> at;
     if (!(length > 0)) return at;
-    const int32_t n = static_cast<int32_t>(length / kSupportPitch);
+    const int32_t n = FloorCount(length / kSupportPitch);
     const float r = length - kSupportPitch * n;
     const float first = r > 0 ? (n == 0 ? r / 2 : (r + kSupportPitch) / 2) : kSupportPitch / 2;
     const int32_t count = n == 0 ? 1 : n;
@@ -122,8 +122,8 @@ void GL_DrawKarikakoiTranslucent(MeshSink& sink, const KarikakoiData& k) {
 std::optional<GateLeaves> Gate_Leaves(float length, float leafWidth) {
     if (!(leafWidth > 0) || !(length > 0)) return std::nullopt;
     GateLeaves l;
-    l.n = RoundEven(double(length) / leafWidth);
-    l.m = RoundEven(l.n / 2.0) - 1;
+    l.n = RoundCount(double(length) / leafWidth);
+    l.m = RoundCount(l.n / 2.0) - 1;
     l.Advance = 2 * leafWidth * CosDeg(80);
     l.Reach = -leafWidth * SinDeg(80);
     return l;

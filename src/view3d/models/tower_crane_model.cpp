@@ -145,8 +145,7 @@ void House(MeshSink& s, const TCraneSpec& spec) {
 class JibBuilder {
   public:
     JibBuilder(MeshSink& s, float hw, float length) : s_(s), hw_(hw) {
-        const int32_t m = static_cast<int32_t>(std::floor((length - 10) / 1000 + 1));
-        band_ = std::max<int32_t>(1, m / 7 + 1);
+        band_ = FloorCount((length - 10) / 1000 + 1) / 7 + 1;
         s_.material(kMachineRed, 1.0f);
     }
 
@@ -255,17 +254,16 @@ TowerJib TowerCrane_Jib(const TCraneSpec& spec, int32_t boomLength) {
     j.Root = std::max(spec.TcSize3, 2000.0f);
     j.Tip = std::max(spec.TcSize2, 2000.0f);
     if (j.Root + j.Tip > j.Length) j.Root = j.Tip = j.Length / 3;
-    j.RootPanels = static_cast<int32_t>(std::floor(j.Root / 1000));
+    j.RootPanels = FloorCount(j.Root / 1000);
+    // Int((e − r − 1)/1000) + 1 panels: none when the middle is empty.
     const float middle = j.Length - j.Tip - j.Root;
-    j.MiddlePanels = static_cast<int32_t>(std::floor((middle - 1) / 1000)) + 1;
-    if (j.MiddlePanels < 0) j.MiddlePanels = 0;
-    j.TipPanels = static_cast<int32_t>(std::floor(j.Tip / 1000));
+    j.MiddlePanels = middle > 0 ? FloorCount((middle - 1) / 1000 + 1) : 0;
+    j.TipPanels = FloorCount(j.Tip / 1000);
     return j;
 }
 
 int32_t TowerCrane_MastSections(float mastHeight) {
-    if (!(mastHeight >= 1000)) return 0;
-    return static_cast<int32_t>(std::floor(mastHeight / 1000));
+    return FloorCount(mastHeight / 1000);
 }
 
 void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Catalogues& catalogues,
