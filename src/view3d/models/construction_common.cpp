@@ -6,16 +6,6 @@
 
 namespace plenova::view3d::models {
 
-float GL_AngleDeg(float a1, float a2, float a3, float a4) {
-    float dx = a3 - a1, dy = a4 - a2;
-    if (dx == 0 && dy == 0) return 0;
-    float a = std::atan2(dy, dx);
-    if (a < 0) a += 2 * kAnglePi;
-    float deg = a * 180.0f / kAnglePi;
-    if (deg >= 360.0f) deg -= 360.0f;
-    return deg;
-}
-
 int32_t FloorCount(double v) {
     if (!(v > 0)) return 0;
     return v >= kMaxMemberCount ? kMaxMemberCount : static_cast<int32_t>(std::floor(v));
@@ -81,19 +71,6 @@ void GL_Pipe(platform::MeshSink& sink, bool caps, float r1, float x1, float y1, 
     sink.end();
 }
 }  // namespace
-
-bool PolygonClockwise(float* x, float* y, int n) {
-    if (n <= 0) return false;
-    float s = 0;
-    for (int k = 0; k < n; ++k) {
-        const int j = (k + 1) % n;
-        s += (x[j] - x[k]) * (y[j] + y[k]);
-    }
-    if (s >= 0) return false;
-    std::reverse(x + 1, x + n);
-    std::reverse(y + 1, y + n);
-    return true;
-}
 
 void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
          float z2) {

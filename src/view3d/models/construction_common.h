@@ -1,31 +1,22 @@
 #pragma once
-// Helpers shared by the builders of construction objects, cranes and machines: angles as the 3D
-// view measures them, tolerant reads of record arrays and the bar and line shorthands over the
-// pipe primitive.
+// Helpers shared by the builders of construction objects, cranes and machines: sines and cosines
+// in degrees, bounded member counts, tolerant reads of record arrays and the bar and line
+// shorthands over the pipe primitive.
 
 #include <cstdint>
 
+#include "geometry/view_angles.h"
 #include "platform/bounded_array.h"
 #include "platform/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
-// π as the 3D angle helpers take it.
-inline constexpr float kAnglePi = 3.141593f;
 // π as the machine builders take it for their sines and cosines.
 inline constexpr float kMachinePi3D = 3.1415926f;
 
-// The angle in degrees, 0 to under 360, of the vector (a3 − a1, a4 − a2), measured from its first
-// component's axis towards its second; 0 when the points coincide. With (x1, y1, x2, y2) it is
-// the direction counter-clockwise from +X; with (y1, x1, y2, x2) the bearing from +Y towards +X.
-float GL_AngleDeg(float a1, float a2, float a3, float a4);
-// The direction of the vector from (x1, y1) to (x2, y2), as GL_AngleDeg.
-inline float GL_SegAngleDeg(float x1, float y1, float x2, float y2) {
-    return GL_AngleDeg(x1, y1, x2, y2);
-}
-inline float GL_ArmAngleDeg(float x1, float y1, float x2, float y2) {
-    return GL_AngleDeg(x1, y1, x2, y2);
-}
+using geometry::GL_AngleDeg;
+using geometry::GL_ArmAngleDeg;
+using geometry::GL_SegAngleDeg;
 
 // Sine and cosine of an angle in degrees, with the machine builders' π.
 float SinDeg(float degrees);
@@ -55,9 +46,6 @@ void CappedBar(platform::MeshSink& sink, float r, float x1, float y1, float z1, 
 // its P2 ring.
 void CappedFrustum(platform::MeshSink& sink, float r1, float r2, float x1, float y1, float z1,
                    float x2, float y2, float z2, float& top);
-
-// TEMPORARY: brings a plan polygon into clockwise order (Y up); true when it reversed it.
-bool PolygonClockwise(float* x, float* y, int n);
 
 // One two-vertex line.
 void Line(platform::MeshSink& sink, float x1, float y1, float z1, float x2, float y2, float z2);

@@ -32,11 +32,6 @@ bool OpenRun(MeshSink& sink, float x0, float y0, float z0, float x1, float y1, f
     return true;
 }
 
-// Rounds half to even.
-int32_t RoundEven(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-
 }  // namespace
 
 void GL_Panel(MeshSink& sink, float t, float x1, float y1, float x2, float y2, float b1, float t1,

@@ -7,6 +7,7 @@
 #include "plan/machine_geometry.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
+#include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
 
@@ -94,7 +95,7 @@ void Platform(MeshSink& s, const TCraneSpec& spec) {
             x[j] = ValueAt(spec.Base.X, 4 * k - 3 + j);
             y[j] = ValueAt(spec.Base.Y, 4 * k - 3 + j);
         }
-        PolygonClockwise(x.data(), y.data(), 4);
+        GL_PolygonCCW(x, y, 4);
         s.begin(MeshPrimitive::Polygon);
         s.normal({0, 0, 1});
         for (int j = 0; j < 4; ++j) s.vertex({x[j], y[j], 0});
