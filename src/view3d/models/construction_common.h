@@ -1,12 +1,11 @@
 #pragma once
 // Helpers shared by the builders of construction objects, cranes and machines: sines and cosines
-// in degrees, bounded member counts, tolerant reads of record arrays and the bar and line
+// in degrees, bounded member counts, the bar and line
 // shorthands over the pipe primitive.
 
 #include <cstdint>
 
 #include "geometry/view_angles.h"
-#include "platform/bounded_array.h"
 #include "platform/mesh_sink.h"
 
 namespace plenova::view3d::models {
@@ -29,12 +28,6 @@ inline constexpr int32_t kMaxMemberCount = 100000;
 // kMaxMemberCount; 0 for a value that is not a number.
 int32_t FloorCount(double v);
 int32_t RoundCount(double v);
-
-// Element i of a record array, 0 (or T{}) outside its bounds.
-template <class T>
-T ValueAt(const platform::BoundedArray<T>& a, int32_t i) {
-    return a.contains(i) ? a(i) : T{};
-}
 
 // A round bar of radius r without caps (a line when r is 0).
 void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,

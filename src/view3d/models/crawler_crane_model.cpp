@@ -7,6 +7,7 @@
 #include "plan/machine_geometry.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
+#include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
 
@@ -126,7 +127,7 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
     if (p.Syu == 2) {
         const int32_t n = PartPoints(p, false, true);
         if (n < 2) return;
-        const float ya = ValueAt(p.Y, 1), yb = ValueAt(p.Y, 2);
+        const float ya = At(p.Y, 1), yb = At(p.Y, 2);
         const float outA = ya <= yb ? -1.0f : 1.0f;  // the face at ya looks away from yb
         for (float y : {ya, yb}) {
             s.begin(MeshPrimitive::Polygon);
@@ -148,7 +149,7 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
     } else if (p.Syu == 3) {
         const int32_t n = PartPoints(p, true, false);
         if (n < 2) return;
-        const float za = ValueAt(p.Z, 1), zb = ValueAt(p.Z, 2);
+        const float za = At(p.Z, 1), zb = At(p.Z, 2);
         s.begin(MeshPrimitive::Polygon);
         s.normal({0, 0, 1});
         for (int32_t i = 1; i <= n; ++i) s.vertex({p.X(i), p.Y(i), zb});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "view3d/models/construction_common.h"
+#include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
 
@@ -204,7 +205,7 @@ int32_t SpanCount(const AshibaData& a) {
 }  // namespace
 
 int32_t Ashiba_SpanSyu(const AshibaData& a, int32_t span) {
-    int16_t stored = ValueAt(a.SpanSyu, span);
+    int16_t stored = (a.SpanSyu.contains(span) ? a.SpanSyu(span) : int16_t{0});
     if (stored != 0) return stored;
     for (int32_t k = LiftCount(a); k >= 1; --k)
         if (a.waku(span, k) != 0) return k;
@@ -223,14 +224,14 @@ void GL_DrawAshibaFrames(MeshSink& sink, const AshibaData& a) {
     sink.material(a.LineCr, 1.0f);
     const int32_t lifts = LiftCount(a), spans = SpanCount(a);
     for (int32_t k = 1; k <= lifts; ++k) {
-        const float z0 = ValueAt(a.DanH, k - 1);
-        const float h = ValueAt(a.DanH, k) - z0;
+        const float z0 = At(a.DanH, k - 1);
+        const float h = At(a.DanH, k) - z0;
         for (int32_t i = 1; i <= spans; ++i) {
             if (a.waku(i, k) == 0) continue;
-            const float sx = (ValueAt(a.X, i - 1) + ValueAt(a.OutX, i - 1)) / 2;
-            const float sy = (ValueAt(a.Y, i - 1) + ValueAt(a.OutY, i - 1)) / 2;
-            const float ex = (ValueAt(a.X, i) + ValueAt(a.OutX, i)) / 2;
-            const float ey = (ValueAt(a.Y, i) + ValueAt(a.OutY, i)) / 2;
+            const float sx = (At(a.X, i - 1) + At(a.OutX, i - 1)) / 2;
+            const float sy = (At(a.Y, i - 1) + At(a.OutY, i - 1)) / 2;
+            const float ex = (At(a.X, i) + At(a.OutX, i)) / 2;
+            const float ey = (At(a.Y, i) + At(a.OutY, i)) / 2;
             const bool jacks = k == 1 && a.JackFlg == 0;
             GL_DrawAshiba(sink, Ashiba_EndType(a, i, k), jacks, jacks ? a.JackTakasa : 0.0f,
                           a.TateHaba, h, sx, sy, z0, ex, ey);
@@ -261,12 +262,12 @@ void GL_DrawAshibaSheets(MeshSink& sink, const AshibaData& a, const SheetDefault
     sink.material(look->Colour, look->Alpha);
     const int32_t lifts = LiftCount(a), spans = SpanCount(a);
     for (int32_t k = 1; k <= lifts; ++k) {
-        const float z0 = ValueAt(a.DanH, k - 1);
-        const float h = ValueAt(a.DanH, k) - z0;
+        const float z0 = At(a.DanH, k - 1);
+        const float h = At(a.DanH, k) - z0;
         for (int32_t i = 1; i <= spans; ++i) {
             if (a.waku(i, k) != 2) continue;
-            GL_AshibaSheet(sink, h, ValueAt(a.OutX, i - 1), ValueAt(a.OutY, i - 1), z0,
-                           ValueAt(a.OutX, i), ValueAt(a.OutY, i));
+            GL_AshibaSheet(sink, h, At(a.OutX, i - 1), At(a.OutY, i - 1), z0, At(a.OutX, i),
+                           At(a.OutY, i));
         }
     }
 }

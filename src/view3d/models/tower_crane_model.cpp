@@ -7,6 +7,7 @@
 #include "plan/machine_geometry.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
+#include "view3d/models/model_frame.h"
 #include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
@@ -92,8 +93,8 @@ void Platform(MeshSink& s, const TCraneSpec& spec) {
     for (int32_t k = 1; k <= quads; ++k) {
         std::array<float, 4> x{}, y{};
         for (int32_t j = 0; j < 4; ++j) {
-            x[j] = ValueAt(spec.Base.X, 4 * k - 3 + j);
-            y[j] = ValueAt(spec.Base.Y, 4 * k - 3 + j);
+            x[j] = At(spec.Base.X, 4 * k - 3 + j);
+            y[j] = At(spec.Base.Y, 4 * k - 3 + j);
         }
         GL_PolygonCCW(x, y, 4);
         s.begin(MeshPrimitive::Polygon);
