@@ -221,6 +221,7 @@ void GL_DrawMachine(MeshSink& sink, const document::MachineData& m,
         GL_MacLine(sink, model->Pipe(i), angles, colour);
     sink.popMatrix();
     sink.machineLabel({origin.x, origin.y, origin.z + top}, machineIndex, 0.5f, 1.5f);
+    sink.shadeModel(platform::ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

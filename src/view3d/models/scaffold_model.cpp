@@ -242,6 +242,7 @@ void GL_DrawAshibaFrames(MeshSink& sink, const AshibaData& a) {
             }
         }
     }
+    sink.shadeModel(platform::ShadeModel::Flat);
 }
 
 std::optional<SheetLook> Ashiba_SheetLook(const AshibaData& a, const SheetDefaults& defaults) {

@@ -53,7 +53,7 @@ int32_t Ashiba_SpanSyu(const document::AshibaData& a, int32_t span);
 int32_t Ashiba_EndType(const document::AshibaData& a, int32_t span, int32_t lift);
 
 // The frames, decks and stair rails of one scaffold, in the scaffold's line colour. Nothing for a
-// scaffold whose shown flag is 0.
+// scaffold whose shown flag is 0. Leaves flat shading selected.
 void GL_DrawAshibaFrames(platform::MeshSink& sink, const document::AshibaData& a);
 
 // The sheet colour and style of scaffolds that carry none (settings "AsSheetColor" and

@@ -182,6 +182,9 @@ TEST(CrawlerCrane, BoomLatticePanelsStrutsAndGantryRopes) {
         {"OJ13 class", 0, (10 + 15 + 12) * 8 - 2, 0, 0},
         {"100t級", 9140, (10 + 26 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 5000, 2},
         {"U100", 9140, (4 + 32 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 3000, 2},
+        // A 1000 boom root; a jib hinged at its middle: a middle section of 3 panels on each side
+        // of the hinge (its 1500 root has heavier lacing); struts as long as their cross pipes.
+        {"リープヘル HS", 9140, (1 + 35 + 1) * 8 - 2 + (3 + 3) * 8, 1000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " jib " + std::to_string(c.jib));
@@ -192,7 +195,8 @@ TEST(CrawlerCrane, BoomLatticePanelsStrutsAndGantryRopes) {
         std::size_t struts = 0;
         for (const auto& b : BarsOfRadius(s, 50))
             if (Near(b.length(), c.strut, 1)) ++struts;
-        EXPECT_EQ(struts, c.strut > 0 ? 4u : 0u);
+        const bool liebherr = std::string(c.name).starts_with("リープヘル");
+        EXPECT_EQ(struts, c.strut > 0 ? (liebherr ? 6u : 4u) : 0u);
         EXPECT_EQ(s.misuse(), 0);
     }
 }
@@ -230,6 +234,16 @@ TEST(CrawlerCrane, HookLabelAndSceneTurns) {
     EXPECT_NEAR(hooked.x, block.x, 1);
     EXPECT_NEAR(hooked.z, block.z + 1000 - 2000, 1);
     EXPECT_TRUE(Near(posed.labels()[0].at, {m.X1, m.Y1, 1310}));
+}
+
+TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
+    const float J = 12000, T = 1300 + 20000;
+    RecordingMeshSink s;
+    GL_DrawCrawlerCrane(s, Machine(2, 0, 20000, int32_t(J)), With(Crawler("リープヘル HS")), {}, 1);
+    const Vec3 block = HookBlock(s);
+    EXPECT_NEAR(block.x, 5000 + T + (J - 1) + 1000, 1);
+    EXPECT_NEAR(block.z + 350, 310 + 2100 + 400 - 800 - 500, 1);
+    EXPECT_EQ(s.misuse(), 0);
 }
 
 TEST(RoughCrane, OutriggersReachTheRecordsWidth) {

@@ -194,6 +194,19 @@ TEST(TowerCrane, RoundMastWithoutLevelsStandsFrom0To10000) {
     EXPECT_EQ(s.labels()[0].nameLift, 4);
 }
 
+TEST(TowerCrane, LevelListsWithoutFirstElementStandFrom0To10000) {
+    MachineData m = Crane(0, 0);
+    m.TakasaList1 = {};
+    m.TakasaList2 = {};
+    const TowerHeights h = TowerCrane_Heights(m);
+    EXPECT_EQ(h.Bottom, 0.0f);
+    EXPECT_EQ(h.Top, 10000.0f);
+    RecordingMeshSink s;
+    GL_DrawTowerCrane(s, m, WithTower(Spec("X")), {}, 1);
+    ASSERT_EQ(s.labels().size(), 1u);
+    EXPECT_NEAR(s.labels()[0].at.z, 15000, 0.01f);
+}
+
 TEST(TowerCrane, HookHangsFromTheJibTip) {
     struct Case {
         const char* name;
