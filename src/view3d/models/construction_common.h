@@ -23,7 +23,7 @@ float CosDeg(float degrees);
 
 // Most members of one kind a builder makes for one object (lacing steps, panels, sections,
 // leaves): counts computed from sizes are cut to this, so that absurd sizes cannot stall a build.
-inline constexpr int32_t kMaxMemberCount = 100000;
+inline constexpr int32_t kMaxMemberCount = 10000;
 // A count Int(v) (rounded down) or CInt(v) (rounded half to even), between 0 and
 // kMaxMemberCount; 0 for a value that is not a number.
 int32_t FloorCount(double v);

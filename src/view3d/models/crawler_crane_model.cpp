@@ -23,10 +23,6 @@ namespace {
 constexpr float kHalf = 400;  // lattice half-width and full half-depth
 constexpr float kPanel = 800;
 
-int32_t CInt(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-
 // A lattice of n panels from x0 to x1 whose half-depth runs linearly from h0 to h1.
 struct Lattice {
     MeshSink& s;
@@ -183,15 +179,15 @@ CrawlerBoom CrawlerCrane_Boom(CrawlerFamily family, int32_t boomLength, bool wit
                                                 : 8000.0f;
     S = std::min(S, BL / 2);
     b.RootEnd = S;
-    b.RootPanels = CInt(S / kPanel);
+    b.RootPanels = RoundCount(S / kPanel);
     float e = withJib ? BL - 1000 : BL - 10000;
-    b.MiddlePanels = CInt((e - S) / kPanel);
+    b.MiddlePanels = RoundCount((e - S) / kPanel);
     if (b.MiddlePanels < 1) {
         b.MiddlePanels = 0;
         e = S;
     }
     b.MiddleEnd = e;
-    b.TipPanels = BL > 0 ? CInt((BL - e) / kPanel) : 0;
+    b.TipPanels = BL > 0 ? RoundCount((BL - e) / kPanel) : 0;
     return b;
 }
 
@@ -278,7 +274,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     } else {
         const float s = liebherr ? 1000.0f : family == CrawlerFamily::U100 ? 3000.0f : 5000.0f;
         const float b = liebherr ? a + 60 : a + 90;
-        const int32_t k = static_cast<int32_t>(std::nearbyint(j));
+        const float k = std::nearbyint(j);  // the jib angle in whole degrees
         const float ang1 = b - 30 - k, ang2 = b + 30 - k;
         const float E1x = Tx + s * CosDeg(ang1), E1z = Tz + s * SinDeg(ang1);
         const float E2x = Tx + s * CosDeg(ang2), E2z = Tz + s * SinDeg(ang2);
@@ -353,20 +349,20 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
         sink.rotate(-j, {0, 1, 0});
         if (!liebherr) {
             Lattice root{sink, 15, true};
-            root.section(0, 1500, CInt(1500 / kPanel), 0, kHalf);
+            root.section(0, 1500, RoundCount(1500 / kPanel), 0, kHalf);
             Lattice::frame(sink, 1500, true);
             const float me = CrawlerCrane_JibMiddleEnd(J);
             Lattice plain{sink, 15, false};
-            plain.section(1500, me, CInt((me - 1500) / kPanel), kHalf, kHalf);
+            plain.section(1500, me, RoundCount((me - 1500) / kPanel), kHalf, kHalf);
             Lattice::frame(sink, me, false);
-            plain.section(me, J, CInt((J - me) / kPanel), kHalf, 0);
+            plain.section(me, J, RoundCount((J - me) / kPanel), kHalf, 0);
             Bar(sink, 20, J, -400, 0, J, 400, 0);
         } else {
             const float h = J / 2, w = kHalf;
             Lattice heavy{sink, 30, false};
             heavy.section(0, 1500, 2, 0, kHalf);
             Lattice plain{sink, 15, false};
-            plain.section(1500, h - 1000, CInt((h - 2500) / kPanel), kHalf, kHalf);
+            plain.section(1500, h - 1000, RoundCount((h - 2500) / kPanel), kHalf, kHalf);
             Lattice::frame(sink, h - 1000, false);
             for (float y : {-w, w}) {
                 Bar(sink, 20, h - 1000, y, w, h, y, -w);
@@ -378,7 +374,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
                 Bar(sink, 20, h, y, -w, h + 1000, y, -w);
             }
             Lattice::frame(sink, h + 1000, false);
-            plain.section(h + 1000, J - 1000, CInt((h - 2000) / kPanel), kHalf, kHalf, true);
+            plain.section(h + 1000, J - 1000, RoundCount((h - 2000) / kPanel), kHalf, kHalf, true);
             for (float y : {-w, w}) {
                 Bar(sink, 20, J - 1000, y, w, J, y, -w);
                 Bar(sink, 20, J - 1000, y, -w, J, y, -w);
