@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "geometry/vector3d.h"
+#include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
 
@@ -80,6 +81,9 @@ void GL_DrawKaidan(MeshSink& sink, bool treadsOnly, int16_t n, int16_t structure
     const bool planar =
         geometry::Get3D_Normal(geometry::AtHeight(P[0], z1), geometry::AtHeight(P[1], z1),
                                geometry::AtHeight(P[2], z2), N) == 0;
+    // The plane's normal faces up whichever way round the corners were drawn, so that the slope's
+    // top and the soffit under a flight face the right way.
+    if (N.z < 0.0f) N = -N;
 
     if (n >= 1) {
         const float r = (z2 - z1) / static_cast<float>(n + 1);
@@ -149,13 +153,16 @@ void GL_DrawKaidan(MeshSink& sink, bool treadsOnly, int16_t n, int16_t structure
             sink.begin(MeshPrimitive::Polygon);
             for (int c = 0; c < 4; ++c) sink.vertex(geometry::AtHeight(P[c], h[c] - T));
             sink.end();
+            // The left normal of each edge points out of a clockwise quadrilateral; for one
+            // drawn the other way round it is turned so the edge faces still face outwards.
+            const float out = ShoelaceSum(X.first(4), Y.first(4), 4) < 0.0 ? -1.0f : 1.0f;
             sink.begin(MeshPrimitive::QuadStrip);
             for (int step = 0; step <= 4; ++step) {
                 const int c = step % 4;
                 const Vec2 e = P[(c + 1) % 4] - P[c];
                 const float len = geometry::Length(e);
                 if (!(len > 0.0f)) continue;
-                sink.normal({-e.y / len, e.x / len, 0.0f});
+                sink.normal({-out * e.y / len, out * e.x / len, 0.0f});
                 sink.vertex(geometry::AtHeight(P[c], h[c]));
                 sink.vertex(geometry::AtHeight(P[c], h[c] - T));
             }
