@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plan/machine_geometry.h"
 #include "view3d/models/pipes.h"
 
 namespace plenova::view3d::models {
@@ -17,10 +18,10 @@ int32_t RoundCount(double v) {
 }
 
 float SinDeg(float degrees) {
-    return std::sin(degrees * kMachinePi3D / 180.0f);
+    return std::sin(degrees * plan::kMachinePi / 180.0f);
 }
 float CosDeg(float degrees) {
-    return std::cos(degrees * kMachinePi3D / 180.0f);
+    return std::cos(degrees * plan::kMachinePi / 180.0f);
 }
 
 void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers shared by the builders of construction objects, cranes and machines: sines and cosines
-// in degrees, bounded member counts, the bar and line
-// shorthands over the pipe primitive.
+// in degrees, bounded member counts, and the bar and line shorthands over the pipe primitive.
 
 #include <cstdint>
 
@@ -10,14 +9,11 @@
 
 namespace plenova::view3d::models {
 
-// π as the machine builders take it for their sines and cosines.
-inline constexpr float kMachinePi3D = 3.1415926f;
-
 using geometry::GL_AngleDeg;
 using geometry::GL_ArmAngleDeg;
 using geometry::GL_SegAngleDeg;
 
-// Sine and cosine of an angle in degrees, with the machine builders' π.
+// Sine and cosine of an angle in degrees, converted with the machine code's π (3.1415926).
 float SinDeg(float degrees);
 float CosDeg(float degrees);
 
