@@ -156,6 +156,32 @@ TEST(TowerCrane, MastSections) {
     EXPECT_NEAR(highest, 9200 + 150, 1);  // the tie is 300 deep about its axis
 }
 
+TEST(TowerCrane, JibColourBandsStartRedAndChangeAtMostSixTimes) {
+    struct Case {
+        int32_t boom;
+        int32_t first;  // colour of the first panel's chords
+        int changes;    // colour changes seen along the chords
+    };
+    // The colour toggles each time the panels counted (root, middle from its first station, tip)
+    // reach a multiple of the band Int(Int((L − 10)/1000 + 1)/7) + 1, at most six times.
+    // 30000: band 5 over 2 + 26 + 2 panels; 12000: band 2 over 2 + 8 + 2; 9000: band 2 over
+    // 2 + 5 + 2; 5000: band 1 over 2 + 0 + 2, so the first panel is already grey.
+    for (const Case& c : {Case{30000, 255, 6}, Case{12000, 255, 6}, Case{9000, 255, 4},
+                          Case{5000, kMachineGrey, 3}}) {
+        SCOPED_TRACE(c.boom);
+        RecordingMeshSink s;
+        GL_DrawTowerCrane(s, Crane(0, 40000, 0, c.boom), WithTower(Spec("X")), {}, 1);
+        std::vector<int32_t> chords;  // the jib chords' colours, in the order they were built
+        for (const auto& b : BarsOfRadius(s, 50))
+            if (b.colour == 255 || b.colour == kMachineGrey) chords.push_back(b.colour);
+        ASSERT_FALSE(chords.empty());
+        EXPECT_EQ(chords.front(), c.first);
+        int changes = 0;
+        for (std::size_t i = 1; i < chords.size(); ++i) changes += chords[i] != chords[i - 1];
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
 TEST(TowerCrane, BaseCrossOnlyWithoutDai) {
     const Catalogues cat = WithTower(Spec("X"));
     MachineData m = Crane(0, 12000);
