@@ -1,5 +1,6 @@
 #include "view3d/models/pipes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,11 +18,7 @@ int PipeSides(float radius) {
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float& r2,
              float& top) {
     if (!(r1 > 0.0f)) {
-        sink.normal({0.0f, 1.0f, 0.0f});
-        sink.begin(MeshPrimitive::Lines);
-        sink.vertex(p1);
-        sink.vertex(p2);
-        sink.end();
+        GL_Line(sink, p1, p2);
         return;
     }
     const int n = PipeSides(r1);
@@ -44,28 +41,27 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
         normals[i] = c > 0.0f ? f.direction(0.0f, dw / c, -dv / c) : f.direction(0.0f, 1.0f, 0.0f);
     }
 
-    sink.shadeModel(ShadeModel::Smooth);
-    sink.begin(MeshPrimitive::QuadStrip);
+    std::array<platform::MeshVertex, 2 * 37> strip;
     for (int i = 0; i <= n; ++i) {
         const int k = i == n ? 0 : i;
-        sink.normal(normals[k]);
-        sink.vertex(ring1[k]);
-        sink.vertex(ring2[k]);
+        strip[2 * i] = {normals[k], ring1[k]};
+        strip[2 * i + 1] = {normals[k], ring2[k]};
     }
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    sink.normalVertexRun(std::span(strip.data(), 2 * std::size_t(n + 1)));
     sink.end();
     if (!caps) return;
 
     sink.normal(-f.a);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) sink.vertex(ring1[i]);
+    sink.vertexRun(std::span(ring1.data(), n));
     sink.end();
     sink.normal(f.a);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) {
-        sink.vertex(ring2[i]);
-        if (ring2[i].z > top) top = ring2[i].z;
-    }
+    sink.vertexRun(std::span(ring2.data(), n));
     sink.end();
+    for (int i = 0; i < n; ++i) top = std::max(top, ring2[i].z);
 }
 
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float r2) {
@@ -82,11 +78,9 @@ void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Ve
     if (!MakeAxisFrame(p1, p2, f)) return;
     if (r2 <= 0.0f) r2 = r;
     auto ringLines = [&](float u, float radius) {
+        const RingAngles ring = TenDegreeRing();
         std::array<Vec3, 36> pts;
-        for (int i = 1; i <= 36; ++i) {
-            const float theta = 0.1745329f * static_cast<float>(i);
-            pts[i - 1] = f.at(u, radius * std::cos(theta), radius * std::sin(theta));
-        }
+        for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
         for (int i = 0; i < 36; ++i) GL_Line(sink, pts[i], pts[(i + 1) % 36]);
     };
     if (mode == 1 || mode == 3) ringLines(0.0f, r);
