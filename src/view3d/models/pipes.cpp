@@ -1,6 +1,5 @@
 #include "view3d/models/pipes.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,10 +14,48 @@ int PipeSides(float radius) {
     return 36;
 }
 
+namespace {
+
+// The ring of a side count with the unit normal of each side face (from point i to point i + 1)
+// in the ring's plane, made once per side count.
+struct PipeRing {
+    std::array<float, 36> cos{}, sin{}, normalV{}, normalW{};
+};
+
+PipeRing MakePipeRing(int n) {
+    PipeRing r;
+    std::vector<float> scratch;
+    const RingAngles ring = SingleStepRing(n, scratch);
+    for (int i = 0; i < n; ++i) {
+        r.cos[i] = ring.cos[i];
+        r.sin[i] = ring.sin[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        const float dv = ring.cos[j] - ring.cos[i];
+        const float dw = ring.sin[j] - ring.sin[i];
+        const float c = std::sqrt(dv * dv + dw * dw);
+        r.normalV[i] = c > 0.0f ? dw / c : 1.0f;
+        r.normalW[i] = c > 0.0f ? -dv / c : 0.0f;
+    }
+    return r;
+}
+
+const PipeRing& PipeRingOf(int n) {
+    static const PipeRing six = MakePipeRing(6), ten = MakePipeRing(10), many = MakePipeRing(36);
+    return n == 6 ? six : n == 10 ? ten : many;
+}
+
+}  // namespace
+
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float& r2,
              float& top) {
     if (!(r1 > 0.0f)) {
-        GL_Line(sink, p1, p2);
+        sink.normal({0.0f, 1.0f, 0.0f});
+        sink.begin(MeshPrimitive::Lines);
+        sink.vertex(p1);
+        sink.vertex(p2);
+        sink.end();
         return;
     }
     const int n = PipeSides(r1);
@@ -26,42 +63,36 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
     if (!MakeAxisFrame(p1, p2, f)) return;
     if (r2 <= 0.0f) r2 = r1;
 
-    std::vector<float> scratch;
-    const RingAngles ring = SingleStepRing(n, scratch);
-    std::array<Vec3, 36> ring1, ring2, normals;
-    for (int i = 0; i < n; ++i) {
-        ring1[i] = f.at(0.0f, r1 * ring.cos[i], r1 * ring.sin[i]);
-        ring2[i] = f.at(f.length, r2 * ring.cos[i], r2 * ring.sin[i]);
-    }
-    for (int i = 0; i < n; ++i) {
-        const int j = i + 1 == n ? 0 : i + 1;
-        const float dv = r1 * ring.cos[j] - r1 * ring.cos[i];
-        const float dw = r1 * ring.sin[j] - r1 * ring.sin[i];
-        const float c = std::sqrt(dv * dv + dw * dw);
-        normals[i] = c > 0.0f ? f.direction(0.0f, dw / c, -dv / c) : f.direction(0.0f, 1.0f, 0.0f);
-    }
+    const PipeRing& ring = PipeRingOf(n);
+    // Ring points and side normals are made as they are emitted: each is used once in the strip.
+    const Vec3 end = f.at(f.length, 0.0f, 0.0f);
+    const Vec3 u1 = r1 * f.c2, w1 = r1 * f.c3, u2 = r2 * f.c2, w2 = r2 * f.c3;
+    auto point1 = [&](int i) { return f.origin + ring.cos[i] * u1 + ring.sin[i] * w1; };
+    auto point2 = [&](int i) { return end + ring.cos[i] * u2 + ring.sin[i] * w2; };
 
-    std::array<platform::MeshVertex, 2 * 37> strip;
-    for (int i = 0; i <= n; ++i) {
-        const int k = i == n ? 0 : i;
-        strip[2 * i] = {normals[k], ring1[k]};
-        strip[2 * i + 1] = {normals[k], ring2[k]};
-    }
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
-    sink.normalVertexRun(std::span(strip.data(), 2 * std::size_t(n + 1)));
+    for (int i = 0; i <= n; ++i) {
+        const int k = i == n ? 0 : i;
+        sink.normal(ring.normalV[k] * f.c2 + ring.normalW[k] * f.c3);
+        sink.vertex(point1(k));
+        sink.vertex(point2(k));
+    }
     sink.end();
     if (!caps) return;
 
     sink.normal(-f.a);
     sink.begin(MeshPrimitive::Polygon);
-    sink.vertexRun(std::span(ring1.data(), n));
+    for (int i = 0; i < n; ++i) sink.vertex(point1(i));
     sink.end();
     sink.normal(f.a);
     sink.begin(MeshPrimitive::Polygon);
-    sink.vertexRun(std::span(ring2.data(), n));
+    for (int i = 0; i < n; ++i) {
+        const Vec3 q = point2(i);
+        sink.vertex(q);
+        if (q.z > top) top = q.z;
+    }
     sink.end();
-    for (int i = 0; i < n; ++i) top = std::max(top, ring2[i].z);
 }
 
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float r2) {
