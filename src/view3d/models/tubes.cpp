@@ -94,8 +94,6 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
     bool havePrevious = false;
     Vec3 previousPoint;
     std::vector<Vec3> points, normals;
-    // The current and the previous ring, turned, as (normal, point) of elements 0..N.
-    std::vector<platform::MeshVertex> ring(std::size_t(N) + 1), previous(std::size_t(N) + 1);
     std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
     std::vector<Vec3> cap(N > 0 ? N : 0);
     for (int j = 0; j <= M; ++j) {
@@ -125,27 +123,25 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
                 nearest = i;
             }
         }
+        // The turned ring goes straight into the strip's even places; the odd places hold the
+        // previous ring.
         for (int i = 1, from = nearest; i <= N; ++i, from = from == N ? 1 : from + 1) {
-            ring[i] = {normals[from], points[from]};
+            strip[2 * i] = {normals[from], points[from]};
         }
-        ring[0] = ring[N];
+        strip[0] = strip[2 * std::size_t(N)];
         if (havePrevious) {
-            for (int i = 0; i <= N; ++i) {
-                strip[2 * i] = ring[i];
-                strip[2 * i + 1] = previous[i];
-            }
             sink.begin(MeshPrimitive::QuadStrip);
             sink.normalVertexRun(strip);
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
-            for (int i = 1; i <= N; ++i) cap[i - 1] = ring[i].position;
+            for (int i = 1; i <= N; ++i) cap[i - 1] = strip[2 * i].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(cap);
             sink.end();
         }
-        ring.swap(previous);
+        for (int i = 0; i <= N; ++i) strip[2 * i + 1] = strip[2 * i];
         havePrevious = true;
     }
     sink.shadeModel(ShadeModel::Flat);
