@@ -48,7 +48,9 @@ struct Figure {
             y.push_back(f.Y(i));
         }
         n = static_cast<int>(x.size());
-        alpha = opaque ? 1.0f : static_cast<float>(f.PaintStyle - 1) / 8.0f;
+        // Styles outside 1..7 never reach the translucent pass; a direct call still gets an
+        // opacity between 0 and 1.
+        alpha = opaque ? 1.0f : std::clamp(static_cast<float>(f.PaintStyle - 1) / 8.0f, 0.0f, 1.0f);
         edgePass = edges;
         solidTest = !edgePass && (!opaque || f.PaintStyle == 0);
         edgeTest = f.PaintCr != f.LineCr || edgePass;

@@ -109,11 +109,9 @@ void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Ve
     if (!MakeAxisFrame(p1, p2, f)) return;
     if (r2 <= 0.0f) r2 = r;
     auto ringLines = [&](float u, float radius) {
+        const RingAngles ring = TenDegreeRing();
         std::array<Vec3, 36> pts;
-        for (int i = 1; i <= 36; ++i) {
-            const float theta = 0.1745329f * static_cast<float>(i);
-            pts[i - 1] = f.at(u, radius * std::cos(theta), radius * std::sin(theta));
-        }
+        for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
         for (int i = 0; i < 36; ++i) GL_Line(sink, pts[i], pts[(i + 1) % 36]);
     };
     if (mode == 1 || mode == 3) ringLines(0.0f, r);
