@@ -103,6 +103,11 @@ void TipSection(MeshSink& s, float st, float len, float w, float h) {
 
 }  // namespace
 
+float PartAlpha(float stored) {
+    if (!(stored >= 0)) return stored < 0 ? 0.0f : 1.0f;
+    return stored > 1 ? 1.0f : stored;
+}
+
 int32_t MacArm_LacingSteps(float sectionLength, float halfDepth) {
     if (!(halfDepth > 0)) return 0;
     return FloorCount((sectionLength - 0.9f) / halfDepth);
@@ -112,7 +117,7 @@ void GL_MacArm(MeshSink& sink, const document::BuhinArmData& arm, const PartAngl
                int32_t colour) {
     const float w = arm.ArmW / 2, h = arm.ArmH / 2;
     sink.pushMatrix();
-    sink.material(colour, arm.Alpha);
+    sink.material(colour, PartAlpha(arm.Alpha));
     sink.rotate(angles.of(arm.RotNo), {0, 0, 1});
     sink.pushMatrix();
     sink.translate({arm.X[0], -arm.Y[0], arm.Z[0]});

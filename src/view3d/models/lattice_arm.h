@@ -20,6 +20,10 @@ struct PartAngles {
     float of(int16_t rotNo) const { return rotNo == 1 || rotNo == 2 ? Deg[rotNo - 1] : 0.0f; }
 };
 
+// The alpha a catalogue part's material takes: its stored value within 0..1 (a value that is not
+// a number draws the part opaque).
+float PartAlpha(float stored);
+
 // Lacing steps of a section of length S with half-depth h as pitch: Int((S − 0.9) / h), none
 // when the arm has no depth.
 int32_t MacArm_LacingSteps(float sectionLength, float halfDepth);

@@ -49,7 +49,7 @@ void GL_MacWheels(MeshSink& s, const document::BuhinWheelData& w, const PartAngl
                   int32_t colour) {
     OpenPart(s, angles, w.RotNo);
     s.shadeModel(platform::ShadeModel::Smooth);
-    s.material(colour, w.Alpha);
+    s.material(colour, PartAlpha(w.Alpha));
     const float R = w.WheelD / 2;
     const float cxz = w.Z + R;
     auto rim = [&](int deg, float y) {
@@ -89,7 +89,7 @@ void GL_MacCrawler(MeshSink& s, const document::BuhinCrawlerData& c, const PartA
     s.translate({c.X, c.Y, c.Z});
     s.rotate(angles.of(c.RotNo), {0, 0, 1});
     s.shadeModel(platform::ShadeModel::Flat);
-    s.material(kMachineDarkGrey, c.Alpha);
+    s.material(kMachineDarkGrey, PartAlpha(c.Alpha));
     const float hl = c.TrackL / 2, w = c.TrackW, m = c.TrackH / 2;
     for (float side : {-1.0f, 1.0f}) {
         const float f = side * (c.Gauge / 2 - w / 2);  // inner face
@@ -141,7 +141,7 @@ void GL_MacPrism(MeshSink& s, const document::BuhinPolygonData& p, const PartAng
 
     OpenPart(s, angles, p.RotNo);
     s.shadeModel(p.Smooth != 0 ? platform::ShadeModel::Smooth : platform::ShadeModel::Flat);
-    s.material(colour, p.Alpha);
+    s.material(colour, PartAlpha(p.Alpha));
     Vec3 nt = Normal3(P[0], P[1], P[2]);
     if (geometry::Dot(nt, u) < 0) nt = -nt;
     s.begin(MeshPrimitive::Polygon);
@@ -179,7 +179,7 @@ void GL_MacPrism(MeshSink& s, const document::BuhinPolygonData& p, const PartAng
 void GL_MacFrustum(MeshSink& s, const document::BuhinConeData& c, const PartAngles& angles,
                    int32_t colour, float& top) {
     OpenPart(s, angles, c.RotNo);
-    s.material(colour, c.Alpha);
+    s.material(colour, PartAlpha(c.Alpha));
     CappedFrustum(s, c.R[0] / 2, c.R[1] / 2, c.X[0], c.Y[0], c.Z[0], c.X[1], c.Y[1], c.Z[1], top);
     s.popMatrix();
 }
@@ -187,7 +187,7 @@ void GL_MacFrustum(MeshSink& s, const document::BuhinConeData& c, const PartAngl
 void GL_MacLine(MeshSink& s, const document::BuhinPipeData& p, const PartAngles& angles,
                 int32_t colour) {
     OpenPart(s, angles, p.RotNo);
-    s.material(colour, p.PipeSize);
+    s.material(colour, PartAlpha(p.PipeSize));
     Bar(s, 0, p.X[0], -p.Y[0], p.Z[0], p.X[1], -p.Y[1], p.Z[1]);
     s.popMatrix();
 }

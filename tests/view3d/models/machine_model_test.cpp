@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "construction_model_support.h"
 #include "view3d/models/lattice_arm.h"
@@ -279,6 +280,24 @@ TEST(LatticeArm, RootAndTipWithoutMiddleStartTheTipAtFullDepth) {
     const auto b = s.bounds();
     EXPECT_NEAR(b.max.x, 4000 + 30, 1);
     EXPECT_NEAR(b.max.z, 300 + 30, 5);  // a six-sided chord of radius 30
+}
+
+TEST(CatalogueMachine, PartAlphaStaysWithin0And1) {
+    struct Case {
+        float stored, used;
+    };
+    for (const Case& c : {Case{0.5f, 0.5f}, Case{1, 1}, Case{0, 0}, Case{3, 1}, Case{-2, 0},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 1}}) {
+        EXPECT_EQ(PartAlpha(c.stored), c.used) << c.stored;
+    }
+    // A line's alpha is the value its record keeps as its size.
+    plenova::document::BuhinPipeData line;
+    line.X = {0, 1000};
+    line.PipeSize = 40;
+    RecordingMeshSink s;
+    GL_MacLine(s, line, {}, 5);
+    ASSERT_EQ(s.primitives().size(), 1u);
+    EXPECT_EQ(s.primitives()[0].alpha, 1.0f);
 }
 
 TEST(CatalogueMachine, ModelOutsideTheCatalogueBuildsNothing) {
