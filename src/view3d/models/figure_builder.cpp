@@ -392,7 +392,7 @@ void BuildPolyline(Figure& f) {
         f.lineMaterial();
         auto L = [&](int k) { return Vec3{tx[k - 1], ty[k - 1], tz[k - 1]}; };
         GL_LineEnds(f.sink, 1, r, L(1), L(2));
-        if (z.PointNum > 2) GL_LineEnds(f.sink, 2, r, L(count - 1), L(count));
+        if (n > 2) GL_LineEnds(f.sink, 2, r, L(count - 1), L(count));
     }
 }
 
