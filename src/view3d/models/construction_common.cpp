@@ -17,6 +17,10 @@ int32_t RoundCount(double v) {
     return v >= kMaxMemberCount ? kMaxMemberCount : static_cast<int32_t>(std::nearbyint(v));
 }
 
+int32_t OneBasedCount(const platform::BoundedArray<float>& list) {
+    return list.contains(1) ? list.ubound() : 0;
+}
+
 float SinDeg(float degrees) {
     return std::sin(degrees * plan::kMachinePi / 180.0f);
 }

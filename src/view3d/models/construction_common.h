@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "geometry/view_angles.h"
+#include "platform/bounded_array.h"
 #include "platform/mesh_sink.h"
 
 namespace plenova::view3d::models {
@@ -24,6 +25,9 @@ inline constexpr int32_t kMaxMemberCount = 10000;
 // kMaxMemberCount; 0 for a value that is not a number.
 int32_t FloorCount(double v);
 int32_t RoundCount(double v);
+
+// How many elements from index 1 on a point list holds (0 when it does not hold index 1).
+int32_t OneBasedCount(const platform::BoundedArray<float>& list);
 
 // A round bar of radius r without caps (a line when r is 0).
 void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,

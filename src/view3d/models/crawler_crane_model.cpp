@@ -110,11 +110,10 @@ void Track(MeshSink& s, float x0, float x1, float r, float y0, float y1) {
 
 // The number of profile points of a part that its arrays hold.
 int32_t PartPoints(const CranePartData& p, bool useY, bool useZ) {
-    int32_t n = std::max<int32_t>(p.Num, 0);
-    n = std::min(n, p.X.isSized() ? p.X.ubound() : 0);
-    if (useY) n = std::min(n, p.Y.isSized() ? p.Y.ubound() : 0);
-    if (useZ) n = std::min(n, p.Z.isSized() ? p.Z.ubound() : 0);
-    return n;
+    int32_t n = std::min<int32_t>(p.Num, OneBasedCount(p.X));
+    if (useY) n = std::min(n, OneBasedCount(p.Y));
+    if (useZ) n = std::min(n, OneBasedCount(p.Z));
+    return std::max(n, 0);
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ void GL_MacCrawler(MeshSink& s, const document::BuhinCrawlerData& c, const PartA
 
 void GL_MacPrism(MeshSink& s, const document::BuhinPolygonData& p, const PartAngles& angles,
                  int32_t colour, float& top) {
-    int32_t n = std::max<int32_t>(p.Num, 0);
-    for (const auto* a : {&p.X, &p.Y, &p.Z}) n = std::min(n, a->isSized() ? a->ubound() : 0);
+    int32_t n = p.Num;
+    for (const auto* a : {&p.X, &p.Y, &p.Z}) n = std::min(n, OneBasedCount(*a));
     if (n < 3) return;
     std::vector<Vec3> P(n);
     for (int32_t i = 0; i < n; ++i) P[i] = {p.X(i + 1), p.Y(i + 1), p.Z(i + 1)};

@@ -195,11 +195,11 @@ namespace {
 // the table has no frame).
 int32_t LiftCount(const AshibaData& a) {
     if (a.Waku.empty()) return 0;
-    return std::clamp<int32_t>(a.Dansu, 0, a.Waku.ubound(1));
+    return std::max<int32_t>(0, std::min<int32_t>(a.Dansu, a.Waku.ubound(1)));
 }
 int32_t SpanCount(const AshibaData& a) {
     if (a.Waku.empty()) return 0;
-    return std::clamp<int32_t>(a.PointNum, 0, a.Waku.ubound(2));
+    return std::max<int32_t>(0, std::min<int32_t>(a.PointNum, a.Waku.ubound(2)));
 }
 
 }  // namespace

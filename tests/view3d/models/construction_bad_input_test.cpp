@@ -156,3 +156,24 @@ TEST(ConstructionBadInput, ScaffoldCountsBeyondItsTablesAndArrays) {
     GL_DrawAshibaSheets(t, a, SheetDefaults{});
     EXPECT_EQ(t.misuse(), 0);
 }
+
+TEST(ConstructionBadInput, PointListsThatDoNotStartAtOneBuildNothing) {
+    CranePartData part;
+    part.Syu = 3;
+    part.Num = 3;
+    part.X = BoundedArray<float>::withBounds(2, 4);
+    part.Y = BoundedArray<float>::withBounds(1, 3);
+    part.Z = BoundedArray<float>::withBounds(1, 2);
+    RecordingMeshSink s;
+    GL_CranePart(s, part);
+    EXPECT_TRUE(s.emptyOutput());
+
+    BuhinPolygonData prism;
+    prism.Num = 3;
+    prism.X = BoundedArray<float>::withBounds(1, 3);
+    prism.Y = BoundedArray<float>::withBounds(0, 2);
+    prism.Z = BoundedArray<float>::withBounds(2, 3);
+    float top = 0;
+    GL_MacPrism(s, prism, {}, 1, top);
+    EXPECT_TRUE(s.emptyOutput());
+}
