@@ -1,0 +1,160 @@
+#include "import/structural/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/fake_ui.h"
+
+using namespace plenova::import::structural;
+namespace members = plenova::import::members;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Driver : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("plenova_structural_driver_" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "input");
+        fs::create_directories(root_ / "run");
+        host_.ui = &ui_;
+        host_.appTitle = "Plenova";
+        host_.newDocument = [this] {
+            ++newCalls_;
+            return allowNew_;
+        };
+        host_.buildObjects = [this](const members::MemTables& t) {
+            ++builds_;
+            built_ = t;
+        };
+        host_.runFolder = (root_ / "run").string();
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "input" / name, std::ios::binary) << text;
+    }
+    std::string input(const char* name = "ferroxa.inp") const {
+        return (root_ / "input" / name).string();
+    }
+    bool runFolderEmpty() const { return fs::is_empty(root_ / "run"); }
+
+    fs::path root_;
+    plenova::testing::FakeUi ui_;
+    StructuralImportHost host_;
+    StructuralImport imp_;
+    bool allowNew_ = true;
+    int newCalls_ = 0;
+    int builds_ = 0;
+    members::MemTables built_;
+};
+
+constexpr const char* kGridOnly =
+    "TIT1 /GRID/X/Y/Z/W/\n"
+    "SHA1 2 3 2\n"
+    "SHA2 X A B Y 1:3 Z 1F 2F\n"
+    "SHA3 X 600 700 Y 800 Z 350\n";
+
+TEST_F(Driver, GridOnlyInputBuildsAxisLinesAndLevels) {
+    write("ferroxa.inp", kGridOnly);
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    EXPECT_EQ(newCalls_, 1);
+    ASSERT_EQ(builds_, 1);
+    EXPECT_TRUE(ui_.log.empty());
+    ASSERT_EQ(built_.MemStories.size(), 2u);
+    EXPECT_EQ(built_.MemStories(1).KaiName, "1F");
+    EXPECT_EQ(built_.MemStories(2).Takasa, 350);
+    EXPECT_EQ(built_.MemGridLines.size(), 2u * 2 + 3u * 1);
+    EXPECT_EQ(built_.Title.Text2, "GRID");
+    EXPECT_TRUE(runFolderEmpty());  // the hand-off file is gone again
+}
+
+TEST_F(Driver, CancelledNewDocumentReadsNothing) {
+    write("ferroxa.inp", kGridOnly);
+    allowNew_ = false;
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(builds_, 0);
+    EXPECT_TRUE(ui_.log.empty());
+    EXPECT_EQ(imp_.tables.TxListNum, 0);
+}
+
+TEST_F(Driver, MissingMainInputShowsOpenErrorAndBuildsNothing) {
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(builds_, 0);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_EQ(ui_.log[0].title, "File Open Error (" + input() + ")");
+    EXPECT_TRUE(runFolderEmpty());
+}
+
+struct StopCase {
+    const char* text;
+    const char* message;
+};
+
+class DriverStops : public Driver, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(DriverStops, UnusableGridStopsAfterPass1) {
+    write("ferroxa.inp", GetParam().text);
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(builds_, 0);
+    EXPECT_EQ(ui_.messages(), (std::vector<std::string>{GetParam().message}));
+    EXPECT_TRUE(runFolderEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverStops,
+    ::testing::Values(StopCase{"", "Error : TxListNum ≦0"},
+                      StopCase{"SHA1 2 3 0\n", "Error : KaiListNum ≦0"},
+                      StopCase{"SHA1 0 3 2\n", "Error : TyListNum ≦0"},
+                      StopCase{"SHA1 9999 9999 9999\n",
+                               "Error : TxListNum × TyListNum × KaiListNum > 400000"}));
+
+TEST_F(Driver, UnwritableHandOffFileStopsWithoutBuilding) {
+    write("ferroxa.inp", kGridOnly);
+    host_.runFolder = (root_ / "no-such-folder").string();
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(builds_, 0);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_NE(ui_.log[0].title.find("File Open Error ("), std::string::npos);
+}
+
+TEST_F(Driver, ColumnAngleFileTv5BeforeTv4WhateverTheLetterCase) {
+    write("ferroxa.inp", kGridOnly);
+    write("TV4.INP", "");
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    EXPECT_EQ(imp_.ColAngleInpFile, input("TV4.INP"));
+    write("tv5.inp", "");
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    EXPECT_EQ(imp_.ColAngleInpFile, input("tv5.inp"));
+    fs::remove(root_ / "input" / "tv5.inp");
+    fs::remove(root_ / "input" / "TV4.INP");
+    write("hw5.INP", "");
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    EXPECT_EQ(imp_.ColAngleInpFile, "");
+    EXPECT_EQ(imp_.Hw5InpFile, input("hw5.INP"));
+}
+
+TEST_F(Driver, CataloguesAreReadFromTheListFolder) {
+    write("ferroxa.inp", kGridOnly);
+    host_.listDir = PLENOVA_TEST_DATA_DIR "/lists";
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    EXPECT_EQ(imp_.tables.BuzaiList.size(), 9u);
+}
+
+TEST_F(Driver, FolderChoiceNeedsTheMainInput) {
+    ui_.fileAnswers.push_back((root_ / "input").string());
+    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), "");
+    EXPECT_EQ(ui_.messages(), (std::vector<std::string>{kNoMainInputMessage}));
+
+    write("FERROXA.INP", kGridOnly);
+    ui_.fileAnswers.push_back((root_ / "input").string());
+    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), input("FERROXA.INP"));
+
+    ui_.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), "");
+    EXPECT_EQ(ui_.messages().size(), 1u);
+}
+
+}  // namespace
