@@ -1,5 +1,6 @@
 #include "import/members/member_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,11 +15,11 @@ using document::ZukeiData;
 
 void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t& count,
                   std::string_view kind, int16_t index) {
-    document::DrawOrderItem item;
-    item.Kind = std::string(kind);
+    count = static_cast<int16_t>(list.size() + 1);
+    list.redimPreserve(count);
+    document::DrawOrderItem& item = list(count);
+    item.Kind = kind;
     item.No = index;
-    list.append(std::move(item), 1);
-    count = static_cast<int16_t>(list.size());
 }
 
 void Mem_AddObjIndex(PageData& page, std::string_view kind, int16_t index) {
@@ -109,9 +110,10 @@ bool MemBuild::roomFor(bool elevation) {
 }
 
 ZukeiData& MemBuild::appendFigure() {
-    ZukeiData& f = page.Zu.append(ZukeiData{}, 1);
-    page.ZuCount = static_cast<int16_t>(page.Zu.size());
-    return f;
+    // grown in place: a new empty figure at the end, the list's room reserved by run()
+    page.ZuCount = static_cast<int16_t>(page.Zu.size() + 1);
+    page.Zu.redimPreserve(page.ZuCount);
+    return page.Zu(page.ZuCount);
 }
 
 void MemBuild::enterLastFigure() {
@@ -146,6 +148,14 @@ void MemBuild::run() {
     page.Zu.erase();
     page.RtCount = 0;
     page.Rt.erase();
+
+    // Room for the usual number of objects (about one per grid line, name and member), so
+    // that the long lists are not moved while they grow; never past the object limit.
+    const std::size_t expected = std::min<std::size_t>(
+        kMemObjectLimit,
+        3 * t.MemGridLines.size() + t.MemMembers.size() + t.MemMembers.size() / 4);
+    page.Zu.elements().reserve(expected);
+    page.ObjList.elements().reserve(expected);
 
     gridLines();
     if (!stopped) {
