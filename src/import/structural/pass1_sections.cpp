@@ -301,7 +301,8 @@ void BraceSection(ImportTables& t, const std::string& code, const Fields& f) {
     if (kind == "#JFE" || kind == "#NSE" || kind == "#OKB") {
         if (CharCount(spec) > 5) Danmen_ShapeCatalog(t, CharsFrom(spec, 5), s.Kozai);
     } else if (kind == "#JFE2") {
-        std::vector<std::string> parts = SplitAt(f[12], "-");
+        // Field 12 lies beyond the fields BMD1, BMD2 and BMD4 are padded to.
+        std::vector<std::string> parts = SplitAt(FieldAt(f, 12), "-");
         std::vector<std::string> sizes = SplitAt(parts.size() >= 2 ? parts[1] : "", "*");
         s.Kozai.Katachi = members::ShapePipe;
         s.Kozai.Size6 = Value(sizes[0]);

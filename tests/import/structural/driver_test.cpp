@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/document.h"
+#include "import/members/member_builder.h"
+#include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
 
 using namespace plenova::import::structural;
@@ -16,7 +19,8 @@ namespace {
 class Driver : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("plenova_structural_driver_" + std::to_string(::getpid()));
+        root_ =
+            fs::temp_directory_path() / ("plenova_structural_driver_" + std::to_string(::getpid()));
         fs::create_directories(root_ / "input");
         fs::create_directories(root_ / "run");
         host_.ui = &ui_;
@@ -69,6 +73,25 @@ TEST_F(Driver, GridOnlyInputBuildsAxisLinesAndLevels) {
     EXPECT_EQ(built_.MemGridLines.size(), 2u * 2 + 3u * 1);
     EXPECT_EQ(built_.Title.Text2, "GRID");
     EXPECT_TRUE(runFolderEmpty());  // the hand-off file is gone again
+}
+
+TEST_F(Driver, GridOnlyInputBecomesAxisLinesAndLevelsOnThePage) {
+    write("ferroxa.inp", kGridOnly);
+    plenova::document::Document doc = plenova::document::NewDocument(42000, 29700);
+    plenova::platform::RecordingCanvas canvas;
+    host_.buildObjects = [&](const members::MemTables& t) {
+        members::MemTables tables = t;
+        members::Mem_BuildObjects(doc, tables, members::MemBuildSettings{}, canvas, &ui_);
+    };
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    const auto& page = doc.curPage();
+    ASSERT_EQ(page.KaiCount, 2);
+    EXPECT_EQ(page.Kai(2).KaiName, "2F");
+    EXPECT_FLOAT_EQ(page.Kai(2).Takasa, 3500);
+    // Seven axis line pieces (A and B in two pieces each, 1 to 3 whole) and ten names: at the
+    // outer ends of A and B, at both ends of 1 to 3.
+    EXPECT_EQ(page.ZuCount, 7 + 10);
+    EXPECT_TRUE(ui_.log.empty());
 }
 
 TEST_F(Driver, CancelledNewDocumentReadsNothing) {

@@ -39,9 +39,8 @@ TEST_F(HandOff, EmptyImportWritesTheGoldenFileAndReadsBackEmpty) {
     EXPECT_EQ(Bytes(path("out.mem")), Bytes(PLENOVA_TEST_DATA_DIR "/empty_import.mem"));
 
     members::MemTables read;
-    ASSERT_EQ(members::Mem_FileRead(&ui, PLENOVA_TEST_DATA_DIR "/empty_import.mem", "Plenova",
-                                    read),
-              -1);
+    ASSERT_EQ(
+        members::Mem_FileRead(&ui, PLENOVA_TEST_DATA_DIR "/empty_import.mem", "Plenova", read), -1);
     EXPECT_TRUE(ui.log.empty());
     EXPECT_EQ(read.Header.Tag, "MEMTO3DPN");
     EXPECT_EQ(read.Header.DateText, "2014/09/16");

@@ -376,6 +376,7 @@ TEST(Sections, BracesAndBraceFrames) {
         "BMDP V8 H-100*100*6*8 ZR-0",
         "BMD3 V9 L#11 N",
         "BMD3 V10 L#11 K",
+        "BMD1 V11 #JFE2-x X-0",
         "BME1 FR1 H-200*100*5.5*8 * * * * 2 F",
         "BME2 FR2 * H-250*125*6*9 * * * * R 12.5 * * * * * * * F/F",
         "BME3 FR3 * * * * L",
@@ -383,7 +384,7 @@ TEST(Sections, BracesAndBraceFrames) {
     };
     for (const char* r : records) Inp_Pass1_Record(t, r);
     const auto& b = t.BraceDanmen.rows;
-    ASSERT_EQ(t.BraceDanmen.count(), 10);
+    ASSERT_EQ(t.BraceDanmen.count(), 11);
     EXPECT_EQ(b[1].Pattern, "Z");
     EXPECT_EQ(b[1].BraceFlg, 1);
     EXPECT_EQ(b[1].Val2, 2);
@@ -409,6 +410,9 @@ TEST(Sections, BracesAndBraceFrames) {
     EXPECT_EQ(b[8].Kozai.Size2, 0);
     EXPECT_EQ(b[9].Pattern, "N");
     EXPECT_EQ(b[10].Pattern, "X");
+    // A short record naming a sized product pipe: the size field is missing, a pipe of 0.
+    EXPECT_EQ(b[11].Kozai.Katachi, 4);
+    EXPECT_EQ(b[11].Kozai.Size6, 0);
     const auto& z = t.BraceZai.rows;
     ASSERT_EQ(t.BraceZai.count(), 4);
     EXPECT_EQ(z[1].Text1, "2");
