@@ -224,3 +224,22 @@ TEST(Catalogues, MissingFilesShowOneOpenErrorEachAndEmptyFolderReadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Catalogues, ShippedCataloguesReadWhole) {
+    ImportTables t;
+    plenova::testing::FakeUi ui;
+    BuzaiList_Read(t, &ui, PLENOVA_TEST_DATA_DIR "/../../../../data/Ferroxa/LISTS");
+    EXPECT_TRUE(ui.log.empty());
+    EXPECT_EQ(t.BuzaiList.size(), 10u + 8 + 4 + 4 + 4 + 4);
+    Kozai_Shape s;
+    Danmen_ShapeCatalog(t, "#NJ-N400", s);
+    EXPECT_EQ(s.Katachi, 1);
+    EXPECT_FLOAT_EQ(s.Size2, 400);
+    Kozai_Shape brace;
+    Danmen_ShapeCatalog(t, "UB-300", brace);
+    EXPECT_FLOAT_EQ(brace.Size6, 216.3f);
+}
+
+}  // namespace
