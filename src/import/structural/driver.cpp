@@ -11,12 +11,8 @@
 
 namespace plenova::import::structural {
 
-namespace {
-
 using members::Mem_Buzai;
 
-// Girder ends on floor 1: a girder of the lowest floor that meets an RC or SRC girder running
-// across at its end is drawn to that girder's face, or to the node when the line goes on.
 void GirderEndsOnFloor1(ImportTables& t) {
     if (t.KaiListNum < 1 || t.TxListNum < 1 || t.TyListNum < 1) return;
     Table3<int32_t> ends;  // (direction 1..4, Ty, Tx)
@@ -85,14 +81,11 @@ void GirderEndsOnFloor1(ImportTables& t) {
     }
 }
 
-// Columns and girders without a section are not handed over.
 void DropMembersWithoutSection(ImportTables& t) {
     std::erase_if(t.ImpBuzai, [](const Mem_Buzai& m) {
         return (m.Syu == members::KindColumn || m.Syu == members::KindGirder) && m.DanmenNo == 0;
     });
 }
-
-}  // namespace
 
 std::string FindInputFile(const std::string& folder, const std::string& name) {
     std::string path = FindFileNoCase(folder, name);

@@ -42,6 +42,12 @@ struct StructuralImport {
     std::string Hw5InpFile;  // the pile and foundation file of the last import
 };
 
+// The last steps of the conversion. Girder ends on floor 1: a girder of the lowest floor that
+// meets an RC or SRC girder running across at its end is drawn to that girder's face, or to
+// the node when the line goes on. Then columns and girders without a section are dropped.
+void GirderEndsOnFloor1(ImportTables& t);
+void DropMembersWithoutSection(ImportTables& t);
+
 // The file named `name` in `folder`, found without regard to letter case; "" when none.
 std::string FindInputFile(const std::string& folder, const std::string& name);
 

@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "import/members/member_builder.h"
+#include "import/structural/pass1.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
 
@@ -178,6 +179,69 @@ TEST_F(Driver, FolderChoiceNeedsTheMainInput) {
     ui_.fileAnswers.push_back(std::nullopt);
     EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), "");
     EXPECT_EQ(ui_.messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+members::Mem_Buzai Girder(int16_t tx1, int16_t tx2, int16_t ty1, int16_t ty2, int32_t section,
+                          float x1, float y1, float x2, float y2, int16_t floor = 1) {
+    members::Mem_Buzai m;
+    m.Syu = members::KindGirder;
+    m.Kai1 = m.Kai2 = floor;
+    m.TxNo = {tx1, tx2};
+    m.TyNo = {ty1, ty2};
+    m.DanmenNo = section;
+    m.Zahyo1.resize(2);
+    m.Zahyo1.X(1) = x1;
+    m.Zahyo1.Y(1) = y1;
+    m.Zahyo1.X(2) = x2;
+    m.Zahyo1.Y(2) = y2;
+    return m;
+}
+
+TEST(DriverSteps, GirderEndsOnFloor1MeetCrossingConcreteGirders) {
+    StructuralImport imp;
+    ImportTables& t = imp.tables;
+    Inport_Init(t);
+    for (const char* r : {"SHA1 2 3 2", "SHA2 X A B Y 1:3 Z 1F 2F", "SHA3 X 600 600 Y 800 Z 300"})
+        Inp_Pass1_Record(t, r);
+    members::Mem_HariDanmen& rc = t.HariDanmen.append();
+    rc.Kozo = members::KozoRC;
+    rc.B = {30, 40, 30};
+    members::Mem_HariDanmen& steel = t.HariDanmen.append();
+    steel.Kozo = members::KozoS;
+    steel.B = {50, 50, 50};
+    t.ImpBuzai = {
+        Girder(1, 2, 1, 1, 1, 0, 0, 600, 0),        // 1: x-girder A 1–2
+        Girder(1, 1, 1, 2, 1, 0, 0, 0, 800),        // 2: y-girder 1 A–B
+        Girder(2, 3, 1, 1, 1, 600, 0, 1200, 0),     // 3: x-girder A 2–3, continues 1
+        Girder(3, 3, 1, 2, 2, 1200, 0, 1200, 800),  // 4: steel y-girder 3 A–B
+        Girder(1, 2, 2, 2, 0, 0, 800, 600, 800),    // 5: no section
+        Girder(1, 2, 1, 1, 1, 0, 0, 600, 0, 2),     // 6: floor 2
+    };
+    t.NodeHariX.set(1, 1, 1, 1);
+    t.NodeHariY.set(1, 1, 1, 2);
+    t.NodeHariX.set(1, 2, 1, 3);
+    t.NodeHariY.set(1, 3, 1, 4);
+    GirderEndsOnFloor1(t);
+    // The RC y-girder of middle width 40 crosses girder 1's start: 20 before its line.
+    EXPECT_FLOAT_EQ(t.ImpBuzai[0].Zahyo1.X(1), -20);
+    EXPECT_FLOAT_EQ(t.ImpBuzai[0].Zahyo1.X(2), 600);  // the line goes on: the node
+    EXPECT_FLOAT_EQ(t.ImpBuzai[1].Zahyo1.Y(1), -20);  // girder 1's middle width is 40 too
+    EXPECT_FLOAT_EQ(t.ImpBuzai[1].Zahyo1.Y(2), 800);
+    EXPECT_FLOAT_EQ(t.ImpBuzai[2].Zahyo1.X(1), 600);
+    EXPECT_FLOAT_EQ(t.ImpBuzai[2].Zahyo1.X(2), 1200);  // the steel girder does not count
+    EXPECT_FLOAT_EQ(t.ImpBuzai[5].Zahyo1.X(1), 0);
+
+    members::Mem_Buzai slab;
+    slab.Syu = members::KindSlab;
+    t.ImpBuzai.push_back(slab);
+    DropMembersWithoutSection(t);
+    ASSERT_EQ(t.ImpBuzai.size(), 6u);
+    EXPECT_EQ(t.ImpBuzai[4].Kai1, 2);
+    EXPECT_EQ(t.ImpBuzai[5].Syu, members::KindSlab);
 }
 
 }  // namespace
