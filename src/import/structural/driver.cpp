@@ -119,8 +119,16 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     return -1;
 }
 
-int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host, const std::string& path) {
+int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
+                     const std::string& inputPath) {
     if (!host.newDocument || !host.newDocument()) return 0;
+    // Input folders made on Windows may spell the file name in any letter case.
+    std::string path = inputPath;
+    if (!document::File_Exists(path)) {
+        std::string name;
+        std::string found = FindInputFile(document::Split_PathFile(path, name), name);
+        if (!found.empty()) path = found;
+    }
     BuzaiList_Read(imp.tables, host.ui, host.listDir);
     const std::size_t sep = document::LastPathSeparator(path);
     const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep);

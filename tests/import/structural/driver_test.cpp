@@ -95,6 +95,12 @@ TEST_F(Driver, GridOnlyInputBecomesAxisLinesAndLevelsOnThePage) {
     EXPECT_TRUE(ui_.log.empty());
 }
 
+TEST_F(Driver, MainInputNameInAnyLetterCase) {
+    write("FERROXA.INP", kGridOnly);
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input("ferroxa.inp")), -1);
+    EXPECT_EQ(builds_, 1);
+}
+
 TEST_F(Driver, CancelledNewDocumentReadsNothing) {
     write("ferroxa.inp", kGridOnly);
     allowNew_ = false;
