@@ -1,5 +1,6 @@
 // Title, base values, grid axes, floors and nodes; the grid-axis lines.
 
+#include <algorithm>
 #include <cmath>
 
 #include "import/structural/input_text.h"
@@ -138,9 +139,10 @@ void CreateGrid(ImportTables& t, const std::vector<std::string>& f) {
             "Error : TxListNum × TyListNum × KaiListNum > " + std::to_string(kMaxGridPlaces);
         t.TyListNum = t.TxListNum = t.KaiListNum = 0;
     } else {
-        t.TyListNum = static_cast<int16_t>(std::max(ty, -32768));
-        t.TxListNum = static_cast<int16_t>(std::max(tx, -32768));
-        t.KaiListNum = static_cast<int16_t>(std::max(kai, -32768));
+        // Counts of 0 or less stay as read, for the condition that stops the import.
+        t.TyListNum = static_cast<int16_t>(std::clamp(ty, -32768, 32767));
+        t.TxListNum = static_cast<int16_t>(std::clamp(tx, -32768, 32767));
+        t.KaiListNum = static_cast<int16_t>(std::clamp(kai, -32768, 32767));
     }
     t.TxList.assign(std::max<int32_t>(t.TxListNum, 0) + 1, {});
     t.TyList.assign(std::max<int32_t>(t.TyListNum, 0) + 1, {});

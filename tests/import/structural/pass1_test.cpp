@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"SHA1 3 4\n", "Error : TxListNum ≦0"},
                       ConditionCase{"SHA1 30000 30000 100\n",
                                     "Error : TxListNum × TyListNum × KaiListNum > 400000"},
+                      ConditionCase{"SHA1 40000 1 0\n", "Error : KaiListNum ≦0"},
                       ConditionCase{"SHA1 1 1 1\n", ""}));
 
 TEST(Title, TitleAndBaseRecords) {
