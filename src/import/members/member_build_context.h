@@ -99,9 +99,6 @@ void MakeRing(document::ZukeiData& f, float x0, float y0, float rx, float ry);
 // Appends (kind, index) to a draw-order list and updates its count.
 void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t& count,
                   std::string_view kind, int16_t index);
-// Puts the four corners of a box with a sloped top into the order the 3D view expects of
-// sloped boxes.
-void OrderSlopedBox(document::ZukeiData& f);
 // Size3D(1..4) = Dx, Dy, Dx, Dy of the figure.
 void SetSideSizes(document::ZukeiData& f);
 
