@@ -23,6 +23,7 @@ using document::ZukeiData;
 namespace {
 
 int32_t WholeMm(double v) {
+    if (!std::isfinite(v)) return 0;
     return static_cast<int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
 }
 
