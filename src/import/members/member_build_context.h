@@ -35,8 +35,8 @@ class MemBuild {
     float storyLevel(int32_t k) const;
     bool validStory(int32_t k) const { return k >= 1 && k <= TableCount(t.MemStories); }
 
-    // Kind builders (copy k of a member). Each returns false when the member cannot be built
-    // (nothing appended then).
+    // Kind builders: each fills the figure just appended for copy k of a member whose
+    // section, stories and points the driver has checked.
     void makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, document::ZukeiData& fig);
     void makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, document::ZukeiData& fig);
     void makeSlabOrFooting(const Mem_Buzai& m, float thickness, bool slab,
