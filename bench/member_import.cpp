@@ -81,27 +81,41 @@ std::vector<uint8_t> MakeFile() {
         m.Kai1 = story;
         m.Kai2 = static_cast<int16_t>(story + 1);
         switch (i % 20) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 m.Syu = KindColumn;
                 m.Zahyo1 = Points({{x, y, z0}, {x, y, z1}});
                 break;
-            case 4: case 5: case 6: case 7: case 8: case 9:
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
                 m.Syu = KindGirder;
                 m.Kai1 = m.Kai2;
                 m.Zahyo1 = Points({{x, y, z1}, {x + 600, y, z1}});
                 break;
-            case 10: case 11: case 12: case 13:
+            case 10:
+            case 11:
+            case 12:
+            case 13:
                 m.Syu = KindBeam;
                 m.Kai1 = m.Kai2;
                 m.Zahyo1 = Points({{x, y + 300, z1}, {x + 600, y + 300, z1}});
                 break;
-            case 14: case 15: case 16:
+            case 14:
+            case 15:
+            case 16:
                 m.Syu = KindSlab;
                 m.Kai1 = m.Kai2;
-                m.Zahyo1 = Points({{x, y, z1}, {x + 600, y, z1}, {x + 600, y + 600, z1},
-                                   {x, y + 600, z1}});
+                m.Zahyo1 = Points(
+                    {{x, y, z1}, {x + 600, y, z1}, {x + 600, y + 600, z1}, {x, y + 600, z1}});
                 break;
-            case 17: case 18:
+            case 17:
+            case 18:
                 m.Syu = KindWall;
                 m.Zahyo1 = Points({{x, y, z0}, {x, y, z1}, {x + 600, y, z0}, {x + 600, y, z1}});
                 break;

@@ -35,8 +35,8 @@ class MemBuild {
     float storyLevel(int32_t k) const;
     bool validStory(int32_t k) const { return k >= 1 && k <= TableCount(t.MemStories); }
 
-    // Kind builders (copy k of a member). Each returns false when the member cannot be built
-    // (nothing appended then).
+    // Kind builders: each fills the figure just appended for copy k of a member whose
+    // section, stories and points the driver has checked.
     void makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, document::ZukeiData& fig);
     void makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, document::ZukeiData& fig);
     void makeSlabOrFooting(const Mem_Buzai& m, float thickness, bool slab,
@@ -99,9 +99,6 @@ void MakeRing(document::ZukeiData& f, float x0, float y0, float rx, float ry);
 // Appends (kind, index) to a draw-order list and updates its count.
 void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t& count,
                   std::string_view kind, int16_t index);
-// Puts the four corners of a box with a sloped top into the order the 3D view expects of
-// sloped boxes.
-void OrderSlopedBox(document::ZukeiData& f);
 // Size3D(1..4) = Dx, Dy, Dx, Dy of the figure.
 void SetSideSizes(document::ZukeiData& f);
 

@@ -152,8 +152,7 @@ void MemBuild::run() {
     // Room for the usual number of objects (about one per grid line, name and member), so
     // that the long lists are not moved while they grow; never past the object limit.
     const std::size_t expected = std::min<std::size_t>(
-        kMemObjectLimit,
-        3 * t.MemGridLines.size() + t.MemMembers.size() + t.MemMembers.size() / 4);
+        kMemObjectLimit, 3 * t.MemGridLines.size() + t.MemMembers.size() + t.MemMembers.size() / 4);
     page.Zu.elements().reserve(expected);
     page.ObjList.elements().reserve(expected);
 

@@ -14,6 +14,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/vector3d.h"
 #include "import/members/member_build_context.h"
+#include "view3d/models/triangulation.h"
 
 namespace plenova::import::members {
 
@@ -22,6 +23,7 @@ using document::ZukeiData;
 namespace {
 
 int32_t WholeMm(double v) {
+    if (!std::isfinite(v)) return 0;
     return static_cast<int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
 }
 
@@ -47,19 +49,6 @@ float HeightOnPlane(const PointXYZf& a, const PointXYZf& b, const PointXYZf& c, 
 }
 
 }  // namespace
-
-void OrderSlopedBox(ZukeiData& f) {
-    // clockwise seen from above (Y up): reverse points 2 .. 4 when they run the other way
-    double area = 0;
-    for (int32_t i = 1; i <= 4; ++i) {
-        const int32_t j = i % 4 + 1;
-        area += double(f.X(i)) * f.Y(j) - double(f.X(j)) * f.Y(i);
-    }
-    if (area > 0) {
-        std::swap(f.X(2), f.X(4));
-        std::swap(f.Y(2), f.Y(4));
-    }
-}
 
 bool MemBuild::wallShapeUsable(const Mem_Buzai& m) {
     const int32_t n = m.Zahyo1.Num;
@@ -185,7 +174,10 @@ void MemBuild::buildWall(const Mem_Buzai& m, const Mem_KabeDanmen& sec) {
             f.Lvl(2) = f.Takasa(2) - l2;
         } else {
             f.Koubai = 1;
-            OrderSlopedBox(f);
+            // the 3D view's order for sloped boxes (clockwise seen from above); the heights
+            // follow per point below
+            view3d::models::GL_PolygonCCW(std::span<float>(&f.X(1), 4),
+                                          std::span<float>(&f.Y(1), 4), 4);
             Dim(f.Kai, 4);
             Dim(f.Lvl, 4);
             f.Kai(1) = m.Kai1;

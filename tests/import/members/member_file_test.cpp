@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/file_helpers.h"
 #include "support/byte_builder.h"
 #include "support/fake_ui.h"
 
@@ -285,6 +286,17 @@ TEST(MemberFile, FileReadMessagesAndWholeReplacement) {
         EXPECT_EQ(t, OneColumnTables());  // a refused file changes nothing
     }
     fs::remove_all(dir);
+}
+
+TEST(MemberFile, FailedWriteKeepsTheOldFile) {
+    namespace fs = std::filesystem;
+    testing::FakeUi ui;
+    const std::string path =
+        (fs::temp_directory_path() / "plenova_no_such_folder" / "x.mem").string();
+    EXPECT_EQ(Mem_FileWrite(&ui, path, OneColumnTables(), MemFileLayout::Structural), 0);
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0].title, document::FileOpenErrorTitle(path));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST(MemberFile, WriterRefusesTooManyStories) {

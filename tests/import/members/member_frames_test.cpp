@@ -86,6 +86,71 @@ TEST(ColumnBuilder, SteelEndsSwappedAndFallbackSizes) {
     EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 200, 0.01);
 }
 
+TEST(ColumnBuilder, SteelSectionRows) {
+    struct Case {
+        const char* what;
+        uint8_t hoko;
+        Kozai_Shape s0, s2;
+        uint8_t keijo3d;
+        float dx, dy;
+        int16_t sizeNum;
+        float t5, t6;
+        int16_t outNum;
+    };
+    auto shape = [](int16_t katachi, float s1, float s2, float s3 = 0, float s4 = 0, float s5 = 0) {
+        Kozai_Shape k;
+        k.Katachi = katachi;
+        k.Size1 = s1, k.Size2 = s2, k.Size3 = s3, k.Size4 = s4, k.Size5 = s5;
+        return k;
+    };
+    const Case cases[] = {
+        {"box", 1, shape(ShapeBox, 300, 200), {}, 10, 300, 200, 4, 0, 0, 0},
+        {"channel along X", 1, shape(ShapeChannel, 150, 75, 0, 0, 9), {}, 40, 75, 150, 5, 9, 0, 8},
+        {"channel along Y", 2, shape(ShapeChannel, 0, 0), shape(ShapeChannel, 100, 50, 0, 0, 6), 41,
+         100, 50, 5, 6, 0, 8},
+        {"channel without sizes", 1, shape(ShapeChannel, 0, 0), {}, 40, 100, 100, 5, 30, 0, 8},
+        {"H along X", 1, shape(ShapeH, 400, 200, 8, 13), shape(ShapeH, 0, 0), 31, 200, 400, 6, 13,
+         8, 12},
+        {"H along Y", 2, shape(ShapeH, 0, 0), shape(ShapeBuiltH, 300, 150, 6.5f, 9), 30, 300, 150,
+         6, 9, 6.5f, 12},
+        {"angle: a plain box", 1, shape(ShapeAngle, 90, 90), {}, 10, 100, 100, 4, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Build b;
+        Mem_HashiraDanmen& s = ColumnSection(b.t, KozoS, 1, 0);
+        s.Hoko[0] = c.hoko;
+        s.Kozai[0] = c.s0;
+        s.Kozai2[0] = c.s2;
+        AddMember(b.t, KindColumn, "S", 1, 1, 2, {{100, 100, 0}, {100, 100, 300}});
+        b.run();
+        ASSERT_EQ(b.page().ZuCount, 1) << c.what;
+        const ZukeiData& f = b.page().Zu(1);
+        EXPECT_EQ(f.Keijo3D, c.keijo3d) << c.what;
+        EXPECT_FLOAT_EQ(f.Size3D(1), c.dx) << c.what;
+        EXPECT_FLOAT_EQ(f.Size3D(2), c.dy) << c.what;
+        EXPECT_FLOAT_EQ((f.X(1) + f.X(3)) / 2, 1000) << c.what;  // centred on the member
+        ASSERT_EQ(f.SizeNum, c.sizeNum) << c.what;
+        if (c.sizeNum >= 5) EXPECT_FLOAT_EQ(f.Size3D(5), c.t5) << c.what;
+        if (c.sizeNum >= 6) EXPECT_FLOAT_EQ(f.Size3D(6), c.t6) << c.what;
+        EXPECT_EQ(f.OutNum, c.outNum) << c.what;
+    }
+}
+
+TEST(ColumnBuilder, TurnedBox) {
+    Build b;
+    Mem_HashiraDanmen& s = ColumnSection(b.t, KozoRC, 1, 60);
+    s.Dy[0] = 20;
+    Mem_Buzai& m = AddMember(b.t, KindColumn, "C", 1, 1, 2, {{0, 0, 0}, {0, 0, 300}});
+    m.Kakudo = 90;
+    b.run();
+    const ZukeiData& f = b.page().Zu(1);
+    // 600 x 200 turned a quarter turn about its centre: (-300, -100) goes to (100, -300)
+    EXPECT_NEAR(f.X(1), 100, 0.01);
+    EXPECT_NEAR(f.Y(1), -300, 0.01);
+    EXPECT_NEAR(f.Size3D(1), 600, 0.01);
+    EXPECT_NEAR(f.Size3D(2), 200, 0.01);
+}
+
 TEST(ColumnBuilder, SrcCopies) {
     struct Case {
         uint8_t hoko;

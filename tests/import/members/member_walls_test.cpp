@@ -150,7 +150,7 @@ TEST(WallBuilder, LadderElevation) {
     struct Case {
         float lean;     // plan offset of the top points, cm
         float topLean;  // expected TopTakasa(3)
-    } cases[] = {{0, 0}, {50, -500}};
+    } cases[] = {{0, 0}, {50, -500}, {-50, 500}};
     for (const auto& c : cases) {
         Build b;
         WallSection(b.t, 15);
