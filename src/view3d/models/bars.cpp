@@ -27,7 +27,7 @@ void EmitPolygon(MeshSink& sink, const Vec3& normal, std::span<const Vec3> point
                  MeshPrimitive kind = MeshPrimitive::Polygon) {
     sink.normal(normal);
     sink.begin(kind);
-    for (const Vec3& p : points) sink.vertex(p);
+    sink.vertexRun(points);
     sink.end();
 }
 
@@ -124,14 +124,15 @@ void GL_CylSolid(MeshSink& sink, bool caps, float ra1, float rb1, float ra2, flo
     CylRings r;
     if (!MakeCylRings(ra1, rb1, ra2, rb2, p1, p2, n, r)) return;
     const Vec3 axis = r.normals.back();
-    sink.shadeModel(ShadeModel::Smooth);
-    sink.begin(MeshPrimitive::QuadStrip);
+    std::vector<platform::MeshVertex> strip(2 * std::size_t(n + 1));
     for (int i = 0; i <= n; ++i) {
         const int k = i == 0 ? n - 1 : i - 1;  // point n for i = 0 closes the strip
-        sink.normal(r.normals[k]);
-        sink.vertex(r.base[k]);
-        sink.vertex(r.top[k]);
+        strip[2 * i] = {r.normals[k], r.base[k]};
+        strip[2 * i + 1] = {r.normals[k], r.top[k]};
     }
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    sink.normalVertexRun(strip);
     sink.end();
     if (!caps) return;
     EmitPolygon(sink, -axis, r.base);

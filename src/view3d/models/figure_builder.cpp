@@ -48,7 +48,9 @@ struct Figure {
             y.push_back(f.Y(i));
         }
         n = static_cast<int>(x.size());
-        alpha = opaque ? 1.0f : static_cast<float>(f.PaintStyle - 1) / 8.0f;
+        // Styles outside 1..7 never reach the translucent pass; a direct call still gets an
+        // opacity between 0 and 1.
+        alpha = opaque ? 1.0f : std::clamp(static_cast<float>(f.PaintStyle - 1) / 8.0f, 0.0f, 1.0f);
         edgePass = edges;
         solidTest = !edgePass && (!opaque || f.PaintStyle == 0);
         edgeTest = f.PaintCr != f.LineCr || edgePass;
@@ -390,7 +392,7 @@ void BuildPolyline(Figure& f) {
         f.lineMaterial();
         auto L = [&](int k) { return Vec3{tx[k - 1], ty[k - 1], tz[k - 1]}; };
         GL_LineEnds(f.sink, 1, r, L(1), L(2));
-        if (z.PointNum > 2) GL_LineEnds(f.sink, 2, r, L(count - 1), L(count));
+        if (n > 2) GL_LineEnds(f.sink, 2, r, L(count - 1), L(count));
     }
 }
 

@@ -42,6 +42,12 @@ struct RingAngles {
 // n must be at least 1. `scratch` holds the values for side counts without a table.
 RingAngles SingleStepRing(int n, std::vector<float>& scratch);
 
+// cos and sin of i·s, i = 1..n, with s = 6.2831852 / n in double precision (the tube rings).
+RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
+
+// cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
+RingAngles TenDegreeRing();
+
 // Element i of a record array, or 0 when the array does not hold it.
 inline float At(const platform::BoundedArray<float>& a, int32_t i) {
     return a.contains(i) ? a(i) : 0.0f;

@@ -21,9 +21,13 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
 // The same without the second radius and top outputs (r2 ≤ 0: the radius r1).
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float r2 = 0.0f);
 
-// The line primitive: GL_Pipe with radius 0.
+// The line primitive: GL_Pipe with radius 0, one two-vertex line with normal (0, 1, 0).
 inline void GL_Line(MeshSink& sink, const Vec3& p1, const Vec3& p2) {
-    GL_Pipe(sink, false, 0.0f, p1, p2);
+    sink.normal({0.0f, 1.0f, 0.0f});
+    sink.begin(platform::MeshPrimitive::Lines);
+    sink.vertex(p1);
+    sink.vertex(p2);
+    sink.end();
 }
 
 // Rings of 36 line segments (10° steps) at P1 (mode 1), at P2 (mode 2) or both (mode 3), radius

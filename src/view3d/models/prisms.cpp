@@ -63,15 +63,17 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     if ((mode == 2 || mode == 3) && o.closed) {
         Vec3 normal;
         if (smooth) {
-            sink.begin(MeshPrimitive::QuadStrip);
+            std::vector<platform::MeshVertex> strip(2 * std::size_t(n + 1));
+            std::size_t used = 0;
             for (int i = 1; i <= n + 1; ++i) {
                 const int j = i == n + 1 ? 0 : i - 1;
                 const int before = j == 0 ? n - 1 : j - 1;
                 if (!sideNormal(before, j, normal)) continue;
-                sink.normal(normal);
-                sink.vertex(o.low(j));
-                sink.vertex(o.top(j));
+                strip[used++] = {normal, o.low(j)};
+                strip[used++] = {normal, o.top(j)};
             }
+            sink.begin(MeshPrimitive::QuadStrip);
+            sink.normalVertexRun(std::span(strip.data(), used));
             sink.end();
         } else {
             sink.begin(MeshPrimitive::Quads);
@@ -126,14 +128,17 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
         }
         return;
     }
+    std::vector<Vec3> face(n);
+    for (int i = 0; i < n; ++i) face[i] = o.top(i);
     sink.normal(N);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) sink.vertex(o.top(i));
+    sink.vertexRun(face);
     sink.end();
     if (!o.closed) return;
+    for (int i = 0; i < n; ++i) face[i] = o.low(i);
     sink.normal(-N);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) sink.vertex(o.low(i));
+    sink.vertexRun(face);
     sink.end();
 }
 

@@ -1,6 +1,7 @@
 #include "view3d/models/tubes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/vector3d.h"
@@ -26,27 +27,31 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     if (N < 1) return;
     std::vector<float> scratch;
     const RingAngles ring = SingleStepRing(N, scratch);
-    std::vector<Vec3> dir(N);
+    std::array<Vec3, 64> fixed;
+    std::vector<Vec3> many;
+    if (N > 64) many.resize(N);
+    Vec3* dir = N > 64 ? many.data() : fixed.data();
     for (int i = 0; i < N; ++i) dir[i] = f.c2 * ring.cos[i] + f.c3 * ring.sin[i];
 
-    sink.shadeModel(ShadeModel::Smooth);
-    sink.begin(MeshPrimitive::QuadStrip);
+    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
     for (int step = 0; step <= N; ++step) {
         const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
-        sink.normal(dir[i]);
-        sink.vertex(p1 + r * dir[i]);
-        sink.vertex(p2 + r * dir[i]);
+        strip[2 * step] = {dir[i], p1 + r * dir[i]};
+        strip[2 * step + 1] = {dir[i], p2 + r * dir[i]};
     }
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    sink.normalVertexRun(strip);
     sink.end();
     if (caps) {
-        sink.normal(-f.a);
-        sink.begin(MeshPrimitive::Polygon);
-        for (int i = 0; i < N; ++i) sink.vertex(p1 + r * dir[i]);
-        sink.end();
-        sink.normal(f.a);
-        sink.begin(MeshPrimitive::Polygon);
-        for (int i = 0; i < N; ++i) sink.vertex(p2 + r * dir[i]);
-        sink.end();
+        std::vector<Vec3> ring(N);
+        for (int end = 0; end < 2; ++end) {
+            for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
+            sink.normal(end == 0 ? -f.a : f.a);
+            sink.begin(MeshPrimitive::Polygon);
+            sink.vertexRun(ring);
+            sink.end();
+        }
     }
     sink.shadeModel(ShadeModel::Flat);
 }
@@ -61,14 +66,13 @@ int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& po
         u = {-a.y / h, a.x / h, 0.0f};
         v = {-a.z * a.x / h, -a.z * a.y / h, h};
     }
-    points.assign(std::size_t(N) + 1, {});
-    normals.assign(std::size_t(N) + 1, {});
-    const double s = 6.2831852 / N;
+    points.resize(std::size_t(N) + 1);
+    normals.resize(std::size_t(N) + 1);
+    std::vector<float> scratch;
+    const RingAngles ring = DoubleStepRing(N, scratch);
     for (int i = 1; i <= N; ++i) {
-        const float c = static_cast<float>(std::cos(s * i));
-        const float sn = static_cast<float>(std::sin(s * i));
         // The normal is (point − P)/r, which is the unit direction itself.
-        normals[i] = u * c + v * sn;
+        normals[i] = u * ring.cos[i - 1] + v * ring.sin[i - 1];
         points[i] = P + r * normals[i];
     }
     points[0] = points[N];
@@ -89,7 +93,9 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
 
     bool havePrevious = false;
     Vec3 previousPoint;
-    std::vector<Vec3> points, normals, prevPoints, prevNormals, turnedP, turnedN;
+    std::vector<Vec3> points, normals;
+    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
+    std::vector<Vec3> cap(N > 0 ? N : 0);
     for (int j = 0; j <= M; ++j) {
         const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
         Vec3 unit;
@@ -101,46 +107,41 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
             havePrevious = true;
             continue;
         }
+        // The tangent along the arc, back towards T1: the normal of (C, A, A + 1000·w), which
+        // for w square to the bend's plane is the unit vector along (A − C) × w.
         Vec3 t{0.0f, 0.0f, 1.0f};
-        geometry::Get3D_Normal(C, A, A + 1000.0f * w, t);
+        geometry::Normalize(geometry::Cross(A - C, w), t);
         if (GL_TubeRing(r, A, A + t, points, normals, N) != 0) continue;
         // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
         int nearest = 1;
-        float best = geometry::Length(points[1] - C);
+        const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
+        float best = squared(points[1]);
         for (int i = 2; i <= N; ++i) {
-            const float dist = geometry::Length(points[i] - C);
+            const float dist = squared(points[i]);
             if (dist < best) {
                 best = dist;
                 nearest = i;
             }
         }
-        turnedP.assign(std::size_t(N) + 1, {});
-        turnedN.assign(std::size_t(N) + 1, {});
-        for (int i = 1; i <= N; ++i) {
-            const int from = (nearest - 1 + i - 1) % N + 1;
-            turnedP[i] = points[from];
-            turnedN[i] = normals[from];
+        // The turned ring goes straight into the strip's even places; the odd places hold the
+        // previous ring.
+        for (int i = 1, from = nearest; i <= N; ++i, from = from == N ? 1 : from + 1) {
+            strip[2 * i] = {normals[from], points[from]};
         }
-        turnedP[0] = turnedP[N];
-        turnedN[0] = turnedN[N];
+        strip[0] = strip[2 * std::size_t(N)];
         if (havePrevious) {
             sink.begin(MeshPrimitive::QuadStrip);
-            for (int i = 0; i <= N; ++i) {
-                sink.normal(turnedN[i]);
-                sink.vertex(turnedP[i]);
-                sink.normal(prevNormals[i]);
-                sink.vertex(prevPoints[i]);
-            }
+            sink.normalVertexRun(strip);
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
+            for (int i = 1; i <= N; ++i) cap[i - 1] = strip[2 * i].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
-            for (int i = 1; i <= N; ++i) sink.vertex(turnedP[i]);
+            sink.vertexRun(cap);
             sink.end();
         }
-        prevPoints.swap(turnedP);
-        prevNormals.swap(turnedN);
+        for (int i = 0; i <= N; ++i) strip[2 * i + 1] = strip[2 * i];
         havePrevious = true;
     }
     sink.shadeModel(ShadeModel::Flat);
