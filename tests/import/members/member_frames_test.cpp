@@ -80,10 +80,13 @@ TEST(ColumnBuilder, SteelEndsSwappedAndFallbackSizes) {
     EXPECT_EQ(steel.Kai(2), 1);  // both ends on the lower story
     EXPECT_EQ(steel.PaintCr, b.settings.Style.ColumnS.PaintCr);
 
+    // a pipe without a diameter and without a concrete copy: 100 mm across, like the other
+    // shapes without sizes
     const ZukeiData& ring = b.page().Zu(2);
     EXPECT_EQ(ring.Syu, ZukeiData::SyuCylinder);
-    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 200, 0.01);
-    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 200, 0.01);
+    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 50, 0.01);
+    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 50, 0.01);
+    EXPECT_NEAR(ring.X(1), 50, 0.01);
 }
 
 TEST(ColumnBuilder, SteelSectionRows) {
@@ -149,6 +152,19 @@ TEST(ColumnBuilder, TurnedBox) {
     EXPECT_NEAR(f.Y(1), -300, 0.01);
     EXPECT_NEAR(f.Size3D(1), 600, 0.01);
     EXPECT_NEAR(f.Size3D(2), 200, 0.01);
+}
+
+TEST(ColumnBuilder, SrcPipeWithoutDiameterFitsInsideItsConcrete) {
+    Build b;
+    Mem_HashiraDanmen& s = ColumnSection(b.t, KozoSRC, 2, 80);
+    s.Hoko[0] = HokoX;
+    s.Kozai[0].Katachi = ShapePipe;
+    Mem_Buzai& m = AddMember(b.t, KindColumn, "CFT", 1, 1, 2, {{0, 0, 0}, {0, 0, 300}});
+    m.Zahyo2 = m.Zahyo1;
+    b.run();
+    ASSERT_EQ(b.page().ZuCount, 2);
+    EXPECT_NEAR(b.page().Zu(1).X(1), 400, 0.01);  // the concrete, 800 across
+    EXPECT_NEAR(b.page().Zu(2).X(1), 300, 0.01);  // the steel, 200 less
 }
 
 TEST(ColumnBuilder, SrcCopies) {
