@@ -213,11 +213,16 @@ TEST(BeamBuilder, LevelsWidthsAndFallbacks) {
     small.Kozo = KozoRC;
     small.B[1] = 30;
     small.D[1] = 60;
+    Mem_HariDanmen& thin = TableAppend(b.t.MemGirderSecs);
+    thin.Kozo = KozoS;
+    thin.B[1] = 15;  // less 200 mm leaves nothing: 100 mm
+    thin.D[1] = 80;
     AddMember(b.t, KindGirder, "G1", 1, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     AddMember(b.t, KindGirder, "G2", 2, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     AddMember(b.t, KindBeam, "B1", 1, 2, 2, {{0, 0, 300}, {600, 0, 300}});
+    AddMember(b.t, KindGirder, "G3", 3, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     b.run();
-    ASSERT_EQ(b.page().ZuCount, 3);
+    ASSERT_EQ(b.page().ZuCount, 4);
     const ZukeiData& g = b.page().Zu(1);
     EXPECT_EQ(g.Name, "G1_RC");
     EXPECT_EQ(g.Takasa(1), 2997);
@@ -236,6 +241,8 @@ TEST(BeamBuilder, LevelsWidthsAndFallbacks) {
     EXPECT_EQ(s.Size3D(5), 30);
     EXPECT_EQ(s.Size3D(6), 30);
     EXPECT_EQ(b.page().Zu(3).Takasa(1), 2994);
+    EXPECT_EQ(b.page().Zu(4).LineWidth, 100);
+    EXPECT_EQ(b.page().Zu(4).Size2, 600);
     EXPECT_EQ(b.page().Zu(3).PaintCr, b.settings.Style.BeamRC.PaintCr);
 }
 
