@@ -13,6 +13,7 @@
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
 #include "app/plan_surface.h"
+#include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
         return dialogs::ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
     shell.edits.hooks.openWithDesktop = OpenWithDesktop;
+    InstallStructuralImport(shell);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
