@@ -4,23 +4,17 @@
 #include <cctype>
 
 #include "document/file_helpers.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
 namespace {
 
 std::string Trimmed(std::string_view s) {
-    const char* ws = " \t\r\n";
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(ws);
-    return std::string(s.substr(b, e - b + 1));
+    return std::string(platform::TrimWhitespace(s));
 }
 
-std::string Upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using platform::AsciiUpper;
 
 bool NeedsQuotes(const std::string& s) {
     if (s.empty()) return false;
@@ -113,7 +107,7 @@ std::vector<std::string> ObjPrp_SplitLine(const std::string& line) {
 
 bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::string& mode,
                           int16_t& count, BoundedArray<BunruiData>& list) {
-    if (Upper(Trimmed(mode)) == "I") {
+    if (AsciiUpper(Trimmed(mode)) == "I") {
         auto lines = ReadTextFileLines(path);
         if (lines && !lines->empty()) {
             BoundedArray<BunruiData> read;

@@ -11,6 +11,7 @@
 #include "document/binary_io.h"
 #include "document/file_helpers.h"
 #include "document/old_layouts.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
@@ -34,14 +35,10 @@ constexpr int16_t kCategoriesVersion = 3;
 // Tag of the model-name list behind a set's categories.
 constexpr char kModelNamesTag[] = "PlenovaModelNames";
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+using platform::AsciiUpper;
 
 bool IsMachineWord(const std::string& kind) {
-    return Upper(kind) == "MAC";
+    return AsciiUpper(kind) == "MAC";
 }
 bool IsCatalogueMachine(const MachineData& m) {
     return CatalogueKindOf(m.Syubetsu) == CatalogueKind::Buhin;
@@ -136,7 +133,7 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
         } else if (!r.read(item)) {
             return false;
         }
-        const std::string kind = Upper(item.Kind);
+        const std::string kind = AsciiUpper(item.Kind);
         bool ok = false;
         if (kind == "TEXT" || kind == "ZU") {
             if (version < kFigureVersion) {
@@ -255,7 +252,7 @@ void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare,
     for (int i = 1; i <= n; ++i) {
         const DrawOrderItem& item = Slot(b.ClipObjList, i);
         w.write(item);
-        const std::string kind = Upper(item.Kind);
+        const std::string kind = AsciiUpper(item.Kind);
         if (kind == "TEXT" || kind == "ZU") {
             w.write(Slot(b.ClipZukei, i));
         } else if (kind == "MAC") {
@@ -553,8 +550,8 @@ int16_t RegistrationList::append(const std::string& name, int32_t date, float se
 int16_t ClipFile_ReadWrite(ClipBuffer& clip, RegistrationList& list, const ClipFileContext& ctx,
                            std::string_view mode, std::string_view operation, int16_t p, int16_t q,
                            const std::string& sourcePath, const std::string& targetPath) {
-    const std::string m = Upper(mode);
-    const std::string op = Upper(operation);
+    const std::string m = AsciiUpper(mode);
+    const std::string op = AsciiUpper(operation);
     const std::string source = sourcePath.empty() ? ctx.ClipObjPath : sourcePath;
     const std::string target = (sourcePath.empty() || targetPath.empty()) ? source : targetPath;
     if (m == "I") return ReadClipFile(clip, list, ctx, op, p, source);

@@ -11,6 +11,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
 #include "geometry/vector.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
@@ -117,11 +118,7 @@ Pt Cross(Segment p, Segment q) {
     return {cx, cy};
 }
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+using platform::AsciiUpper;
 
 // Removes a box section: sizes from the box's sides, outline erased.
 void RemoveSection(ZukeiData& f) {
@@ -577,7 +574,7 @@ void Rotate_PointAbout(double angle, double cx, double cy, double px, double py,
 }
 
 float Get_ZukeiSideLength(std::string_view axis, const ZukeiData& f) {
-    const std::string a = Upper(axis);
+    const std::string a = AsciiUpper(axis);
     const bool first = a == "DX" || a == "X";
     if (f.Syu == 5) {
         if (!HasPoints(f, 3)) return 0;

@@ -12,18 +12,13 @@
 #include <stdexcept>
 
 #include "platform/text_codec.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n";
-    auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
-}
+using platform::TrimWhitespace;
 
 // Number of characters (code points) of UTF-8 text.
 std::size_t CharCount(std::string_view s) {
@@ -98,7 +93,7 @@ std::string FileErrorDescription(int err) {
 
 OpenedFile File_OpenNo(platform::Ui* ui, const std::string& path, std::string_view mode,
                        int16_t recordLength, bool showMessage) {
-    std::string_view m = Trim(mode);
+    std::string_view m = TrimWhitespace(mode);
     char letter =
         m.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(m[0])));
     const char* fmode = nullptr;
@@ -167,7 +162,7 @@ std::string Split_PathFile(const std::string& path, std::string& name) {
 }
 
 std::string Get_PathFolder(const std::string& path) {
-    if (Trim(path).empty()) return {};
+    if (TrimWhitespace(path).empty()) return {};
     std::size_t sep = LastPathSeparator(path);
     if (sep == std::string::npos || sep == 0) return {};
     return path.substr(0, sep);

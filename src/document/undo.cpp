@@ -10,6 +10,7 @@
 
 #include "document/binary_io.h"
 #include "document/file_helpers.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
@@ -24,11 +25,7 @@ constexpr uint8_t kFormWhole = 1;   // everything of the part
 constexpr uint8_t kFormCounts = 2;  // counts only (all pages: the page count only)
 constexpr uint8_t kFormOne = 3;     // one record
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+using platform::AsciiUpper;
 
 // The number after the first "_", read as a leading decimal number (blanks and a sign
 // allowed, anything after the digits ignored, no digits giving 0). nullopt when it does not
@@ -458,7 +455,7 @@ void RemoveFile(const fs::path& path) {
 }  // namespace
 
 bool UndoFlags_AddKeyword(std::string_view keyword, UndoFlags& flags) {
-    const std::string u = Upper(keyword);
+    const std::string u = AsciiUpper(keyword);
     const std::size_t underscore = u.find('_');
     if (underscore == std::string::npos) return false;
     const std::optional<int> number = KeywordNumber(std::string_view(u).substr(underscore + 1));
@@ -506,7 +503,7 @@ bool UndoHistory::save(Document& doc, bool ritsumenMode, const UndoSelection& se
     UndoFlags flags;
     bool replay = false;
     for (std::string_view k : keywords) {
-        if (Upper(k) == "REDO") {
+        if (AsciiUpper(k) == "REDO") {
             if (c.RedoNo > 0 && !c.RedoParts.empty()) {
                 flags = WholeForms(c.RedoParts.back());
                 replay = true;

@@ -29,10 +29,6 @@ uint64_t Fnv1a64(std::string_view s) {
     return h;
 }
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 std::string ReadOrigin(const fs::path& folder) {
     std::string text;
     auto bytes = document::ReadWholeFile((folder / kBackupOriginFile).string());
@@ -48,7 +44,7 @@ void AddBackupsIn(const fs::path& folder, bool withOrigin, std::vector<LeftoverB
         std::error_code fec;
         if (!it->is_regular_file(fec)) continue;
         std::string name = it->path().filename().string();
-        if (!EndsWith(name, kBackupExtension)) continue;
+        if (!std::string_view(name).ends_with(kBackupExtension)) continue;
         LeftoverBackup b;
         b.file = it->path();
         b.written = it->last_write_time(fec);

@@ -5,30 +5,20 @@
 #include <system_error>
 
 #include "document/file_helpers.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::shell {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+using platform::AsciiUpper;
 
 std::string Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
+    return std::string(platform::TrimWhitespace(s));
 }
 
 bool EndsWithNoCase(std::string_view s, std::string_view ending) {
-    return s.size() >= ending.size() && Upper(s.substr(s.size() - ending.size())) == ending;
+    return s.size() >= ending.size() && AsciiUpper(s.substr(s.size() - ending.size())) == ending;
 }
 
 bool FileSystemIsFile(const std::string& path) {
@@ -69,7 +59,7 @@ int16_t Parse_CommandLine(const std::string& commandLine, CommandLine& out,
 
     std::string fileName;
     std::string folder = document::Split_PathFile(name, fileName);
-    const std::string upperName = Upper(fileName);
+    const std::string upperName = AsciiUpper(fileName);
     if (EndsWithNoCase(name, ".ZVQ")) {
         out.CmdDocPath = name;
     } else if (EndsWithNoCase(name, ".STB")) {

@@ -5,6 +5,7 @@
 #include "document/document_file.h"
 #include "document/undo.h"
 #include "plan/selection.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::shell {
 
@@ -15,15 +16,7 @@ using platform::MsgIcon;
 
 namespace {
 
-std::string UpperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-bool StartsWith(std::string_view s, std::string_view head) {
-    return s.substr(0, head.size()) == head;
-}
+using platform::AsciiUpper;
 
 // The path with its file name's extension (when it has one) replaced by ".ZVQ".
 std::string WithDocumentExtension(const std::string& path) {
@@ -101,7 +94,7 @@ class FailuresOnlyUi : public platform::Ui {
     explicit FailuresOnlyUi(platform::Ui& ui) : ui_(ui) {}
     MsgAnswer message(const std::string& text, const std::string& title, MsgButtons buttons,
                       MsgIcon icon) override {
-        if (!StartsWith(title, "File Open Error (")) return MsgAnswer::Ok;
+        if (!std::string_view(title).starts_with("File Open Error (")) return MsgAnswer::Ok;
         return ui_.message(text, title, buttons, icon);
     }
     std::optional<std::string> inputBox(const std::string&, const std::string&,
@@ -180,7 +173,7 @@ std::string FileCommands::proposeSaveName() const {
 void FileCommands::SaveDataFile(int16_t& flag) {
     document::Document& doc = ws_.document();
     std::string target = doc.DocFilePath;
-    if (target.empty() || UpperAscii(document::Get_PathExtension(target)) != "ZVQ") {
+    if (target.empty() || AsciiUpper(document::Get_PathExtension(target)) != "ZVQ") {
         std::string name = proposeSaveName();
         std::string folder = settings_.DataDir;
         if (doc.DocFilePath.empty() && !recoveredOrigin_.empty()) {
@@ -299,7 +292,7 @@ void FileCommands::Menu_File(const std::string& name, int16_t& cancelFlg) {
         saveCommand();
     } else if (name == "SaveAs") {
         saveAs();
-    } else if (StartsWith(name, "Data")) {
+    } else if (std::string_view(name).starts_with("Data")) {
         openRecent(name);
     } else if (name == "Print" || name == "Print3D" || name == "Preview" || name == "PrintCopy" ||
                name == "Export" || name == "Capture0" || name == "Capture5") {

@@ -17,10 +17,6 @@ using document::RefPagePrefix;
 
 namespace {
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool IsRitsumen(const Shell& shell) {
     return shell.ws.RitsumenMode != 0;
 }
@@ -78,7 +74,7 @@ bool HasBackground(const PageData& page) {
 int16_t BackgroundReference(const PageData& page) {
     if (!page.Pic.contains(1)) return 0;
     const std::string& name = page.Pic(1).GazouName;
-    if (!StartsWith(name, RefPagePrefix)) return 0;
+    if (!std::string_view(name).starts_with(RefPagePrefix)) return 0;
     const std::string digits = name.substr(std::string(RefPagePrefix).size());
     const long n = std::strtol(digits.c_str(), nullptr, 10);
     return n >= 1 && n <= 32767 ? static_cast<int16_t>(n) : 0;

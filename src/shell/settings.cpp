@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::shell {
 
 namespace fs = std::filesystem;
@@ -13,18 +15,11 @@ using platform::IniFile;
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using platform::TrimWhitespace;
 
 // The longest number at the start of text (thousands separators already removed).
 std::optional<double> LeadingNumber(std::string_view text, bool whole) {
@@ -48,7 +43,7 @@ std::string WithoutCommas(std::string_view s) {
 // allowed), else the number its digits, ".", "," and a leading "-" make ("12.5mm" is 12.5).
 // A text without any digit is no number.
 std::optional<double> ReadNumber(std::string_view text) {
-    text = Trim(text);
+    text = TrimWhitespace(text);
     bool plain = !text.empty();
     bool digit = false;
     for (char c : text) {
@@ -73,7 +68,7 @@ std::optional<double> ReadNumber(std::string_view text) {
 // The value of a key; "" when it is missing or blank.
 std::string Text(const IniFile& ini, std::string_view section, std::string_view key) {
     auto v = ini.get(section, key);
-    if (!v || Trim(*v).empty()) return {};
+    if (!v || TrimWhitespace(*v).empty()) return {};
     return *v;
 }
 
@@ -180,7 +175,8 @@ void WriteSettings(const Settings& s, IniFile& ini) {
     ini.set("Data", "DataPath", s.DataDir);
     for (int n = 1; n <= MaxRecentFiles; ++n) {
         std::string_view path;
-        if (n <= static_cast<int>(s.RecentFiles.size())) path = Trim(s.RecentFiles[n - 1]);
+        if (n <= static_cast<int>(s.RecentFiles.size()))
+            path = TrimWhitespace(s.RecentFiles[n - 1]);
         if (path.empty())
             ini.remove("Data", RecentKey(n));
         else

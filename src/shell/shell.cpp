@@ -6,6 +6,7 @@
 #include "document/categories.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "platform/text_helpers.h"
 #include "shell/pages.h"
 #include "shell/tool_catalogue.h"
 #include "shell/version.h"
@@ -19,11 +20,7 @@ using platform::MsgIcon;
 
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
+using platform::AsciiUpper;
 
 class NullHost : public ShellHost {
   public:
@@ -370,7 +367,7 @@ DropKind ClassifyDrop(const std::string& path, uint8_t viewMode, int16_t ritsume
                       int16_t slideShowSw, bool onPlan) {
     if (onPlan && slideShowSw != 0) return DropKind::Ignore;
     if (path.empty()) return DropKind::Ignore;
-    const std::string ext = Upper(document::Get_PathExtension(path));
+    const std::string ext = AsciiUpper(document::Get_PathExtension(path));
     if (ext != "ZVQ" && ext != "STB") return DropKind::Ignore;
     if (viewMode == plan::ViewMode3D || ritsumenMode != 0) return DropKind::Refuse;
     return ext == "ZVQ" ? DropKind::Document : DropKind::StBridge;

@@ -7,6 +7,7 @@
 
 #include "document/file_helpers.h"
 #include "document/str_conv.h"
+#include "platform/text_helpers.h"
 #include "platform/utf8_chars.h"
 
 namespace plenova::shell {
@@ -15,12 +16,7 @@ namespace {
 
 constexpr const char* kHeaderLine = "\"辞書名\",\"\"";
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+using platform::AsciiUpper;
 
 void ReportFileError(platform::Ui* ui, const std::string& path, int err) {
     if (!ui) return;
@@ -100,7 +96,7 @@ void TextHistory::truncate(std::size_t n) {
 
 bool Dic_FileReadWrite(std::string_view mode, const std::string& path, TextHistory& history,
                        platform::Ui* ui) {
-    if (Upper(mode) == "READ") {
+    if (AsciiUpper(mode) == "READ") {
         std::error_code ec;
         auto size = std::filesystem::file_size(path, ec);
         if (ec) {
@@ -176,7 +172,7 @@ void Dic_SetList(const TextHistory& history, platform::ListBox& list, std::strin
 
 int16_t Dic_Operation(std::string_view mode, std::string_view text, TextHistory& history,
                       platform::ListBox* list, bool select) {
-    if (Upper(mode) == "READ") {
+    if (AsciiUpper(mode) == "READ") {
         if (history.empty()) return 0;
         auto matches = Dic_Matches(history, text);
         if (matches.empty()) return 0;
