@@ -141,6 +141,9 @@ class Dispatcher {
     Dispatcher(plan::Workspace& ws, platform::ToolModel& tools, platform::Ui& ui,
                Settings& settings, AutoBackup& backup, FileCommands& files, EditCommands& edits,
                document::UndoHistory& undo);
+    // The registered commands refer to this dispatcher: it stays where it was made.
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
 
     DispatchHooks hooks;
     DispatchState state;
