@@ -56,20 +56,20 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     sink.shadeModel(ShadeModel::Flat);
 }
 
-int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& points,
-                    std::vector<Vec3>& normals, int16_t N) {
+namespace {
+
+// The ring of GL_TubeRing into points[0..N] and normals[0..N] (element 0 repeats element N),
+// with the ring angles given; false when P and Q coincide.
+bool TubeRingInto(float r, const Vec3& P, const Vec3& Q, const RingAngles& ring, Vec3* points,
+                  Vec3* normals, int N) {
     Vec3 a;
-    if (N < 1 || !geometry::Normalize(Q - P, a)) return 1;
+    if (!geometry::Normalize(Q - P, a)) return false;
     const float h = std::sqrt(a.x * a.x + a.y * a.y);
     Vec3 u{1.0f, 0.0f, 0.0f}, v{0.0f, a.z, 0.0f};
     if (h != 0.0f) {
         u = {-a.y / h, a.x / h, 0.0f};
         v = {-a.z * a.x / h, -a.z * a.y / h, h};
     }
-    points.resize(std::size_t(N) + 1);
-    normals.resize(std::size_t(N) + 1);
-    std::vector<float> scratch;
-    const RingAngles ring = DoubleStepRing(N, scratch);
     for (int i = 1; i <= N; ++i) {
         // The normal is (point − P)/r, which is the unit direction itself.
         normals[i] = u * ring.cos[i - 1] + v * ring.sin[i - 1];
@@ -77,6 +77,19 @@ int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& po
     }
     points[0] = points[N];
     normals[0] = normals[N];
+    return true;
+}
+
+}  // namespace
+
+int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& points,
+                    std::vector<Vec3>& normals, int16_t N) {
+    if (N < 1) return 1;
+    std::vector<Vec3> p(std::size_t(N) + 1), n(std::size_t(N) + 1);
+    std::vector<float> scratch;
+    if (!TubeRingInto(r, P, Q, DoubleStepRing(N, scratch), p.data(), n.data(), N)) return 1;
+    points = std::move(p);
+    normals = std::move(n);
     return 0;
 }
 
@@ -93,9 +106,17 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
 
     bool havePrevious = false;
     Vec3 previousPoint;
-    std::vector<Vec3> points, normals;
-    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
-    std::vector<Vec3> cap(N > 0 ? N : 0);
+    const int sides = N > 0 ? N : 0;
+    std::vector<float> scratch;
+    const RingAngles ring = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
+    std::vector<Vec3> points(sides + 1), normals(sides + 1);
+    // Two strips in turn: a ring goes into the even places of the strip it closes and into the
+    // odd places of the other one, which the next ring closes.
+    std::vector<platform::MeshVertex> strips[2] = {
+        std::vector<platform::MeshVertex>(2 * std::size_t(sides + 1)),
+        std::vector<platform::MeshVertex>(2 * std::size_t(sides + 1))};
+    int current = 0;
+    std::vector<Vec3> cap(sides);
     for (int j = 0; j <= M; ++j) {
         const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
         Vec3 unit;
@@ -111,37 +132,44 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         // for w square to the bend's plane is the unit vector along (A − C) × w.
         Vec3 t{0.0f, 0.0f, 1.0f};
         geometry::Normalize(geometry::Cross(A - C, w), t);
-        if (GL_TubeRing(r, A, A + t, points, normals, N) != 0) continue;
+        if (!TubeRingInto(r, A, A + t, ring, points.data(), normals.data(), sides)) continue;
         // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
         int nearest = 1;
         const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
         float best = squared(points[1]);
-        for (int i = 2; i <= N; ++i) {
+        for (int i = 2; i <= sides; ++i) {
             const float dist = squared(points[i]);
             if (dist < best) {
                 best = dist;
                 nearest = i;
             }
         }
-        // The turned ring goes straight into the strip's even places; the odd places hold the
-        // previous ring.
-        for (int i = 1, from = nearest; i <= N; ++i, from = from == N ? 1 : from + 1) {
-            strip[2 * i] = {normals[from], points[from]};
-        }
-        strip[0] = strip[2 * std::size_t(N)];
+        platform::MeshVertex* strip = strips[current].data();
+        platform::MeshVertex* next = strips[current ^ 1].data();
+        int i = 1;
+        auto place = [&](int from) {
+            const platform::MeshVertex v{normals[from], points[from]};
+            strip[2 * i] = v;
+            next[2 * i + 1] = v;
+            ++i;
+        };
+        for (int from = nearest; from <= sides; ++from) place(from);
+        for (int from = 1; from < nearest; ++from) place(from);
+        strip[0] = strip[2 * sides];
+        next[1] = strip[2 * sides];
         if (havePrevious) {
             sink.begin(MeshPrimitive::QuadStrip);
-            sink.normalVertexRun(strip);
+            sink.normalVertexRun(strips[current]);
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
-            for (int i = 1; i <= N; ++i) cap[i - 1] = strip[2 * i].position;
+            for (int k = 1; k <= sides; ++k) cap[k - 1] = strip[2 * k].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(cap);
             sink.end();
         }
-        for (int i = 0; i <= N; ++i) strip[2 * i + 1] = strip[2 * i];
+        current ^= 1;
         havePrevious = true;
     }
     sink.shadeModel(ShadeModel::Flat);
