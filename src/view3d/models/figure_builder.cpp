@@ -43,6 +43,10 @@ struct Figure {
     bool edgeTest = false;
 
     Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges) : z(f), sink(s) {
+        const std::size_t held =
+            std::min<std::size_t>({std::size_t(std::max(f.PointNum, 0)), f.X.size(), f.Y.size()});
+        x.reserve(held);
+        y.reserve(held);
         for (int32_t i = 1; i <= f.PointNum && f.X.contains(i) && f.Y.contains(i); ++i) {
             x.push_back(f.X(i));
             y.push_back(f.Y(i));
@@ -372,6 +376,7 @@ void BuildPolyline(Figure& f) {
     // A round tube through the vertices and, at a step, the vertex's second height.
     const float r = z.LineWidth / 2;
     std::vector<float> tx, ty, tz, br;
+    for (auto* v : {&tx, &ty, &tz, &br}) v->reserve(2 * std::size_t(n));
     for (int i = 1; i <= n && tx.size() + 2 <= 32767; ++i) {
         tx.push_back(f.x[i - 1]);
         ty.push_back(f.y[i - 1]);

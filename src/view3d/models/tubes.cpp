@@ -26,14 +26,23 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     }
     if (N < 1) return;
     std::vector<float> scratch;
-    const RingAngles ring = SingleStepRing(N, scratch);
-    std::array<Vec3, 64> fixed;
-    std::vector<Vec3> many;
-    if (N > 64) many.resize(N);
-    Vec3* dir = N > 64 ? many.data() : fixed.data();
-    for (int i = 0; i < N; ++i) dir[i] = f.c2 * ring.cos[i] + f.c3 * ring.sin[i];
+    const RingAngles angles = SingleStepRing(N, scratch);
+    // Rings of up to kFixed sides are built on the stack.
+    constexpr int kFixed = 64;
+    ScratchArray<Vec3, kFixed> fixedDir, fixedRing;
+    ScratchArray<platform::MeshVertex, 2 * (kFixed + 1)> fixedStrip;
+    std::vector<Vec3> manyDir, manyRing;
+    std::vector<platform::MeshVertex> manyStrip;
+    if (N > kFixed) {
+        manyDir.resize(N);
+        manyRing.resize(N);
+        manyStrip.resize(2 * std::size_t(N + 1));
+    }
+    Vec3* dir = N > kFixed ? manyDir.data() : fixedDir.data();
+    Vec3* ring = N > kFixed ? manyRing.data() : fixedRing.data();
+    platform::MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
+    for (int i = 0; i < N; ++i) dir[i] = f.c2 * angles.cos[i] + f.c3 * angles.sin[i];
 
-    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
     for (int step = 0; step <= N; ++step) {
         const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
         strip[2 * step] = {dir[i], p1 + r * dir[i]};
@@ -41,15 +50,14 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     }
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
-    sink.normalVertexRun(strip);
+    sink.normalVertexRun(std::span(strip, 2 * std::size_t(N + 1)));
     sink.end();
     if (caps) {
-        std::vector<Vec3> ring(N);
         for (int end = 0; end < 2; ++end) {
             for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
             sink.normal(end == 0 ? -f.a : f.a);
             sink.begin(MeshPrimitive::Polygon);
-            sink.vertexRun(ring);
+            sink.vertexRun(std::span(ring, N));
             sink.end();
         }
     }
@@ -109,14 +117,15 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
     const int sides = N > 0 ? N : 0;
     std::vector<float> scratch;
     const RingAngles ring = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
-    std::vector<Vec3> points(sides + 1), normals(sides + 1);
+    const std::size_t ringSize = std::size_t(sides) + 1, stripSize = 2 * ringSize;
+    std::vector<Vec3> rings(3 * ringSize);
+    Vec3* points = rings.data();
+    Vec3* normals = points + ringSize;
+    const std::span<const Vec3> cap(normals + ringSize, std::size_t(sides));
     // Two strips in turn: a ring goes into the even places of the strip it closes and into the
     // odd places of the other one, which the next ring closes.
-    std::vector<platform::MeshVertex> strips[2] = {
-        std::vector<platform::MeshVertex>(2 * std::size_t(sides + 1)),
-        std::vector<platform::MeshVertex>(2 * std::size_t(sides + 1))};
+    std::vector<platform::MeshVertex> strips(2 * stripSize);
     int current = 0;
-    std::vector<Vec3> cap(sides);
     for (int j = 0; j <= M; ++j) {
         const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
         Vec3 unit;
@@ -132,7 +141,7 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         // for w square to the bend's plane is the unit vector along (A − C) × w.
         Vec3 t{0.0f, 0.0f, 1.0f};
         geometry::Normalize(geometry::Cross(A - C, w), t);
-        if (!TubeRingInto(r, A, A + t, ring, points.data(), normals.data(), sides)) continue;
+        if (!TubeRingInto(r, A, A + t, ring, points, normals, sides)) continue;
         // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
         int nearest = 1;
         const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
@@ -144,8 +153,8 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
                 nearest = i;
             }
         }
-        platform::MeshVertex* strip = strips[current].data();
-        platform::MeshVertex* next = strips[current ^ 1].data();
+        platform::MeshVertex* strip = strips.data() + current * stripSize;
+        platform::MeshVertex* next = strips.data() + (current ^ 1) * stripSize;
         int i = 1;
         auto place = [&](int from) {
             const platform::MeshVertex v{normals[from], points[from]};
@@ -159,11 +168,12 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         next[1] = strip[2 * sides];
         if (havePrevious) {
             sink.begin(MeshPrimitive::QuadStrip);
-            sink.normalVertexRun(strips[current]);
+            sink.normalVertexRun(std::span(strip, stripSize));
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
-            for (int k = 1; k <= sides; ++k) cap[k - 1] = strip[2 * k].position;
+            Vec3* out = normals + ringSize;
+            for (int k = 1; k <= sides; ++k) out[k - 1] = strip[2 * k].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(cap);
