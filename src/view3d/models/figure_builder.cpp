@@ -6,6 +6,7 @@
 
 #include "document/figure_shape.h"
 #include "geometry/view_angles.h"
+#include "platform/small_vector.h"
 #include "view3d/models/bars.h"
 #include "view3d/models/line_sections.h"
 #include "view3d/models/pipes.h"
@@ -35,7 +36,8 @@ constexpr uint8_t kShapeAngle = 50;
 struct Figure {
     const ZukeiData& z;
     MeshSink& sink;
-    std::vector<float> x, y;
+    // The points of most figures fit inline: no allocation per figure.
+    platform::SmallVector<float, 64> x, y;
     int n = 0;
     float alpha = 1.0f;
     bool edgePass = false;
@@ -175,7 +177,7 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        std::vector<float> x = f.x, y = f.y;
+        std::vector<float> x(f.x.begin(), f.x.end()), y(f.y.begin(), f.y.end());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
         if (Sloped(z)) GL_PolygonCCW(x, y, static_cast<int16_t>(std::min(f.n, 32767)), h.H);
         BuildUprightPrism(f, x, y, h, false);
