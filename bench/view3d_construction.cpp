@@ -203,6 +203,8 @@ void BM_ScaffoldAndMachinesIntoCountingSink(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(n);
     state.counters["ratio"] = build / baseline;
+    state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["build_ms"] = build * 1e3;
 }
 BENCHMARK(BM_ScaffoldAndMachinesIntoCountingSink)->Unit(benchmark::kMillisecond);
 
