@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/vector3d.h"
+#include "view3d/models/triangulation.h"
 
 namespace plenova::exports::dxf {
 
@@ -81,12 +82,7 @@ void Dxf_FaceHRect(DxfModel& m, int32_t b, float x1, float y1, float x2, float y
 }
 
 int16_t Dxf_TurnSign(float x1, float y1, float x2, float y2, float x3, float y3) {
-    const double s = (double(x2) - x1) * (double(y1) + y2) + (double(x3) - x2) * (double(y2) + y3) +
-                     (double(x1) - x3) * (double(y3) + y1);
-    const double v = std::floor(s);
-    if (v < 0) return -1;
-    if (v == 0) return 0;
-    return 1;
+    return view3d::models::GL_Orient3P(x1, y1, x2, y2, x3, y3);
 }
 
 int16_t Dxf_OrientOutline(std::span<float> x, std::span<float> y, int n, std::span<float> z) {

@@ -6,6 +6,7 @@
 #include "export/dxf/dxf_faces.h"
 #include "geometry/polygon.h"
 #include "geometry/vector3d.h"
+#include "view3d/models/triangulation.h"
 
 namespace plenova::exports::dxf {
 
@@ -13,22 +14,23 @@ namespace {
 
 using Piece = std::vector<std::array<float, 2>>;
 
-// Cuts one convex piece off the outline (x, y, n); false when none can be cut.
-bool CutPiece(std::vector<float>& x, std::vector<float>& y, int& n, Piece& piece);
-
 }  // namespace
 
 std::vector<Piece> Dxf_ConvexPieces(std::span<const float> x, std::span<const float> y, int n) {
     std::vector<Piece> pieces;
-    if (n < 3) return pieces;
+    n = std::min<int>(n, static_cast<int>(std::min(x.size(), y.size())));
+    if (n < 3 || n > INT16_MAX) return pieces;
     std::vector<float> wx(x.begin(), x.begin() + n);
     std::vector<float> wy(y.begin(), y.begin() + n);
-    int left = n;
+    std::vector<float> px, py;
+    int16_t left = static_cast<int16_t>(n);
+    int16_t k = 0;
     // A degenerate piece removes no point, so the loop is capped.
     for (int attempt = 0; attempt < 2 * n; ++attempt) {
-        Piece piece;
-        if (!CutPiece(wx, wy, left, piece)) break;
-        if (piece.size() < 2) break;
+        if (!view3d::models::GL_Triangulate(wx, wy, left, px, py, k)) break;
+        if (k < 2) break;
+        Piece piece(static_cast<std::size_t>(k));
+        for (int16_t j = 0; j < k; ++j) piece[j] = {px[j], py[j]};
         pieces.push_back(std::move(piece));
         if (left < 3) break;
     }
@@ -36,22 +38,8 @@ std::vector<Piece> Dxf_ConvexPieces(std::span<const float> x, std::span<const fl
 }
 
 int16_t Dxf_PolygonCCW(std::span<float> x, std::span<float> y, int n) {
-    if (n <= 0 || x.size() < std::size_t(n) || y.size() < std::size_t(n)) return 0;
-    double acc = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        acc += (double(x[j]) - x[i]) * (double(y[j]) + y[i]) / 2;
-    }
-    if (static_cast<float>(acc) < 0) {
-        std::reverse(x.begin() + 1, x.begin() + n);
-        std::reverse(y.begin() + 1, y.begin() + n);
-    }
-    for (int i = 0; i < n; ++i) {
-        const int p = (i + n - 1) % n;
-        const int j = (i + 1) % n;
-        if (Dxf_TurnSign(x[p], y[p], x[i], y[i], x[j], y[j]) == -1) return -1;
-    }
-    return 0;
+    if (n <= 0 || n > INT16_MAX) return 0;
+    return view3d::models::GL_PolygonConcave(x, y, static_cast<int16_t>(n)) ? -1 : 0;
 }
 
 void Dxf_Polygon(DxfModel& m, int32_t b, std::span<const float> x, std::span<const float> y,
@@ -190,17 +178,5 @@ void Dxf_ExtrudeRect(DxfModel& m, int32_t b, float x1, float y1, float h1, float
                      float h2) {
     Dxf_Extrude4(m, b, x1, y1, x2, y1, x2, y2, x1, y2, h1, h2);
 }
-
-namespace {
-
-bool CutPiece(std::vector<float>& x, std::vector<float>& y, int& n, Piece& piece) {
-    (void)x;
-    (void)y;
-    (void)n;
-    (void)piece;
-    return false;  // replaced by the 3D models' triangulation
-}
-
-}  // namespace
 
 }  // namespace plenova::exports::dxf
