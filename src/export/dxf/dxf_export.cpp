@@ -75,7 +75,6 @@ class Driver {
         : m_(model), layers_(layers), src_(src), page_(*src.page) {}
 
     void run() {
-        m_.reset();
         if (page_.ObjCount < 1) return;
         if (src_.RitsumenMode != -1) {
             drawOrderPass();
@@ -84,7 +83,7 @@ class Driver {
         } else {
             elevationModePass();
         }
-        if (m_.DxfBucketCnt() >= 1) m_.applyGroups();
+        if (m_.DxfBucketCnt() >= 1) m_.complete();
     }
 
   private:
@@ -295,9 +294,11 @@ void Dxf_BuildEntities(DxfModel& model, DxfLayerTable& layers, const DxfExportSo
 }
 
 void Dxf_OutEntities(DxfTextWriter& w, DxfLayerTable& layers, const DxfExportSource& src) {
+    // Each object's bucket is written as soon as it is complete.
+    DxfBucketWriter out(w, layers);
     DxfModel model;
-    Dxf_BuildEntities(model, layers, src);
-    Dxf_WriteBuckets(w, model, layers);
+    model.streamTo([&out](const DxfBucketRec& bk) { out.write(bk); });
+    if (src.page) Driver(model, layers, src).run();
     w.line("0");
     w.line("ENDSEC");
 }

@@ -28,6 +28,8 @@ int32_t DxfLayerTable::Dxf_LayerNo(std::string_view name) {
 // Buckets
 
 void DxfModel::reset() {
+    done_ = nullptr;
+    firstOpenGroup_ = 0;
     buckets_.clear();
     buckets_.emplace_back();
     groups_.clear();
@@ -36,7 +38,26 @@ void DxfModel::reset() {
     clearRefNormal();
 }
 
+void DxfModel::completeLast() {
+    if (!done_ || buckets_.size() < 2) return;
+    applyGroupsFrom(firstOpenGroup_);
+    firstOpenGroup_ = groups_.size();
+    DxfBucketRec& bk = buckets_.back();
+    done_(bk);
+    bk.Face = {};
+    bk.Line = {};
+}
+
+void DxfModel::complete() {
+    if (done_) {
+        completeLast();
+    } else {
+        applyGroups();
+    }
+}
+
 int32_t DxfModel::openBucket(int32_t layer) {
+    completeLast();
     buckets_.emplace_back();
     buckets_.back().Layer = layer;
     return DxfBucketCnt();
@@ -130,13 +151,20 @@ void DxfModel::transformGroup(const DxfGroupRec& g) {
         for (PointXYZ& p : bk.Line[i - 1].Vtx) move(p);
 }
 
+void DxfModel::applyGroupsFrom(std::size_t first) {
+    int16_t deepest = 0;
+    for (std::size_t i = first; i < groups_.size(); ++i)
+        deepest = std::max(deepest, groups_[i].GrpLevel);
+    for (int16_t level = deepest; level >= 1; --level)
+        for (std::size_t i = first; i < groups_.size(); ++i)
+            if (groups_[i].GrpLevel == level) transformGroup(groups_[i]);
+}
+
 void DxfModel::applyGroups() {
     int16_t deepest = 0;
     for (const DxfGroupRec& g : groups_) deepest = std::max(deepest, g.GrpLevel);
+    applyGroupsFrom(0);
     depth_ = deepest;
-    for (int16_t level = deepest; level >= 1; --level)
-        for (const DxfGroupRec& g : groups_)
-            if (g.GrpLevel == level) transformGroup(g);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,8 +76,18 @@ class DxfModel {
   public:
     DxfModel() { reset(); }
 
-    // Back to the single spare bucket 0, no groups, no reference normal.
+    // Back to the single spare bucket 0, no groups, no reference normal, no stream.
     void reset();
+
+    // Streaming: once a bucket is complete (the next one opens, or finish() is called) its
+    // groups are applied, it is handed to `done` and its geometry is dropped. The result is the
+    // same as applying every group at the end, since a group moves only its own bucket's
+    // geometry; the file can then be written while the page is built.
+    using BucketDone = std::function<void(const DxfBucketRec&)>;
+    void streamTo(BucketDone done) { done_ = std::move(done); }
+    // After the last object: when streaming, hands on the last bucket; otherwise applies every
+    // group.
+    void complete();
 
     // Opens the next bucket with the layer of `layer` (an index of the layer table) and
     // returns its number (DxfBucketCnt).
@@ -102,7 +113,8 @@ class DxfModel {
     int16_t DxfGroupCnt() const { return static_cast<int16_t>(groups_.size()); }
     int16_t DxfGroupDepth() const { return depth_; }
     const DxfGroupRec& group(int32_t g) const { return groups_.at(g - 1); }
-    // Applies every group to its range, deepest level first, each level in creation order.
+    // Applies every group to its range, deepest level first, each level in creation order (not
+    // when streaming: complete() then applies what is left).
     void applyGroups();
 
     // The reference normal of face orientation; (0, 0, 0) means none.
@@ -112,6 +124,12 @@ class DxfModel {
 
   private:
     void transformGroup(const DxfGroupRec& g);
+    // Applies the groups from index `first` (0-based) on, deepest level first.
+    void applyGroupsFrom(std::size_t first);
+    void completeLast();
+
+    BucketDone done_;
+    std::size_t firstOpenGroup_ = 0;  // groups of the buckets before the current are applied
 
     std::vector<DxfBucketRec> buckets_;
     std::vector<DxfGroupRec> groups_;

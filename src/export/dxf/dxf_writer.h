@@ -5,8 +5,10 @@
 // (exponent form "1E+07" beyond 1e-4 .. 1e6), and one trailing blank.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,11 @@ namespace plenova::exports::dxf {
 // The text of the comment line after the "999" group code of the frame.
 inline constexpr std::string_view kDxfComment = "Plenova DXF export";
 
-// Appends v in the coordinate format (with its leading and trailing blank).
+// The longest coordinate text: sign, 7 digits, point, exponent, blank.
+inline constexpr std::size_t kDxfNumberMax = 32;
+// Writes v in the coordinate format (with its leading and trailing blank) at p; returns the end.
+char* WriteDxfNumber(char* p, float v);
+// Appends v in the coordinate format.
 void AppendDxfNumber(std::string& out, float v);
 std::string Dxf_FormatNumber(float v);
 
@@ -33,31 +39,52 @@ class DxfTextWriter {
     using Sink = std::function<void(std::string_view bytes)>;
     static constexpr std::size_t kChunk = 256 * 1024;
 
-    explicit DxfTextWriter(Sink sink) : sink_(std::move(sink)) { buf_.reserve(kChunk + 4096); }
+    explicit DxfTextWriter(Sink sink)
+        : sink_(std::move(sink)), buf_(std::make_unique<char[]>(kChunk)) {}
     ~DxfTextWriter() { flush(); }
     DxfTextWriter(const DxfTextWriter&) = delete;
     DxfTextWriter& operator=(const DxfTextWriter&) = delete;
 
     // One item: the bytes as they stand, then CR LF.
     void line(std::string_view text) {
-        buf_.append(text);
-        buf_.append("\r\n", 2);
-        maybeFlush();
+        if (text.size() + 2 > kChunk - used_) {
+            flush();
+            if (text.size() + 2 > kChunk) {  // longer than the buffer: straight to the sink
+                if (sink_) sink_(text);
+                raw("\r\n");
+                return;
+            }
+        }
+        raw(text);
+        raw("\r\n");
+    }
+    // Several items already joined with CR LF (each ending in CR LF).
+    void lines(std::string_view joined) {
+        if (joined.size() > kChunk - used_) flush();
+        if (joined.size() > kChunk) {
+            if (sink_) sink_(joined);
+            return;
+        }
+        raw(joined);
     }
     // One coordinate line.
     void number(float v) {
-        AppendDxfNumber(buf_, v);
-        buf_.append("\r\n", 2);
-        maybeFlush();
+        if (kDxfNumberMax + 2 > kChunk - used_) flush();
+        char* p = WriteDxfNumber(buf_.get() + used_, v);
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - buf_.get());
     }
     void flush();
 
   private:
-    void maybeFlush() {
-        if (buf_.size() >= kChunk) flush();
+    void raw(std::string_view s) {
+        std::memcpy(buf_.get() + used_, s.data(), s.size());
+        used_ += s.size();
     }
     Sink sink_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    std::size_t used_ = 0;
 };
 
 // "0", "SECTION", "2", "ENTITIES", "999" and the comment line.
@@ -74,8 +101,24 @@ void Dxf_LineHead(DxfTextWriter& w, std::string_view layer);
 bool Dxf_WriteFace(DxfTextWriter& w, std::string_view layer, const DxfFaceRec& f);
 bool Dxf_WriteLine(DxfTextWriter& w, std::string_view layer, const DxfLineRec& l);
 
-// Writes every bucket 1..DxfBucketCnt with a layer in 1..DxfLayerCnt: its faces, then its
-// lines. Layer texts are encoded once per export.
+// Writes buckets as entities: a bucket with a layer in 1..DxfLayerCnt writes its faces, then
+// its lines; others write nothing. Each layer's text is encoded once.
+class DxfBucketWriter {
+  public:
+    DxfBucketWriter(DxfTextWriter& w, const DxfLayerTable& layers) : w_(w), layers_(layers) {}
+    void write(const DxfBucketRec& bk);
+
+  private:
+    struct Heads {
+        bool made = false;
+        std::string face, line;
+    };
+    DxfTextWriter& w_;
+    const DxfLayerTable& layers_;
+    std::vector<Heads> heads_;
+};
+
+// Writes every bucket 1..DxfBucketCnt of the model in order.
 void Dxf_WriteBuckets(DxfTextWriter& w, const DxfModel& model, const DxfLayerTable& layers);
 
 // ---- Helpers of the export module that the export path does not use

@@ -318,6 +318,31 @@ TEST(DxfFixtures, EveryExportPassesTheTagChecker) {
     }
 }
 
+TEST(DxfFixtures, WritingWhileBuildingGivesTheSameFileAsWritingAtTheEnd) {
+    for (const auto& f : DxfFixturePages()) {
+        DxfLayerTable streamed, whole;
+        const std::string text =
+            ExportText(f.page, streamed, f.ritsumenMode, &f.planPage, f.textureNum);
+        std::string later;
+        {
+            DxfTextWriter w([&later](std::string_view s) { later.append(s); });
+            DxfModel m;
+            DxfExportSource src;
+            src.page = &f.page;
+            src.planPage = &f.planPage;
+            src.RitsumenMode = f.ritsumenMode;
+            src.TextureNum = f.textureNum;
+            Dxf_BuildEntities(m, whole, src);
+            Dxf_FrameBegin(w);
+            Dxf_WriteBuckets(w, m, whole);
+            w.line("0");
+            w.line("ENDSEC");
+            Dxf_FrameEnd(w);
+        }
+        EXPECT_EQ(text, later) << f.name;
+    }
+}
+
 TEST(DxfFixtures, TagCheckerFindsBrokenFiles) {
     const std::string good = ExportText(DxfFixturePages()[1].page);
     ASSERT_TRUE(CheckTags(good).empty());

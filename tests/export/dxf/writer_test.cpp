@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <locale>
 
@@ -53,6 +55,44 @@ TEST(DxfNumber, FormatTable) {
         {-35.35534f, "-35.35534 "},
     };
     for (const auto& c : cases) EXPECT_EQ(Dxf_FormatNumber(c.v), c.text) << c.v;
+}
+
+// The format is "%.7g" of the single's exact value with "E" for "e": the library's exact
+// formatting is the reference for floats of every magnitude, ties and powers of ten included.
+TEST(DxfNumber, AgreesWithExactFormattingEverywhere) {
+    auto reference = [](float v) {
+        char buf[48];
+        buf[0] = v < 0 ? '-' : ' ';
+        char* end =
+            std::to_chars(buf + 1, buf + 40, std::fabs(v), std::chars_format::general, 7).ptr;
+        for (char* p = buf + 1; p < end; ++p)
+            if (*p == 'e') *p = 'E';
+        *end++ = ' ';
+        return std::string(buf, end);
+    };
+    std::vector<float> values;
+    for (int k = -45; k <= 38; ++k) {
+        const float p = static_cast<float>(std::pow(10.0, k));
+        for (float v = p; values.size() % 7 != 6; v = std::nextafter(v, 0.f)) values.push_back(v);
+        for (float v = p; values.size() % 7 != 6; v = std::nextafter(v, 1e39f)) values.push_back(v);
+        values.push_back(static_cast<float>(9999999.5 * std::pow(10.0, k - 6)));
+        values.push_back(static_cast<float>(1234567.5 * std::pow(10.0, k - 6)));
+    }
+    uint32_t bits = 12345;
+    for (int i = 0; i < 2000000; ++i) {
+        bits = bits * 1664525u + 1013904223u;  // every finite single, both signs
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (int i = -20000; i <= 20000; ++i) values.push_back(i * 0.5f);  // halves of whole mm
+    int mismatches = 0;
+    for (float v : values) {
+        const std::string got = Dxf_FormatNumber(v);
+        if (got != reference(v) && ++mismatches < 10)
+            ADD_FAILURE() << std::hexfloat << v << ": " << got << " vs " << reference(v);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // A numeric punctuation that writes "," as the decimal point, as a user's locale may.
