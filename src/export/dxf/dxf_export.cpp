@@ -334,6 +334,7 @@ bool Dxf_GetFileName(platform::Ui& ui, std::string& name, std::string& folder) {
     req.initialDir = folder;
     req.initialName = name;
     req.filters.push_back(platform::FileFilter{"DXF (*.DXF)", {"*.DXF"}});
+    req.defaultSuffix = "DXF";
     const std::optional<std::string> chosen = ui.saveFile(req);
     if (!chosen || chosen->empty()) {
         name.clear();
