@@ -150,6 +150,28 @@ TEST(DxfPolygon, SlopedConcavePolygonKeepsItsPlane) {
     EXPECT_NEAR(area, 3e6 * std::sqrt(1 + 0.01 + 0.04), 10);
 }
 
+TEST(DxfPolygon, CuttingStopsOnOutlinesThatCannotBeCut) {
+    const struct {
+        const char* what;
+        std::vector<float> x, y;
+    } cases[] = {
+        {"crossing edges", {0, 1000, 1000, 0, 500, -500}, {0, 1000, 0, 1000, 2000, 300}},
+        {"spike back on itself",
+         {0, 1000, 1000, 500, 500, 500, 0},
+         {0, 0, 1000, 1000, 3000, 1000, 1000}},
+        {"repeated points", {0, 0, 1000, 1000, 1000, 500, 0}, {0, 0, 0, 0, 1000, 200, 1000}},
+    };
+    for (const auto& c : cases) {
+        const int n = static_cast<int>(c.x.size());
+        const auto pieces = Dxf_ConvexPieces(c.x, c.y, n);
+        EXPECT_LE(pieces.size(), std::size_t(2 * n)) << c.what;
+        Built t;
+        Dxf_PolygonH(t.model, t.b, c.x, c.y, n, 0);
+        for (const auto& f : t.faces())
+            for (const auto& p : f.Vtx) EXPECT_TRUE(std::isfinite(p.X + p.Y)) << c.what;
+    }
+}
+
 TEST(DxfExtrude, HeightOrderAndWindingDoNotMatter) {
     const std::vector<float> cwX = {0, 0, 2000, 2000}, cwY = {0, 1000, 1000, 0};
     Built ref;

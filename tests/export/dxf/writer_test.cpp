@@ -199,6 +199,7 @@ TEST(DxfLayers, NamesKeepTheirIndex) {
 
 TEST(DxfLayers, ControlCharactersBecomeUnderscores) {
     EXPECT_EQ(DxfLayerText("1F\r\nslab"), "1F__slab");
+    EXPECT_EQ(DxfLayerText("A\xF0\x9F\x98\x80"), "A?");  // not in CP932
     EXPECT_EQ(DxfLayerText("仮 囲い"), platform::Utf8ToCp932("仮 囲い"));
 }
 
