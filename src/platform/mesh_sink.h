@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "geometry/vector.h"
 
@@ -30,6 +31,12 @@ inline constexpr int kMeshPrimitiveCount = 6;
 
 enum class ShadeModel : uint8_t { Flat, Smooth };
 
+// A vertex with the normal given just before it.
+struct MeshVertex {
+    geometry::Vec3 normal;
+    geometry::Vec3 position;
+};
+
 class MeshSink {
   public:
     virtual ~MeshSink() = default;
@@ -39,6 +46,18 @@ class MeshSink {
     virtual void vertex(const geometry::Vec3& p) = 0;
     virtual void normal(const geometry::Vec3& n) = 0;
     virtual void edgeFlag(bool on) = 0;
+    // Runs of vertices inside begin/end, for the long strips and rings: the same as normal(n),
+    // vertex(p) for each element (or vertex(p) alone under the normal in force). A sink that
+    // can take a run at once overrides them.
+    virtual void normalVertexRun(std::span<const MeshVertex> run) {
+        for (const MeshVertex& v : run) {
+            normal(v.normal);
+            vertex(v.position);
+        }
+    }
+    virtual void vertexRun(std::span<const geometry::Vec3> run) {
+        for (const geometry::Vec3& p : run) vertex(p);
+    }
     virtual void shadeModel(ShadeModel model) = 0;
 
     virtual void pushMatrix() = 0;
@@ -76,6 +95,11 @@ class CountingMeshSink final : public MeshSink {
     void vertex(const geometry::Vec3&) override { ++vertices; }
     void normal(const geometry::Vec3&) override { ++normals; }
     void edgeFlag(bool) override {}
+    void normalVertexRun(std::span<const MeshVertex> run) override {
+        vertices += run.size();
+        normals += run.size();
+    }
+    void vertexRun(std::span<const geometry::Vec3> run) override { vertices += run.size(); }
     void shadeModel(ShadeModel) override {}
     void pushMatrix() override { ++matrixOps; }
     void popMatrix() override { ++matrixOps; }
