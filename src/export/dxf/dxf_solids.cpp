@@ -1,5 +1,6 @@
 #include "export/dxf/dxf_solids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -309,6 +310,24 @@ void Dxf_SolidPipe(DxfModel& m, int32_t b, float d, float x1, float y1, float z1
                    float y2, float z2) {
     int16_t sides = d <= 30 ? 3 : d <= 100 ? 5 : d <= 200 ? 10 : 20;
     Dxf_Pipe(m, b, true, d / 2, x1, y1, z1 - d / 2, x2, y2, z2 - d / 2, sides);
+}
+
+void Dxf_SweepProfile(DxfModel& m, int32_t b, int16_t mode, std::span<const float> px,
+                      std::span<const float> py, std::span<const float> pz, float x1, float y1,
+                      float z1, float x2, float y2, float z2) {
+    const int n = static_cast<int>(std::min({px.size(), py.size(), pz.size()}));
+    if (n < 1) return;
+    std::vector<P> A, B;
+    for (int i = 0; i < n; ++i) {
+        A.push_back({x1 + px[i], y1 + py[i], z1 + pz[i]});
+        B.push_back({x2 + px[i], y2 + py[i], z2 + pz[i]});
+    }
+    if (mode == 2 || mode == 3)
+        for (int i = 0; i < n; ++i) Face4(m, b, A[i], B[i], B[(i + 1) % n], A[(i + 1) % n]);
+    if (mode == 1 || mode == 3) {
+        PolygonOf(m, b, A);
+        PolygonOf(m, b, B);
+    }
 }
 
 }  // namespace plenova::exports::dxf

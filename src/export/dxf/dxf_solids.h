@@ -60,4 +60,11 @@ void Dxf_SolidPrism(DxfModel& m, int32_t b, float w, float x1, float y1, float h
 void Dxf_SolidPipe(DxfModel& m, int32_t b, float d, float x1, float y1, float z1, float x2,
                    float y2, float z2);
 
+// A profile swept from p1 to p2 (an earlier stringer builder): the profile's corners are the
+// offsets (px[i], py[i], pz[i]) from each point; mode 2 joins the two with one face per profile
+// edge, mode 1 writes the two end profiles as polygons, mode 3 both.
+void Dxf_SweepProfile(DxfModel& m, int32_t b, int16_t mode, std::span<const float> px,
+                      std::span<const float> py, std::span<const float> pz, float x1, float y1,
+                      float z1, float x2, float y2, float z2);
+
 }  // namespace plenova::exports::dxf

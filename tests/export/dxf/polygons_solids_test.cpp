@@ -329,6 +329,20 @@ TEST(DxfSolids, PrismSidesAndCapsFaceOut) {
     ExpectOutward(t.faces(), {150, 200, 250});
 }
 
+TEST(DxfSolids, SweptProfileModes) {
+    const std::vector<float> px = {0, 0, 0, 0}, py = {-50, 50, 50, -50}, pz = {0, 0, -100, -100};
+    const struct {
+        int16_t mode;
+        std::size_t faces;
+    } cases[] = {{1, 2}, {2, 4}, {3, 6}, {0, 0}};
+    for (const auto& c : cases) {
+        Built t;
+        Dxf_SweepProfile(t.model, t.b, c.mode, px, py, pz, 0, 0, 0, 1000, 0, 500);
+        EXPECT_EQ(t.faces().size(), c.faces) << c.mode;
+        if (c.mode == 2) EXPECT_EQ(t.faces()[0].Vtx[1], (PointXYZ{1000, -50, 500}));
+    }
+}
+
 TEST(DxfSolids, BarHasSixOutwardFaces) {
     Built t;
     Dxf_Bar(t.model, t.b, 100, 50, 0, 0, 3000, 1000, 0, 3000);
