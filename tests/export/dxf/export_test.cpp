@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "document/file_helpers.h"
 #include "dxf_fixtures.h"
@@ -176,6 +178,40 @@ TEST(DxfDriver, ElevationSheetStandsOnItsBaseLine) {
                 EXPECT_NEAR(q.Z, 3250, 250.01);
             }
     }
+}
+
+// A mirrored sheet stands its figures out to the other side: every corner mirrored across the
+// sheet's plane, sloped solids (whose flat face height and base-line heights are negated too)
+// included.
+TEST(DxfDriver, MirroredSheetMirrorsItsFiguresAcrossThePlane) {
+    ZukeiData slab =
+        Figure(ZukeiData::SyuPolygon,
+               {{0, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}, {1000, 2000}, {0, 2000}},
+               {100, 300, 300, 200, 200, 100});
+    slab.Koubai = 1;
+    slab.OutNum = 2;
+    slab.OutX = Floats({0, 2000});
+    slab.OutY = Floats({0, 0});
+    slab.TopNum = 4;
+    slab.TopTakasa = Floats({20, 100, 300, 0});
+    auto corners = [&](bool mirrored) {
+        PageData p = Page();
+        RitsumenData e = Sheet(1000, 0, 1000, 5000, 0);  // base line along +Y at x = 1000
+        e.setMirrored(mirrored);
+        AddToSheet(e, slab);
+        AddToSheet(e, Box(3000, 0, 500, 500, 0, 400));
+        Add(p, e);
+        std::multiset<std::tuple<long, long, long>> out;
+        for (const auto& en : Entities(ExportText(p)))
+            for (const auto& q : en.points) {
+                const float x = mirrored ? 2000 - q.X : q.X;  // mirrored across x = 1000
+                out.insert({std::lround(x), std::lround(q.Y), std::lround(q.Z)});
+            }
+        return out;
+    };
+    const auto plain = corners(false);
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(corners(true), plain);
 }
 
 TEST(DxfDriver, SheetIsOneBucketNamedAfterItsLastFigure) {
