@@ -29,6 +29,8 @@ int32_t DxfLayerTable::Dxf_LayerNo(std::string_view name) {
 
 void DxfModel::reset() {
     done_ = nullptr;
+    spareFaces_.clear();
+    spareLines_.clear();
     firstOpenGroup_ = 0;
     buckets_.clear();
     buckets_.emplace_back();
@@ -44,8 +46,11 @@ void DxfModel::completeLast() {
     firstOpenGroup_ = groups_.size();
     DxfBucketRec& bk = buckets_.back();
     done_(bk);
-    bk.Face = {};
-    bk.Line = {};
+    // The geometry is dropped; its storage serves the next bucket.
+    bk.Face.clear();
+    bk.Line.clear();
+    spareFaces_.swap(bk.Face);
+    spareLines_.swap(bk.Line);
 }
 
 void DxfModel::complete() {
@@ -59,6 +64,8 @@ void DxfModel::complete() {
 int32_t DxfModel::openBucket(int32_t layer) {
     completeLast();
     buckets_.emplace_back();
+    buckets_.back().Face.swap(spareFaces_);
+    buckets_.back().Line.swap(spareLines_);
     buckets_.back().Layer = layer;
     return DxfBucketCnt();
 }

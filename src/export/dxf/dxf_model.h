@@ -129,6 +129,8 @@ class DxfModel {
     void completeLast();
 
     BucketDone done_;
+    std::vector<DxfFaceRec> spareFaces_;  // storage of the last streamed bucket, emptied
+    std::vector<DxfLineRec> spareLines_;
     std::size_t firstOpenGroup_ = 0;  // groups of the buckets before the current are applied
 
     std::vector<DxfBucketRec> buckets_;
