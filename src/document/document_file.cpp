@@ -490,9 +490,9 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
 
     for (int32_t i = 1; i <= page.ZuCount; ++i) repairFigure(page.Zu(i), kaiCount);
 
-    for (int32_t i = 1; i <= page.McCount; ++i) {
-        MachineData& m = page.Mc(i);
-        m.SelFlg = 0;
+    // Model indexes of every stored machine record, also those kept beyond McCount (the file
+    // keeps them and the merge remaps them): otherwise a saved file would read back otherwise.
+    for (MachineData& m : page.Mc) {
         // No catalogue has a model below 1: a negative index means "no model", as the merge
         // makes it; kept as read it would change at the next reading of the saved file.
         if (m.Kisyu < 0) m.Kisyu = 0;
@@ -510,6 +510,10 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
                 notes.used.Buhin = true;
                 break;
         }
+    }
+    for (int32_t i = 1; i <= page.McCount; ++i) {
+        MachineData& m = page.Mc(i);
+        m.SelFlg = 0;
         if (m.Syubetsu == MachineData::SyubetsuTower) {
             m.LevelNum = 1;
             // One level entry, which the lists then hold.
