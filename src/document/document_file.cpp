@@ -24,8 +24,13 @@ constexpr uint8_t kDefaultSheetStyle = 5;
 // Largest number of category values the reader spreads over the draw-order items
 // (items × categories); a file asking for more is refused as damaged.
 constexpr uint64_t kBuiBudget = 16u * 1024 * 1024;
-// Passes over the pages of a document with at least this many objects run on several threads.
+// Passes over the pages of a document with at least this many objects run on several threads
+// (fuzzing builds: almost always, so that small inputs reach that path).
+#ifdef PLENOVA_FUZZING
+constexpr uint64_t kParallelObjects = 2;
+#else
 constexpr uint64_t kParallelObjects = 20000;
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Count checks
