@@ -767,6 +767,8 @@ void ShowFileError(const DocFileContext& ctx, const std::string& path, const std
 }
 
 DocFileResult ReadFile(const std::string& path, Document& doc, const DocFileContext& ctx) {
+    // Temporary files a killed save of this document left beside it go.
+    RemoveInterruptedWrites(path);
     int err = 0;
     auto bytes = ReadWholeFile(path, &err);
     if (!bytes) {
