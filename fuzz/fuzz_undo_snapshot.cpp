@@ -14,9 +14,8 @@ using namespace plenova::document;
 
 namespace {
 
-const char* const kKeywords[] = {"ALL_1",      "PIC_1",     "ZUKEI_1",     "ZUKEI_2",
-                                 "ZUKEI_3",    "RITSUMEN_1", "MACHINE_1",  "MACHINE_3",
-                                 "ALLOBJECT_1"};
+const char* const kKeywords[] = {"ALL_1",      "PIC_1",     "ZUKEI_1",   "ZUKEI_2",    "ZUKEI_3",
+                                 "RITSUMEN_1", "MACHINE_1", "MACHINE_3", "ALLOBJECT_1"};
 
 Document SmallDocument() {
     Document d = NewDocument(50000, 30000);
@@ -58,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     UndoHistory history(scratch.path());
     if (!history.UndoData_Save(doc, false, {}, {keyword}, 2)) std::abort();
     {
-        std::ofstream out(history.snapshotPath(false, false, 1), std::ios::binary | std::ios::trunc);
+        std::ofstream out(history.snapshotPath(false, false, 1),
+                          std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
     UndoRestore restored;

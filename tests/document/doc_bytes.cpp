@@ -180,7 +180,8 @@ void PutPage(ByteBuilder& b, const Page& p, int version) {
     PutList(b, p.ObjList, [&](const Item& it) { PutItem(b, it, version); });
     PutList(b, p.Zu, [&](const Zukei& z) { PutZukei(b, z, version); });
     PutList(b, p.Rt, [&](const Ritsumen& r) { PutRitsumen(b, r, version); });
-    PutList(b, p.Mc, [&](const Machine& m) { PutMachine(b, m, version); }, p.McCount);
+    PutList(
+        b, p.Mc, [&](const Machine& m) { PutMachine(b, m, version); }, p.McCount);
     PutList(b, p.As, [&](const Ashiba& a) { PutAshiba(b, a); });
     PutList(b, p.Kk, [&](const Karikakoi& k) { PutKarikakoi(b, k); });
     PutList(b, p.Gt, [&](const Gate& g) { PutGate(b, g); });
