@@ -73,7 +73,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     files.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
     files.hooks.busyCursor = [this](bool busy) { HostOf(*this).setBusyCursor(busy); };
     files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
-    files.hooks.resetClickNum = [this] { ClickNum = 0; };
+    files.hooks.resetClickNum = [this] { ws.input.ClickNum = 0; };
     files.hooks.deleteTextureCaches = [this] {
         if (hooks.DeleteTextureCaches) hooks.DeleteTextureCaches(*this);
     };
@@ -192,7 +192,7 @@ void Form_Load(Shell& shell) {
         Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
 
     StartCheck(shell);
-    shell.EditMode.clear();
+    shell.ws.input.EditMode.clear();
     ws.ZoomRefresh = -1;
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
@@ -330,7 +330,7 @@ void ShowStartDialog(Shell& shell) {
     shell.hooks.GLFit100(shell);
     shell.doc.DocModified = 0;
     shell.doc.BackupDone = 0;
-    shell.ClickNum = 0;
+    shell.ws.input.ClickNum = 0;
     shell.ws.GazouLoadSw = 0;
 }
 
@@ -342,7 +342,7 @@ bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
     const bool opened = shell.files.OpenDocument(path, recent, true);
     if (opened) {
         if (shell.run) shell.run->clear();  // the old document's history and caches
-        shell.ClickNum = 0;
+        shell.ws.input.ClickNum = 0;
         shell.requestRepaint();
     }
     shell.armBackupTimer();
