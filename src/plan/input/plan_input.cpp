@@ -368,8 +368,8 @@ void PlanInput::mouse(const MouseEvent& e) {
             // A move that resolved a chord into a hold resolves the hold too.
             if (pending_ == Pending::Hold) resolvePending(Resolve::Moved);
         } else {
+            // Resolves what was pending; a hold that this resolution starts begins after it.
             resolvePending(Resolve::Other);
-            if (pending_ == Pending::Hold) resolvePending(Resolve::Other);
         }
     }
     if (pending_ == Pending::Settle &&
