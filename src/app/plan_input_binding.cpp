@@ -144,7 +144,7 @@ void PlanInputBinding::showHint(const std::string& text, double px, double py) {
     hint_->setText(t);
     hint_->adjustSize();
     hint_->move(static_cast<int>(px - hint_->width() / 2.0),
-                static_cast<int>(py) - hint_->height() * 2);
+                static_cast<int>(py) + hint_->height() * 3);
     hint_->show();
 }
 

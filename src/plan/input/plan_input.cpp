@@ -790,12 +790,7 @@ void PlanInput::hoverHint(const MouseEvent& e) {
         else
             hint_ = "座標変更(ドラッグ)\r伸縮(Shift+ドラッグ)";
     }
-    if (!hint_.empty()) {
-        // Centred on the cursor, its top three label heights below it (a label line is about
-        // 12 pixels high in 9-point type).
-        const int lines = 1 + static_cast<int>(std::count(hint_.begin(), hint_.end(), '\r'));
-        ports.showHint(hint_, e.px, e.py + 3.0 * 12.0 * lines);
-    }
+    if (!hint_.empty()) ports.showHint(hint_, e.px, e.py);
 }
 
 void PlanInput::drawZoomBox(Canvas& c, const MouseEvent& e) {

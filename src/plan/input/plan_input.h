@@ -73,7 +73,8 @@ class InputPorts {
     // The feedback list changed: the surface shows it over the retained image.
     virtual void updateOverlay() {}
     virtual void setPointer(int16_t /*pointer*/) {}
-    // The hint label: lines separated by "\r", centred on device x, top at device y.
+    // The hint label: lines separated by "\r", centred on the cursor (device pixels) with its
+    // top edge three label heights below it.
     virtual void showHint(const std::string& /*text*/, double /*px*/, double /*py*/) {}
     virtual void hideHint() {}
     // An undo snapshot of the named parts of the current page.

@@ -738,3 +738,88 @@ TEST_F(InputTest, APluggedToolGetsItsSnappedPressAndDrawsItsRubberBand) {
 
 }  // namespace
 }  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+// ---- Hover hints and handle drags by handle ----
+
+struct HandleCase {
+    int16_t pos;  // the selected object
+    double x, y;  // where the pointer rests and presses
+    int mods;     // at the press
+    const char* hint;
+    const char* editMode2;
+    int32_t editPoint;
+};
+
+class HandleTable : public InputTest, public ::testing::WithParamInterface<HandleCase> {};
+
+TEST_P(HandleTable, HintThenDrag) {
+    const HandleCase& c = GetParam();
+    select({c.pos});
+    move(c.x, c.y);
+    EXPECT_EQ(in.hint(), c.hint);
+    press(c.x, c.y, P::kButtonLeft, c.mods);
+    move(c.x + 300, c.y + 300, c.mods);  // beyond 5 px: no hold, the drag starts
+    EXPECT_EQ(ws.input.DragSw, -1);
+    EXPECT_EQ(ws.input.EditMode2, c.editMode2);
+    EXPECT_EQ(ws.input.EditPoint, c.editPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handles, HandleTable,
+    ::testing::Values(
+        // Box (8000, 1000)–(10000, 3000): corners 51..54, edge midpoints 55..58.
+        HandleCase{fixture::PosBox, 8000, 1000, 0, "座標変更(ドラッグ)\r拡大・縮小(Shift+ドラッグ)",
+                   "BoxElastic", 1},
+        HandleCase{fixture::PosBox, 9000, 1000, 0, "伸縮(ドラッグ)", "BoxElasticVH", 1},
+        // Line (1000, 3000)–(6000, 3000): its ends; Ctrl at the press gives the vertex edit.
+        HandleCase{fixture::PosLine, 6000, 3000, 0, "伸縮(ドラッグ)\r座標変更(Ctrl+ドラッグ)",
+                   "Elastic", 2},
+        HandleCase{fixture::PosLine, 1000, 3000, P::kModCtrl,
+                   "伸縮(ドラッグ)\r座標変更(Ctrl+ドラッグ)", "Vertex", 1},
+        // Polyline vertices.
+        HandleCase{fixture::PosPolyline, 10000, 7000, 0, "座標変更(ドラッグ)\r伸縮(Shift+ドラッグ)",
+                   "PointMove", 3}));
+
+TEST_F(InputTest, TheArmedZoomToolShowsItsBadge) {
+    ws.input.ZoomToolSw = -1;
+    move(kEmptyX, kEmptyY);
+    EXPECT_TRUE(Contains(overlayLog(), "'【領域拡大】拡大したい範囲をドラッグします。'"));
+}
+
+TEST_F(InputTest, NothingWhileTheSlideShowRuns) {
+    ws.SlideShowSw = -1;
+    click(kBoxX, kBoxY);
+    move(kBoxX, kBoxY);
+    keyDown(P::kKeySpace);
+    in.wheel({1, 0, kBoxX, kBoxY});
+    EXPECT_TRUE(ws.SelectObjects.empty());
+    EXPECT_FLOAT_EQ(ws.ZoomPer, 100);
+    EXPECT_EQ(ws.input.MouseX, 0);
+}
+
+TEST_F(InputTest, In3DEveryEventGoesToTheNavigation) {
+    struct Nav : RecordingPorts {
+        int mice = 0, keys = 0, wheels = 0, aa = 0;
+        void mouse3D(const MouseEvent&) override { ++mice; }
+        void key3D(const platform::KeyEvent&) override { ++keys; }
+        void wheel3D(int) override { ++wheels; }
+        void renderAA3D() override { ++aa; }
+    } nav;
+    PlanInput other(ws, nav, clock);
+    ws.ViewMode = ViewMode3D;
+    for (auto a : {MouseAction::Press, MouseAction::Move, MouseAction::Release})
+        other.mouse(event(a, kBoxX, kBoxY, a == MouseAction::Move ? 0 : L, 0, 0));
+    other.key({P::kKeyLeft, 0});
+    other.wheel({1, 0, 0, 0});
+    EXPECT_EQ(nav.mice, 3);
+    EXPECT_EQ(nav.aa, 1);
+    EXPECT_EQ(nav.keys, 1);
+    EXPECT_EQ(nav.wheels, 1);
+    EXPECT_TRUE(ws.SelectObjects.empty());
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing

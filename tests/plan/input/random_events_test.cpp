@@ -62,16 +62,16 @@ TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
     };
     in.edits.MoveObjectKettei = TranslateFigure;
     const std::vector<std::string> tools = {
-        "SetMode_Mark",     "SetMode_Pen",       "SetMode_Eraser",    "SetMode_Line",
-        "SetMode_Box",      "SetMode_Circle",    "SetMode_Polygon",   "SetMode_Lines",
-        "SetMode_Text",     "SetMode_Step",      "SetMode_BillBord",  "SetMode_Ritsumen",
-        "SetMode_Ashiba",   "SetMode_Karikakoi", "SetMode_Gate",      "SetMode_Machine",
-        "SetMode_Buhin",    "SetMode_Scale",     "SetMode_HaikeiSet", "SetMode_Gage",
-        "SetMode_Spoit",    "SetMode_Move",      "SetMode_Duplicate", "SetMode_Kaiten",
-        "SetMode_Kaiten90", "SetMode_Kaiten180", "SetMode_Kaiten270", "SetMode_KaitenKakudo",
-        "SetMode_EditDistance", "SetMode_PitchCopy", "SetMode_Stump", "SetMode_Kenchiku"};
-    const int keys[] = {P::kKeyEscape, P::kKeySpace, P::kKeyLeft, P::kKeyUp,   P::kKeyRight,
-                        P::kKeyDown,   P::kKeyDelete, P::kKeyF,   P::kKeyPageUp, 65};
+        "SetMode_Mark",         "SetMode_Pen",       "SetMode_Eraser",    "SetMode_Line",
+        "SetMode_Box",          "SetMode_Circle",    "SetMode_Polygon",   "SetMode_Lines",
+        "SetMode_Text",         "SetMode_Step",      "SetMode_BillBord",  "SetMode_Ritsumen",
+        "SetMode_Ashiba",       "SetMode_Karikakoi", "SetMode_Gate",      "SetMode_Machine",
+        "SetMode_Buhin",        "SetMode_Scale",     "SetMode_HaikeiSet", "SetMode_Gage",
+        "SetMode_Spoit",        "SetMode_Move",      "SetMode_Duplicate", "SetMode_Kaiten",
+        "SetMode_Kaiten90",     "SetMode_Kaiten180", "SetMode_Kaiten270", "SetMode_KaitenKakudo",
+        "SetMode_EditDistance", "SetMode_PitchCopy", "SetMode_Stump",     "SetMode_Kenchiku"};
+    const int keys[] = {P::kKeyEscape, P::kKeySpace,  P::kKeyLeft, P::kKeyUp,     P::kKeyRight,
+                        P::kKeyDown,   P::kKeyDelete, P::kKeyF,    P::kKeyPageUp, 65};
     std::mt19937 rng(20261214);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     for (int i = 0; i < 100000; ++i) {
