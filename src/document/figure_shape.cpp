@@ -10,6 +10,7 @@
 #include "document/levels.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
+#include "geometry/vector.h"
 
 namespace plenova::document {
 
@@ -18,20 +19,8 @@ namespace {
 constexpr double kPi = 3.1415926;
 constexpr double kTwoPi = 6.2831852;
 
-struct Pt {
-    double x = 0;
-    double y = 0;
-};
+using Pt = geometry::Vec2d;
 
-Pt operator+(Pt a, Pt b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Pt operator-(Pt a, Pt b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Pt operator*(double k, Pt a) {
-    return {k * a.x, k * a.y};
-}
 Pt Mid(Pt a, Pt b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }

@@ -7,6 +7,7 @@
 
 #include "draw/gdi_text.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/vector.h"
 
 namespace plenova::draw {
 
@@ -14,27 +15,13 @@ using platform::PointD;
 
 namespace {
 
-struct Vec {
-    double x = 0;
-    double y = 0;
-};
+using Vec = geometry::Vec2d;
 
-Vec Sub(Vec a, Vec b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec Add(Vec a, Vec b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec Mul(Vec a, double k) {
-    return {a.x * k, a.y * k};
-}
-double Len(Vec a) {
-    return std::sqrt(a.x * a.x + a.y * a.y);
-}
 // The unit vector of a, or the zero vector when a has no length.
 Vec Unit(Vec a) {
-    double l = Len(a);
-    return l > 0 ? Vec{a.x / l, a.y / l} : Vec{0, 0};
+    Vec u{0, 0};
+    geometry::Normalize(a, u);
+    return u;
 }
 
 // Crossing of the line through p perpendicular to direction u with the line through q
@@ -76,10 +63,10 @@ int16_t Get_CircleCenter3P(double x1, double y1, double x2, double y2, double x3
     Vec m23{(x2 + x3) / 2, (y2 + y3) / 2};
     double dx12 = x2 - x1, dy12 = y2 - y1;
     double dx23 = x3 - x2, dy23 = y3 - y2;
-    Vec q1 = Add(m12, {dy12, -dx12});
-    Vec q2 = Add(m12, {-dy12, dx12});
-    Vec q3 = Add(m23, {dy23, -dx23});
-    Vec q4 = Add(m23, {-dy23, dx23});
+    Vec q1 = m12 + Vec{dy12, -dx12};
+    Vec q2 = m12 + Vec{-dy12, dx12};
+    Vec q3 = m23 + Vec{dy23, -dx23};
+    Vec q4 = m23 + Vec{-dy23, dx23};
     auto same = [](Vec a, Vec b) {
         return std::abs(a.x - b.x) <= 0.1 && std::abs(a.y - b.y) <= 0.1;
     };
@@ -127,7 +114,7 @@ int16_t Get_CircleCenter3P(double x1, double y1, double x2, double y2, double x3
     }
     cx = centre.x;
     cy = centre.y;
-    radius = Len(Sub(centre, {x1, y1}));
+    radius = geometry::Length(centre - Vec{x1, y1});
     return 0;
 }
 
@@ -137,7 +124,7 @@ void Draw_BandSegment(Canvas& surface, double x1, double y1, double x2, double y
         surface.line(x1, y1, x2, y2);
         return;
     }
-    double len = Len({x2 - x1, y2 - y1});
+    double len = geometry::Length(Vec{x2 - x1, y2 - y1});
     if (!(len > 0)) return;
     double ux = (x2 - x1) / len;
     double uy = (y2 - y1) / len;
@@ -176,42 +163,42 @@ void Draw_WidePolyline(Canvas& surface, float W, const platform::BoundedArray<fl
         if (d <= w / 2) continue;
         double r0 = R(i);
         T[i] = r0;
-        Vec ab = Sub(b, a), cb = Sub(b, c);
-        if (Len(ab) > 0 && Len(cb) > 0) {
+        Vec ab = b - a, cb = b - c;
+        if (geometry::Length(ab) > 0 && geometry::Length(cb) > 0) {
             Vec u = Unit(ab), v = Unit(cb);
-            Vec P = Sub(b, Mul(u, r0));
-            Vec Q = Sub(b, Mul(v, r0));
+            Vec P = b - u * r0;
+            Vec Q = b - v * r0;
             Vec o;
             if (PerpendicularsCross(P, u, Q, v, o)) {
-                double r = Len(Sub(o, P));
+                double r = geometry::Length(o - P);
                 if (r != 0 && r != r0) T[i] = r0 * r0 / r;
             }
         }
         // A bend may use at most half of an inner piece, or the whole of an end piece, so
         // that no piece turns back on itself.
-        double before = Len(ab) * (i - 1 == 1 ? 1.0 : 0.5);
-        double after = Len(cb) * (i + 1 == n ? 1.0 : 0.5);
+        double before = geometry::Length(ab) * (i - 1 == 1 ? 1.0 : 0.5);
+        double after = geometry::Length(cb) * (i + 1 == n ? 1.0 : 0.5);
         T[i] = std::min({std::abs(T[i]), before, after});
     }
 
     // Second pass: the pieces, and the bend at the start of each piece.
     for (int i = 1; i <= n - 1; ++i) {
         Vec s = p[i], e = p[i + 1];
-        Vec u = Unit(Sub(e, s));
-        if (i > 1 && T[i] > 0) s = Add(s, Mul(u, T[i]));
-        if (i + 1 < n && R(i + 1) > 0) e = Sub(e, Mul(u, T[i + 1]));
+        Vec u = Unit(e - s);
+        if (i > 1 && T[i] > 0) s = s + u * T[i];
+        if (i + 1 < n && R(i + 1) > 0) e = e - (u * T[i + 1]);
         Draw_BandSegment(surface, s.x, s.y, e.x, e.y, w, i == 1, i == n - 1);
 
         if (!(i > 1 && i < n && T[i] > 0)) continue;
         Vec b = p[i];
-        Vec up = Unit(Sub(p[i], p[i - 1]));
-        Vec p2 = Sub(b, Mul(up, T[i]));
+        Vec up = Unit(p[i] - p[i - 1]);
+        Vec p2 = b - up * T[i];
         Vec o;
         if (!PerpendicularsCross(s, u, p2, up, o)) continue;
-        Vec turn = Sub(u, up);
-        if (!(Len(turn) > 0)) continue;
+        Vec turn = u - up;
+        if (!(geometry::Length(turn) > 0)) continue;
         // The middle of the arc lies one radius from the centre, towards the vertex.
-        Vec m = Sub(o, Mul(Unit(turn), Len(Sub(o, s))));
+        Vec m = o - (Unit(turn) * geometry::Length(o - s));
         double ocx = 0, ocy = 0, rr = R(i);
         if (Get_CircleCenter3P(s.x, s.y, p2.x, p2.y, m.x, m.y, ocx, ocy, rr) != 0) continue;
         R(i) = static_cast<float>(rr);

@@ -8,7 +8,18 @@
 
 #include <cstdint>
 
+#include "geometry/vector.h"
+
 namespace plenova::geometry {
+
+// The forms over Vec3 below are the working versions; the scalar forms keep the argument lists
+// that older callers use and forward to them.
+
+int16_t Get3D_UnitVector(const Vec3& p1, const Vec3& p2, Vec3& unit);
+int16_t Get3D_Normal(const Vec3& p1, const Vec3& p2, const Vec3& p3, Vec3& normal);
+int16_t Get3D_PlaneCross(const Vec3& p, const Vec3& q, const Vec3& n, const Vec3& d, Vec3& cross);
+int16_t Get3D_CrossPoint(const Vec3& a1, const Vec3& a2, const Vec3& a3, const Vec3& l1,
+                         const Vec3& l2, Vec3& cross);
 
 // The unit vector from P1 to P2: 0, or 1 with (0, 0, 0) when the points coincide.
 int16_t Get3D_UnitVector(float x1, float y1, float z1, float x2, float y2, float z2, float& ux,

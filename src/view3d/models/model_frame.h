@@ -1,0 +1,56 @@
+#pragma once
+// Shared pieces of the 3D builders: the frame of an axis between two points (used by the pipe
+// primitive, the leaning bars and the tubes), fixed tables of ring angles, and bounds-safe reads
+// of record arrays.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "geometry/vector.h"
+#include "platform/bounded_array.h"
+
+namespace plenova::view3d::models {
+
+using geometry::Vec2;
+using geometry::Vec3;
+
+// The frame of the axis P1→P2: a = (P2 − P1)/L, h = √(ax² + ay²); c2 = (−ay/h, ax/h, 0) (for a
+// vertical axis (0, 1, 0)) and c3 = (−az·c2.y, az·c2.x, h). A point with local coordinates
+// (u, v, w) lies at P1 + u·a + v·c2 + w·c3; for a vertical axis pointing up c2 is +Y and c3 −X.
+struct AxisFrame {
+    Vec3 origin;
+    Vec3 a;
+    Vec3 c2;
+    Vec3 c3;
+    float length = 0;
+
+    Vec3 at(float u, float v, float w) const { return origin + u * a + v * c2 + w * c3; }
+    Vec3 direction(float u, float v, float w) const { return u * a + v * c2 + w * c3; }
+};
+
+// False, with the frame untouched, when L is not greater than 0.
+bool MakeAxisFrame(const Vec3& p1, const Vec3& p2, AxisFrame& frame);
+
+// cos and sin of θi = s·i, i = 1..n (element i − 1), s = 6.283186 / n rounded to a 32-bit float
+// and θi computed in 32-bit floats, as the ring builders take their angles. The common side
+// counts come from fixed tables computed once; others are computed on the spot.
+struct RingAngles {
+    std::span<const float> cos;
+    std::span<const float> sin;
+};
+// n must be at least 1. `scratch` holds the values for side counts without a table.
+RingAngles SingleStepRing(int n, std::vector<float>& scratch);
+
+// cos and sin of i·s, i = 1..n, with s = 6.2831852 / n in double precision (the tube rings).
+RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
+
+// cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
+RingAngles TenDegreeRing();
+
+// Element i of a record array, or 0 when the array does not hold it.
+inline float At(const platform::BoundedArray<float>& a, int32_t i) {
+    return a.contains(i) ? a(i) : 0.0f;
+}
+
+}  // namespace plenova::view3d::models

@@ -1,0 +1,121 @@
+#include "view3d/models/pipes.h"
+
+#include <array>
+#include <cmath>
+
+namespace plenova::view3d::models {
+
+using platform::MeshPrimitive;
+using platform::ShadeModel;
+
+int PipeSides(float radius) {
+    if (radius < 50.0f) return 6;
+    if (radius <= 1000.0f) return 10;
+    return 36;
+}
+
+namespace {
+
+// The ring of a side count with the unit normal of each side face (from point i to point i + 1)
+// in the ring's plane, made once per side count.
+struct PipeRing {
+    std::array<float, 36> cos{}, sin{}, normalV{}, normalW{};
+};
+
+PipeRing MakePipeRing(int n) {
+    PipeRing r;
+    std::vector<float> scratch;
+    const RingAngles ring = SingleStepRing(n, scratch);
+    for (int i = 0; i < n; ++i) {
+        r.cos[i] = ring.cos[i];
+        r.sin[i] = ring.sin[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        const float dv = ring.cos[j] - ring.cos[i];
+        const float dw = ring.sin[j] - ring.sin[i];
+        const float c = std::sqrt(dv * dv + dw * dw);
+        r.normalV[i] = c > 0.0f ? dw / c : 1.0f;
+        r.normalW[i] = c > 0.0f ? -dv / c : 0.0f;
+    }
+    return r;
+}
+
+const PipeRing& PipeRingOf(int n) {
+    static const PipeRing six = MakePipeRing(6), ten = MakePipeRing(10), many = MakePipeRing(36);
+    return n == 6 ? six : n == 10 ? ten : many;
+}
+
+}  // namespace
+
+void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float& r2,
+             float& top) {
+    if (!(r1 > 0.0f)) {
+        sink.normal({0.0f, 1.0f, 0.0f});
+        sink.begin(MeshPrimitive::Lines);
+        sink.vertex(p1);
+        sink.vertex(p2);
+        sink.end();
+        return;
+    }
+    const int n = PipeSides(r1);
+    AxisFrame f;
+    if (!MakeAxisFrame(p1, p2, f)) return;
+    if (r2 <= 0.0f) r2 = r1;
+
+    const PipeRing& ring = PipeRingOf(n);
+    // Ring points and side normals are made as they are emitted: each is used once in the strip.
+    const Vec3 end = f.at(f.length, 0.0f, 0.0f);
+    const Vec3 u1 = r1 * f.c2, w1 = r1 * f.c3, u2 = r2 * f.c2, w2 = r2 * f.c3;
+    auto point1 = [&](int i) { return f.origin + ring.cos[i] * u1 + ring.sin[i] * w1; };
+    auto point2 = [&](int i) { return end + ring.cos[i] * u2 + ring.sin[i] * w2; };
+
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    for (int i = 0; i <= n; ++i) {
+        const int k = i == n ? 0 : i;
+        sink.normal(ring.normalV[k] * f.c2 + ring.normalW[k] * f.c3);
+        sink.vertex(point1(k));
+        sink.vertex(point2(k));
+    }
+    sink.end();
+    if (!caps) return;
+
+    sink.normal(-f.a);
+    sink.begin(MeshPrimitive::Polygon);
+    for (int i = 0; i < n; ++i) sink.vertex(point1(i));
+    sink.end();
+    sink.normal(f.a);
+    sink.begin(MeshPrimitive::Polygon);
+    for (int i = 0; i < n; ++i) {
+        const Vec3 q = point2(i);
+        sink.vertex(q);
+        if (q.z > top) top = q.z;
+    }
+    sink.end();
+}
+
+void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float r2) {
+    float top = 0.0f;
+    GL_Pipe(sink, caps, r1, p1, p2, r2, top);
+}
+
+void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Vec3& p2, float& r2) {
+    if (!(r > 0.0f)) {
+        GL_Line(sink, p1, p2);
+        return;
+    }
+    AxisFrame f;
+    if (!MakeAxisFrame(p1, p2, f)) return;
+    if (r2 <= 0.0f) r2 = r;
+    auto ringLines = [&](float u, float radius) {
+        const RingAngles ring = TenDegreeRing();
+        std::array<Vec3, 36> pts;
+        for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
+        for (int i = 0; i < 36; ++i) GL_Line(sink, pts[i], pts[(i + 1) % 36]);
+    };
+    if (mode == 1 || mode == 3) ringLines(0.0f, r);
+    if (mode == 2 || mode == 3) ringLines(f.length, r2);
+}
+
+}  // namespace plenova::view3d::models

@@ -1,0 +1,156 @@
+#include "view3d/models/prisms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/polygon.h"
+#include "geometry/vector3d.h"
+#include "view3d/models/pipes.h"
+#include "view3d/models/triangulation.h"
+
+namespace plenova::view3d::models {
+
+using platform::MeshPrimitive;
+
+namespace {
+
+struct Outline {
+    int n = 0;
+    std::span<const float> X, Y, H;
+    std::vector<float> bottom;
+    bool closed = false;
+
+    Outline(std::span<const float> x, std::span<const float> y, float b, std::span<const float> h,
+            float t)
+        : n(static_cast<int>(std::min({x.size(), y.size(), h.size()}))),
+          X(x.first(n)),
+          Y(y.first(n)),
+          H(h.first(n)),
+          bottom(n),
+          closed(t == 0.0f || t >= 10.0f) {
+        for (int i = 0; i < n; ++i) bottom[i] = t <= 0.0f ? b : H[i] - t;
+    }
+    Vec3 top(int i) const { return {X[i], Y[i], H[i]}; }
+    Vec3 low(int i) const { return {X[i], Y[i], bottom[i]}; }
+};
+
+}  // namespace
+
+void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::span<const float> Y,
+                   float b, std::span<const float> H, float t, bool smooth) {
+    const Outline o(X, Y, b, H, t);
+    const int n = o.n;
+    if (n < 2) return;
+
+    // σ: 1 when the point one unit left of the first edge's midpoint is outside.
+    float sigma = 1.0f;
+    Vec2 e;
+    if (geometry::Normalize(Vec2{o.X[1] - o.X[0], o.Y[1] - o.Y[0]}, e)) {
+        const double mx = (o.X[0] + o.X[1]) / 2.0 - e.y, my = (o.Y[0] + o.Y[1]) / 2.0 + e.x;
+        sigma = geometry::Check_PointInPolygon(o.X, o.Y, n, mx, my, 0.0) == geometry::kPolyOutside
+                    ? 1.0f
+                    : -1.0f;
+    }
+    auto sideNormal = [&](int from, int to, Vec3& normal) {
+        const float dx = o.X[to] - o.X[from], dy = o.Y[to] - o.Y[from];
+        const float c = std::sqrt(dx * dx + dy * dy);
+        if (!(c > 0.0f)) return false;
+        normal = {sigma * -dy / c, sigma * dx / c, 0.0f};
+        return true;
+    };
+
+    if ((mode == 2 || mode == 3) && o.closed) {
+        Vec3 normal;
+        if (smooth) {
+            std::vector<platform::MeshVertex> strip(2 * std::size_t(n + 1));
+            std::size_t used = 0;
+            for (int i = 1; i <= n + 1; ++i) {
+                const int j = i == n + 1 ? 0 : i - 1;
+                const int before = j == 0 ? n - 1 : j - 1;
+                if (!sideNormal(before, j, normal)) continue;
+                strip[used++] = {normal, o.low(j)};
+                strip[used++] = {normal, o.top(j)};
+            }
+            sink.begin(MeshPrimitive::QuadStrip);
+            sink.normalVertexRun(std::span(strip.data(), used));
+            sink.end();
+        } else {
+            sink.begin(MeshPrimitive::Quads);
+            for (int i = 0; i < n; ++i) {
+                const int k = (i + 1) % n;
+                if (!sideNormal(i, k, normal)) continue;
+                sink.normal(normal);
+                sink.vertex(o.low(i));
+                sink.vertex(o.top(i));
+                sink.vertex(o.top(k));
+                sink.vertex(o.low(k));
+            }
+            sink.end();
+        }
+    }
+    if (!(mode == 1 || mode == 3) || n < 3) return;
+
+    Vec3 N{0.0f, 0.0f, 1.0f};
+    geometry::Get3D_Normal(o.top(0), o.top(1), o.top(2), N);
+    if (N.z < 0.0f) N = -N;
+
+    std::vector<float> x(o.X.begin(), o.X.end()), y(o.Y.begin(), o.Y.end());
+    if (GL_PolygonConcave(x, y, static_cast<int16_t>(n))) {
+        x.assign(o.X.begin(), o.X.end());
+        y.assign(o.Y.begin(), o.Y.end());
+        int16_t left = static_cast<int16_t>(n), m = 0;
+        std::vector<float> px, py;
+        std::vector<std::vector<Vec3>> bottoms;
+        for (int guard = 0; guard < 2 * n && left >= 3; ++guard) {
+            if (!GL_Triangulate(x, y, left, px, py, m)) break;
+            if (m <= 0) continue;
+            std::vector<Vec3> bottom;
+            sink.normal(N);
+            sink.begin(MeshPrimitive::TriangleFan);
+            for (int k = 0; k < m; ++k) {
+                Vec3 p{px[k], py[k], o.H[0]};
+                geometry::Get3D_CrossPoint(o.top(0), o.top(1), o.top(2), {px[k], py[k], 0.0f},
+                                           {px[k], py[k], 100000.0f}, p);
+                sink.vertex(p);
+                bottom.push_back({p.x, p.y, t != 0.0f ? p.z - t : b});
+            }
+            sink.end();
+            bottoms.push_back(std::move(bottom));
+        }
+        if (o.closed) {
+            for (const auto& piece : bottoms) {
+                sink.normal(-N);
+                sink.begin(MeshPrimitive::TriangleFan);
+                for (const Vec3& p : piece) sink.vertex(p);
+                sink.end();
+            }
+        }
+        return;
+    }
+    std::vector<Vec3> face(n);
+    for (int i = 0; i < n; ++i) face[i] = o.top(i);
+    sink.normal(N);
+    sink.begin(MeshPrimitive::Polygon);
+    sink.vertexRun(face);
+    sink.end();
+    if (!o.closed) return;
+    for (int i = 0; i < n; ++i) face[i] = o.low(i);
+    sink.normal(-N);
+    sink.begin(MeshPrimitive::Polygon);
+    sink.vertexRun(face);
+    sink.end();
+}
+
+void GL_PrismEdge(MeshSink& sink, bool vertical, std::span<const float> X, std::span<const float> Y,
+                  float b, std::span<const float> H, float t) {
+    const Outline o(X, Y, b, H, t);
+    for (int i = 0; i < o.n; ++i) {
+        const int k = (i + 1) % o.n;
+        if (o.closed) GL_Line(sink, o.low(i), o.low(k));
+        GL_Line(sink, o.top(i), o.top(k));
+        if (vertical) GL_Line(sink, o.low(i), o.top(i));
+    }
+}
+
+}  // namespace plenova::view3d::models

@@ -1,0 +1,188 @@
+#include "view3d/models/tubes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "geometry/vector3d.h"
+#include "geometry/view_angles.h"
+#include "view3d/models/pipes.h"
+
+namespace plenova::view3d::models {
+
+using platform::MeshPrimitive;
+using platform::ShadeModel;
+
+void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& p2, int16_t N) {
+    AxisFrame f;
+    if (!MakeAxisFrame(p1, p2, f)) return;
+    if (!(r > 0.0f)) {
+        sink.normal({0.2f, 0.2f, 0.2f});
+        sink.begin(MeshPrimitive::Lines);
+        sink.vertex(p1);
+        sink.vertex(p2);
+        sink.end();
+        return;
+    }
+    if (N < 1) return;
+    std::vector<float> scratch;
+    const RingAngles ring = SingleStepRing(N, scratch);
+    std::array<Vec3, 64> fixed;
+    std::vector<Vec3> many;
+    if (N > 64) many.resize(N);
+    Vec3* dir = N > 64 ? many.data() : fixed.data();
+    for (int i = 0; i < N; ++i) dir[i] = f.c2 * ring.cos[i] + f.c3 * ring.sin[i];
+
+    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
+    for (int step = 0; step <= N; ++step) {
+        const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
+        strip[2 * step] = {dir[i], p1 + r * dir[i]};
+        strip[2 * step + 1] = {dir[i], p2 + r * dir[i]};
+    }
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    sink.normalVertexRun(strip);
+    sink.end();
+    if (caps) {
+        std::vector<Vec3> ring(N);
+        for (int end = 0; end < 2; ++end) {
+            for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
+            sink.normal(end == 0 ? -f.a : f.a);
+            sink.begin(MeshPrimitive::Polygon);
+            sink.vertexRun(ring);
+            sink.end();
+        }
+    }
+    sink.shadeModel(ShadeModel::Flat);
+}
+
+int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& points,
+                    std::vector<Vec3>& normals, int16_t N) {
+    Vec3 a;
+    if (N < 1 || !geometry::Normalize(Q - P, a)) return 1;
+    const float h = std::sqrt(a.x * a.x + a.y * a.y);
+    Vec3 u{1.0f, 0.0f, 0.0f}, v{0.0f, a.z, 0.0f};
+    if (h != 0.0f) {
+        u = {-a.y / h, a.x / h, 0.0f};
+        v = {-a.z * a.x / h, -a.z * a.y / h, h};
+    }
+    points.resize(std::size_t(N) + 1);
+    normals.resize(std::size_t(N) + 1);
+    std::vector<float> scratch;
+    const RingAngles ring = DoubleStepRing(N, scratch);
+    for (int i = 1; i <= N; ++i) {
+        // The normal is (point − P)/r, which is the unit direction itself.
+        normals[i] = u * ring.cos[i - 1] + v * ring.sin[i - 1];
+        points[i] = P + r * normals[i];
+    }
+    points[0] = points[N];
+    normals[0] = normals[N];
+    return 0;
+}
+
+void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3& T2, const Vec3& C,
+                 int16_t M, int16_t N) {
+    const float rho = geometry::Length(T1 - C);
+    if (!(rho > 0.0f) || M < 1) return;
+    Vec3 w;
+    if (geometry::Get3D_Normal(C, T1, T2, w) != 0) return;
+    Vec3 e1, e2;
+    if (!geometry::Normalize(T1 - C, e1) || !geometry::Normalize(T2 - C, e2)) return;
+    if (r != 0.0f && N < 1) return;
+    sink.shadeModel(ShadeModel::Smooth);
+
+    bool havePrevious = false;
+    Vec3 previousPoint;
+    std::vector<Vec3> points, normals;
+    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
+    std::vector<Vec3> cap(N > 0 ? N : 0);
+    for (int j = 0; j <= M; ++j) {
+        const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
+        Vec3 unit;
+        if (!geometry::Normalize(d, unit)) continue;
+        const Vec3 A = C + rho * unit;
+        if (r == 0.0f) {
+            if (havePrevious) GL_TubeSeg(sink, false, 0.0f, previousPoint, A, 6);
+            previousPoint = A;
+            havePrevious = true;
+            continue;
+        }
+        // The tangent along the arc, back towards T1: the normal of (C, A, A + 1000·w), which
+        // for w square to the bend's plane is the unit vector along (A − C) × w.
+        Vec3 t{0.0f, 0.0f, 1.0f};
+        geometry::Normalize(geometry::Cross(A - C, w), t);
+        if (GL_TubeRing(r, A, A + t, points, normals, N) != 0) continue;
+        // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
+        int nearest = 1;
+        const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
+        float best = squared(points[1]);
+        for (int i = 2; i <= N; ++i) {
+            const float dist = squared(points[i]);
+            if (dist < best) {
+                best = dist;
+                nearest = i;
+            }
+        }
+        // The turned ring goes straight into the strip's even places; the odd places hold the
+        // previous ring.
+        for (int i = 1, from = nearest; i <= N; ++i, from = from == N ? 1 : from + 1) {
+            strip[2 * i] = {normals[from], points[from]};
+        }
+        strip[0] = strip[2 * std::size_t(N)];
+        if (havePrevious) {
+            sink.begin(MeshPrimitive::QuadStrip);
+            sink.normalVertexRun(strip);
+            sink.end();
+        }
+        if (caps && (j == 0 || j == M)) {
+            for (int i = 1; i <= N; ++i) cap[i - 1] = strip[2 * i].position;
+            sink.normal(j == 0 ? t : -t);
+            sink.begin(MeshPrimitive::Polygon);
+            sink.vertexRun(cap);
+            sink.end();
+        }
+        for (int i = 0; i <= N; ++i) strip[2 * i + 1] = strip[2 * i];
+        havePrevious = true;
+    }
+    sink.shadeModel(ShadeModel::Flat);
+}
+
+void GL_Tube(MeshSink& sink, bool caps, float r, int16_t n, std::span<const float> x,
+             std::span<const float> y, std::span<const float> z, std::span<const float> BR) {
+    const int count = n <= 0 ? 0
+                             : static_cast<int>(std::min<std::size_t>(
+                                   {std::size_t(n), x.size(), y.size(), z.size(), BR.size()}));
+    if (count < 2) return;
+    std::vector<Vec3> P(count);
+    for (int i = 0; i < count; ++i) P[i] = {x[i], y[i], z[i]};
+    std::vector<float> setback(count, 0.0f);
+
+    for (int i = 1; i + 1 < count; ++i) {
+        Vec3 d1, d2;
+        if (!geometry::Normalize(P[i - 1] - P[i], d1) ||
+            !geometry::Normalize(P[i + 1] - P[i], d2)) {
+            continue;
+        }
+        const float k = geometry::Dot(d1, d2);
+        if (k <= -0.99f) continue;
+        const double theta = geometry::ArcCos(k);
+        const double half = std::sin(theta / 2.0);
+        if (half == 0.0) continue;
+        const float K = static_cast<float>(BR[i] / half);
+        setback[i] = static_cast<float>(K * std::cos(theta / 2.0));
+        Vec3 m;
+        if (!geometry::Normalize((d1 + d2) / 2.0f, m)) continue;
+        GL_TubeBend(sink, false, r, P[i] + setback[i] * d1, P[i] + setback[i] * d2, P[i] + K * m,
+                    kBendSteps, kBendRingSides);
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        Vec3 u;
+        if (!geometry::Normalize(P[i + 1] - P[i], u)) continue;
+        const Vec3 start = setback[i] > 0.0f ? P[i] + setback[i] * u : P[i];
+        const Vec3 end = setback[i + 1] > 0.0f ? P[i + 1] - setback[i + 1] * u : P[i + 1];
+        const bool capped = caps && (i == 0 || i + 2 == count);
+        GL_TubeSeg(sink, capped, r, start, end, kTubeSides);
+    }
+}
+
+}  // namespace plenova::view3d::models
