@@ -43,6 +43,7 @@ void PlanInputBinding::bindCommands() {
     h.clearEditedObject = [this] {
         shell_.ws.input.EditObjSyu.clear();
         shell_.ws.input.EditObjNo = 0;
+        shell_.ws.input.EditObjPointNo = 0;
     };
     h.Menu_InputCancel = [&input](int16_t i) { input.Menu_InputCancel(i); };
     h.setClickNum = [this](int16_t n) { shell_.ws.input.ClickNum = n; };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plan/draw_order.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 
@@ -63,6 +64,21 @@ void m_CWheel_MouseWheel(Workspace& ws, platform::Ui& ui, int iniVector, float M
     ws.ScaleY1 = MouseY - f * (MouseY - ws.ScaleY1);
     ws.ScaleY2 = MouseY - f * (MouseY - ws.ScaleY2);
     RequestRepaint(ws);
+}
+
+ScrollRange SetScrollDxDy(const Workspace& ws) {
+    const document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return {};
+    const document::PageData& page = doc.curPage();
+    PlanExtent extent;
+    if (!Get_Obj_MinMax(page, ws.RitsumenMode, extent) || !extent.isSet()) return {};
+    // The picture widens the extent by its true edges (an object extent at 0 is an extent).
+    if (page.Pic.contains(1) && page.Pic(1).ExistFlg != 0) {
+        const auto& pic = page.Pic(1);
+        extent.add(pic.X, pic.Y);
+        extent.add(double(pic.X) + pic.W, double(pic.Y) + pic.H);
+    }
+    return {extent.MinX, extent.MaxX, extent.MinY, extent.MaxY};
 }
 
 }  // namespace plenova::plan::input

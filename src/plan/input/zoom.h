@@ -26,4 +26,12 @@ void PlanScaleMove(Workspace& ws, float Dx, float Dy);
 void m_CWheel_MouseWheel(Workspace& ws, platform::Ui& ui, int iniVector, float MouseX,
                          float MouseY);
 
+// The scroll range of the scroll pad: the extent of the current page's objects, widened by
+// its background picture; all 0 for a page without objects (with or without a picture).
+struct ScrollRange {
+    float ScrollMinX = 0, ScrollMaxX = 0, ScrollMinY = 0, ScrollMaxY = 0;
+    bool operator==(const ScrollRange&) const = default;
+};
+ScrollRange SetScrollDxDy(const Workspace& ws);
+
 }  // namespace plenova::plan::input

@@ -196,3 +196,32 @@ TEST_F(InputTest, TheZoomedWindowShowsTheWholeBox) {
 
 }  // namespace
 }  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(InputTest, TheScrollRangeIsTheObjectsWidenedByThePicture) {
+    document::PageData& page = doc.curPage();
+    page.Pic.redimPreserve(1, 0);
+    page.Pic(1).ExistFlg = -1;
+    page.Pic(1).X = 100;
+    page.Pic(1).Y = -2000;
+    page.Pic(1).W = 60000;
+    page.Pic(1).H = 1000;
+    const ScrollRange r = SetScrollDxDy(ws);
+    // The pen starts at x 1000: the picture's left edge at 100 lies beyond it; the picture
+    // reaches 60100 to the right and down to -2000.
+    EXPECT_FLOAT_EQ(r.ScrollMinX, 100);
+    EXPECT_FLOAT_EQ(r.ScrollMaxX, 60100);
+    EXPECT_FLOAT_EQ(r.ScrollMinY, -2000);
+    // An object extent that starts at 0 is kept: a picture from 100 does not replace it.
+    doc.curPage().Zu(1).X(1) = 0;
+    EXPECT_FLOAT_EQ(SetScrollDxDy(ws).ScrollMinX, 0);
+    // Without objects, nothing, picture or not.
+    document::Document empty = document::NewDocument(50000, 30000);
+    Workspace bare(empty);
+    EXPECT_EQ(SetScrollDxDy(bare), ScrollRange{});
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing
