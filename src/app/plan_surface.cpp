@@ -40,9 +40,30 @@ int Modifiers(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? platform::kModAlt : 0);
 }
 
-// The virtual-key code of a key; 0 for keys the plan has no code for.
+// The virtual-key code of a key; 0 for keys the plan has no code for. Keypad digits and
+// operators have codes of their own (96..105, 106 *, 107 +, 109 -, 110 ., 111 /).
 int KeyCode(const QKeyEvent* e) {
-    switch (e->key()) {
+    const int k = e->key();
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+        switch (k) {
+            case Qt::Key_Asterisk: return 106;
+            case Qt::Key_Plus: return 107;
+            case Qt::Key_Minus: return 109;
+            case Qt::Key_Period: return 110;
+            case Qt::Key_Slash: return 111;
+            default: break;
+        }
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Insert: return 45;
         case Qt::Key_Escape:
             return platform::kKeyEscape;
         case Qt::Key_Space:
@@ -64,7 +85,6 @@ int KeyCode(const QKeyEvent* e) {
         default:
             break;
     }
-    const int k = e->key();
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     return 0;
 }

@@ -96,9 +96,6 @@ struct InputState {
     float ScrollDownX = 0, ScrollDownY = 0;
     float LastMoveX = 0, LastMoveY = 0;
 
-    std::string CurInputTool;  // the checked "SetMode_" tool
-    std::string CurColorTool;  // which colour the colour tools set ("ForeColor", ...)
-
     InpSetteiData InpSettei;
     CurrentDrawing Cur;
     uint8_t LastCraneKind = 0;  // the crane kind last chosen by the machine tool
