@@ -823,3 +823,76 @@ TEST_F(InputTest, In3DEveryEventGoesToTheNavigation) {
 
 }  // namespace
 }  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(InputTest, ReshapingSlopedFiguresDropsTheirSlopesAfterOneMessage) {
+    for (int16_t pos : {PosBox, fixture::PosPolygon}) {
+        document::ZukeiData& z = doc.curPage().Zu(doc.curPage().ObjList(pos).No);
+        z.Koubai = 1;
+        z.Takasa.redim(1, 4);
+        z.TopTakasa.redim(1, 4);
+        z.TopNum = 4;
+        z.Size2 = 300;
+    }
+    select({PosBox, fixture::PosPolygon});
+    ws.input.EditMode = "Box";
+    ws.input.EditMode2 = "BoxElastic";
+    ws.input.DragSw = -1;
+    ws.input.NowX = 8000;
+    ws.input.NowY = 1000;
+    release(7000, 500);
+    EXPECT_EQ(ports.fakeUi.messages(),
+              std::vector<std::string>{"変形に伴い、設定されている勾配は、解除されます。"});
+    for (int16_t pos : {PosBox, fixture::PosPolygon}) {
+        const document::ZukeiData& z = doc.curPage().Zu(doc.curPage().ObjList(pos).No);
+        EXPECT_EQ(z.Koubai, 0);
+        EXPECT_EQ(z.Takasa.count(), 2);
+        EXPECT_TRUE(z.TopTakasa.empty());
+        EXPECT_EQ(z.TopNum, 2);
+        EXPECT_EQ(z.Size2, 0);
+    }
+}
+
+TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
+    int duplicated = 0;
+    in.edits.duplicateInPlace = [&](PlanInput& p) {
+        ++duplicated;
+        // A copy of the box appended behind it and made the selection.
+        document::PageData& page = p.ws.document().curPage();
+        page.Zu.append(page.Zu(5));
+        page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = page.ZuCount;
+        page.ObjList.append(item);
+        page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
+        SelectClear(p.ws);
+        int16_t pos = page.ObjCount, data = 0;
+        ObjSelectSet(p.ws, "ZU", pos, "", data);
+    };
+    std::vector<std::string> ops;
+    in.edits.MoveObjectKettei = [&](PlanInput& p, std::string_view kind, int32_t no, float x0,
+                                    float y0, float x1, float y1, bool undo) {
+        ops.push_back(p.ws.input.EditMode2);
+        TranslateFigure(p, kind, no, x0, y0, x1, y1, undo);
+    };
+    select({PosBox});
+    ws.input.EditMode = "Box";
+    ws.input.EditMode2 = "Move";
+    ws.input.DragSw = -1;
+    ws.input.NowX = 9000;
+    ws.input.NowY = 2000;
+    release(12000, 2000, L, P::kModCtrl);
+    EXPECT_EQ(duplicated, 1);
+    EXPECT_EQ(ops, std::vector<std::string>{"Move"});
+    const document::PageData& page = doc.curPage();
+    EXPECT_FLOAT_EQ(page.Zu(5).X(1), 8000);              // the source stays
+    EXPECT_FLOAT_EQ(page.Zu(page.ZuCount).X(1), 11000);  // the duplicate moved
+    EXPECT_EQ(selected(), std::vector<int16_t>{page.ObjCount});
+    EXPECT_EQ(page.Zu(5).SelFlg, 0);
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing
