@@ -1200,6 +1200,7 @@ void PlanInput::key(const KeyEvent& e) {
     }
     switch (e.keyCode) {
         case platform::kKeySpace:
+            if (ports.walkMoveOn()) break;
             m_CWheel_MouseWheel(ws, ports.ui(), e.modifiers != 0 ? -1 : 1, in.MouseX, in.MouseY);
             if (ws.RefreshFlg != 0) requestRepaint();
             break;
