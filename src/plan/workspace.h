@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct SelectKey {
     std::string text() const { return std::to_string(ObjNo) + Kind; }
     auto operator<=>(const SelectKey&) const = default;
     bool operator==(const SelectKey&) const = default;
+};
+
+struct SelectKeyHash {
+    std::size_t operator()(const SelectKey& k) const {
+        return std::hash<std::string>{}(k.Kind) * 31u + static_cast<uint16_t>(k.ObjNo);
+    }
 };
 
 // One selected object: kind code ("ZU", "MC", "RT", "AS", "KK", "GT"), draw-order position and
@@ -93,7 +100,7 @@ class SelectCollection {
 
   private:
     std::vector<SelectEntry> entries_;
-    std::set<SelectKey> keys_;
+    std::unordered_set<SelectKey, SelectKeyHash> keys_;
 };
 
 // The decoded background picture of the plan, kept between repaints. It holds the picture of
