@@ -968,6 +968,15 @@ void PlanInput::release(const MouseEvent& e) {
     ports.setPointer(kPointerDefault);
 }
 
+bool PlanInput::canCommit(const std::string& op) const {
+    // A drag commits (and records its undo step) only through the operations plugged in; a
+    // copy needs its duplicates first, or it would move the originals.
+    if (op == "EditDistance" || op == "PitchCopy")
+        return static_cast<bool>(edits.completeDistanceDrag);
+    if (!edits.MoveObjectKettei) return false;
+    return op != "Copy" || static_cast<bool>(edits.duplicateInPlace);
+}
+
 void PlanInput::completeDrag(const MouseEvent& e) {
     InputState& in = ws.input;
     const float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
@@ -998,7 +1007,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
             ClickObjectCheck(ws, view(), true, x, y, x2, y2, ws.SelectObjects, nullptr,
                              e.modifiers != 0 ? -1 : 0);
         }
-    } else if (ws.document().hasPage(ws.document().CurPageNo)) {
+    } else if (ws.document().hasPage(ws.document().CurPageNo) && canCommit(op)) {
         ports.saveUndo({"AllObject_1"});
         const document::PageData& page = ws.document().curPage();
         const int16_t counts[6] = {page.ZuCount, page.McCount, page.RtCount,
@@ -1152,6 +1161,7 @@ void PlanInput::doubleClick(const MouseEvent& e) {
 
 void PlanInput::nudge(int keyCode) {
     InputState& in = ws.input;
+    if (!edits.MoveObjectKettei) return;  // nothing could move: no undo step either
     in.EditMode2 = "Move";
     const float s = static_cast<float>(unitsPerPixel() / 2);
     float dx = 0, dy = 0;

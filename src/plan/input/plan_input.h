@@ -225,6 +225,7 @@ class PlanInput {
     void release(const platform::MouseEvent& e);
     void doubleClick(const platform::MouseEvent& e);
     void completeDrag(const platform::MouseEvent& e);
+    bool canCommit(const std::string& op) const;
     void completeOneObjectEdit(const platform::MouseEvent& e);
     void dropSlopes();
     void drawZoomBox(platform::Canvas& c, const platform::MouseEvent& e);

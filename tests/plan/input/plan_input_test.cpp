@@ -828,6 +828,8 @@ namespace plenova::plan::input::testing {
 namespace {
 
 TEST_F(InputTest, ReshapingSlopedFiguresDropsTheirSlopesAfterOneMessage) {
+    in.edits.MoveObjectKettei = [](PlanInput&, std::string_view, int32_t, float, float, float,
+                                   float, bool) {};  // the reshape itself is not looked at here
     for (int16_t pos : {PosBox, fixture::PosPolygon}) {
         document::ZukeiData& z = doc.curPage().Zu(doc.curPage().ObjList(pos).No);
         z.Koubai = 1;
@@ -892,6 +894,44 @@ TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
     EXPECT_FLOAT_EQ(page.Zu(page.ZuCount).X(1), 11000);  // the duplicate moved
     EXPECT_EQ(selected(), std::vector<int16_t>{page.ObjCount});
     EXPECT_EQ(page.Zu(5).SelFlg, 0);
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(InputTest, WithoutItsEditOperationADragRecordsNothing) {
+    struct Case {
+        const char* op;
+        bool move, duplicate;
+        bool undo;
+    };
+    for (const Case c : {Case{"Move", false, false, false}, Case{"Copy", true, false, false},
+                         Case{"Copy", true, true, true}, Case{"Move", true, false, true}}) {
+        ports.undo.clear();
+        in.edits = {};
+        if (c.move) in.edits.MoveObjectKettei = TranslateFigure;
+        if (c.duplicate) in.edits.duplicateInPlace = [](PlanInput&) {};
+        SelectClear(ws);
+        select({PosBox});
+        ws.input.EditMode = "Box";
+        ws.input.EditMode2 = c.op;
+        ws.input.DragSw = -1;
+        ws.input.NowX = 9000;
+        ws.input.NowY = 2000;
+        release(9500, 2500, L, std::string(c.op) == "Copy" ? P::kModCtrl : 0);
+        EXPECT_EQ(!ports.undo.empty(), c.undo) << c.op << c.move << c.duplicate;
+        // A copy never moves the originals.
+        if (std::string(c.op) == "Copy")
+            EXPECT_FLOAT_EQ(doc.curPage().Zu(5).X(1), c.duplicate ? 8500 : 8000);
+        doc.curPage().Zu(5).X(1) = 8000;
+    }
+    ports.undo.clear();
+    in.edits = {};
+    keyDown(P::kKeyRight);
+    EXPECT_TRUE(ports.undo.empty());
 }
 
 }  // namespace
