@@ -18,6 +18,7 @@
 #include "app/plan_surface.h"
 #include "app/small_dialogs.h"
 #include "app/start_dialog.h"
+#include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/wheel_mouse.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     shell.dispatcher.hooks.Dlg_Option = [this](OptionValues& v, bool) {
         return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
+    InstallStructuralImport(shell);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

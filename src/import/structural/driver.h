@@ -1,0 +1,68 @@
+#pragma once
+// The structural-calculation import: from the input folder of the structural-design product
+// (the main input "ferroxa.inp", the column-angle file "tv5.inp" or "tv4.inp" beside it) to
+// the member hand-off file, which the member builder turns into the objects of a new document.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "import/members/member_records.h"
+#include "import/structural/import_tables.h"
+#include "platform/ui.h"
+
+namespace plenova::import::structural {
+
+inline constexpr const char* kMainInputName = "ferroxa.inp";
+inline constexpr const char* kColumnAngleName5 = "tv5.inp";
+inline constexpr const char* kColumnAngleName4 = "tv4.inp";
+inline constexpr const char* kPileInputName = "HW5.inp";
+inline constexpr const char* kHandOffFileName = "Zenbo_Temp@@@.mem";
+inline constexpr const char* kNoMainInputMessage =
+    "指定フォルダー内に「ferroxa.inp」ファイルが存在しません。";
+
+// What the import needs of the program around it.
+struct StructuralImportHost {
+    platform::Ui* ui = nullptr;
+    std::string appTitle;  // title of the hand-off reader's message boxes
+    // The shell's "New": closes the document (after its save prompt) and starts an empty one.
+    // False when the user cancelled, saving failed or the elevation mode is active.
+    std::function<bool()> newDocument;
+    // Builds the grid lines, floors and members of the hand-off tables on the current page.
+    std::function<void(const members::MemTables&)> buildObjects;
+    std::string listDir;    // the catalogue folder; "" reads no catalogue
+    std::string runFolder;  // where the hand-off file is written (and deleted again)
+};
+
+// The state one import leaves for the next (the tables of the last import and the column-angle
+// file path, which the import dialog also sets).
+struct StructuralImport {
+    ImportTables tables;
+    std::string ColAngleInpFile;
+    std::string Hw5InpFile;  // the pile and foundation file of the last import
+};
+
+// The last steps of the conversion. Girder ends on floor 1: a girder of the lowest floor that
+// meets an RC or SRC girder running across at its end is drawn to that girder's face, or to
+// the node when the line goes on. Then columns and girders without a section are dropped.
+void GirderEndsOnFloor1(ImportTables& t);
+void DropMembersWithoutSection(ImportTables& t);
+
+// The file named `name` in `folder`, found without regard to letter case; "" when none.
+std::string FindInputFile(const std::string& folder, const std::string& name);
+
+// Zenbo_ReadInp: reads the main input and converts it into the tables. 0 when the main input
+// cannot be read (after the open-error box) or its grid is unusable (after a warning box with
+// the condition, "Error : TxListNum ≦0" …); -1 when every step ran.
+int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string& path);
+
+// Zenbo_Import: the whole import of the main input at `path`. 0 when "New" was cancelled or
+// when reading, writing or reading back failed (the new empty document then stays and no
+// hand-off file is left); -1 when the objects were built and the view is to be fitted.
+int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host, const std::string& path);
+
+// The tool's folder choice: asks for the input folder (starting at `initialDir`) and refuses a
+// folder without "ferroxa.inp". The path of the main input, or "" when cancelled or refused.
+std::string Zenbo_ImportDlg_Show(platform::Ui& ui, const std::string& initialDir);
+
+}  // namespace plenova::import::structural

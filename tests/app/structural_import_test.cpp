@@ -1,0 +1,53 @@
+#include "app/structural_import.h"
+
+#include <gtest/gtest.h>
+
+#include "import/structural/driver.h"
+#include "shell_fixture.h"
+
+namespace plenova::app::testing {
+namespace {
+
+class StructuralImportTool : public ShellFixture, public ::testing::Test {
+  protected:
+    StructuralImportTool() {
+        InstallStructuralImport(*shell);
+        input = root / "input";
+        fs::create_directories(input);
+    }
+    void writeInput(const char* text) {
+        std::ofstream(input / "ferroxa.inp", std::ios::binary) << text;
+    }
+    fs::path input;
+};
+
+constexpr const char* kGrid = "SHA1 2 2 2\nSHA2 X A B Y 1 2 Z 1F 2F\nSHA3 X 600 Y 800 Z 350\n";
+
+TEST_F(StructuralImportTool, ChosenFolderIsImportedIntoANewDocument) {
+    writeInput(kGrid);
+    ui.fileAnswers.push_back(input.string());
+    ASSERT_TRUE(shell->dispatcher.hooks.Zenbo_ImportDlg());
+    const auto& page = shell->doc.curPage();
+    EXPECT_EQ(page.KaiCount, 2);
+    EXPECT_GT(page.ZuCount, 0);
+    EXPECT_TRUE(ui.messages().empty());
+    // The hand-off file does not stay in the run folder.
+    const fs::path handOffDir = shell->run ? shell->run->path() : paths->folders().cache;
+    for (const auto& e : fs::directory_iterator(handOffDir))
+        EXPECT_NE(e.path().filename(), import::structural::kHandOffFileName);
+}
+
+TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
+    ui.fileAnswers.push_back(input.string());
+    EXPECT_FALSE(shell->dispatcher.hooks.Zenbo_ImportDlg());
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::structural::kNoMainInputMessage}));
+}
+
+TEST_F(StructuralImportTool, StartUpEntryImportsTheNamedInput) {
+    writeInput(kGrid);
+    ASSERT_TRUE(shell->hooks.Zenbo_Import(*shell, (input / "ferroxa.inp").string()));
+    EXPECT_EQ(shell->doc.curPage().KaiCount, 2);
+}
+
+}  // namespace
+}  // namespace plenova::app::testing
