@@ -12,7 +12,9 @@ namespace members = plenova::import::members;
 
 namespace {
 
-std::string Fixture(const char* name) { return std::string(PLENOVA_FIXTURES_DIR) + "/stb/" + name; }
+std::string Fixture(const char* name) {
+    return std::string(PLENOVA_FIXTURES_DIR) + "/stb/" + name;
+}
 
 struct SampleCase {
     const char* file;
@@ -55,10 +57,11 @@ TEST_P(Samples, ImportTheirGridStoriesAndMembers) {
         EXPECT_LT(s.out.MemStories(k - 1).Takasa, s.out.MemStories(k).Takasa);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stb, Samples,
-    ::testing::Values(SampleCase{"s-braces-walls-v1.3.stb", 2, 10, 7, 177, 30, 44, 41, 24, 18, 20},
-                      SampleCase{"rc-declared-shiftjis-v1.3.stb", 4, 5, 5, 275, 57, 107, 29, 64, 18, 0}));
+INSTANTIATE_TEST_SUITE_P(Stb, Samples,
+                         ::testing::Values(SampleCase{"s-braces-walls-v1.3.stb", 2, 10, 7, 177, 30,
+                                                      44, 41, 24, 18, 20},
+                                           SampleCase{"rc-declared-shiftjis-v1.3.stb", 4, 5, 5, 275,
+                                                      57, 107, 29, 64, 18, 0}));
 
 TEST(Samples, Version2FileIsRefusedWithTheMissingAxesMessage) {
     plenova::testing::FakeUi ui;
