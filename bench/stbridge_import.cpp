@@ -4,8 +4,8 @@
 // 5,000 members (columns, girders, small beams and slabs of ten stories).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,16 +19,13 @@ using namespace plenova::import::stbridge;
 namespace {
 
 std::string Sample() {
-    const char* env = std::getenv("PLENOVA_FIXTURES_DIR");
-    const std::filesystem::path dir =
-        env ? std::filesystem::path(env)
-            : std::filesystem::path(__FILE__).parent_path() / "../../shared/fixtures";
+    const std::filesystem::path dir = PLENOVA_FIXTURES_DIR;
     std::ifstream in(dir / "stb/rc-declared-shiftjis-v1.3.stb", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Generated(int wanted) {
-    constexpr int kN = 10, kStories = 11;
+    constexpr int kN = 10, kStories = 15;
     auto id = [](int s, int i, int j) { return 1 + s * kN * kN + i * kN + j; };
     std::string x =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"1.4.00\">"
@@ -113,10 +110,17 @@ const std::string& Input(int which) {
 
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    std::size_t elements = 0;
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default));
+        std::string text = bytes;  // parsed in place, as the import does
+        const pugi::xml_parse_result r = doc.load_buffer_inplace(
+            text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(r.status);
+        if (elements == 0)
+            for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) ++elements;
     }
+    benchmark::DoNotOptimize(elements);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_PugixmlParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -136,4 +140,15 @@ BENCHMARK(BM_StbImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Both sides allocate and free about a megabyte per run; without these settings the allocator
+// hands the memory back to the system after each run and the next run pays page faults, which
+// swamps the parse being measured.
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
