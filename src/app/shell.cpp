@@ -91,6 +91,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     dispatcher.hooks.closeMainWindow = [this] { HostOf(*this).closeMainWindow(); };
     dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
     dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
+    dispatcher.hooks.exportDxf = [this] { ExportDxf(*this); };
     // The tab scroll commands of the page menu; the other page commands come with the page
     // command handler.
     dispatcher.hooks.Menu_Page = [this](const std::string& name, int16_t) {
@@ -131,6 +132,21 @@ void Shell::updateRecentTools() {
 
 void Shell::refreshShellTools() {
     updateRecentTools();
+}
+
+void ExportDxf(Shell& shell) {
+    if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
+    exports::dxf::DxfCommandContext ctx{
+        shell.ui, shell.doc, {}, shell.settings.DataDir, [&shell](bool busy) {
+            HostOf(shell).setBusyCursor(busy);
+        }};
+    ctx.source.page = &shell.doc.curPage();
+    ctx.source.RitsumenMode = shell.ws.RitsumenMode;
+    if (shell.ws.RitsumenMode == -1 && shell.ws.PlanPages.contains(shell.ws.PlanCurPageNo))
+        ctx.source.planPage = &shell.ws.PlanPages(shell.ws.PlanCurPageNo);
+    ctx.source.TextureNum = shell.doc.TextureNum;
+    ctx.source.SheetStyle = shell.settings.SheetStyle;
+    exports::dxf::Export_DXF(shell.dxf, ctx);
 }
 
 bool WindowPlacementFits(const Settings& s, int32_t screenWidth, int32_t screenHeight) {

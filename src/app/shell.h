@@ -25,6 +25,7 @@
 #include "document/document.h"
 #include "document/file_helpers.h"
 #include "document/undo.h"
+#include "export/dxf/dxf_export.h"
 #include "plan/workspace.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -173,6 +174,8 @@ class Shell {
     int16_t UnloadCancelSw = 0;
     // Per tab position in the elevation mode, the page shown there.
     platform::BoundedArray<int16_t> TabPageNo;
+    // The DXF export's folder and layer table, kept for the run.
+    exports::dxf::DxfExportState dxf;
 
     // The window caption: the title, and for a saved document "(" + its path + ")".
     std::string windowCaption() const;
@@ -193,6 +196,9 @@ class Shell {
     // An undo snapshot of the named parts of the current page, recorded before they change.
     void UndoData_Save(const std::string& keyword);
 };
+
+// "Export_DXF": the current page (the elevation sheet in the elevation mode) as a DXF file.
+void ExportDxf(Shell& shell);
 
 // The first document of a run before anything is opened: one page "1" with only "G.L.", the
 // program's catalogues and default categories.

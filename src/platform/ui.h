@@ -25,6 +25,9 @@ struct FileDialogRequest {
     std::string initialName;
     std::vector<FileFilter> filters;
     int filterIndex = 0;  // 0-based
+    // Save dialogs: added to a chosen name without an extension ("DXF"), before the dialog asks
+    // whether to replace an existing file, so that it asks about the file really written.
+    std::string defaultSuffix;
 };
 
 struct ScreenPoint {

@@ -144,6 +144,16 @@ std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
 
 std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
     QString selected = SelectedFilter(request);
+    if (!request.defaultSuffix.empty()) {
+        QFileDialog dialog(parent_, Q(request.title), InitialPath(request),
+                           FileDialogFilter(request.filters));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(Q(request.defaultSuffix));
+        dialog.selectNameFilter(selected);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return S(dialog.selectedFiles().first());
+    }
     const QString path =
         QFileDialog::getSaveFileName(parent_, Q(request.title), InitialPath(request),
                                      FileDialogFilter(request.filters), &selected);
