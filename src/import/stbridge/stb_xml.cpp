@@ -103,6 +103,18 @@ std::size_t BadUtf8Offset(std::string_view s) {
     return i;
 }
 
+bool IsAscii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & 0x8080808080808080ull) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
+
 bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -170,6 +182,7 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
         return std::string(s);
     };
     auto cp932 = [&](std::string_view s) -> std::optional<std::string> {
+        if (IsAscii(s)) return std::string(s);  // ASCII reads the same in CP932
         if (IconvStrict("CP932", s, out, offset) != Conv::Ok) return std::nullopt;
         return out;
     };
