@@ -265,4 +265,36 @@ TEST(StbReader, ConcreteSectionsFiguresAndBars) {
     EXPECT_EQ(p.D_extended_foot, 1200.0f);
 }
 
+TEST(StbReader, BeamBarsAtAnUnknownPositionAreReportedAndSkipped) {
+    plenova::testing::FakeUi ui;
+    const StbModel m =
+        Read(Doc("<StbSections><StbSecBeam_SRC id='1' name='SG1'><StbSecBar_Arrangement>"
+                 "<StbSecBeam_Start_End_Section pos='MIDDLE' count_web='1' pitch_stirrup='2'/>"
+                 "</StbSecBar_Arrangement></StbSecBeam_SRC></StbSections>"),
+             &ui);
+    EXPECT_EQ(m.StbSecBeamSrcList.at(0).Bars.count_web, (std::array<int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{
+                  "SG1\rcount_web=1 : 位置がありません。\rSub STBridgeSekectionsGet",
+                  "SG1\rpitch_stirrup=2 : 位置がありません。\rSub STBridgeSekectionsGet"}));
+}
+
+TEST(StbReader, RefusalsLeaveTheModelEmpty) {
+    const std::string cases[] = {
+        "<ST_BRIDGE><StbModel><StbNodes><StbNode id='1'/></StbNodes>",  // cut short
+        "<?xml version='1.0'?><Other><StbModel><StbNodes><StbNode "
+        "id='1'/></StbNodes></StbModel></Other>",
+        "",
+    };
+    for (const std::string& text : cases) {
+        plenova::testing::FakeUi ui;
+        StbModel m;
+        m.StbNodeList.resize(3);
+        EXPECT_EQ(Stb_ReadXmlBytes(m, {&ui, "Plenova"}, text), 0) << text;
+        EXPECT_TRUE(m.StbNodeList.empty()) << text;
+        EXPECT_EQ(ui.messages().size(), 1u) << text;
+        EXPECT_EQ(ui.log.at(0).title, "Plenova");
+    }
+}
+
 }  // namespace
