@@ -20,6 +20,7 @@
 #include "app/plan_surface.h"
 #include "app/small_dialogs.h"
 #include "app/start_dialog.h"
+#include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
         return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
     InstallStructuralImport(shell);
+    InstallStbridgeImport(shell);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
