@@ -13,7 +13,9 @@ void GL_RotatePoint(float& x, float& y, float cx, float cy, float degrees) {
     y = cy + s * dx + c * dy;
 }
 
-float GL_DegToRad(float degrees) { return degrees * 3.1415926f / 180.0f; }
+float GL_DegToRad(float degrees) {
+    return degrees * 3.1415926f / 180.0f;
+}
 
 float GL_Angle2P(float x1, float y1, float x2, float y2) {
     const float dx = x2 - x1, dy = y2 - y1;

@@ -48,10 +48,10 @@ struct BoxBuilder {
 };
 
 void AddFigure(const document::ZukeiData& z, BoxBuilder& box) {
-    const int32_t n = (z.Syu == document::ZukeiData::SyuLine ||
-                       z.Syu == document::ZukeiData::SyuDimension)
-                          ? 2
-                          : z.PointNum;
+    const int32_t n =
+        (z.Syu == document::ZukeiData::SyuLine || z.Syu == document::ZukeiData::SyuDimension)
+            ? 2
+            : z.PointNum;
     for (int32_t i = 1; i <= n; ++i) {
         if (!z.X.contains(i) || !z.Y.contains(i)) continue;
         const float h = z.Takasa.contains(i) ? z.Takasa(i) : 0.0f;
@@ -228,7 +228,8 @@ Mat4 CameraMatrix(const CameraState& cam) {
 }
 
 Mat4 ModelViewMatrix(const CameraState& cam) {
-    return CameraMatrix(cam) * Mat4::Translation({-cam.GL_CenterX, -cam.GL_CenterY, -cam.GL_CenterZ});
+    return CameraMatrix(cam) *
+           Mat4::Translation({-cam.GL_CenterX, -cam.GL_CenterY, -cam.GL_CenterZ});
 }
 
 void StorePageCamera(const CameraState& cam, PageData& page) {
@@ -244,7 +245,7 @@ void StorePageCamera(const CameraState& cam, PageData& page) {
 }
 
 void LoadPageCamera(CameraState& cam, const PageData& page) {
-    if (page.CamFlg == 0) {
+    if (page.CamFlg == 0 && page.CamDistance == 0) {
         cam.GL_RotX = -90;
         return;
     }

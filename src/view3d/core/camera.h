@@ -14,9 +14,9 @@ namespace plenova::view3d::core {
 
 struct CameraState {
     float GL_CenterX = 0, GL_CenterY = 0, GL_CenterZ = 0;  // rotation centre, page coordinates
-    double GL_RotZ = 0;      // azimuth, degrees
-    double GL_RotX = 0;      // tilt, degrees; 0 looks straight down
-    double GL_Distance = 0;  // eye to centre along the view axis
+    double GL_RotZ = 0;                                    // azimuth, degrees
+    double GL_RotX = 0;                                    // tilt, degrees; 0 looks straight down
+    double GL_Distance = 0;                                // eye to centre along the view axis
     float GL_PanX = 0, GL_PanY = 0;
     int16_t GL_WalkMode = 0;  // 1 walk camera, else orbit camera
     float GL_EyeX = 0, GL_EyeY = -50000, GL_EyeZ = 2000;

@@ -127,8 +127,8 @@ NavResult Navigator::GL_MouseMove(int button, int shift, float x, float y) {
             drag.GL_ViewChanged = true;
             const float h = 100 * DX / W, v = 100 * DY / H;
             const float rr = std::hypot(c.GL_TargetX - c.GL_EyeX, c.GL_TargetY - c.GL_EyeY);
-            const float t = GL_Angle2P(c.GL_EyeX, c.GL_EyeY, c.GL_TargetX, c.GL_TargetY) -
-                            h * 3.1415926f / 180;
+            const float t =
+                GL_Angle2P(c.GL_EyeX, c.GL_EyeY, c.GL_TargetX, c.GL_TargetY) - h * 3.1415926f / 180;
             c.GL_TargetX = c.GL_EyeX + rr * std::cos(t);
             c.GL_TargetY = c.GL_EyeY + rr * std::sin(t);
             const float phi = GL_Angle2P(0, c.GL_EyeZ, rr, c.GL_TargetZ) - v * 3.1415926f / 180;

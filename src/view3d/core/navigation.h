@@ -22,10 +22,10 @@ struct DragState {
 
 // What a step asks of the view.
 struct NavResult {
-    bool render = false;       // draw one frame
-    bool repaint = false;      // repaint the window (end of a drag: the full-quality frame)
-    bool fit = false;          // full camera fit, then a frame
-    bool sizeCursor = false;   // the four-way size pointer
+    bool render = false;      // draw one frame
+    bool repaint = false;     // repaint the window (end of a drag: the full-quality frame)
+    bool fit = false;         // full camera fit, then a frame
+    bool sizeCursor = false;  // the four-way size pointer
     bool defaultCursor = false;
     std::string errorMessage;  // shown with the error icon
 };

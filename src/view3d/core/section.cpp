@@ -61,8 +61,8 @@ namespace {
 
 // The section line across the view, cut to the limit rectangle: A where it starts, B the other.
 void SectionLine(const CameraState& cam, float& ax, float& ay, float& bx, float& by) {
-    const float M = std::max(cam.GL_LimitMax[0] - cam.GL_LimitMin[0],
-                             cam.GL_LimitMax[1] - cam.GL_LimitMin[1]);
+    const float M =
+        std::max(cam.GL_LimitMax[0] - cam.GL_LimitMin[0], cam.GL_LimitMax[1] - cam.GL_LimitMin[1]);
     const float y0 = cam.GL_CenterY - 0.1f * M;
     float x1 = -100000, y1 = y0, x2 = 100000, y2 = y0;
     const float angle = cam.GL_WalkMode == 1

@@ -13,24 +13,30 @@
 namespace plenova::view3d::core {
 
 struct GLClipPlaneRec {
-    int16_t PlaneFlg = 0;   // -1 enabled
-    int16_t PlaneSide = -1; // on which side of the line point 2 lies
+    int16_t PlaneFlg = 0;    // -1 enabled
+    int16_t PlaneSide = -1;  // on which side of the line point 2 lies
     std::array<float, 4> PlaneX{};
     std::array<float, 4> PlaneY{};
     std::array<double, 4> PlaneEq{};  // a·x + b·y + c·z + d ≥ 0 is kept
 };
 
 struct GLClipSetRec {
-    int16_t ClipMode = 0;  // 0 off, 2 on
+    int16_t ClipMode = 0;                       // 0 off, 2 on
     std::array<GLClipPlaneRec, 5> ClipPlane{};  // 1..4 used
     std::array<int16_t, 2> ClipLevelFlg{};      // lower, upper
     std::array<float, 2> ClipLevelH{};
-    std::array<int16_t, 8> ClipListFlg{};       // 1..7 per list kind
+    std::array<int16_t, 8> ClipListFlg{};  // 1..7 per list kind
 };
 
 // List kinds of the scene's display lists.
-enum ListKind : int { ListObjects = 1, ListEdges = 2, ListGround = 3, ListFrame = 5, ListTexts = 6,
-                      ListBillboards = 7 };
+enum ListKind : int {
+    ListObjects = 1,
+    ListEdges = 2,
+    ListGround = 3,
+    ListFrame = 5,
+    ListTexts = 6,
+    ListBillboards = 7
+};
 
 struct SectionState {
     GLClipSetRec GL_ClipSet;
