@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "app/view3d_binding.h"
 #include "app/wheel_mouse.h"
 #include "plan/repaint.h"
 
@@ -34,9 +36,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    plan_ = new PlanSurface(shell, central);
+    auto* views = new QStackedWidget(central);
+    plan_ = new PlanSurface(shell, views);
+    views->addWidget(plan_);
     tabs_ = new TabStrip(shell, central);
-    layout->addWidget(plan_, 1);
+    layout->addWidget(views, 1);
     layout->addWidget(tabs_);
     setCentralWidget(central);
     marker_ = new QLabel(plan_);
@@ -57,6 +61,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
         return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
     InstallStructuralImport(shell);
+    view3d_ = InstallView3D(shell, *this, *views);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -13,6 +13,10 @@
 
 class QLabel;
 
+namespace plenova::view3d {
+class View3DWidget;
+}
+
 namespace plenova::app {
 
 class PlanSurface;
@@ -46,6 +50,7 @@ class MainWindow : public QMainWindow, public ShellHost {
 
     Shell& shell() { return shell_; }
     PlanSurface* plan() const { return plan_; }
+    view3d::View3DWidget* view3d() const { return view3d_; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }
@@ -92,6 +97,7 @@ class MainWindow : public QMainWindow, public ShellHost {
 
     Shell& shell_;
     PlanSurface* plan_ = nullptr;
+    view3d::View3DWidget* view3d_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
