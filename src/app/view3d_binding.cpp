@@ -1,6 +1,5 @@
 #include "app/view3d_binding.h"
 
-#include <QMessageBox>
 #include <QStackedWidget>
 
 #include "app/main_window.h"
@@ -22,8 +21,8 @@ view3d::View3DWidget* InstallView3D(Shell& shell, MainWindow& window, QStackedWi
     auto* view = new view3d::View3DWidget(&stack);
     stack.addWidget(view);
     view->setDocument(&shell.doc);
-    view->showError = [&window](const std::string& text) {
-        QMessageBox::critical(&window, QString(), QString::fromStdString(text));
+    view->showError = [&shell](const std::string& text) {
+        shell.ui.message(text, "", platform::MsgButtons::Ok, platform::MsgIcon::Critical);
     };
     Shell* s = &shell;
     QStackedWidget* st = &stack;
