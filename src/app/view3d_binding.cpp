@@ -1,10 +1,14 @@
 #include "app/view3d_binding.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 
 #include "app/main_window.h"
+#include "app/pages.h"
 #include "app/plan_surface.h"
 #include "app/shell.h"
+#include "app/tab_strip.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -79,6 +83,42 @@ view3d::View3DWidget* InstallView3D(Shell& shell, MainWindow& window, QStackedWi
         view->renderFrame();
     };
     d.setWalkMode = [view](int16_t mode) { view->camera().GL_WalkMode = mode; };
+    // The slide show: the pages from the current one (from the first when the current one is
+    // the last) to the last, one every `seconds`, with only the stop tool enabled meanwhile.
+    d.SlideShow_Do = [s, view, &window](float seconds) {
+        if (s->doc.DocPageCount <= 1) return;
+        auto slideOn = [&](bool on) {
+            s->ws.SlideShowSw = on ? -1 : 0;
+            platform::BandRef band = s->tools.band("Band3D");
+            for (int i = 0; i < band.toolCount(); ++i) {
+                platform::ToolRef t = band.toolAt(i);
+                if (!t.visible()) continue;
+                t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
+            }
+            window.tabStrip()->setEnabled(!on);
+            window.plan()->setEnabled(!on);
+            view->setEnabled(!on);
+        };
+        DispatchState& state = s->dispatcher.state;
+        slideOn(true);
+        if (s->doc.hasPage(s->doc.CurPageNo) && view->camera().GL_Distance != 0)
+            view3d::core::StorePageCamera(view->camera(), s->doc.curPage());
+        state.SlideStopFlg = 0;
+        const int16_t first = s->doc.CurPageNo >= s->doc.DocPageCount ? 1 : s->doc.CurPageNo;
+        for (int16_t p = first; p <= s->doc.DocPageCount; ++p) {
+            QCoreApplication::processEvents();
+            if (state.SlideStopFlg != 0) break;
+            QElapsedTimer shown;
+            shown.start();
+            Page_Henkou(*s, p);
+            QCoreApplication::processEvents();
+            if (state.SlideStopFlg != 0) break;
+            while (shown.elapsed() < static_cast<qint64>(seconds * 1000) && state.SlideStopFlg == 0)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        state.SlideStopFlg = 0;
+        slideOn(false);
+    };
     shell.hooks.PageChange3D = [view](Shell&, bool before) { view->pageChanged(before); };
     shell.hooks.View_3D = [view](Shell&) {
         view->invalidateLists();

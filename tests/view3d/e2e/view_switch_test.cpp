@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/pages.h"
 #include "app/plan_surface.h"
+#include "app/tab_strip.h"
 #include "document/document_file.h"
 #include "view3d/view3d_widget.h"
 
@@ -113,6 +114,15 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     EXPECT_EQ(view->camera().GL_RotZ, 1);
     EXPECT_EQ(view->camera().GL_RotX, -110);
     EXPECT_EQ(shell->doc.DocPages(2).CamRotZ, 45);
+
+    // The slide show runs from the current page to the last and gives the window back.
+    shell->dispatcher.state.SlideTime = 0.05f;
+    window->runCommand("SlideShow_Start");
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_EQ(shell->ws.SlideShowSw, 0);
+    EXPECT_TRUE(window->tabStrip()->isEnabled());
+    EXPECT_TRUE(view->isEnabled());
+    Page_Henkou(*shell, 1);
 
     // Back to the plan and into 3D again: the page's view is still there.
     window->runCommand("2D");
