@@ -61,7 +61,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
         return ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
     };
     InstallStructuralImport(shell);
-    view3d_ = InstallView3D(shell, *this, *views);
+    InstallView3D(shell, *this, *views);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

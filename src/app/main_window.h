@@ -50,7 +50,9 @@ class MainWindow : public QMainWindow, public ShellHost {
 
     Shell& shell() { return shell_; }
     PlanSurface* plan() const { return plan_; }
+    // The 3D view, once it has been entered (nullptr before, and without OpenGL).
     view3d::View3DWidget* view3d() const { return view3d_; }
+    void setView3D(view3d::View3DWidget* view) { view3d_ = view; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }

@@ -15,7 +15,7 @@ class MainWindow;
 class PlanSurface;
 class Shell;
 
-// Installs the 3D view beside the plan surface in `stack` and fills the shell's 3D hooks.
-view3d::View3DWidget* InstallView3D(Shell& shell, MainWindow& window, QStackedWidget& stack);
+// Fills the shell's 3D hooks; the 3D view joins the plan surface in `stack` on its first entry.
+void InstallView3D(Shell& shell, MainWindow& window, QStackedWidget& stack);
 
 }  // namespace plenova::app

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
@@ -13,7 +14,6 @@
 namespace plenova::view3d {
 
 namespace {
-constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
 
 double NowSeconds() {
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
@@ -41,6 +41,17 @@ QSurfaceFormat View3DFormat() {
     f.setStencilBufferSize(0);
     f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     return f;
+}
+
+bool OpenGLAvailable() {
+    QOffscreenSurface surface;
+    surface.setFormat(View3DFormat());
+    surface.create();
+    if (!surface.isValid()) return false;
+    QOpenGLContext ctx;
+    ctx.setFormat(View3DFormat());
+    if (!ctx.create() || ctx.isOpenGLES()) return false;
+    return ctx.makeCurrent(&surface);
 }
 
 View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {

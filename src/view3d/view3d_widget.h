@@ -25,6 +25,9 @@ namespace plenova::view3d {
 // The format of the view's context: compatibility profile, 24-bit colour without alpha, depth
 // 24, double buffer, no stencil.
 QSurfaceFormat View3DFormat();
+// Whether a context of that format can be made at all.
+bool OpenGLAvailable();
+inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
 
 class View3DWidget : public QOpenGLWidget {
     Q_OBJECT

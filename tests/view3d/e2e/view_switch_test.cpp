@@ -139,3 +139,25 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
 
 }  // namespace
 }  // namespace plenova::app
+
+namespace plenova::app {
+namespace {
+
+// Run on a display without OpenGL (QT_XCB_GL_INTEGRATION=none): the 3D command tells the user
+// once and the plan stays.
+TEST_F(ViewSwitch, WithoutOpenGLThe3DCommandIsRefusedOnce) {
+    if (view3d::OpenGLAvailable()) GTEST_SKIP() << "this display has OpenGL";
+    window->runCommand("3D");
+    window->runCommand("3D");
+    QApplication::processEvents();
+    int told = 0;
+    for (const std::string& m : ui.messages()) told += m == "ChoosePixelFormat failed";
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_EQ(window->view3d(), nullptr);
+    EXPECT_TRUE(window->plan()->isVisible());
+    window->plan()->grab();  // the plan still paints
+}
+
+}  // namespace
+}  // namespace plenova::app
