@@ -12,6 +12,7 @@
 #include "platform/qt/qt_image_codec.h"
 
 class QLabel;
+class QProgressBar;
 
 namespace plenova::view3d {
 class View3DWidget;
@@ -76,6 +77,8 @@ class MainWindow : public QMainWindow, public ShellHost {
     PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
+    void showSaving(const std::string& caption) override;
+    void showSaveProgress(int page, int count) override;
     void closeSplash() override;
     void showWindow() override;
     void showAbout() override;
@@ -102,6 +105,8 @@ class MainWindow : public QMainWindow, public ShellHost {
     view3d::View3DWidget* view3d_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;
+    QLabel* savingLabel_ = nullptr;
+    QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
     WindowPlanHost planHost_{*this};
