@@ -158,6 +158,10 @@ void InstallView3D(Shell& shell, MainWindow& window, QStackedWidget& stack) {
         state.SlideStopFlg = 0;
         slideOn(false);
     };
+    // A document read starts without a section.
+    shell.files.hooks.GL_ClipReset = [slot] {
+        if (slot->view) slot->view->section().GL_ClipSet.ClipMode = 0;
+    };
     shell.hooks.PageChange3D = [slot](Shell&, bool before) {
         if (slot->view) slot->view->pageChanged(before);
     };
