@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "view3d/batching_gl_sink.h"
 #include "view3d/gl_mesh_sink.h"
 
 namespace plenova::view3d {
@@ -44,8 +45,11 @@ uint32_t SceneRenderer::listFor(Family family, const core::SceneSource& scene) {
     l = glGenLists(1);
     if (l == 0) return 0;
     glNewList(l, GL_COMPILE);
-    GlMeshSink sink;
-    scene.build(family, sink);
+    {
+        BatchingGlSink sink;
+        scene.build(family, sink);
+        sink.flush();
+    }
     glEndList();
     ++compiled_;
     return l;
