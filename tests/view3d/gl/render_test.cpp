@@ -238,5 +238,63 @@ TEST_F(GlRender, SectionPlanesShowWhileDragged) {
     EXPECT_EQ(pixel(5, 5).g, pixel(5, 5).b);
 }
 
+// Faces whose vertices carry different normals, under flat shading, with matrix calls: the
+// compiled lists must light each face as OpenGL lights the original primitive.
+void Faces(MeshSink& s) {
+    s.material(0x406080, 1);
+    s.pushMatrix();
+    s.translate({-2000, 0, 0});
+    s.rotate(20, {0, 0, 1});
+    s.begin(platform::MeshPrimitive::Quads);  // lit by its fourth vertex
+    const Vec3 quad[4] = {{-1500, -2500, 0}, {0, -2500, 0}, {0, 2500, 0}, {-1500, 2500, 0}};
+    const Vec3 normals[4] = {{1, 0, 0.2f}, {0, 1, 0.3f}, {-1, 0, 0.4f}, {0, 0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        s.normal(normals[i]);
+        s.vertex(quad[i]);
+    }
+    s.end();
+    s.popMatrix();
+    s.begin(platform::MeshPrimitive::Polygon);  // lit by its first vertex
+    const Vec3 poly[5] = {
+        {500, -2500, 0}, {2500, -2500, 0}, {2600, 0, 0}, {2500, 2500, 0}, {500, 2500, 0}};
+    for (int i = 0; i < 5; ++i) {
+        s.normal(normals[i % 4]);
+        s.vertex(poly[i]);
+    }
+    s.end();
+    s.scale({1, 1, 1});
+    s.begin(platform::MeshPrimitive::QuadStrip);
+    for (int i = 0; i < 6; ++i) {
+        s.normal(normals[i % 4]);
+        s.vertex({-2600.0f + 1000.0f * (i / 2), i % 2 == 0 ? -2600.0f : -2400.0f, 10});
+    }
+    s.end();
+}
+
+TEST_F(GlRender, CompiledListsLightFacesAsTheCallsOneByOne) {
+    TestScene direct;
+    direct.families[Family::ControlledMachine] = Faces;  // drawn call by call every frame
+    TestScene listed;
+    listed.families[Family::Objects] = Faces;
+    cam.GL_RotX = -30;
+    ASSERT_TRUE(draw(direct));
+    const auto a = gl->readPixels();
+    renderer.invalidate();  // another scene
+    ASSERT_TRUE(draw(listed));
+    const auto b = gl->readPixels();
+    int differing = 0, drawn = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        drawn += a[i] != 0 || a[i + 1] != 0 || a[i + 2] != 0;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(a[i + c]) - int(b[i + c])) > 2) {
+                ++differing;
+                break;
+            }
+    }
+    EXPECT_GT(drawn, kSize * kSize / 4);
+    // Only pixels on the seams between the triangles of a face may differ.
+    EXPECT_LT(differing, kSize);
+}
+
 }  // namespace
 }  // namespace plenova::view3d
