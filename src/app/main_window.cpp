@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "app/view3d_binding.h"
 #include "app/wheel_mouse.h"
 #include "plan/repaint.h"
 
@@ -38,9 +40,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    plan_ = new PlanSurface(shell, central);
+    auto* views = new QStackedWidget(central);
+    plan_ = new PlanSurface(shell, views);
+    views->addWidget(plan_);
     tabs_ = new TabStrip(shell, central);
-    layout->addWidget(plan_, 1);
+    layout->addWidget(views, 1);
     layout->addWidget(tabs_);
     setCentralWidget(central);
     marker_ = new QLabel(plan_);
@@ -69,6 +73,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     };
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
+    InstallView3D(shell, *this, *views);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -14,6 +14,10 @@
 class QLabel;
 class QProgressBar;
 
+namespace plenova::view3d {
+class View3DWidget;
+}
+
 namespace plenova::app {
 
 class PlanInputBinding;
@@ -48,6 +52,9 @@ class MainWindow : public QMainWindow, public ShellHost {
 
     Shell& shell() { return shell_; }
     PlanSurface* plan() const { return plan_; }
+    // The 3D view, once it has been entered (nullptr before, and without OpenGL).
+    view3d::View3DWidget* view3d() const { return view3d_; }
+    void setView3D(view3d::View3DWidget* view) { view3d_ = view; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }
@@ -97,6 +104,7 @@ class MainWindow : public QMainWindow, public ShellHost {
 
     Shell& shell_;
     PlanSurface* plan_ = nullptr;
+    view3d::View3DWidget* view3d_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;
     QLabel* savingLabel_ = nullptr;
