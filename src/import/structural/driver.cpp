@@ -6,6 +6,7 @@
 #include "import/members/member_file.h"
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
+#include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/shapes.h"
 
@@ -107,9 +108,12 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
         return 0;
     }
     Danmen_DelDouble(t);
-    t.PendHashira.clear();
-    t.PendKabe.clear();
-    t.PendCanti.clear();
+    PlacementInput placement;
+    placement.colAngleFile = imp.ColAngleInpFile;
+    placement.ui = ui;
+    Pass2_Begin(t);
+    for (int32_t i : input.order) Inp_Pass2_Haichi(t, placement, input.records[i]);
+    Pass2_Finish(t, placement);
     Make_ToriLines(t);
     Category_GetNo(t, "スラブ");
     Category_GetNo(t, "小梁");
