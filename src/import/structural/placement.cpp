@@ -5,80 +5,16 @@
 
 #include "import/structural/handoff.h"
 #include "import/structural/input_text.h"
+#include "import/structural/placement_detail.h"
 #include "import/structural/record_reader.h"
 
 namespace plenova::import::structural {
 
 using members::Mem_Buzai;
 using members::Mem_Zahyo;
+using namespace placement_detail;
 
 namespace {
-
-template <class Row>
-int16_t FirstSectionFor(const SectionTable<Row>& table, int32_t floor, std::string_view name) {
-    for (int32_t n = 1; n <= table.count(); ++n) {
-        const Row& s = table.rows[n];
-        if (s.Name == name && s.KaiNo <= floor && floor <= s.Yobi) return static_cast<int16_t>(n);
-    }
-    for (int32_t n = 1; n <= table.count(); ++n) {
-        const Row& s = table.rows[n];
-        if (s.Name == name && s.KaiNo == 0) return static_cast<int16_t>(n);
-    }
-    return 0;
-}
-
-IndexRange ListRange(const std::vector<members::Mem_Kai>& list, int16_t count,
-                     std::string_view field) {
-    std::vector<std::string> ends = SplitAt(TrimBlanks(field), ":");
-    IndexRange r;
-    r.first = FindListName(list, count, Trimmed(ends[0]));
-    r.last = ends.size() >= 2 ? FindListName(list, count, Trimmed(ends[1])) : r.first;
-    if (r.first < 1 || r.last < 1) return IndexRange{};
-    return r;
-}
-
-Mem_Buzai* MemberAt(ImportTables& t, int32_t no) {
-    return no >= 1 && no <= static_cast<int32_t>(t.ImpBuzai.size()) ? &t.ImpBuzai[no - 1] : nullptr;
-}
-const Mem_Buzai* MemberAt(const ImportTables& t, int32_t no) {
-    return no >= 1 && no <= static_cast<int32_t>(t.ImpBuzai.size()) ? &t.ImpBuzai[no - 1] : nullptr;
-}
-
-const std::string& AxisName(const std::vector<members::Mem_Kai>& list, int32_t n) {
-    static const std::string none;
-    return n >= 0 && n < static_cast<int32_t>(list.size()) ? list[n].KaiName : none;
-}
-
-void SetPoint(Mem_Zahyo& z, int32_t p, float x, float y, float zz) {
-    if (!z.holds(p)) return;
-    z.X(p) = x;
-    z.Y(p) = y;
-    z.Z(p) = zz;
-}
-
-void TwoPointLine(Mem_Zahyo& z) {
-    z.resize(2);
-    z.ZNum = 2;
-}
-
-// The steel line of an SRC girder: a copy of the concrete line, lowered by half the difference
-// between the concrete depth and the steel depth at the centre. `levelEnds` gives both ends the
-// level of the first.
-void GirderSteelLine(const ImportTables& t, Mem_Buzai& m, bool levelEnds) {
-    const members::Mem_HariDanmen* s = t.HariDanmen.get(m.DanmenNo);
-    if (!s || s->Kozo != members::KozoSRC) return;
-    m.Zahyo2 = m.Zahyo1;
-    const float depth = s->Kozai[1].Size2 / 10;
-    if (s->D[1] > depth && m.Zahyo2.holds(2)) {
-        const float drop = (s->D[1] - depth) / 2;
-        m.Zahyo2.Z(1) -= drop;
-        m.Zahyo2.Z(2) = levelEnds ? m.Zahyo2.Z(1) : m.Zahyo2.Z(2) - drop;
-    }
-}
-
-const Inp_Node& NodeAt(const ImportTables& t, int32_t floor, int32_t ty, int32_t tx) {
-    return t.ImpNode.at(floor, ty, tx);
-}
 
 // "PLM1": one girder per span field along the axis lines of field 1 on the floors of field 2.
 void PlaceGirders(ImportTables& t, const std::vector<std::string>& f) {
@@ -167,7 +103,7 @@ void GirderLevelOffsets(ImportTables& t, const std::vector<std::string>& f) {
     }
 }
 
-// "PLM2": one pending entry per floor and axis.
+// "PLM2" and "PLM3": one pending entry per floor and axis.
 void CollectColumnsOrWalls(ImportTables& t, const std::string& code, const std::string& record,
                            const std::vector<std::string>& f) {
     if (f.size() < 4) return;
@@ -368,13 +304,20 @@ void Inp_Pass2_Haichi(ImportTables& t, const PlacementInput& in, std::string_vie
         t.HariPendingSw = 0;
     }
     if (!t.PendHashira.empty() && code != "PLM2") Haichi_Hashira(t, in);
-    std::vector<std::string> f;
-    if (code == "PLM1" || code == "PLM7" || code == "PLM2") {
-        if (!Rec_Split(text, f)) return;
+    if (!t.PendKabe.empty() && code != "PLM3") Haichi_KabeBrace(t);
+    if (!t.PendCanti.empty() && code.starts_with("PLS")) Haichi_CantileverHari(t);
+    if (code == "PLM4") {
+        t.PendCanti.push_back(text);
+        return;
     }
+    std::vector<std::string> f;
+    if (!Rec_Split(text, f)) return;
     if (code == "PLM1") return PlaceGirders(t, f);
     if (code == "PLM7") return GirderLevelOffsets(t, f);
-    if (code == "PLM2") return CollectColumnsOrWalls(t, code, text, f);
+    if (code == "PLM2" || code == "PLM3") return CollectColumnsOrWalls(t, code, text, f);
+    if (code == "PLM5") return Haichi_Kaikou(t, f);
+    if (code == "PLM6") return Haichi_Offset(t, f);
+    if (code == "PRPT") return Haichi_Parapet(t, f);
 }
 
 void Pass2_Finish(ImportTables& t, const PlacementInput& in) {
@@ -383,6 +326,8 @@ void Pass2_Finish(ImportTables& t, const PlacementInput& in) {
         t.HariPendingSw = 0;
     }
     if (!t.PendHashira.empty()) Haichi_Hashira(t, in);
+    if (!t.PendKabe.empty()) Haichi_KabeBrace(t);
+    if (!t.PendCanti.empty()) Haichi_CantileverHari(t);
 }
 
 void Haichi_Hashira(ImportTables& t, const PlacementInput& in) {

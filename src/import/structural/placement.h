@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/structural/import_tables.h"
 #include "platform/ui.h"
@@ -28,6 +29,11 @@ int16_t Kai_GetNo(const ImportTables& t, std::string_view name);
 // floor, else the first of that name for all floors (floor from 0), else 0.
 int16_t HariDanmen_GetNo(const ImportTables& t, int32_t floor, std::string_view name);
 int16_t HashiraDanmen_GetNo(const ImportTables& t, int32_t floor, std::string_view name);
+// Wall sections, brace sections, brace shapes and wall-opening definitions by name.
+int16_t KabeDanmen_GetNo(const ImportTables& t, std::string_view name);
+int16_t BraceDanmen_GetNo(const ImportTables& t, std::string_view name);
+int16_t BraceZai_GetNo(const ImportTables& t, std::string_view name);
+int16_t KabeKaikou_GetNo(const ImportTables& t, std::string_view name);
 
 // An inclusive index range of axes or floors; empty when a name was not found or the range
 // runs backwards.
@@ -69,6 +75,16 @@ void Pass2_Finish(ImportTables& t, const PlacementInput& in);
 
 // The column flush: makes the columns of the collected "PLM2" records.
 void Haichi_Hashira(ImportTables& t, const PlacementInput& in);
+// The wall and brace flush: makes the walls and braces of the collected "PLM3" records.
+void Haichi_KabeBrace(ImportTables& t);
+// The cantilever flush: makes the cantilever girders of the collected "PLM4" records.
+void Haichi_CantileverHari(ImportTables& t);
+// The member steps of pass 2 that change or add members after the girders, columns and walls:
+// wall openings ("PLM5"), member offsets ("PLM6") and parapets ("PRPT"). `f` is the split
+// record.
+void Haichi_Kaikou(ImportTables& t, const std::vector<std::string>& f);
+void Haichi_Offset(ImportTables& t, const std::vector<std::string>& f);
+void Haichi_Parapet(ImportTables& t, const std::vector<std::string>& f);
 // One record of the column-angle file; only "STA3" records have an effect.
 void Sta3_SetKakudo(ImportTables& t, std::string_view record);
 

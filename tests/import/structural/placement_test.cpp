@@ -286,3 +286,204 @@ INSTANTIATE_TEST_SUITE_P(Table, ColumnAngles,
                                            AngleCase{"STA3 A 2", 0}));
 
 }  // namespace
+
+namespace {
+
+// The line grid with wall, brace and cantilever sections and an opening definition.
+const std::string kWalls = std::string(kLine) +
+                           "WME3 OP1 * 1-90-200-0-0\n"
+                           "WME3 OP2 * 1-60-60-0-0\n"
+                           "WMD1 W15 15 OP1\n"
+                           "WMD2 B1 12 *\n"
+                           "BME1 FR1 H-200*100*5.5*8 * * * * 2 F\n"
+                           "BMD2 B1 2L#21 K-1 50-60 * * * FR1\n"
+                           "BMD2 B2 2L#21 K-1 50-60 * * * FR1\n"
+                           "GMD4 CG1 200 BD-30*60\n"
+                           "GMD4 CG2 100 BD-30*60\n";
+
+std::vector<std::string> Points(const members::Mem_Buzai& m) {
+    std::vector<std::string> out;
+    for (int32_t p = 1; p <= m.Zahyo1.Num; ++p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "(%g,%g,%g)", m.Zahyo1.X(p), m.Zahyo1.Y(p), m.Zahyo1.Z(p));
+        out.push_back(buf);
+    }
+    return out;
+}
+
+TEST(Walls, EqualsCarriesTheWallOverFurtherSpans) {
+    ImportTables t = Place(kWalls + "PLM3 A 1F W15 = =\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    const auto& w = t.ImpBuzai[0];
+    EXPECT_EQ(Summary(w), "6 1-2 x1-4 y1-1 1F_Wal(耐震)_1A(W15) (0,0,0)-(0,0,350)");
+    EXPECT_EQ(Points(w), (std::vector<std::string>{"(0,0,0)", "(0,0,350)", "(600,0,0)",
+                                                   "(600,0,350)", "(1200,0,0)", "(1200,0,350)",
+                                                   "(1800,0,0)", "(1800,0,350)"}));
+    EXPECT_EQ(w.Work1, 1);  // the default opening of W15
+    EXPECT_EQ(t.ImpBunrui[w.Bunrui - 1], "壁");
+}
+
+struct WallCase {
+    const char* name;
+    const char* records;
+    std::vector<std::string> expected;
+};
+
+class WallRecords : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(WallRecords, PlaceTheExpectedMembers) {
+    ImportTables t = Place(kWalls + GetParam().records);
+    EXPECT_EQ(Summaries(t), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallRecords,
+    ::testing::Values(WallCase{"BraceMovesItsFarEndOverTheCarriedSpan",
+                               "PLM3 A 1F B2 =\n",
+                               {"7 1-2 x1-3 y1-1 1F_Brc_1A(B2) (0,0,0)-(0,0,350)"}},
+                      WallCase{"MarkedSpanStopsTheCarryOver",
+                               "PLM3 A 1F B2 || =\n",
+                               {"7 1-2 x1-2 y1-1 1F_Brc_1A(B2) (0,0,0)-(0,0,350)"}},
+                      WallCase{"UnknownNameMakesNothingAndItsCarryOversAreIgnored",
+                               "PLM3 A 1F X9 = W15\n",
+                               {"6 1-2 x3-4 y1-1 1F_Wal(耐震)_3A(W15) (1200,0,0)-(1200,0,350)"}},
+                      WallCase{"WallAndBraceOfOneNameMakeAWall",
+                               "PLM3 1 2F B1\n",
+                               {"6 2-3 x1-1 y1-2 2F_Wal_1A(B1) (0,0,350)-(0,0,700)"}},
+                      WallCase{"TopFloorHasNoBay", "PLM3 A RF W15\n", {}},
+                      WallCase{"SpansBeyondTheLastAreIgnored",
+                               "PLM3 1 1F W15 W15\n",
+                               {"6 1-2 x1-1 y1-2 1F_Wal(耐震)_1A(W15) (0,0,0)-(0,0,350)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Walls, BracePointsAndMarks) {
+    ImportTables t = Place(kWalls + "PLM3 A 1F B2 =\nPLM3 B 2F B2 || =\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    const auto& b = t.ImpBuzai[0];
+    EXPECT_EQ(Points(b),
+              (std::vector<std::string>{"(0,0,0)", "(0,0,350)", "(1200,0,0)", "(1200,0,350)"}));
+    EXPECT_EQ(b.Zahyo1.ZNum, 6);
+    EXPECT_EQ(b.BraceZaiNo, BraceZai_GetNo(t, "FR1"));
+    EXPECT_GT(b.BraceZaiNo, 0);
+    EXPECT_EQ(t.BraceMarkX.at(2, 2, 2), "*");
+    EXPECT_EQ(t.BraceMarkX.at(2, 2, 3), "");
+}
+
+TEST(Walls, WallFoldedBackOverAMergedSpanIsReducedToOneBay) {
+    // Axes 2 and 3 stand at one place: the span between them has no length.
+    ImportTables t = Place(
+        "SHA1 1 4 2\nSHA2 X A Y 1:4 Z 1F RF\nSHA3 X 600 0 600 Z 350\nWMD2 W15 15 *\n"
+        "PLM3 A 1F W15 =\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    EXPECT_EQ(Points(t.ImpBuzai[0]),
+              (std::vector<std::string>{"(0,0,0)", "(0,0,350)", "(600,0,0)", "(600,0,350)"}));
+}
+
+TEST(Walls, BracesOnTheOuterBoundaryRecordTheirSide) {
+    ImportTables t = Place(kWalls +
+                           "BME2 FR2 * H-250*125*6*9 * * * * R 12.5 * * * * * * * F/F\n"
+                           "PLM1 A:B 1F 5*G1\nPLM1 1 1F G1\nPLM1 6 1F G1\n"
+                           "PLM3 A 1F * B2\nPLM3 B 1F * B2\nPLM3 1 1F B2\nPLM3 6 1F B2\n");
+    std::vector<std::pair<std::string, int>> sides;
+    for (const auto& m : t.ImpBuzai)
+        if (m.Syu == members::KindBrace) sides.emplace_back(m.Name, m.braceSide());
+    EXPECT_EQ(sides, (std::vector<std::pair<std::string, int>>{{"1F_Brc_2A(B2)", -1},
+                                                               {"1F_Brc_2B(B2)", 1},
+                                                               {"1F_Brc_1A(B2)", 1},
+                                                               {"1F_Brc_6A(B2)", -1}}));
+}
+
+TEST(Cantilevers, TipLiesTheSectionLengthFromTheAxis) {
+    ImportTables t = Place(kWalls +
+                           "PLM2 A 1F * C1\nPLM6 1F 2 A C C 20\n"
+                           "PLM4 2F A 2 R CG1 0\nPLM4 1F 3 B L CG2 30\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 3u);
+    // Direction X, code R: the column below was moved 20 in +X.
+    EXPECT_EQ(Summary(t.ImpBuzai[1]), "2 2-2 x2-2 y1-1 2F_Gir(RC)_2A(CG1) (620,0,350)-(800,0,350)");
+    // Direction Y, code L, turned 30 degrees.
+    const auto& c = t.ImpBuzai[2];
+    EXPECT_FLOAT_EQ(c.Zahyo1.X(1), 1200);
+    EXPECT_NEAR(c.Zahyo1.X(2) - c.Zahyo1.X(1), -50, 0.01);
+    EXPECT_NEAR(c.Zahyo1.Y(2) - c.Zahyo1.Y(1), -86.6, 0.01);
+    EXPECT_EQ(t.CantiHariXR.at(2, 1, 2).BuzaiNo, 2);
+    EXPECT_EQ(t.CantiHariYL.at(1, 2, 3).BuzaiNo, 3);
+    EXPECT_EQ(t.ImpBunrui.back(), "片持梁");
+}
+
+TEST(Cantilevers, FiveFieldsAreOneGroupAndShortRecordsAreSkipped) {
+    ImportTables t = Place(kWalls + "PLM4 1F A 2 R CG1\nPLM4 1F A 2 R\nPLM4 1F B 2 R CG1 0\n");
+    EXPECT_EQ(Summaries(t), (std::vector<std::string>{
+                                "2 1-1 x2-2 y1-1 1F_Gir(RC)_2A(CG1) (600,0,0)-(800,0,0)",
+                                "2 1-1 x2-2 y2-2 1F_Gir(RC)_2B(CG1) (600,800,0)-(800,800,0)"}));
+}
+
+TEST(Cantilevers, FloorOneLevelIsTheLowerCrossingGirderTop) {
+    ImportTables t = Place(kWalls + "PLM1 2 1F G1\nPLM7 1F 2 A:B -10\nPLM4 1F A 2 R CG1\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    EXPECT_FLOAT_EQ(t.ImpBuzai[1].Zahyo1.Z(1), 10);
+}
+
+TEST(Cantilevers, SlabRecordFlushesThePendingCantilevers) {
+    ImportTables t = Place(kWalls);
+    PlacementInput in;
+    Inp_Pass2_Haichi(t, in, "PLM4 1F A 2 R CG1");
+    EXPECT_TRUE(t.ImpBuzai.empty());
+    Inp_Pass2_Haichi(t, in, "PLS1 1F A 1 S1");
+    EXPECT_EQ(t.ImpBuzai.size(), 1u);
+    EXPECT_TRUE(t.PendCanti.empty());
+}
+
+TEST(Offsets, ColumnAndGirderFlushWithTheOffset) {
+    ImportTables t = Place(kWalls + "PLM1 2 1F G1\nPLM2 A 1F * C1\nPLM6 1F 2 A:B CG R 50\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    // Column 60 wide: its right face at 50 from the axis; the girder 40 wide likewise.
+    EXPECT_EQ(Points(t.ImpBuzai[1]), (std::vector<std::string>{"(620,0,0)", "(620,0,350)"}));
+    EXPECT_EQ(Points(t.ImpBuzai[0]), (std::vector<std::string>{"(630,0,0)", "(630,800,0)"}));
+}
+
+TEST(Offsets, ZeroCentreOffsetChangesNothing) {
+    ImportTables moved = Place(kWalls + "PLM1 2 1F G1\nPLM2 A 1F * C1\nPLM6 1F 2 A:B CG C 0\n");
+    ImportTables still = Place(kWalls + "PLM1 2 1F G1\nPLM2 A 1F * C1\n");
+    EXPECT_EQ(Summaries(moved), Summaries(still));
+}
+
+TEST(Offsets, WallOfFourSpansKeepsItsPairsOnTheMovedLine) {
+    ImportTables t = Place(kWalls + "PLM3 A 1F W15 = = =\nPLM6 1F A 1:5 W U 30\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    std::vector<float> ys;
+    for (int32_t p = 1; p <= t.ImpBuzai[0].Zahyo1.Num; ++p) ys.push_back(t.ImpBuzai[0].Zahyo1.Y(p));
+    EXPECT_EQ(ys, std::vector<float>(10, 22.5f));  // upper face at 30: 30 - 15/2
+}
+
+TEST(Openings, OpeningGoesToTheWallStartingOnTheSpan) {
+    ImportTables t = Place(kWalls + "PLM3 A 1F W15 = * W15\nPLM5 A 1F OP2 OP2 * OP9\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    EXPECT_EQ(t.ImpBuzai[0].Work1, 2);  // span 1; span 2 belongs to the same wall
+    EXPECT_EQ(t.ImpBuzai[1].Work1, 0);  // an unknown opening
+}
+
+TEST(Parapets, FlushWithTheGirderSideAndDefaultHeight) {
+    ImportTables t = Place(kWalls + "PLM1 A 1F G1\nPRPT 1F A 1:2 15 0 * U\nPRPT 1F A 1:2 15 90\n",
+                           [](ImportTables& t) { t.ImpTitle.Value3 = 120; });  // parapet height
+    ASSERT_EQ(t.ImpBuzai.size(), 3u);
+    const auto& p = t.ImpBuzai[1];
+    EXPECT_EQ(Summary(p), "6 1-1 x1-2 y1-1 1F_PPT_1A (0,12.5,0)-(0,12.5,120)");
+    EXPECT_EQ(Points(p)[2], "(600,12.5,0)");
+    const int32_t section = KabeDanmen_GetNo(t, "PR15");
+    EXPECT_EQ(p.DanmenNo, section);
+    EXPECT_EQ(t.KabeDanmen.rows[section].KabeSyu, 2);
+    EXPECT_FLOAT_EQ(t.KabeDanmen.rows[section].Atsu, 15);
+    EXPECT_EQ(t.ImpBuzai[2].DanmenNo, section);  // the same thickness text: the same section
+    EXPECT_EQ(Points(t.ImpBuzai[2])[1], "(0,7.5,90)");
+}
+
+TEST(Parapets, StartCutAtTheColumnFaceBelow) {
+    ImportTables t = Place(kWalls +
+                           "PLM1 A 2F G1\nPLM2 A 1F C1\nPRPT 2F A 1:2 15 100 * C L\n"
+                           "PRPT 2F A 1:2 15 100 * Q\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 3u);  // girder, column, one parapet (code Q makes none)
+    EXPECT_EQ(Points(t.ImpBuzai[2]), (std::vector<std::string>{"(-30,7.5,350)", "(-30,7.5,450)",
+                                                               "(600,7.5,350)", "(600,7.5,450)"}));
+}
+
+}  // namespace
