@@ -101,6 +101,7 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     Inport_Init(t);
     t.HariPendingSw = 0;
     t.CantiEdgeNum = 0;
+    t.CantiEdge.clear();
     for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);
     if (std::string condition = GridCondition(t); !condition.empty()) {
         if (ui)

@@ -71,6 +71,14 @@ struct Inp_NodeHari {
     float BotY = kNoGirderLevel;
 };
 
+// A slab edge with cantilever slabs: an edge along a Tx axis has TxFrom = TxTo, one along a
+// Ty axis TyFrom = TyTo.
+struct Inp_CantiEdge {
+    int16_t Kai = 0;
+    int16_t TxFrom = 0, TxTo = 0;
+    int16_t TyFrom = 0, TyTo = 0;
+};
+
 struct Inp_SpanRange {
     int32_t BuzaiNo = 0;
     int16_t From = 0;
@@ -270,6 +278,7 @@ struct ImportTables {
     int16_t HariPendingSw = 0;
     int16_t BraceOutlineSw = 0;
     int32_t CantiEdgeNum = 0;
+    std::vector<Inp_CantiEdge> CantiEdge;  // entries 0..CantiEdgeNum-1 are in use
 };
 
 // Resets the tables at the start of an import: definition lists, grid counts, categories,
