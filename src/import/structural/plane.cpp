@@ -128,8 +128,8 @@ int16_t Inp3D_Normal(const Vec3& p1, const Vec3& p2, const Vec3& p3, Vec3& n) {
 int16_t Inp3D_PlaneCross(const Vec3& q, const Vec3& p, const Vec3& n, const Vec3& d, Vec3& out) {
     const double dn = d.x * n.x + d.y * n.y + d.z * n.z;
     if (!(std::trunc(dn) > 0.1)) return 1;
-    const float t = static_cast<float>(-((q.x - p.x) * n.x + (q.y - p.y) * n.y + (q.z - p.z) * n.z) /
-                                       dn);
+    const float t =
+        static_cast<float>(-((q.x - p.x) * n.x + (q.y - p.y) * n.y + (q.z - p.z) * n.z) / dn);
     out = {q.x + t * d.x, q.y + t * d.y, q.z + t * d.z};
     return 0;
 }

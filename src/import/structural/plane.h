@@ -18,7 +18,7 @@ float Vector_Kakudo(float x1, float y1, float x2, float y2);
 
 // Results of Inp_CrossPoint.
 inline constexpr int16_t kInpCrossNone = 0;
-inline constexpr int16_t kInpCrossEnd = 1;    // an end of Q lies at an end of P
+inline constexpr int16_t kInpCrossEnd = 1;  // an end of Q lies at an end of P
 inline constexpr int16_t kInpCrossFound = 2;
 
 // The crossing of segment P1–P2 with segment Q1–Q2; a negative tolerance takes both as lines.

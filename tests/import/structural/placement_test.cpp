@@ -487,3 +487,38 @@ TEST(Parapets, StartCutAtTheColumnFaceBelow) {
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "import/structural/driver.h"
+#include "support/fake_ui.h"
+
+namespace {
+
+// The whole reading of a hand-written input with one record of every placement code, against a
+// readable list of the members it must make (the walls' point counts and openings, the columns'
+// angles from the column-angle file beside it).
+TEST(PlacementInput, Grid2x2MakesTheExpectedMembers) {
+    const std::string folder = PLENOVA_TEST_DATA_DIR "/grid2x2";
+    StructuralImport imp;
+    imp.ColAngleInpFile = folder + "/tv5.inp";
+    plenova::testing::FakeUi ui;
+    ASSERT_EQ(Zenbo_ReadInp(imp, &ui, folder + "/ferroxa.inp"), -1);
+    EXPECT_TRUE(ui.log.empty());
+    std::vector<std::string> got;
+    for (const auto& m : imp.tables.ImpBuzai) {
+        std::string line = Summary(m);
+        if (m.Kakudo != 0) line += " angle " + std::to_string(static_cast<int>(m.Kakudo));
+        if (m.Syu == members::KindWall) line += " points " + std::to_string(m.Zahyo1.Num);
+        if (m.Work1 != 0) line += " opening " + std::to_string(m.Work1);
+        got.push_back(line);
+    }
+    std::vector<std::string> expected;
+    std::ifstream in(folder + "/expected_members.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) expected.push_back(line);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(got, expected);
+}
+
+}  // namespace
