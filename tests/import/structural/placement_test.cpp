@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
+#include "import/structural/driver.h"
 #include "import/structural/pass1.h"
 #include "import/structural/record_reader.h"
+#include "support/fake_ui.h"
 
 using namespace plenova::import::structural;
 namespace members = plenova::import::members;
@@ -488,10 +491,6 @@ TEST(Parapets, StartCutAtTheColumnFaceBelow) {
 
 }  // namespace
 
-#include <fstream>
-
-#include "import/structural/driver.h"
-#include "support/fake_ui.h"
 
 namespace {
 
