@@ -1,0 +1,274 @@
+#include "import/structural/piles.h"
+
+#include <cmath>
+
+#include "document/file_helpers.h"
+#include "import/structural/input_text.h"
+#include "import/structural/placement.h"
+#include "import/structural/record_reader.h"
+
+namespace plenova::import::structural {
+
+namespace {
+
+const CodeList& PileCodes() {
+    static const CodeList codes("RCPL TBPL PHPL PRPL STPL SCPL PCPL PILE PFD2 PFDL PLG3 PLMP");
+    return codes;
+}
+
+bool Blank(std::string_view s) {
+    return s.empty() || s == "*";
+}
+
+// A whole 16-bit value from a number; false beyond 16 bits (the record is then skipped).
+bool To16(double v, int16_t& out) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768 && r <= 32767)) return false;
+    out = static_cast<int16_t>(r);
+    return true;
+}
+
+bool Value16(std::string_view text, int16_t& out) {
+    return To16(NumberValue(text), out);
+}
+
+std::string Part(const std::vector<std::string>& parts, std::size_t i) {
+    return i < parts.size() ? parts[i] : std::string();
+}
+
+template <class List, class Name>
+int16_t Find(const List& list, std::string_view name, Name get) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (get(list[i]) == name) return static_cast<int16_t>(i + 1);
+    return 0;
+}
+
+struct Range {
+    int32_t first = 0, last = -1;
+};
+
+// An axis or a range "a:b" of one list; an end not found, or one before its start, gives an
+// empty range. `startFound` tells whether the first name is in the list.
+Range AxisRangeOf(const ImportTables& t, bool tx, std::string_view field, bool& startFound) {
+    std::vector<std::string> ends = SplitAt(TrimBlanks(field), ":");
+    auto find = [&](const std::string& n) { return tx ? Tori_GetNoX(t, n) : Tori_GetNoY(t, n); };
+    Range r;
+    const int32_t a = find(Trimmed(ends[0]));
+    const int32_t b = ends.size() >= 2 ? find(Trimmed(ends[1])) : a;
+    startFound = a > 0;
+    if (a > 0 && b >= a) r = {a, b};
+    return r;
+}
+
+bool PileType(ImportTables& t, const std::string& code, const std::vector<std::string>& f,
+              PileInput& p) {
+    Kui_Type k;
+    k.KuiName = SplitAt(f[1], "-")[0];
+    const std::string f3 = f.size() > 3 ? SplitAt(f[3], "/")[0] : std::string();
+    double kei = Blank(f3) ? 0.0 : NumberValue(f3);
+    if (kei == 0) kei = code == "RCPL" || code == "TBPL" ? 1 : code == "STPL" ? 300 : 30;
+    if (code == "STPL") kei /= 10;
+    if (!Value16(f.size() > 2 ? f[2] : "", k.Value2) || !To16(kei, k.Kei)) return false;
+    if (f.size() > 4 && !Blank(f[4])) {
+        std::vector<std::string> s = SplitAt(f[4], "/");
+        if (!Blank(Part(s, 0)) && !Value16(s[0], k.Nagasa)) return false;
+        if (!Blank(Part(s, 1)) && !Value16(s[1], k.TopLevel)) return false;
+        if (!Blank(Part(s, 2))) k.TopOffsetX = static_cast<float>(NumberValue(s[2]));
+        if (!Blank(Part(s, 3))) k.TopOffsetY = static_cast<float>(NumberValue(s[3]));
+    }
+    k.Code = code;
+    members::Mem_KuiDanmen& s = t.KuiDanmen.append();
+    s.Name = k.KuiName;
+    s.Keijo = 1;
+    s.Size[1] = s.Size[2] = s.Size[3] = k.Kei;
+    p.Types.push_back(std::move(k));
+    return true;
+}
+
+bool JointedPile(const std::vector<std::string>& f, PileInput& p) {
+    Kui_Haichi h;
+    h.HaichiName = Trimmed(f[1]);
+    for (std::size_t n = 2; n < f.size(); ++n) {
+        std::vector<std::string> s = SplitAt(f[n], "/");
+        Kui_Segment seg;
+        seg.TypeNo = Kui_GetTypeNo(p, s[0]);
+        if (!Value16(Part(s, 1), seg.Nagasa) || !Value16(Part(s, 2), seg.Value3)) return false;
+        h.Segments.push_back(seg);
+    }
+    p.Haichi.push_back(std::move(h));
+    return true;
+}
+
+// A pair "a/b": a blank field gives kNotGiven to both; a blank a gives kNotGiven, a blank or
+// missing b the value of a.
+template <class T>
+bool Pair(const std::string& field, T& a, T& b) {
+    auto set = [](double v, T& out) {
+        if constexpr (std::is_same_v<T, int16_t>)
+            return To16(v, out);
+        else
+            return (out = static_cast<T>(v)), true;
+    };
+    if (Blank(field)) return set(kNotGiven, a) && set(kNotGiven, b);
+    std::vector<std::string> s = SplitAt(field, "/");
+    if (!set(Blank(s[0]) ? kNotGiven : NumberValue(s[0]), a)) return false;
+    if (Blank(Part(s, 1))) return (b = a), true;
+    return set(NumberValue(s[1]), b);
+}
+
+bool Layout(const std::vector<std::string>& f, PileInput& p) {
+    Kui_KisoKeijo k;
+    k.KeijoName = Trimmed(f[1]);
+    auto at = [&](std::size_t n) { return n < f.size() ? f[n] : std::string(); };
+    if (!Pair(at(2), k.RefX, k.RefY) || !Pair(at(3), k.HeriX, k.HeriY) ||
+        !Pair(at(4), k.PitchX, k.PitchY))
+        return false;
+    for (int g = 1; g <= 4; ++g) {
+        const std::string field = at(6 + g);
+        if (Blank(field)) continue;
+        std::vector<std::string> entries = SplitAt(field, "=");
+        for (int e = 1; e <= 4 && e <= static_cast<int>(entries.size()); ++e) {
+            if (Blank(entries[e - 1])) continue;
+            std::vector<std::string> d = SplitAt(entries[e - 1], "/");
+            if (!Value16(d[0], k.ShiftX[g][e]) || !Value16(Part(d, 1), k.ShiftY[g][e]))
+                return false;
+        }
+    }
+    p.Keijo.push_back(std::move(k));
+    return true;
+}
+
+bool Foundation(ImportTables& t, const std::vector<std::string>& f, PileInput& p) {
+    Kui_Kiso k;
+    std::vector<std::string> name = SplitAt(f[1], "-");
+    k.KisoName = name[0];
+    k.TypeNo = Kui_GetTypeNo(p, Part(name, 1));
+    k.HaichiNo = Kui_GetHaichiNo(p, Part(name, 1));
+    std::vector<std::string> pattern = SplitAt(f[2], "-");
+    const double code = NumberValue(pattern[0]);
+    const std::string digits = Trimmed(pattern[0]);
+    const bool whole = !digits.empty() && code == std::trunc(code) &&
+                       digits.find_first_not_of("+-0123456789") == std::string::npos;
+    if (!whole || !To16(code, k.Pattern)) k.Pattern = kUnknownPattern;
+    if (!Blank(Part(pattern, 1))) k.KeijoNo = Kui_GetKeijoNo(p, pattern[1]);
+    int16_t sizeY = 0;
+    if (!Pair(f[4], k.SizeX, sizeY) || !Value16(f[5], k.Atsu)) return false;
+    k.SizeY = sizeY;
+    members::Mem_KisoDanmen& s = t.KisoDanmen.append();
+    s.Name = k.KisoName;
+    s.Keijo = 1;
+    s.Dx = k.SizeX;
+    s.Dy = k.SizeY;
+    s.Size[1] = s.Size[2] = k.Atsu;
+    p.Kiso.push_back(std::move(k));
+    return true;
+}
+
+}  // namespace
+
+int16_t Kui_GetTypeNo(const PileInput& p, std::string_view name) {
+    return Find(p.Types, name, [](const Kui_Type& k) -> const std::string& { return k.KuiName; });
+}
+int16_t Kui_GetHaichiNo(const PileInput& p, std::string_view name) {
+    return Find(p.Haichi, name,
+                [](const Kui_Haichi& k) -> const std::string& { return k.HaichiName; });
+}
+int16_t Kui_GetKeijoNo(const PileInput& p, std::string_view name) {
+    // Entry 0 (the layout of zeros) is no named layout.
+    for (std::size_t i = 1; i < p.Keijo.size(); ++i)
+        if (p.Keijo[i].KeijoName == name) return static_cast<int16_t>(i);
+    return 0;
+}
+int16_t Kui_GetKisoNo(const PileInput& p, std::string_view name) {
+    return Find(p.Kiso, name, [](const Kui_Kiso& k) -> const std::string& { return k.KisoName; });
+}
+
+namespace {
+
+void ReadRecords(ImportTables& t, const InputRecords& input, PileInput& p) {
+    p = PileInput{};
+    p.NodeKuiTop.create(t.TxListNum, t.TyListNum);
+    p.NodeKuiName.create(t.TxListNum, t.TyListNum);
+    for (int32_t i = 1; i <= t.TxListNum; ++i)
+        for (int32_t j = 1; j <= t.TyListNum; ++j)
+            p.NodeKuiTop.set(i, j, {kNoHeadOffset, kNoHeadOffset});
+    std::vector<std::string> f;
+    for (int32_t i : input.order) {
+        const std::string record = Trimmed(CollapseBlanks(TrimBlanks(input.records[i])));
+        if (record.empty()) return;
+        const std::string code(FirstChars(record, 4));
+        if (code == "PLMP") {
+            if (!Rec_Split(record, f) || f.size() < 3) return;
+        } else {
+            f = SplitAt(record, " ");
+        }
+        auto need = [&](std::size_t n) { return f.size() > n; };
+        if (code == "PILE") {
+            if (!need(2)) return;
+            JointedPile(f, p);
+        } else if (code == "PFD2") {
+            if (!need(1)) return;
+            Layout(f, p);
+        } else if (code == "PFDL") {
+            if (!need(5)) return;
+            Foundation(t, f, p);
+        } else if (code == "PLG3") {
+            if (!need(3)) return;
+            bool txStart = false, other = false;
+            Range a = AxisRangeOf(t, true, f[1], txStart);
+            const bool firstTx = txStart;
+            if (!firstTx) a = AxisRangeOf(t, false, f[1], txStart);
+            const Range b = AxisRangeOf(t, !firstTx, f[2], other);
+            if (!txStart || !other) continue;
+            std::vector<std::string> s = SplitAt(f[3], "/");
+            const float va = static_cast<float>(std::nearbyint(NumberValue(s[0])));
+            const float vb =
+                s.size() >= 2 ? static_cast<float>(std::nearbyint(NumberValue(s[1]))) : 0.0f;
+            const Range& tx = firstTx ? a : b;
+            const Range& ty = firstTx ? b : a;
+            for (int32_t x = tx.first; x <= tx.last; ++x)
+                for (int32_t y = ty.first; y <= ty.last; ++y) p.NodeKuiTop.set(x, y, {va, vb});
+        } else if (code == "PLMP") {
+            bool found = false;
+            bool tx = true;
+            Range r = AxisRangeOf(t, true, f[1], found);
+            if (!found) {
+                tx = false;
+                r = AxisRangeOf(t, false, f[1], found);
+            }
+            if (!found) return;
+            const int32_t along = tx ? t.TyListNum : t.TxListNum;
+            for (int32_t a = r.first; a <= r.last; ++a)
+                for (int32_t n = 1; n <= along; ++n) {
+                    const std::size_t field = static_cast<std::size_t>(n) + 1;
+                    const std::string name =
+                        field < f.size() && !f[field].empty() ? f[field] : std::string("*");
+                    if (tx)
+                        p.NodeKuiName.set(a, n, name);
+                    else
+                        p.NodeKuiName.set(n, a, name);
+                }
+        } else {
+            if (!need(1)) return;
+            PileType(t, code, f, p);
+        }
+    }
+    p.complete = true;
+}
+
+}  // namespace
+
+void Kui_ReadHW5Text(ImportTables& t, std::string_view text, PileInput& p) {
+    ReadRecords(t, Inp_ReadRecordsText(text, PileCodes()), p);
+}
+
+bool Kui_ReadHW5(ImportTables& t, platform::Ui* ui, const std::string& path, PileInput& p) {
+    p = PileInput{};
+    if (path.empty() || !document::File_Exists(path)) return true;
+    InputRecords input;
+    if (!Inp_ReadRecords(ui, path, PileCodes(), input)) return false;
+    ReadRecords(t, input, p);
+    return true;
+}
+
+}  // namespace plenova::import::structural
