@@ -6,6 +6,7 @@
 #include "import/structural/handoff.h"
 #include "import/structural/placement.h"
 #include "import/structural/placement_detail.h"
+#include "import/structural/record_reader.h"
 
 namespace plenova::import::structural {
 
@@ -218,7 +219,7 @@ void Haichi_Parapet(ImportTables& t, const std::vector<std::string>& f) {
     if (b.empty()) return;
     const std::string thickness = Trimmed(f[4]);
     const float th = static_cast<float>(NumberValue(thickness));
-    float h = static_cast<float>(NumberValue(f[5]));
+    float h = static_cast<float>(NumberValue(FieldAt(f, 5)));  // may be missing
     if (h == 0) h = t.ImpTitle.Value3;
     if (position != "C" && position != "L" && position != "R" && position != "U" && position != "D")
         return;

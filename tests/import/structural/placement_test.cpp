@@ -480,6 +480,13 @@ TEST(Parapets, FlushWithTheGirderSideAndDefaultHeight) {
     EXPECT_EQ(Points(t.ImpBuzai[2])[1], "(0,7.5,90)");
 }
 
+TEST(Parapets, RecordWithoutHeightTakesTheDefaultHeight) {
+    ImportTables t = Place(kWalls + "PLM1 A 1F G1\nPRPT 1F A 1:2 15\n",
+                           [](ImportTables& t) { t.ImpTitle.Value3 = 110; });
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    EXPECT_EQ(Points(t.ImpBuzai[1])[3], "(600,7.5,110)");
+}
+
 TEST(Parapets, StartCutAtTheColumnFaceBelow) {
     ImportTables t = Place(kWalls +
                            "PLM1 A 2F G1\nPLM2 A 1F C1\nPRPT 2F A 1:2 15 100 * C L\n"
