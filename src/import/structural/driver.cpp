@@ -6,6 +6,7 @@
 #include "import/members/member_file.h"
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
+#include "import/structural/piles.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/shapes.h"
@@ -118,6 +119,8 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     Make_ToriLines(t);
     Category_GetNo(t, "スラブ");
     Category_GetNo(t, "小梁");
+    PileInput piles;
+    if (Kui_ReadHW5(t, ui, imp.Hw5InpFile, piles)) Kui_PlacePiles(t, piles);
     Danmen_PlmsDerive(t);
     GirderEndsOnFloor1(t);
     DropMembersWithoutSection(t);

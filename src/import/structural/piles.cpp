@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/file_helpers.h"
+#include "import/structural/handoff.h"
 #include "import/structural/input_text.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
@@ -269,6 +270,83 @@ bool Kui_ReadHW5(ImportTables& t, platform::Ui* ui, const std::string& path, Pil
     if (!Inp_ReadRecords(ui, path, PileCodes(), input)) return false;
     ReadRecords(t, input, p);
     return true;
+}
+
+float Node_GetBaseLevel(const ImportTables& t, int32_t i, int32_t j, int32_t f) {
+    int32_t c = t.NodeHashira.at(j, i, f);
+    if (c == 0) c = t.NodeHashira.at(j, t.NodeMergeX.at(j, i), f);
+    if (c >= 1 && c <= static_cast<int32_t>(t.ImpBuzai.size()) &&
+        t.ImpBuzai[c - 1].Zahyo1.Z.contains(1))
+        return t.ImpBuzai[c - 1].Zahyo1.Z(1);
+    const float g = t.NodeHari.at(j, i, f).Top;
+    return g < 0 ? t.ImpNode.at(f, j, i).Lvl : g;
+}
+
+float Kui_GetTopLevel(const ImportTables& t, const PileInput& p, int32_t i, int32_t j, int32_t f,
+                      int32_t k) {
+    const Kui_Type* type =
+        k >= 1 && k <= static_cast<int32_t>(p.Types.size()) ? &p.Types[k - 1] : nullptr;
+    if (!type) return Node_GetBaseLevel(t, i, j, f);
+    const std::array<float, 2>& node = p.NodeKuiTop.at(i, j);
+    const bool given = node[0] != kNoHeadOffset && p.NodeKuiTop.contains(i, j);
+    const float ox = given ? node[0] : type->TopOffsetX;
+    const float oy = given ? node[1] : type->TopOffsetY;
+    const Inp_NodeHari& h = t.NodeHari.at(j, i, f);
+    auto head = [&](float centre, float bottom, float offset) {
+        if (centre == kNoGirderLevel) return Node_GetBaseLevel(t, i, j, f);
+        if (offset > 0) return centre - offset;
+        if (offset != -1) return bottom - std::abs(offset);
+        return type->TopLevel > 0 ? static_cast<float>(type->TopLevel) : bottom;
+    };
+    return std::min(head(h.MidX, h.BotX, ox), head(h.MidY, h.BotY, oy));
+}
+
+void Kui_PlacePiles(ImportTables& t, const PileInput& p) {
+    if (!p.complete) return;
+    const int16_t category = Category_GetNo(t, "杭");
+    for (int32_t i = 1; i <= t.TxListNum; ++i) {
+        for (int32_t j = 1; j <= t.TyListNum; ++j) {
+            const std::string& s = p.NodeKuiName.at(i, j);
+            if (s.empty() || s == "*") continue;
+            if (Kui_GetKisoNo(p, s) >= 1) continue;  // a footing with its piles
+            const int16_t type = Kui_GetTypeNo(p, s);
+            const int16_t joint = Kui_GetHaichiNo(p, s);
+            const int32_t b = 1 + t.NodeKaiBase.at(j, i);
+            const float x0 = Node_GetX(t, i, j, 1), y0 = Node_GetY(t, i, j, 1);
+            const std::string name = Buzai_MakeName(
+                t, "Ple", t.KaiListNum >= 1 ? t.KaiList[1].KaiName : "",
+                i < static_cast<int32_t>(t.TxList.size()) ? t.TxList[i].KaiName : "",
+                j < static_cast<int32_t>(t.TyList.size()) ? t.TyList[j].KaiName : "", "", 0, 0);
+            auto add = [&](int16_t k, float z1, float z2) {
+                members::Mem_Buzai m;
+                m.Syu = members::KindPile;
+                m.Bunrui = category;
+                m.Name = name;
+                m.Kai1 = m.Kai2 = 1;
+                m.DanmenNo = k;
+                m.Zahyo1.resize(2);
+                m.Zahyo1.Num = 0;  // the pile line holds its two points without a count
+                m.Zahyo1.X(1) = m.Zahyo1.X(2) = x0;
+                m.Zahyo1.Y(1) = m.Zahyo1.Y(2) = y0;
+                m.Zahyo1.Z(1) = z1;
+                m.Zahyo1.Z(2) = z2;
+                t.ImpBuzai.push_back(std::move(m));
+            };
+            if (type >= 1) {
+                const float head = Kui_GetTopLevel(t, p, i, j, b, type);
+                add(type, head, head - p.Types[type - 1].Nagasa);
+            } else if (joint >= 1 && !p.Haichi[joint - 1].Segments.empty() &&
+                       p.Haichi[joint - 1].Segments[0].TypeNo >= 1) {
+                const auto& segments = p.Haichi[joint - 1].Segments;
+                float top = Kui_GetTopLevel(t, p, i, j, b, segments[0].TypeNo);
+                for (const Kui_Segment& seg : segments) {
+                    if (seg.TypeNo < 1) continue;
+                    add(seg.TypeNo, top, top - seg.Nagasa);
+                    top -= seg.Nagasa;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace plenova::import::structural

@@ -84,4 +84,14 @@ void Kui_ReadHW5Text(ImportTables& t, std::string_view text, PileInput& p);
 // false after the open-error box when it cannot be read.
 bool Kui_ReadHW5(ImportTables& t, platform::Ui* ui, const std::string& path, PileInput& p);
 
+// Level at node (Tx i, Ty j) on floor f: the foot of its column, else the highest girder top,
+// else the node's member level.
+float Node_GetBaseLevel(const ImportTables& t, int32_t i, int32_t j, int32_t f);
+// Head level of a pile of type k standing on its own at the node.
+float Kui_GetTopLevel(const ImportTables& t, const PileInput& p, int32_t i, int32_t j, int32_t f,
+                      int32_t k);
+// Places the single and jointed piles the node names call for (after a complete reading).
+// Nodes named by a foundation are left for the footing placement.
+void Kui_PlacePiles(ImportTables& t, const PileInput& p);
+
 }  // namespace plenova::import::structural

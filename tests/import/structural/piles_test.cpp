@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "import/structural/pass1.h"
+#include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "support/fake_ui.h"
 
@@ -176,5 +178,78 @@ TEST(PileFile, MissingFileReadsNothingAndSaysNothing) {
     EXPECT_FALSE(p.complete);
     EXPECT_EQ(t.KuiDanmen.count(), 0);
 }
+
+// The grid with girders G1 (80 deep) along Y1 and along X1 on floor 1, tops at level 0.
+ImportTables GridWithGirders() {
+    ImportTables t = Grid();
+    InputRecords r = Inp_ReadRecordsText("GMD2 1F G1 * BD-40*80\n", MainInputCodes());
+    for (int32_t i : r.order) Inp_Pass1_Record(t, r.records[i]);
+    PlacementInput in;
+    Pass2_Begin(t);
+    Inp_Pass2_Haichi(t, in, "PLM1 Y1 1F G1 G1");
+    Inp_Pass2_Haichi(t, in, "PLM1 X1 1F G1");
+    Pass2_Finish(t, in);
+    return t;
+}
+
+std::vector<std::string> Piles(const ImportTables& t) {
+    std::vector<std::string> out;
+    for (const auto& m : t.ImpBuzai) {
+        if (m.Syu != plenova::import::members::KindPile) continue;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%s %d (%g,%g) %g..%g", m.Name.c_str(), m.DanmenNo,
+                      m.Zahyo1.X(1), m.Zahyo1.Y(1), m.Zahyo1.Z(1), m.Zahyo1.Z(2));
+        out.push_back(buf);
+    }
+    return out;
+}
+
+struct PlaceCase {
+    const char* name;
+    bool girders;
+    const char* file;
+    std::vector<std::string> expected;
+};
+
+class PilePlacement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PilePlacement, PilesOfTheNodes) {
+    ImportTables t = GetParam().girders ? GridWithGirders() : Grid();
+    const std::size_t before = t.ImpBuzai.size();
+    PileInput p = Read(t, GetParam().file);
+    Kui_PlacePiles(t, p);
+    EXPECT_EQ(Piles(t), GetParam().expected);
+    if (GetParam().expected.empty()) EXPECT_EQ(t.ImpBuzai.size(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PilePlacement,
+    ::testing::Values(
+        PlaceCase{"NoGirderNoColumnFromTheNodeLevel",
+                  false,
+                  "PHPL P1 0 45 1200\nPLMP X2 P1\n",
+                  {"1F_Ple_X2Y1 1 (600,0) 0..-1200"}},
+        PlaceCase{"HeadOffsetsAgainstBothGirders",
+                  true,
+                  "PHPL P1 0 45 1000\nPLMP X1 P1\nPLG3 X1 Y1 50\n",
+                  {"1F_Ple_X1Y1 1 (0,0) -90..-1090"}},
+        PlaceCase{"GirderBottomsByDefault",
+                  true,
+                  "PHPL P1 0 45 1000\nPLMP X1 P1\n",
+                  {"1F_Ple_X1Y1 1 (0,0) -80..-1080"}},
+        PlaceCase{"AbsoluteHeadLevelWhereGirdersMeet",
+                  true,
+                  "PHPL P1 0 45 1000/650\nPLMP X1 P1\n",
+                  {"1F_Ple_X1Y1 1 (0,0) 650..-350"}},
+        PlaceCase{"JointedPileSkipsUnknownSegments",
+                  false,
+                  "PHPL P1 0 45\nPHPL P2 0 60\nPILE JP P1/800 PX/300 P2/1000\nPLMP Y2 * JP\n",
+                  {"1F_Ple_X2Y2 1 (600,500) 0..-800", "1F_Ple_X2Y2 2 (600,500) -800..-1800"}},
+        PlaceCase{"UnknownNamesAndAnIncompleteFilePlaceNothing",
+                  false,
+                  "PHPL P1 0 45\nPLMP X1 Q9 *\nPILE JQ PX/100\nPLMP X2 JQ\n",
+                  {}},
+        PlaceCase{"ShortRecordPlacesNothing", false, "PHPL P1 0 45\nPLMP X1 P1\nPILE JP\n", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -498,16 +498,16 @@ TEST(Parapets, StartCutAtTheColumnFaceBelow) {
 
 }  // namespace
 
-
 namespace {
 
 // The whole reading of a hand-written input with one record of every placement code, against a
 // readable list of the members it must make (the walls' point counts and openings, the columns'
-// angles from the column-angle file beside it).
+// angles from the column-angle file beside it, a pile from the pile file).
 TEST(PlacementInput, Grid2x2MakesTheExpectedMembers) {
     const std::string folder = PLENOVA_TEST_DATA_DIR "/grid2x2";
     StructuralImport imp;
     imp.ColAngleInpFile = folder + "/tv5.inp";
+    imp.Hw5InpFile = folder + "/HW5.inp";
     plenova::testing::FakeUi ui;
     ASSERT_EQ(Zenbo_ReadInp(imp, &ui, folder + "/ferroxa.inp"), -1);
     EXPECT_TRUE(ui.log.empty());
