@@ -301,7 +301,8 @@ void Dispatcher::ActBar1_ToolClick(const std::string& toolName) {
             break;
         case 30: {
             platform::ToolRef t = tools_.tool(n);
-            bool show = !t.checked();
+            // Checked means the pad is shown: without one the tool stays unchecked.
+            bool show = !t.checked() && hooks.scrollPad;
             Call(hooks.scrollPad, show);
             t.setChecked(show);
             break;

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/command_dispatch.h"
 #include "app/dispatcher_qt.h"
@@ -42,6 +44,13 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
     marker_ = new QLabel(plan_);
     marker_->setObjectName("LabelYa");
     marker_->hide();
+    savingLabel_ = new QLabel(plan_);
+    savingLabel_->setObjectName("LabelSave");
+    savingLabel_->hide();
+    savingBar_ = new QProgressBar(plan_);
+    savingBar_->setObjectName("ProgressBarBackUp");
+    savingBar_->setTextVisible(false);
+    savingBar_->hide();
     tabs_->tabBar()->marker = marker_;
     plan_->afterRepaint = [this] { afterRepaint(); };
     // The page repaint draws into the plan surface's retained picture.
@@ -119,6 +128,34 @@ void MainWindow::setBusyCursor(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showSaving(const std::string& caption) {
+    if (caption.empty()) {
+        savingLabel_->hide();
+        savingBar_->hide();
+        return;
+    }
+    // The label at the plan's lower left, the bar at the same height 60 pixels to its right.
+    savingLabel_->setText(QString::fromUtf8(caption));
+    savingLabel_->adjustSize();
+    const int y = plan_->height() - savingLabel_->height() - 4;
+    savingLabel_->move(4, y);
+    savingBar_->setRange(0, 1);
+    savingBar_->setValue(0);
+    savingBar_->setGeometry(savingLabel_->geometry().right() + 60, y, 200, savingLabel_->height());
+    savingLabel_->show();
+    savingBar_->show();
+    // Saving holds the event loop: paint now.
+    savingLabel_->repaint();
+    savingBar_->repaint();
+}
+
+void MainWindow::showSaveProgress(int page, int count) {
+    if (!savingBar_->isVisible() || count < 1) return;
+    savingBar_->setRange(0, count);
+    savingBar_->setValue(std::clamp(page, 0, count));
+    savingBar_->repaint();
 }
 
 void MainWindow::closeSplash() {

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_image_codec.h"
 
 class QLabel;
+class QProgressBar;
 
 namespace plenova::app {
 
@@ -69,6 +70,8 @@ class MainWindow : public QMainWindow, public ShellHost {
     PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
+    void showSaving(const std::string& caption) override;
+    void showSaveProgress(int page, int count) override;
     void closeSplash() override;
     void showWindow() override;
     void showAbout() override;
@@ -94,6 +97,8 @@ class MainWindow : public QMainWindow, public ShellHost {
     PlanSurface* plan_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;
+    QLabel* savingLabel_ = nullptr;
+    QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
     WindowPlanHost planHost_{*this};

@@ -116,8 +116,9 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
             f.Keijo3D = 20;
             float rx = s0.Size6 / 2, ry = s0.Size6 / 2;
             if (rx == 0) {
-                rx = cDx - 200;
-                ry = cDy - 200;
+                // no diameter: the fallback size of the other shapes is the pipe's diameter
+                rx = fbB / 2;
+                ry = fbW / 2;
             }
             MakeRing(f, cx, cy, rx, ry);
             SetSideSizes(f);

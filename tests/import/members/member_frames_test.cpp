@@ -80,10 +80,13 @@ TEST(ColumnBuilder, SteelEndsSwappedAndFallbackSizes) {
     EXPECT_EQ(steel.Kai(2), 1);  // both ends on the lower story
     EXPECT_EQ(steel.PaintCr, b.settings.Style.ColumnS.PaintCr);
 
+    // a pipe without a diameter and without a concrete copy: 100 mm across, like the other
+    // shapes without sizes
     const ZukeiData& ring = b.page().Zu(2);
     EXPECT_EQ(ring.Syu, ZukeiData::SyuCylinder);
-    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 200, 0.01);
-    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 200, 0.01);
+    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 50, 0.01);
+    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 50, 0.01);
+    EXPECT_NEAR(ring.X(1), 50, 0.01);
 }
 
 TEST(ColumnBuilder, SteelSectionRows) {
@@ -151,6 +154,19 @@ TEST(ColumnBuilder, TurnedBox) {
     EXPECT_NEAR(f.Size3D(2), 200, 0.01);
 }
 
+TEST(ColumnBuilder, SrcPipeWithoutDiameterFitsInsideItsConcrete) {
+    Build b;
+    Mem_HashiraDanmen& s = ColumnSection(b.t, KozoSRC, 2, 80);
+    s.Hoko[0] = HokoX;
+    s.Kozai[0].Katachi = ShapePipe;
+    Mem_Buzai& m = AddMember(b.t, KindColumn, "CFT", 1, 1, 2, {{0, 0, 0}, {0, 0, 300}});
+    m.Zahyo2 = m.Zahyo1;
+    b.run();
+    ASSERT_EQ(b.page().ZuCount, 2);
+    EXPECT_NEAR(b.page().Zu(1).X(1), 400, 0.01);  // the concrete, 800 across
+    EXPECT_NEAR(b.page().Zu(2).X(1), 300, 0.01);  // the steel, 200 less
+}
+
 TEST(ColumnBuilder, SrcCopies) {
     struct Case {
         uint8_t hoko;
@@ -197,11 +213,16 @@ TEST(BeamBuilder, LevelsWidthsAndFallbacks) {
     small.Kozo = KozoRC;
     small.B[1] = 30;
     small.D[1] = 60;
+    Mem_HariDanmen& thin = TableAppend(b.t.MemGirderSecs);
+    thin.Kozo = KozoS;
+    thin.B[1] = 15;  // less 200 mm leaves nothing: 100 mm
+    thin.D[1] = 80;
     AddMember(b.t, KindGirder, "G1", 1, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     AddMember(b.t, KindGirder, "G2", 2, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     AddMember(b.t, KindBeam, "B1", 1, 2, 2, {{0, 0, 300}, {600, 0, 300}});
+    AddMember(b.t, KindGirder, "G3", 3, 2, 2, {{0, 0, 300}, {600, 0, 300}});
     b.run();
-    ASSERT_EQ(b.page().ZuCount, 3);
+    ASSERT_EQ(b.page().ZuCount, 4);
     const ZukeiData& g = b.page().Zu(1);
     EXPECT_EQ(g.Name, "G1_RC");
     EXPECT_EQ(g.Takasa(1), 2997);
@@ -220,6 +241,8 @@ TEST(BeamBuilder, LevelsWidthsAndFallbacks) {
     EXPECT_EQ(s.Size3D(5), 30);
     EXPECT_EQ(s.Size3D(6), 30);
     EXPECT_EQ(b.page().Zu(3).Takasa(1), 2994);
+    EXPECT_EQ(b.page().Zu(4).LineWidth, 100);
+    EXPECT_EQ(b.page().Zu(4).Size2, 600);
     EXPECT_EQ(b.page().Zu(3).PaintCr, b.settings.Style.BeamRC.PaintCr);
 }
 

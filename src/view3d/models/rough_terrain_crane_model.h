@@ -1,0 +1,41 @@
+#pragma once
+// The rough-terrain crane in 3D: the carrier with its tyres, lower parts and four outriggers
+// extended to the record's outrigger width, turned to the carrier direction; the upper parts; the
+// telescopic box boom with its derrick cylinder, turned to the slewing direction and raised by
+// the boom angle; the hoist ropes, hook block and hook; and the name label at the base height.
+//
+// The builder reads the record and never writes it: the boom extension of the current scene is
+// clamped here, for drawing. A crane whose model is not in the catalogue builds nothing and has
+// no label.
+
+#include <cstdint>
+
+#include "document/catalogue.h"
+#include "document/object_records.h"
+#include "platform/mesh_sink.h"
+#include "view3d/models/machine_pose.h"
+
+namespace plenova::view3d::models {
+
+// A scene's boom extension clamped into BoomBaseLength + 1000 − BoomLength … 0 (first to at most
+// 0, then to at least the lower bound).
+float RoughCrane_ClampExtension(const document::RCraneSpec& spec, int32_t boomLength,
+                                float extension);
+// The boom length drawn: BoomLength + extension, at most BoomMaxLength.
+float RoughCrane_BoomLength(const document::RCraneSpec& spec, int32_t boomLength, float extension);
+
+// One outrigger: the beam from its housed end y0 to its outer end y1 and the jack's centre.
+struct Outrigger {
+    float X = 0;
+    float Y0 = 0;
+    float Y1 = 0;
+    float JackY = 0;
+};
+Outrigger RoughCrane_Outrigger(const document::RCraneSpec& spec, int i, float out);
+
+// Builds rough-terrain crane `m` (its index in the page's machine list is `machineIndex`).
+void GL_DrawRoughCrane(platform::MeshSink& sink, const document::MachineData& m,
+                       const document::Catalogues& catalogues, const MachineScene& scene,
+                       int32_t machineIndex);
+
+}  // namespace plenova::view3d::models

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "construction_model_support.h"
+#include "view3d/models/crawler_crane_model.h"
+#include "view3d/models/rough_terrain_crane_model.h"
+
+using namespace plenova::view3d::models;
+using plenova::document::Catalogues;
+using plenova::document::KCraneSpec;
+using plenova::document::MacControlData;
+using plenova::document::MachineData;
+using plenova::document::RCraneSpec;
+using plenova::geometry::Vec3;
+using plenova::platform::BoundedArray;
+using plenova::platform::MeshPrimitive;
+using plenova::testing::BarsOfRadius;
+using plenova::testing::Near;
+using plenova::testing::QuadsOf;
+using plenova::testing::RecordingMeshSink;
+
+namespace {
+
+KCraneSpec Crawler(const std::string& name) {
+    KCraneSpec k;
+    k.KisyuName = name;
+    k.CrawlerWidth = 900;
+    k.CrawlerLength = 7100;
+    k.CrawlerHeight = 600;
+    k.CrawlerOffset = 2450;
+    k.FrameX = 1100;
+    k.BoomFootX = 1300;
+    k.BoomFootZ = 2100;
+    k.KcSize1 = -1800;
+    k.KcSize2 = -1500;
+    k.KcSize3 = 800;
+    k.KcSize4 = 600;
+    k.KcSize5 = 5600;
+    k.KcSize6 = 6000;
+    return k;
+}
+
+RCraneSpec Rough() {
+    RCraneSpec r;
+    r.KisyuName = "25t級";
+    r.CarWidth = 2620;
+    r.AxleNum = 2;
+    r.Axle = BoundedArray<plenova::document::RcAxleData>::withBounds(1, 2);
+    r.Axle(1) = {1825, 1020, 385, 690};
+    r.Axle(2) = {-1825, 1020, 385, 690};
+    r.BoomWidth = 800;
+    r.RcSize2 = 900;
+    r.BoomBaseLength = 7500;
+    r.BoomMaxLength = 30600;
+    r.BoomFootX = -1500;
+    r.BoomFootZ = 2600;
+    r.OutWidth = 300;
+    r.OutDepth = 300;
+    r.OutPosX = {2750, 3100, -2750, -3100};
+    r.OutPosY = {1160, -1160, 1160, -1160};
+    return r;
+}
+
+Catalogues With(const KCraneSpec& k, const RCraneSpec& r = Rough()) {
+    Catalogues c;
+    c.KCraneNum = 1;
+    c.KCraneList = BoundedArray<KCraneSpec>::withBounds(1, 1);
+    c.KCraneList(1) = k;
+    c.RCraneNum = 1;
+    c.RCraneList = BoundedArray<RCraneSpec>::withBounds(1, 1);
+    c.RCraneList(1) = r;
+    return c;
+}
+
+MachineData Machine(int16_t kind, int16_t angle, int32_t boom, int32_t jib = 0) {
+    MachineData m;
+    m.Syubetsu = kind;
+    m.Kisyu = 1;
+    m.X1 = 5000;
+    m.Y1 = 7000;
+    m.X2 = m.X3 = 6000;  // both directions along +x
+    m.Y2 = m.Y3 = 7000;
+    m.BoomAngle = angle;
+    m.BoomLength = boom;
+    m.JibuLength = jib;
+    m.Takasa = 300;
+    m.Out = 6600;
+    m.PaintCr = 0x0080FF;
+    return m;
+}
+
+MacControlData Scene(void (*set)(plenova::document::MacSceneData&)) {
+    MacControlData c;
+    c.MacNum = 1;
+    c.Mac = BoundedArray<plenova::document::MacSceneList>::withBounds(1, 1);
+    c.Mac(1).SceneNo = 1;
+    c.Mac(1).SceneCount = 1;
+    c.Mac(1).State = BoundedArray<plenova::document::MacSceneData>::withBounds(0, 1);
+    set(c.Mac(1).State(1));
+    return c;
+}
+
+// Mean of the corners of the hook block's end faces (six-cornered and wider than any pipe cap
+// of the crane), and the block's width.
+Vec3 HookBlock(const RecordingMeshSink& s, float* width = nullptr) {
+    Vec3 sum{0, 0, 0};
+    float lo = 1e9, hi = -1e9;
+    int n = 0;
+    for (const auto& p : s.primitives()) {
+        if (p.kind != MeshPrimitive::Polygon || p.vertices.size() != 6) continue;
+        float pl = 1e9, ph = -1e9;
+        for (const auto& v : p.vertices) {
+            pl = std::min(pl, v.position.y);
+            ph = std::max(ph, v.position.y);
+        }
+        if (ph - pl > 400)
+            for (const auto& v : p.vertices) {
+                sum += v.position;
+                lo = std::min(lo, v.position.y);
+                hi = std::max(hi, v.position.y);
+                ++n;
+            }
+    }
+    if (width) *width = hi - lo;
+    return n ? sum / float(n) : Vec3{0, 0, 0};
+}
+
+}  // namespace
+
+TEST(CrawlerCrane, BoomSectionsAndJibMiddle) {
+    struct Case {
+        const char* name;
+        CrawlerFamily family;
+        int32_t boom;
+        bool jib;
+        float rootEnd, middleEnd;
+        int32_t root, middle, tip;
+    };
+    const Case cases[] = {
+        {"30000 without jib", CrawlerFamily::Plain, 30000, false, 8000, 20000, 10, 15, 12},
+        {"30000 with jib", CrawlerFamily::Plain, 30000, true, 8000, 29000, 10, 26, 1},
+        {"リープヘル root", CrawlerFamily::Liebherr, 30000, true, 1000, 29000, 1, 35, 1},
+        {"U100 root", CrawlerFamily::U100, 30000, false, 3000, 20000, 4, 21, 12},
+        {"short boom: root half the boom, no middle", CrawlerFamily::Plain, 1000, false, 500, 500,
+         1, 0, 1},
+        {"boom below 800: no panels", CrawlerFamily::Plain, 600, false, 300, 300, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CrawlerBoom b = CrawlerCrane_Boom(c.family, c.boom, c.jib);
+        EXPECT_FLOAT_EQ(b.RootEnd, c.rootEnd);
+        EXPECT_FLOAT_EQ(b.MiddleEnd, c.middleEnd);
+        EXPECT_EQ(b.RootPanels, c.root);
+        EXPECT_EQ(b.MiddlePanels, c.middle);
+        EXPECT_EQ(b.TipPanels, c.tip);
+    }
+    EXPECT_FLOAT_EQ(CrawlerCrane_JibMiddleEnd(9140), 4570);
+    EXPECT_FLOAT_EQ(CrawlerCrane_JibMiddleEnd(11000), 5500);
+    EXPECT_FLOAT_EQ(CrawlerCrane_JibMiddleEnd(20000), 10000);
+}
+
+TEST(CrawlerCrane, ModelFamiliesByName) {
+    EXPECT_EQ(CrawlerCrane_Family("リープヘル HS"), CrawlerFamily::Liebherr);
+    EXPECT_EQ(CrawlerCrane_Family("Xリープヘル"), CrawlerFamily::Plain);
+    EXPECT_EQ(CrawlerCrane_Family("KU100S"), CrawlerFamily::U100);
+    EXPECT_EQ(CrawlerCrane_Family("u100"), CrawlerFamily::Plain);
+    EXPECT_EQ(CrawlerCrane_Family("XOJ13"), CrawlerFamily::OJ13);
+    EXPECT_EQ(CrawlerCrane_Family("100t級"), CrawlerFamily::Plain);
+}
+
+TEST(CrawlerCrane, BoomLatticePanelsStrutsAndGantryRopes) {
+    struct Case {
+        const char* name;
+        int32_t jib;
+        std::size_t lacing;     // radius 15; the two posts at a tapered tip have no length
+        float strut;            // length of the radius-50 strut pipes (0: none)
+        std::size_t ropePipes;  // radius 25
+    };
+    const Case cases[] = {
+        {"100t級", 0, (10 + 15 + 12) * 8 - 2, 0, 2},
+        {"OJ13 class", 0, (10 + 15 + 12) * 8 - 2, 0, 0},
+        {"100t級", 9140, (10 + 26 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 5000, 2},
+        {"U100", 9140, (4 + 32 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 3000, 2},
+        // A 1000 boom root; a jib hinged at its middle: a middle section of 3 panels on each side
+        // of the hinge (its 1500 root has heavier lacing); struts as long as their cross pipes.
+        {"リープヘル HS", 9140, (1 + 35 + 1) * 8 - 2 + (3 + 3) * 8, 1000, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " jib " + std::to_string(c.jib));
+        RecordingMeshSink s;
+        GL_DrawCrawlerCrane(s, Machine(2, 60, 30000, c.jib), With(Crawler(c.name)), {}, 1);
+        EXPECT_EQ(BarsOfRadius(s, 15).size(), c.lacing);
+        EXPECT_EQ(BarsOfRadius(s, 25).size(), c.ropePipes);
+        std::size_t struts = 0;
+        for (const auto& b : BarsOfRadius(s, 50))
+            if (Near(b.length(), c.strut, 1)) ++struts;
+        const bool liebherr = std::string(c.name).starts_with("リープヘル");
+        EXPECT_EQ(struts, c.strut > 0 ? (liebherr ? 6u : 4u) : 0u);
+        EXPECT_EQ(s.misuse(), 0);
+    }
+}
+
+TEST(CrawlerCrane, HookLabelAndSceneTurns) {
+    const Catalogues cat = With(Crawler("100t級"));
+    const MachineData m = Machine(2, 0, 20000);
+    RecordingMeshSink placed;
+    GL_DrawCrawlerCrane(placed, m, cat, {}, 1);
+    // Level boom along +x: the hook hangs at the boom tip, 500 below it.
+    const Vec3 block = HookBlock(placed);
+    EXPECT_NEAR(block.x, m.X1 + 1300 + 20000, 1);
+    EXPECT_NEAR(block.z + 350, 300 + 10 + 2100 - 500, 1);
+    ASSERT_EQ(placed.labels().size(), 1u);
+    EXPECT_TRUE(Near(placed.labels()[0].at, {m.X1, m.Y1, 310}));
+
+    const MacControlData scene = Scene([](plenova::document::MacSceneData& d) {
+        d.setBodyAngle(90);
+        d.setWireLength(2000);
+        d.setClimbHeight(1000);
+    });
+    RecordingMeshSink posed;
+    GL_DrawCrawlerCrane(posed, m, cat, {&scene, 1}, 1);
+    // The tracks turn to +y; the boom keeps its slewing direction; the hook hangs 2000 lower.
+    Vec3 lo{1e9, 1e9, 0}, hi{-1e9, -1e9, 0};
+    for (const auto& q : QuadsOf(posed))
+        if (Near(q.normal, {0, 0, -1}, 1e-3f) && Near(q.centre().z, 1310))
+            for (const auto& p : q.p) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
+            }
+    EXPECT_NEAR(hi.y - lo.y, 7100 - 2 * 600, 1);  // the flat run of the tracks
+    EXPECT_NEAR(hi.x - lo.x, 2 * 2450 + 900, 1);
+    const Vec3 hooked = HookBlock(posed);
+    EXPECT_NEAR(hooked.x, block.x, 1);
+    EXPECT_NEAR(hooked.z, block.z + 1000 - 2000, 1);
+    EXPECT_TRUE(Near(posed.labels()[0].at, {m.X1, m.Y1, 1310}));
+}
+
+TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
+    const float J = 12000, T = 1300 + 20000;
+    RecordingMeshSink s;
+    GL_DrawCrawlerCrane(s, Machine(2, 0, 20000, int32_t(J)), With(Crawler("リープヘル HS")), {}, 1);
+    const Vec3 block = HookBlock(s);
+    EXPECT_NEAR(block.x, 5000 + T + (J - 1) + 1000, 1);
+    EXPECT_NEAR(block.z + 350, 310 + 2100 + 400 - 800 - 500, 1);
+    EXPECT_EQ(s.misuse(), 0);
+}
+
+TEST(RoughCrane, OutriggersReachTheRecordsWidth) {
+    const RCraneSpec r = Rough();
+    for (int i = 0; i < 4; ++i) {
+        const Outrigger o = RoughCrane_Outrigger(r, i, 6600);
+        EXPECT_FLOAT_EQ(o.JackY, r.OutPosY[i] > 0 ? -3300.0f : 3300.0f) << i;
+        EXPECT_FLOAT_EQ(o.Y0, r.OutPosY[i]);
+    }
+    RecordingMeshSink s;
+    const MachineData m = Machine(3, 45, 20000);
+    GL_DrawRoughCrane(s, m, With(Crawler("X")), {}, 1);
+    std::size_t jacks = 0;
+    for (const auto& b : BarsOfRadius(s, 150)) {
+        ASSERT_TRUE(b.vertical());
+        EXPECT_NEAR(std::fabs(b.a.y - m.Y1), 3300, 0.5f);
+        ++jacks;
+    }
+    EXPECT_EQ(jacks, 8u);  // a jack below and above each beam
+}
+
+TEST(RoughCrane, BoomExtensionIsClampedForDrawingOnly) {
+    const RCraneSpec r = Rough();
+    struct Case {
+        float extension, clamped;
+    };
+    for (const Case& c : {Case{-15000, -11500}, Case{2000, 0}, Case{-5000, -5000}}) {
+        EXPECT_FLOAT_EQ(RoughCrane_ClampExtension(r, 20000, c.extension), c.clamped);
+    }
+    EXPECT_FLOAT_EQ(RoughCrane_BoomLength(r, 40000, 0), 30600);
+    EXPECT_FLOAT_EQ(RoughCrane_BoomLength(r, 20000, -11500), 8500);
+
+    const MacControlData scene =
+        Scene([](plenova::document::MacSceneData& d) { d.setBoomExtend(-15000); });
+    const MacControlData before = scene;
+    const Catalogues cat = With(Crawler("X"));
+    const MachineData m = Machine(3, 0, 20000);
+    RecordingMeshSink s;
+    GL_DrawRoughCrane(s, m, cat, {&scene, 1}, 1);
+    EXPECT_EQ(scene, before);
+    // The fully retracted boom: its tip (and the hook) at BoomBaseLength + 1000 from the foot.
+    float width = 0;
+    const Vec3 block = HookBlock(s, &width);
+    EXPECT_NEAR(block.x, m.X1 - 1500 + 8500, 1);
+    EXPECT_NEAR(width, 500, 0.5f);  // the smaller hook block
+    ASSERT_EQ(s.labels().size(), 1u);
+    EXPECT_TRUE(Near(s.labels()[0].at, {m.X1, m.Y1, 310}));
+    // Tyres are black; everything but the inner sections and ropes has the crane's colour.
+    bool black = false;
+    for (const auto& p : s.primitives()) black = black || p.colour == kMachineBlack;
+    EXPECT_TRUE(black);
+    EXPECT_EQ(s.misuse(), 0);
+}
+
+TEST(Cranes, ModelsOutsideTheCatalogueBuildNothing) {
+    const Catalogues cat = With(Crawler("X"));
+    for (int16_t kisyu : {0, 2}) {
+        MachineData k = Machine(2, 60, 30000);
+        k.Kisyu = kisyu;
+        MachineData r = Machine(3, 60, 20000);
+        r.Kisyu = kisyu;
+        RecordingMeshSink s;
+        GL_DrawCrawlerCrane(s, k, cat, {}, 1);
+        GL_DrawRoughCrane(s, r, cat, {}, 2);
+        EXPECT_TRUE(s.emptyOutput()) << kisyu;
+    }
+}
