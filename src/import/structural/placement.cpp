@@ -310,6 +310,9 @@ void Inp_Pass2_Haichi(ImportTables& t, const PlacementInput& in, std::string_vie
         t.PendCanti.push_back(text);
         return;
     }
+    static constexpr std::string_view kOwn[] = {"PLM1", "PLM7", "PLM2", "PLM3",
+                                                "PLM5", "PLM6", "PRPT"};
+    if (std::find(std::begin(kOwn), std::end(kOwn), code) == std::end(kOwn)) return;
     std::vector<std::string> f;
     if (!Rec_Split(text, f)) return;
     if (code == "PLM1") return PlaceGirders(t, f);
