@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "document/file_helpers.h"
+#include "import/structural/footings.h"
 #include "import/structural/handoff.h"
 #include "import/structural/input_text.h"
 #include "import/structural/placement.h"
+#include "import/structural/plane.h"
 #include "import/structural/record_reader.h"
 
 namespace plenova::import::structural {
@@ -301,6 +303,60 @@ float Kui_GetTopLevel(const ImportTables& t, const PileInput& p, int32_t i, int3
     return std::min(head(h.MidX, h.BotX, ox), head(h.MidY, h.BotY, oy));
 }
 
+namespace {
+
+// A footing with its piles at node (Tx i, Ty j), turned by the node's column angle.
+template <class Add, class Jointed, class FirstType>
+void PlaceFooting(ImportTables& t, const PileInput& p, int16_t kiso, int32_t i, int32_t j,
+                  int32_t b, float x0, float y0, int16_t category, const std::string& name, Add add,
+                  Jointed jointed, FirstType firstType) {
+    const Kui_Kiso& F = p.Kiso[kiso - 1];
+    if (IsThreePileFooting(F.Pattern)) return;  // six-corner footings are not made yet
+    const int16_t pileType = F.TypeNo >= 1 ? F.TypeNo : firstType(F.HaichiNo);
+    const Kui_Type* type = pileType >= 1 ? &p.Types[pileType - 1] : nullptr;
+    const Kui_KisoKeijo* layout = F.KeijoNo >= 1 && F.KeijoNo < static_cast<int32_t>(p.Keijo.size())
+                                      ? &p.Keijo[F.KeijoNo]
+                                      : nullptr;
+    const FootingLayout f =
+        Kui_RectFooting(F.Pattern, F.SizeX, F.SizeY, layout, type ? type->Code : std::string(),
+                        type ? type->Kei : 0);
+    const Inp_NodeHari& h = t.NodeHari.at(j, i, b);
+    const float z = h.MidX >= 999998 && h.MidY >= 999998 ? Node_GetBaseLevel(t, i, j, b)
+                                                         : std::min(h.MidX, h.MidY);
+    const members::Mem_KisoDanmen* section = t.KisoDanmen.get(kiso);
+    const float head = z - (section ? section->Size[1] : F.Atsu) + 10;
+    const int16_t k = t.NodeKakudo.at(j, i);
+    const float angle = k >= 1 ? 360.0f - k : k < 0 ? static_cast<float>(-k) : 0.0f;
+    auto place = [&](const std::array<double, 2>& local, float& x, float& y) {
+        x = static_cast<float>(x0 + local[0] - f.rx);
+        y = static_cast<float>(y0 + local[1] - f.ry);
+        if (angle != 0) Inp_Point_Kaiten(angle, x0, y0, x, y, x, y);
+    };
+    members::Mem_Buzai m;
+    m.Syu = members::KindFooting;
+    m.Bunrui = category;
+    m.Name = name;
+    m.Kai1 = m.Kai2 = static_cast<int16_t>(b);
+    m.DanmenNo = kiso;
+    m.Zahyo1.resize(static_cast<int16_t>(f.outline.size()));
+    for (std::size_t c = 0; c < f.outline.size(); ++c) {
+        const int32_t n = static_cast<int32_t>(c) + 1;
+        place(f.outline[c], m.Zahyo1.X(n), m.Zahyo1.Y(n));
+        m.Zahyo1.Z(n) = z;
+    }
+    t.ImpBuzai.push_back(std::move(m));
+    for (const auto& local : f.piles) {
+        float x = 0, y = 0;
+        place(local, x, y);
+        if (F.TypeNo >= 1)
+            add(F.TypeNo, x, y, head, head - p.Types[F.TypeNo - 1].Nagasa);
+        else if (firstType(F.HaichiNo) >= 1)
+            jointed(F.HaichiNo, x, y, head);
+    }
+}
+
+}  // namespace
+
 void Kui_PlacePiles(ImportTables& t, const PileInput& p) {
     if (!p.complete) return;
     const int16_t category = Category_GetNo(t, "杭");
@@ -308,7 +364,7 @@ void Kui_PlacePiles(ImportTables& t, const PileInput& p) {
         for (int32_t j = 1; j <= t.TyListNum; ++j) {
             const std::string& s = p.NodeKuiName.at(i, j);
             if (s.empty() || s == "*") continue;
-            if (Kui_GetKisoNo(p, s) >= 1) continue;  // a footing with its piles
+            const int16_t kiso = Kui_GetKisoNo(p, s);
             const int16_t type = Kui_GetTypeNo(p, s);
             const int16_t joint = Kui_GetHaichiNo(p, s);
             const int32_t b = 1 + t.NodeKaiBase.at(j, i);
@@ -317,7 +373,7 @@ void Kui_PlacePiles(ImportTables& t, const PileInput& p) {
                 t, "Ple", t.KaiListNum >= 1 ? t.KaiList[1].KaiName : "",
                 i < static_cast<int32_t>(t.TxList.size()) ? t.TxList[i].KaiName : "",
                 j < static_cast<int32_t>(t.TyList.size()) ? t.TyList[j].KaiName : "", "", 0, 0);
-            auto add = [&](int16_t k, float z1, float z2) {
+            auto add = [&](int16_t k, float x, float y, float z1, float z2) {
                 members::Mem_Buzai m;
                 m.Syu = members::KindPile;
                 m.Bunrui = category;
@@ -326,24 +382,33 @@ void Kui_PlacePiles(ImportTables& t, const PileInput& p) {
                 m.DanmenNo = k;
                 m.Zahyo1.resize(2);
                 m.Zahyo1.Num = 0;  // the pile line holds its two points without a count
-                m.Zahyo1.X(1) = m.Zahyo1.X(2) = x0;
-                m.Zahyo1.Y(1) = m.Zahyo1.Y(2) = y0;
+                m.Zahyo1.X(1) = m.Zahyo1.X(2) = x;
+                m.Zahyo1.Y(1) = m.Zahyo1.Y(2) = y;
                 m.Zahyo1.Z(1) = z1;
                 m.Zahyo1.Z(2) = z2;
                 t.ImpBuzai.push_back(std::move(m));
             };
-            if (type >= 1) {
-                const float head = Kui_GetTopLevel(t, p, i, j, b, type);
-                add(type, head, head - p.Types[type - 1].Nagasa);
-            } else if (joint >= 1 && !p.Haichi[joint - 1].Segments.empty() &&
-                       p.Haichi[joint - 1].Segments[0].TypeNo >= 1) {
-                const auto& segments = p.Haichi[joint - 1].Segments;
-                float top = Kui_GetTopLevel(t, p, i, j, b, segments[0].TypeNo);
-                for (const Kui_Segment& seg : segments) {
+            // A jointed pile's segments from the head down; segments of no known type take no
+            // length.
+            auto jointed = [&](int16_t h, float x, float y, float top) {
+                for (const Kui_Segment& seg : p.Haichi[h - 1].Segments) {
                     if (seg.TypeNo < 1) continue;
-                    add(seg.TypeNo, top, top - seg.Nagasa);
+                    add(seg.TypeNo, x, y, top, top - seg.Nagasa);
                     top -= seg.Nagasa;
                 }
+            };
+            auto firstType = [&](int16_t h) -> int16_t {
+                return h >= 1 && !p.Haichi[h - 1].Segments.empty()
+                           ? p.Haichi[h - 1].Segments[0].TypeNo
+                           : int16_t{0};
+            };
+            if (kiso >= 1) {
+                PlaceFooting(t, p, kiso, i, j, b, x0, y0, category, name, add, jointed, firstType);
+            } else if (type >= 1) {
+                const float head = Kui_GetTopLevel(t, p, i, j, b, type);
+                add(type, x0, y0, head, head - p.Types[type - 1].Nagasa);
+            } else if (firstType(joint) >= 1) {
+                jointed(joint, x0, y0, Kui_GetTopLevel(t, p, i, j, b, firstType(joint)));
             }
         }
     }

@@ -90,8 +90,8 @@ float Node_GetBaseLevel(const ImportTables& t, int32_t i, int32_t j, int32_t f);
 // Head level of a pile of type k standing on its own at the node.
 float Kui_GetTopLevel(const ImportTables& t, const PileInput& p, int32_t i, int32_t j, int32_t f,
                       int32_t k);
-// Places the single and jointed piles the node names call for (after a complete reading).
-// Nodes named by a foundation are left for the footing placement.
+// Places the footings, single and jointed piles the node names call for (after a complete
+// reading); a footing and its piles are turned by the node's column angle.
 void Kui_PlacePiles(ImportTables& t, const PileInput& p);
 
 }  // namespace plenova::import::structural

@@ -253,3 +253,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Members(const ImportTables& t) {
+    std::vector<std::string> out;
+    for (const auto& m : t.ImpBuzai) {
+        char buf[160];
+        const auto& z = m.Zahyo1;
+        if (m.Syu == plenova::import::members::KindFooting)
+            std::snprintf(buf, sizeof buf, "footing %s %d kai %d (%g,%g)-(%g,%g) z %g",
+                          m.Name.c_str(), m.DanmenNo, m.Kai1, z.X(1), z.Y(1), z.X(3), z.Y(3),
+                          z.Z(1));
+        else
+            std::snprintf(buf, sizeof buf, "pile %s %d (%g,%g) %g..%g", m.Name.c_str(), m.DanmenNo,
+                          z.X(1), z.Y(1), z.Z(1), z.Z(2));
+        out.push_back(buf);
+    }
+    return out;
+}
+
+constexpr const char* kFooting = "PHPL P1 0 40 1000\nPFDL F1-P1 40 * 240 150\nPLMP X2 F1\n";
+
+TEST(FootingPlacement, FootingFirstThenItsPilesUnderIt) {
+    ImportTables t = Grid();
+    PileInput p = Read(t, kFooting);
+    Kui_PlacePiles(t, p);
+    // Footing 240 square centred on the node (600, 0); piles 50 from the centre both ways, their
+    // heads 10 above the footing's bottom (level 0, depth 150).
+    EXPECT_EQ(
+        Members(t),
+        (std::vector<std::string>{
+            "footing 1F_Ple_X2Y1 1 kai 1 (480,-120)-(720,120) z 0",
+            "pile 1F_Ple_X2Y1 1 (550,-50) -140..-1140", "pile 1F_Ple_X2Y1 1 (650,-50) -140..-1140",
+            "pile 1F_Ple_X2Y1 1 (550,50) -140..-1140", "pile 1F_Ple_X2Y1 1 (650,50) -140..-1140"}));
+}
+
+TEST(FootingPlacement, LevelFromTheGirderCentresAndTurnedByTheColumnAngle) {
+    ImportTables t = GridWithGirders();
+    t.NodeKakudo.set(1, 1, 30);  // node (X1, Y1): turned by 330 degrees
+    PileInput p = Read(t, "PHPL P1 0 40 1000\nPFDL F1-P1 40 * 240 150\nPLMP X1 F1\n");
+    Kui_PlacePiles(t, p);
+    ASSERT_EQ(t.ImpBuzai.size(), 3u + 5u);
+    const auto& footing = t.ImpBuzai[3];
+    EXPECT_FLOAT_EQ(footing.Zahyo1.Z(1), -40);  // girder centres: top 0, depth 80
+    const auto& pile = t.ImpBuzai[4];
+    EXPECT_FLOAT_EQ(pile.Zahyo1.Z(1), -40 - 150 + 10);
+    EXPECT_NEAR(pile.Zahyo1.X(1), -68.30, 0.01);
+    EXPECT_NEAR(pile.Zahyo1.Y(1), -18.30, 0.01);
+    EXPECT_NEAR(footing.Zahyo1.X(1), -120 * 0.866025 - 120 * 0.5, 0.01);
+}
+
+}  // namespace
