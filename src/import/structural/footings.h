@@ -20,12 +20,12 @@ struct FootingLayout {
 // The rule edge distance e0 and pitch p0 of a pile type's code and diameter d.
 void PileRuleDistances(const std::string& code, double d, double& e0, double& p0);
 
-// The three-pile footings with a six-corner outline (not made yet).
+// The three-pile footings with a six-corner outline.
 bool IsThreePileFooting(int16_t pattern);
 
-// A rectangular footing of pattern `pattern` and size lx × ly with its piles; `layout` null
-// when the foundation names none. An unknown pattern gives the rectangle without piles.
-FootingLayout Kui_RectFooting(int16_t pattern, double lx, double ly, const Kui_KisoKeijo* layout,
-                              const std::string& pileCode, double d);
+// The footing of pattern `pattern` and size lx × ly with its piles; `layout` null when the
+// foundation names none. An unknown pattern gives the rectangle without piles.
+FootingLayout Kui_Footing(int16_t pattern, double lx, double ly, const Kui_KisoKeijo* layout,
+                          const std::string& pileCode, double d);
 
 }  // namespace plenova::import::structural

@@ -311,15 +311,13 @@ void PlaceFooting(ImportTables& t, const PileInput& p, int16_t kiso, int32_t i, 
                   int32_t b, float x0, float y0, int16_t category, const std::string& name, Add add,
                   Jointed jointed, FirstType firstType) {
     const Kui_Kiso& F = p.Kiso[kiso - 1];
-    if (IsThreePileFooting(F.Pattern)) return;  // six-corner footings are not made yet
     const int16_t pileType = F.TypeNo >= 1 ? F.TypeNo : firstType(F.HaichiNo);
     const Kui_Type* type = pileType >= 1 ? &p.Types[pileType - 1] : nullptr;
     const Kui_KisoKeijo* layout = F.KeijoNo >= 1 && F.KeijoNo < static_cast<int32_t>(p.Keijo.size())
                                       ? &p.Keijo[F.KeijoNo]
                                       : nullptr;
-    const FootingLayout f =
-        Kui_RectFooting(F.Pattern, F.SizeX, F.SizeY, layout, type ? type->Code : std::string(),
-                        type ? type->Kei : 0);
+    const FootingLayout f = Kui_Footing(F.Pattern, F.SizeX, F.SizeY, layout,
+                                        type ? type->Code : std::string(), type ? type->Kei : 0);
     const Inp_NodeHari& h = t.NodeHari.at(j, i, b);
     const float z = h.MidX >= 999998 && h.MidY >= 999998 ? Node_GetBaseLevel(t, i, j, b)
                                                          : std::min(h.MidX, h.MidY);
