@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes, as a CP932 main input of the structural import, through pass 1 and
 // the placement records of pass 2, then hands the first members' plan lines to the
 // closed-region finder. Every member must have the points its line claims and lie on the grid.
+// The same bytes are then read as the pile file and its piles and footings placed.
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "import/structural/pass1.h"
+#include "import/structural/piles.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/regions.h"
@@ -16,8 +18,8 @@
 using namespace plenova::import::structural;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string text = plenova::platform::Cp932ToUtf8(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        plenova::platform::Cp932ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     InputRecords input = Inp_ReadRecordsText(text, MainInputCodes());
     ImportTables t;
     Inport_Init(t);
@@ -49,5 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::vector<ImpRegion> regions;
     const int16_t faces = Find_ClosedRegions(segments, regions);
     if (faces > 0 && regions.size() != static_cast<std::size_t>(faces) + 1) std::abort();
+
+    PileInput piles;
+    Kui_ReadHW5Text(t, text, piles);
+    const std::size_t before = t.ImpBuzai.size();
+    Kui_PlacePiles(t, piles);
+    for (std::size_t i = before; i < t.ImpBuzai.size(); ++i) {
+        const auto& m = t.ImpBuzai[i];
+        if (m.Syu == plenova::import::members::KindFooting && !m.Zahyo1.holds(m.Zahyo1.Num))
+            std::abort();
+        if (m.Syu == plenova::import::members::KindPile && !m.Zahyo1.holds(2)) std::abort();
+    }
     return 0;
 }
