@@ -413,7 +413,7 @@ void Dispatcher::ActBar1_ToolClick(const std::string& toolName) {
         case 56:
             Call(hooks.Object_KaitenKakudo, static_cast<float>(LeadingValue(n.substr(6))));
             Call(hooks.resetInputState);
-            ws_.EditMode2.clear();
+            ws_.input.EditMode2.clear();
             repaint();
             break;
         case 57:
@@ -527,7 +527,7 @@ void Dispatcher::inputTool(const std::string& n) {
         tools_.tool(n).setChecked(true);
         state.CurInputTool = n;
     }
-    ws_.SetMode = n.substr(8);
+    ws_.input.SetMode = n.substr(8);
     Call(hooks.Menu_Input, n);
     Call(hooks.clearEditedObject);
     // These tools act on the selection, which is kept.

@@ -16,6 +16,7 @@
 #include "app/dispatcher_qt.h"
 #include "app/input_dialogs.h"
 #include "app/pages.h"
+#include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/small_dialogs.h"
 #include "app/start_dialog.h"
@@ -70,12 +71,14 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
+    input_ = std::make_unique<PlanInputBinding>(shell, *this);
 
     resize(1024, 768);
     shell.host = this;
 }
 
 MainWindow::~MainWindow() {
+    input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
     shell_.tools.setDispatch(nullptr);
 }

@@ -16,6 +16,7 @@ class QProgressBar;
 
 namespace plenova::app {
 
+class PlanInputBinding;
 class PlanSurface;
 class TabStrip;
 class ToolBarBinding;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow, public ShellHost {
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }
+    PlanInputBinding* planInput() const { return input_.get(); }
     QLabel* dragMarker() const { return marker_; }
 
     // Replaces the start dialog and the backup choice (tests script them).
@@ -101,6 +103,7 @@ class MainWindow : public QMainWindow, public ShellHost {
     QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
+    std::unique_ptr<PlanInputBinding> input_;
     WindowPlanHost planHost_{*this};
     bool busyCursor_ = false;
 };

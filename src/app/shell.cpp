@@ -82,7 +82,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
         HostOf(*this).setBusyCursor(!caption.empty());
     };
     files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
-    files.hooks.resetClickNum = [this] { ClickNum = 0; };
+    files.hooks.resetClickNum = [this] { ws.input.ClickNum = 0; };
     files.hooks.deleteTextureCaches = [this] {
         if (hooks.DeleteTextureCaches) hooks.DeleteTextureCaches(*this);
     };
@@ -220,7 +220,7 @@ void Form_Load(Shell& shell) {
         Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
 
     StartCheck(shell);
-    shell.EditMode.clear();
+    shell.ws.input.EditMode.clear();
     ws.ZoomRefresh = -1;
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
@@ -359,7 +359,7 @@ void ShowStartDialog(Shell& shell) {
     shell.hooks.GLFit100(shell);
     shell.doc.DocModified = 0;
     shell.doc.BackupDone = 0;
-    shell.ClickNum = 0;
+    shell.ws.input.ClickNum = 0;
     shell.ws.GazouLoadSw = 0;
 }
 
@@ -371,7 +371,7 @@ bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
     const bool opened = shell.files.OpenDocument(path, recent, true);
     if (opened) {
         if (shell.run) shell.run->clear();  // the old document's history and caches
-        shell.ClickNum = 0;
+        shell.ws.input.ClickNum = 0;
         shell.requestRepaint();
     }
     shell.armBackupTimer();

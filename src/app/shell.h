@@ -173,8 +173,6 @@ class Shell {
     // The remembered texts of the text dialogs (MojiRireki.txt), read at start, written at
     // close.
     TextHistory textHistory;
-    int16_t ClickNum = 0;
-    std::string EditMode;
     int16_t GL_WalkMoveOn = 0;  // -1 while a walk-through movement runs
     int16_t UnloadCancelSw = 0;
     // Per tab position in the elevation mode, the page shown there.

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
     QAction* box = ActionOf("mnuInput", "SetMode_Box");
     ASSERT_NE(box, nullptr);
     box->trigger();
-    EXPECT_EQ(shell->ws.SetMode, "Box");
+    EXPECT_EQ(shell->ws.input.SetMode, "Box");
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(line->isChecked());
 }
