@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kPi = 3.1415926f;
 constexpr float kTwoPi = 6.2831852f;
-constexpr int32_t kMaxMeshSide = 1000;
+constexpr int32_t kMaxMeshSide = 300;
 
 void Box(DxfModel& m, int32_t b, float xa, float ya, float xb, float yb, float z1, float z2) {
     Dxf_ExtrudeRectB(m, b, xa, ya, z1, xb, yb, z2);
@@ -507,11 +507,12 @@ void Dxf_Mesh(DxfModel& m, int32_t b, float R, const document::CranePartData& pa
         const float x1 = part.X(1), y1 = part.Y(1), x2 = part.X(2), y2 = part.Y(2);
         const double L = PlanLength(x1, y1, x2, y2);
         const int32_t N = RoundCount(L / 300);
-        if (!(L > 0) || N < 1) return;
+        if (!(L > 0) || !std::isfinite(L) || N < 1) return;
         const double bz = part.Z(1), cz = part.Z(2);
         const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0, r0 = L / 2;
         const double hc = R != 0 ? bz - R + (double(R) * R + r0 * r0) / (2.0 * R) : bz;
         const double rho = std::hypot(r0, bz - hc);
+        if (!std::isfinite(rho + cz)) return;
         float px = x1, py = y1, pz = 0;
         for (int32_t i = 0; i <= N; ++i) {
             const double f = double(i) / N;
@@ -532,7 +533,7 @@ void Dxf_Mesh(DxfModel& m, int32_t b, float R, const document::CranePartData& pa
     const double ax = part.X(2) - x1, ay = part.Y(2) - y1;
     const double ex = x3 - part.X(2), ey = y3 - part.Y(2);
     const double la = std::hypot(ax, ay), le = std::hypot(ex, ey);
-    if (!(la > 0) || !(le > 0)) return;
+    if (!(la > 0) || !(le > 0) || !std::isfinite(la + le)) return;
     // Each direction is cut to kMaxMeshSide so that the grid stays bounded.
     const int32_t N1 = std::min(RoundCount(la / 200), kMaxMeshSide);
     const int32_t N2 = std::min(RoundCount(le / 200), kMaxMeshSide);
@@ -541,6 +542,7 @@ void Dxf_Mesh(DxfModel& m, int32_t b, float R, const document::CranePartData& pa
     const double mx = (x1 + x3) / 2, my = (y1 + y3) / 2, r0 = std::hypot(x1 - mx, y1 - my);
     const double hc = R != 0 ? z1 - R + (double(R) * R + r0 * r0) / (2.0 * R) : z1;
     const double rho = std::hypot(r0, z1 - hc);
+    if (!std::isfinite(rho + slope)) return;
     const double x2 = part.X(2), y2 = part.Y(2);
     std::vector<std::array<float, 3>> grid(static_cast<std::size_t>(N1 + 1) * (N2 + 1));
     auto at = [&](int32_t i, int32_t j) -> std::array<float, 3>& {
