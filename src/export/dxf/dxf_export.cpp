@@ -9,6 +9,7 @@
 
 #include "document/file_helpers.h"
 #include "document/levels.h"
+#include "export/dxf/dxf_enclosure.h"
 #include "export/dxf/dxf_figures.h"
 
 namespace plenova::exports::dxf {
@@ -113,12 +114,13 @@ class Driver {
             } else if (it->Kind == "MC") {
                 if (const MachineData* mc = Item(page_.Mc, k)) machine(*mc);
             } else if (it->Kind == "KK") {
-                // Supports always, panels when opaque: built by the enclosure model.
+                // Supports always, panels when opaque.
                 if (const KarikakoiData* e = Item(page_.Kk, k))
-                    open(NameOr(e->Name, kLayerEnclosure));
+                    Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e,
+                                     e->PaintStyle == 1, true);
             } else if (it->Kind == "GT") {
                 if (const document::GateData* g = Item(page_.Gt, k))
-                    open(NameOr(g->Name, kLayerGate));
+                    Dxf_OutGate(m_, open(NameOr(g->Name, kLayerGate)), *g);
             } else if (it->Kind == "AS") {
                 // Frames, jacks, landings and stair openings: built by the scaffold model.
                 if (const AshibaData* s = Item(page_.As, k)) open(NameOr(s->Name, kLayerScaffold));
@@ -231,9 +233,10 @@ class Driver {
             const AshibaData* s = Item(page_.As, k);
             if (s && s->ShowFlg != 0) open(NameOr(s->Name, kLayerScaffold));
         } else if (it->Kind == "KK") {
-            // The enclosure's panels: built by the enclosure model.
+            // The enclosure's panels.
             const KarikakoiData* e = Item(page_.Kk, k);
-            if (e && e->ShowFlg != 0 && e->PaintStyle != 1) open(NameOr(e->Name, kLayerEnclosure));
+            if (e && e->ShowFlg != 0 && e->PaintStyle != 1)
+                Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e, true, false);
         } else if (it->Kind == "RT") {
             const RitsumenData* e = Item(page_.Rt, k);
             if (!e) return;
