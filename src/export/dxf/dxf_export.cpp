@@ -11,6 +11,7 @@
 #include "document/levels.h"
 #include "export/dxf/dxf_enclosure.h"
 #include "export/dxf/dxf_figures.h"
+#include "export/dxf/dxf_scaffold.h"
 
 namespace plenova::exports::dxf {
 
@@ -122,8 +123,9 @@ class Driver {
                 if (const document::GateData* g = Item(page_.Gt, k))
                     Dxf_OutGate(m_, open(NameOr(g->Name, kLayerGate)), *g);
             } else if (it->Kind == "AS") {
-                // Frames, jacks, landings and stair openings: built by the scaffold model.
-                if (const AshibaData* s = Item(page_.As, k)) open(NameOr(s->Name, kLayerScaffold));
+                // Frames, jacks, landings and stair openings.
+                if (const AshibaData* s = Item(page_.As, k))
+                    Dxf_OutAshibaRun(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
             }
         }
     }
@@ -229,9 +231,10 @@ class Driver {
             if (!f || ShowsStoredPicture(*f, src_.TextureNum) || f->PaintStyle == 0) return;
             Dxf_OutFigure(m_, open(NameOr(f->Name, kLayerFigure)), *f);
         } else if (it->Kind == "AS") {
-            // The scaffold's sheets: built by the scaffold model.
+            // The scaffold's sheets.
             const AshibaData* s = Item(page_.As, k);
-            if (s && s->ShowFlg != 0) open(NameOr(s->Name, kLayerScaffold));
+            if (s && s->ShowFlg != 0)
+                Dxf_OutAshibaSheets(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
         } else if (it->Kind == "KK") {
             // The enclosure's panels.
             const KarikakoiData* e = Item(page_.Kk, k);
