@@ -119,34 +119,6 @@ TEST(DxfScaffold, BracesAndLedgerHeights) {
     EXPECT_TRUE(none.t.faces().empty());
 }
 
-// A straight scaffold of `spans` spans of 1800 along +X and `lifts` lifts of 1700, every bay
-// framed with `code`.
-document::AshibaData Scaffold(int spans, int lifts, int16_t code, uint8_t jackFlg) {
-    document::AshibaData a;
-    a.PointNum = static_cast<int16_t>(spans);
-    a.Dansu = static_cast<int16_t>(lifts);
-    std::vector<float> x, y, ox, oy, dan;
-    for (int i = 0; i <= spans; ++i) {
-        x.push_back(1800.f * i);
-        y.push_back(0);
-        ox.push_back(1800.f * i);
-        oy.push_back(-900);
-    }
-    for (int f = 0; f <= lifts; ++f) dan.push_back(1700.f * f);
-    auto from0 = [](const std::vector<float>& v) {
-        platform::BoundedArray<float> r;
-        r.redim(0, static_cast<int32_t>(v.size()) - 1);
-        for (std::size_t i = 0; i < v.size(); ++i) r(static_cast<int32_t>(i)) = v[i];
-        return r;
-    };
-    a.X = from0(x), a.Y = from0(y), a.OutX = from0(ox), a.OutY = from0(oy), a.DanH = from0(dan);
-    a.JackFlg = jackFlg;
-    a.sizeTables();
-    for (int s = 1; s <= spans; ++s)
-        for (int f = 1; f <= lifts; ++f) a.setWaku(s, f, code);
-    return a;
-}
-
 // Heights of the landing plates (horizontal faces of positive area above the base plates).
 std::multiset<float> LandingLevels(const document::AshibaData& a) {
     Built t;
@@ -162,17 +134,17 @@ std::multiset<float> LandingLevels(const document::AshibaData& a) {
 
 TEST(DxfScaffold, LandingsByFootAndTopLift) {
     // Jack bases: the levels on top of lifts 1..top − 1 get floors, the top lift's none.
-    EXPECT_EQ(LandingLevels(Scaffold(1, 3, 1, 0)), (std::multiset<float>{1700, 3400}));
+    EXPECT_EQ(LandingLevels(StraightScaffold(1, 3, 1, 0)), (std::multiset<float>{1700, 3400}));
     // Boards at the foot: every level under a bay, level 0 included.
-    EXPECT_EQ(LandingLevels(Scaffold(1, 3, 1, 1)), (std::multiset<float>{0, 1700, 3400}));
+    EXPECT_EQ(LandingLevels(StraightScaffold(1, 3, 1, 1)), (std::multiset<float>{0, 1700, 3400}));
     // Two spans: one plate per span and level.
-    EXPECT_EQ(LandingLevels(Scaffold(2, 2, 1, 0)), (std::multiset<float>{1700, 1700}));
+    EXPECT_EQ(LandingLevels(StraightScaffold(2, 2, 1, 0)), (std::multiset<float>{1700, 1700}));
     // A level under a lift without a bay gets none.
-    auto gap = Scaffold(1, 3, 1, 0);
+    auto gap = StraightScaffold(1, 3, 1, 0);
     gap.setWaku(1, 2, 0);
     EXPECT_EQ(LandingLevels(gap), (std::multiset<float>{3400}));
     // Code 99: no floor.
-    auto none = Scaffold(1, 3, 1, 0);
+    auto none = StraightScaffold(1, 3, 1, 0);
     none.setDanSyu(1, 1, 99);
     EXPECT_EQ(LandingLevels(none), (std::multiset<float>{3400}));
 }
@@ -211,7 +183,7 @@ TEST(DxfScaffold, HalfLandingsAndStairRails) {
 }
 
 TEST(DxfScaffold, SheetsOnCodeTwoBaysAndByStyle) {
-    auto a = Scaffold(3, 2, 2, 0);
+    auto a = StraightScaffold(3, 2, 2, 0);
     a.setWaku(2, 1, 1);  // one bay without a sheet
     Built t;
     Dxf_OutAshibaSheets(t.model, t.b, a);
@@ -237,11 +209,11 @@ TEST(DxfScaffold, RunFramesEachBayOnce) {
     // Three spans: the first two frame both ends, the third only its far end; one span both.
     const int one = [] {
         Built t;
-        Dxf_OutAshibaRun(t.model, t.b, Scaffold(1, 1, 1, 1));
+        Dxf_OutAshibaRun(t.model, t.b, StraightScaffold(1, 1, 1, 1));
         return static_cast<int>(t.faces().size());
     }();
     Built three;
-    Dxf_OutAshibaRun(three.model, three.b, Scaffold(3, 1, 1, 1));
+    Dxf_OutAshibaRun(three.model, three.b, StraightScaffold(3, 1, 1, 1));
     const int farOnly = [] {
         Built t;
         Dxf_OutAshiba(t.model, t.b, 3, false, 0, 600, 1700, 0, 0, 0, 1800, 0);
