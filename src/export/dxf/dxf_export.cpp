@@ -11,6 +11,7 @@
 #include "document/levels.h"
 #include "export/dxf/dxf_enclosure.h"
 #include "export/dxf/dxf_figures.h"
+#include "export/dxf/dxf_machine.h"
 #include "export/dxf/dxf_scaffold.h"
 
 namespace plenova::exports::dxf {
@@ -142,9 +143,11 @@ class Driver {
             case MachineData::SyubetsuRough:
                 open(NameOr(mc.Name, kLayerRoughCrane));
                 break;
-            default:
-                open(NameOr(mc.Name, kLayerMachine));
+            default: {
+                const int32_t b = open(NameOr(mc.Name, kLayerMachine));
+                if (src_.catalogues) Dxf_OutMac(m_, b, mc, *src_.catalogues);
                 break;
+            }
         }
     }
 
@@ -368,7 +371,9 @@ bool Export_DXF(DxfExportState& state, const DxfCommandContext& ctx) {
             DxfTextWriter w([&file](std::string_view bytes) {
                 if (file.ok()) file.write(bytes.data(), bytes.size());
             });
-            Dxf_WriteDocument(w, state.layers, ctx.source);
+            DxfExportSource src = ctx.source;
+            if (!src.catalogues) src.catalogues = &ctx.doc.Catalogue;
+            Dxf_WriteDocument(w, state.layers, src);
             w.flush();
             if (!file.commit()) err = file.error() != 0 ? file.error() : EIO;
         } catch (const std::bad_alloc&) {
