@@ -9,6 +9,7 @@
 
 #include "dxf_test_support.h"
 #include "export/dxf/dxf_machine.h"
+#include "support/fake_ui.h"
 
 namespace plenova::exports::dxf {
 namespace {
@@ -196,6 +197,51 @@ TEST(DxfMachine, PlacedTurnedAndOutsideTheCatalogue) {
         Built none;
         Dxf_OutMac(none.model, none.b, mc, cat);
         EXPECT_TRUE(none.faces().empty() && none.lines().empty()) << k;
+    }
+}
+
+}  // namespace
+}  // namespace plenova::exports::dxf
+
+namespace plenova::exports::dxf {
+namespace {
+
+// Every machine of the program's own catalogue file exports finite geometry whose extent covers
+// its wheels' diameters and its crawler tracks' lengths and heights.
+TEST(DxfMachine, EveryCatalogueMachineCoversItsParts) {
+    document::Catalogues cat;
+    plenova::testing::FakeUi ui;
+    ASSERT_EQ(document::Buhin_FileRead(cat, PLENOVA_BUILD_DIR "/data/PN_Buhin.Dat", false, ui),
+              document::BuhinFileStatus::Loaded);
+    ASSERT_GT(cat.BuhinNum, 0);
+    for (int16_t k = 1; k <= cat.BuhinNum; ++k) {
+        const document::BuhinData& e = cat.BuhinList(k);
+        document::MachineData mc;
+        mc.Syubetsu = document::MachineData::SyubetsuBuhin;
+        mc.Kisyu = k;
+        mc.X2 = 1000, mc.X3 = 1000;  // both bodies forward along +X
+        Built t;
+        Dxf_OutMac(t.model, t.b, mc, cat);
+        t.model.applyGroups();
+        ASSERT_FALSE(t.faces().empty() && t.lines().empty()) << e.KisyuName;
+        for (const auto& f : t.faces())
+            for (const auto& p : f.Vtx)
+                ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z))
+                    << e.KisyuName;
+        const Box3 b = Extents(t);
+        for (int32_t i = 1; i <= e.Part2Num; ++i) {
+            EXPECT_GE(b.hi[0] - b.lo[0], e.Part2(i).WheelD - 0.5f) << e.KisyuName;
+            EXPECT_GE(b.hi[2], e.Part2(i).Z + e.Part2(i).WheelD - 0.5f) << e.KisyuName;
+            EXPECT_GE(b.hi[1] - b.lo[1], e.Part2(i).Gauge + e.Part2(i).WheelW - 0.5f)
+                << e.KisyuName;
+        }
+        for (int32_t i = 1; i <= e.Part3Num; ++i) {
+            const auto& c = e.Part3(i);
+            if (c.TrackL == 0) continue;
+            EXPECT_GE(b.hi[0] - b.lo[0], c.TrackL + c.TrackH - 0.5f) << e.KisyuName;
+            EXPECT_GE(b.hi[2], c.Z + c.TrackH - 0.5f) << e.KisyuName;
+            EXPECT_GE(b.hi[1] - b.lo[1], c.Gauge + c.TrackW - 0.5f) << e.KisyuName;
+        }
     }
 }
 
