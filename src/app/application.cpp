@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "app/small_dialogs.h"
 #include "app/standard_paths.h"
+#include "app/test_script.h"
 #include "app/version.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
@@ -55,6 +56,7 @@ struct Program {
 
     void startMainWindow();
     void grabAfterFirstPaint();
+    bool scriptDone = false;
 };
 
 void Program::startMainWindow() {
@@ -87,6 +89,13 @@ void Program::startMainWindow() {
 }
 
 void Program::grabAfterFirstPaint() {
+    // The end-to-end tests' input script runs first (app/test_script.h).
+    const QString script = qEnvironmentVariable("PLENOVA_TEST_INPUT");
+    if (!script.isEmpty() && !scriptDone) {
+        scriptDone = true;
+        RunTestScript(*window, script.toStdString(), [this] { grabAfterFirstPaint(); });
+        return;
+    }
     const QImage& image = window->plan()->retained();
     const bool saved = image.save(QString::fromStdString(grabPath), "PNG");
     std::fprintf(stderr,

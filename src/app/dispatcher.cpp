@@ -301,7 +301,8 @@ void Dispatcher::ActBar1_ToolClick(const std::string& toolName) {
             break;
         case 30: {
             platform::ToolRef t = tools_.tool(n);
-            bool show = !t.checked();
+            // Checked means the pad is shown: without one the tool stays unchecked.
+            bool show = !t.checked() && hooks.scrollPad;
             Call(hooks.scrollPad, show);
             t.setChecked(show);
             break;
@@ -412,7 +413,7 @@ void Dispatcher::ActBar1_ToolClick(const std::string& toolName) {
         case 56:
             Call(hooks.Object_KaitenKakudo, static_cast<float>(LeadingValue(n.substr(6))));
             Call(hooks.resetInputState);
-            ws_.EditMode2.clear();
+            ws_.input.EditMode2.clear();
             repaint();
             break;
         case 57:
@@ -526,7 +527,7 @@ void Dispatcher::inputTool(const std::string& n) {
         tools_.tool(n).setChecked(true);
         state.CurInputTool = n;
     }
-    ws_.SetMode = n.substr(8);
+    ws_.input.SetMode = n.substr(8);
     Call(hooks.Menu_Input, n);
     Call(hooks.clearEditedObject);
     // These tools act on the selection, which is kept.

@@ -1,6 +1,7 @@
 #include "document/file_helpers.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -255,9 +256,12 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
         return;
     }
 
+    // What an earlier write of this target left when its process died goes first.
+    RemoveInterruptedWrites(path);
+
     std::random_device rd;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        std::string temp = folder_ + "/." + name + ".tmp" + std::to_string(rd() % 1000000u);
+        std::string temp = folder_ + "/" + TemporaryPrefix(name) + std::to_string(rd() % 1000000u);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = std::move(temp);
@@ -270,12 +274,17 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
         fail(EEXIST);
         return;
     }
+    // The lock marks the temporary file as being written until the rename: a leftover is one
+    // that nobody holds. A second descriptor keeps it past the close that checks the writes.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    guard_ = ::dup(fd_);
     if (hadOld) ::fchmod(fd_, old.st_mode & 07777);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (fd_ >= 0) ::close(fd_);
     removeTemporary();
+    if (guard_ >= 0) ::close(guard_);
 }
 
 void AtomicFileWriter::fail(int err) {
@@ -353,6 +362,10 @@ bool AtomicFileWriter::commit() {
         return false;
     }
     temp_.clear();
+    if (guard_ >= 0) {
+        ::close(guard_);
+        guard_ = -1;
+    }
     // Make the rename itself durable.
     int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -360,6 +373,41 @@ bool AtomicFileWriter::commit() {
         ::close(dfd);
     }
     return true;
+}
+
+std::string AtomicFileWriter::TemporaryPrefix(const std::string& name) {
+    return "." + name + ".tmp";
+}
+
+int RemoveInterruptedWrites(const std::string& path) {
+    std::string name;
+    Split_PathFile(path, name);
+    if (name.empty()) return 0;
+    const std::string prefix = AtomicFileWriter::TemporaryPrefix(name);
+    // Exactly the writer's names: the prefix and one to six digits.
+    auto ours = [&](const std::string& file) {
+        if (file.size() <= prefix.size() || file.size() > prefix.size() + 6) return false;
+        if (file.compare(0, prefix.size(), prefix) != 0) return false;
+        return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(FolderForFile(path), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!ours(file)) continue;
+        const std::string full = it->path().string();
+        // A plain file, not held by a write in progress.
+        int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(full.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, int* err) {
@@ -419,6 +467,7 @@ bool CmDlg_SaveAs(platform::Ui& ui, const std::string& appTitle, std::string& fi
     if (!ext.empty()) name.resize(name.size() - ext.size() - 1);
     req.initialName = name;
     req.filters.push_back(DocumentFileFilter(appTitle));
+    req.defaultSuffix = "ZVQ";
     auto chosen = ui.saveFile(req);
     if (!chosen || chosen->empty()) return false;
     std::string path = *chosen;

@@ -25,8 +25,8 @@ struct FileDialogRequest {
     std::string initialName;
     std::vector<FileFilter> filters;
     int filterIndex = 0;  // 0-based
-    // Save dialogs: added to a chosen name without an extension ("DXF"), before the dialog asks
-    // whether to replace an existing file, so that it asks about the file really written.
+    // Save dialogs: the suffix ("ZVQ") given to a name typed without one. The dialog adds it
+    // before it looks for an existing file, so that replacing one is always asked first.
     std::string defaultSuffix;
 };
 
