@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -184,19 +185,26 @@ void BM_ScaffoldAndMachinesIntoCountingSink(benchmark::State& state) {
         BuildSite(sink, site);
         benchmark::DoNotOptimize(sink.vertices);
     }
-    // The ratio to the baseline, measured here on the same machine and load.
+    // The ratio to the baseline, measured here on the same machine: the best of alternating
+    // rounds of each, so that both sides are timed alike and a busy machine slows neither alone.
     std::vector<Vec3> out;
     out.reserve(n);
-    const double baseline = SecondsPerRun([&] { WriteVertices(out, n); }, 50);
-    const double build = SecondsPerRun(
-        [&] {
-            CountingMeshSink sink;
-            BuildSite(sink, site);
-            benchmark::DoNotOptimize(sink.vertices);
-        },
-        5);
+    WriteVertices(out, n);
+    double baseline = 1e9, build = 1e9;
+    for (int round = 0; round < 50; ++round) {
+        baseline = std::min(baseline, SecondsPerRun([&] { WriteVertices(out, n); }, 1));
+        build = std::min(build, SecondsPerRun(
+                                    [&] {
+                                        CountingMeshSink sink;
+                                        BuildSite(sink, site);
+                                        benchmark::DoNotOptimize(sink.vertices);
+                                    },
+                                    1));
+    }
     state.counters["vertices"] = static_cast<double>(n);
     state.counters["ratio"] = build / baseline;
+    state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["build_ms"] = build * 1e3;
 }
 BENCHMARK(BM_ScaffoldAndMachinesIntoCountingSink)->Unit(benchmark::kMillisecond);
 

@@ -196,6 +196,8 @@ void BM_PageOfFiguresIntoCountingSink(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(n);
     state.counters["ratio"] = build / baseline;
+    state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["build_ms"] = build * 1e3;
 }
 BENCHMARK(BM_PageOfFiguresIntoCountingSink)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "document/catalogue.h"
 #include "document/object_records.h"
 #include "document/page_records.h"
+#include "model_fuzz_support.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/crawler_crane_model.h"
 #include "view3d/models/enclosure_model.h"
@@ -23,47 +24,10 @@ namespace m = plenova::view3d::models;
 using namespace plenova::document;
 using plenova::platform::BoundedArray;
 
+using plenova::fuzz::AnyFloat;
+using plenova::fuzz::CheckingSink;
+
 namespace {
-
-// A sink that checks begin/end and matrix push/pop pairing and the range of material alphas.
-class CheckingSink final : public plenova::platform::MeshSink {
-  public:
-    void begin(plenova::platform::MeshPrimitive) override { Require(!open_), open_ = true; }
-    void end() override { Require(open_), open_ = false; }
-    void vertex(const plenova::geometry::Vec3&) override { Require(open_); }
-    void normal(const plenova::geometry::Vec3&) override {}
-    void edgeFlag(bool) override {}
-    void shadeModel(plenova::platform::ShadeModel) override { Require(!open_); }
-    void pushMatrix() override { Require(!open_), ++depth_; }
-    void popMatrix() override { Require(!open_ && depth_ > 0), --depth_; }
-    void translate(const plenova::geometry::Vec3&) override { Require(!open_); }
-    void rotate(float, const plenova::geometry::Vec3&) override { Require(!open_); }
-    void scale(const plenova::geometry::Vec3&) override { Require(!open_); }
-    void material(int32_t, float alpha) override { Require(!open_ && alpha >= 0 && alpha <= 1); }
-    void callTextList(int32_t) override { Require(!open_); }
-    void machineLabel(const plenova::geometry::Vec3&, int32_t, float, float) override {
-        Require(!open_ && depth_ == 0);
-    }
-    void finish() const { Require(!open_ && depth_ == 0); }
-
-  private:
-    static void Require(bool ok) {
-        if (!ok) std::abort();
-    }
-    bool open_ = false;
-    int depth_ = 0;
-};
-
-float AnyFloat(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0:
-            return in.ConsumeFloatingPoint<float>();  // anything, NaN and infinities included
-        case 1:
-            return static_cast<float>(in.ConsumeIntegralInRange<int>(-5, 5)) * 1000.0f;
-        default:
-            return in.ConsumeFloatingPointInRange<float>(-20000.0f, 20000.0f);
-    }
-}
 
 template <class T, class Make>
 BoundedArray<T> List(FuzzedDataProvider& in, int maxCount, Make make) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/object_records.h"
+#include "model_fuzz_support.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
 #include "view3d/models/triangulation.h"
@@ -18,45 +19,10 @@ namespace m = plenova::view3d::models;
 using plenova::document::ZukeiData;
 using Array = plenova::platform::BoundedArray<float>;
 
+using plenova::fuzz::AnyFloat;
+using plenova::fuzz::CheckingSink;
+
 namespace {
-
-// A sink that checks begin/end and matrix push/pop pairing.
-class CheckingSink final : public plenova::platform::MeshSink {
-  public:
-    void begin(plenova::platform::MeshPrimitive) override { Require(!open_), open_ = true; }
-    void end() override { Require(open_), open_ = false; }
-    void vertex(const plenova::geometry::Vec3&) override { Require(open_); }
-    void normal(const plenova::geometry::Vec3&) override {}
-    void edgeFlag(bool) override {}
-    void shadeModel(plenova::platform::ShadeModel) override { Require(!open_); }
-    void pushMatrix() override { Require(!open_), ++depth_; }
-    void popMatrix() override { Require(!open_ && depth_ > 0), --depth_; }
-    void translate(const plenova::geometry::Vec3&) override { Require(!open_); }
-    void rotate(float, const plenova::geometry::Vec3&) override { Require(!open_); }
-    void scale(const plenova::geometry::Vec3&) override { Require(!open_); }
-    void material(int32_t, float alpha) override { Require(!open_ && !(alpha < 0 || alpha > 1)); }
-    void callTextList(int32_t) override { Require(!open_); }
-    void machineLabel(const plenova::geometry::Vec3&, int32_t, float, float) override {}
-    void finish() const { Require(!open_ && depth_ == 0); }
-
-  private:
-    static void Require(bool ok) {
-        if (!ok) std::abort();
-    }
-    bool open_ = false;
-    int depth_ = 0;
-};
-
-float AnyFloat(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0:
-            return in.ConsumeFloatingPoint<float>();  // anything, NaN and infinities included
-        case 1:
-            return static_cast<float>(in.ConsumeIntegralInRange<int>(-5, 5)) * 1000.0f;
-        default:
-            return in.ConsumeFloatingPointInRange<float>(-20000.0f, 20000.0f);
-    }
-}
 
 Array Floats(FuzzedDataProvider& in, int maxCount) {
     const int count = in.ConsumeIntegralInRange<int>(-1, maxCount);

@@ -13,6 +13,7 @@
 #include "app/plan_surface.h"
 #include "app/standard_paths.h"
 #include "dialogs/small_dialogs.h"
+#include "app/test_script.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_ui.h"
@@ -55,6 +56,7 @@ struct Program {
 
     void startMainWindow();
     void grabAfterFirstPaint();
+    bool scriptDone = false;
 };
 
 void Program::startMainWindow() {
@@ -87,6 +89,13 @@ void Program::startMainWindow() {
 }
 
 void Program::grabAfterFirstPaint() {
+    // The end-to-end tests' input script runs first (app/test_script.h).
+    const QString script = qEnvironmentVariable("PLENOVA_TEST_INPUT");
+    if (!script.isEmpty() && !scriptDone) {
+        scriptDone = true;
+        RunTestScript(*window, script.toStdString(), [this] { grabAfterFirstPaint(); });
+        return;
+    }
     const QImage& image = window->plan()->retained();
     const bool saved = image.save(QString::fromStdString(grabPath), "PNG");
     std::fprintf(stderr,

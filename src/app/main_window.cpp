@@ -6,16 +6,22 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
+#include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "app/view3d_binding.h"
 #include "app/wheel_mouse.h"
 #include "dialogs/input_dialogs.h"
 #include "dialogs/small_dialogs.h"
@@ -35,14 +41,23 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    plan_ = new PlanSurface(shell, central);
+    auto* views = new QStackedWidget(central);
+    plan_ = new PlanSurface(shell, views);
+    views->addWidget(plan_);
     tabs_ = new TabStrip(shell, central);
-    layout->addWidget(plan_, 1);
+    layout->addWidget(views, 1);
     layout->addWidget(tabs_);
     setCentralWidget(central);
     marker_ = new QLabel(plan_);
     marker_->setObjectName("LabelYa");
     marker_->hide();
+    savingLabel_ = new QLabel(plan_);
+    savingLabel_->setObjectName("LabelSave");
+    savingLabel_->hide();
+    savingBar_ = new QProgressBar(plan_);
+    savingBar_->setObjectName("ProgressBarBackUp");
+    savingBar_->setTextVisible(false);
+    savingBar_->hide();
     tabs_->tabBar()->marker = marker_;
     plan_->afterRepaint = [this] { afterRepaint(); };
     // The page repaint draws into the plan surface's retained picture.
@@ -61,16 +76,20 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     };
     shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     InstallStructuralImport(shell);
+    InstallStbridgeImport(shell);
+    InstallView3D(shell, *this, *views);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
+    input_ = std::make_unique<PlanInputBinding>(shell, *this);
 
     resize(1024, 768);
     shell.host = this;
 }
 
 MainWindow::~MainWindow() {
+    input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
     shell_.tools.setDispatch(nullptr);
 }
@@ -124,6 +143,34 @@ void MainWindow::setBusyCursor(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showSaving(const std::string& caption) {
+    if (caption.empty()) {
+        savingLabel_->hide();
+        savingBar_->hide();
+        return;
+    }
+    // The label at the plan's lower left, the bar at the same height 60 pixels to its right.
+    savingLabel_->setText(QString::fromUtf8(caption));
+    savingLabel_->adjustSize();
+    const int y = plan_->height() - savingLabel_->height() - 4;
+    savingLabel_->move(4, y);
+    savingBar_->setRange(0, 1);
+    savingBar_->setValue(0);
+    savingBar_->setGeometry(savingLabel_->geometry().right() + 60, y, 200, savingLabel_->height());
+    savingLabel_->show();
+    savingBar_->show();
+    // Saving holds the event loop: paint now.
+    savingLabel_->repaint();
+    savingBar_->repaint();
+}
+
+void MainWindow::showSaveProgress(int page, int count) {
+    if (!savingBar_->isVisible() || count < 1) return;
+    savingBar_->setRange(0, count);
+    savingBar_->setValue(std::clamp(page, 0, count));
+    savingBar_->repaint();
 }
 
 void MainWindow::closeSplash() {

@@ -12,9 +12,15 @@
 #include "shell/shell.h"
 
 class QLabel;
+class QProgressBar;
+
+namespace plenova::view3d {
+class View3DWidget;
+}
 
 namespace plenova::app {
 
+class PlanInputBinding;
 class PlanSurface;
 class TabStrip;
 class ToolBarBinding;
@@ -46,9 +52,13 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
 
     shell::Shell& shell() { return shell_; }
     PlanSurface* plan() const { return plan_; }
+    // The 3D view, once it has been entered (nullptr before, and without OpenGL).
+    view3d::View3DWidget* view3d() const { return view3d_; }
+    void setView3D(view3d::View3DWidget* view) { view3d_ = view; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }
+    PlanInputBinding* planInput() const { return input_.get(); }
     QLabel* dragMarker() const { return marker_; }
 
     // Replaces the start dialog and the backup choice (tests script them).
@@ -70,6 +80,8 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     shell::PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
+    void showSaving(const std::string& caption) override;
+    void showSaveProgress(int page, int count) override;
     void closeSplash() override;
     void showWindow() override;
     void showAbout() override;
@@ -93,10 +105,14 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
 
     shell::Shell& shell_;
     PlanSurface* plan_ = nullptr;
+    view3d::View3DWidget* view3d_ = nullptr;
     TabStrip* tabs_ = nullptr;
     QLabel* marker_ = nullptr;
+    QLabel* savingLabel_ = nullptr;
+    QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
+    std::unique_ptr<PlanInputBinding> input_;
     WindowPlanHost planHost_{*this};
     bool busyCursor_ = false;
 };

@@ -2,11 +2,16 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWheelEvent>
 
+#include "plan/input/plan_input.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/recording_canvas.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -16,7 +21,141 @@ PlanSurface::PlanSurface(shell::Shell& shell, QWidget* parent) : QWidget(parent)
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 48);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     painter_ = PaintBackgroundOnly;
+}
+
+namespace {
+
+int Buttons(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? platform::kButtonLeft : 0) |
+           (b & Qt::RightButton ? platform::kButtonRight : 0) |
+           (b & Qt::MiddleButton ? platform::kButtonMiddle : 0);
+}
+
+int Modifiers(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? platform::kModShift : 0) |
+           (m & Qt::ControlModifier ? platform::kModCtrl : 0) |
+           (m & Qt::AltModifier ? platform::kModAlt : 0);
+}
+
+// The virtual-key code of a key; 0 for keys the plan has no code for. Keypad digits and
+// operators have codes of their own (96..105, 106 *, 107 +, 109 -, 110 ., 111 /).
+int KeyCode(const QKeyEvent* e) {
+    const int k = e->key();
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+        switch (k) {
+            case Qt::Key_Asterisk: return 106;
+            case Qt::Key_Plus: return 107;
+            case Qt::Key_Minus: return 109;
+            case Qt::Key_Period: return 110;
+            case Qt::Key_Slash: return 111;
+            default: break;
+        }
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Escape:
+            return platform::kKeyEscape;
+        case Qt::Key_Space:
+            return platform::kKeySpace;
+        case Qt::Key_PageUp:
+            return platform::kKeyPageUp;
+        case Qt::Key_PageDown:
+            return platform::kKeyPageDown;
+        case Qt::Key_Left:
+            return platform::kKeyLeft;
+        case Qt::Key_Up:
+            return platform::kKeyUp;
+        case Qt::Key_Right:
+            return platform::kKeyRight;
+        case Qt::Key_Down:
+            return platform::kKeyDown;
+        case Qt::Key_Delete:
+            return platform::kKeyDelete;
+        default:
+            break;
+    }
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    return 0;
+}
+
+}  // namespace
+
+void PlanSurface::setInput(plan::input::PlanInput* input) {
+    input_ = input;
+    if (input_) input_->resize(width(), height(), logicalDpiX());
+}
+
+void PlanSurface::sendMouse(QMouseEvent* event, int action) {
+    if (!input_) return;
+    platform::MouseEvent e;
+    e.action = static_cast<platform::MouseAction>(action);
+    e.button =
+        action == static_cast<int>(platform::MouseAction::Move) ? 0 : Buttons(event->button());
+    e.buttons = Buttons(event->buttons());
+    e.modifiers = Modifiers(event->modifiers());
+    e.px = event->position().x();
+    e.py = event->position().y();
+    const platform::PointD p = input_->toPlan(e.px, e.py);
+    e.x = p.x;
+    e.y = p.y;
+    input_->mouse(e);
+    event->accept();
+}
+
+void PlanSurface::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    sendMouse(event, static_cast<int>(platform::MouseAction::Press));
+}
+
+void PlanSurface::mouseMoveEvent(QMouseEvent* event) {
+    sendMouse(event, static_cast<int>(platform::MouseAction::Move));
+}
+
+void PlanSurface::mouseReleaseEvent(QMouseEvent* event) {
+    sendMouse(event, static_cast<int>(platform::MouseAction::Release));
+}
+
+void PlanSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    sendMouse(event, static_cast<int>(platform::MouseAction::DoubleClick));
+}
+
+void PlanSurface::wheelEvent(QWheelEvent* event) {
+    // One notch per 120 units of vertical angle; events without a vertical delta are ignored.
+    const int dy = event->angleDelta().y();
+    if (!input_ || dy == 0) return;
+    wheelRest_ += dy;
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches == 0) return;
+    platform::WheelEvent e;
+    e.notches = notches;
+    e.modifiers = Modifiers(event->modifiers());
+    const platform::PointD p = input_->toPlan(event->position().x(), event->position().y());
+    e.x = p.x;
+    e.y = p.y;
+    input_->wheel(e);
+    event->accept();
+}
+
+void PlanSurface::keyPressEvent(QKeyEvent* event) {
+    const int code = KeyCode(event);
+    if (!input_ || code == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    input_->key(platform::KeyEvent{code, Modifiers(event->modifiers())});
+    event->accept();
 }
 
 void PlanSurface::PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas) {
@@ -38,6 +177,7 @@ void PlanSurface::repaintPage() {
     }
     shell_.ws.RefreshFlg = 0;
     ++fullRepaints_;
+    if (input_) input_->repainted();
     if (afterRepaint) afterRepaint();
 }
 
@@ -47,6 +187,13 @@ void PlanSurface::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawImage(0, 0, retained_);
+    // The input's feedback over the page, in copy mode, never kept in the retained image.
+    if (input_ && !input_->overlay().ops().empty()) {
+        platform::QtCanvas canvas(&p, width(), height(), logicalDpiX());
+        const auto& ws = shell_.ws;
+        canvas.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+        platform::ReplayOps(input_->overlay().ops(), canvas);
+    }
     if (painted) painted();
 }
 
@@ -54,6 +201,7 @@ void PlanSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     shell_.ws.PlanSurfaceWidth = width();
     shell_.ws.PlanSurfaceHeight = height();
+    if (input_) input_->resize(width(), height(), logicalDpiX());
     if (shell_.ws.LoadSw == 0) shell_.ws.ZoomRefresh = -1;
     shell_.ws.RefreshFlg = -1;
 }

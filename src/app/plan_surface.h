@@ -10,6 +10,10 @@
 
 #include "platform/canvas.h"
 
+namespace plenova::plan::input {
+class PlanInput;
+}
+
 namespace plenova::shell {
 class Shell;
 }
@@ -24,6 +28,9 @@ class PlanSurface : public QWidget {
     PlanSurface(shell::Shell& shell, QWidget* parent = nullptr);
 
     void setPagePainter(PagePainter painter) { painter_ = std::move(painter); }
+    // The plan input that takes the surface's mouse, key and wheel events (as values in plan
+    // millimetres) and whose feedback is drawn over the retained image; null: none.
+    void setInput(plan::input::PlanInput* input);
     // After every full repaint: the tabs are rebuilt and the tools refreshed.
     std::function<void()> afterRepaint;
     // After every paint event.
@@ -40,12 +47,22 @@ class PlanSurface : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void repaintPage();
 
     shell::Shell& shell_;
+    void sendMouse(QMouseEvent* event, int action);
+
     PagePainter painter_;
+    plan::input::PlanInput* input_ = nullptr;
+    int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;
     int fullRepaints_ = 0;
 };

@@ -343,7 +343,8 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
 }
 
 void ToolBarBinding::popupRequested(int band, int x, int y) {
-    if (QMenu* menu = menuOf(band)) menu->popup(QPoint(x, y));
+    // Shown like a context menu: the caller goes on once it has closed.
+    if (QMenu* menu = menuOf(band)) menu->exec(QPoint(x, y));
 }
 
 }  // namespace plenova::app

@@ -24,8 +24,13 @@ constexpr uint8_t kDefaultSheetStyle = 5;
 // Largest number of category values the reader spreads over the draw-order items
 // (items × categories); a file asking for more is refused as damaged.
 constexpr uint64_t kBuiBudget = 16u * 1024 * 1024;
-// Passes over the pages of a document with at least this many objects run on several threads.
+// Passes over the pages of a document with at least this many objects run on several threads
+// (fuzzing builds: almost always, so that small inputs reach that path).
+#ifdef PLENOVA_FUZZING
+constexpr uint64_t kParallelObjects = 2;
+#else
 constexpr uint64_t kParallelObjects = 20000;
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Count checks
@@ -490,9 +495,9 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
 
     for (int32_t i = 1; i <= page.ZuCount; ++i) repairFigure(page.Zu(i), kaiCount);
 
-    for (int32_t i = 1; i <= page.McCount; ++i) {
-        MachineData& m = page.Mc(i);
-        m.SelFlg = 0;
+    // Model indexes of every stored machine record, also those kept beyond McCount (the file
+    // keeps them and the merge remaps them): otherwise a saved file would read back otherwise.
+    for (MachineData& m : page.Mc) {
         // No catalogue has a model below 1: a negative index means "no model", as the merge
         // makes it; kept as read it would change at the next reading of the saved file.
         if (m.Kisyu < 0) m.Kisyu = 0;
@@ -510,6 +515,10 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
                 notes.used.Buhin = true;
                 break;
         }
+    }
+    for (int32_t i = 1; i <= page.McCount; ++i) {
+        MachineData& m = page.Mc(i);
+        m.SelFlg = 0;
         if (m.Syubetsu == MachineData::SyubetsuTower) {
             m.LevelNum = 1;
             // One level entry, which the lists then hold.
@@ -758,6 +767,8 @@ void ShowFileError(const DocFileContext& ctx, const std::string& path, const std
 }
 
 DocFileResult ReadFile(const std::string& path, Document& doc, const DocFileContext& ctx) {
+    // Temporary files a killed save of this document left beside it go.
+    RemoveInterruptedWrites(path);
     int err = 0;
     auto bytes = ReadWholeFile(path, &err);
     if (!bytes) {

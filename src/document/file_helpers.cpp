@@ -1,6 +1,7 @@
 #include "document/file_helpers.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -271,6 +272,7 @@ bool CmDlg_SaveAs(platform::Ui& ui, const std::string& appTitle, std::string& fi
     if (!ext.empty()) name.resize(name.size() - ext.size() - 1);
     req.initialName = name;
     req.filters.push_back(DocumentFileFilter(appTitle));
+    req.defaultSuffix = "ZVQ";
     auto chosen = ui.saveFile(req);
     if (!chosen || chosen->empty()) return false;
     std::string path = *chosen;

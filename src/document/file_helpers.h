@@ -81,6 +81,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* 
 
 // Files are written through the one atomic writer, platform::AtomicFileWriter.
 using platform::AtomicFileWriter;
+using platform::RemoveInterruptedWrites;
 
 // Writes a whole file through the atomic writer. On failure the old file is untouched and *err
 // holds the system error number, from which the document messages are made.

@@ -14,8 +14,13 @@ namespace plenova::document {
 namespace {
 
 // Below this many bytes (or with one page) the pages are read on the caller's thread: waking
-// helpers would cost more than they save.
+// helpers would cost more than they save. Fuzzing builds go threaded at once, so that small
+// inputs reach that path.
+#ifdef PLENOVA_FUZZING
+constexpr std::size_t kParallelBytes = 0;
+#else
 constexpr std::size_t kParallelBytes = 1 << 20;
+#endif
 
 bool ReadOne(BinaryReader& r, const PageSlot& slot) {
     return r.read(*slot.page) && (!slot.view || r.read(*slot.view));
@@ -30,7 +35,11 @@ bool ReadInTurn(BinaryReader& r, std::span<const PageSlot> slots, const PageFini
 }
 
 // Pages holding fewer objects in all are written in turn.
+#ifdef PLENOVA_FUZZING
+constexpr std::size_t kParallelObjects = 2;
+#else
 constexpr std::size_t kParallelObjects = 5000;
+#endif
 
 void WriteOne(BinaryWriter& w, const StoredPageRef& p) {
     WriteStoredPage(w, *p.page);

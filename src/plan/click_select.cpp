@@ -132,12 +132,15 @@ int16_t ClickObjectCheck(Workspace& ws, const HitView& view, bool ReverseSw, flo
         break;
     }
 
-    if (box && !sSelectDT.empty()) {
+    // (A page without groups has nothing to complete.)
+    if (box && !sSelectDT.empty() && groupView && groupView->GroupCount > 0) {
         // A grouped object stays selected only with every member of its governing group that
         // stands on a shown level.
         const std::vector<SelectEntry> taken(sSelectDT.begin(), sSelectDT.end());
-        std::set<int> takenPositions;
-        for (const SelectEntry& e : taken) takenPositions.insert(e.ObjNo);
+        std::vector<char> takenPositions(static_cast<std::size_t>(std::max<int>(page.ObjCount, 0)) +
+                                         1);
+        for (const SelectEntry& e : taken)
+            if (e.ObjNo >= 1 && e.ObjNo <= page.ObjCount) takenPositions[e.ObjNo] = 1;
         sSelectDT.clear();
         ObjMarkClear(ws);
         for (const SelectEntry& e : taken) {
@@ -149,7 +152,7 @@ int16_t ClickObjectCheck(Workspace& ws, const HitView& view, bool ReverseSw, flo
                 for (int k = 1; k <= group.MemberNum && group.Member.contains(k); ++k) {
                     const int16_t m = group.Member(k);
                     int16_t kai = 0;
-                    if (m >= 1 && m <= page.ObjCount && !takenPositions.count(m) &&
+                    if (m >= 1 && m <= page.ObjCount && !takenPositions[m] &&
                         document::Check_ObjVisible(page, m, kai, ws.RitsumenMode)) {
                         complete = false;
                         break;

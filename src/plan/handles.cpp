@@ -99,11 +99,11 @@ struct Visit {
     bool single;
     bool done = false;  // the visit ends
 
-    bool found() const { return ws.DrugPointNo != 0; }
+    bool found() const { return ws.input.DrugPointNo != 0; }
     void record(int16_t code, int16_t no, const char* syu) {
-        ws.DrugPointNo = code;
-        ws.DrugObjNo = no;
-        ws.DrugObjSyu = syu;
+        ws.input.DrugPointNo = code;
+        ws.input.DrugObjNo = no;
+        ws.input.DrugObjSyu = syu;
     }
     void snap(double x, double y) {
         X = static_cast<float>(x);
@@ -428,8 +428,8 @@ int16_t DrugPointPointer(int16_t code, const std::string& syu, float ashibaDx, f
 std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float& X, float& Y,
                                       int16_t /*Nagaoshi*/) {
     if (ws.SelectObjects.empty()) return std::nullopt;
-    ws.DrugPointNo = 0;
-    ws.DrugObjNo = 0;
+    ws.input.DrugPointNo = 0;
+    ws.input.DrugObjNo = 0;
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return kPointerDefault;
     const PageData& page = doc.curPage();
@@ -460,8 +460,8 @@ std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float&
     }
 
     float dx = 0, dy = 0;
-    if (ws.DrugObjSyu == "Ashiba" && ws.DrugPointNo != 0) {
-        if (const auto* a = ListItem(page.As, page.AsCount, ws.DrugObjNo)) {
+    if (ws.input.DrugObjSyu == "Ashiba" && ws.input.DrugPointNo != 0) {
+        if (const auto* a = ListItem(page.As, page.AsCount, ws.input.DrugObjNo)) {
             const int n = a->PointNum;
             if (a->X.contains(0) && a->X.contains(n) && a->Y.contains(0) && a->Y.contains(n)) {
                 dx = a->X(n) - a->X(0);
@@ -469,7 +469,7 @@ std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float&
             }
         }
     }
-    return DrugPointPointer(ws.DrugPointNo, ws.DrugPointNo ? ws.DrugObjSyu : std::string(), dx, dy);
+    return DrugPointPointer(ws.input.DrugPointNo, ws.input.DrugPointNo ? ws.input.DrugObjSyu : std::string(), dx, dy);
 }
 
 }  // namespace plenova::plan

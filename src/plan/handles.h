@@ -40,7 +40,7 @@ inline constexpr int16_t kPointerSizeNS = 7;
 inline constexpr int16_t kPointerSizeNWSE = 8;
 inline constexpr int16_t kPointerSizeWE = 9;
 
-// Writes ws.DrugPointNo, DrugObjNo and DrugObjSyu and moves X, Y onto the handle where the
+// Writes ws.input.DrugPointNo, DrugObjNo and DrugObjSyu and moves X, Y onto the handle where the
 // drag must start there. Returns the mouse pointer to show, or nothing (and changes nothing)
 // when the selection is empty. `Nagaoshi` (-1 after a long press) is not used.
 std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float& X, float& Y,

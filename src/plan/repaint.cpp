@@ -90,7 +90,7 @@ void PaintDrawOrder(Workspace& ws, Canvas& plan) {
     Document& doc = ws.document();
     const PageData& page = doc.curPage();
     const bool elevation = ws.RitsumenMode == -1;
-    const uint8_t inpmode = ws.SetMode == "Mark" ? 0 : 1;
+    const uint8_t inpmode = ws.input.SetMode == "Mark" ? 0 : 1;
     const MachinePaintView machineView = MachinePaintView::From(ws);
 
     for (int i = 1; i <= page.ObjCount && page.ObjList.contains(i); ++i) {
@@ -282,8 +282,8 @@ void Plan_Repaint(Workspace& ws, Canvas& plan, PlanHost& host) {
 
         PaintDrawOrder(ws, plan);
         PaintGroupFrames(ws, plan);
-        if (!ws.EditMode2.empty() && (ws.NowX != 0 || ws.NowY != 0)) {
-            Draw_BasePointMark(ws, plan, ws.NowX, ws.NowY);
+        if (!ws.input.EditMode2.empty() && (ws.input.NowX != 0 || ws.input.NowY != 0)) {
+            Draw_BasePointMark(ws, plan, ws.input.NowX, ws.input.NowY);
         }
         ws.ScaleCaption = Get_ScaleCaption(ws);
         host.SetScaleCaption(ws.ScaleCaption);

@@ -10,17 +10,19 @@
 // Members keep the names the rest of the program uses for them (ZoomPer, SnapDist, ...).
 // Booleans that the records and tools keep as 16-bit flags are -1 (true) and 0 (false).
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "document/document.h"
 #include "draw/text_figure.h"
 #include "plan/extent.h"
+#include "plan/input/input_state.h"
 #include "platform/image.h"
 
 namespace plenova::plan {
@@ -49,6 +51,12 @@ struct SelectKey {
     std::string text() const { return std::to_string(ObjNo) + Kind; }
     auto operator<=>(const SelectKey&) const = default;
     bool operator==(const SelectKey&) const = default;
+};
+
+struct SelectKeyHash {
+    std::size_t operator()(const SelectKey& k) const {
+        return std::hash<std::string>{}(k.Kind) * 31u + static_cast<uint16_t>(k.ObjNo);
+    }
 };
 
 // One selected object: kind code ("ZU", "MC", "RT", "AS", "KK", "GT"), draw-order position and
@@ -92,7 +100,7 @@ class SelectCollection {
 
   private:
     std::vector<SelectEntry> entries_;
-    std::set<SelectKey> keys_;
+    std::unordered_set<SelectKey, SelectKeyHash> keys_;
 };
 
 // The decoded background picture of the plan, kept between repaints. It holds the picture of
@@ -134,10 +142,11 @@ struct Workspace {
     // ---- Modes ----
     uint8_t ViewMode = ViewModePlan;  // 2 plan, 3 3D
     int16_t RitsumenMode = 0;         // -1 while the elevation sheets are edited
-    std::string SetMode;       // current input tool ("Mark", "Line", ...), without "SetMode_"
-    std::string EditMode2;     // move/copy/rotate step in progress, empty when none
-    float NowX = 0, NowY = 0;  // base point of that step
-    int16_t SlideShowSw = 0;   // -1 while the slide show runs
+    int16_t SlideShowSw = 0;          // -1 while the slide show runs
+
+    // ---- Plan input ----
+    // Tool, collected points, handle under the cursor, edit in progress (plan/input).
+    input::InputState input;
 
     // ---- View ----
     // The scale window in plan millimetres: left, bottom, right, top.
@@ -204,12 +213,7 @@ struct Workspace {
     // ---- Selection ----
     SelectCollection SelectObjects;
 
-    // ---- Hit state and pick-up line ----
-    // The drag handle of a selected object under the cursor (handles.h); the plan input starts
-    // its drags from it.
-    int16_t DrugPointNo = 0;  // handle code, 0 nothing
-    int16_t DrugObjNo = 0;    // the object's index in its kind's list
-    std::string DrugObjSyu;   // kind name: "Line", "Box", "Circle", "TC", "Ashiba", ...
+    // ---- Pick-up line ----
     PickUpLine PickUp_Line;
 };
 

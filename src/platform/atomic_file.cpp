@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,9 +71,12 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
         return;
     }
 
+    // What an earlier write of this target left when its process died goes first.
+    RemoveInterruptedWrites(path_);
+
     std::random_device rd;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        std::string temp = folder_ + "/." + name + ".tmp" + std::to_string(rd() % 1000000u);
+        std::string temp = folder_ + "/" + TemporaryPrefix(name) + std::to_string(rd() % 1000000u);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = std::move(temp);
@@ -86,10 +90,15 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
         return;
     }
     if (hadOld) ::fchmod(fd_, old.st_mode & 07777);
+    // The lock marks the temporary file as being written until the rename: a leftover is one
+    // that nobody holds. A second descriptor keeps it past the close that checks the writes.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    guard_ = ::dup(fd_);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (fd_ >= 0) ::close(fd_);
+    if (guard_ >= 0) ::close(guard_);
     removeTemporary();
 }
 
@@ -163,6 +172,10 @@ bool AtomicFileWriter::commit() {
         fd_ = -1;
     }
     if (ok() && ::rename(temp_.c_str(), path_.c_str()) != 0) fail(errno);
+    if (guard_ >= 0) {
+        ::close(guard_);
+        guard_ = -1;
+    }
     if (!ok()) {
         removeTemporary();
         return false;
@@ -175,6 +188,42 @@ bool AtomicFileWriter::commit() {
         ::close(dfd);
     }
     return true;
+}
+
+std::string AtomicFileWriter::TemporaryPrefix(const std::string& name) {
+    return "." + name + ".tmp";
+}
+
+int RemoveInterruptedWrites(const std::string& path) {
+    if (path.empty()) return 0;
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    if (name.empty()) return 0;
+    const std::string prefix = AtomicFileWriter::TemporaryPrefix(name);
+    // Exactly the writer's names: the prefix and one to six digits.
+    auto ours = [&](const std::string& file) {
+        if (file.size() <= prefix.size() || file.size() > prefix.size() + 6) return false;
+        if (file.compare(0, prefix.size(), prefix) != 0) return false;
+        return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!ours(file)) continue;
+        const std::string full = it->path().string();
+        // A plain file, not held by a write in progress.
+        int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(full.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {

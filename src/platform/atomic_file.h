@@ -46,6 +46,10 @@ class AtomicFileWriter {
     // untouched and the temporary file removed. Writing after commit() is a logic_error.
     bool commit();
 
+    // Temporary files of a target named `name` are called TemporaryPrefix(name) followed by up
+    // to six digits, in the target's folder; each is locked (flock) while it is written.
+    static std::string TemporaryPrefix(const std::string& name);
+
   private:
     void fail(int err);
     bool writeOut(const uint8_t* p, std::size_t n);
@@ -56,6 +60,7 @@ class AtomicFileWriter {
     std::string folder_;
     std::string temp_;  // the temporary file while it exists
     int fd_ = -1;
+    int guard_ = -1;  // holds the lock from the close of fd_ to the rename
     int err_ = 0;
     bool done_ = false;  // committed, or tried to
     std::unique_ptr<uint8_t[]> buf_;
@@ -63,6 +68,12 @@ class AtomicFileWriter {
     std::size_t written_ = 0;  // bytes in the file, before the buffered ones
     std::size_t size_ = 0;
 };
+
+// Removes what writes of `path` left when their process died between creating the temporary
+// file and the rename: only files with the writer's names for that target, plain files that no
+// write in progress holds. Returns how many went. Every write of the target and every reading of
+// a document does it first.
+int RemoveInterruptedWrites(const std::string& path);
 
 // Writes a whole file through AtomicFileWriter. Returns false and describes the failure in
 // *error (when given).

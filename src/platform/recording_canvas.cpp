@@ -199,4 +199,59 @@ double RecordingCanvas::textHeight(std::string_view text) const {
     return scaleY(lines * cellPixels(), ScaleUnit::Pixel, ScaleUnit::User);
 }
 
+void ReplayOps(const std::vector<RecordedOp>& ops, Canvas& target) {
+    auto points = [](const std::vector<double>& a) {
+        std::vector<PointD> pts;
+        for (std::size_t i = 0; i + 1 < a.size(); i += 2) pts.push_back({a[i], a[i + 1]});
+        return pts;
+    };
+    for (const RecordedOp& op : ops) {
+        const auto& a = op.args;
+        const std::string& k = op.kind;
+        const int v = a.empty() ? 0 : static_cast<int>(a[0]);
+        if (k == "foreColor")
+            target.setForeColor(v);
+        else if (k == "drawStyle")
+            target.setDrawStyle(v);
+        else if (k == "drawWidth")
+            target.setDrawWidth(v);
+        else if (k == "drawMode")
+            target.setDrawMode(v);
+        else if (k == "fillStyle")
+            target.setFillStyle(v);
+        else if (k == "fillColor")
+            target.setFillColor(v);
+        else if (k == "backColor")
+            target.setBackColor(v);
+        else if (k == "fontName")
+            target.setFontName(op.text);
+        else if (k == "fontSize" && !a.empty())
+            target.setFontSize(a[0]);
+        else if (k == "fontBold")
+            target.setFontBold(v != 0);
+        else if (k == "fontItalic")
+            target.setFontItalic(v != 0);
+        else if (k == "fontUnderline")
+            target.setFontUnderline(v != 0);
+        else if (k == "fontStrikethru")
+            target.setFontStrikethru(v != 0);
+        else if (k == "fontTransparent")
+            target.setFontTransparent(v != 0);
+        else if (k == "line" && a.size() == 4)
+            target.drawLine(a[0], a[1], a[2], a[3], op.color);
+        else if ((k == "rect" || k == "filledRect") && a.size() == 4)
+            target.drawRect(a[0], a[1], a[2], a[3], op.color, k == "filledRect");
+        else if (k == "ellipse" && a.size() == 4)
+            target.drawEllipse(a[0], a[1], a[2], a[3], op.color);
+        else if (k == "polyline")
+            target.drawPolyline(points(a));
+        else if (k == "polygon")
+            target.drawPolygon(points(a));
+        else if (k == "text" && a.size() == 3)
+            target.drawText(a[0], a[1], op.text, a[2]);
+        else if (k == "pixel" && a.size() == 2)
+            target.setPixel(a[0], a[1], op.color);
+    }
+}
+
 }  // namespace plenova::platform

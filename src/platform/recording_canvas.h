@@ -93,4 +93,8 @@ class RecordingCanvas : public Canvas {
     std::map<std::pair<long, long>, Color> pixels_;
 };
 
+// Draws recorded operations again on another surface (with the same coordinate window): the
+// attribute writes and the drawing operations in order; pictures and "clear" are left out.
+void ReplayOps(const std::vector<RecordedOp>& ops, Canvas& target);
+
 }  // namespace plenova::platform

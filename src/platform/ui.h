@@ -25,6 +25,9 @@ struct FileDialogRequest {
     std::string initialName;
     std::vector<FileFilter> filters;
     int filterIndex = 0;  // 0-based
+    // Save dialogs: the suffix ("ZVQ") given to a name typed without one. The dialog adds it
+    // before it looks for an existing file, so that replacing one is always asked first.
+    std::string defaultSuffix;
 };
 
 struct ScreenPoint {

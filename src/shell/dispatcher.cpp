@@ -148,7 +148,8 @@ void Dispatcher::registerShellSwitches() {
                   }});
     commands.add({"ScrollTool", {Exact({"ScrollTool"})}, [this](const std::string& n) {
                       platform::ToolRef t = tools_.tool(n);
-                      bool show = !t.checked();
+                      // Checked means the pad is shown: without one the tool stays unchecked.
+                      bool show = !t.checked() && hooks.scrollPad;
                       Call(hooks.scrollPad, show);
                       t.setChecked(show);
                   }});
@@ -268,7 +269,7 @@ void Dispatcher::registerInputCommands() {
                       Call(hooks.Object_KaitenKakudo,
                            static_cast<float>(LeadingValue(n.substr(6))));
                       Call(hooks.resetInputState);
-                      ws_.EditMode2.clear();
+                      ws_.input.EditMode2.clear();
                       repaint();
                   },
                   false,
@@ -598,7 +599,7 @@ void Dispatcher::inputTool(const std::string& n) {
         tools_.tool(n).setChecked(true);
         state.CurInputTool = n;
     }
-    ws_.SetMode = n.substr(8);
+    ws_.input.SetMode = n.substr(8);
     Call(hooks.Menu_Input, n);
     Call(hooks.clearEditedObject);
     // These tools act on the selection, which is kept.

@@ -27,8 +27,8 @@ void EditCommands::Menu_Edit(std::string_view name) {
     } else if (name == "Copy") {
         if (any && hooks.Edit_Copy) hooks.Edit_Copy();
     } else if (name == "Paste") {
-        ws_.NowX = 0;
-        ws_.NowY = 0;
+        ws_.input.NowX = 0;
+        ws_.input.NowY = 0;
         if (hooks.Edit_Paste) hooks.Edit_Paste(1);
     } else if (name == "Delete") {
         if (any) SelObj_IdoCopyDel(3);
@@ -39,7 +39,7 @@ void EditCommands::SelObj_IdoCopyDel(int16_t n) {
     if (ws_.SelectObjects.empty()) return;
     if (n == 1 || n == 2) {
         std::string mode = n == 1 ? "Move" : "Copy";
-        ws_.EditMode2 = mode;
+        ws_.input.EditMode2 = mode;
         if (hooks.armSelectionDrag) hooks.armSelectionDrag(mode);
     } else if (n == 3) {
         ws_.document().markChanged();

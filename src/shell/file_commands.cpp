@@ -247,7 +247,18 @@ bool FileCommands::readInto(const std::string& path) {
     ctx.catalogueFile = catalogueFile;
     ctx.workers = &readers_;
     // The reader replaces the document only when the whole file was read.
-    return document::DataFile_ReadWrite("I", path, doc, ctx).ok();
+    const document::DocFileResult res = document::DataFile_ReadWrite("I", path, doc, ctx);
+    if (!res.ok()) return false;
+    // A read document starts without a 3D section.
+    if (hooks.GL_ClipReset) hooks.GL_ClipReset();
+    if (tools) tools->tool("ClippingOnOff").setChecked(false);
+    // A scaffold whose sheet was unset got the default colour and style: they become the
+    // current sheet settings too.
+    if (res.sheetDefaultsApplied) {
+        settings_.SheetColor = document::AshibaData{}.SheetCr;
+        settings_.SheetStyle = document::AshibaData{}.SheetStyle;
+    }
+    return true;
 }
 
 void FileCommands::afterRead() {
@@ -475,6 +486,7 @@ bool FileCommands::OfferBackupRecovery() {
             if (name.size() >= 3) name.replace(name.size() - 3, 3, "ZVQ");
             req.initialName = name;
             req.filters.push_back(platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}});
+            req.defaultSuffix = "ZVQ";
             std::optional<std::string> target = ui_.saveFile(req);
             if (!target || target->empty()) continue;
             int err = 0;

@@ -85,6 +85,8 @@ struct FileHooks {
     std::function<void()> repaint;
     // The window caption changed.
     std::function<void(const std::string& caption)> setCaption;
+    // The 3D section settings go back to mode 0 (`GL_ClipSet`) when a document is read.
+    std::function<void()> GL_ClipReset;
     // "Print", "Print3D", "Preview", "PrintCopy", "Export", "Capture0", "Capture5".
     std::function<void(const std::string& name)> laterCommand;
 };

@@ -55,8 +55,8 @@ void AfterPagesChanged(Shell& shell) {
         return;
     }
     shell.ws.GazouLoadSw = 0;
-    shell.ClickNum = 0;
-    shell.EditMode.clear();
+    shell.ws.input.ClickNum = 0;
+    shell.ws.input.EditMode.clear();
     shell.ws.ZoomRefresh = -1;
     shell.requestRepaint();
 }

@@ -69,8 +69,17 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     files.hooks.repaint = [this] { HostOf(*this).repaint(); };
     files.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
     files.hooks.busyCursor = [this](bool busy) { HostOf(*this).setBusyCursor(busy); };
+    files.hooks.showSaving = [this](const std::string& c) { HostOf(*this).showSaving(c); };
+    files.hooks.progress = [this](int page, int count) {
+        HostOf(*this).showSaveProgress(page, count);
+    };
+    // An auto-backup shows its label and bar with the busy pointer.
+    backup.busy = [this](const std::string& caption) {
+        HostOf(*this).showSaving(caption);
+        HostOf(*this).setBusyCursor(!caption.empty());
+    };
     files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
-    files.hooks.resetClickNum = [this] { ClickNum = 0; };
+    files.hooks.resetClickNum = [this] { ws.input.ClickNum = 0; };
     files.hooks.deleteTextureCaches = [this] {
         if (hooks.DeleteTextureCaches) hooks.DeleteTextureCaches(*this);
     };
@@ -88,6 +97,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     dispatcher.hooks.closeMainWindow = [this] { HostOf(*this).closeMainWindow(); };
     dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
     dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
+    dispatcher.hooks.exportDxf = [this] { ExportDxf(*this); };
     // The tab scroll commands of the page menu; the other page commands come with the page
     // command handler.
     dispatcher.hooks.Menu_Page = [this](const std::string& name, int16_t) {
@@ -128,6 +138,21 @@ void Shell::updateRecentTools() {
 
 void Shell::refreshShellTools() {
     updateRecentTools();
+}
+
+void ExportDxf(Shell& shell) {
+    if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
+    exports::dxf::DxfCommandContext ctx{
+        shell.ui, shell.doc, {}, shell.settings.DataDir, [&shell](bool busy) {
+            HostOf(shell).setBusyCursor(busy);
+        }};
+    ctx.source.page = &shell.doc.curPage();
+    ctx.source.RitsumenMode = shell.ws.RitsumenMode;
+    if (shell.ws.RitsumenMode == -1 && shell.ws.PlanPages.contains(shell.ws.PlanCurPageNo))
+        ctx.source.planPage = &shell.ws.PlanPages(shell.ws.PlanCurPageNo);
+    ctx.source.TextureNum = shell.doc.TextureNum;
+    ctx.source.SheetStyle = shell.settings.SheetStyle;
+    exports::dxf::Export_DXF(shell.dxf, ctx);
 }
 
 bool WindowPlacementFits(const Settings& s, int32_t screenWidth, int32_t screenHeight) {
@@ -171,12 +196,15 @@ void Form_Load(Shell& shell) {
     LoadSettings(shell.paths.settingsFile(), shell.settingsContext, shell.settings);
     shell.armBackupTimer();
 
-    // The recent documents: the oldest first, so that "DataFile1" ends at the top; only files
-    // that still exist get a tool, all stay in the settings' list.
+    // The recent documents from "DataFile10" down to "DataFile1": each that still exists goes
+    // to the top of the tools (so "DataFile1" ends at the top), and every one is appended to the
+    // list the start dialog shows, in that order.
+    shell.recent.RecentFiles.clear();
     for (auto it = shell.settings.RecentFiles.rbegin(); it != shell.settings.RecentFiles.rend();
-         ++it)
+         ++it) {
         document::Set_MruFileMenu(shell.recent, *it, false);
-    shell.recent.RecentFiles = shell.settings.RecentFiles;
+        shell.recent.RecentFiles.push_back(*it);
+    }
     shell.updateRecentTools();
 
     shell.doc.PlanBackColor = shell.settings.PlanBackColor;
@@ -189,7 +217,7 @@ void Form_Load(Shell& shell) {
         Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
 
     StartCheck(shell);
-    shell.EditMode.clear();
+    shell.ws.input.EditMode.clear();
     ws.ZoomRefresh = -1;
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
@@ -203,7 +231,8 @@ void Form_Load(Shell& shell) {
 
     if (shell.host) shell.host->showWindow();
     FirstDocumentStep(shell);
-    shell.tools.tool("ScrollTool").setChecked(true);
+    // "ScrollTool" checked means the scroll pad is shown: only a window that has one shows it.
+    shell.tools.tool("ScrollTool").setChecked(static_cast<bool>(shell.dispatcher.hooks.scrollPad));
 }
 
 void FirstDocumentStep(Shell& shell) {
@@ -327,7 +356,7 @@ void ShowStartDialog(Shell& shell) {
     shell.hooks.GLFit100(shell);
     shell.doc.DocModified = 0;
     shell.doc.BackupDone = 0;
-    shell.ClickNum = 0;
+    shell.ws.input.ClickNum = 0;
     shell.ws.GazouLoadSw = 0;
 }
 
@@ -339,7 +368,7 @@ bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
     const bool opened = shell.files.OpenDocument(path, recent, true);
     if (opened) {
         if (shell.run) shell.run->clear();  // the old document's history and caches
-        shell.ClickNum = 0;
+        shell.ws.input.ClickNum = 0;
         shell.requestRepaint();
     }
     shell.armBackupTimer();
@@ -353,14 +382,23 @@ void File3DPN_Read(Shell& shell) {
 }
 
 bool FileSTB_Import(Shell& shell, const std::string& path) {
-    if (!shell.hooks.Stb_Import || !shell.hooks.Stb_Import(shell, path)) return false;
+    if (!shell.hooks.Stb_Import) {
+        shell.ui.message(std::string(kMsgStbImportUnavailable) + path, kAppTitle, MsgButtons::Ok,
+                         MsgIcon::Exclamation);
+        return false;
+    }
+    if (!shell.hooks.Stb_Import(shell, path)) return false;
     shell.hooks.GLFit100(shell);
     return true;
 }
 
 void Zenbo_Import_View(Shell& shell, const std::string& ferroxaInput) {
-    if (shell.hooks.Zenbo_Import && shell.hooks.Zenbo_Import(shell, ferroxaInput))
-        shell.hooks.GLFit100(shell);
+    if (!shell.hooks.Zenbo_Import) {
+        shell.ui.message(std::string(kMsgStructuralImportUnavailable) + ferroxaInput, kAppTitle,
+                         MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    if (shell.hooks.Zenbo_Import(shell, ferroxaInput)) shell.hooks.GLFit100(shell);
 }
 
 DropKind ClassifyDrop(const std::string& path, uint8_t viewMode, int16_t ritsumenMode,
@@ -461,9 +499,10 @@ void CloseSteps(Shell& shell) {
     s.SelPointSize = shell.doc.SelPointSize;
     s.ToolBarMode = NormalizeToolBarMode(shell.tools.band("bandMode").dockArea());
     SaveSettings(shell.paths.settingsFile(), s);
+    // A file that cannot be written is reported; the program still ends.
     Dic_FileReadWrite("WRITE", shell.paths.textDictionaryFile().string(), shell.textHistory,
-                      nullptr);
-    document::ObjPrp_FileReadWrite(nullptr, shell.paths.categoryFile().string(), "O",
+                      &shell.ui);
+    document::ObjPrp_FileReadWrite(&shell.ui, shell.paths.categoryFile().string(), "O",
                                    shell.doc.BunruiNum, shell.doc.BunruiList);
     EndCheck(shell, true);
 }

@@ -18,6 +18,7 @@
 #include "document/document.h"
 #include "document/file_helpers.h"
 #include "document/undo.h"
+#include "export/dxf/dxf_export.h"
 #include "plan/workspace.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -90,6 +91,11 @@ class ShellHost {
     virtual PlanSize planSize() const = 0;
     virtual void setPlanEnabled(bool enabled) {}
     virtual void setBusyCursor(bool busy) {}
+    // The label of writing ("保存中..." or "バックアップ保存中...") with the progress bar beside
+    // it at the plan's lower left; an empty caption hides both.
+    virtual void showSaving(const std::string& caption) {}
+    // The progress bar: page `page` (1-based) of `count` is being written.
+    virtual void showSaveProgress(int page, int count) {}
     // The splash closes before the first dialog of the start-up shows.
     virtual void closeSplash() {}
     // The main window appears (the load handler shows it before the first document).
@@ -167,12 +173,12 @@ class Shell {
     // The remembered texts of the text dialogs (MojiRireki.txt), read at start, written at
     // close.
     TextHistory textHistory;
-    int16_t ClickNum = 0;
-    std::string EditMode;
     int16_t GL_WalkMoveOn = 0;  // -1 while a walk-through movement runs
     int16_t UnloadCancelSw = 0;
     // Per tab position in the elevation mode, the page shown there.
     platform::BoundedArray<int16_t> TabPageNo;
+    // The DXF export's folder and layer table, kept for the run.
+    exports::dxf::DxfExportState dxf;
 
     // The window caption: the title, and for a saved document "(" + its path + ")".
     std::string windowCaption() const;
@@ -193,6 +199,9 @@ class Shell {
     // An undo snapshot of the named parts of the current page, recorded before they change.
     void UndoData_Save(const std::string& keyword);
 };
+
+// "Export_DXF": the current page (the elevation sheet in the elevation mode) as a DXF file.
+void ExportDxf(Shell& shell);
 
 // The first document of a run before anything is opened: one page "1" with only "G.L.", the
 // program's catalogues and default categories.
@@ -234,7 +243,12 @@ void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& 
 bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent = true);
 // Start-up's entry for a document named on the command line.
 void File3DPN_Read(Shell& shell);
-// Start-up's entries for the imports named on the command line: the import, then a fit.
+// Start-up's entries for the imports named on the command line: the import, then a fit. A
+// program built without the import says so, naming the file.
+inline constexpr const char* kMsgStbImportUnavailable =
+    "このバージョンでは、ST-Bridgeファイルの取り込みはできません。\n";
+inline constexpr const char* kMsgStructuralImportUnavailable =
+    "このバージョンでは、構造計算データの取り込みはできません。\n";
 bool FileSTB_Import(Shell& shell, const std::string& path);
 void Zenbo_Import_View(Shell& shell, const std::string& ferroxaInput);
 

@@ -130,8 +130,15 @@ bool Dic_FileReadWrite(std::string_view mode, const std::string& path, TextHisto
     std::vector<std::string> lines;
     lines.reserve(std::min(history.size(), TextHistory::kMaxEntries) + 1);
     lines.emplace_back(kHeaderLine);
-    for (std::size_t i = 0; i < history.size() && i < TextHistory::kMaxEntries; ++i)
-        lines.push_back(history[i].text);
+    for (std::size_t i = 0; i < history.size() && i < TextHistory::kMaxEntries; ++i) {
+        // Reading takes one pair of double quotes off a line: a text that has them itself is
+        // written inside another pair, so that it reads back whole.
+        const std::string& t = history[i].text;
+        if (t.size() >= 2 && t.front() == '"' && t.back() == '"')
+            lines.push_back('"' + t + '"');
+        else
+            lines.push_back(t);
+    }
     int err = 0;
     if (!document::WriteTextFileLines(path, lines, &err)) {
         ReportFileError(ui, path, err ? err : EIO);
@@ -176,9 +183,9 @@ int16_t Dic_Operation(std::string_view mode, std::string_view text, TextHistory&
         if (history.empty()) return 0;
         auto matches = Dic_Matches(history, text);
         if (matches.empty()) return 0;
-        if (matches.size() == 1 && document::StrConv_Safe(matches[0], document::StrConvWide) ==
-                                       document::StrConv_Safe(text, document::StrConvWide))
-            return 0;
+        // Only a match that is the typed text itself is no completion; one that differs in
+        // width still is.
+        if (matches.size() == 1 && matches[0] == text) return 0;
         if (list) {
             list->clear();
             for (const auto& m : matches) list->addItem(m);

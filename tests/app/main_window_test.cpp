@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
     QAction* box = ActionOf("mnuInput", "SetMode_Box");
     ASSERT_NE(box, nullptr);
     box->trigger();
-    EXPECT_EQ(shell->ws.SetMode, "Box");
+    EXPECT_EQ(shell->ws.input.SetMode, "Box");
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(line->isChecked());
 }
@@ -125,6 +126,34 @@ TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {
     EXPECT_EQ(shell->doc.CurPageNo, 3);
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_FALSE(window->tabStrip()->scrollButton(3)->isEnabled());
+}
+
+TEST_F(MainWindowTest, SavingShowsItsLabelAndBarAtThePlansLowerLeft) {
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
+    shell->doc.markChanged();
+    auto* label = window->plan()->findChild<QLabel*>("LabelSave");
+    auto* bar = window->plan()->findChild<QProgressBar*>("ProgressBarBackUp");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(bar, nullptr);
+    // What shows while each page is written.
+    std::vector<std::string> seen;
+    const auto progress = shell->files.hooks.progress;
+    shell->files.hooks.progress = [&](int page, int count) {
+        progress(page, count);
+        seen.push_back(label->isHidden() || bar->isHidden()
+                           ? std::string("hidden")
+                           : label->text().toStdString() + " " + std::to_string(bar->value()) +
+                                 "/" + std::to_string(bar->maximum()));
+        EXPECT_EQ(bar->y(), label->y());
+        EXPECT_EQ(bar->x(), label->geometry().right() + 60);
+        EXPECT_EQ(label->geometry().bottom() + 5, window->plan()->height());
+    };
+    int16_t flag = 0;
+    shell->files.SaveDataFile(flag);
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"保存中... 1/2", "保存中... 2/2"}));
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(MainWindowTest, FilesDroppedOnThePlanOpen) {

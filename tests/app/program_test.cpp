@@ -136,6 +136,83 @@ TEST_F(ProgramTest, OpensTheNamedDocumentPaintsItsPageAndKeepsSettings) {
     EXPECT_EQ(runFolders, 0);
 }
 
+// The width in pixels of the run of `color` through the middle of the image's row y; gaps of
+// up to 3 pixels (the dotted diagonals of a selected box) do not end it.
+int RunWidth(const QImage& image, int y, const QColor& color) {
+    if (image.pixelColor(image.width() / 2, y) != color) return 0;
+    auto edge = [&](int step) {
+        int x = image.width() / 2, last = x;
+        for (int gap = 0; gap <= 3 && x + step >= 0 && x + step < image.width();) {
+            x += step;
+            if (image.pixelColor(x, y) == color) {
+                last = x;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        return last;
+    };
+    return edge(1) - edge(-1) + 1;
+}
+
+TEST_F(ProgramTest, ABandDragSelectsAndTheWheelZoomsInTheRealWindow) {
+    // The middle box and a second one in the lower-left corner, outside the band.
+    const std::string path = WriteDocument(1, 0xFFFFFF);
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData corner = page.Zu(1);
+        for (int i = 1; i <= 4; ++i) {
+            corner.X(i) = corner.X(i) - 14000;
+            corner.Y(i) = corner.Y(i) - 9000;
+        }
+        corner.OutX = corner.X;
+        corner.OutY = corner.Y;
+        page.Zu.append(corner);
+        page.ZuCount = 2;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 2;
+        page.ObjList.append(item);
+        page.ObjCount = 2;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const fs::path before = root / "before.png", after = root / "after.png";
+    const fs::path script = root / "input.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Mark\nwait 100\ngrab " << before.string() << "\n"
+            << "press 1 0.2 0.2\nwait 50\nmove 0.4 0.4\nwait 20\nmove 0.8 0.8\n"
+            << "release 1 0.8 0.8\nwait 400\n"
+            << "move 0.5 0.5\nwheel 120 0.5 0.5\nwait 400\n"
+            << "report\ngrab " << after.string() << "\n";
+    }
+    QProcess p;
+    QProcessEnvironment env = Environment(root / "grab.png");
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    // The band took the middle box alone; one notch away from the user is 125 %.
+    EXPECT_TRUE(err.contains("plenova: input selected=1 zoom=125.00")) << err.toStdString();
+
+    QImage a(QString::fromStdString(before.string())), b(QString::fromStdString(after.string()));
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    // The middle box, painted again at the new zoom about the surface's centre: a quarter
+    // wider (a row between the centre and the edge, away from the selection's grips).
+    const QColor red(255, 0, 0);
+    const int y = a.height() / 2 + a.height() / 20;
+    const int w0 = RunWidth(a, y, red), w1 = RunWidth(b, y, red);
+    ASSERT_GT(w0, 50);
+    EXPECT_NEAR(w1, w0 * 1.25, 4) << w0 << " → " << w1;
+}
+
 TEST_F(ProgramTest, ASecondInstanceEndsWithItsMessage) {
     const std::string doc = WriteDocument(1, 0);
     QProcess first;

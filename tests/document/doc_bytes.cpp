@@ -16,8 +16,9 @@ void PutArr(ByteBuilder& b, const Arr<T>& a, F put) {
 
 // A 1-based list of records with its count.
 template <class T, class F>
-void PutList(ByteBuilder& b, const std::vector<T>& items, F put) {
-    b.i16(static_cast<int16_t>(items.size()));
+void PutList(ByteBuilder& b, const std::vector<T>& items, F put,
+             std::optional<int16_t> count = std::nullopt) {
+    b.i16(count ? *count : static_cast<int16_t>(items.size()));
     if (items.empty()) {
         b.emptyArray();
         return;
@@ -179,7 +180,8 @@ void PutPage(ByteBuilder& b, const Page& p, int version) {
     PutList(b, p.ObjList, [&](const Item& it) { PutItem(b, it, version); });
     PutList(b, p.Zu, [&](const Zukei& z) { PutZukei(b, z, version); });
     PutList(b, p.Rt, [&](const Ritsumen& r) { PutRitsumen(b, r, version); });
-    PutList(b, p.Mc, [&](const Machine& m) { PutMachine(b, m, version); });
+    PutList(
+        b, p.Mc, [&](const Machine& m) { PutMachine(b, m, version); }, p.McCount);
     PutList(b, p.As, [&](const Ashiba& a) { PutAshiba(b, a); });
     PutList(b, p.Kk, [&](const Karikakoi& k) { PutKarikakoi(b, k); });
     PutList(b, p.Gt, [&](const Gate& g) { PutGate(b, g); });

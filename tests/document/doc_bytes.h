@@ -175,6 +175,7 @@ struct Page {
     std::vector<Zukei> Zu;
     std::vector<Ritsumen> Rt;
     std::vector<Machine> Mc;
+    std::optional<int16_t> McCount;  // McCount = Mc's size unless given
     std::vector<Ashiba> As;
     std::vector<Karikakoi> Kk;
     std::vector<Gate> Gt;

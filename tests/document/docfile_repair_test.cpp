@@ -327,22 +327,32 @@ TEST(DocFileRepair, DocumentModelsMergeIntoTheLoadedCatalogueByName) {
 }
 
 TEST(DocFileRepair, ANegativeModelIndexMeansNoModelWithOrWithoutCatalogues) {
-    db::Machine m;
-    m.Syubetsu = 4;
-    m.Kisyu = -256;
+    // Every stored machine record is mended alike, also one kept beyond McCount: otherwise the
+    // first save keeps -5 and the next reading (now with catalogues) turns it into 0.
+    db::Machine counted;
+    counted.Syubetsu = 4;
+    counted.Kisyu = -256;
+    db::Machine beyond;
+    beyond.Syubetsu = 2;
+    beyond.Kisyu = -5;
     db::Page p = db::NewPage();
-    p.Mc = {m};
+    p.Mc = {counted, beyond};
+    p.McCount = 1;
     for (bool withCatalogues : {false, true}) {
         SCOPED_TRACE(withCatalogues);
         db::Doc d = OnePage(p);
         if (!withCatalogues) d.Catalogues.reset();
         Document doc = DecodeOk(db::Build(d), Catalogues{});
+        ASSERT_EQ(doc.page(1).McCount, 1);
         EXPECT_EQ(doc.page(1).Mc(1).Kisyu, 0);
-        // The saved file reads back the same.
-        std::vector<uint8_t> saved;
-        ASSERT_TRUE(EncodeDocument(doc, saved).ok());
-        Document again = DecodeOk(saved, Catalogues{});
+        EXPECT_EQ(doc.page(1).Mc(2).Kisyu, 0);
+        // Read, write, read, write: the same bytes.
+        std::vector<uint8_t> first, second;
+        ASSERT_TRUE(EncodeDocument(doc, first).ok());
+        Document again = DecodeOk(first, Catalogues{});
         EXPECT_EQ(again.page(1).Mc(1), doc.page(1).Mc(1));
+        ASSERT_TRUE(EncodeDocument(again, second).ok());
+        EXPECT_EQ(second, first);
     }
 }
 

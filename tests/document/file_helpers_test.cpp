@@ -1,6 +1,8 @@
 #include "document/file_helpers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "document/document_file.h"
 #include "document/temp_folder.h"
 #include "support/fake_ui.h"
 
@@ -242,6 +245,57 @@ TEST(AtomicFileWriter, AWriterDroppedUncommittedLeavesTheOldFile) {
     }
     EXPECT_EQ(Slurp(path), "old");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriter, LeftoversOfKilledWritesGoAtTheNextWriteOrReadingOfTheirTarget) {
+    TempFolder dir;
+    const std::string path = dir.file("site.ZVQ");
+    auto leave = [&](const std::string& name) { std::ofstream(dir.file(name)) << "partial"; };
+    // Not ours: other targets, other name shapes, a link, a write in progress.
+    const std::vector<std::string> foreign = {
+        ".site.ZVQ.tmp1234567", ".site.ZVQ.tmpabc", ".site.ZVQ.tmp",   ".other.ZVQ.tmp5",
+        "site.ZVQ.tmp5",        ".site.ZVQ.tmp12x", ".site.ZVQ.tmp77", ".site.ZVQ.tmp42"};
+    for (const auto& name : foreign) leave(name);
+    std::filesystem::remove(dir.file(".site.ZVQ.tmp77"));
+    std::filesystem::create_symlink(dir.file(".other.ZVQ.tmp5"), dir.file(".site.ZVQ.tmp77"));
+    int busy = ::open(dir.file(".site.ZVQ.tmp42").c_str(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    struct Case {
+        const char* how;
+        std::function<bool()> act;
+    };
+    const Case cases[] = {
+        {"removing alone", [&] { return RemoveInterruptedWrites(path) == 2; }},
+        {"writing the target", [&] { return WriteFileAtomic(path, "new", 3); }},
+        {"reading the document", [&] {
+             Document doc;
+             return !DataFile_ReadWrite("I", path, doc, {}).ok();  // "new" is no document
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        leave(".site.ZVQ.tmp123");
+        leave(".site.ZVQ.tmp9");
+        EXPECT_TRUE(c.act());
+        EXPECT_FALSE(std::filesystem::exists(dir.file(".site.ZVQ.tmp123")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file(".site.ZVQ.tmp9")));
+        for (const auto& name : foreign)
+            EXPECT_TRUE(std::filesystem::symlink_status(dir.file(name)).type() !=
+                        std::filesystem::file_type::not_found)
+                << name;
+    }
+    ::close(busy);
+
+    // Once nobody holds 42, the next write clears it; its own temporary file, held while it
+    // is written, survives another clearing.
+    AtomicFileWriter slow(path);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".site.ZVQ.tmp42")));
+    slow.write("slow", 4);
+    leave(".site.ZVQ.tmp5");
+    EXPECT_EQ(RemoveInterruptedWrites(path), 1);
+    EXPECT_TRUE(slow.commit());
+    EXPECT_EQ(Slurp(path), "slow");
 }
 
 TEST(AtomicFileWriter, APathThatCannotBeWrittenFailsAtOnceAndCreatesNothing) {

@@ -79,6 +79,16 @@ TEST(DrawTextInBoxTest, LinesGoDownFromTheInsetPoint) {
     EXPECT_DOUBLE_EQ(c.currentY(), 498);
 }
 
+TEST(DrawTextInBoxTest, LinesGoDownThePageWhicheverWayTheScaleRuns) {
+    // Y down: the height is positive and the next line lies at a larger y.
+    RecordingCanvas c(1000, 1000, 72, false);
+    c.setScale(0, 0, 1000, 1000);
+    c.setFontSize(10);
+    c.clearLog();
+    Draw_TextInBox(c, "AB\r\n\r\nCD", 255, 100, 500);
+    EXPECT_EQ(c.drawLog(), (Log{"text 128.35 528 a=0 'AB'", "text 128.35 548 a=0 'CD'"}));
+}
+
 TEST(DrawTextInBoxTest, OnlyLinesInTheWindowArePrinted) {
     auto c = Surface();
     Draw_TextInBox(c, "", 255, 100, 500);

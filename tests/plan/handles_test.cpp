@@ -24,7 +24,7 @@ struct HandlesTest : PickingTest {
     std::optional<int16_t> pointer;
     Handle at(float x, float y) {
         pointer = CheckDrugPoint(ws, view, x, y);
-        return Handle{ws.DrugPointNo, ws.DrugPointNo ? ws.DrugObjSyu : "", x, y};
+        return Handle{ws.input.DrugPointNo, ws.input.DrugPointNo ? ws.input.DrugObjSyu : "", x, y};
     }
     void expect(float x, float y, int16_t code, const std::string& syu, float sx, float sy,
                 const char* what) {
@@ -37,10 +37,10 @@ struct HandlesTest : PickingTest {
 };
 
 TEST_F(HandlesTest, NothingSelectedChangesNothing) {
-    ws.DrugPointNo = 11;
+    ws.input.DrugPointNo = 11;
     float x = 3000, y = 3000;
     EXPECT_FALSE(CheckDrugPoint(ws, view, x, y).has_value());
-    EXPECT_EQ(ws.DrugPointNo, 11);
+    EXPECT_EQ(ws.input.DrugPointNo, 11);
 }
 
 TEST_F(HandlesTest, ASingleLineOffersItsEndsAndMovesTheCursorOntoIt) {
@@ -50,7 +50,7 @@ TEST_F(HandlesTest, ASingleLineOffersItsEndsAndMovesTheCursorOntoIt) {
     expect(5980, 2990, 12, "Line", 6000, 3000, "near the second end");
     expect(3000, 3030, 1, "Line", 3000, 3000, "the middle: onto the foot");
     EXPECT_EQ(pointer, kPointerSizeAll);
-    EXPECT_EQ(ws.DrugObjNo, 2);
+    EXPECT_EQ(ws.input.DrugObjNo, 2);
     expect(3000, 3100, 0, "", 3000, 3100, "off the line");
     EXPECT_EQ(pointer, kPointerDefault);
 }

@@ -248,9 +248,9 @@ TEST_F(RepaintTest, AGripSizeBelowOnePixelCountsAsThreeWithoutChangingTheDocumen
 }
 
 TEST_F(RepaintTest, TheBasePointMarkIsDrawnDuringAnEditStep) {
-    ws.EditMode2 = "Move";
-    ws.NowX = 2500;
-    ws.NowY = 2500;
+    ws.input.EditMode2 = "Move";
+    ws.input.NowX = 2500;
+    ws.input.NowY = 2500;
     repaint();
     const auto lines = LogOf(canvas, "line");
     EXPECT_TRUE(Has(lines, "line 2500 2100 2500 2900 c=" + std::to_string(0x00FFFF)));

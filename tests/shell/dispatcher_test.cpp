@@ -587,7 +587,7 @@ TEST_F(DispatcherTest, InputToolsKeepOrClearTheSelection) {
     click("SetMode_Move");
     EXPECT_EQ(c->ws.SelectObjects.size(), 1u);
     EXPECT_TRUE(c->tools.tool("SetMode_Move").checked());
-    EXPECT_EQ(c->ws.SetMode, "Move");
+    EXPECT_EQ(c->ws.input.SetMode, "Move");
 
     click("SetMode_Mark");
     EXPECT_EQ(c->ws.SelectObjects.size(), 1u);
@@ -711,7 +711,7 @@ TEST_F(DispatcherTest, CatalogueToolsWithoutACommand) {
     // A click on a tool without its area does nothing and does not fail.
     fresh.dispatcher.ActBar1_ToolClick("Hanten");
     fresh.dispatcher.ActBar1_ToolClick("SetMode_Line");
-    EXPECT_EQ(fresh.ws.SetMode, "Line");
+    EXPECT_EQ(fresh.ws.input.SetMode, "Line");
 }
 
 }  // namespace

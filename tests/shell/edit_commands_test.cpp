@@ -42,7 +42,7 @@ class EditCommandsTest : public ::testing::Test {
         };
         c->edits.hooks.Edit_Paste = [this](int16_t flag) {
             ASSERT_EQ(flag, 1);
-            EXPECT_EQ(c->ws.NowX, 0);
+            EXPECT_EQ(c->ws.input.NowX, 0);
             document::ClipBuffer clip;
             document::RegistrationList list;
             if (document::ClipFile_ReadWrite(clip, list, ctx(), "I", "CLIP", 0, 0, "", "") != -1)
@@ -164,7 +164,7 @@ TEST_F(EditCommandsTest, MoveAndCopyArmADragOnTheSelectionOnly) {
     c->edits.SelObj_IdoCopyDel(1);
     c->edits.SelObj_IdoCopyDel(2);
     EXPECT_EQ(armed, (std::vector<std::string>{"Move", "Copy"}));
-    EXPECT_EQ(c->ws.EditMode2, "Copy");
+    EXPECT_EQ(c->ws.input.EditMode2, "Copy");
 }
 
 TEST_F(EditCommandsTest, HelpOpensTheManualOrSaysTheShellFailed) {

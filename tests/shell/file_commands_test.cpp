@@ -87,6 +87,8 @@ TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
     c->dispatcher.ActBar1_ToolClick("Save");
 
     EXPECT_EQ(savesAsked(), (std::vector<std::string>{"新規データ(240401)"}));
+    // The dialog adds the suffix itself, so that it asks before replacing "name.ZVQ".
+    EXPECT_EQ(c->ui.saveRequests.back().defaultSuffix, "ZVQ");
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(c->doc.DocFilePath, path);
     EXPECT_EQ(c->doc.DocModified, 0);
@@ -113,6 +115,45 @@ TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
     EXPECT_EQ(c->doc.DocModified, 0);
     EXPECT_EQ(c->settings.DataDir, c->paths.folders().documents.string());
     EXPECT_TRUE(c->backup.timerActive());
+}
+
+TEST_F(FileCommandsTest, ReadingEndsTheSectionAndTakesOverDefaultSheetSettings) {
+    // One document whose scaffold has an unset sheet, one without scaffolds.
+    Commands other(root / "other");
+    document::PageData& page = other.doc.curPage();
+    document::AshibaData a;
+    a.SheetStyle = 0;
+    a.SheetCr = 255;
+    page.As.redimPreserve(page.AsCount, 1);
+    page.As.append(a);
+    page.AsCount = static_cast<int16_t>(page.As.ubound());
+    const std::string unsetSheet = c->docPath("unset.ZVQ");
+    ASSERT_TRUE(other.files.WriteDocumentTo(unsetSheet, false));
+    const std::string plain = savedDocument("plain.ZVQ", {100});
+
+    struct Case {
+        std::string path;
+        int32_t color;
+        uint8_t style;
+    };
+    for (const Case& k : {Case{plain, 255, 3}, Case{unsetSheet, 12632256, 5}}) {
+        SCOPED_TRACE(k.path);
+        int resets = 0;
+        c->files.hooks.GL_ClipReset = [&] { ++resets; };
+        c->tools.tool("ClippingOnOff").setChecked(true);
+        c->settings.SheetColor = 255;
+        c->settings.SheetStyle = 3;
+        ASSERT_TRUE(c->files.OpenDocument(k.path, true, false));
+        EXPECT_EQ(resets, 1);
+        EXPECT_FALSE(c->tools.tool("ClippingOnOff").checked());
+        EXPECT_EQ(c->settings.SheetColor, k.color);
+        EXPECT_EQ(c->settings.SheetStyle, k.style);
+    }
+    // A file that cannot be read changes none of it.
+    c->tools.tool("ClippingOnOff").setChecked(true);
+    std::ofstream(c->docPath("bad.ZVQ")) << "no document";
+    EXPECT_FALSE(c->files.OpenDocument(c->docPath("bad.ZVQ"), true, false));
+    EXPECT_TRUE(c->tools.tool("ClippingOnOff").checked());
 }
 
 TEST_F(FileCommandsTest, SaveAsksForANameOnlyWithoutADocumentExtension) {

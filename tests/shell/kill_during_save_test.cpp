@@ -1,6 +1,8 @@
 // Reliability: a process saving a large document, or writing its auto-backup, is killed with
 // SIGKILL a hundred times at random moments. After every kill the document file must be one of
-// the versions that were saved, whole, and the newest backup must open.
+// the versions that were saved, whole, and the newest backup must open; opening them removes
+// the temporary file the killed write left. At least a third of the kills must land between
+// the creation of that file and the rename, or the check would prove little.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,18 @@ int VersionIn(const fs::path& file, std::string* why) {
     return k;
 }
 
+// Temporary files of the writer beside a target.
+int Leftovers(const fs::path& target) {
+    const std::string prefix =
+        document::AtomicFileWriter::TemporaryPrefix(target.filename().string());
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec))
+        n += it->path().filename().string().starts_with(prefix);
+    return n;
+}
+
 // The child: saves (or backs up) new versions of the large document until it is killed.
 TEST(ChildProcess, SaveUntilKilled) {
     const char* dir = testfix::ChildVar("PLENOVA_KILL_ROOT");
@@ -100,8 +114,8 @@ TEST(KillDuringSave, DocumentAndNewestBackupSurviveSigkillAtRandomMoments) {
     fs::path doc = c.docPath("big.ZVQ");
     std::mt19937 rng(20240401);
     std::uniform_int_distribution<int> delayUs(0, 60000);
-    int next = 1;  // the first version the next child writes
-    int strayTemps = 0;
+    int next = 1;      // the first version the next child writes
+    int inWindow = 0;  // kills that left a temporary file of their target
 
     for (int i = 0; i < kKills; ++i) {
         const bool backups = i % 2 == 1;
@@ -116,33 +130,33 @@ TEST(KillDuringSave, DocumentAndNewestBackupSurviveSigkillAtRandomMoments) {
         ASSERT_TRUE(testfix::KillChild(child)) << "kill " << i;
         ASSERT_TRUE(ready) << "the child did not start writing, kill " << i;
 
+        // Where the kill landed: a temporary file of the target beside it means between its
+        // creation and the rename.
+        fs::path target = doc;
+        if (backups) {
+            auto left = FindLeftoverBackups(c.paths.backupRoot());
+            ASSERT_FALSE(left.empty()) << "kill " << i;
+            target = left.front().file;
+        }
+        if (Leftovers(target) > 0) ++inWindow;
+
+        // Opening the files clears what the killed write left of them.
         std::string why;
         int saved = VersionIn(doc, &why);
         ASSERT_GE(saved, 1) << "document after kill " << i << ": " << why;
         if (backups) {
-            auto left = FindLeftoverBackups(c.paths.backupRoot());
-            ASSERT_FALSE(left.empty()) << "kill " << i;
-            int backed = VersionIn(left.front().file, &why);
+            int backed = VersionIn(target, &why);
             ASSERT_GE(backed, next) << "newest backup after kill " << i << ": " << why;
         } else {
             ASSERT_GE(saved, next) << "kill " << i;
         }
-        // Versions only grow from child to child; temporary files of an interrupted write are
-        // cleared so that they cannot pile up.
-        next += 100000;
-        for (const fs::path& folder : {doc.parent_path(), c.paths.backupRoot()}) {
-            std::error_code ec;
-            for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
-                 it.increment(ec)) {
-                std::string name = it->path().filename().string();
-                if (name.starts_with(".") && name.find(".tmp") != std::string::npos) {
-                    fs::remove(it->path(), ec);
-                    ++strayTemps;
-                }
-            }
-        }
+        EXPECT_EQ(Leftovers(doc), 0) << "kill " << i;
+        EXPECT_EQ(Leftovers(target), 0) << "kill " << i;
+        next += 100000;  // versions only grow from child to child
     }
-    RecordProperty("InterruptedWrites", strayTemps);
+    RecordProperty("KillsBetweenTemporaryAndRename", inWindow);
+    // Otherwise the check proves little about interrupted writes.
+    EXPECT_GE(inWindow, kKills / 3);
     fs::remove_all(root);
 }
 

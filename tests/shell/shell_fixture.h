@@ -58,6 +58,11 @@ class FakeHost : public ShellHost {
         return a;
     }
     PlanSize planSize() const override { return plan; }
+    void setBusyCursor(bool busy) override { log.push_back(busy ? "busy:on" : "busy:off"); }
+    void showSaving(const std::string& caption) override { log.push_back("saving:" + caption); }
+    void showSaveProgress(int page, int count) override {
+        log.push_back("progress:" + std::to_string(page) + "/" + std::to_string(count));
+    }
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& l : log) n += l == what;

@@ -48,9 +48,9 @@ TEST_F(ShellTest, EmptyCommandLineShowsTheStartDialogAndCancelLeavesOneEmptyPage
     EXPECT_EQ(doc.page(1).KaiCount, 0);
     EXPECT_NEAR(doc.page(1).Pic(0).H, 50000.0f, 1e-2);
     EXPECT_EQ(doc.DocModified, 0);
-    EXPECT_EQ(shell->ws.SetMode, "");  // the host logs the first input tool
+    EXPECT_EQ(shell->ws.input.SetMode, "");  // the host logs the first input tool
     EXPECT_EQ(host.count("command:SetMode_Line"), 1);
-    EXPECT_TRUE(shell->tools.tool("ScrollTool").checked());
+    EXPECT_FALSE(shell->tools.tool("ScrollTool").checked());  // no scroll pad to show
     EXPECT_TRUE(shell->run.has_value());
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_GT(shell->ProgramCatalogue.TCraneNum, 0);
@@ -157,6 +157,42 @@ TEST_F(ShellTest, ImportsOnTheCommandLineCallTheirHooksThenFit) {
     EXPECT_EQ(fits, 1);
 }
 
+TEST_F(ShellTest, ImportsThisProgramCannotDoYetSaySoNamingTheFile) {
+    const fs::path stb = paths->folders().documents / "b.STB";
+    std::ofstream(stb) << "x";
+    int fits = 0;
+    shell->hooks.GLFit100 = [&](Shell&) { ++fits; };
+    ASSERT_EQ(Parse_CommandLine(stb.string(), shell->cmd), -1);
+    Form_Load(*shell);
+    ui.log.clear();
+    OpenCommandLineTarget(*shell);
+    shell->cmd = {};
+    shell->cmd.CmdDataDir = "/data/site";
+    OpenCommandLineTarget(*shell);
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{
+                  kMsgStbImportUnavailable + stb.string(),
+                  std::string(kMsgStructuralImportUnavailable) + "/data/site/ferroxa.inp"}));
+    EXPECT_EQ(fits, 0);
+    EXPECT_EQ(shell->doc.DocPageCount, 1);
+}
+
+TEST_F(ShellTest, ScrollToolIsCheckedOnlyWithAScrollPadToShow) {
+    Form_Load(*shell);
+    EXPECT_FALSE(shell->tools.tool("ScrollTool").checked());
+    shell->dispatcher.ActBar1_ToolClick("ScrollTool");
+    EXPECT_FALSE(shell->tools.tool("ScrollTool").checked());
+
+    ShellFixture withPad;
+    std::vector<bool> shown;
+    withPad.shell->dispatcher.hooks.scrollPad = [&](bool show) { shown.push_back(show); };
+    Form_Load(*withPad.shell);
+    EXPECT_TRUE(withPad.shell->tools.tool("ScrollTool").checked());
+    withPad.shell->dispatcher.ActBar1_ToolClick("ScrollTool");
+    EXPECT_FALSE(withPad.shell->tools.tool("ScrollTool").checked());
+    EXPECT_EQ(shown, (std::vector<bool>{false}));
+}
+
 TEST_F(ShellTest, OtherExistingFileIsOpenedAsADocumentByTheFirstDocumentStep) {
     const std::string path = WriteDocument("site.backup", 2);
     ASSERT_EQ(Parse_CommandLine(path, shell->cmd), -1);
@@ -191,8 +227,10 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
     EXPECT_EQ(shell->tools.band("bandMode").dockArea(), 2);
     // Only existing files get a tool; the settings' list keeps both.
     EXPECT_EQ(shell->recent.toolPaths, std::vector<std::string>{recent});
-    EXPECT_EQ(shell->recent.RecentFiles.size(), 2u);
-    EXPECT_EQ(host.startRequests.at(0).RecentFiles.size(), 2u);
+    // The start dialog's list holds every one, from "DataFile10" down to "DataFile1".
+    const std::vector<std::string> listed = {"/gone/old.ZVQ", recent};
+    EXPECT_EQ(shell->recent.RecentFiles, listed);
+    EXPECT_EQ(host.startRequests.at(0).RecentFiles, listed);
 
     shell->doc.PlanBackColor = 0x00FF00;
     shell->settings.WinTop = 600;
@@ -210,6 +248,22 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
     auto dictionary = document::ReadTextFileLines(paths->textDictionaryFile().string());
     ASSERT_TRUE(dictionary.has_value());
     EXPECT_EQ(dictionary->back(), "足場A");
+}
+
+TEST_F(ShellTest, TextHistoryAndCategoriesThatCannotBeWrittenAtExitAreReported) {
+    Form_Load(*shell);
+    // A folder in the place of each file: neither can be replaced.
+    fs::remove(paths->textDictionaryFile());
+    fs::remove(paths->categoryFile());
+    fs::create_directories(paths->textDictionaryFile() / "x");
+    fs::create_directories(paths->categoryFile() / "x");
+    ui.log.clear();
+    ASSERT_TRUE(RequestClose(*shell));
+    std::vector<std::string> titles;
+    for (const auto& shown : ui.log) titles.push_back(shown.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          document::FileOpenErrorTitle(paths->textDictionaryFile().string()),
+                          document::FileOpenErrorTitle(paths->categoryFile().string())}));
 }
 
 TEST_F(ShellTest, RunFolderLivesForTheRunAndStaleOnesGo) {
@@ -481,6 +535,54 @@ TEST_F(ShellTest, UnchangedDocumentClosesWithoutAPrompt) {
     const std::size_t before = ui.log.size();
     EXPECT_TRUE(RequestClose(*shell));
     EXPECT_EQ(ui.log.size(), before);
+}
+
+}  // namespace
+}  // namespace plenova::shell
+
+namespace plenova::shell {
+namespace {
+
+// ---- Feedback while writing -----------------------------------------------------------------
+
+class SavingFeedbackTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    // The host's log from the first entry that is no repaint, without repaints.
+    std::vector<std::string> Shown(std::size_t from) const {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < host.log.size(); ++i)
+            if (host.log[i] != "repaint") out.push_back(host.log[i]);
+        return out;
+    }
+};
+
+TEST_F(SavingFeedbackTest, SaveAndAutoBackupShowTheirLabelBarAndPointer) {
+    Form_Load(*shell);
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("site.ZVQ", 2)));
+    shell->doc.markChanged();
+
+    std::size_t mark = host.log.size();
+    int16_t flag = 0;
+    shell->files.SaveDataFile(flag);
+    ASSERT_EQ(flag, -1);
+    const std::vector<std::string> save = {"busy:on",      "saving:保存中...", "progress:1/2",
+                                           "progress:2/2", "saving:",          "busy:off"};
+    EXPECT_EQ(Shown(mark), save);
+
+    // The auto-backup of a changed document: the first tick starts the count, the sixth writes.
+    shell->doc.markChanged();
+    shell->backup.BackupInterval = 5;
+    mark = host.log.size();
+    for (int tick = 0; tick < 6; ++tick) shell->backup.Timer1_Timer();
+    const std::vector<std::string> backup = {"saving:バックアップ保存中...",
+                                             "busy:on",
+                                             "progress:1/2",
+                                             "progress:2/2",
+                                             "saving:",
+                                             "busy:off"};
+    EXPECT_EQ(Shown(mark), backup);
+    EXPECT_EQ(shell->doc.DocModified, -1);
+    EXPECT_EQ(shell->doc.BackupDone, -1);
 }
 
 }  // namespace

@@ -99,6 +99,14 @@ TEST_F(TextHistoryTest, CompletionMatchesFullWidthPrefixesRespectingCase) {
         EXPECT_EQ(Dic_Operation("READ", c.prefix, one, &kept, false), 0) << c.prefix;
         EXPECT_EQ(kept.count(), 1) << "the list is left alone";
     }
+    // The only match equal to the prefix in full width but not as typed is still offered.
+    for (const Case& c : {Case{{"ａｂｃ"}, "abc"}, Case{{"abc"}, "ａｂｃ"}}) {
+        TextHistory one = Make(c.history);
+        platform::ListBoxModel offered;
+        EXPECT_EQ(Dic_Operation("READ", c.prefix, one, &offered, false), -1) << c.prefix;
+        ASSERT_EQ(offered.count(), 1);
+        EXPECT_EQ(offered.itemText(0), c.history[0]);
+    }
 }
 
 TEST_F(TextHistoryTest, MultiLineTextsAreAddedLineByLine) {
@@ -140,6 +148,14 @@ TEST_F(TextHistoryTest, FileRoundTripWritesUtf8WithTheHeaderLine) {
     TextHistory empty;
     ASSERT_TRUE(Dic_FileReadWrite("WRITE", file, empty, nullptr));
     EXPECT_EQ(ReadRaw(), "\"辞書名\",\"\"\r\n");
+
+    // Texts in double quotes of their own keep them: reading takes one pair off a line.
+    TextHistory quoted = Make({"\"注意\"", "\",\"", "\"", "a\"b\""});
+    ASSERT_TRUE(Dic_FileReadWrite("WRITE", file, quoted, nullptr));
+    EXPECT_EQ(ReadRaw(), "\"辞書名\",\"\"\r\n\"\"注意\"\"\r\n\"\",\"\"\r\n\"\r\na\"b\"\r\n");
+    TextHistory back;
+    ASSERT_TRUE(Dic_FileReadWrite("READ", file, back, nullptr));
+    EXPECT_EQ(back.texts(), quoted.texts());
 }
 
 TEST_F(TextHistoryTest, ReadingAcceptsCp932QuotesDuplicatesAndLimits) {

@@ -24,6 +24,7 @@ public:
     std::deque<std::optional<std::string>> textAnswers;  // input boxes
     std::deque<std::optional<std::string>> fileAnswers;  // open, save and folder dialogs
     std::deque<std::optional<int32_t>> colorAnswers;
+    std::vector<platform::FileDialogRequest> saveRequests;  // every save dialog asked for
     platform::ScreenPoint cursor{100, 100};
     int buttons = 0;
     int modifiers = 0;
@@ -61,6 +62,7 @@ public:
     }
     std::optional<std::string> saveFile(const platform::FileDialogRequest& r) override {
         log.push_back({"save", r.initialName, r.title});
+        saveRequests.push_back(r);
         return next(fileAnswers, std::nullopt);
     }
     std::optional<std::string> chooseFolder(const std::string& title,

@@ -143,12 +143,19 @@ std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
-    QString selected = SelectedFilter(request);
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, Q(request.title), InitialPath(request),
-                                     FileDialogFilter(request.filters), &selected);
-    if (path.isEmpty()) return std::nullopt;
-    return S(path);
+    QFileDialog dialog(parent_, Q(request.title), InitialPath(request),
+                       FileDialogFilter(request.filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The suffix is added before the dialog asks about an existing file: "plan" where
+    // "plan.ZVQ" exists asks before replacing it.
+    if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(request.defaultSuffix));
+    const QString selected = SelectedFilter(request);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return S(files.first());
 }
 
 std::optional<std::string> QtUi::chooseFolder(const std::string& title,

@@ -6,6 +6,7 @@
 
 #include "document/figure_shape.h"
 #include "geometry/view_angles.h"
+#include "platform/small_vector.h"
 #include "view3d/models/bars.h"
 #include "view3d/models/line_sections.h"
 #include "view3d/models/pipes.h"
@@ -35,7 +36,8 @@ constexpr uint8_t kShapeAngle = 50;
 struct Figure {
     const ZukeiData& z;
     MeshSink& sink;
-    std::vector<float> x, y;
+    // The points of most figures fit inline: no allocation per figure.
+    platform::SmallVector<float, 64> x, y;
     int n = 0;
     float alpha = 1.0f;
     bool edgePass = false;
@@ -43,6 +45,10 @@ struct Figure {
     bool edgeTest = false;
 
     Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges) : z(f), sink(s) {
+        const std::size_t held =
+            std::min<std::size_t>({std::size_t(std::max(f.PointNum, 0)), f.X.size(), f.Y.size()});
+        x.reserve(held);
+        y.reserve(held);
         for (int32_t i = 1; i <= f.PointNum && f.X.contains(i) && f.Y.contains(i); ++i) {
             x.push_back(f.X(i));
             y.push_back(f.Y(i));
@@ -171,7 +177,7 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        std::vector<float> x = f.x, y = f.y;
+        std::vector<float> x(f.x.begin(), f.x.end()), y(f.y.begin(), f.y.end());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
         if (Sloped(z)) GL_PolygonCCW(x, y, static_cast<int16_t>(std::min(f.n, 32767)), h.H);
         BuildUprightPrism(f, x, y, h, false);
@@ -372,6 +378,7 @@ void BuildPolyline(Figure& f) {
     // A round tube through the vertices and, at a step, the vertex's second height.
     const float r = z.LineWidth / 2;
     std::vector<float> tx, ty, tz, br;
+    for (auto* v : {&tx, &ty, &tz, &br}) v->reserve(2 * std::size_t(n));
     for (int i = 1; i <= n && tx.size() + 2 <= 32767; ++i) {
         tx.push_back(f.x[i - 1]);
         ty.push_back(f.y[i - 1]);

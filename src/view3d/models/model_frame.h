@@ -3,8 +3,10 @@
 // primitive, the leaning bars and the tubes), fixed tables of ring angles, and bounds-safe reads
 // of record arrays.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/vector.h"
@@ -47,6 +49,20 @@ RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
 
 // cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
 RingAngles TenDegreeRing();
+
+// Fixed storage for a builder's ring or strip whose elements stay unset until written: a
+// std::array of vectors would be zero-filled on every call of the hot primitives.
+template <class T, std::size_t N>
+struct ScratchArray {
+    static_assert(std::is_trivially_destructible_v<T>);
+    union {
+        T items[N];
+    };
+    ScratchArray() {}
+    T& operator[](std::size_t i) { return items[i]; }
+    const T& operator[](std::size_t i) const { return items[i]; }
+    T* data() { return items; }
+};
 
 // Element i of a record array, or 0 when the array does not hold it.
 inline float At(const platform::BoundedArray<float>& a, int32_t i) {

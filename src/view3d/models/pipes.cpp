@@ -18,8 +18,10 @@ namespace {
 
 // The ring of a side count with the unit normal of each side face (from point i to point i + 1)
 // in the ring's plane, made once per side count.
+constexpr int kMaxPipeSides = 36;
+
 struct PipeRing {
-    std::array<float, 36> cos{}, sin{}, normalV{}, normalW{};
+    std::array<float, kMaxPipeSides> cos{}, sin{}, normalV{}, normalW{};
 };
 
 PipeRing MakePipeRing(int n) {
@@ -64,34 +66,37 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
     if (r2 <= 0.0f) r2 = r1;
 
     const PipeRing& ring = PipeRingOf(n);
-    // Ring points and side normals are made as they are emitted: each is used once in the strip.
     const Vec3 end = f.at(f.length, 0.0f, 0.0f);
     const Vec3 u1 = r1 * f.c2, w1 = r1 * f.c3, u2 = r2 * f.c2, w2 = r2 * f.c3;
-    auto point1 = [&](int i) { return f.origin + ring.cos[i] * u1 + ring.sin[i] * w1; };
-    auto point2 = [&](int i) { return end + ring.cos[i] * u2 + ring.sin[i] * w2; };
 
+    // The side strip goes to the sink as one run; the caps reuse its ring points.
+    ScratchArray<platform::MeshVertex, 2 * (kMaxPipeSides + 1)> strip;
+    for (int i = 0; i < n; ++i) {
+        const Vec3 normal = ring.normalV[i] * f.c2 + ring.normalW[i] * f.c3;
+        strip[2 * i] = {normal, f.origin + ring.cos[i] * u1 + ring.sin[i] * w1};
+        strip[2 * i + 1] = {normal, end + ring.cos[i] * u2 + ring.sin[i] * w2};
+    }
+    strip[2 * n] = strip[0];
+    strip[2 * n + 1] = strip[1];
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
-    for (int i = 0; i <= n; ++i) {
-        const int k = i == n ? 0 : i;
-        sink.normal(ring.normalV[k] * f.c2 + ring.normalW[k] * f.c3);
-        sink.vertex(point1(k));
-        sink.vertex(point2(k));
-    }
+    sink.normalVertexRun(std::span(strip.data(), 2 * std::size_t(n) + 2));
     sink.end();
     if (!caps) return;
 
+    ScratchArray<Vec3, kMaxPipeSides> cap;
+    for (int i = 0; i < n; ++i) cap[i] = strip[2 * i].position;
     sink.normal(-f.a);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) sink.vertex(point1(i));
+    sink.vertexRun(std::span(cap.data(), n));
     sink.end();
+    for (int i = 0; i < n; ++i) {
+        cap[i] = strip[2 * i + 1].position;
+        if (cap[i].z > top) top = cap[i].z;
+    }
     sink.normal(f.a);
     sink.begin(MeshPrimitive::Polygon);
-    for (int i = 0; i < n; ++i) {
-        const Vec3 q = point2(i);
-        sink.vertex(q);
-        if (q.z > top) top = q.z;
-    }
+    sink.vertexRun(std::span(cap.data(), n));
     sink.end();
 }
 

@@ -26,14 +26,23 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     }
     if (N < 1) return;
     std::vector<float> scratch;
-    const RingAngles ring = SingleStepRing(N, scratch);
-    std::array<Vec3, 64> fixed;
-    std::vector<Vec3> many;
-    if (N > 64) many.resize(N);
-    Vec3* dir = N > 64 ? many.data() : fixed.data();
-    for (int i = 0; i < N; ++i) dir[i] = f.c2 * ring.cos[i] + f.c3 * ring.sin[i];
+    const RingAngles angles = SingleStepRing(N, scratch);
+    // Rings of up to kFixed sides are built on the stack.
+    constexpr int kFixed = 64;
+    ScratchArray<Vec3, kFixed> fixedDir, fixedRing;
+    ScratchArray<platform::MeshVertex, 2 * (kFixed + 1)> fixedStrip;
+    std::vector<Vec3> manyDir, manyRing;
+    std::vector<platform::MeshVertex> manyStrip;
+    if (N > kFixed) {
+        manyDir.resize(N);
+        manyRing.resize(N);
+        manyStrip.resize(2 * std::size_t(N + 1));
+    }
+    Vec3* dir = N > kFixed ? manyDir.data() : fixedDir.data();
+    Vec3* ring = N > kFixed ? manyRing.data() : fixedRing.data();
+    platform::MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
+    for (int i = 0; i < N; ++i) dir[i] = f.c2 * angles.cos[i] + f.c3 * angles.sin[i];
 
-    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
     for (int step = 0; step <= N; ++step) {
         const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
         strip[2 * step] = {dir[i], p1 + r * dir[i]};
@@ -41,35 +50,34 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     }
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
-    sink.normalVertexRun(strip);
+    sink.normalVertexRun(std::span(strip, 2 * std::size_t(N + 1)));
     sink.end();
     if (caps) {
-        std::vector<Vec3> ring(N);
         for (int end = 0; end < 2; ++end) {
             for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
             sink.normal(end == 0 ? -f.a : f.a);
             sink.begin(MeshPrimitive::Polygon);
-            sink.vertexRun(ring);
+            sink.vertexRun(std::span(ring, N));
             sink.end();
         }
     }
     sink.shadeModel(ShadeModel::Flat);
 }
 
-int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& points,
-                    std::vector<Vec3>& normals, int16_t N) {
+namespace {
+
+// The ring of GL_TubeRing into points[0..N] and normals[0..N] (element 0 repeats element N),
+// with the ring angles given; false when P and Q coincide.
+bool TubeRingInto(float r, const Vec3& P, const Vec3& Q, const RingAngles& ring, Vec3* points,
+                  Vec3* normals, int N) {
     Vec3 a;
-    if (N < 1 || !geometry::Normalize(Q - P, a)) return 1;
+    if (!geometry::Normalize(Q - P, a)) return false;
     const float h = std::sqrt(a.x * a.x + a.y * a.y);
     Vec3 u{1.0f, 0.0f, 0.0f}, v{0.0f, a.z, 0.0f};
     if (h != 0.0f) {
         u = {-a.y / h, a.x / h, 0.0f};
         v = {-a.z * a.x / h, -a.z * a.y / h, h};
     }
-    points.resize(std::size_t(N) + 1);
-    normals.resize(std::size_t(N) + 1);
-    std::vector<float> scratch;
-    const RingAngles ring = DoubleStepRing(N, scratch);
     for (int i = 1; i <= N; ++i) {
         // The normal is (point − P)/r, which is the unit direction itself.
         normals[i] = u * ring.cos[i - 1] + v * ring.sin[i - 1];
@@ -77,6 +85,19 @@ int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& po
     }
     points[0] = points[N];
     normals[0] = normals[N];
+    return true;
+}
+
+}  // namespace
+
+int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& points,
+                    std::vector<Vec3>& normals, int16_t N) {
+    if (N < 1) return 1;
+    std::vector<Vec3> p(std::size_t(N) + 1), n(std::size_t(N) + 1);
+    std::vector<float> scratch;
+    if (!TubeRingInto(r, P, Q, DoubleStepRing(N, scratch), p.data(), n.data(), N)) return 1;
+    points = std::move(p);
+    normals = std::move(n);
     return 0;
 }
 
@@ -93,9 +114,18 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
 
     bool havePrevious = false;
     Vec3 previousPoint;
-    std::vector<Vec3> points, normals;
-    std::vector<platform::MeshVertex> strip(2 * std::size_t(N + 1));
-    std::vector<Vec3> cap(N > 0 ? N : 0);
+    const int sides = N > 0 ? N : 0;
+    std::vector<float> scratch;
+    const RingAngles ring = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
+    const std::size_t ringSize = std::size_t(sides) + 1, stripSize = 2 * ringSize;
+    std::vector<Vec3> rings(3 * ringSize);
+    Vec3* points = rings.data();
+    Vec3* normals = points + ringSize;
+    const std::span<const Vec3> cap(normals + ringSize, std::size_t(sides));
+    // Two strips in turn: a ring goes into the even places of the strip it closes and into the
+    // odd places of the other one, which the next ring closes.
+    std::vector<platform::MeshVertex> strips(2 * stripSize);
+    int current = 0;
     for (int j = 0; j <= M; ++j) {
         const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
         Vec3 unit;
@@ -111,37 +141,45 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         // for w square to the bend's plane is the unit vector along (A − C) × w.
         Vec3 t{0.0f, 0.0f, 1.0f};
         geometry::Normalize(geometry::Cross(A - C, w), t);
-        if (GL_TubeRing(r, A, A + t, points, normals, N) != 0) continue;
+        if (!TubeRingInto(r, A, A + t, ring, points, normals, sides)) continue;
         // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
         int nearest = 1;
         const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
         float best = squared(points[1]);
-        for (int i = 2; i <= N; ++i) {
+        for (int i = 2; i <= sides; ++i) {
             const float dist = squared(points[i]);
             if (dist < best) {
                 best = dist;
                 nearest = i;
             }
         }
-        // The turned ring goes straight into the strip's even places; the odd places hold the
-        // previous ring.
-        for (int i = 1, from = nearest; i <= N; ++i, from = from == N ? 1 : from + 1) {
-            strip[2 * i] = {normals[from], points[from]};
-        }
-        strip[0] = strip[2 * std::size_t(N)];
+        platform::MeshVertex* strip = strips.data() + current * stripSize;
+        platform::MeshVertex* next = strips.data() + (current ^ 1) * stripSize;
+        int i = 1;
+        auto place = [&](int from) {
+            const platform::MeshVertex v{normals[from], points[from]};
+            strip[2 * i] = v;
+            next[2 * i + 1] = v;
+            ++i;
+        };
+        for (int from = nearest; from <= sides; ++from) place(from);
+        for (int from = 1; from < nearest; ++from) place(from);
+        strip[0] = strip[2 * sides];
+        next[1] = strip[2 * sides];
         if (havePrevious) {
             sink.begin(MeshPrimitive::QuadStrip);
-            sink.normalVertexRun(strip);
+            sink.normalVertexRun(std::span(strip, stripSize));
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
-            for (int i = 1; i <= N; ++i) cap[i - 1] = strip[2 * i].position;
+            Vec3* out = normals + ringSize;
+            for (int k = 1; k <= sides; ++k) out[k - 1] = strip[2 * k].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(cap);
             sink.end();
         }
-        for (int i = 0; i <= N; ++i) strip[2 * i + 1] = strip[2 * i];
+        current ^= 1;
         havePrevious = true;
     }
     sink.shadeModel(ShadeModel::Flat);

@@ -172,3 +172,36 @@ TEST(GLTubeRing, RingSquareToTheAxisWithElementZeroRepeatingN) {
     EXPECT_EQ(GL_TubeRing(100, {1, 1, 1}, {1, 1, 1}, untouched, untouched, 8), 1);
     EXPECT_EQ(untouched.size(), 1u);
 }
+
+TEST(GLTubeBend, EachStripStartsFromTheRingThePreviousOneEnded) {
+    // A bend out of every coordinate plane with caps: the rings are handed from strip to strip,
+    // so the second ring of a strip must come back bit for bit as the first of the next, the
+    // closing pair must repeat the opening one, and the end caps must be the outer rings.
+    RecordingMeshSink sink;
+    GL_TubeBend(sink, true, 30, {100, 0, 50}, {0, 120, 80}, {-10, -20, 5}, kBendSteps,
+                kBendRingSides);
+    ASSERT_EQ(sink.misuse(), 0);
+    std::vector<const plenova::testing::RecordedPrimitive*> strips, caps;
+    for (const auto& p : sink.primitives()) {
+        (p.kind == MeshPrimitive::QuadStrip ? strips : caps).push_back(&p);
+    }
+    ASSERT_EQ(strips.size(), std::size_t(kBendSteps));
+    ASSERT_EQ(caps.size(), 2u);
+    const std::size_t n = kBendRingSides;
+    for (std::size_t k = 0; k < strips.size(); ++k) {
+        const auto& v = strips[k]->vertices;
+        ASSERT_EQ(v.size(), 2 * (n + 1));
+        EXPECT_EQ(v[0].position, v[2 * n].position);
+        EXPECT_EQ(v[1].position, v[2 * n + 1].position);
+        if (k + 1 == strips.size()) continue;
+        const auto& next = strips[k + 1]->vertices;
+        for (std::size_t i = 0; i <= n; ++i) {
+            EXPECT_EQ(next[2 * i + 1].position, v[2 * i].position) << "strip " << k << " " << i;
+            EXPECT_EQ(next[2 * i + 1].normal, v[2 * i].normal);
+        }
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        EXPECT_EQ(caps[0]->vertices[i - 1].position, strips.front()->vertices[2 * i + 1].position);
+        EXPECT_EQ(caps[1]->vertices[i - 1].position, strips.back()->vertices[2 * i].position);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Connects the plan input to the main window: the window side of its ports (pop-up bands at
+// the cursor, the hint label, the mouse pointer, repaints, undo steps, the tool commands) and
+// the commands of the tool bar that reach the input (entering a tool, the cancel menu, the
+// rounding tools, arming the transform tools, the "Zoom" and "Fit" view commands).
+
+#include <QLabel>
+#include <QPointer>
+#include <memory>
+
+#include "plan/input/plan_input.h"
+
+namespace plenova::shell {
+class Shell;
+}
+
+namespace plenova::app {
+
+class MainWindow;
+
+class PlanInputBinding : public plan::input::InputPorts {
+  public:
+    PlanInputBinding(shell::Shell& shell, MainWindow& window);
+    ~PlanInputBinding() override;
+
+    plan::input::PlanInput& input() { return *input_; }
+
+    // InputPorts
+    platform::Ui& ui() override;
+    platform::ToolModel* tools() override;
+    void runCommand(const std::string& tool) override;
+    void showPopup(const std::string& band) override;
+    void repaint() override;
+    void updateOverlay() override;
+    void setPointer(int16_t pointer) override;
+    void showHint(const std::string& text, double px, double py) override;
+    void hideHint() override;
+    void saveUndo(std::initializer_list<std::string_view> keywords) override;
+    void deleteSelection() override;
+    void focusPlan() override;
+    bool windowEnabled() const override;
+    bool walkMoveOn() const override;
+
+  private:
+    void bindCommands();
+
+    shell::Shell& shell_;
+    MainWindow& window_;
+    std::unique_ptr<plan::input::PlanInput> input_;
+    QPointer<QLabel> hint_;
+};
+
+}  // namespace plenova::app

@@ -1,0 +1,25 @@
+#pragma once
+// A test hook of the program: plays a script of mouse and wheel events on the plan surface as
+// the window system would deliver them, then reports. Used by the end-to-end tests (the
+// environment variable PLENOVA_TEST_INPUT names the script); never in normal runs.
+//
+// One command a line; positions are fractions of the plan surface (0..1 across and down):
+//   press B FX FY      button B (1 left, 2 right, 4 middle) goes down
+//   move FX FY         the pointer moves (with the buttons held so far)
+//   release B FX FY    button B goes up
+//   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
+//   tool NAME          clicks the tool bar's tool NAME
+//   wait MS            lets the program run for MS milliseconds
+//   grab PATH          saves the plan surface's picture
+//   report             writes "plenova: input selected=N zoom=Z" to standard error
+
+#include <functional>
+#include <string>
+
+namespace plenova::app {
+
+class MainWindow;
+
+void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done);
+
+}  // namespace plenova::app

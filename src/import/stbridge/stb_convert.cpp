@@ -1,0 +1,886 @@
+#include "import/stbridge/stb_convert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace plenova::import::stbridge {
+
+using members::Kozai_Shape;
+using members::Mem_Buzai;
+using members::Mem_Kai;
+using members::Mem_Tori;
+using members::Mem_Zahyo;
+using members::TableAppend;
+
+int32_t StbSecIds::find(uint8_t kind, int32_t id) const {
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (kinds[k] == kind && ids[k] == id) return static_cast<int32_t>(k + 1);
+    return 0;
+}
+
+namespace {
+
+constexpr float kGridOverrun = 500;  // cm past the outermost axes of the other family
+
+// The position (from 1) of the first record of `list` with this id, 0 when none.
+template <class R>
+int32_t SectionIndex(const std::vector<R>& list, int32_t id) {
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (list[k].id == id) return static_cast<int32_t>(k + 1);
+    return 0;
+}
+
+std::string_view TrimSpaces(std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    return v;
+}
+
+std::size_t CodePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The leading number of a text, 0 when it has none.
+float LeadingNumber(std::string_view s) {
+    s = TrimSpaces(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    float v = 0;
+    const auto [p, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
+}
+
+// The next size separator ("x", "X", "*", "×") at or after `from`; its length in `len`.
+std::size_t NextSeparator(std::string_view s, std::size_t from, std::size_t& len) {
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] == 'x' || s[i] == 'X' || s[i] == '*') {
+            len = 1;
+            return i;
+        }
+        if (s.compare(i, 2, "\xC3\x97") == 0) {
+            len = 2;
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+void StoryMessage(const StbReadContext& ctx, const char* text) {
+    if (ctx.ui) ctx.ui->message(text, ctx.appTitle, platform::MsgButtons::Ok);
+}
+
+// Resolves node ids of one conversion; nullptr for an id that names no node.
+struct Nodes {
+    const StbSession& s;
+    const StbNodeRec* get(int32_t id) const {
+        const auto it = s.nodeIndexById.find(id);
+        return it == s.nodeIndexById.end() ? nullptr : &s.model.StbNodeList[it->second - 1];
+    }
+    int16_t story(int32_t id) const {
+        const auto it = s.nodeIndexById.find(id);
+        return it == s.nodeIndexById.end() ? 0 : s.nodeStory[it->second - 1];
+    }
+};
+
+// Sizes the points of a member: n plan points and `zCount` heights.
+void SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
+    z.resize(n);
+    z.Z.redim(1, zCount);
+}
+
+Mem_Buzai& AppendMember(StbSession& s, int16_t kind, const std::string& category,
+                        const std::string& name, int32_t section) {
+    Mem_Buzai& b = TableAppend(s.out.MemMembers);
+    b.DanmenNo = section;
+    b.Bunrui = Stb_CategoryIndex(s, category);
+    b.Syu = kind;
+    b.Name = name;
+    return b;
+}
+
+// Section tables ------------------------------------------------------------------------------
+
+void MakeColumnSecs(StbSession& s) {
+    const StbModel& m = s.model;
+    auto concrete = [&](const StbSecColumnRcRec& r, uint8_t kind) {
+        members::Mem_HashiraDanmen& d = TableAppend(s.out.MemColumnSecs);
+        d.Name = r.name;
+        d.KaiNo = Stb_StoryIndex(s.out, r.floor);
+        d.Kozo = kind == SecRc ? members::KozoRC : members::KozoSRC;
+        if (r.D != 0) {
+            d.Keijo = 2;
+            d.Dx = {r.D / 10, r.D / 10};
+        } else {
+            d.Keijo = 1;
+            d.Dx = {r.DX / 10, r.DX / 10};
+            d.Dy = {r.DY / 10, r.DY / 10};
+        }
+        s.columnIds.add(r.id, kind);
+    };
+    auto steel = [&](int32_t id, const std::string& name, const std::string& floor,
+                     const std::array<std::string, 4>& shape, uint8_t kind) {
+        members::Mem_HashiraDanmen& d = TableAppend(s.out.MemColumnSecs);
+        d.Name = name;
+        d.KaiNo = Stb_StoryIndex(s.out, floor);
+        d.Kozo = members::KozoS;
+        if (kind == SecS) d.Hoko[0] = 1;
+        if (!shape[0].empty()) {
+            d.Kozai[0] = Stb_SteelShapeFill(m, shape[0]);
+            d.Kozai[1] = d.Kozai[0];
+        } else {
+            if (!shape[1].empty()) d.Kozai[0] = Stb_SteelShapeFill(m, shape[1]);
+            if (!shape[3].empty()) d.Kozai[1] = Stb_SteelShapeFill(m, shape[3]);
+        }
+        s.columnIds.add(id, kind);
+    };
+    for (const auto& r : m.StbSecColumnRcList) concrete(r, SecRc);
+    for (const auto& r : m.StbSecColumnSList) steel(r.id, r.name, r.floor, r.Shape, SecS);
+    for (const auto& r : m.StbSecColumnSrcList) concrete(r, SecSrc);
+    for (const auto& r : m.StbSecColumnCftList) steel(r.id, r.name, r.floor, r.Shape, SecCft);
+}
+
+void MakeBeamSecs(StbSession& s) {
+    const StbModel& m = s.model;
+    auto add = [&](const members::Mem_HariDanmen& d, int32_t id, uint8_t kind) {
+        TableAppend(s.out.MemGirderSecs, d);
+        TableAppend(s.out.MemBeamSecs, d);
+        s.girderIds.add(id, kind);
+        s.beamIds.add(id, kind);
+    };
+    auto concrete = [&](const StbSecBeamRcRec& r, uint8_t kind) {
+        members::Mem_HariDanmen d;
+        d.Name = r.name;
+        d.KaiNo = d.Yobi = Stb_StoryIndex(s.out, r.floor);
+        d.Kozo = members::KozoRC;
+        switch (r.FigureKind) {
+            case 1:
+                d.B = {r.width / 10, r.width / 10, r.width / 10};
+                d.D = {r.depth / 10, r.depth / 10, r.depth / 10};
+                break;
+            case 2:
+                d.Yobi2 = 1;
+                d.B = {r.width_start / 10, (r.width_start + r.width_end) / 2 / 10,
+                       r.width_end / 10};
+                d.D = {r.depth_start / 10, (r.depth_start + r.depth_end) / 2 / 10,
+                       r.depth_end / 10};
+                break;
+            case 3:
+                d.Yobi2 = 1;
+                d.B = {r.width_start / 10, r.width_center / 10, r.width_end / 10};
+                d.D = {r.depth_start / 10, r.depth_center / 10, r.depth_end / 10};
+                break;
+            default:
+                break;
+        }
+        add(d, r.id, kind);
+    };
+    for (const auto& r : m.StbSecBeamRcList) concrete(r, SecRc);
+    for (const auto& r : m.StbSecBeamSList) {
+        members::Mem_HariDanmen d;
+        d.Name = r.name;
+        d.KaiNo = d.Yobi = Stb_StoryIndex(s.out, r.floor);
+        d.Kozo = members::KozoS;
+        if (!r.Shape[0].empty()) {
+            d.Kozai[0] = Stb_SteelShapeFill(m, r.Shape[0]);
+            d.Kozai[1] = d.Kozai[2] = d.Kozai[0];
+        } else {
+            if (!r.Shape[1].empty()) d.Kozai[0] = Stb_SteelShapeFill(m, r.Shape[1]);
+            if (!r.Shape[2].empty()) d.Kozai[1] = Stb_SteelShapeFill(m, r.Shape[2]);
+            if (!r.Shape[3].empty()) d.Kozai[2] = Stb_SteelShapeFill(m, r.Shape[3]);
+        }
+        if (r.Shape[2].empty()) {
+            // Without a centre shape the centre is the start shape at the mean depth of the
+            // two ends; a missing end counts as the start shape.
+            const float end = r.Shape[3].empty() ? d.Kozai[0].Size2 : d.Kozai[2].Size2;
+            d.Kozai[1] = d.Kozai[0];
+            d.Kozai[1].Size2 = (d.Kozai[0].Size2 + end) / 2;
+        }
+        add(d, r.id, SecS);
+    }
+    for (const auto& r : m.StbSecBeamSrcList) concrete(r, SecSrc);
+}
+
+void MakeSlabSecs(StbSession& s) {
+    for (const auto& r : s.model.StbSecSlabRcList) {
+        members::Mem_SlabDanmen& d = TableAppend(s.out.MemSlabSecs);
+        d.Name = r.name;
+        d.Kozo = 1;
+        d.Atsu = r.FigureKind == 1   ? r.depth / 10
+                 : r.FigureKind == 2 ? r.depth_tip / 10
+                 : r.FigureKind == 3 ? r.depth_center / 10
+                                     : 0.0f;
+        s.slabIds.add(r.id, SecRc);
+    }
+    for (const auto& r : s.model.StbSecSlabDeckList) {
+        members::Mem_SlabDanmen& d = TableAppend(s.out.MemSlabSecs);
+        d.Name = r.name;
+        d.Kozo = 2;
+        d.Atsu = r.depth / 10;
+        s.slabIds.add(r.id, SecDeck);
+    }
+}
+
+void MakeOtherSecs(StbSession& s) {
+    const StbModel& m = s.model;
+    for (const auto& r : m.StbSecWallRcList) {
+        members::Mem_KabeDanmen& d = TableAppend(s.out.MemWallSecs);
+        d.Name = r.name;
+        d.Atsu = r.depth / 10;
+        s.wallIds.add(r.id, SecRc);
+    }
+    for (const auto& r : m.StbSecBraceSList) {
+        members::Mem_BraceDanmen& d = TableAppend(s.out.MemBraceSecs);
+        d.Name = r.name;
+        d.Pattern = "STB";
+        d.KaiNo = Stb_StoryIndex(s.out, r.floor);
+        d.Val2 = 2;
+        for (int pos : {0, 1, 3})
+            if (!r.Shape[pos].empty()) d.Kozai = Stb_SteelShapeFill(m, r.Shape[pos]);
+        s.braceIds.add(r.id, SecS);
+    }
+    for (const auto& r : m.StbSecFoundationRcList) {
+        members::Mem_KisoDanmen& d = TableAppend(s.out.MemFootingSecs);
+        d.Name = r.name;
+        d.Keijo = r.FigureKind;
+        switch (r.FigureKind) {
+            case 1:
+            case 3:
+                d.Dx = r.DX / 10;
+                d.Dy = r.DY / 10;
+                d.Size[1] = r.depth / 10;
+                break;
+            case 2:
+                d.Dx = r.DX / 10;
+                d.Dy = r.DY / 10;
+                d.Size[1] = r.depth_base / 10;
+                d.Size[2] = r.depth_tip / 10;
+                break;
+            case 4:
+                d.B = r.B / 10;
+                d.Size[1] = r.depth_base / 10;
+                d.Size[2] = r.depth_tip / 10;
+                d.Name2 = r.depth_type == "RIGHT-L"     ? "1"
+                          : r.depth_type == "LEFT-L"    ? "2"
+                          : r.depth_type == "REVERSE-T" ? "3"
+                                                        : "";
+                break;
+            default:
+                break;
+        }
+        s.footingIds.add(r.id, SecRc);
+    }
+    for (const auto& r : m.StbSecPileRcList) {
+        members::Mem_KuiDanmen& d = TableAppend(s.out.MemPileSecs);
+        d.Name = r.name;
+        d.Keijo = r.FigureKind;
+        d.Size[1] = (r.FigureKind == 1 ? r.D : r.FigureKind >= 2 ? r.D_axial : 0.0f) / 10;
+        if (r.FigureKind == 3 || r.FigureKind == 4) d.Size[2] = r.D_extended_top / 10;
+        if (r.FigureKind == 2 || r.FigureKind == 4) d.Size[3] = r.D_extended_foot / 10;
+        s.pileIds.add(r.id, SecRc);
+    }
+    for (const auto& r : m.StbSecParapetRcList) {
+        members::Mem_ParapetDanmen& d = TableAppend(s.out.MemParapetSecs);
+        d.Name = r.name;
+        // A form other than L, T or I has no kind code (0).
+        d.Keijo = r.kind_form == "L" ? 1 : r.kind_form == "T" ? 2 : r.kind_form == "I" ? 3 : 0;
+        d.Atsu = r.depth_T / 10;
+        d.Takasa = r.depth_H / 10;
+        s.parapetIds.add(r.id, SecRc);
+    }
+}
+
+// Member records --------------------------------------------------------------------------------
+
+void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
+    const Nodes nodes{s};
+    for (const StbColumnRec& c : list) {
+        int32_t found = 0;
+        switch (c.kind_structure) {
+            case 0:
+                found = SectionIndex(s.model.StbSecColumnRcList, c.id_section);
+                break;
+            case 1:
+                found = SectionIndex(s.model.StbSecColumnSList, c.id_section);
+                break;
+            case 2:
+                found = SectionIndex(s.model.StbSecColumnSrcList, c.id_section);
+                break;
+            case 3:
+                found = SectionIndex(s.model.StbSecColumnCftList, c.id_section);
+                break;
+            default:
+                break;
+        }
+        const StbNodeRec* b = nodes.get(c.idNode_bottom);
+        const StbNodeRec* t = nodes.get(c.idNode_top);
+        if (!found || !b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindColumn, "柱", c.name,
+                                    s.columnIds.find(c.kind_structure, c.id_section));
+        m.Kai1 = nodes.story(c.idNode_bottom);
+        m.Kai2 = nodes.story(c.idNode_top);
+        m.Kakudo = c.rotate;
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 2, 4);
+        z.X(1) = (b->X + (c.offset_bottom_X != 0 ? c.offset_bottom_X : c.offset_X)) / 10;
+        z.Y(1) = (b->Y + (c.offset_bottom_Y != 0 ? c.offset_bottom_Y : c.offset_Y)) / 10;
+        z.Z(1) = (b->Z + c.offset_bottom_Z) / 10;
+        z.X(2) = (t->X + (c.offset_top_X != 0 ? c.offset_top_X : c.offset_X)) / 10;
+        z.Y(2) = (t->Y + (c.offset_top_Y != 0 ? c.offset_top_Y : c.offset_Y)) / 10;
+        z.Z(2) = (t->Z + c.offset_top_Z) / 10;
+        z.Z(3) = z.Z(1);
+        z.Z(4) = z.Z(2);
+        if (c.kind_structure == 2) m.Zahyo2 = z;
+    }
+}
+
+void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
+    const Nodes nodes{s};
+    const StbSecIds& ids = kind == members::KindGirder ? s.girderIds : s.beamIds;
+    for (const StbBeamRec& g : list) {
+        int32_t found = 0;
+        switch (g.kind_structure) {
+            case 0:
+                found = SectionIndex(s.model.StbSecBeamRcList, g.id_section);
+                break;
+            case 1:
+                found = SectionIndex(s.model.StbSecBeamSList, g.id_section);
+                break;
+            case 2:
+                found = SectionIndex(s.model.StbSecBeamSrcList, g.id_section);
+                break;
+            default:
+                break;
+        }
+        const StbNodeRec* b = nodes.get(g.idNode_start);
+        const StbNodeRec* t = nodes.get(g.idNode_end);
+        if (!found || !b || !t) continue;
+        const char* category = g.isFoundation                ? "基礎梁"
+                               : kind == members::KindGirder ? "大梁"
+                                                             : "小梁";
+        Mem_Buzai& m =
+            AppendMember(s, kind, category, g.name, ids.find(g.kind_structure, g.id_section));
+        m.Kai1 = m.Kai2 = nodes.story(g.idNode_start);
+        float ox = 0, oy = 0;
+        if (g.offset != 0) Stb_OffsetXY(g.offset, b->X, t->X, b->Y, t->Y, ox, oy);
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 2, 4);
+        z.X(1) = (b->X + (g.offset_start_X != 0 ? g.offset_start_X : ox)) / 10;
+        z.Y(1) = (b->Y + (g.offset_start_Y != 0 ? g.offset_start_Y : oy)) / 10;
+        z.Z(1) = (b->Z + g.level + g.offset_start_Z) / 10;
+        z.X(2) = (t->X + (g.offset_end_X != 0 ? g.offset_end_X : ox)) / 10;
+        z.Y(2) = (t->Y + (g.offset_end_Y != 0 ? g.offset_end_Y : oy)) / 10;
+        z.Z(2) = (t->Z + g.level + g.offset_end_Z) / 10;
+        z.Z(3) = z.Z(1);
+        z.Z(4) = z.Z(2);
+    }
+}
+
+// The nodes of an outline, or false when one of them names no node (or there are too many).
+bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
+                  std::vector<const StbNodeRec*>& out) {
+    if (ids.empty() || ids.size() > 32767) return false;
+    out.clear();
+    for (int32_t id : ids) {
+        const StbNodeRec* n = nodes.get(id);
+        if (!n) return false;
+        out.push_back(n);
+    }
+    return true;
+}
+
+void SetSlabs(StbSession& s) {
+    const Nodes nodes{s};
+    std::vector<const StbNodeRec*> pts;
+    for (const StbSlabRec& r : s.model.StbSlabList) {
+        int32_t row = 0;
+        if (SectionIndex(s.model.StbSecSlabRcList, r.id_section))
+            row = s.slabIds.find(SecRc, r.id_section);
+        else if (SectionIndex(s.model.StbSecSlabDeckList, r.id_section))
+            row = s.slabIds.find(SecDeck, r.id_section);
+        else
+            continue;
+        if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindSlab, "スラブ", r.name, row);
+        m.Kai1 = m.Kai2 = nodes.story(r.NodeIds[0]);
+        const auto n = static_cast<int16_t>(pts.size());
+        const bool offsets = r.Offsets.size() == r.NodeIds.size();
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, n, n);
+        for (int16_t j = 1; j <= n; ++j) {
+            const PointXY o = offsets ? r.Offsets[j - 1] : PointXY{};
+            z.X(j) = (pts[j - 1]->X + o.X) / 10;
+            z.Y(j) = (pts[j - 1]->Y + o.Y) / 10;
+            z.Z(j) = (pts[j - 1]->Z + r.level) / 10;
+        }
+        if (!r.Openings.empty()) {
+            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
+            m.Kaiko.redim(0, m.KaikoNum);
+            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
+                const StbOpenRec& o = r.Openings[k - 1];
+                members::Mem_Kaiko& kk = m.Kaiko(k);
+                kk.Haba = o.length_X / 10;
+                kk.Takasa = o.length_Y / 10;
+                kk.Dx = o.position_X / 10;
+                kk.Dy = o.position_Y / 10;
+            }
+        }
+    }
+}
+
+void SetWalls(StbSession& s) {
+    const Nodes nodes{s};
+    std::vector<const StbNodeRec*> pts;
+    for (const StbWallRec& r : s.model.StbWallList) {
+        const std::size_t n = r.NodeIds.size();
+        if (!SectionIndex(s.model.StbSecWallRcList, r.id_section) || (n != 4 && n != 6)) continue;
+        if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
+        Mem_Buzai& m =
+            AppendMember(s, members::KindWall, "壁", r.name, s.wallIds.find(SecRc, r.id_section));
+        m.Kai1 = m.Kai2 = nodes.story(r.NodeIds[0]);
+        // Each bottom node paired with the top node above it, walking from both ends.
+        static constexpr int kOrder4[] = {1, 4, 2, 3};
+        static constexpr int kOrder6[] = {1, 6, 2, 5, 3, 4};
+        const int* order = n == 4 ? kOrder4 : kOrder6;
+        const bool offsets = r.Offsets.size() == n;
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, static_cast<int16_t>(n), static_cast<int16_t>(n));
+        for (std::size_t k = 1; k <= n; ++k) {
+            const int j = order[k - 1];
+            const PointXY o = offsets ? r.Offsets[j - 1] : PointXY{};
+            z.X(k) = (pts[j - 1]->X + o.X) / 10;
+            z.Y(k) = (pts[j - 1]->Y + o.Y) / 10;
+            z.Z(k) = pts[j - 1]->Z / 10;
+        }
+        if (!r.Openings.empty()) {
+            // Openings run along the bottom edge, from point 1 to point n - 1; a wall whose
+            // bottom edge has no length places them at its point 1.
+            const float ex = z.X(static_cast<int32_t>(n - 1)) - z.X(1);
+            const float ey = z.Y(static_cast<int32_t>(n - 1)) - z.Y(1);
+            const float len = std::hypot(ex, ey);
+            const float ux = len > 0 ? ex / len : 0.0f;
+            const float uy = len > 0 ? ey / len : 0.0f;
+            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
+            m.Kaiko.redim(0, m.KaikoNum);
+            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
+                const StbOpenRec& o = r.Openings[k - 1];
+                members::Mem_Kaiko& kk = m.Kaiko(k);
+                kk.Haba = o.length_X / 10;
+                kk.Takasa = o.length_Y / 10;
+                kk.Dx = o.position_X * ux / 10;
+                kk.Dy = o.position_X * uy / 10;
+                kk.TopTakasa = (o.position_Y + o.length_Y) / 10;
+            }
+        }
+    }
+}
+
+void SetBraces(StbSession& s) {
+    const Nodes nodes{s};
+    for (const StbBraceRec& r : s.model.StbBraceList) {
+        if (r.kind_structure != 1 || !SectionIndex(s.model.StbSecBraceSList, r.id_section))
+            continue;
+        const StbNodeRec* b = nodes.get(r.idNode_start);
+        const StbNodeRec* t = nodes.get(r.idNode_end);
+        if (!b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindBrace, "ブレース", r.name,
+                                    s.braceIds.find(SecS, r.id_section));
+        const int16_t s1 = nodes.story(r.idNode_start), s2 = nodes.story(r.idNode_end);
+        m.Kai1 = std::min(s1, s2);
+        m.Kai2 = std::max(s1, s2);
+        const float x1 = b->X + r.offset_start_X, y1 = b->Y + r.offset_start_Y,
+                    z1 = b->Z + r.offset_start_Z;
+        const float x4 = t->X + r.offset_end_X, y4 = t->Y + r.offset_end_Y,
+                    z4 = t->Z + r.offset_end_Z;
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 4, 4);
+        const float px[] = {x1, x1, x4, x4}, py[] = {y1, y1, y4, y4}, pz[] = {z1, z4, z1, z4};
+        for (int k = 1; k <= 4; ++k) {
+            z.X(k) = px[k - 1] / 10;
+            z.Y(k) = py[k - 1] / 10;
+            z.Z(k) = pz[k - 1] / 10;
+        }
+    }
+}
+
+void SetFootings(StbSession& s) {
+    const Nodes nodes{s};
+    for (const StbFootingRec& r : s.model.StbFootingList) {
+        const int32_t k = SectionIndex(s.model.StbSecFoundationRcList, r.id_section);
+        const StbNodeRec* n = nodes.get(r.idNode);
+        if (!k || !n) continue;
+        const StbSecFoundationRcRec& sec = s.model.StbSecFoundationRcList[k - 1];
+        Mem_Buzai& m = AppendMember(s, members::KindFooting, "基礎", r.name,
+                                    s.footingIds.find(SecRc, r.id_section));
+        m.Kai1 = m.Kai2 = nodes.story(r.idNode);
+        m.Kakudo = r.rotate;
+        const float x1 = n->X + r.offset_X - sec.DX / 2;
+        const float y1 = n->Y + r.offset_Y + sec.DY / 2;
+        const float z1 = n->Z + r.level_bottom + sec.depth;
+        const float px[] = {x1, x1 + sec.DX, x1 + sec.DX, x1};
+        const float py[] = {y1, y1, y1 - sec.DY, y1 - sec.DY};
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 4, 4);
+        for (int j = 1; j <= 4; ++j) {
+            z.X(j) = px[j - 1] / 10;
+            z.Y(j) = py[j - 1] / 10;
+            z.Z(j) = z1 / 10;
+        }
+    }
+}
+
+void SetPiles(StbSession& s) {
+    const Nodes nodes{s};
+    for (const StbPileRec& r : s.model.StbPileList) {
+        const StbNodeRec* n = nodes.get(r.idNode);
+        if (!SectionIndex(s.model.StbSecPileRcList, r.id_section) || !n) continue;
+        Mem_Buzai& m =
+            AppendMember(s, members::KindPile, "杭", r.name, s.pileIds.find(SecRc, r.id_section));
+        m.Kai1 = m.Kai2 = nodes.story(r.idNode);
+        const float top = n->Z + r.level_top;
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 2, 2);
+        z.X(1) = z.X(2) = (n->X + r.offset_X) / 10;
+        z.Y(1) = z.Y(2) = (n->Y + r.offset_Y) / 10;
+        z.Z(1) = top / 10;
+        z.Z(2) = (top - r.length_all) / 10;
+    }
+}
+
+void SetParapets(StbSession& s) {
+    const Nodes nodes{s};
+    for (const StbParapetRec& r : s.model.StbParapetList) {
+        const StbNodeRec* b = nodes.get(r.idNode_start);
+        const StbNodeRec* t = nodes.get(r.idNode_end);
+        if (!SectionIndex(s.model.StbSecParapetRcList, r.id_section) || !b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindParapet, "パラペット", r.name,
+                                    s.parapetIds.find(SecRc, r.id_section));
+        m.Kai1 = m.Kai2 = nodes.story(r.idNode_start);
+        float ox = 0, oy = 0;
+        if (r.offset != 0) Stb_OffsetXY(r.offset, b->X, t->X, b->Y, t->Y, ox, oy);
+        Mem_Zahyo& z = m.Zahyo1;
+        SizePoints(z, 2, 2);
+        z.X(1) = (b->X + ox) / 10;
+        z.Y(1) = (b->Y + oy) / 10;
+        z.Z(1) = b->Z / 10;
+        z.X(2) = (t->X + ox) / 10;
+        z.Y(2) = (t->Y + oy) / 10;
+        z.Z(2) = t->Z / 10;
+    }
+}
+
+// Axes sorted by position (stable: document order among equal positions).
+void SortAxes(const std::vector<StbAxisRec>& axes, std::vector<std::string>& names,
+              std::vector<float>& pos) {
+    std::vector<std::size_t> order(axes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return axes[a].distance / 10 < axes[b].distance / 10;
+    });
+    names.clear();
+    pos.clear();
+    for (std::size_t k : order) {
+        names.push_back(axes[k].name);
+        pos.push_back(axes[k].distance / 10);
+    }
+}
+
+void ClearOutput(StbSession& s) {
+    s.out = members::MemTables{};
+    for (StbSecIds* ids : {&s.columnIds, &s.girderIds, &s.beamIds, &s.slabIds, &s.wallIds,
+                           &s.braceIds, &s.footingIds, &s.pileIds, &s.parapetIds})
+        *ids = StbSecIds{};
+    s.xAxisNames.clear();
+    s.yAxisNames.clear();
+    s.xAxisPos.clear();
+    s.yAxisPos.clear();
+    s.nodeIndexById.clear();
+    s.nodeStory.clear();
+}
+
+int16_t Fail(StbSession& s) {
+    s.StbFileName.clear();
+    ClearOutput(s);
+    return 0;
+}
+
+int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
+    ClearOutput(s);
+    const StbModel& m = s.model;
+    if (!read) {
+        StoryMessage(ctx, kMsgBadData);
+        return Fail(s);
+    }
+    auto refuse = [&](const char* text) {
+        if (ctx.ui)
+            ctx.ui->message(text, kConvertTitle, platform::MsgButtons::Ok,
+                            platform::MsgIcon::Critical);
+        return Fail(s);
+    };
+    if (m.StbXAxisList.empty()) return refuse(kMsgNoXAxis);
+    if (m.StbYAxisList.empty()) return refuse(kMsgNoYAxis);
+    if (m.StbStoryList.empty()) return refuse(kMsgNoStory);
+    if (m.StbStoryList.size() > 32767) return refuse(kMsgNoStory);
+
+    SortAxes(m.StbXAxisList, s.xAxisNames, s.xAxisPos);
+    SortAxes(m.StbYAxisList, s.yAxisNames, s.yAxisPos);
+
+    // Stories by height.
+    std::vector<std::size_t> order(m.StbStoryList.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return m.StbStoryList[a].height / 10 < m.StbStoryList[b].height / 10;
+    });
+    for (std::size_t k : order) {
+        Mem_Kai& kai = TableAppend(s.out.MemStories);
+        kai.KaiName = m.StbStoryList[k].name;
+        kai.Takasa = m.StbStoryList[k].height / 10;
+    }
+    const auto storyCount = static_cast<int16_t>(order.size());
+    for (int16_t k = 1; k < storyCount; ++k)
+        s.out.MemStories(k).KaiDaka = s.out.MemStories(k + 1).Takasa - s.out.MemStories(k).Takasa;
+
+    // The whole grid on every story, X axes first.
+    const float x0 = s.xAxisPos.front() - kGridOverrun, x1 = s.xAxisPos.back() + kGridOverrun;
+    const float y0 = s.yAxisPos.front() - kGridOverrun, y1 = s.yAxisPos.back() + kGridOverrun;
+    for (int16_t k = 1; k <= storyCount; ++k) {
+        auto line = [&](const char* xy, const std::string& name, float ax, float bx, float ay,
+                        float by) {
+            Mem_Tori& t = TableAppend(s.out.MemGridLines);
+            t.KaiNo = k;
+            t.XY = xy;
+            t.LabelPos = 3;
+            t.ToriName = name;
+            t.X = {ax, bx};
+            t.Y = {ay, by};
+            t.X0 = ax;
+            t.Y0 = ay;
+        };
+        for (std::size_t a = 0; a < s.xAxisPos.size(); ++a)
+            line("X", s.xAxisNames[a], s.xAxisPos[a], s.xAxisPos[a], y0, y1);
+        for (std::size_t a = 0; a < s.yAxisPos.size(); ++a)
+            line("Y", s.yAxisNames[a], x0, x1, s.yAxisPos[a], s.yAxisPos[a]);
+    }
+
+    // Node map: the later of two nodes with one id wins.
+    s.nodeIndexById.reserve(m.StbNodeList.size());
+    for (std::size_t k = 0; k < m.StbNodeList.size(); ++k)
+        s.nodeIndexById[m.StbNodeList[k].id] = static_cast<int32_t>(k + 1);
+    s.nodeStory.assign(m.StbNodeList.size(), 0);
+
+    for (const StbAxisRec& a : m.StbXAxisList)
+        for (int32_t id : a.NodeIds)
+            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgXAxisNode);
+    for (const StbAxisRec& a : m.StbYAxisList)
+        for (int32_t id : a.NodeIds)
+            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgYAxisNode);
+    for (int16_t k = 1; k <= storyCount; ++k) {
+        for (int32_t id : m.StbStoryList[order[k - 1]].NodeIds) {
+            const auto it = s.nodeIndexById.find(id);
+            if (it == s.nodeIndexById.end())
+                StoryMessage(ctx, kMsgStoryNode);
+            else
+                s.nodeStory[it->second - 1] = k;
+        }
+    }
+    // Nodes no story lists take the story whose height band holds them.
+    for (std::size_t p = 0; p < m.StbNodeList.size(); ++p) {
+        if (s.nodeStory[p] >= 1) continue;
+        const float z = m.StbNodeList[p].Z;
+        int16_t story = 1;
+        for (int16_t j = 1; j <= storyCount; ++j) {
+            const float l = s.out.MemStories(j).Takasa * 10;
+            const float lo = j == 1 ? l - 999999 : (s.out.MemStories(j - 1).Takasa * 10 + l) / 2;
+            const float hi =
+                j == storyCount ? l + 999999 : (l + s.out.MemStories(j + 1).Takasa * 10) / 2;
+            if (z >= lo && z < hi) {
+                story = j;
+                break;
+            }
+        }
+        s.nodeStory[p] = story;
+    }
+
+    if (!m.StbSecColumnRcList.empty() || !m.StbSecColumnSList.empty() ||
+        !m.StbSecColumnSrcList.empty() || !m.StbSecColumnCftList.empty())
+        MakeColumnSecs(s);
+    SetColumns(s, m.StbColumnList);
+    SetColumns(s, m.StbPostList);
+    if (!m.StbSecBeamRcList.empty() || !m.StbSecBeamSList.empty() || !m.StbSecBeamSrcList.empty())
+        MakeBeamSecs(s);
+    SetBeams(s, m.StbGirderList, members::KindGirder);
+    SetBeams(s, m.StbBeamList, members::KindBeam);
+    MakeSlabSecs(s);
+    SetSlabs(s);
+    MakeOtherSecs(s);
+    SetWalls(s);
+    SetBraces(s);
+    SetFootings(s);
+    SetPiles(s);
+    SetParapets(s);
+    return -1;
+}
+
+}  // namespace
+
+int16_t Stb_Convert(StbSession& s, const StbReadContext& ctx, const std::string& path) {
+    s.StbFileName = path;
+    return ConvertModel(s, ctx, Stb_ReadXml(s.model, ctx, path));
+}
+
+int16_t Stb_ConvertBytes(StbSession& s, const StbReadContext& ctx, std::string_view bytes) {
+    return ConvertModel(s, ctx, Stb_ReadXmlBytes(s.model, ctx, bytes));
+}
+
+int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name) {
+    for (int32_t k = 1; k <= members::TableCount(t.MemStories); ++k)
+        if (t.MemStories(k).KaiName == name) return static_cast<int16_t>(k);
+    return 0;
+}
+
+int16_t Stb_CategoryIndex(StbSession& s, const std::string& name) {
+    const auto it = std::find(s.StbCategories.begin(), s.StbCategories.end(), name);
+    if (it != s.StbCategories.end()) return static_cast<int16_t>(it - s.StbCategories.begin() + 1);
+    s.StbCategories.push_back(name);
+    return static_cast<int16_t>(s.StbCategories.size());
+}
+
+int32_t Stb_SteelShapeGet(const StbModel& m, std::string_view name, uint8_t& kind,
+                          std::array<float, 5>& sizes) {
+    name = TrimSpaces(name);
+    for (std::size_t k = 0; k < m.StbSteelShapeList.size(); ++k)
+        if (TrimSpaces(m.StbSteelShapeList[k].name) == name) return static_cast<int32_t>(k + 1);
+    kind = 0;
+    sizes = {};
+    if (CodePoints(name) <= 9) return 0;
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0) return 0;
+    const std::string_view head = TrimSpaces(name.substr(0, dash));
+    if (head == "H" || head == "SH" || head == "BH" || head == "I")
+        kind = 2;
+    else if (head == "C" || head == "BC")
+        kind = 3;
+    else if (head == "■" || head == "□")
+        kind = 10;
+    else if (head == "●" || head == "〇")
+        kind = 11;
+    else if (head == "+")
+        kind = 9;
+    else if (head == "T")
+        kind = 5;
+    else if (head == "L")
+        kind = 7;
+    else
+        kind = 1;
+    std::size_t start = dash + 1;
+    int found = 0;
+    for (; found < 3; ++found) {
+        std::size_t len = 0;
+        const std::size_t x = NextSeparator(name, start, len);
+        if (x == std::string_view::npos || x == start) break;
+        sizes[found + 1] = LeadingNumber(name.substr(start, x - start));
+        start = x + len;
+    }
+    if (found == 3) sizes[4] = LeadingNumber(name.substr(start));
+    return 0;
+}
+
+Kozai_Shape Stb_SteelShapeFill(const StbModel& m, std::string_view name) {
+    Kozai_Shape k;
+    uint8_t kind = 0;
+    std::array<float, 5> sz{};
+    const int32_t entry = Stb_SteelShapeGet(m, name, kind, sz);
+    if (entry) {
+        const StbSteelShapeRec& c = m.StbSteelShapeList[entry - 1];
+        auto asH = [&](int16_t katachi) {
+            k.Katachi = katachi;
+            k.Size1 = c.B;
+            k.Size2 = c.A;
+            k.Size3 = c.t1;
+            k.Size4 = c.t2;
+        };
+        switch (c.kind) {
+            case 0:
+            case 1:
+                asH(members::ShapeH);
+                break;
+            case 2:
+            case 3:
+                k.Katachi = members::ShapeBox;
+                k.Size1 = c.B;
+                k.Size2 = c.A;
+                k.Size5 = c.t;
+                break;
+            case 4:
+                k.Katachi = members::ShapePipe;
+                k.Size5 = c.t;
+                k.Size6 = c.D;
+                break;
+            case 5:
+                asH(members::ShapeT);
+                break;
+            case 6:
+                asH(members::ShapeChannel);
+                break;
+            case 7:
+                asH(members::ShapeAngle);
+                break;
+            default:
+                asH(members::ShapeBuiltH);
+                break;
+        }
+        return k;
+    }
+    // A name outside the catalogue: its head and sizes, in the builders' shape codes.
+    switch (kind) {
+        case 0:
+            return k;
+        case 10:
+            k.Katachi = members::ShapeBox;
+            k.Size2 = sz[1];
+            k.Size1 = sz[2];
+            k.Size5 = sz[3];
+            return k;
+        case 11:
+            k.Katachi = members::ShapePipe;
+            k.Size6 = sz[1];
+            k.Size5 = sz[2];
+            return k;
+        case 2:
+        case 9:
+            k.Katachi = members::ShapeH;
+            break;
+        case 3:
+            k.Katachi = members::ShapeChannel;
+            break;
+        case 5:
+            k.Katachi = members::ShapeT;
+            break;
+        case 7:
+            k.Katachi = members::ShapeAngle;
+            break;
+        default:
+            k.Katachi = members::ShapeBuiltH;
+            break;
+    }
+    k.Size2 = sz[1];
+    k.Size1 = sz[2];
+    k.Size3 = sz[3];
+    k.Size4 = sz[4];
+    return k;
+}
+
+void Stb_OffsetXY(float offset, float x1, float x2, float y1, float y2, float& dx, float& dy) {
+    dx = dy = 0;
+    const double ex = double(x2) - x1, ey = double(y2) - y1;
+    const double len = std::hypot(ex, ey);
+    if (offset == 0 || len == 0) return;
+    dx = static_cast<float>(-offset * ey / len);
+    dy = static_cast<float>(offset * ex / len);
+}
+
+}  // namespace plenova::import::stbridge

@@ -1,0 +1,119 @@
+#pragma once
+// The XML layer of the ST-Bridge readers: the file's bytes are decoded to UTF-8 (XmlText), then
+// parsed into a DOM that offers exactly what the readers use: the parse error text, counting
+// elements by name, the root element, its child elements in document order, names, and the
+// attributes of an element by index with their values. No external entity or DTD is fetched
+// and nothing is validated.
+//
+// Attribute values become fields by StbValue: values are trimmed of XML white space first and
+// an empty value is skipped; numbers are read locale-free (optional sign, digits, point,
+// exponent), whole numbers rounded half to even and range-checked, flags are "true"/"1" and
+// "false"/"0" in any letter case. A value that does not convert is skipped like an empty one.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+class xml_document;
+class xml_node;
+class xml_attribute;
+}  // namespace pugi
+
+namespace plenova::import::stbridge {
+
+// Decoding of an XML file's bytes. A byte-order mark decides the encoding; otherwise the
+// declaration's encoding (Shift_JIS and its aliases through CP932, absent or UTF-8 as UTF-8,
+// other names through iconv). Decoding is strict; bytes that do not decode under their label
+// are tried once with the other of UTF-8 and CP932.
+struct XmlText {
+    // The UTF-8 text, or nullopt with `reason` (the encoding and the byte offset) set.
+    static std::optional<std::string> decode(std::string_view bytes, std::string& reason);
+};
+
+// One attribute: its name as written and its value after the parser's normalisation.
+struct StbXmlAttr {
+    std::string_view nodeName;
+    std::string_view nodeValue;
+};
+
+// An element of the document (a null element has no name, children or attributes).
+class StbXmlNode {
+  public:
+    StbXmlNode() = default;
+    std::string_view nodeName() const;
+    bool hasChildNodes() const;
+    // attributes.item(i): nullopt past the last attribute.
+    std::optional<StbXmlAttr> attributeItem(int32_t i) const;
+
+    // The child elements in document order (comments, text and instructions are not met).
+    class Children {
+      public:
+        class Iterator;
+        Iterator begin() const;
+        Iterator end() const;
+        void* first_ = nullptr;
+    };
+    Children childNodes() const;
+
+    // Visits every attribute in document order: f(name, value).
+    template <class F>
+    void forEachAttribute(F&& f) const {
+        for (void* a = firstAttribute(); a; a = nextAttribute(a)) {
+            const StbXmlAttr at = attributeOf(a);
+            f(at.nodeName, at.nodeValue);
+        }
+    }
+    void* firstAttribute() const;
+    static void* nextAttribute(void* a);
+    static StbXmlAttr attributeOf(void* a);
+
+    void* node_ = nullptr;  // pugi::xml_node_struct*
+};
+
+class StbXmlNode::Children::Iterator {
+  public:
+    explicit Iterator(void* n) : n_(n) {}
+    StbXmlNode operator*() const;
+    Iterator& operator++();
+    bool operator!=(const Iterator& o) const { return n_ != o.n_; }
+
+  private:
+    void* n_;
+};
+
+class StbXmlDoc {
+  public:
+    StbXmlDoc();
+    ~StbXmlDoc();
+    StbXmlDoc(const StbXmlDoc&) = delete;
+    StbXmlDoc& operator=(const StbXmlDoc&) = delete;
+
+    // load(path): reads and parses the file; the outcome is judged by parseErrorReason().
+    void load(const std::string& path);
+    // The same for bytes already in memory.
+    void loadBytes(std::string_view bytes);
+    // Empty after a successful load, else the reason (also for a missing or unreadable file).
+    const std::string& parseErrorReason() const { return reason_; }
+    // getElementsByTagName(name).length.
+    int32_t countElementsByTagName(std::string_view name) const;
+    StbXmlNode documentElement() const;
+
+  private:
+    std::unique_ptr<pugi::xml_document> doc_;
+    std::string text_;  // the decoded text the document was parsed in place from
+    std::string reason_;
+};
+
+// Attribute conversions (true when the value was stored).
+namespace StbValue {
+std::string_view Trim(std::string_view v);
+bool Real(std::string_view v, float& out);
+bool Int32(std::string_view v, int32_t& out);
+bool Int16(std::string_view v, int16_t& out);
+bool Flag(std::string_view v, int16_t& out);
+}  // namespace StbValue
+
+}  // namespace plenova::import::stbridge

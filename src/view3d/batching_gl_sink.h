@@ -1,0 +1,52 @@
+#pragma once
+// The MeshSink the GL engine compiles its display lists with: primitives are cut into
+// triangles (and lines) in the list's own coordinates, with the builders' matrix operations
+// applied on the way, and each run of one material and shade model goes into the list as one
+// glBegin/glEnd. Replaying such a list costs about as much as drawing one vertex array, where
+// thousands of small primitives with their own matrix calls cost several times that.
+//
+// Under flat shading every triangle ends with the vertex whose lighting OpenGL would have used
+// for the face it comes from, so the picture is the same as with the calls made one by one.
+
+#include <vector>
+
+#include "geometry/matrix4.h"
+#include "platform/mesh_sink.h"
+
+namespace plenova::view3d {
+
+class BatchingGlSink final : public platform::MeshSink {
+  public:
+    ~BatchingGlSink() override;
+    // Writes what is pending; call before glEndList.
+    void flush();
+
+    void begin(platform::MeshPrimitive primitive) override;
+    void end() override;
+    void vertex(const geometry::Vec3& p) override;
+    void normal(const geometry::Vec3& n) override { normal_ = n; }
+    void edgeFlag(bool) override {}
+    void shadeModel(platform::ShadeModel model) override;
+    void pushMatrix() override { stack_.push_back(stack_.back()); }
+    void popMatrix() override {
+        if (stack_.size() > 1) stack_.pop_back();
+    }
+    void translate(const geometry::Vec3& t) override;
+    void rotate(float degrees, const geometry::Vec3& axis) override;
+    void scale(const geometry::Vec3& s) override;
+    void material(int32_t colour, float alpha) override;
+    void callTextList(int32_t listId) override;
+    void machineLabel(const geometry::Vec3&, int32_t, float, float) override {}
+
+  private:
+    struct V {
+        geometry::Vec3 n, p;
+    };
+    platform::MeshPrimitive primitive_ = platform::MeshPrimitive::Triangles;
+    std::vector<V> run_;
+    std::vector<V> triangles_, lines_;
+    std::vector<geometry::Mat4> stack_{geometry::Mat4::Identity()};
+    geometry::Vec3 normal_{0, 0, 1};
+};
+
+}  // namespace plenova::view3d

@@ -1,0 +1,72 @@
+#pragma once
+// Scene assembly of the 3D view: which objects of the current page go into which display list
+// and in which order. Each function builds one family of the page into a MeshSink; the GL engine
+// compiles each into a display list and replays it every frame, in the order edges, objects,
+// machines, site outline, translucent objects.
+
+#include <cstdint>
+#include <vector>
+
+#include "document/document.h"
+#include "platform/mesh_sink.h"
+#include "view3d/models/machine_pose.h"
+#include "view3d/models/scaffold_model.h"
+
+namespace plenova::view3d::core {
+
+struct SceneInputs {
+    const document::Document& doc;
+    const document::PageData& page;
+    models::SheetDefaults sheets{};
+    models::MachineScene machines{};  // the machine under control, if any
+};
+
+// Edges of the opaque figures of the page and of its visible elevations.
+void BuildEdgeFamily(platform::MeshSink& sink, const SceneInputs& in);
+// Opaque figures, gates, enclosure supports and opaque panels, scaffold frames with decks and
+// stair rails, opaque figures of visible elevations.
+void BuildObjectFamily(platform::MeshSink& sink, const SceneInputs& in);
+// Every shown crane and machine except the one under control.
+void BuildMachineFamily(platform::MeshSink& sink, const SceneInputs& in);
+// The machine under control, drawn directly each frame (nothing when none is).
+void BuildControlledMachine(platform::MeshSink& sink, const SceneInputs& in);
+// The page extent at height 0 in the inverse of the background colour.
+void BuildFrameFamily(platform::MeshSink& sink, const SceneInputs& in);
+
+// One entry of the translucent order: draw-order position × 10000 plus, for an elevation's
+// figure, its place in the elevation's list; sorted by rising key.
+struct TranslucentItem {
+    float key = 0;
+    int32_t code = 0;
+};
+std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in);
+// Translucent figures, scaffold sheets and translucent enclosure panels in that order.
+void BuildTranslucentFamily(platform::MeshSink& sink, const SceneInputs& in);
+
+// The families of one scene, in the order a frame draws them.
+enum class Family : uint8_t { Edges, Objects, Machines, ControlledMachine, Frame, Translucent };
+
+// What the GL engine draws: a page, or in tests any set of families.
+class SceneSource {
+  public:
+    virtual ~SceneSource() = default;
+    // A scene with nothing in its draw order: a frame draws nothing and keeps the last picture.
+    virtual bool empty() const = 0;
+    // Whether the site outline is shown (background pictures shown).
+    virtual bool frameShown() const { return false; }
+    virtual void build(Family family, platform::MeshSink& sink) const = 0;
+};
+
+// The current page of a document.
+class PageSceneSource final : public SceneSource {
+  public:
+    explicit PageSceneSource(SceneInputs in) : in_(in) {}
+    bool empty() const override { return in_.page.ObjCount < 1; }
+    bool frameShown() const override { return in_.doc.ShowBackImage != 0; }
+    void build(Family family, platform::MeshSink& sink) const override;
+
+  private:
+    SceneInputs in_;
+};
+
+}  // namespace plenova::view3d::core

@@ -1,0 +1,322 @@
+#include "view3d/view3d_widget.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QWheelEvent>
+
+namespace plenova::view3d {
+
+namespace {
+
+double NowSeconds() {
+    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+}
+
+int ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+int ButtonMask(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+}  // namespace
+
+QSurfaceFormat View3DFormat() {
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setRedBufferSize(8);
+    f.setGreenBufferSize(8);
+    f.setBlueBufferSize(8);
+    f.setAlphaBufferSize(0);
+    f.setDepthBufferSize(24);
+    f.setStencilBufferSize(0);
+    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return f;
+}
+
+bool OpenGLAvailable() {
+    QOffscreenSurface surface;
+    surface.setFormat(View3DFormat());
+    surface.create();
+    if (!surface.isValid()) return false;
+    QOpenGLContext ctx;
+    ctx.setFormat(View3DFormat());
+    if (!ctx.create() || ctx.isOpenGLES()) return false;
+    return ctx.makeCurrent(&surface);
+}
+
+View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {
+    setObjectName("View3D");
+    setFormat(View3DFormat());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    holdTimer_.setSingleShot(true);
+    connect(&holdTimer_, &QTimer::timeout, this, [this] {
+        if (!hold_) return;
+        const QPoint p = mapFromGlobal(QCursor::pos());
+        decideHold(hold_->sample(holdStart_ + 1.001, ButtonMask(QGuiApplication::mouseButtons()),
+                                 p.x(), p.y()));
+    });
+}
+
+View3DWidget::~View3DWidget() {
+    if (context() != nullptr && glOk_) {
+        makeCurrent();
+        renderer_.release();
+        frame_.reset();
+        doneCurrent();
+    }
+}
+
+void View3DWidget::initializeGL() {
+    glOk_ = contextUsable();
+}
+
+bool View3DWidget::contextUsable() {
+    QOpenGLContext* ctx = context();
+    if (ctx == nullptr || !ctx->isValid() || ctx->isOpenGLES()) return false;
+    return QOpenGLContext::currentContext() == ctx;
+}
+
+document::PageData* View3DWidget::page() {
+    if (doc_ == nullptr || !doc_->hasPage(doc_->CurPageNo)) return nullptr;
+    return &doc_->curPage();
+}
+
+bool View3DWidget::enter() {
+    // The context exists once the widget has been shown (or explicitly initialised).
+    if (context() == nullptr) {
+        if (!isVisible()) show();
+    }
+    if (context() != nullptr) makeCurrent();
+    glOk_ = context() != nullptr && contextUsable();
+    if (!glOk_) {
+        if (!errorShown_ && showError) showError(kNoContextMessage);
+        errorShown_ = true;
+        entered_ = false;
+        return false;
+    }
+    document::PageData* p = page();
+    core::ResetForEntry(cam_);
+    if (p != nullptr) core::GL_Fit(cam_, *p, width(), height(), true);
+    renderer_.init();
+    if (!clipFlagsSet_) {
+        core::InitClipListFlags(section_.GL_ClipSet);
+        clipFlagsSet_ = true;
+    }
+    if (p != nullptr) core::LoadPageCamera(cam_, *p);
+    entered_ = true;
+    frameValid_ = false;
+    renderFrame();
+    return true;
+}
+
+void View3DWidget::leave() {
+    if (!entered_) return;
+    if (document::PageData* p = page()) core::StorePageCamera(cam_, *p);
+    if (glOk_) {
+        makeCurrent();
+        renderer_.release();
+        doneCurrent();
+    }
+    entered_ = false;
+}
+
+void View3DWidget::renderFrame() {
+    if (!entered_ || !glOk_) return;
+    document::PageData* p = page();
+    if (p == nullptr) return;
+    makeCurrent();
+    const qreal dpr = devicePixelRatioF();
+    const QSize size(std::max(1, int(width() * dpr)), std::max(1, int(height() * dpr)));
+    if (!frame_ || frame_->size() != size) {
+        frame_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth,
+                                                            GL_TEXTURE_2D, GL_RGBA8);
+        frameValid_ = false;
+    }
+    cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
+    frame_->bind();
+    core::SceneInputs in{*doc_, *p, sheets_, {}};
+    const core::PageSceneSource scene(in);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (renderer_.render(scene, cam_, section_, size.width(), size.height(), doc_->PlanBackColor))
+        frameValid_ = true;
+    QApplication::restoreOverrideCursor();
+    frame_->release();
+    update();
+}
+
+void View3DWidget::resizeGL(int w, int h) {
+    cam_.GL_Aspect = h > 0 ? static_cast<double>(w) / h : 1.0;
+    if (entered_) renderFrame();
+}
+
+void View3DWidget::paintGL() {
+    auto* f = QOpenGLContext::currentContext()->extraFunctions();
+    if (!frame_ || !frameValid_) {
+        const int32_t c = doc_ != nullptr ? doc_->PlanBackColor : 0;
+        f->glClearColor((c & 255) / 256.0f, ((c >> 8) & 255) / 256.0f, ((c >> 16) & 255) / 256.0f,
+                        1);
+        f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->handle());
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    const QSize s = frame_->size();
+    f->glBlitFramebuffer(0, 0, s.width(), s.height(), 0, 0, s.width(), s.height(),
+                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+}
+
+QImage View3DWidget::lastFrame() {
+    if (!frame_ || !glOk_) return {};
+    makeCurrent();
+    QImage img = frame_->toImage();
+    doneCurrent();
+    return img;
+}
+
+void View3DWidget::pageChanged(bool before) {
+    if (!entered_) return;
+    document::PageData* p = page();
+    if (before) {
+        if (p != nullptr) core::StorePageCamera(cam_, *p);
+        return;
+    }
+    if (glOk_) {
+        makeCurrent();
+        renderer_.invalidate();
+    }
+    if (p != nullptr) core::LoadPageCamera(cam_, *p);
+    renderFrame();
+}
+
+void View3DWidget::fit() {
+    if (!entered_) return;
+    if (document::PageData* p = page()) core::GL_Fit(cam_, *p, width(), height(), true);
+    renderFrame();
+}
+
+void View3DWidget::clipView(const std::string& flg) {
+    document::PageData* p = page();
+    if (p == nullptr) return;
+    apply(navigator().ClipView(flg, *p));
+}
+
+void View3DWidget::clipCommand(const std::string& tool) {
+    core::GL_ClipCommand(section_, cam_, tool);
+    renderFrame();
+}
+
+core::Navigator View3DWidget::navigator() {
+    return core::Navigator{
+        cam_, section_, drag_,
+        core::Surface{static_cast<float>(width()), static_cast<float>(height())}};
+}
+
+void View3DWidget::apply(const core::NavResult& r) {
+    if (!r.errorMessage.empty() && showError) showError(r.errorMessage);
+    if (r.sizeCursor) setCursor(Qt::SizeAllCursor);
+    if (r.defaultCursor) unsetCursor();
+    if (r.fit) {
+        fit();
+        return;
+    }
+    if (r.render || r.repaint) renderFrame();
+}
+
+void View3DWidget::decideHold(core::HoldTest::Verdict v) {
+    if (v == core::HoldTest::Verdict::Pending || !hold_) return;
+    hold_.reset();
+    holdTimer_.stop();
+    apply(navigator().GL_MouseDown(pressButton_, pressShift_, pressX_, pressY_, 0,
+                                   v == core::HoldTest::Verdict::Held));
+}
+
+void View3DWidget::mousePressEvent(QMouseEvent* e) {
+    if (!entered_) return;
+    pressButton_ = ButtonMask(e->buttons());
+    pressShift_ = ShiftMask(e->modifiers());
+    pressX_ = static_cast<float>(e->position().x());
+    pressY_ = static_cast<float>(e->position().y());
+    holdStart_ = NowSeconds();
+    hold_.emplace(holdStart_, int(pressX_), int(pressY_));
+    decideHold(hold_->sample(holdStart_, pressButton_, int(pressX_), int(pressY_)));
+    if (hold_) holdTimer_.start(1000);
+}
+
+void View3DWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (!entered_) return;
+    const int x = int(e->position().x()), y = int(e->position().y());
+    if (hold_) {
+        decideHold(hold_->sample(NowSeconds(), ButtonMask(e->buttons()), x, y));
+        if (hold_) return;
+    }
+    apply(navigator().GL_MouseMove(ButtonMask(e->buttons()), ShiftMask(e->modifiers()),
+                                   float(e->position().x()), float(e->position().y())));
+}
+
+void View3DWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (!entered_) return;
+    if (hold_) decideHold(hold_->sample(NowSeconds(), ButtonMask(e->buttons()), pressX_, pressY_));
+    apply(navigator().GL_MouseUp(ButtonMask(e->button()), ShiftMask(e->modifiers()),
+                                 float(e->position().x()), float(e->position().y())));
+}
+
+void View3DWidget::wheelEvent(QWheelEvent* e) {
+    if (!entered_ || e->angleDelta().y() == 0) return;
+    apply(navigator().GL_MouseWheel(e->angleDelta().y() > 0 ? 1 : -1));
+}
+
+void View3DWidget::keyPressEvent(QKeyEvent* e) {
+    if (!entered_) return;
+    const bool pad = e->modifiers() & Qt::KeypadModifier;
+    int code = 0;
+    switch (e->key()) {
+        case Qt::Key_PageUp:
+            code = 33;
+            break;
+        case Qt::Key_PageDown:
+            code = 34;
+            break;
+        case Qt::Key_Left:
+            code = 37;
+            break;
+        case Qt::Key_Up:
+            code = 38;
+            break;
+        case Qt::Key_Right:
+            code = 39;
+            break;
+        case Qt::Key_Down:
+            code = 40;
+            break;
+        case Qt::Key_0:
+            code = pad ? 96 : 0;
+            break;
+        case Qt::Key_Plus:
+            code = pad ? 107 : 0;
+            break;
+        case Qt::Key_Minus:
+            code = pad ? 109 : 0;
+            break;
+        default:
+            break;
+    }
+    if (code == 0) {
+        QOpenGLWidget::keyPressEvent(e);
+        return;
+    }
+    apply(navigator().GL_KeyDown(code, ShiftMask(e->modifiers())));
+}
+
+}  // namespace plenova::view3d

@@ -1,0 +1,104 @@
+#pragma once
+// The 3D view: a QOpenGLWidget with a compatibility-profile context showing the current page of
+// a document. Frames are drawn on demand into a framebuffer object of the view's own, and
+// painting shows the last completed frame, so a frame that draws nothing keeps the picture.
+// Mouse, wheel and keys drive the navigation steps of core/navigation.h.
+
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "view3d/core/camera.h"
+#include "view3d/core/navigation.h"
+#include "view3d/core/scene.h"
+#include "view3d/core/section.h"
+#include "view3d/scene_renderer.h"
+
+class QOpenGLFramebufferObject;
+
+namespace plenova::view3d {
+
+// The format of the view's context: compatibility profile, 24-bit colour without alpha, depth
+// 24, double buffer, no stencil.
+QSurfaceFormat View3DFormat();
+// Whether a context of that format can be made at all.
+bool OpenGLAvailable();
+inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
+
+class View3DWidget : public QOpenGLWidget {
+    Q_OBJECT
+  public:
+    explicit View3DWidget(QWidget* parent = nullptr);
+    ~View3DWidget() override;
+
+    // The document whose current page is shown (not owned).
+    void setDocument(document::Document* doc) { doc_ = doc; }
+    void setSheetDefaults(models::SheetDefaults d) { sheets_ = d; }
+    // The error message shown once when there is no usable context.
+    std::function<void(const std::string&)> showError;
+
+    // GL_Init: state, light, camera fit and lists for the current page, then its stored view.
+    // False when there is no usable context.
+    bool enter();
+    // Leaving the 3D view: the camera goes into the page, the lists are dropped.
+    void leave();
+    // GL_Render: one frame of the current page.
+    void renderFrame();
+    // The page changed: its lists are built again on the next frame. `before`: the page left
+    // keeps its camera; after: the new page's stored view is loaded and drawn.
+    void pageChanged(bool before);
+    void fit();
+    void clipView(const std::string& flg);
+    void clipCommand(const std::string& tool);
+    void invalidateLists() { renderer_.invalidate(); }
+
+    core::CameraState& camera() { return cam_; }
+    core::SectionState& section() { return section_; }
+    bool hasContext() const { return glOk_; }
+    // The last frame's pixels (for checks that the scene was drawn).
+    QImage lastFrame();
+    int compiledLists() const { return renderer_.compiledLists(); }
+
+  protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    bool contextUsable();
+    document::PageData* page();
+    void apply(const core::NavResult& r);
+    void decideHold(core::HoldTest::Verdict v);
+    core::Navigator navigator();
+
+    document::Document* doc_ = nullptr;
+    models::SheetDefaults sheets_{};
+    core::CameraState cam_;
+    core::SectionState section_;
+    core::DragState drag_;
+    SceneRenderer renderer_;
+    std::unique_ptr<QOpenGLFramebufferObject> frame_;
+    bool glOk_ = false;
+    bool entered_ = false;
+    bool errorShown_ = false;
+    bool clipFlagsSet_ = false;
+    bool frameValid_ = false;
+
+    // The hold test of a press, decided by the next events or after one second.
+    std::optional<core::HoldTest> hold_;
+    QTimer holdTimer_;
+    double holdStart_ = 0;
+    int pressButton_ = 0, pressShift_ = 0;
+    float pressX_ = 0, pressY_ = 0;
+};
+
+}  // namespace plenova::view3d

@@ -1,0 +1,300 @@
+// Reading ST-Bridge data: value conversions, decoding, the reader frame, members and sections.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/stbridge/stb_reader.h"
+#include "platform/text_codec.h"
+#include "support/fake_ui.h"
+
+using namespace plenova::import::stbridge;
+
+namespace {
+
+// A model element wrapped into an ST-Bridge document.
+std::string Doc(const std::string& model) {
+    return "<?xml version=\"1.0\"?><ST_BRIDGE version=\"1.4.00\"><StbModel>" + model +
+           "</StbModel></ST_BRIDGE>";
+}
+
+StbModel Read(const std::string& text, plenova::testing::FakeUi* ui = nullptr) {
+    StbModel m;
+    EXPECT_EQ(Stb_ReadXmlBytes(m, {ui, "Plenova"}, text), -1);
+    return m;
+}
+
+TEST(StbValue, ConvertsRealFilesValuesLocaleFree) {
+    struct Case {
+        const char* text;
+        bool ok;
+        float value;
+    };
+    const Case reals[] = {
+        {"6.1531E-07", true, 6.1531E-07f},
+        {"9.18454765366783E-14", true, 9.18454765366783E-14f},
+        {" 12.5 ", true, 12.5f},
+        {"+3", true, 3.0f},
+        {"-0.5e1", true, -5.0f},
+        {"1,5", false, 0},
+        {"INF", false, 0},
+        {"NaN", false, 0},
+        {"1e99", false, 0},
+        {"", false, 0},
+        {"0x10", false, 0},
+        {"1e", false, 0},
+    };
+    for (const Case& c : reals) {
+        float f = 0;
+        EXPECT_EQ(StbValue::Real(c.text, f), c.ok) << c.text;
+        if (c.ok) EXPECT_FLOAT_EQ(f, c.value) << c.text;
+    }
+    struct IntCase {
+        const char* text;
+        bool ok;
+        int32_t value;
+    };
+    const IntCase ints[] = {{"2.5", true, 2},
+                            {"3.5", true, 4},
+                            {"-2.5", true, -2},
+                            {"1E3", true, 1000},
+                            {"2147483647", true, 2147483647},
+                            {"2147483648", false, 0},
+                            {"12a", false, 0}};
+    for (const IntCase& c : ints) {
+        int32_t v = 0;
+        EXPECT_EQ(StbValue::Int32(c.text, v), c.ok) << c.text;
+        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    }
+    int16_t count = 0;
+    EXPECT_FALSE(StbValue::Int16("40000", count));
+    struct FlagCase {
+        const char* text;
+        bool ok;
+        int16_t value;
+    };
+    const FlagCase flags[] = {{"True", true, -1}, {"false", true, 0}, {"TRUE", true, -1},
+                              {"1", true, -1},    {"0", true, 0},     {"yes", false, 0}};
+    for (const FlagCase& c : flags) {
+        int16_t v = 7;
+        EXPECT_EQ(StbValue::Flag(c.text, v), c.ok) << c.text;
+        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(XmlText, DecodesByMarkDeclarationAndFallback) {
+    const std::string name = "通り①";
+    const std::string sjis = plenova::platform::Utf8ToCp932(name);
+    struct Case {
+        const char* label;
+        std::string bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"declared shift_jis",
+         "<?xml version=\"1.0\" encoding=\"shift_jis\"?><a n=\"" + sjis + "\"/>", true},
+        {"declared cp932 upper", "<?xml version='1.0' encoding='CP932'?><a n=\"" + sjis + "\"/>",
+         true},
+        {"sjis under utf-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a n=\"" + sjis + "\"/>",
+         true},
+        {"utf-8 under shift_jis",
+         "<?xml version=\"1.0\" encoding=\"shift_jis\"?><a n=\"" + name + "\"/>", true},
+        {"utf-8 with mark", "\xEF\xBB\xBF<a n=\"" + name + "\"/>", true},
+        {"neither", "<?xml version=\"1.0\"?><a n=\"\xFF\xFE\xFF\"/>", false},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-nothing-42\"?><a/>", false},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        const auto text = XmlText::decode(c.bytes, reason);
+        EXPECT_EQ(text.has_value(), c.ok) << c.label;
+        if (c.ok && text) {
+            EXPECT_NE(text->find(name), std::string::npos) << c.label;
+        }
+        if (!c.ok) EXPECT_FALSE(reason.empty()) << c.label;
+    }
+}
+
+TEST(StbReader, FrameRules) {
+    const StbModel m = Read(
+        "<?xml version=\"1.0\"?><Root><ST_BRIDGE/>"
+        "<StbModel><StbNodes><StbNode id=\"1\" x=\"1\" y=\"2\" z=\"3\"/>"
+        "<StbNode id=\"2\" X=\"5\" Y=\"6\" Z=\"7\"/><!-- comment --><?pi x?></StbNodes>"
+        "<StbStories><StbStory id=\"1\" name=\"B1\" kind=\"BASEMENT\" height=\"\"/>"
+        "<StbStory id=\"2\" kind=\"\"/><StbStory id=\"3\" kind=\"roof\"/></StbStories>"
+        "<StbAxes><StbX_Axis id=\"1\" name=\"A\"><StbNodeid_List><StbNodeid "
+        "id=\"1\"/></StbNodeid_List>"
+        "<StbNodeid_List><StbNodeid id=\"2\"/><StbNodeid/></StbNodeid_List></StbX_Axis></StbAxes>"
+        "</StbModel><StbModel><StbNodes><StbNode id=\"9\"/></StbNodes></StbModel></Root>");
+    ASSERT_EQ(m.StbNodeList.size(), 3u);  // both models, in order
+    EXPECT_EQ(m.StbNodeList[0].Z, 3.0f);
+    EXPECT_EQ(m.StbNodeList[1].X, 0.0f);  // upper-case names are not coordinates
+    EXPECT_EQ(m.StbNodeList[2].id, 9);
+    ASSERT_EQ(m.StbStoryList.size(), 3u);
+    EXPECT_EQ(m.StbStoryList[0].kind, 1);
+    EXPECT_EQ(m.StbStoryList[1].kind, 0);  // empty: GENERAL
+    EXPECT_EQ(m.StbStoryList[2].kind, 0);  // words compare exactly
+    ASSERT_EQ(m.StbXAxisList.size(), 1u);
+    EXPECT_EQ(m.StbXAxisList[0].NodeIds, (std::vector<int32_t>{2, 0}));  // the last list only
+}
+
+TEST(StbReader, SecondReadStartsEmpty) {
+    StbModel m;
+    ASSERT_EQ(Stb_ReadXmlBytes(m, {}, Doc("<StbNodes><StbNode id='1' x='5'/></StbNodes>")), -1);
+    ASSERT_EQ(Stb_ReadXmlBytes(m, {}, Doc("<StbNodes><StbNode id='1'/></StbNodes>")), -1);
+    ASSERT_EQ(m.StbNodeList.size(), 1u);
+    EXPECT_EQ(m.StbNodeList[0].X, 0.0f);
+}
+
+TEST(StbReader, MembersAndTheirOutlines) {
+    const StbModel m = Read(Doc(
+        "<StbMembers><StbPosts><StbPost id='1' rotate='' kind_structure='S'/></StbPosts>"
+        "<StbColumns><StbColumn id='2'/></StbColumns>"
+        "<StbGirders><StbGirder kind_haunch_end='DROP' isFoundation='True'/></StbGirders>"
+        "<StbSlabs><StbSlab id='5' kind_structure='S'>"
+        "<StbNodeid_List><StbNodeid id='1'/><StbNodeid id='2'/><StbNodeid id='3'/></StbNodeid_List>"
+        "<StbSlabOffset_List><StbSlabOffset id_node='3' offset_X='10' offset_Y='20'/>"
+        "<StbSlabOffset offset_X='30'/><StbSlabOffset/><StbSlabOffset "
+        "offset_X='99'/></StbSlabOffset_List>"
+        "</StbSlab></StbSlabs>"
+        "<StbWalls><StbWall><StbOpen id_section='7' position_X='100'/><StbOpen "
+        "length_X='900'/></StbWall></StbWalls>"
+        "<StbFoundationColumns><StbFoundationColumn id='9'/></StbFoundationColumns>"
+        "</StbMembers>"));
+    ASSERT_EQ(m.StbPostList.size(), 1u);
+    EXPECT_EQ(m.StbPostList[0].kind_structure, 1);
+    EXPECT_EQ(m.StbPostList[0].rotate, 0.0f);
+    EXPECT_EQ(m.StbColumnList[0].kind_structure, 0);  // RC without the attribute
+    EXPECT_EQ(m.StbGirderList[0].kind_haunch_start, 0);
+    EXPECT_EQ(m.StbGirderList[0].kind_haunch_end, 1);
+    EXPECT_EQ(m.StbGirderList[0].isFoundation, -1);
+    const StbSlabRec& s = m.StbSlabList[0];
+    EXPECT_EQ(s.kind_structure, 0);
+    ASSERT_EQ(s.Offsets.size(), 3u);  // tied to nodes by position; the surplus one is dropped
+    EXPECT_EQ(s.Offsets[0].X, 10.0f);
+    EXPECT_EQ(s.Offsets[0].Y, 20.0f);
+    EXPECT_EQ(s.Offsets[1].X, 30.0f);
+    EXPECT_EQ(s.Offsets[2].X, 0.0f);
+    const StbWallRec& w = m.StbWallList[0];
+    ASSERT_EQ(w.Openings.size(), 2u);
+    EXPECT_EQ(w.Openings[0].id_section, 7);
+    EXPECT_EQ(w.Openings[1].id_section, 0);
+    EXPECT_EQ(w.Openings[1].length_X, 900.0f);
+    EXPECT_TRUE(m.StbColumnList.size() == 1 && m.StbPostList.size() == 1);  // no foundation columns
+}
+
+TEST(StbReader, SteelShapePositions) {
+    const StbModel m =
+        Read(Doc("<StbSections>"
+                 "<StbSecColumn_S id='1'><StbSecSteelColumn shape=' H-1 ' "
+                 "pos='TOP'/><StbSecSteelColumn shape='H-2'/></StbSecColumn_S>"
+                 "<StbSecColumn_CFT id='2'><StbSecSteelColumn_CFT shape=' P-1 ' "
+                 "pos='BOTTOM'/></StbSecColumn_CFT>"
+                 "<StbSecBeam_S id='3' kind_beam='BEAM'><StbSecSteelBeam shape='H-5' "
+                 "pos='HAUNCH_E'/></StbSecBeam_S>"
+                 "<StbSecBrace_S id='4'><StbSecSteelBrace shape='L-1' pos='TOP'/><StbSecSteelBrace "
+                 "pos='BOTTOM' shape='L-2'/></StbSecBrace_S>"
+                 "<StbSecSteel><StbSecRoll-H name='H-1' A='200'/><StbSecPipe name='P-1' "
+                 "R='3'/><StbSecOther name='Q'/></StbSecSteel>"
+                 "</StbSections>"));
+    const auto& s = m.StbSecColumnSList.at(0);
+    EXPECT_EQ(s.Shape[3], "H-1");  // pos after shape still places it; trimmed
+    EXPECT_EQ(s.Shape[0], "H-2");
+    EXPECT_EQ(m.StbSecColumnCftList.at(0).Shape[1], " P-1 ");  // kept as written
+    EXPECT_EQ(m.StbSecBeamSList.at(0).Shape[5], "H-5");
+    EXPECT_EQ(m.StbSecBeamSList.at(0).kind_beam, 1);
+    const auto& b = m.StbSecBraceSList.at(0);
+    EXPECT_EQ(b.Shape[0], "L-1");  // braces take attributes in order
+    EXPECT_EQ(b.Shape[1], "L-2");
+    ASSERT_EQ(m.StbSteelShapeList.size(), 3u);
+    EXPECT_EQ(m.StbSteelShapeList[0].kind, 0);
+    EXPECT_EQ(m.StbSteelShapeList[1].kind, 4);
+    EXPECT_EQ(m.StbSteelShapeList[1].r, 3.0f);
+    EXPECT_EQ(m.StbSteelShapeList[2].kind, 0);
+}
+
+TEST(StbReader, ConcreteSectionsFiguresAndBars) {
+    plenova::testing::FakeUi ui;
+    const StbModel m = Read(
+        Doc("<StbSections>"
+            "<StbSecColumn_RC id='1'><StbSecFigure><StbSecCircle D='800'/></StbSecFigure>"
+            "<StbSecBar_Arrangement><StbSecRect_Column_Not_Same count_main_X_1st='4' pos='TOP'/>"
+            "<StbSecRect_Column_Same pitch_band='100'/></StbSecBar_Arrangement></StbSecColumn_RC>"
+            "<StbSecBeam_RC id='2' name='G9' strength_reinforcement_main='SD1'><StbSecFigure>"
+            "<StbSecTaper width_start='400' depth_start='900' width_end='400' "
+            "depth_end='700'/></StbSecFigure>"
+            "<StbSecBar_Arrangement><StbSecBeam_Same_Section count_stirrup='2'/>"
+            "<StbSecBeam_Start_Center_End_Section pos='END' count_web='3' count_stirrup='x'/>"
+            "<StbSecBeam_Start_End_Section count_web='5'/></StbSecBar_Arrangement></StbSecBeam_RC>"
+            "<StbSecBeam_SRC id='3' strength_reinforcement_main='a' "
+            "strength_reinforcement_Main='b'/>"
+            "<StbSecSlab_RC id='4'><StbSecFigure><StbSecTaper depth_base='200' "
+            "depth_tip='150'/></StbSecFigure></StbSecSlab_RC>"
+            "<StbSecSlab_Deck id='5' depth='150'/>"
+            "<StbSecFoundation_RC id='6'><StbSecFigure><StbSecContinuous B='900' "
+            "depth_type='LEFT-L'/></StbSecFigure></StbSecFoundation_RC>"
+            "<StbSecPile_RC id='7'><StbSecFigure><StbSecExtended_Top_Foot D_axial='800' "
+            "D_extended_top='1000' D_extended_foot='1200'/></StbSecFigure></StbSecPile_RC>"
+            "</StbSections>"),
+        &ui);
+    const auto& c = m.StbSecColumnRcList.at(0);
+    EXPECT_EQ(c.FigureKind, 2);
+    EXPECT_EQ(c.D, 800.0f);
+    EXPECT_EQ(c.Bars.count_main_X_1st[0], 0);
+    EXPECT_EQ(c.Bars.count_main_X_1st[1], 4);
+    EXPECT_EQ(c.Bars.pitch_band[0], 100.0f);
+    EXPECT_EQ(c.Bars.pitch_band[1], 100.0f);
+    const auto& b = m.StbSecBeamRcList.at(0);
+    EXPECT_EQ(b.FigureKind, 2);
+    EXPECT_EQ(b.strength_reinforcement_main, "SD1");
+    EXPECT_EQ(b.ArrangementKind, 3);
+    EXPECT_EQ(b.Bars.count_stirrup, (std::array<int16_t, 3>{0, 2, 0}));  // same section: CENTER
+    EXPECT_EQ(b.Bars.count_web, (std::array<int16_t, 3>{0, 5, 3}));      // no pos: CENTER
+    ASSERT_EQ(ui.messages().size(), 1u);  // the unconvertible stirrup count
+    EXPECT_EQ(ui.messages()[0],
+              "G9\rcount_stirrup=x : 変換できません。\rSub STBridgeSekectionsGet");
+    EXPECT_EQ(ui.log[0].title, "STBridge Error");
+    EXPECT_EQ(m.StbSecBeamSrcList.at(0).strength_reinforcement_main, "b");
+    EXPECT_EQ(m.StbSecSlabRcList.at(0).FigureKind, 2);
+    EXPECT_EQ(m.StbSecSlabRcList.at(0).depth_tip, 150.0f);
+    EXPECT_EQ(m.StbSecSlabDeckList.at(0).depth, 150.0f);
+    EXPECT_EQ(m.StbSecFoundationRcList.at(0).FigureKind, 4);
+    EXPECT_EQ(m.StbSecFoundationRcList.at(0).depth_type, "LEFT-L");
+    const auto& p = m.StbSecPileRcList.at(0);
+    EXPECT_EQ(p.FigureKind, 4);
+    EXPECT_EQ(p.D_extended_top, 1000.0f);
+    EXPECT_EQ(p.D_extended_foot, 1200.0f);
+}
+
+TEST(StbReader, BeamBarsAtAnUnknownPositionAreReportedAndSkipped) {
+    plenova::testing::FakeUi ui;
+    const StbModel m =
+        Read(Doc("<StbSections><StbSecBeam_SRC id='1' name='SG1'><StbSecBar_Arrangement>"
+                 "<StbSecBeam_Start_End_Section pos='MIDDLE' count_web='1' pitch_stirrup='2'/>"
+                 "</StbSecBar_Arrangement></StbSecBeam_SRC></StbSections>"),
+             &ui);
+    EXPECT_EQ(m.StbSecBeamSrcList.at(0).Bars.count_web, (std::array<int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{
+                  "SG1\rcount_web=1 : 位置がありません。\rSub STBridgeSekectionsGet",
+                  "SG1\rpitch_stirrup=2 : 位置がありません。\rSub STBridgeSekectionsGet"}));
+}
+
+TEST(StbReader, RefusalsLeaveTheModelEmpty) {
+    const std::string cases[] = {
+        "<ST_BRIDGE><StbModel><StbNodes><StbNode id='1'/></StbNodes>",  // cut short
+        "<?xml version='1.0'?><Other><StbModel><StbNodes><StbNode "
+        "id='1'/></StbNodes></StbModel></Other>",
+        "",
+    };
+    for (const std::string& text : cases) {
+        plenova::testing::FakeUi ui;
+        StbModel m;
+        m.StbNodeList.resize(3);
+        EXPECT_EQ(Stb_ReadXmlBytes(m, {&ui, "Plenova"}, text), 0) << text;
+        EXPECT_TRUE(m.StbNodeList.empty()) << text;
+        EXPECT_EQ(ui.messages().size(), 1u) << text;
+        EXPECT_EQ(ui.log.at(0).title, "Plenova");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#pragma once
+// Drives PlanInput with scripted presses, moves, releases, keys and wheel turns in plan
+// millimetres on a fixed view: a surface of 1000 × 800 pixels showing (0, 0)..(10000, 8000),
+// so one pixel is 10 mm and SnapDist 40 mm. The page is the fixture page (fixture_page.h);
+// the clock is a FakeClock, the user a FakeUi, and the ports record what the input asked of
+// the window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plan/fixture_page.h"
+#include "plan/input/plan_input.h"
+#include "plan/page_objects.h"
+#include "plan/selection.h"
+#include "plan/workspace.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui.h"
+
+namespace plenova::plan::input::testing {
+
+using platform::MouseAction;
+using platform::MouseEvent;
+namespace P = platform;
+
+struct RecordingPorts : InputPorts {
+    plenova::testing::FakeUi fakeUi;
+    platform::ToolModel* toolModel = nullptr;
+    std::vector<std::string> popups, commands, undo, hints;
+    int repaints = 0, overlayUpdates = 0, deletes = 0;
+    bool pageList = false;
+    std::function<void(std::initializer_list<std::string_view>)> onUndo;
+
+    platform::Ui& ui() override { return fakeUi; }
+    platform::ToolModel* tools() override { return toolModel; }
+    void runCommand(const std::string& t) override { commands.push_back(t); }
+    void showPopup(const std::string& band) override { popups.push_back(band); }
+    void repaint() override { ++repaints; }
+    void updateOverlay() override { ++overlayUpdates; }
+    void showHint(const std::string& text, double, double) override { hints.push_back(text); }
+    void saveUndo(std::initializer_list<std::string_view> keywords) override {
+        for (auto k : keywords) undo.emplace_back(k);
+        if (onUndo) onUndo(keywords);
+    }
+    void deleteSelection() override { ++deletes; }
+    bool pageListShown() const override { return pageList; }
+};
+
+// Moves a figure by (x1 - x0, y1 - y0): the "Move" of the edit operations, enough for the
+// input's own tests.
+inline void TranslateFigure(PlanInput& in, std::string_view kind, int32_t no, float x0, float y0,
+                            float x1, float y1, bool) {
+    if (kind != "ZU") return;
+    document::PageData& page = in.ws.document().curPage();
+    auto* z = ListItem(page.Zu, page.ZuCount, no);
+    if (!z) return;
+    for (int i = 1; i <= z->PointNum; ++i) {
+        if (z->X.contains(i)) z->X(i) += x1 - x0;
+        if (z->Y.contains(i)) z->Y(i) += y1 - y0;
+    }
+}
+
+struct InputTest : ::testing::Test {
+    document::Document doc = fixture::MakeFixtureDocument();
+    Workspace ws{doc};
+    plenova::testing::FakeClock clock;
+    RecordingPorts ports;
+    PlanInput in{ws, ports, clock};
+
+    InputTest() {
+        ws.ScaleX1 = 0;
+        ws.ScaleY1 = 0;
+        ws.ScaleX2 = 10000;
+        ws.ScaleY2 = 8000;
+        ws.PlanSurfaceWidth = 1000;
+        ws.PlanSurfaceHeight = 800;
+        in.resize(1000, 800, 96);
+        ws.input.SetMode = "Mark";
+        // The text figures' stored frames (no measurer).
+        doc.page(1).Zu(4).TextW = 3000;
+        doc.page(1).Zu(4).TextH = 500;
+        doc.page(1).Zu(9).TextW = 1000;
+        doc.page(1).Zu(9).TextH = 300;
+    }
+
+    MouseEvent event(MouseAction a, double x, double y, int button, int buttons, int mods) {
+        MouseEvent e;
+        e.action = a;
+        e.button = button;
+        e.buttons = buttons;
+        e.modifiers = mods;
+        e.x = x;
+        e.y = y;
+        const auto d = in.toDevice(x, y);
+        e.px = d.x;
+        e.py = d.y;
+        return e;
+    }
+    // The buttons held as the script goes.
+    int held = 0;
+    void press(double x, double y, int button = P::kButtonLeft, int mods = 0) {
+        held |= button;
+        in.mouse(event(MouseAction::Press, x, y, button, held, mods));
+    }
+    void move(double x, double y, int mods = 0) {
+        in.mouse(event(MouseAction::Move, x, y, 0, held, mods));
+    }
+    void release(double x, double y, int button = P::kButtonLeft, int mods = 0) {
+        held &= ~button;
+        in.mouse(event(MouseAction::Release, x, y, button, held, mods));
+    }
+    void wait(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
+    void click(double x, double y, int mods = 0) {
+        press(x, y, P::kButtonLeft, mods);
+        release(x, y, P::kButtonLeft, mods);
+    }
+    void keyDown(int code, int mods = 0) { in.key(platform::KeyEvent{code, mods}); }
+
+    void select(std::initializer_list<int16_t> positions) {
+        for (int16_t pos : positions) {
+            int16_t p = pos, data = 0;
+            ASSERT_TRUE(ObjSelectSet(ws, doc.curPage().ObjList(pos).Kind, p, "", data)) << pos;
+        }
+    }
+    std::vector<int16_t> selected() const {
+        std::vector<int16_t> out;
+        for (const SelectEntry& e : ws.SelectObjects) out.push_back(e.ObjNo);
+        return out;
+    }
+    std::vector<std::string> overlayLog() const { return in.overlay().drawLog(); }
+};
+
+}  // namespace plenova::plan::input::testing

@@ -1,0 +1,152 @@
+// 100,000 random events across every input tool: nothing may crash, every index the input
+// leaves behind must name something that exists, and every undo step recorded on the way must
+// bring back exactly the page it saved.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document/binary_io.h"
+#include "document/temp_folder.h"
+#include "input_fixture.h"
+#include "plan/input/zoom.h"
+#include "plan/undo_steps.h"
+
+namespace plenova::plan::input::testing {
+namespace {
+
+std::vector<uint8_t> PageBytes(const document::PageData& page) {
+    document::PageData copy = page;
+    // The marks follow the selection, which the undo step rebuilds on its own.
+    auto unmark = [](auto& list, int count) {
+        for (int i = 1; i <= count; ++i)
+            if (list.contains(i)) list(i).SelFlg = 0;
+    };
+    unmark(copy.Zu, copy.ZuCount);
+    unmark(copy.Mc, copy.McCount);
+    unmark(copy.Rt, copy.RtCount);
+    unmark(copy.As, copy.AsCount);
+    unmark(copy.Kk, copy.KkCount);
+    unmark(copy.Gt, copy.GtCount);
+    std::vector<uint8_t> out;
+    document::BinaryWriter w(out);
+    w.write(copy);
+    return out;
+}
+
+void ExpectConsistent(const Workspace& ws, const document::PageData& page) {
+    for (const SelectEntry& e : ws.SelectObjects) {
+        const auto* item = DrawOrderEntry(page, e.ObjNo);
+        ASSERT_NE(item, nullptr) << e.ObjNo;
+        ASSERT_EQ(item->Kind, e.Kind);
+        bool exists = VisitObject(page, item->Kind, item->No, [](const auto&) {});
+        ASSERT_TRUE(exists);
+    }
+    const InputState& s = ws.input;
+    ASSERT_GE(s.ClickNum, 0);
+    ASSERT_LE(s.ClickNum, kClickMax);
+    if (s.DrugPointNo != 0) ASSERT_GT(s.DrugObjNo, 0);
+    ASSERT_GE(ws.ZoomPer, kZoomMin);
+    ASSERT_LE(ws.ZoomPer, kZoomMax);
+    ASSERT_GT(ws.ScaleX2, ws.ScaleX1);
+    ASSERT_GT(ws.ScaleY2, ws.ScaleY1);
+}
+
+TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
+    plenova::testing::TempFolder folder;
+    document::UndoHistory history{folder.path()};
+    std::vector<std::vector<uint8_t>> saved;
+    ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
+        saved.push_back(PageBytes(doc.curPage()));
+        ASSERT_TRUE(UndoData_Save(ws, history, keywords));
+    };
+    in.edits.MoveObjectKettei = TranslateFigure;
+    const std::vector<std::string> tools = {
+        "SetMode_Mark",         "SetMode_Pen",       "SetMode_Eraser",    "SetMode_Line",
+        "SetMode_Box",          "SetMode_Circle",    "SetMode_Polygon",   "SetMode_Lines",
+        "SetMode_Text",         "SetMode_Step",      "SetMode_BillBord",  "SetMode_Ritsumen",
+        "SetMode_Ashiba",       "SetMode_Karikakoi", "SetMode_Gate",      "SetMode_Machine",
+        "SetMode_Buhin",        "SetMode_Scale",     "SetMode_HaikeiSet", "SetMode_Gage",
+        "SetMode_Spoit",        "SetMode_Move",      "SetMode_Duplicate", "SetMode_Kaiten",
+        "SetMode_Kaiten90",     "SetMode_Kaiten180", "SetMode_Kaiten270", "SetMode_KaitenKakudo",
+        "SetMode_EditDistance", "SetMode_PitchCopy", "SetMode_Stump",     "SetMode_Kenchiku"};
+    const int keys[] = {P::kKeyEscape, P::kKeySpace,  P::kKeyLeft, P::kKeyUp,     P::kKeyRight,
+                        P::kKeyDown,   P::kKeyDelete, P::kKeyF,    P::kKeyPageUp, 65};
+    std::mt19937 rng(20261214);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < 100000; ++i) {
+        // Mostly near the page's objects, sometimes anywhere in the window.
+        const double x = ws.ScaleX1 + (ws.ScaleX2 - ws.ScaleX1) * (rng() % 10001) / 10000.0;
+        const double y = ws.ScaleY1 + (ws.ScaleY2 - ws.ScaleY1) * (rng() % 10001) / 10000.0;
+        const int mods = pick(4) == 0 ? pick(8) : 0;
+        const int button = 1 << pick(3);
+        switch (pick(20)) {
+            case 0:
+                in.Menu_Input(tools[pick(static_cast<int>(tools.size()))]);
+                break;
+            case 1:
+            case 2:
+            case 3:
+                press(x, y, button, mods);
+                break;
+            case 4:
+            case 5:
+            case 6:
+                if (held) {
+                    int b = held & -held;
+                    release(x, y, b, mods);
+                } else {
+                    release(x, y, button, mods);
+                }
+                break;
+            case 7:
+                in.mouse(event(MouseAction::DoubleClick, x, y, button, held, mods));
+                break;
+            case 8:
+                keyDown(keys[pick(10)], mods);
+                break;
+            case 9:
+                in.wheel({pick(3) - 1, mods, x, y});
+                break;
+            case 10:
+                wait(pick(700));
+                break;
+            case 11:
+                in.Menu_InputCancel(pick(4));
+                break;
+            default:
+                move(x, y, mods);
+                break;
+        }
+        // The window repaints between events now and then.
+        if (ws.RefreshFlg != 0 && pick(3) == 0) {
+            ws.RefreshFlg = 0;
+            in.repainted();
+        }
+        // Keep the view within reach of the page so that the objects stay in play.
+        if (ws.ZoomPer < 20 || ws.ZoomPer > 2000 || ws.ScaleX1 < -200000 || ws.ScaleX1 > 200000) {
+            ws.ScaleX1 = 0;
+            ws.ScaleY1 = 0;
+            ws.ScaleX2 = 10000;
+            ws.ScaleY2 = 8000;
+            ws.ZoomPer = 100;
+        }
+        ExpectConsistent(ws, doc.curPage());
+        if (HasFatalFailure()) FAIL() << "after event " << i;
+    }
+    ASSERT_FALSE(saved.empty());
+    // Undo in reverse: each step brings back the page as it was saved.
+    int16_t page = 0;
+    int undone = 0;
+    while (!saved.empty() && undone < 200 && history.canUndo(false)) {
+        ASSERT_TRUE(Undo_Do(ws, history, page));
+        ASSERT_EQ(PageBytes(doc.curPage()), saved.back()) << "undo step " << undone;
+        ExpectConsistent(ws, doc.curPage());
+        saved.pop_back();
+        ++undone;
+    }
+    EXPECT_GT(undone, 10);
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing

@@ -1,0 +1,110 @@
+#include "view3d/core/scene.h"
+
+#include <gtest/gtest.h>
+
+#include "../../plan/fixture_page.h"
+#include "document/binary_io.h"
+#include "document/catalogue.h"
+#include "document/file_helpers.h"
+#include "support/recording_mesh_sink.h"
+
+namespace plenova::view3d::core {
+namespace {
+
+namespace fx = plan::fixture;
+using document::Document;
+using testing::RecordingMeshSink;
+
+Document FixtureWithCatalogue() {
+    Document doc = fx::MakeFixtureDocument();
+    const auto bytes = document::ReadWholeFile(PLENOVA_BUILD_DIR "/data/PN_Buhin.Dat");
+    if (bytes) {
+        document::BinaryReader r(*bytes);
+        document::ReadCatalogues(r, doc.Catalogue);
+    }
+    return doc;
+}
+
+std::size_t Built(Family family, const SceneInputs& in) {
+    RecordingMeshSink sink;
+    PageSceneSource(in).build(family, sink);
+    EXPECT_EQ(sink.misuse(), 0) << static_cast<int>(family);
+    return sink.vertexCount();
+}
+
+TEST(Scene, FixturePageFillsEveryFamily) {
+    const Document doc = FixtureWithCatalogue();
+    const SceneInputs in{doc, doc.curPage()};
+    EXPECT_GT(Built(Family::Edges, in), 0u);
+    EXPECT_GT(Built(Family::Objects, in), 0u);
+    EXPECT_GT(Built(Family::Machines, in), 0u);
+    EXPECT_EQ(Built(Family::ControlledMachine, in), 0u);  // no machine under control
+    EXPECT_EQ(Built(Family::Frame, in), 8u);              // four lines round the page extent
+    EXPECT_FALSE(PageSceneSource(in).empty());
+}
+
+TEST(Scene, MachineUnderControlLeavesTheMachineList) {
+    const Document doc = FixtureWithCatalogue();
+    SceneInputs all{doc, doc.curPage()};
+    SceneInputs controlled = all;
+    controlled.machines.MacControlNo = 1;
+    const std::size_t both = Built(Family::Machines, all);
+    const std::size_t rest = Built(Family::Machines, controlled);
+    const std::size_t one = Built(Family::ControlledMachine, controlled);
+    EXPECT_GT(one, 0u);
+    EXPECT_LT(rest, both);
+}
+
+TEST(Scene, FrameIsTheInverseOfTheBackground) {
+    Document doc = fx::MakeFixtureDocument();
+    doc.PlanBackColor = 0x102030;
+    RecordingMeshSink sink;
+    BuildFrameFamily(sink, {doc, doc.curPage()});
+    ASSERT_EQ(sink.primitives().size(), 1u);
+    EXPECT_EQ(sink.primitives()[0].colour, 0x102030 ^ 0xFFFFFF);
+    const auto& p = doc.curPage().Pic(0);
+    EXPECT_EQ(sink.primitives()[0].vertices[2].position.x, p.X + p.W);
+}
+
+TEST(Scene, TranslucentOrderRisesInKey) {
+    Document doc = fx::MakeFixtureDocument();
+    document::PageData& page = doc.curPage();
+    // Figures: fill style 1 (key 0), 5 (key 0.5), 9 (none), 0 (opaque, none).
+    page.Zu(page.ObjList(fx::PosBox).No).PaintStyle = 5;
+    page.Zu(page.ObjList(fx::PosCylinder).No).PaintStyle = 1;
+    page.Zu(page.ObjList(fx::PosPolygon).No).PaintStyle = 9;
+    page.Zu(page.ObjList(fx::PosPolyline).No).PaintStyle = 0;
+    // Enclosure alpha 2/8: key 0.75. Scaffold sheets style 7: alpha 6/8, key 0.25.
+    page.Kk(page.ObjList(fx::PosEnclosure).No).PaintStyle = 3;
+    document::AshibaData& a = page.As(page.ObjList(fx::PosScaffold).No);
+    a.SheetStyle = 7;
+    a.SheetCr = 255;
+    const auto order = TranslucentOrder({doc, page});
+    std::vector<int32_t> positions;
+    for (const TranslucentItem& i : order) positions.push_back(i.code / 10000);
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LE(order[i - 1].key, order[i].key);
+    auto at = [&](int32_t pos) {
+        return std::find(positions.begin(), positions.end(), pos) - positions.begin();
+    };
+    EXPECT_LT(at(fx::PosCylinder), at(fx::PosScaffold));
+    EXPECT_LT(at(fx::PosScaffold), at(fx::PosBox));
+    EXPECT_LT(at(fx::PosBox), at(fx::PosEnclosure));
+    // Fill style 9 is drawn nowhere; an opaque figure is gathered but draws nothing here.
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), fx::PosPolygon), 0);
+
+    RecordingMeshSink sink;
+    BuildTranslucentFamily(sink, {doc, page});
+    EXPECT_EQ(sink.misuse(), 0);
+    // The enclosure panel comes last, in its line colour at alpha 2/8.
+    ASSERT_FALSE(sink.materials().empty());
+    EXPECT_FLOAT_EQ(sink.materials().back().alpha, 0.25f);
+}
+
+TEST(Scene, EmptyPageIsAnEmptyScene) {
+    Document doc = fx::MakeFixtureDocument();
+    document::PageData empty;
+    EXPECT_TRUE(PageSceneSource({doc, empty}).empty());
+}
+
+}  // namespace
+}  // namespace plenova::view3d::core

@@ -1,0 +1,165 @@
+// The real main window under an X server: a document holding every kind of object is opened,
+// the tool bar switches to the 3D view, the scene is drawn, the page tabs keep a camera per
+// page, and the plan comes back.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+
+#include "shell/shell_fixture.h"
+#include "../../plan/fixture_page.h"
+#include "app/main_window.h"
+#include "shell/pages.h"
+#include "app/plan_surface.h"
+#include "app/tab_strip.h"
+#include "document/document_file.h"
+#include "view3d/view3d_widget.h"
+
+namespace plenova::app {
+namespace {
+
+using namespace plenova::shell;
+
+namespace fx = plan::fixture;
+
+// The fixture page with a scaffold of lifts and bays, and an empty second page.
+document::Document SiteDocument() {
+    document::Document doc = fx::MakeFixtureDocument();
+    document::PageData& page = doc.DocPages(1);
+    document::AshibaData& a = page.As(page.ObjList(fx::PosScaffold).No);
+    a.Dansu = 3;
+    a.DanH.redim(0, 3);
+    for (int k = 0; k <= 3; ++k) a.DanH(k) = 1700.0f * k;
+    a.sizeTables();
+    for (int span = 1; span <= a.PointNum; ++span)
+        for (int lift = 1; lift <= a.Dansu; ++lift) a.setWaku(span, lift, 2);
+    doc.PlanBackColor = 0xFFFFFF;
+    doc.resizePages(2);
+    doc.DocPages(2) = document::MakeNewPage("P2", 50000, 30000);
+    return doc;
+}
+
+// Pixels that differ from the background.
+int Drawn(const QImage& img, QRgb background) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++n;
+    return n;
+}
+
+class ViewSwitch : public ::testing::Test, public shell::testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        window = std::make_unique<MainWindow>(*shell);
+        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
+        window->backupChoiceOverride = [] { return false; };
+        Form_Load(*shell);
+        shell->ws.LoadSw = 0;
+        window->resize(900, 700);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (window) shell->doc.DocModified = 0;
+        window.reset();
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
+    document::Document site = SiteDocument();
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_EQ(shell->doc.DocPageCount, 2);
+    QApplication::processEvents();
+
+    window->runCommand("3D");
+    QApplication::processEvents();
+    view3d::View3DWidget* view = window->view3d();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->hasContext()) << "no OpenGL context on the display";
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(window->plan()->isVisible());
+    // The first entry of a page without a stored camera looks at it level from the south.
+    EXPECT_EQ(view->camera().GL_RotX, -90);
+
+    const QImage frame = view->lastFrame();
+    ASSERT_FALSE(frame.isNull());
+    const int drawn = Drawn(frame, qRgb(255, 255, 255));
+    EXPECT_GT(drawn, frame.width() * frame.height() / 100) << "the scene is not drawn";
+
+    // A navigation step changes the picture.
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(view, &right);
+    EXPECT_EQ(view->camera().GL_RotZ, 1);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    for (int i = 0; i < 20; ++i) QApplication::sendEvent(view, &up);
+    EXPECT_NE(view->lastFrame(), frame);
+
+    // Another tab: the page left keeps its camera; the empty page draws nothing and the
+    // picture stays.
+    Page_Henkou(*shell, 2);
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_EQ(shell->doc.DocPages(1).CamFlg, -1);
+    EXPECT_FLOAT_EQ(shell->doc.DocPages(1).CamRotZ, 1);
+    EXPECT_FLOAT_EQ(shell->doc.DocPages(1).CamRotX, -110);
+    view->camera().GL_RotZ = 45;
+    Page_Henkou(*shell, 1);
+    EXPECT_EQ(view->camera().GL_RotZ, 1);
+    EXPECT_EQ(view->camera().GL_RotX, -110);
+    EXPECT_EQ(shell->doc.DocPages(2).CamRotZ, 45);
+
+    // The slide show runs from the current page to the last and gives the window back.
+    shell->dispatcher.state.SlideTime = 0.05f;
+    window->runCommand("SlideShow_Start");
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_EQ(shell->ws.SlideShowSw, 0);
+    EXPECT_TRUE(window->tabStrip()->isEnabled());
+    EXPECT_TRUE(view->isEnabled());
+    Page_Henkou(*shell, 1);
+
+    // Back to the plan and into 3D again: the page's view is still there.
+    window->runCommand("2D");
+    QApplication::processEvents();
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_TRUE(window->plan()->isVisible());
+    EXPECT_FALSE(view->isVisible());
+    window->runCommand("3D");
+    QApplication::processEvents();
+    EXPECT_EQ(view->camera().GL_RotX, -110);
+    EXPECT_GT(Drawn(view->lastFrame(), qRgb(255, 255, 255)), 0);
+    window->runCommand("2D");
+}
+
+}  // namespace
+}  // namespace plenova::app
+
+namespace plenova::app {
+namespace {
+
+// Run on a display without OpenGL (QT_XCB_GL_INTEGRATION=none): the 3D command tells the user
+// once and the plan stays.
+TEST_F(ViewSwitch, WithoutOpenGLThe3DCommandIsRefusedOnce) {
+    if (view3d::OpenGLAvailable()) GTEST_SKIP() << "this display has OpenGL";
+    window->runCommand("3D");
+    window->runCommand("3D");
+    QApplication::processEvents();
+    int told = 0;
+    for (const std::string& m : ui.messages()) told += m == "ChoosePixelFormat failed";
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_EQ(window->view3d(), nullptr);
+    EXPECT_TRUE(window->plan()->isVisible());
+    window->plan()->grab();  // the plan still paints
+}
+
+}  // namespace
+}  // namespace plenova::app
