@@ -117,10 +117,11 @@ Pt Cross(Segment p, Segment q) {
     return {cx, cy};
 }
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+// True when `axis` names a box's first side: "Dx" or "X", in any case.
+bool IsFirstSide(std::string_view axis) {
+    auto up = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    if (axis.size() == 1) return up(axis[0]) == 'X';
+    return axis.size() == 2 && up(axis[0]) == 'D' && up(axis[1]) == 'X';
 }
 
 // Removes a box section: sizes from the box's sides, outline erased.
@@ -577,8 +578,7 @@ void Rotate_PointAbout(double angle, double cx, double cy, double px, double py,
 }
 
 float Get_ZukeiSideLength(std::string_view axis, const ZukeiData& f) {
-    const std::string a = Upper(axis);
-    const bool first = a == "DX" || a == "X";
+    const bool first = IsFirstSide(axis);
     if (f.Syu == 5) {
         if (!HasPoints(f, 3)) return 0;
         return first ? Length(PointOf(f, 2) - PointOf(f, 1))
