@@ -1,13 +1,23 @@
 #pragma once
-// The structural-calculation import in the program: the tool "Import_RQJ" (a folder choice,
-// then the import) and the start-up entry for an input named on the command line.
+// The structural-calculation import in the program: the tool "Import_RQJ" (the import dialog in
+// folder mode, then the import) and the start-up entry for an input named on the command line.
+
+#include <functional>
+
+namespace plenova::dialogs {
+class ImportDialog;
+}
 
 namespace plenova::app {
 
 class Shell;
 
-// Fills the shell's and the dispatcher's import hooks. The import's tables stay with the hooks
-// from one import to the next.
-void InstallStructuralImport(Shell& shell);
+// Shows the import dialog modally; tests pass their own to press its buttons.
+using ImportDialogRunner = std::function<void(dialogs::ImportDialog&)>;
+void ExecImportDialog(dialogs::ImportDialog& dialog);
+
+// Fills the shell's and the dispatcher's import hooks. The import's tables and settings stay
+// with the hooks from one import to the next.
+void InstallStructuralImport(Shell& shell, ImportDialogRunner run = ExecImportDialog);
 
 }  // namespace plenova::app
