@@ -6,6 +6,8 @@
 #include "import/members/member_file.h"
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
+#include "import/structural/piles.h"
+#include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/shapes.h"
 
@@ -100,6 +102,7 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     Inport_Init(t);
     t.HariPendingSw = 0;
     t.CantiEdgeNum = 0;
+    t.CantiEdge.clear();
     for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);
     if (std::string condition = GridCondition(t); !condition.empty()) {
         if (ui)
@@ -107,12 +110,17 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
         return 0;
     }
     Danmen_DelDouble(t);
-    t.PendHashira.clear();
-    t.PendKabe.clear();
-    t.PendCanti.clear();
+    PlacementInput placement;
+    placement.colAngleFile = imp.ColAngleInpFile;
+    placement.ui = ui;
+    Pass2_Begin(t);
+    for (int32_t i : input.order) Inp_Pass2_Haichi(t, placement, input.records[i]);
+    Pass2_Finish(t, placement);
     Make_ToriLines(t);
     Category_GetNo(t, "スラブ");
     Category_GetNo(t, "小梁");
+    PileInput piles;
+    if (Kui_ReadHW5(t, ui, imp.Hw5InpFile, piles)) Kui_PlacePiles(t, piles);
     Danmen_PlmsDerive(t);
     GirderEndsOnFloor1(t);
     DropMembersWithoutSection(t);

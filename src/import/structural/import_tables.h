@@ -53,6 +53,32 @@ struct Inp_NodeRef {
     int16_t Ty = 0;
 };
 
+// The girders meeting at a node on one floor, built once the girder records are placed.
+// kNoGirderLevel (and kNoGirderTop for Top) mean that no girder was recorded.
+inline constexpr float kNoGirderLevel = 999999.0f;
+inline constexpr float kNoGirderTop = -999.0f;
+struct Inp_NodeHari {
+    // [side][level]: side 0 the girder on the + side (it starts at or passes the node), side 1
+    // the one on the - side (it ends at or passes the node); level 0 top, level 1 bottom.
+    float SizeX[2][2] = {{kNoGirderLevel, kNoGirderLevel}, {kNoGirderLevel, kNoGirderLevel}};
+    float SizeY[2][2] = {{kNoGirderLevel, kNoGirderLevel}, {kNoGirderLevel, kNoGirderLevel}};
+    uint8_t FlgX = 0;  // 1 an X-direction girder ends here, 2 one passes through
+    uint8_t FlgY = 0;
+    float Top = kNoGirderTop;     // highest girder top over both directions
+    float MidX = kNoGirderLevel;  // lowest top - D/2 over the X-direction girders
+    float BotX = kNoGirderLevel;  // lowest top - D over the X-direction girders
+    float MidY = kNoGirderLevel;  // the same for Y-direction girders, floor 1 only
+    float BotY = kNoGirderLevel;
+};
+
+// A slab edge with cantilever slabs: an edge along a Tx axis has TxFrom = TxTo, one along a
+// Ty axis TyFrom = TyTo.
+struct Inp_CantiEdge {
+    int16_t Kai = 0;
+    int16_t TxFrom = 0, TxTo = 0;
+    int16_t TyFrom = 0, TyTo = 0;
+};
+
 struct Inp_SpanRange {
     int32_t BuzaiNo = 0;
     int16_t From = 0;
@@ -175,6 +201,7 @@ struct ImportTables {
     Table3<int32_t> NodeHashira;  // (Ty, Tx, floor)
     Table3<int32_t> NodeHariX;    // (Ty, Tx, floor)
     Table3<int32_t> NodeHariY;
+    Table3<Inp_NodeHari> NodeHari;  // (Ty, Tx, floor), built by Set_NodeHariSize
     Table3<std::string> SpanHariX;  // (floor, Ty 0..TyListNum+1, Tx 0..TxListNum+1)
     Table3<std::string> SpanHariY;
     Table3<std::string> SlabCode;
@@ -231,9 +258,18 @@ struct ImportTables {
     std::vector<std::string> ImpBunrui;  // element k - 1 is category k
 
     // Pending records of pass 2.
+    // A collected column or wall record for one axis and floor. Entries are handled in the
+    // order of their keys: direction (1 Ty axes, 2 Tx axes), axis index, then the floor key
+    // (columns: counted from the top floor down; walls: the floor itself).
+    struct PendingKey {
+        int16_t direction = 0;
+        int16_t axis = 0;
+        int16_t floor = 0;
+        auto operator<=>(const PendingKey&) const = default;
+    };
     struct Pending {
         std::string text;
-        int32_t key = 0;
+        PendingKey key;
         int32_t index = 0;
     };
     std::vector<Pending> PendHashira;
@@ -242,6 +278,7 @@ struct ImportTables {
     int16_t HariPendingSw = 0;
     int16_t BraceOutlineSw = 0;
     int32_t CantiEdgeNum = 0;
+    std::vector<Inp_CantiEdge> CantiEdge;  // entries 0..CantiEdgeNum-1 are in use
 };
 
 // Resets the tables at the start of an import: definition lists, grid counts, categories,

@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes, as a CP932 main input of the structural import, through pass 1 and
+// the placement records of pass 2, then hands the first members' plan lines to the
+// closed-region finder. Every member must have the points its line claims and lie on the grid.
+// The same bytes are then read as the pile file and its piles and footings placed.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "import/structural/pass1.h"
+#include "import/structural/piles.h"
+#include "import/structural/placement.h"
+#include "import/structural/record_reader.h"
+#include "import/structural/regions.h"
+#include "platform/text_codec.h"
+
+using namespace plenova::import::structural;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string text =
+        plenova::platform::Cp932ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    InputRecords input = Inp_ReadRecordsText(text, MainInputCodes());
+    ImportTables t;
+    Inport_Init(t);
+    for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);
+    if (!GridCondition(t).empty()) return 0;
+    Danmen_DelDouble(t);
+    PlacementInput in;
+    Pass2_Begin(t);
+    for (int32_t i : input.order) Inp_Pass2_Haichi(t, in, input.records[i]);
+    Pass2_Finish(t, in);
+
+    std::vector<ImpSegment> segments;
+    for (const auto& m : t.ImpBuzai) {
+        if (!m.Zahyo1.holds(m.Zahyo1.Num)) std::abort();
+        if (m.Kai1 < 1 || m.Kai1 > t.KaiListNum) std::abort();
+        for (int k = 0; k < 2; ++k)
+            if (m.TxNo[k] < 1 || m.TxNo[k] > t.TxListNum || m.TyNo[k] < 1 ||
+                m.TyNo[k] > t.TyListNum)
+                std::abort();
+        if (segments.size() < 60 && m.Zahyo1.Num >= 2) {
+            ImpSegment s;
+            s.X[0] = m.Zahyo1.X(1) * 10;
+            s.Y[0] = m.Zahyo1.Y(1) * 10;
+            s.X[1] = m.Zahyo1.X(m.Zahyo1.Num) * 10;
+            s.Y[1] = m.Zahyo1.Y(m.Zahyo1.Num) * 10;
+            segments.push_back(s);
+        }
+    }
+    std::vector<ImpRegion> regions;
+    const int16_t faces = Find_ClosedRegions(segments, regions);
+    if (faces > 0 && regions.size() != static_cast<std::size_t>(faces) + 1) std::abort();
+
+    PileInput piles;
+    Kui_ReadHW5Text(t, text, piles);
+    const std::size_t before = t.ImpBuzai.size();
+    Kui_PlacePiles(t, piles);
+    for (std::size_t i = before; i < t.ImpBuzai.size(); ++i) {
+        const auto& m = t.ImpBuzai[i];
+        if (m.Syu == plenova::import::members::KindFooting && !m.Zahyo1.holds(m.Zahyo1.Num))
+            std::abort();
+        if (m.Syu == plenova::import::members::KindPile && !m.Zahyo1.holds(2)) std::abort();
+    }
+    return 0;
+}

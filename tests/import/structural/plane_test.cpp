@@ -1,0 +1,143 @@
+#include "import/structural/plane.h"
+
+#include <gtest/gtest.h>
+
+#include "import/structural/placement.h"
+
+using namespace plenova::import::structural;
+
+namespace {
+
+struct CrossCase {
+    double q1x, q1y, q2x, q2y, tolerance;
+    int16_t result;
+    double x, y;
+};
+
+TEST(PlaneGeometry, CrossPointsOfTheExamples) {
+    // P is always (0, 0)–(100, 0).
+    const CrossCase cases[] = {
+        {50, -50, 50, 50, 0, kInpCrossFound, 50, 0},
+        {0, 10, 100, 10, 0, kInpCrossNone, 50, 0},  // parallel: the midpoint stays
+        {100, 0, 100, 80, 0, kInpCrossEnd, 100, 0},
+        {100, 0, 100, 80, -1, kInpCrossFound, 100, 0},
+        {150, -50, 150, 50, 0, kInpCrossNone, 150, 0},
+        {150, -50, 150, 50, -1, kInpCrossFound, 150, 0},
+        {0, -50, 100, 50, 0, kInpCrossFound, 50, 0},  // a sloped segment
+    };
+    for (const CrossCase& c : cases) {
+        double x = -1, y = -1;
+        EXPECT_EQ(Inp_CrossPoint(0, 0, 100, 0, c.q1x, c.q1y, c.q2x, c.q2y, x, y, c.tolerance),
+                  c.result)
+            << c.q1x << "," << c.q1y << " tol " << c.tolerance;
+        EXPECT_DOUBLE_EQ(x, c.x);
+        EXPECT_DOUBLE_EQ(y, c.y);
+    }
+}
+
+TEST(PlaneGeometry, ClockwiseCornersAreTurnedCounterClockwise) {
+    std::vector<float> x{0, 0, 100, 100}, y{0, 100, 100, 0}, z{1, 2, 3, 4};
+    EXPECT_EQ(Polygon_Menseki(x, y, 4, &z), -1);
+    EXPECT_EQ(x, (std::vector<float>{0, 100, 100, 0}));
+    EXPECT_EQ(y, (std::vector<float>{0, 0, 100, 100}));
+    EXPECT_EQ(z, (std::vector<float>{1, 4, 3, 2}));
+    EXPECT_EQ(Polygon_Menseki(x, y, 4), 0);
+    EXPECT_EQ(x, (std::vector<float>{0, 100, 100, 0}));
+    EXPECT_EQ(Polygon_Menseki(x, y, 0), 0);
+    EXPECT_FLOAT_EQ(Triangle_Menseki(0, 0, 10, 0, 0, 10), -50);
+}
+
+TEST(PlaneGeometry, DirectionsAndRotation) {
+    EXPECT_FLOAT_EQ(Vector_Kakudo(0, 0, 0, -5), 270);
+    EXPECT_FLOAT_EQ(Vector_Kakudo(0, 0, -1, 0), 180);
+    EXPECT_NEAR(Vector_Kakudo(0, 0, 1, -1), 315, 1e-3);
+    EXPECT_FLOAT_EQ(Vector_Kakudo(0, 0, 0, 0), 0);
+    float x = 0, y = 0;
+    Inp_Point_Kaiten(90, 0, 0, 10, 0, x, y);
+    EXPECT_NEAR(x, 0, 1e-5);
+    EXPECT_NEAR(y, 10, 1e-5);
+}
+
+TEST(PlaneGeometry, VerticalLineMeetsOnlyALevelPlaneFacingUp) {
+    const Vec3 q1{30, 40, 0}, q2{30, 40, 100000};
+    Vec3 out{-1, -1, -1};
+    EXPECT_EQ(Inp3D_CrossPoint({0, 0, 5}, {100, 0, 5}, {0, 100, 5}, q1, q2, out), 0);
+    EXPECT_DOUBLE_EQ(out.x, 30);
+    EXPECT_DOUBLE_EQ(out.y, 40);
+    EXPECT_DOUBLE_EQ(out.z, 5);
+    out = {-1, -1, -1};
+    EXPECT_EQ(Inp3D_CrossPoint({0, 0, 5}, {0, 100, 5}, {100, 0, 5}, q1, q2, out), 1);
+    EXPECT_EQ(Inp3D_CrossPoint({0, 0, 5}, {100, 0, 15}, {0, 100, 5}, q1, q2, out), 1);
+    EXPECT_EQ(out.z, -1);  // unchanged
+    // Degenerate input.
+    Vec3 n{7, 7, 7};
+    EXPECT_EQ(Inp3D_Normal({0, 0, 0}, {0, 0, 0}, {1, 0, 0}, n), 1);
+    EXPECT_EQ(n.x, 7);
+    EXPECT_EQ(Inp3D_Normal({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, n), 1);
+    EXPECT_EQ(n.z, 1);
+    EXPECT_EQ(Inp3D_CrossPoint({0, 0, 5}, {100, 0, 5}, {0, 100, 5}, q1, q1, out), 1);
+}
+
+TEST(PlaneGeometry, ColumnPositionsAtNodes) {
+    ImportTables t;
+    Inport_Init(t);
+    t.TxListNum = 2;
+    t.TyListNum = 1;
+    t.KaiListNum = 2;
+    t.ImpNode.create(3, 2, 3);
+    t.NodeHashira.create(1, 2, 2);
+    t.NodeMergeX.create(1, 2);
+    t.NodeMergeY.create(1, 2);
+    t.ImpNode.get(1, 1, 1)->GX = 15;
+    int16_t found = 0;
+    EXPECT_FLOAT_EQ(Node_HashiraX(t, 0, 1, 1, found), 15);  // off the grid: the clamped node
+    EXPECT_EQ(found, -1);
+    EXPECT_FLOAT_EQ(Node_HashiraX(t, 2, 1, 2, found), 0);  // no column
+    EXPECT_EQ(found, 0);
+    // A column at node (1, 1) on floor 1 with its head moved; node 2 is merged with node 1.
+    auto& c = t.ImpBuzai.emplace_back();
+    c.Syu = 1;
+    c.Zahyo1.resize(2);
+    c.Zahyo1.X(1) = 5;
+    c.Zahyo1.X(2) = 25;
+    t.NodeHashira.set(1, 1, 1, 1);
+    t.NodeMergeX.set(1, 2, 1);
+    EXPECT_FLOAT_EQ(Node_HashiraX(t, 1, 1, 1, found), 5);
+    EXPECT_FLOAT_EQ(Node_HashiraX(t, 2, 1, 2, found), 25);
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(Node_HashiraBelow(t, 2, 2, 1), 1);
+    EXPECT_EQ(Node_HashiraBelow(t, 1, 1, 1), 0);
+}
+
+TEST(PlaneGeometry, CantileverEdgesOfAFloor) {
+    ImportTables t;
+    t.CantiEdge = {{1, 3, 3, 1, 4}, {1, 1, 5, 2, 2}, {2, 1, 5, 1, 1}};
+    t.CantiEdgeNum = 3;
+    struct Case {
+        int tx, ty, floor;
+        int16_t onTx, onTy;
+    };
+    for (const Case& c : {Case{3, 2, 1, -1, -1}, Case{3, 4, 1, 0, -1}, Case{5, 2, 1, -1, 0},
+                          Case{5, 1, 1, 0, 0}, Case{5, 1, 2, -1, 0}}) {
+        int16_t onTx = 9, onTy = 9;
+        CantiEdge_Check(t, c.tx, c.ty, c.floor, onTx, onTy);
+        EXPECT_EQ(onTx, c.onTx) << c.tx << "," << c.ty << "," << c.floor;
+        EXPECT_EQ(onTy, c.onTy) << c.tx << "," << c.ty << "," << c.floor;
+    }
+}
+
+TEST(PlaneGeometry, SlabLookups) {
+    ImportTables t;
+    Inport_Init(t);
+    t.SlabKosei = {{"K1", "X"}, {"K2", "Y"}, {"K1", "XY"}};
+    t.SlabDanmen.append().Name = "S1";
+    t.KobariDanmen.append().Name = "B1";
+    EXPECT_EQ(SlabKosei_GetNo(t, "K1"), 1);
+    EXPECT_EQ(SlabKosei_GetNo(t, "K2"), 2);
+    EXPECT_EQ(SlabKosei_GetNo(t, "k2"), 0);
+    EXPECT_EQ(SlabDanmen_GetNo(t, "S1"), 1);
+    EXPECT_EQ(KobariDanmen_GetNo(t, "B1"), 1);
+    EXPECT_EQ(KobariDanmen_GetNo(t, "S1"), 0);
+}
+
+}  // namespace
