@@ -67,7 +67,7 @@ void InstallView3D(Shell& shell, MainWindow& window, QStackedWidget& stack) {
         window.repaint();
     };
     auto to3D = [s, st, &window, ensure] {
-        s->ClickNum = 0;
+        s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
         view3d::View3DWidget* view = ensure();
