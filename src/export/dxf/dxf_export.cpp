@@ -9,7 +9,10 @@
 
 #include "document/file_helpers.h"
 #include "document/levels.h"
+#include "export/dxf/dxf_enclosure.h"
 #include "export/dxf/dxf_figures.h"
+#include "export/dxf/dxf_machine.h"
+#include "export/dxf/dxf_scaffold.h"
 
 namespace plenova::exports::dxf {
 
@@ -113,15 +116,17 @@ class Driver {
             } else if (it->Kind == "MC") {
                 if (const MachineData* mc = Item(page_.Mc, k)) machine(*mc);
             } else if (it->Kind == "KK") {
-                // Supports always, panels when opaque: built by the enclosure model.
+                // Supports always, panels when opaque.
                 if (const KarikakoiData* e = Item(page_.Kk, k))
-                    open(NameOr(e->Name, kLayerEnclosure));
+                    Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e,
+                                     e->PaintStyle == 1, true);
             } else if (it->Kind == "GT") {
                 if (const document::GateData* g = Item(page_.Gt, k))
-                    open(NameOr(g->Name, kLayerGate));
+                    Dxf_OutGate(m_, open(NameOr(g->Name, kLayerGate)), *g);
             } else if (it->Kind == "AS") {
-                // Frames, jacks, landings and stair openings: built by the scaffold model.
-                if (const AshibaData* s = Item(page_.As, k)) open(NameOr(s->Name, kLayerScaffold));
+                // Frames, jacks, landings and stair openings.
+                if (const AshibaData* s = Item(page_.As, k))
+                    Dxf_OutAshibaRun(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
             }
         }
     }
@@ -138,9 +143,11 @@ class Driver {
             case MachineData::SyubetsuRough:
                 open(NameOr(mc.Name, kLayerRoughCrane));
                 break;
-            default:
-                open(NameOr(mc.Name, kLayerMachine));
+            default: {
+                const int32_t b = open(NameOr(mc.Name, kLayerMachine));
+                if (src_.catalogues) Dxf_OutMac(m_, b, mc, *src_.catalogues);
                 break;
+            }
         }
     }
 
@@ -227,13 +234,15 @@ class Driver {
             if (!f || ShowsStoredPicture(*f, src_.TextureNum) || f->PaintStyle == 0) return;
             Dxf_OutFigure(m_, open(NameOr(f->Name, kLayerFigure)), *f);
         } else if (it->Kind == "AS") {
-            // The scaffold's sheets: built by the scaffold model.
+            // The scaffold's sheets.
             const AshibaData* s = Item(page_.As, k);
-            if (s && s->ShowFlg != 0) open(NameOr(s->Name, kLayerScaffold));
+            if (s && s->ShowFlg != 0)
+                Dxf_OutAshibaSheets(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
         } else if (it->Kind == "KK") {
-            // The enclosure's panels: built by the enclosure model.
+            // The enclosure's panels.
             const KarikakoiData* e = Item(page_.Kk, k);
-            if (e && e->ShowFlg != 0 && e->PaintStyle != 1) open(NameOr(e->Name, kLayerEnclosure));
+            if (e && e->ShowFlg != 0 && e->PaintStyle != 1)
+                Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e, true, false);
         } else if (it->Kind == "RT") {
             const RitsumenData* e = Item(page_.Rt, k);
             if (!e) return;
@@ -362,7 +371,9 @@ bool Export_DXF(DxfExportState& state, const DxfCommandContext& ctx) {
             DxfTextWriter w([&file](std::string_view bytes) {
                 if (file.ok()) file.write(bytes.data(), bytes.size());
             });
-            Dxf_WriteDocument(w, state.layers, ctx.source);
+            DxfExportSource src = ctx.source;
+            if (!src.catalogues) src.catalogues = &ctx.doc.Catalogue;
+            Dxf_WriteDocument(w, state.layers, src);
             w.flush();
             if (!file.commit()) err = file.error() != 0 ? file.error() : EIO;
         } catch (const std::bad_alloc&) {

@@ -33,6 +33,8 @@ struct DxfExportSource {
     int16_t RitsumenMode = 0;  // -1 in the elevation mode
     int16_t TextureNum = 0;    // stored billboard pictures of the document
     uint8_t SheetStyle = 5;    // sheet style of scaffolds whose own style is 0
+    // The catalogues of cranes and machines; the command takes the document's when none is given.
+    const document::Catalogues* catalogues = nullptr;
 };
 
 // Default layer names of objects without a name.

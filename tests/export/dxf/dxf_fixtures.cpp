@@ -193,12 +193,47 @@ FixturePage ElevationMode() {
 
 }  // namespace
 
+// One construction object of every kind with real sizes: a scaffold with sheets, landings and a
+// stair opening, an opaque and a translucent enclosure, a gate, and a crane or machine of each
+// kind.
+PageData ConstructionPage() {
+    PageData p = Page(3000);
+    AshibaData scaffold = StraightScaffold(3, 3, 2, 0);
+    scaffold.setWaku(2, 3, 1);
+    scaffold.setDanSyu(2, 1, 1);
+    scaffold.setDanSyu(3, 2, -1);
+    scaffold.Name = "足場 北";
+    Add(p, scaffold);
+    KarikakoiData fence;
+    fence.X = {0, 5000};
+    fence.Y = {-3000, -3000};
+    fence.H = {0, 3000};
+    Add(p, fence);
+    fence.PaintStyle = 5;
+    fence.X = {5000, 5000};
+    fence.Y = {-3000, 2000};
+    Add(p, fence);
+    GateData gate;
+    gate.X = {0, 0};
+    gate.Y = {-3000, 3000};
+    gate.H = {0, 4000};
+    Add(p, gate);
+    for (const int16_t kind : {MachineData::SyubetsuTower, MachineData::SyubetsuCrawler,
+                               MachineData::SyubetsuRough, MachineData::SyubetsuBuhin}) {
+        MachineData mc;
+        mc.Syubetsu = kind;
+        Add(p, mc);
+    }
+    return p;
+}
+
 std::vector<FixturePage> DxfFixturePages() {
     std::vector<FixturePage> pages;
     pages.push_back({"empty", MakeNewPage("1"), 0, {}, 0});
     pages.push_back({"figures", FiguresPage(), 0, {}, 0});
     pages.push_back({"sheets", SheetsPage(), 0, {}, 0});
     pages.push_back({"mixed", MixedPage(), 0, {}, 1});
+    pages.push_back({"construction", ConstructionPage(), 0, {}, 0});
     pages.push_back(ElevationMode());
     return pages;
 }

@@ -250,4 +250,30 @@ double FaceArea(const DxfFaceRec& f) {
     return tri(f.Vtx[0], f.Vtx[1], f.Vtx[2]) + tri(f.Vtx[0], f.Vtx[2], f.Vtx[3]);
 }
 
+document::AshibaData StraightScaffold(int spans, int lifts, int16_t code, uint8_t jackFlg) {
+    document::AshibaData a;
+    a.PointNum = static_cast<int16_t>(spans);
+    a.Dansu = static_cast<int16_t>(lifts);
+    std::vector<float> x, y, ox, oy, dan;
+    for (int i = 0; i <= spans; ++i) {
+        x.push_back(1800.f * i);
+        y.push_back(0);
+        ox.push_back(1800.f * i);
+        oy.push_back(-900);
+    }
+    for (int f = 0; f <= lifts; ++f) dan.push_back(1700.f * f);
+    auto from0 = [](const std::vector<float>& v) {
+        platform::BoundedArray<float> r;
+        r.redim(0, static_cast<int32_t>(v.size()) - 1);
+        for (std::size_t i = 0; i < v.size(); ++i) r(static_cast<int32_t>(i)) = v[i];
+        return r;
+    };
+    a.X = from0(x), a.Y = from0(y), a.OutX = from0(ox), a.OutY = from0(oy), a.DanH = from0(dan);
+    a.JackFlg = jackFlg;
+    a.sizeTables();
+    for (int s = 1; s <= spans; ++s)
+        for (int f = 1; f <= lifts; ++f) a.setWaku(s, f, code);
+    return a;
+}
+
 }  // namespace plenova::exports::dxf::testing

@@ -71,4 +71,8 @@ std::array<double, 3> FaceNormal(const DxfFaceRec& f);
 // The area of a face (two triangles 1-2-3 and 1-3-4).
 double FaceArea(const DxfFaceRec& f);
 
+// A straight scaffold of `spans` spans of 1800 along +X (inner line y = 0, outer line
+// y = −900) and `lifts` lifts of 1700 from height 0, every bay framed with `code`.
+document::AshibaData StraightScaffold(int spans, int lifts, int16_t code, uint8_t jackFlg);
+
 }  // namespace plenova::exports::dxf::testing
