@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -80,11 +81,16 @@ bool DefaultEditColour(QWidget* parent, const std::string& caption, bool withSty
     const QColor c = QColorDialog::getColor(ToQColor(colour), parent, Q(caption));
     if (!c.isValid()) return false;
     if (withStyle) {
+        // The fill styles of the canvas, in code order.
+        const QStringList names = {QStringLiteral("塗りつぶし"), QStringLiteral("透明"),
+                                   QStringLiteral("横線"),       QStringLiteral("縦線"),
+                                   QStringLiteral("斜線 \\"),    QStringLiteral("斜線 /"),
+                                   QStringLiteral("十字"),       QStringLiteral("斜め十字")};
         bool ok = false;
-        const int st = QInputDialog::getInt(parent, Q(caption), QStringLiteral("塗りつぶし"), style,
-                                            0, 7, 1, &ok);
+        const QString pick = QInputDialog::getItem(parent, Q(caption), QString(), names,
+                                                   std::clamp<int>(style, 0, 7), false, &ok);
         if (!ok) return false;
-        style = static_cast<int16_t>(st);
+        style = static_cast<int16_t>(names.indexOf(pick));
     }
     colour = FromQColor(c);
     return true;
@@ -99,7 +105,7 @@ bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
     const QFont chosen = QFontDialog::getFont(&ok, start, parent);
     if (!ok) return false;
     f.ImpFontName = chosen.family().toStdString();
-    f.ImpFontSize = static_cast<float>(chosen.pointSizeF());
+    if (chosen.pointSizeF() > 0) f.ImpFontSize = static_cast<float>(chosen.pointSizeF());
     f.ImpFontBold = chosen.bold() ? -1 : 0;
     f.ImpFontItalic = chosen.italic() ? -1 : 0;
     return true;
