@@ -1,6 +1,9 @@
 #pragma once
-// The ST-Bridge import in the program: the tool "Import_STB" (a file choice, then the import)
-// and the entry for a file named on the command line or dropped on the window.
+// The ST-Bridge import in the program: the tool "Import_STB" (the import dialog in ST-Bridge
+// mode, then the import), the entry for a file named on the command line or dropped on the
+// window, and the start-up load of the import settings.
+
+#include "app/structural_import.h"
 
 namespace plenova::shell {
 class Shell;
@@ -8,8 +11,8 @@ class Shell;
 
 namespace plenova::app {
 
-// Fills the shell's and the dispatcher's ST-Bridge hooks. The import's state (the last file
-// and folder, the category list) stays with the hooks for the whole run.
-void InstallStbridgeImport(shell::Shell& shell);
+// Fills the shell's and the dispatcher's ST-Bridge hooks. The import's state (the settings, the
+// category list) stays with the hooks for the whole run.
+void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run = ExecImportDialog);
 
 }  // namespace plenova::app

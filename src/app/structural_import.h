@@ -1,6 +1,12 @@
 #pragma once
-// The structural-calculation import in the program: the tool "Import_RQJ" (a folder choice,
-// then the import) and the start-up entry for an input named on the command line.
+// The structural-calculation import in the program: the tool "Import_RQJ" (the import dialog in
+// folder mode, then the import) and the start-up entry for an input named on the command line.
+
+#include <functional>
+
+namespace plenova::dialogs {
+class ImportDialog;
+}
 
 namespace plenova::shell {
 class Shell;
@@ -8,8 +14,12 @@ class Shell;
 
 namespace plenova::app {
 
-// Fills the shell's and the dispatcher's import hooks. The import's tables stay with the hooks
-// from one import to the next.
-void InstallStructuralImport(shell::Shell& shell);
+// Shows the import dialog modally; tests pass their own to press its buttons.
+using ImportDialogRunner = std::function<void(dialogs::ImportDialog&)>;
+void ExecImportDialog(dialogs::ImportDialog& dialog);
+
+// Fills the shell's and the dispatcher's import hooks. The import's tables and settings stay
+// with the hooks from one import to the next.
+void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run = ExecImportDialog);
 
 }  // namespace plenova::app

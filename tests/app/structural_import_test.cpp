@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
+#include "dialogs/import_dialog.h"
+#include "import/members/import_settings.h"
 #include "import/structural/driver.h"
 #include "shell/shell_fixture.h"
 
@@ -13,7 +17,12 @@ namespace fs = std::filesystem;
 class StructuralImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
     StructuralImportTool() {
-        InstallStructuralImport(*shell);
+        // The dialog's browse runs (answered by the fake user), then OK when it is enabled.
+        InstallStructuralImport(*shell, [this](dialogs::ImportDialog& d) {
+            d.browse();
+            okEnabled = d.okButton()->isEnabled();
+            if (okEnabled) d.okButton()->click();
+        });
         input = root / "input";
         fs::create_directories(input);
     }
@@ -21,6 +30,7 @@ class StructuralImportTool : public shell::testing::ShellFixture, public ::testi
         std::ofstream(input / "ferroxa.inp", std::ios::binary) << text;
     }
     fs::path input;
+    bool okEnabled = false;
 };
 
 constexpr const char* kGrid = "SHA1 2 2 2\nSHA2 X A B Y 1 2 Z 1F 2F\nSHA3 X 600 Y 800 Z 350\n";
@@ -33,6 +43,11 @@ TEST_F(StructuralImportTool, ChosenFolderIsImportedIntoANewDocument) {
     EXPECT_EQ(page.KaiCount, 2);
     EXPECT_GT(page.ZuCount, 0);
     EXPECT_TRUE(ui.messages().empty());
+    // OK saved the folder as the most recent one.
+    import::members::ImportSettings saved;
+    import::members::Imp_SettingsLoad(saved, paths->folders().config);
+    ASSERT_EQ(saved.ImpRecentFiles.size(), 1u);
+    EXPECT_EQ(saved.ImpRecentFiles[0], (input / "ferroxa.inp").string());
     // The hand-off file does not stay in the run folder.
     const fs::path handOffDir = shell->run ? shell->run->path() : paths->folders().cache;
     for (const auto& e : fs::directory_iterator(handOffDir))
@@ -42,6 +57,7 @@ TEST_F(StructuralImportTool, ChosenFolderIsImportedIntoANewDocument) {
 TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
     ui.fileAnswers.push_back(input.string());
     EXPECT_FALSE(shell->dispatcher.hooks.Zenbo_ImportDlg());
+    EXPECT_FALSE(okEnabled);
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::structural::kNoMainInputMessage}));
 }
 

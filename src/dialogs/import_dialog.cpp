@@ -1,0 +1,333 @@
+#include "dialogs/import_dialog.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "import/stbridge/stb_import.h"
+#include "platform/canvas.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/ui.h"
+
+namespace plenova::dialogs {
+
+namespace members = import::members;
+
+namespace {
+
+constexpr int kSampleW = 67;  // pixels of a sample picture
+constexpr int kSampleH = 25;
+constexpr int32_t kGrey = 8421504;
+
+QColor ToQColor(int32_t c) {
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+int32_t FromQColor(const QColor& c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
+    platform::QtCanvas pic(kSampleW, kSampleH, 96);
+    pic.setBackColor(0xffffff);
+    pic.clear();
+    pic.setDrawWidth(2);
+    pic.setFillColor(fill);
+    pic.setFillStyle(style);
+    pic.drawRect(8, 4, kSampleW - 2, kSampleH - 4, line, false);
+    return QPixmap::fromImage(*pic.image());
+}
+
+QPixmap LineSample(int32_t colour, int width) {
+    platform::QtCanvas pic(kSampleW, kSampleH, 96);
+    pic.setBackColor(0xffffff);
+    pic.clear();
+    pic.setDrawWidth(width);
+    pic.setForeColor(colour);
+    const double y = 4 + (kSampleH - 4) / 2.0;
+    pic.line(8, y, kSampleW - 4, y);
+    return QPixmap::fromImage(*pic.image());
+}
+
+QTableWidgetItem* Cell(QTableWidget* g, int row, int column) {
+    QTableWidgetItem* item = g->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // never edited
+        g->setItem(row, column, item);
+    }
+    return item;
+}
+
+bool DefaultEditColour(QWidget* parent, const std::string& caption, bool withStyle, int32_t& colour,
+                       int16_t& style) {
+    const QColor c = QColorDialog::getColor(ToQColor(colour), parent, Q(caption));
+    if (!c.isValid()) return false;
+    if (withStyle) {
+        // The fill styles of the canvas, in code order.
+        const QStringList names = {QStringLiteral("塗りつぶし"), QStringLiteral("透明"),
+                                   QStringLiteral("横線"),       QStringLiteral("縦線"),
+                                   QStringLiteral("斜線 \\"),    QStringLiteral("斜線 /"),
+                                   QStringLiteral("十字"),       QStringLiteral("斜め十字")};
+        bool ok = false;
+        const QString pick = QInputDialog::getItem(parent, Q(caption), QString(), names,
+                                                   std::clamp<int>(style, 0, 7), false, &ok);
+        if (!ok) return false;
+        style = static_cast<int16_t>(names.indexOf(pick));
+    }
+    colour = FromQColor(c);
+    return true;
+}
+
+bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
+    QFont start(Q(f.ImpFontName));
+    start.setPointSizeF(f.ImpFontSize > 0 ? f.ImpFontSize : 20);
+    start.setBold(f.ImpFontBold != 0);
+    start.setItalic(f.ImpFontItalic != 0);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, parent);
+    if (!ok) return false;
+    f.ImpFontName = chosen.family().toStdString();
+    if (chosen.pointSizeF() > 0) f.ImpFontSize = static_cast<float>(chosen.pointSizeF());
+    f.ImpFontBold = chosen.bold() ? -1 : 0;
+    f.ImpFontItalic = chosen.italic() ? -1 : 0;
+    return true;
+}
+
+bool IsFolder(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, Setup setup,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      s_(settings),
+      ui_(ui),
+      setup_(std::move(setup)),
+      stb_(setup_.FileFlg == 1) {
+    setModal(true);
+    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    editColour = [this](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
+        return DefaultEditColour(this, caption, withStyle, c, st);
+    };
+    editFont = [this](members::ImportFont& f) { return DefaultEditFont(this, f); };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(QStringLiteral("『Ferroxa』共通ファイルの変更(&F)..."), this,
+                    [this] { chooseListDir(); });
+    layout->setMenuBar(menu);
+    menu->setVisible(!stb_);
+
+    auto* frame = new QGroupBox(stb_ ? QStringLiteral("『ST-Bridge』データファイル(*.STB)の指定")
+                                     : QStringLiteral("『FerroxaⅤ』データフォルダの指定"),
+                                this);
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* row = new QHBoxLayout;
+    label_ = new QLabel(frame);
+    label_->setFrameShape(QFrame::Box);
+    label_->setMinimumWidth(400);
+    auto* browseButton = new QToolButton(frame);
+    browseButton->setText(QStringLiteral("..."));
+    connect(browseButton, &QToolButton::clicked, this, [this] { browse(); });
+    row->addWidget(label_, 1);
+    row->addWidget(browseButton);
+    frameLayout->addLayout(row);
+    combo_ = new QComboBox(frame);
+    connect(combo_, &QComboBox::activated, this, [this](int i) { recentActivated(i); });
+    frameLayout->addWidget(combo_);
+    layout->addWidget(frame);
+
+    grid_ = new QTableWidget(members::ImpGridRowCount(stb_), 4, this);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setColumnHidden(0, true);
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
+    layout->addWidget(grid_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    setWindowTitle(stb_ ? QStringLiteral("『ST-Bridge』インポート")
+                        : QStringLiteral("『FerroxaⅤ』インポート"));
+
+    // The settings as saved: nothing of an earlier cancelled showing survives.
+    members::Imp_SettingsLoad(s_, setup_.configDir);
+
+    if (stb_) {
+        combo_->hide();
+        std::error_code ec;
+        if (!s_.StbLastFile.empty() && std::filesystem::is_regular_file(s_.StbLastFile, ec)) {
+            label_->setText(Q(s_.StbLastFile));
+        } else {
+            s_.StbLastFile.clear();
+            label_->clear();
+            browse();
+        }
+    } else {
+        const std::vector<std::string> folders = members::ImpCompactRecent(s_);
+        combo_->setVisible(!folders.empty());
+        fillCombo(folders);
+        ok_->setEnabled(!folders.empty());
+        label_->setText(folders.empty() ? QString() : Q(folders.front()));
+        if (!IsFolder(s_.ImpListDir)) s_.ImpListDir = setup_.ImpDefListDir;
+    }
+    copy_ = members::ImpTakeCopy(s_);
+
+    const std::vector<std::string> header = members::ImpGridHeader();
+    for (int c = 0; c < 4; ++c) Cell(grid_, 0, c)->setText(Q(header[c]));
+    const QColor face = palette().color(QPalette::Button);
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        Cell(grid_, r, 1)->setText(Q(members::ImpGridRowName(r)));
+        Cell(grid_, r, 1)->setBackground(face);
+        FlexDrawDataRow(r);
+    }
+    const int rowH = 2 * fontMetrics().height();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        grid_->setRowHeight(r, std::max(rowH, kSampleH + 4));
+    grid_->setIconSize(QSize(kSampleW, kSampleH));
+    grid_->resizeColumnsToContents();
+    for (int c = 2; c < 4; ++c)
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), kSampleW + 16));
+}
+
+void ImportDialog::FlexDrawDataRow(int row) {
+    // The name-font row first, whatever the row.
+    QFont sample(Q(s_.Font.ImpFontName), 12);
+    sample.setItalic(s_.Font.ImpFontItalic != 0);
+    sample.setBold(s_.Font.ImpFontBold != 0);
+    for (int c = 2; c < 4; ++c) {
+        QTableWidgetItem* item = Cell(grid_, 2, c);
+        item->setFont(sample);
+        item->setForeground(ToQColor(s_.Font.ImpFontColor));
+    }
+    Cell(grid_, 2, 2)->setText(QStringLiteral("X1,Y1"));
+    Cell(grid_, 2, 3)->setText(QString::number(static_cast<double>(s_.Font.ImpFontSize)));
+    if (row == 1) {
+        Cell(grid_, 1, 2)->setIcon(QIcon(LineSample(s_.Style.GridLineCr, 3)));
+        Cell(grid_, 1, 3)->setText(QStringLiteral("-"));
+        Cell(grid_, 1, 3)->setBackground(ToQColor(kGrey));
+    } else if (const members::ImportKindStyle* k = members::ImpGridKind(s_, row)) {
+        Cell(grid_, row, 2)->setIcon(QIcon(FillSample(k->PaintCr, k->PaintStyle, k->LineCr)));
+        Cell(grid_, row, 3)->setIcon(QIcon(LineSample(k->LineCr, 3)));
+    }
+}
+
+void ImportDialog::cellClicked(int row, int column) {
+    const QTableWidgetItem* item = grid_->item(row, column);
+    if (item && item->text() == QStringLiteral("-")) return;
+    const members::ImpCellTarget t = members::ImpGridClick(s_, row, column, stb_);
+    switch (t.edit) {
+        case members::ImpCellEdit::None:
+            return;
+        case members::ImpCellEdit::Font:
+            if (editFont && editFont(s_.Font)) FlexDrawDataRow(row);
+            return;
+        case members::ImpCellEdit::Colour:
+        case members::ImpCellEdit::ColourAndStyle: {
+            const bool withStyle = t.edit == members::ImpCellEdit::ColourAndStyle;
+            int32_t colour = *t.colour;
+            int16_t style = withStyle ? *t.style : 0;
+            if (!editColour || !editColour(t.caption, withStyle, colour, style)) return;
+            *t.colour = colour;
+            if (withStyle) *t.style = style;
+            FlexDrawDataRow(row);
+            return;
+        }
+    }
+}
+
+void ImportDialog::browse() {
+    if (stb_) {
+        if (s_.StbLastFolder.empty()) s_.StbLastFolder = setup_.programDir;
+        if (import::stbridge::Stb_FileOpenDlg(ui_, s_.StbLastFile, s_.StbLastFolder) == 0) return;
+        label_->setText(Q(s_.StbLastFile));
+        return;
+    }
+    const std::string start =
+        members::ImpBrowseStart(label_->text().toStdString(), setup_.programDir);
+    const auto folder = ui_.chooseFolder(members::kImpBrowseTitle, start);
+    if (!folder || folder->empty()) {
+        ok_->setEnabled(false);
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(*folder) / members::kImpMainInput,
+                                          ec)) {
+        ui_.message(members::kImpNoInputMessage, "", platform::MsgButtons::Ok,
+                    platform::MsgIcon::Exclamation);
+        ok_->setEnabled(false);
+        return;
+    }
+    ok_->setEnabled(true);
+    ColAngleInpFile = members::ImpColAngleFile(*folder);
+    members::ImpRecentPush(s_, *folder);
+    label_->setText(Q(*folder));
+    std::vector<std::string> folders;
+    for (const std::string& e : s_.ImpRecentFiles) folders.push_back(members::ImpEntryFolder(e));
+    fillCombo(folders);
+    combo_->setVisible(true);
+}
+
+void ImportDialog::recentActivated(int index) {
+    if (index < 0 || index >= combo_->count()) return;
+    label_->setText(combo_->itemText(index));
+    if (index == 0) return;
+    members::ImpRecentSelect(s_, static_cast<std::size_t>(index));
+    std::vector<std::string> folders;
+    for (const std::string& e : s_.ImpRecentFiles) folders.push_back(members::ImpEntryFolder(e));
+    fillCombo(folders);
+}
+
+void ImportDialog::chooseListDir() {
+    const auto folder = ui_.chooseFolder(members::kImpListDirTitle, s_.ImpListDir);
+    if (folder && !folder->empty()) s_.ImpListDir = *folder;
+}
+
+void ImportDialog::fillCombo(const std::vector<std::string>& folders) {
+    combo_->clear();
+    for (const std::string& f : folders) combo_->addItem(Q(f));
+}
+
+void ImportDialog::onOk() {
+    Ok = -1;
+    members::Imp_SettingsSave(s_, setup_.configDir);
+    accept();
+}
+
+void ImportDialog::onCancel() {
+    Ok = 0;
+    members::ImpRestoreCopy(s_, copy_);
+    reject();
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,171 @@
+#include "dialogs/import_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "import/members/import_settings.h"
+#include "platform/ini_file.h"
+#include "support/fake_ui.h"
+
+namespace plenova::dialogs {
+namespace {
+
+namespace fs = std::filesystem;
+namespace members = import::members;
+
+class ImportDialogTest : public ::testing::Test {
+  protected:
+    ImportDialogTest() {
+        std::string pattern = (fs::temp_directory_path() / "plenova-impdlg-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        config = root / "config";
+        fs::create_directories(config);
+    }
+    ~ImportDialogTest() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    ImportDialog::Setup setup(uint8_t fileFlg) {
+        ImportDialog::Setup s;
+        s.FileFlg = fileFlg;
+        s.configDir = config;
+        s.ImpDefListDir = (root / "lists").string();
+        s.programDir = root.string();
+        return s;
+    }
+    fs::path dataFolder(const char* name, bool withInput = true) {
+        fs::create_directories(root / name);
+        if (withInput) std::ofstream(root / name / "ferroxa.inp") << "x";
+        return root / name;
+    }
+    void saveSettings(members::ImportSettings s) {
+        ASSERT_TRUE(members::Imp_SettingsSave(s, config));
+    }
+
+    fs::path root, config;
+    testing::FakeUi ui;
+};
+
+TEST_F(ImportDialogTest, FolderModeDropsGoneRecentFolders) {
+    members::ImportSettings s;
+    members::Imp_SetDefault(s);
+    const fs::path a = dataFolder("a"), b = dataFolder("b"), c = dataFolder("c");
+    s.ImpRecentFiles = {(a / "ferroxa.inp").string(), (b / "ferroxa.inp").string(),
+                        (c / "ferroxa.inp").string()};
+    saveSettings(s);
+    fs::remove(b / "ferroxa.inp");
+
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup(0));
+    EXPECT_EQ(d.recentCombo()->count(), 2);
+    EXPECT_EQ(d.pathLabel()->text().toStdString(), a.string());
+    EXPECT_TRUE(d.okButton()->isEnabled());
+    EXPECT_EQ(d.grid()->rowCount(), 16);
+    EXPECT_EQ(d.grid()->item(15, 1)->text(), QStringLiteral("開口"));
+    EXPECT_EQ(live.ImpListDir, (root / "lists").string());  // no folder of its own: the default
+}
+
+TEST_F(ImportDialogTest, FolderModeWithoutRecentWaitsForAValidBrowse) {
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup(0));
+    EXPECT_EQ(d.recentCombo()->count(), 0);
+    EXPECT_TRUE(d.pathLabel()->text().isEmpty());
+    EXPECT_FALSE(d.okButton()->isEnabled());
+
+    const fs::path empty = dataFolder("empty", false);
+    ui.fileAnswers.push_back(empty.string());
+    d.browse();
+    EXPECT_FALSE(d.okButton()->isEnabled());
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{members::kImpNoInputMessage});
+
+    const fs::path good = dataFolder("good");
+    std::ofstream(good / "tv5.inp") << "x";
+    ui.fileAnswers.push_back(good.string());
+    d.browse();
+    EXPECT_TRUE(d.okButton()->isEnabled());
+    EXPECT_EQ(d.ColAngleInpFile, (good / "tv5.inp").string());
+    EXPECT_EQ(d.recentCombo()->count(), 1);
+    d.okButton()->click();
+    EXPECT_EQ(d.Ok, -1);
+    members::ImportSettings saved;
+    members::Imp_SettingsLoad(saved, config);
+    EXPECT_EQ(saved.ImpRecentFiles, std::vector<std::string>{(good / "ferroxa.inp").string()});
+}
+
+TEST_F(ImportDialogTest, ColourEditCancelledOrSaved) {
+    for (const bool pressOk : {false, true}) {
+        members::ImportSettings live;
+        ImportDialog d(live, ui,
+                       setup(1 /* a last file is missing: the file dialog is cancelled */));
+        d.editColour = [](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
+            EXPECT_EQ(caption, "ペイント設定");
+            EXPECT_TRUE(withStyle);
+            c = 0x123456;
+            st = 3;
+            return true;
+        };
+        d.cellClicked(10, 2);  // "ブレース", fill
+        EXPECT_EQ(live.Style.Brace.PaintCr, 0x123456);
+        (pressOk ? d.okButton() : d.findChildren<QPushButton*>().last())->click();
+        EXPECT_EQ(d.Ok, pressOk ? -1 : 0);
+        EXPECT_EQ(live.Style.Brace.PaintCr, pressOk ? 0x123456 : 8388736) << pressOk;
+        platform::IniFile ini;
+        if (pressOk) {
+            ASSERT_EQ(ini.load(config / members::kImportIniName),
+                      platform::IniFile::LoadStatus::Ok);
+            EXPECT_EQ(ini.value("PaintColor", "ブレース"), std::to_string(0x123456));
+            EXPECT_EQ(ini.value("PaintStyle", "ブレース"), "3");
+        } else {
+            EXPECT_FALSE(fs::exists(config / members::kImportIniName));
+        }
+    }
+}
+
+TEST_F(ImportDialogTest, CellClicksOpenTheRightEditor) {
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup(1));
+    EXPECT_EQ(d.grid()->rowCount(), 18);
+    EXPECT_EQ(d.grid()->item(17, 1)->text(), QStringLiteral("基礎"));
+    std::vector<std::string> calls;
+    d.editColour = [&](const std::string& caption, bool withStyle, int32_t&, int16_t&) {
+        calls.push_back(caption + (withStyle ? "+style" : ""));
+        return false;
+    };
+    d.editFont = [&](members::ImportFont& f) {
+        calls.push_back("font");
+        f.ImpFontSize = 14;
+        return true;
+    };
+    d.cellClicked(1, 3);  // "-"
+    d.cellClicked(3, 1);  // row name
+    d.cellClicked(2, 2);  // "X1,Y1": colour only
+    d.cellClicked(2, 3);  // size: the font
+    d.cellClicked(5, 3);  // a line colour
+    EXPECT_EQ(calls, (std::vector<std::string>{"ペイント設定", "font", "線色設定"}));
+    EXPECT_EQ(d.grid()->item(2, 3)->text(), QStringLiteral("14"));
+}
+
+TEST_F(ImportDialogTest, StBridgeModeAsksForAFileWhenTheLastIsGone) {
+    members::ImportSettings s;
+    members::Imp_SetDefault(s);
+    s.StbLastFile = (root / "gone.stb").string();
+    saveSettings(s);
+    const fs::path chosen = root / "new.stb";
+    std::ofstream(chosen) << "x";
+    ui.fileAnswers.push_back(chosen.string());
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup(1));  // the file dialog ran before showing
+    EXPECT_EQ(live.StbLastFile, chosen.string());
+    EXPECT_EQ(live.StbLastFolder, root.string());
+    EXPECT_EQ(d.pathLabel()->text().toStdString(), chosen.string());
+    EXPECT_TRUE(d.recentCombo()->isHidden());
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
