@@ -1,0 +1,109 @@
+#pragma once
+// The page of 10 000 mixed objects that the picking and plan-input benchmarks work on.
+
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <utility>
+
+#include "document/document.h"
+
+namespace plenova::bench {
+
+namespace d = plenova::document;
+
+template <class Rec>
+void Add(d::PageData& page, d::BoundedArray<Rec>& list, int16_t& count, Rec r, const char* kind) {
+    list.redimPreserve(count, 1);
+    list.append(std::move(r));
+    count = static_cast<int16_t>(list.ubound());
+    d::DrawOrderItem item;
+    item.Kind = kind;
+    item.No = count;
+    page.ObjList.redimPreserve(page.ObjCount, 1);
+    page.ObjList.append(std::move(item));
+    page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
+}
+
+inline d::ZukeiData Figure(uint8_t syu, std::initializer_list<std::pair<float, float>> pts) {
+    d::ZukeiData z;
+    z.Syu = syu;
+    for (const auto& [x, y] : pts) {
+        z.X.append(x);
+        z.Y.append(y);
+    }
+    z.PointNum = static_cast<int32_t>(z.X.size());
+    z.LineWidth = 1;
+    z.PaintStyle = 1;
+    z.Kai = d::BoundedArray<int16_t>::withBounds(1, 4);
+    return z;
+}
+
+// 10 000 objects on a 100 × 100 grid of 2 m cells: lines, boxes, polylines, polygons,
+// enclosures, gates and scaffolds in turn.
+inline d::Document MakePage() {
+    d::Document doc = d::NewDocument(200000, 200000);
+    d::PageData& page = doc.page(1);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> jitter(0, 500);
+    for (int i = 0; i < 10000; ++i) {
+        const float x = 2000.0f * (i % 100) + jitter(rng);
+        const float y = 2000.0f * (i / 100) + jitter(rng);
+        switch (i % 7) {
+            case 0:
+                Add(page, page.Zu, page.ZuCount, Figure(2, {{x, y}, {x + 1200, y + 300}}), "ZU");
+                break;
+            case 1:
+                Add(page, page.Zu, page.ZuCount,
+                    Figure(5, {{x, y}, {x + 1000, y}, {x + 1000, y + 800}, {x, y + 800}}), "ZU");
+                break;
+            case 2:
+                Add(page, page.Zu, page.ZuCount,
+                    Figure(7, {{x, y}, {x + 600, y + 900}, {x + 1200, y}, {x + 1500, y + 700}}),
+                    "ZU");
+                break;
+            case 3:
+                Add(page, page.Zu, page.ZuCount,
+                    Figure(8, {{x, y},
+                               {x + 1100, y + 100},
+                               {x + 900, y + 1000},
+                               {x + 100, y + 1200},
+                               {x - 200, y + 500}}),
+                    "ZU");
+                break;
+            case 4: {
+                d::KarikakoiData k;
+                k.X = {x, x + 1500};
+                k.Y = {y, y + 200};
+                Add(page, page.Kk, page.KkCount, k, "KK");
+                break;
+            }
+            case 5: {
+                d::GateData g;
+                g.X = {x, x + 1400};
+                g.Y = {y + 100, y + 100};
+                Add(page, page.Gt, page.GtCount, g, "GT");
+                break;
+            }
+            default: {
+                d::AshibaData a;
+                a.PointNum = 2;
+                a.X.redim(0, 2);
+                a.Y.redim(0, 2);
+                a.OutX.redim(0, 2);
+                a.OutY.redim(0, 2);
+                for (int k = 0; k <= 2; ++k) {
+                    a.X(k) = x + 600.0f * k;
+                    a.Y(k) = y + 600;
+                    a.OutX(k) = a.X(k);
+                    a.OutY(k) = y;
+                }
+                Add(page, page.As, page.AsCount, a, "AS");
+                break;
+            }
+        }
+    }
+    return doc;
+}
+
+}  // namespace plenova::bench
