@@ -160,7 +160,7 @@ struct Inp_Plms {
 // One steel catalogue entry.
 struct Buzai_Catalog {
     std::string Name;
-    std::string Spec;
+    std::string ShapeText;  // the shape as written, e.g. "H-400*200*8*13"
     members::Kozai_Shape Shape;
 };
 
@@ -232,7 +232,7 @@ struct ImportTables {
     // Definition lists; element k - 1 is entry k.
     std::vector<Inp_Kaikou> KabeKaikou;
     struct Gme1 {
-        std::string Name, Spec;
+        std::string Name, ShapeText;
     };
     std::vector<Gme1> Gme1List;
     struct Cme1 {

@@ -81,8 +81,8 @@ void SteelGirder(ImportTables& t, const Fields& f) {
     Mem_HariDanmen& s = NewGirder(t, f, members::KozoS);
     std::string spec = Narrowed(f[4]);
     for (const ImportTables::Gme1& alias : t.Gme1List) {
-        if (alias.Name == spec && Contains(alias.Spec, "#")) {
-            spec = alias.Spec;
+        if (alias.Name == spec && Contains(alias.ShapeText, "#")) {
+            spec = alias.ShapeText;
             break;
         }
     }

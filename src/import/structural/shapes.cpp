@@ -203,7 +203,7 @@ void Danmen_ShapeOrName(const ImportTables& t, std::string_view spec, Kozai_Shap
     std::string_view name = TrimBlanks(spec);
     for (const ImportTables::Gme1& alias : t.Gme1List) {
         if (alias.Name == name) {
-            Danmen_ShapeParse(alias.Spec, shape);
+            Danmen_ShapeParse(alias.ShapeText, shape);
             return;
         }
     }
@@ -235,7 +235,7 @@ void Danmen_ShapePair(const ImportTables& t, std::string_view spec, Kozai_Shape&
         }
     }
     if (a.empty() && b.empty()) {
-        if (const Buzai_Catalog* c = FindCatalog(t, s)) a = c->Spec;
+        if (const Buzai_Catalog* c = FindCatalog(t, s)) a = c->ShapeText;
     }
     Danmen_ShapeParse(a, shapeA);
     Danmen_ShapeParse(b, shapeB);
@@ -315,7 +315,7 @@ void AppendBrace(ImportTables& t, const std::string& name, const std::string& di
                  const std::string& thickness) {
     Buzai_Catalog& c = t.BuzaiList.emplace_back();
     c.Name = name;
-    c.Spec = "PE-" + diameter + "*" + thickness;
+    c.ShapeText = "PE-" + diameter + "*" + thickness;
     c.Shape.Katachi = members::ShapePipe;
     c.Shape.Size6 = Value(diameter);
     c.Shape.Size5 = Value(thickness);
@@ -330,7 +330,7 @@ void BuzaiList_ReadLst(ImportTables& t, platform::Ui* ui, const std::string& pat
         if (tok.size() < 2 || Listed(t, tok[0]) || !Contains(tok[1], "-")) continue;
         Buzai_Catalog& c = t.BuzaiList.emplace_back();
         c.Name = nakajima ? "#NJ-" + tok[0] : tok[0];
-        c.Spec = tok[1];
+        c.ShapeText = tok[1];
         std::vector<std::string> parts = SplitAt(tok[1], "-");
         Danmen_ShapeParse(parts[0] + "-" + parts[1], c.Shape);
     }

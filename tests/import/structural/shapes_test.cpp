@@ -188,10 +188,10 @@ TEST(Catalogues, ReadsTheSixFilesWhateverTheirLetterCase) {
                                                "BUP1", "UB1", "J1"}));
 
     // The spec is kept whole; the shape is read from its first two "-" parts.
-    EXPECT_EQ(t.BuzaiList[0].Spec, "H-400*200*8*13-SN490B");
+    EXPECT_EQ(t.BuzaiList[0].ShapeText, "H-400*200*8*13-SN490B");
     ExpectShape(t.BuzaiList[0].Shape, {0, {200, 400, 8, 13, 0, 0}}, "G400");
     ExpectShape(t.BuzaiList[1].Shape, {1, {250, 500, 9, 16, 0, 0}}, "GX1");
-    EXPECT_EQ(t.BuzaiList[6].Spec, "PE-165.2*7.1");
+    EXPECT_EQ(t.BuzaiList[6].ShapeText, "PE-165.2*7.1");
     ExpectShape(t.BuzaiList[6].Shape, {4, {0, 0, 0, 0, 7.1f, 165.2f}}, "BUP1");
     ExpectShape(t.BuzaiList[8].Shape, {4, {0, 0, 0, 0, 6.6f, 139.8f}}, "J1");
 
