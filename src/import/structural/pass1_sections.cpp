@@ -79,18 +79,18 @@ Mem_HariDanmen& NewGirder(ImportTables& t, const Fields& f, uint8_t state) {
 
 void SteelGirder(ImportTables& t, const Fields& f) {
     Mem_HariDanmen& s = NewGirder(t, f, members::KozoS);
-    std::string spec = Narrowed(f[4]);
+    std::string shapeText = Narrowed(f[4]);
     for (const ImportTables::Gme1& alias : t.Gme1List) {
-        if (alias.Name == spec && Contains(alias.ShapeText, "#")) {
-            spec = alias.ShapeText;
+        if (alias.Name == shapeText && Contains(alias.ShapeText, "#")) {
+            shapeText = alias.ShapeText;
             break;
         }
     }
-    if (Contains(spec, "2C#") || Contains(spec, "C#")) {
-        Danmen_ShapeSpec(spec, s.Kozai[0]);
+    if (Contains(shapeText, "2C#") || Contains(shapeText, "C#")) {
+        Danmen_ShapeSpec(shapeText, s.Kozai[0]);
         return;
     }
-    Danmen_ShapeOrName(t, spec, s.Kozai[0]);
+    Danmen_ShapeOrName(t, shapeText, s.Kozai[0]);
     s.Kozai[1] = s.Kozai[2] = s.Kozai[0];
     if (Given(Narrowed(f[5]))) Danmen_ShapeOrName(t, Narrowed(f[5]), s.Kozai[1]);
     if (Given(Narrowed(f[6]))) Danmen_ShapeOrName(t, Narrowed(f[6]), s.Kozai[2]);
@@ -155,9 +155,10 @@ Mem_HashiraDanmen& NewColumn(ImportTables& t, const Fields& f, uint8_t state) {
     return s;
 }
 
-void ShapePairAt(const ImportTables& t, const std::string& spec, Mem_HashiraDanmen& s, int end) {
+void ShapePairAt(const ImportTables& t, const std::string& shapeText, Mem_HashiraDanmen& s,
+                 int end) {
     int16_t flag = 0;
-    Danmen_ShapePair(t, spec, s.Kozai[end], s.Kozai2[end], flag);
+    Danmen_ShapePair(t, shapeText, s.Kozai[end], s.Kozai2[end], flag);
     s.Hoko[end] = static_cast<uint8_t>(flag);
 }
 
@@ -188,7 +189,7 @@ void ConcreteColumn(ImportTables& t, const Fields& f) {
     ConcreteSizes(f, s);
 }
 
-// The steel part of an SRC column spec: up to its first ")", else before its first "-".
+// The steel part of an SRC column shape text: up to its first ")", else before its first "-".
 std::string SteelPart(const std::string& narrowed) {
     if (auto p = narrowed.find(')'); p != std::string::npos) return narrowed.substr(0, p + 1);
     if (auto p = narrowed.find('-'); p != std::string::npos) return narrowed.substr(0, p);
@@ -295,11 +296,11 @@ void BraceSection(ImportTables& t, const std::string& code, const Fields& f) {
     Mem_BraceDanmen& s = t.BraceDanmen.append();
     s.Name = f[1];
     s.Val2 = 2;  // brace kind
-    const std::string spec = code == "BMDP" ? Trimmed(f[2]) : f[2];
-    const std::string kind = SplitAt(spec, "-")[0];
+    const std::string shapeText = code == "BMDP" ? Trimmed(f[2]) : f[2];
+    const std::string kind = SplitAt(shapeText, "-")[0];
     bool shaped = true;
     if (kind == "#JFE" || kind == "#NSE" || kind == "#OKB") {
-        if (CharCount(spec) > 5) Danmen_ShapeCatalog(t, CharsFrom(spec, 5), s.Kozai);
+        if (CharCount(shapeText) > 5) Danmen_ShapeCatalog(t, CharsFrom(shapeText, 5), s.Kozai);
     } else if (kind == "#JFE2") {
         // Field 12 lies beyond the fields BMD1, BMD2 and BMD4 are padded to.
         std::vector<std::string> parts = SplitAt(FieldAt(f, 12), "-");

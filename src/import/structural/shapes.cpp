@@ -90,9 +90,9 @@ const Buzai_Catalog* FindCatalog(const ImportTables& t, std::string_view name) {
 
 }  // namespace
 
-void Danmen_ShapeParse(std::string_view spec, Kozai_Shape& shape) {
-    if (spec.empty() || spec == "*") return;
-    std::vector<std::string> parts = SplitAt(spec, "-");
+void Danmen_ShapeParse(std::string_view shapeText, Kozai_Shape& shape) {
+    if (shapeText.empty() || shapeText == "*") return;
+    std::vector<std::string> parts = SplitAt(shapeText, "-");
     const std::string& kind = parts[0];
     float v[4] = {0, 0, 0, 0};
     if (parts.size() >= 2) {
@@ -146,28 +146,28 @@ void Danmen_ShapeParse(std::string_view spec, Kozai_Shape& shape) {
     }
 }
 
-void Danmen_ShapeSpec(std::string_view spec, Kozai_Shape& shape) {
-    if (Contains(spec, "2C#"))
+void Danmen_ShapeSpec(std::string_view shapeText, Kozai_Shape& shape) {
+    if (Contains(shapeText, "2C#"))
         shape.Katachi = members::ShapePairedChannel;
-    else if (Contains(spec, "C#"))
+    else if (Contains(shapeText, "C#"))
         shape.Katachi = members::ShapeChannel;
-    else if (Contains(spec, "2L#"))
+    else if (Contains(shapeText, "2L#"))
         shape.Katachi = members::ShapePairedAngle;
-    else if (Contains(spec, "L#"))
+    else if (Contains(shapeText, "L#"))
         shape.Katachi = kAngleWorking;
 
-    if (Contains(spec, "A-")) {
+    if (Contains(shapeText, "A-")) {
         shape.Katachi = members::ShapePipe;
         shape.Size6 = 50;
         shape.Size5 = 10;
-    } else if (Contains(spec, "R-")) {
+    } else if (Contains(shapeText, "R-")) {
         shape.Katachi = members::ShapePipe;
-        float d = Value(RemoveAll(spec, "R-"));
+        float d = Value(RemoveAll(shapeText, "R-"));
         shape.Size6 = d;
         shape.Size5 = d / 2;
     } else if (shape.Katachi == members::ShapePairedChannel ||
                shape.Katachi == members::ShapeChannel) {
-        std::string s(spec);
+        std::string s(shapeText);
         if (Contains(s, "(") && Contains(s, ")")) s = RemoveAll(RemoveAll(s, "("), ")");
         s = RemoveAll(s, shape.Katachi == members::ShapePairedChannel ? "2C#" : "C#");
         int32_t n = RoundWhole(NumberValue(s));
@@ -181,7 +181,7 @@ void Danmen_ShapeSpec(std::string_view spec, Kozai_Shape& shape) {
     } else if (shape.Katachi == members::ShapePairedAngle || shape.Katachi == kAngleWorking) {
         bool pair = shape.Katachi == members::ShapePairedAngle;
         if (!pair) shape.Katachi = members::ShapeAngle;
-        int32_t n = RoundWhole(NumberValue(RemoveAll(spec, pair ? "2L#" : "L#")));
+        int32_t n = RoundWhole(NumberValue(RemoveAll(shapeText, pair ? "2L#" : "L#")));
         for (const AngleRow& row : kAngles) {
             if (row.n != n) continue;
             shape.Size1 = row.a;
@@ -189,18 +189,18 @@ void Danmen_ShapeSpec(std::string_view spec, Kozai_Shape& shape) {
             shape.Size5 = row.t;
         }
     } else {
-        Danmen_ShapeParse(spec, shape);
+        Danmen_ShapeParse(shapeText, shape);
     }
 }
 
-void Danmen_ShapeOrName(const ImportTables& t, std::string_view spec, Kozai_Shape& shape) {
-    if (Contains(spec, "(") && Contains(spec, ")")) {
-        std::vector<std::string> parts = SplitAt(RemoveAll(RemoveAll(spec, "("), ")"), "|");
+void Danmen_ShapeOrName(const ImportTables& t, std::string_view shapeText, Kozai_Shape& shape) {
+    if (Contains(shapeText, "(") && Contains(shapeText, ")")) {
+        std::vector<std::string> parts = SplitAt(RemoveAll(RemoveAll(shapeText, "("), ")"), "|");
         if (parts.size() >= 2) shape.KozaiName = parts[1];
         Danmen_ShapeParse(TrimBlanks(parts[0]), shape);
         return;
     }
-    std::string_view name = TrimBlanks(spec);
+    std::string_view name = TrimBlanks(shapeText);
     for (const ImportTables::Gme1& alias : t.Gme1List) {
         if (alias.Name == name) {
             Danmen_ShapeParse(alias.ShapeText, shape);
@@ -214,9 +214,9 @@ void Danmen_ShapeOrName(const ImportTables& t, std::string_view spec, Kozai_Shap
     SetDefaultGirderShape(shape);
 }
 
-void Danmen_ShapePair(const ImportTables& t, std::string_view spec, Kozai_Shape& shapeA,
+void Danmen_ShapePair(const ImportTables& t, std::string_view shapeText, Kozai_Shape& shapeA,
                       Kozai_Shape& shapeB, int16_t& flag) {
-    std::string_view s = TrimBlanks(spec);
+    std::string_view s = TrimBlanks(shapeText);
     std::string a;
     std::string b;
     if (Contains(s, "(") || Contains(s, ")")) {
@@ -252,28 +252,28 @@ void Danmen_ShapeCatalog(const ImportTables& t, std::string_view name, Kozai_Sha
     shape.Size5 = 5;
 }
 
-void Danmen_BD(std::string_view spec, float& b, float& d) {
-    if (!Contains(spec, "BD-")) return;
-    std::vector<std::string> parts = SplitAt(RemoveAll(spec, "BD-"), "*");
+void Danmen_BD(std::string_view shapeText, float& b, float& d) {
+    if (!Contains(shapeText, "BD-")) return;
+    std::vector<std::string> parts = SplitAt(RemoveAll(shapeText, "BD-"), "*");
     b = Value(parts[0]);
     if (parts.size() >= 2) d = Value(parts[1]);
 }
 
-void Danmen_BDGirder(std::string_view spec, float& b, float& d) {
-    if (!Contains(spec, "BD-")) {
+void Danmen_BDGirder(std::string_view shapeText, float& b, float& d) {
+    if (!Contains(shapeText, "BD-")) {
         b = 30;
         d = 60;
         return;
     }
-    std::vector<std::string> parts = SplitAt(RemoveAll(spec, "BD-"), "*");
+    std::vector<std::string> parts = SplitAt(RemoveAll(shapeText, "BD-"), "*");
     b = Value(parts[0]);
     d = parts.size() >= 2 ? Value(parts[1]) : 0.0f;
 }
 
-void Danmen_BDColumn(std::string_view spec, float& b, float& d, int16_t& form) {
-    form = Contains(spec, "BD-") ? 1 : 2;
-    if (!Contains(spec, "BD-") && !Contains(spec, "RD-")) return;
-    std::vector<std::string> parts = SplitAt(RemoveAll(RemoveAll(spec, "BD-"), "RD-"), "*");
+void Danmen_BDColumn(std::string_view shapeText, float& b, float& d, int16_t& form) {
+    form = Contains(shapeText, "BD-") ? 1 : 2;
+    if (!Contains(shapeText, "BD-") && !Contains(shapeText, "RD-")) return;
+    std::vector<std::string> parts = SplitAt(RemoveAll(RemoveAll(shapeText, "BD-"), "RD-"), "*");
     b = Value(parts[0]);
     d = parts.size() >= 2 ? Value(parts[1]) : 0.0f;
 }

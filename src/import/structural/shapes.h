@@ -12,19 +12,20 @@
 
 namespace plenova::import::structural {
 
-// The basic grammar: kind "-" a*b*c*d. An empty spec or "*" leaves the shape as it is.
-void Danmen_ShapeParse(std::string_view spec, members::Kozai_Shape& shape);
+// The basic grammar: kind "-" a*b*c*d. An empty text or "*" leaves the shape as it is.
+void Danmen_ShapeParse(std::string_view shapeText, members::Kozai_Shape& shape);
 
 // The basic grammar plus pipes "A-", solid bars "R-d", channels "C#n", "2C#n" and angles
 // "L#n", "2L#n" from the standard tables.
-void Danmen_ShapeSpec(std::string_view spec, members::Kozai_Shape& shape);
+void Danmen_ShapeSpec(std::string_view shapeText, members::Kozai_Shape& shape);
 
-// Girder shapes: "(spec|material)", a GME1 alias, a catalogue name, else H-300*150*6.5*9.
-void Danmen_ShapeOrName(const ImportTables& t, std::string_view spec, members::Kozai_Shape& shape);
+// Girder shapes: "(shape|material)", a GME1 alias, a catalogue name, else H-300*150*6.5*9.
+void Danmen_ShapeOrName(const ImportTables& t, std::string_view shapeText,
+                        members::Kozai_Shape& shape);
 
 // Column shapes: "(a|b)", a CME1 alias or a catalogue name. `flag`: 1 shape A only, 2 shape B
 // only (also when nothing was found), 3 both.
-void Danmen_ShapePair(const ImportTables& t, std::string_view spec, members::Kozai_Shape& a,
+void Danmen_ShapePair(const ImportTables& t, std::string_view shapeText, members::Kozai_Shape& a,
                       members::Kozai_Shape& b, int16_t& flag);
 
 // Brace products: a catalogue entry, else a pipe of 10 × 5.
@@ -33,9 +34,9 @@ void Danmen_ShapeCatalog(const ImportTables& t, std::string_view name, members::
 // Concrete sizes (cm). Danmen_BD sets B and D only from "BD-b*d"; Danmen_BDGirder gives 30 × 60
 // for a text without "BD-"; Danmen_BDColumn also reads "RD-d" and gives the form (1 "BD-"
 // rectangle, 2 other).
-void Danmen_BD(std::string_view spec, float& b, float& d);
-void Danmen_BDGirder(std::string_view spec, float& b, float& d);
-void Danmen_BDColumn(std::string_view spec, float& b, float& d, int16_t& form);
+void Danmen_BD(std::string_view shapeText, float& b, float& d);
+void Danmen_BDGirder(std::string_view shapeText, float& b, float& d);
+void Danmen_BDColumn(std::string_view shapeText, float& b, float& d, int16_t& form);
 
 // The catalogue files of a catalogue folder, in reading order.
 inline constexpr const char* kCatalogueGirders = "GME1.LST";
@@ -50,7 +51,7 @@ inline constexpr const char* kCatalogueJfe = "JFEBrace.Lst";
 // "File Open Error (" box (when `ui` is given) and is skipped.
 void BuzaiList_Read(ImportTables& t, platform::Ui* ui, const std::string& listDir);
 
-// One file each. Shape lists: name and spec per line; nakajima names get the prefix "#NJ-".
+// One file each. Shape lists: name and shape per line; nakajima names get the prefix "#NJ-".
 void BuzaiList_ReadLst(ImportTables& t, platform::Ui* ui, const std::string& path, bool nakajima);
 // Brace lists: lines of 12 tokens, tokens 11 and 12 the pipe diameter and thickness.
 void BraceList_ReadLst(ImportTables& t, platform::Ui* ui, const std::string& path);

@@ -197,9 +197,9 @@ float CrawlerCrane_JibMiddleEnd(float J) {
 void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
                          const document::Catalogues& catalogues, const MachineScene& scene,
                          int32_t machineIndex) {
-    const KCraneSpec* spec = plan::KCrane_Model(m, catalogues);
-    if (spec == nullptr) return;
-    const CrawlerFamily family = CrawlerCrane_Family(spec->KisyuName);
+    const KCraneSpec* model = plan::KCrane_Model(m, catalogues);
+    if (model == nullptr) return;
+    const CrawlerFamily family = CrawlerCrane_Family(model->KisyuName);
     const bool liebherr = family == CrawlerFamily::Liebherr;
 
     sink.material(m.PaintCr, 1.0f);
@@ -216,16 +216,16 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     sink.pushMatrix();
     sink.translate({cx, cy, base});
     sink.rotate(crawlerDir, {0, 0, 1});
-    const float w = spec->CrawlerWidth, r = spec->CrawlerHeight, off = spec->CrawlerOffset;
+    const float w = model->CrawlerWidth, r = model->CrawlerHeight, off = model->CrawlerOffset;
     if (w > 0) {
-        const float x0 = -spec->CrawlerLength / 2 + r, x1 = spec->CrawlerLength / 2 - r;
+        const float x0 = -model->CrawlerLength / 2 + r, x1 = model->CrawlerLength / 2 - r;
         Track(sink, x0, x1, r, -off - w / 2, -off + w / 2);
         Track(sink, x0, x1, r, off - w / 2, off + w / 2);
     }
-    if (spec->FrameX >= 0) {
+    if (model->FrameX >= 0) {
         const float ya = w / 2 - off, yb = off - w / 2, zl = r - 250, zh = r + 250;
         sink.begin(MeshPrimitive::Quads);
-        for (float xc : {-spec->FrameX, spec->FrameX}) {
+        for (float xc : {-model->FrameX, model->FrameX}) {
             const float xa = xc - 250, xb = xc + 250;
             sink.normal({-1, 0, 0});
             for (Vec3 v : {Vec3{xa, ya, zl}, Vec3{xa, ya, zh}, Vec3{xa, yb, zh}, Vec3{xa, yb, zl}})
@@ -239,19 +239,19 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
         }
         sink.end();
     }
-    for (int32_t i = 1; i <= spec->LowerNum && spec->Lower.contains(i); ++i)
-        GL_CranePart(sink, spec->Lower(i));
+    for (int32_t i = 1; i <= model->LowerNum && model->Lower.contains(i); ++i)
+        GL_CranePart(sink, model->Lower(i));
     sink.popMatrix();
 
     // Upper body.
     sink.pushMatrix();
     sink.translate({cx, cy, base});
     sink.rotate(slewDir, {0, 0, 1});
-    GL_CranePart(sink, spec->Body);
-    for (int32_t i = 1; i <= spec->UpperNum && spec->Upper.contains(i); ++i)
-        GL_CranePart(sink, spec->Upper(i));
-    for (int32_t i = 1; i <= spec->KcExtraNum && spec->KcExtra.contains(i); ++i) {
-        const document::KcExtraData& p = spec->KcExtra(i);
+    GL_CranePart(sink, model->Body);
+    for (int32_t i = 1; i <= model->UpperNum && model->Upper.contains(i); ++i)
+        GL_CranePart(sink, model->Upper(i));
+    for (int32_t i = 1; i <= model->KcExtraNum && model->KcExtra.contains(i); ++i) {
+        const document::KcExtraData& p = model->KcExtra(i);
         CappedBar(sink, p.Size, p.X[0], p.Y[0], p.Z[0], p.X[1], p.Y[1], p.Z[1]);
     }
     sink.popMatrix();
@@ -262,7 +262,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     sink.rotate(slewDir, {0, 0, 1});
     const float BL = static_cast<float>(m.BoomLength);
     const float J = static_cast<float>(m.JibuLength);
-    const float bx = spec->BoomFootX, bz = spec->BoomFootZ;
+    const float bx = model->BoomFootX, bz = model->BoomFootZ;
     const float Tx = bx + BL * CosDeg(a), Tz = bz + BL * SinDeg(a);
     float Px, Pz, Hx, Hz;
     if (m.JibuLength < 1) {
@@ -308,12 +308,12 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
         Hx += 1000;
         Hz -= 800;
     }
-    const float gy0 = std::fabs(spec->KcSize3), gy1 = std::fabs(spec->KcSize4);
+    const float gy0 = std::fabs(model->KcSize3), gy1 = std::fabs(model->KcSize4);
     for (float sgn : {-1.0f, 1.0f}) {
-        Line(sink, spec->KcSize1, sgn * gy0, spec->KcSize5, Px, sgn * 400, Pz);
+        Line(sink, model->KcSize1, sgn * gy0, model->KcSize5, Px, sgn * 400, Pz);
         if (family != CrawlerFamily::OJ13)
-            CappedBar(sink, 25, spec->KcSize1, sgn * gy0, spec->KcSize5, Px, sgn * 400, Pz);
-        Line(sink, spec->KcSize2, sgn * gy1, spec->KcSize6, Tx, sgn * 200, Tz);
+            CappedBar(sink, 25, model->KcSize1, sgn * gy0, model->KcSize5, Px, sgn * 400, Pz);
+        Line(sink, model->KcSize2, sgn * gy1, model->KcSize6, Tx, sgn * 200, Tz);
     }
     const float zb = Hz - 500 - hook;
     for (float y : {-200.0f, 200.0f}) Line(sink, Hx, y, Hz, Hx, y, zb);

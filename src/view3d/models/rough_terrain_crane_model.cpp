@@ -102,32 +102,32 @@ void OutriggerBeam(MeshSink& s, const Outrigger& o, float hw, float depth) {
 
 }  // namespace
 
-float RoughCrane_ClampExtension(const RCraneSpec& spec, int32_t boomLength, float extension) {
-    const float lower = spec.BoomBaseLength + 1000 - static_cast<float>(boomLength);
+float RoughCrane_ClampExtension(const RCraneSpec& model, int32_t boomLength, float extension) {
+    const float lower = model.BoomBaseLength + 1000 - static_cast<float>(boomLength);
     float d = std::min(extension, 0.0f);
     return std::max(d, lower);
 }
 
-float RoughCrane_BoomLength(const RCraneSpec& spec, int32_t boomLength, float extension) {
+float RoughCrane_BoomLength(const RCraneSpec& model, int32_t boomLength, float extension) {
     const float L = static_cast<float>(boomLength) + extension;
-    return L > spec.BoomMaxLength ? spec.BoomMaxLength : L;
+    return L > model.BoomMaxLength ? model.BoomMaxLength : L;
 }
 
-Outrigger RoughCrane_Outrigger(const RCraneSpec& spec, int i, float out) {
+Outrigger RoughCrane_Outrigger(const RCraneSpec& model, int i, float out) {
     Outrigger o;
-    o.X = spec.OutPosX.at(i);
-    o.Y0 = spec.OutPosY.at(i);
+    o.X = model.OutPosX.at(i);
+    o.Y0 = model.OutPosY.at(i);
     const float s = o.Y0 > 0 ? 1.0f : o.Y0 < 0 ? -1.0f : 0.0f;
-    o.Y1 = o.Y0 - s * (spec.CarWidth + out) / 2;
-    o.JackY = o.Y1 + s * spec.OutWidth / 2;
+    o.Y1 = o.Y0 - s * (model.CarWidth + out) / 2;
+    o.JackY = o.Y1 + s * model.OutWidth / 2;
     return o;
 }
 
 void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
                        const document::Catalogues& catalogues, const MachineScene& scene,
                        int32_t machineIndex) {
-    const RCraneSpec* spec = plan::RCrane_Model(m, catalogues);
-    if (spec == nullptr) return;
+    const RCraneSpec* model = plan::RCrane_Model(m, catalogues);
+    if (model == nullptr) return;
 
     sink.material(m.PaintCr, 1.0f);
     const MachinePose pose = Machine_ScenePose(scene, machineIndex);
@@ -137,7 +137,7 @@ void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
     const float slewDir = GL_SegAngleDeg(m.X1, m.Y1, m.X3, m.Y3) + pose.UpperAngle;
     const float a = m.BoomAngle + pose.BoomAngle;
     const float d =
-        pose.Active ? RoughCrane_ClampExtension(*spec, m.BoomLength, pose.BoomExtend) : 0.0f;
+        pose.Active ? RoughCrane_ClampExtension(*model, m.BoomLength, pose.BoomExtend) : 0.0f;
     const float hook = pose.WireLength;
 
     sink.shadeModel(platform::ShadeModel::Smooth);
@@ -145,33 +145,33 @@ void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
     sink.translate({cx, cy, base});
     sink.rotate(carrierDir, {0, 0, 1});
     sink.material(kMachineBlack, 1.0f);
-    for (int32_t i = 1; i <= spec->AxleNum && spec->Axle.contains(i); ++i) {
-        const document::RcAxleData& ax = spec->Axle(i);
+    for (int32_t i = 1; i <= model->AxleNum && model->Axle.contains(i); ++i) {
+        const document::RcAxleData& ax = model->Axle(i);
         for (float side : {-1.0f, 1.0f})
             Tyre(sink, ax.AxleX, std::fabs(ax.TreadY), ax.TyreWidth, ax.TyreHalfLength, side);
     }
     sink.material(m.PaintCr, 1.0f);
-    for (int32_t i = 1; i <= spec->LowerNum && spec->Lower.contains(i); ++i)
-        GL_CranePart(sink, spec->Lower(i));
+    for (int32_t i = 1; i <= model->LowerNum && model->Lower.contains(i); ++i)
+        GL_CranePart(sink, model->Lower(i));
     for (int i = 0; i < 4; ++i)
-        OutriggerBeam(sink, RoughCrane_Outrigger(*spec, i, m.Out), spec->OutWidth / 2,
-                      spec->OutDepth);
+        OutriggerBeam(sink, RoughCrane_Outrigger(*model, i, m.Out), model->OutWidth / 2,
+                      model->OutDepth);
     sink.popMatrix();
 
     sink.pushMatrix();
     sink.translate({cx, cy, base});
     sink.rotate(slewDir, {0, 0, 1});
-    GL_CranePart(sink, spec->Body);
-    for (int32_t i = 1; i <= spec->UpperNum && spec->Upper.contains(i); ++i)
-        GL_CranePart(sink, spec->Upper(i));
+    GL_CranePart(sink, model->Body);
+    for (int32_t i = 1; i <= model->UpperNum && model->Upper.contains(i); ++i)
+        GL_CranePart(sink, model->Upper(i));
     sink.popMatrix();
 
     sink.pushMatrix();
     sink.translate({cx, cy, base});
     sink.rotate(slewDir, {0, 0, 1});
-    const float L = RoughCrane_BoomLength(*spec, m.BoomLength, d);
-    const float bx = spec->BoomFootX, bz = spec->BoomFootZ, baseL = spec->BoomBaseLength;
-    const float b = spec->BoomWidth / 2, h = spec->RcSize2;
+    const float L = RoughCrane_BoomLength(*model, m.BoomLength, d);
+    const float bx = model->BoomFootX, bz = model->BoomFootZ, baseL = model->BoomBaseLength;
+    const float b = model->BoomWidth / 2, h = model->RcSize2;
     CappedBar(sink, 70, 0, -800, 1500, bx + baseL * CosDeg(a), 0, bz + baseL * SinDeg(a) - h);
     sink.pushMatrix();
     sink.translate({bx, 0, bz});

@@ -19,10 +19,10 @@ namespace plenova::view3d::models {
 
 // A scene's boom extension clamped into BoomBaseLength + 1000 − BoomLength … 0 (first to at most
 // 0, then to at least the lower bound).
-float RoughCrane_ClampExtension(const document::RCraneSpec& spec, int32_t boomLength,
+float RoughCrane_ClampExtension(const document::RCraneSpec& model, int32_t boomLength,
                                 float extension);
 // The boom length drawn: BoomLength + extension, at most BoomMaxLength.
-float RoughCrane_BoomLength(const document::RCraneSpec& spec, int32_t boomLength, float extension);
+float RoughCrane_BoomLength(const document::RCraneSpec& model, int32_t boomLength, float extension);
 
 // One outrigger: the beam from its housed end y0 to its outer end y1 and the jack's centre.
 struct Outrigger {
@@ -31,7 +31,7 @@ struct Outrigger {
     float Y1 = 0;
     float JackY = 0;
 };
-Outrigger RoughCrane_Outrigger(const document::RCraneSpec& spec, int i, float out);
+Outrigger RoughCrane_Outrigger(const document::RCraneSpec& model, int i, float out);
 
 // Builds rough-terrain crane `m` (its index in the page's machine list is `machineIndex`).
 void GL_DrawRoughCrane(platform::MeshSink& sink, const document::MachineData& m,

@@ -33,14 +33,14 @@ std::array<std::array<Corner, 2>, 4> MastFaces(float c) {
         {{{{-c, -c}, {c, -c}}}, {{{-c, c}, {c, c}}}, {{{-c, -c}, {-c, c}}}, {{{c, -c}, {c, c}}}}};
 }
 
-void Mast(MeshSink& s, const TCraneSpec& spec, float height, float totalHeight) {
-    const float W = spec.TcSize11;
-    if (spec.TcFlg != 0) {
+void Mast(MeshSink& s, const TCraneSpec& model, float height, float totalHeight) {
+    const float W = model.TcSize11;
+    if (model.TcFlg != 0) {
         Bar(s, W / 2, 0, 0, 0, 0, 0, totalHeight);
         return;
     }
     const float c = W / 2 - 100;
-    GL_Beam(s, false, W, W, 0, 0, 0, 0, 0, spec.TcSize13);
+    GL_Beam(s, false, W, W, 0, 0, 0, 0, 0, model.TcSize13);
     for (float x : {-c, c})
         for (float y : {-c, c}) GL_Beam(s, false, 200, 200, x, y, 0, x, y, height);
     const int32_t n = TowerCrane_MastSections(height);
@@ -87,14 +87,14 @@ void CrossArm(MeshSink& s, float a, float h) {
     s.end();
 }
 
-void Platform(MeshSink& s, const TCraneSpec& spec) {
-    const float depth = spec.TcSize4;
-    const int32_t quads = spec.Base.QuadNum;
+void Platform(MeshSink& s, const TCraneSpec& model) {
+    const float depth = model.TcSize4;
+    const int32_t quads = model.Base.QuadNum;
     for (int32_t k = 1; k <= quads; ++k) {
         std::array<float, 4> x{}, y{};
         for (int32_t j = 0; j < 4; ++j) {
-            x[j] = At(spec.Base.X, 4 * k - 3 + j);
-            y[j] = At(spec.Base.Y, 4 * k - 3 + j);
+            x[j] = At(model.Base.X, 4 * k - 3 + j);
+            y[j] = At(model.Base.Y, 4 * k - 3 + j);
         }
         GL_PolygonCCW(x, y, 4);
         s.begin(MeshPrimitive::Polygon);
@@ -120,11 +120,11 @@ void Platform(MeshSink& s, const TCraneSpec& spec) {
     }
 }
 
-void House(MeshSink& s, const TCraneSpec& spec) {
-    const float a = spec.BodyLength / 2, b = spec.BodyWidth / 2, h = spec.BodyHeight;
+void House(MeshSink& s, const TCraneSpec& model) {
+    const float a = model.BodyLength / 2, b = model.BodyWidth / 2, h = model.BodyHeight;
     if (!(a > 0) || !(b > 0) || !(h > 0)) return;
-    const float d = std::fabs(spec.BodyLength - spec.BodyTop);
-    const float x0 = spec.BodyX, y0 = spec.BodyY;
+    const float d = std::fabs(model.BodyLength - model.BodyTop);
+    const float x0 = model.BodyX, y0 = model.BodyY;
     const float xb = x0 - a, xf = x0 + a, xt = x0 + a + d;
     const float yl = y0 - b, yr = y0 + b;
     s.begin(MeshPrimitive::Quads);
@@ -193,9 +193,9 @@ class JibBuilder {
     bool red_ = true;
 };
 
-void Jib(MeshSink& s, const TCraneSpec& spec, const TowerJib& jib) {
+void Jib(MeshSink& s, const TCraneSpec& model, const TowerJib& jib) {
     const float L = jib.Length, r = jib.Root, t = jib.Tip;
-    const float hw = spec.JibuWidth / 2, hh = spec.TcSize1 / 2;
+    const float hw = model.JibuWidth / 2, hh = model.TcSize1 / 2;
     JibBuilder b(s, hw, L);
     int32_t diagonal = 0;
     float hp = 0;
@@ -249,12 +249,12 @@ TowerHeights TowerCrane_Heights(const MachineData& m) {
     return h;
 }
 
-TowerJib TowerCrane_Jib(const TCraneSpec& spec, int32_t boomLength) {
+TowerJib TowerCrane_Jib(const TCraneSpec& model, int32_t boomLength) {
     TowerJib j;
     j.Length = std::max<float>(static_cast<float>(boomLength), 5000.0f);
-    j.Horizontal = spec.KisyuName.find("OTH") != std::string::npos;
-    j.Root = std::max(spec.TcSize3, 2000.0f);
-    j.Tip = std::max(spec.TcSize2, 2000.0f);
+    j.Horizontal = model.KisyuName.find("OTH") != std::string::npos;
+    j.Root = std::max(model.TcSize3, 2000.0f);
+    j.Tip = std::max(model.TcSize2, 2000.0f);
     if (j.Root + j.Tip > j.Length) j.Root = j.Tip = j.Length / 3;
     j.RootPanels = FloorCount(j.Root / 1000);
     // Int((e − r − 1)/1000) + 1 panels: none when the middle is empty.
@@ -270,8 +270,8 @@ int32_t TowerCrane_MastSections(float mastHeight) {
 
 void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Catalogues& catalogues,
                        const MachineScene& scene, int32_t machineIndex) {
-    const TCraneSpec* spec = plan::TCrane_Model(m, catalogues);
-    if (spec == nullptr) return;
+    const TCraneSpec* model = plan::TCrane_Model(m, catalogues);
+    if (model == nullptr) return;
 
     float slew = GL_SegAngleDeg(m.X1, m.Y1, m.X3, m.Y3);
     float luff = m.BoomAngle;
@@ -288,20 +288,20 @@ void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Cat
     const float hook = pose.WireLength;
 
     // Mast, blocks and base cross in the mast frame.
-    const float mastHeight = top - bottom - spec->TcSize4;
+    const float mastHeight = top - bottom - model->TcSize4;
     sink.pushMatrix();
     sink.translate({cx, cy, bottom});
     sink.material(kMachineGrey, 1.0f);
-    Mast(sink, *spec, mastHeight, top - bottom);
+    Mast(sink, *model, mastHeight, top - bottom);
     sink.material(kMachineMaroon, 1.0f);
-    MastBlock(sink, mastHeight, spec->TcSize5, spec->TcSize6, spec->TcSize7);
-    MastBlock(sink, mastHeight, spec->TcSize8, spec->TcSize9, spec->TcSize10);
+    MastBlock(sink, mastHeight, model->TcSize5, model->TcSize6, model->TcSize7);
+    MastBlock(sink, mastHeight, model->TcSize8, model->TcSize9, model->TcSize10);
     if (m.TcDai < 1) {
         sink.material(kMachineGrey, 1.0f);
         for (float turn : {45.0f, -45.0f}) {
             sink.pushMatrix();
             sink.rotate(turn, {0, 0, 1});
-            CrossArm(sink, spec->TcSize12 / 2, spec->TcSize13);
+            CrossArm(sink, model->TcSize12 / 2, model->TcSize13);
             sink.popMatrix();
         }
     }
@@ -312,33 +312,33 @@ void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Cat
     sink.translate({cx, cy, top});
     sink.rotate(slew, {0, 0, 1});
     sink.material(kMachineMaroon, 1.0f);
-    Platform(sink, *spec);
+    Platform(sink, *model);
     sink.material(kMachineGrey, 1.0f);
-    House(sink, *spec);
+    House(sink, *model);
 
-    const TowerJib jib = TowerCrane_Jib(*spec, m.BoomLength);
+    const TowerJib jib = TowerCrane_Jib(*model, m.BoomLength);
     const float jibAngle = jib.Horizontal ? 0.0f : luff;
     sink.pushMatrix();
-    if (spec->JibuX != 0) sink.translate({spec->JibuX, 0, 0});
+    if (model->JibuX != 0) sink.translate({model->JibuX, 0, 0});
     if (!jib.Horizontal) sink.rotate(-luff, {0, 1, 0});
-    Jib(sink, *spec, jib);
+    Jib(sink, *model, jib);
     sink.popMatrix();
 
     sink.material(kMachineRed, 1.0f);
-    for (int32_t i = 1; i <= spec->PipeNum; ++i) {
-        if (!spec->Pipe.contains(i)) break;
-        const document::TcPipeData& p = spec->Pipe(i);
+    for (int32_t i = 1; i <= model->PipeNum; ++i) {
+        if (!model->Pipe.contains(i)) break;
+        const document::TcPipeData& p = model->Pipe(i);
         CappedBar(sink, p.Size, p.X1, p.Y1, p.Z1, p.X2, p.Y2, p.Z2);
     }
 
-    const float hw = spec->JibuWidth / 2, hh = spec->TcSize1 / 2;
+    const float hw = model->JibuWidth / 2, hh = model->TcSize1 / 2;
     const float tipX =
-        jib.Horizontal ? jib.Length + spec->JibuX : jib.Length * CosDeg(jibAngle) + spec->JibuX;
+        jib.Horizontal ? jib.Length + model->JibuX : jib.Length * CosDeg(jibAngle) + model->JibuX;
     const float tipZ = jib.Horizontal ? hh : jib.Length * SinDeg(jibAngle);
     sink.material(kMachineGrey, 1.0f);
-    for (int32_t i = 1; i <= spec->WireNum; ++i) {
-        if (!spec->Wire.contains(i)) break;
-        const document::TcWireData& w = spec->Wire(i);
+    for (int32_t i = 1; i <= model->WireNum; ++i) {
+        if (!model->Wire.contains(i)) break;
+        const document::TcWireData& w = model->Wire(i);
         if (std::fabs(w.X2 - w.X1) <= 10 && std::fabs(w.Y2 - w.Y1) <= 10 &&
             std::fabs(w.Z2 - w.Z1) <= 10)
             Line(sink, w.X1, w.Y1, w.Z1, tipX, w.Y1 > 0 ? hw : -hw, tipZ);

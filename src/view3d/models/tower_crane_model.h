@@ -37,7 +37,7 @@ struct TowerJib {
     int32_t TipPanels = 0;
     bool Horizontal = false;  // a model whose name contains "OTH"
 };
-TowerJib TowerCrane_Jib(const document::TCraneSpec& spec, int32_t boomLength);
+TowerJib TowerCrane_Jib(const document::TCraneSpec& model, int32_t boomLength);
 
 // Mast sections of a lattice mast H high: Int(H / 1000), 0 below 1000 (no ties or diagonals).
 int32_t TowerCrane_MastSections(float mastHeight);

@@ -50,21 +50,21 @@ struct BraceSpec {
 
 // A 600 x 300 cm bay in the XZ plane, story 1 at 0 and story 2 at 300; a pipe brace section,
 // whose bars keep their end points.
-Build& BraceBay(Build& b, const BraceSpec& spec) {
+Build& BraceBay(Build& b, const BraceSpec& layout) {
     Mem_BraceDanmen& sec = TableAppend(b.t.MemBraceSecs);
-    sec.Pattern = spec.pattern;
-    sec.BraceNum = spec.braceNum;
-    sec.BraceFlg = spec.braceFlg;
-    sec.Val1 = spec.val1;
+    sec.Pattern = layout.pattern;
+    sec.BraceNum = layout.braceNum;
+    sec.BraceFlg = layout.braceFlg;
+    sec.Val1 = layout.val1;
     sec.Val2 = 2;
     sec.Kozai.Katachi = ShapePipe;
     sec.Kozai.Size6 = 100;
     Mem_Buzai& m = AddMember(b.t, KindBrace, "BR", 1, 1, 2,
                              {{0, 0, 0}, {0, 0, 300}, {600, 0, 0}, {600, 0, 300}});
-    if (spec.panel) {
+    if (layout.panel) {
         Mem_BraceZai& rec = TableAppend(b.t.MemBraceBars);
-        rec.Text1 = spec.panel;
-        rec.ZaiFlg = spec.zaiFlg;
+        rec.Text1 = layout.panel;
+        rec.ZaiFlg = layout.zaiFlg;
         m.BraceZaiNo = 1;
     }
     return b;
@@ -72,7 +72,7 @@ Build& BraceBay(Build& b, const BraceSpec& spec) {
 
 TEST(BracePatterns, BarsOfEachPattern) {
     struct Case {
-        BraceSpec spec;
+        BraceSpec layout;
         std::vector<Bar> bars;  // diagonals only (frame members counted apart)
         int frameMembers;
     };
@@ -125,7 +125,7 @@ TEST(BracePatterns, BarsOfEachPattern) {
     };
     for (const auto& c : cases) {
         Build b;
-        BraceBay(b, c.spec);
+        BraceBay(b, c.layout);
         b.run();
         std::vector<Bar> bars = LineBars(b.page());
         // frame members: two upright boxes then two horizontal lines, after the diagonals
@@ -133,12 +133,12 @@ TEST(BracePatterns, BarsOfEachPattern) {
         for (int i = 1; i <= b.page().ZuCount; ++i)
             boxes += b.page().Zu(i).Syu == ZukeiData::SyuBox ? 1 : 0;
         const int horizontal = c.frameMembers / 2;
-        ASSERT_EQ(boxes, c.frameMembers - horizontal) << c.spec.pattern;
+        ASSERT_EQ(boxes, c.frameMembers - horizontal) << c.layout.pattern;
         ASSERT_GE(bars.size(), std::size_t(horizontal));
         bars.resize(bars.size() - horizontal);
-        const std::string what = std::string(c.spec.pattern) + " " +
-                                 std::to_string(c.spec.braceNum) + " " +
-                                 (c.spec.panel ? c.spec.panel : "-");
+        const std::string what = std::string(c.layout.pattern) + " " +
+                                 std::to_string(c.layout.braceNum) + " " +
+                                 (c.layout.panel ? c.layout.panel : "-");
         ExpectBars(bars, c.bars, what.c_str());
         EXPECT_EQ(b.page().ObjCount, b.page().ZuCount);
     }

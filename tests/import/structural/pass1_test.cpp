@@ -285,7 +285,7 @@ TEST(Sections, GirdersOfEveryKind) {
     const auto& src = g.rows[6];
     EXPECT_EQ(src.Kozo, 3);
     EXPECT_EQ(src.B[1], 50);
-    EXPECT_EQ(src.Kozai[1].Size2, 300);  // the part before "|" has no ")": no bracketed spec
+    EXPECT_EQ(src.Kozai[1].Size2, 300);  // the part before "|" has no ")": no bracketed shape
     const auto& cg1 = g.rows[7];
     EXPECT_EQ(cg1.Name, "片持_CG1");
     EXPECT_EQ(cg1.cantileverLength(), 150);
@@ -293,7 +293,7 @@ TEST(Sections, GirdersOfEveryKind) {
     EXPECT_EQ(cg1.KaiNo, 0);
     const auto& cg2 = g.rows[8];
     EXPECT_EQ(cg2.Kozo, 2);
-    EXPECT_EQ(cg2.Kozai[1].Size2, 300);  // a plain spec is no name: the default shape
+    EXPECT_EQ(cg2.Kozai[1].Size2, 300);  // a plain shape is no name: the default shape
     EXPECT_EQ(cg2.Val1, 20);
     EXPECT_EQ(cg2.Val2, 30);
 }
@@ -407,7 +407,7 @@ TEST(Sections, BracesAndBraceFrames) {
     EXPECT_FLOAT_EQ(b[7].Kozai.Size6, 114.3f);
     EXPECT_FLOAT_EQ(b[7].Kozai.Size5, 6);
     EXPECT_EQ(b[7].Pattern, "N");
-    EXPECT_EQ(b[8].Pattern, "");  // a plain spec on BMDP sets neither shape nor pattern
+    EXPECT_EQ(b[8].Pattern, "");  // a plain shape on BMDP sets neither shape nor pattern
     EXPECT_EQ(b[8].Kozai.Size2, 0);
     EXPECT_EQ(b[9].Pattern, "N");
     EXPECT_EQ(b[10].Pattern, "X");

@@ -21,14 +21,15 @@ ShapeValues Of(const Kozai_Shape& s) {
     return {s.Katachi, {s.Size1, s.Size2, s.Size3, s.Size4, s.Size5, s.Size6}};
 }
 
-void ExpectShape(const Kozai_Shape& s, const ShapeValues& e, const std::string& spec) {
+void ExpectShape(const Kozai_Shape& s, const ShapeValues& e, const std::string& shapeText) {
     ShapeValues v = Of(s);
-    EXPECT_EQ(v.katachi, e.katachi) << spec;
-    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(v.size[i], e.size[i]) << spec << " Size" << i + 1;
+    EXPECT_EQ(v.katachi, e.katachi) << shapeText;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(v.size[i], e.size[i]) << shapeText << " Size" << i + 1;
 }
 
 struct SpecCase {
-    const char* spec;
+    const char* shapeText;
     ShapeValues expected;
 };
 
@@ -36,8 +37,8 @@ class ShapeGrammar : public ::testing::TestWithParam<SpecCase> {};
 
 TEST_P(ShapeGrammar, ParsesBySpecRules) {
     Kozai_Shape s;
-    Danmen_ShapeSpec(GetParam().spec, s);
-    ExpectShape(s, GetParam().expected, GetParam().spec);
+    Danmen_ShapeSpec(GetParam().shapeText, s);
+    ExpectShape(s, GetParam().expected, GetParam().shapeText);
 }
 
 // Size order: width, depth, web, flange, plate or wall, diameter.
@@ -70,8 +71,8 @@ TEST(Shapes, EmptyOrStarSpecLeavesShape) {
     Kozai_Shape s;
     s.Katachi = 4;
     s.Size6 = 7;
-    for (const char* spec : {"", "*"}) {
-        Danmen_ShapeParse(spec, s);
+    for (const char* shapeText : {"", "*"}) {
+        Danmen_ShapeParse(shapeText, s);
         EXPECT_EQ(s.Katachi, 4);
         EXPECT_EQ(s.Size6, 7);
     }
@@ -102,7 +103,7 @@ TEST(Shapes, GirderShapeOrName) {
 }
 
 struct PairCase {
-    const char* spec;
+    const char* shapeText;
     int16_t flag;
     int16_t katachiA;
     float depthA;
@@ -119,7 +120,7 @@ TEST_P(ColumnShapes, Pair) {
     const PairCase& c = GetParam();
     Kozai_Shape a, b;
     int16_t flag = 0;
-    Danmen_ShapePair(t, c.spec, a, b, flag);
+    Danmen_ShapePair(t, c.shapeText, a, b, flag);
     EXPECT_EQ(flag, c.flag);
     EXPECT_EQ(a.Katachi, c.katachiA);
     EXPECT_FLOAT_EQ(a.Size2, c.depthA);
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"NOWHERE", 2, 0, 0, 0, 0}));
 
 struct ConcreteCase {
-    const char* spec;
+    const char* shapeText;
     float b, d;    // Danmen_BDGirder
     float cb, cd;  // Danmen_BDColumn
     int16_t form;
@@ -147,12 +148,12 @@ class ConcreteSizes : public ::testing::TestWithParam<ConcreteCase> {};
 TEST_P(ConcreteSizes, GirderAndColumn) {
     const ConcreteCase& c = GetParam();
     float b = -1, d = -1;
-    Danmen_BDGirder(c.spec, b, d);
+    Danmen_BDGirder(c.shapeText, b, d);
     EXPECT_FLOAT_EQ(b, c.b);
     EXPECT_FLOAT_EQ(d, c.d);
     float cb = -1, cd = -1;
     int16_t form = 0;
-    Danmen_BDColumn(c.spec, cb, cd, form);
+    Danmen_BDColumn(c.shapeText, cb, cd, form);
     EXPECT_FLOAT_EQ(cb, c.cb);
     EXPECT_FLOAT_EQ(cd, c.cd);
     EXPECT_EQ(form, c.form);
@@ -187,7 +188,7 @@ TEST(Catalogues, ReadsTheSixFilesWhateverTheirLetterCase) {
     EXPECT_EQ(names, (std::vector<std::string>{"G400", "GX1", "K1", "C500", "#NJ-K2", "#NJ-K2",
                                                "BUP1", "UB1", "J1"}));
 
-    // The spec is kept whole; the shape is read from its first two "-" parts.
+    // The shape text is kept whole; the shape is read from its first two "-" parts.
     EXPECT_EQ(t.BuzaiList[0].ShapeText, "H-400*200*8*13-SN490B");
     ExpectShape(t.BuzaiList[0].Shape, {0, {200, 400, 8, 13, 0, 0}}, "G400");
     ExpectShape(t.BuzaiList[1].Shape, {1, {250, 500, 9, 16, 0, 0}}, "GX1");

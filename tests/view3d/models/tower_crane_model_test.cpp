@@ -20,7 +20,7 @@ using plenova::testing::RecordingMeshSink;
 
 namespace {
 
-TCraneSpec Spec(const std::string& name, bool roundMast = false) {
+TCraneSpec TowerModel(const std::string& name, bool roundMast = false) {
     TCraneSpec t;
     t.KisyuName = name;
     t.JibuX = 1000;
@@ -36,11 +36,11 @@ TCraneSpec Spec(const std::string& name, bool roundMast = false) {
     return t;
 }
 
-Catalogues WithTower(const TCraneSpec& spec) {
+Catalogues WithTower(const TCraneSpec& model) {
     Catalogues c;
     c.TCraneNum = 1;
     c.TCraneList = BoundedArray<TCraneSpec>::withBounds(1, 1);
-    c.TCraneList(1) = spec;
+    c.TCraneList(1) = model;
     return c;
 }
 
@@ -118,7 +118,7 @@ TEST(TowerCrane, JibSectionRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TCraneSpec t = Spec("X");
+        TCraneSpec t = TowerModel("X");
         t.TcSize2 = c.tip;
         t.TcSize3 = c.root;
         const TowerJib j = TowerCrane_Jib(t, c.boom);
@@ -127,8 +127,8 @@ TEST(TowerCrane, JibSectionRules) {
         EXPECT_NEAR(j.Tip, c.wantTip, 0.01f);
         EXPECT_EQ(j.MiddlePanels, c.middlePanels);
     }
-    EXPECT_TRUE(TowerCrane_Jib(Spec("水平OTH 10t級"), 30000).Horizontal);
-    EXPECT_FALSE(TowerCrane_Jib(Spec("水平oth 10t級"), 30000).Horizontal);
+    EXPECT_TRUE(TowerCrane_Jib(TowerModel("水平OTH 10t級"), 30000).Horizontal);
+    EXPECT_FALSE(TowerCrane_Jib(TowerModel("水平oth 10t級"), 30000).Horizontal);
 }
 
 TEST(TowerCrane, MastSections) {
@@ -141,14 +141,14 @@ TEST(TowerCrane, MastSections) {
     // keeps its chords and foot block only.
     for (auto [height, blocks] : {std::pair{9200.0f, 5 + 9 * 8}, std::pair{800.0f, 5}}) {
         RecordingMeshSink s;
-        const Catalogues cat = WithTower(Spec("X"));
+        const Catalogues cat = WithTower(TowerModel("X"));
         GL_DrawTowerCrane(s, Crane(0, height + 2000), cat, {}, 1);
         EXPECT_EQ(GreyQuadBlocks(s), std::size_t(blocks)) << height;
         EXPECT_EQ(s.misuse(), 0);
     }
     // The top ties of a 9200 mast stand at its top, 1022.2 apart.
     RecordingMeshSink s;
-    GL_DrawTowerCrane(s, Crane(0, 11200), WithTower(Spec("X")), {}, 1);
+    GL_DrawTowerCrane(s, Crane(0, 11200), WithTower(TowerModel("X")), {}, 1);
     float highest = 0;
     for (const auto& p : s.primitives())
         if (p.kind == MeshPrimitive::Quads && p.colour == kMachineGrey)
@@ -170,7 +170,7 @@ TEST(TowerCrane, JibColourBandsStartRedAndChangeAtMostSixTimes) {
                           Case{5000, kMachineGrey, 3}}) {
         SCOPED_TRACE(c.boom);
         RecordingMeshSink s;
-        GL_DrawTowerCrane(s, Crane(0, 40000, 0, c.boom), WithTower(Spec("X")), {}, 1);
+        GL_DrawTowerCrane(s, Crane(0, 40000, 0, c.boom), WithTower(TowerModel("X")), {}, 1);
         std::vector<int32_t> chords;  // the jib chords' colours, in the order they were built
         for (const auto& b : BarsOfRadius(s, 50))
             if (b.colour == 255 || b.colour == kMachineGrey) chords.push_back(b.colour);
@@ -183,7 +183,7 @@ TEST(TowerCrane, JibColourBandsStartRedAndChangeAtMostSixTimes) {
 }
 
 TEST(TowerCrane, BaseCrossOnlyWithoutDai) {
-    const Catalogues cat = WithTower(Spec("X"));
+    const Catalogues cat = WithTower(TowerModel("X"));
     MachineData m = Crane(0, 12000);
     RecordingMeshSink without, with;
     GL_DrawTowerCrane(without, m, cat, {}, 1);
@@ -200,7 +200,7 @@ TEST(TowerCrane, BaseCrossOnlyWithoutDai) {
 }
 
 TEST(TowerCrane, RoundMastWithoutLevelsStandsFrom0To10000) {
-    const Catalogues cat = WithTower(Spec("X", true));
+    const Catalogues cat = WithTower(TowerModel("X", true));
     MachineData m = Crane(0, 0);
     m.LevelNum = 0;
     m.TakasaList1 = {};
@@ -228,7 +228,7 @@ TEST(TowerCrane, LevelListsWithoutFirstElementStandFrom0To10000) {
     EXPECT_EQ(h.Bottom, 0.0f);
     EXPECT_EQ(h.Top, 10000.0f);
     RecordingMeshSink s;
-    GL_DrawTowerCrane(s, m, WithTower(Spec("X")), {}, 1);
+    GL_DrawTowerCrane(s, m, WithTower(TowerModel("X")), {}, 1);
     ASSERT_EQ(s.labels().size(), 1u);
     EXPECT_NEAR(s.labels()[0].at.z, 15000, 0.01f);
 }
@@ -250,7 +250,7 @@ TEST(TowerCrane, HookHangsFromTheJibTip) {
         SCOPED_TRACE(c.name);
         RecordingMeshSink s;
         MachineData m = Crane(0, 40000, c.angle);
-        GL_DrawTowerCrane(s, m, WithTower(Spec(c.model)), {}, 1);
+        GL_DrawTowerCrane(s, m, WithTower(TowerModel(c.model)), {}, 1);
         const Vec3 block = HookBlock(s);
         EXPECT_NEAR(block.x, m.X1 + c.tipX, 2);
         // The block's six corners average 350 below its axis at zb.
@@ -298,7 +298,7 @@ TEST(MachinePose, OnlyAValidSceneOfTheMachineUnderControlApplies) {
 
 TEST(TowerCrane, SceneMovesClimbsLuffsAndLowersTheHook) {
     const MacControlData scenes = OneScene();
-    const Catalogues cat = WithTower(Spec("起伏 16t級"));
+    const Catalogues cat = WithTower(TowerModel("起伏 16t級"));
     const MachineData m = Crane(0, 40000, 30);
     RecordingMeshSink placed, posed;
     GL_DrawTowerCrane(placed, m, cat, {}, 1);
@@ -313,7 +313,7 @@ TEST(TowerCrane, SceneMovesClimbsLuffsAndLowersTheHook) {
 }
 
 TEST(TowerCrane, ModelOutsideTheCatalogueBuildsNothing) {
-    const Catalogues cat = WithTower(Spec("X"));
+    const Catalogues cat = WithTower(TowerModel("X"));
     for (int16_t kisyu : {0, 2, -1}) {
         MachineData m = Crane(0, 20000);
         m.Kisyu = kisyu;
