@@ -330,18 +330,22 @@ void PlanInput::recordClick() {
     in.ClickY[in.ClickNum] = in.NowY;
 }
 
-void PlanInput::resetInput() {
+void PlanInput::clearEdit() {
     InputState& in = ws.input;
     in.EditMode.clear();
     in.EditMode2.clear();
     in.EditNo = 0;
     in.ClickNum = 0;
     in.InputDownSw = 0;
-    in.NowX = 0;
-    in.NowY = 0;
     in.DrugPointNo = 0;
     in.DrugObjNo = 0;
     in.DragSw = 0;
+}
+
+void PlanInput::resetInput() {
+    clearEdit();
+    ws.input.NowX = 0;
+    ws.input.NowY = 0;
 }
 
 // ---- Events ----
@@ -697,14 +701,7 @@ void PlanInput::pressTools(const MouseEvent& e, int button) {
         } else {
             const float angle = m == "KaitenKakudo" ? 0.0f : std::stof(m.substr(6));
             if (edits.Object_KaitenKakudo) edits.Object_KaitenKakudo(*this, angle);
-            in.EditMode.clear();
-            in.EditMode2.clear();
-            in.EditNo = 0;
-            in.ClickNum = 0;
-            in.InputDownSw = 0;
-            in.DrugPointNo = 0;
-            in.DrugObjNo = 0;
-            in.DragSw = 0;
+            clearEdit();  // the current point stays
             requestRepaint();
         }
         return;

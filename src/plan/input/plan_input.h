@@ -206,6 +206,8 @@ class PlanInput {
     void recordClick();
     // Back to idle after a completed input (EditMode, EditMode2, EditNo, ClickNum, flags).
     void resetInput();
+    // What resetInput() clears but the current point (NowX, NowY).
+    void clearEdit();
     // Sets RefreshFlg and asks for a full repaint.
     void requestRepaint();
 
