@@ -277,7 +277,7 @@ class Driver {
             if (!f || !LevelShown(page_, f->Levellayer)) continue;
             ZukeiData w = *f;
             for (int32_t j = 1; j <= w.PointNum && w.Y.contains(j); ++j) w.Y(j) -= e->Y2;
-            if (w.Syu == ZukeiData::SyuLine && w.Keijo3D == 10)
+            if (w.Syu == ZukeiData::SyuLine && w.Keijo3D == ZukeiData::ShapeBar)
                 for (int32_t j = 1; j <= w.OutNum && w.OutY.contains(j); ++j) w.OutY(j) -= e->Y2;
             const int32_t b = open(NameOr(w.Name, kLayerFigure));
             m_.Dxf_GroupBegin();
