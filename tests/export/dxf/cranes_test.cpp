@@ -264,6 +264,49 @@ TEST(DxfTowerCrane, BoomSectionsAndHook) {
     }
 }
 
+// The diagonals of a counted station take pattern A (the bottom one from +y back to −y) when
+// the count is odd, B otherwise; the middle section, not counted, keeps the foot's last pattern.
+TEST(DxfTowerCrane, DiagonalPatternFollowsTheStationCount) {
+    struct Case {
+        float foot;          // foot section: foot/1000 panels, one station more
+        float firstMiddleY;  // y at the back end of the middle's first bottom diagonal
+    } const cases[] = {{2000, 1000}, {3000, -1000}};
+    for (const auto& c : cases) {
+        TCraneSpec t = TowerSpec();
+        t.TcSize3 = c.foot;
+        Built built;
+        Dxf_OutTowerCrane(built.model, built.b, TowerRecord(0, 20000), TowerCatalogue(t));
+        // Groups: mast, deck, the boom's outer and inner group; the inner one is in the boom's
+        // own frame as long as the groups are not applied. Every member is a six-sided pipe.
+        const DxfGroupRec& boom = built.model.group(4);
+        ASSERT_EQ(boom.GrpLevel, 2);
+        auto backY = [&](float midX, float midZ) {
+            for (int32_t f = boom.FaceFrom; f + 5 <= boom.FaceTo; f += 6) {
+                double cx = 0, cy = 0, cz = 0;
+                for (int32_t i = f; i < f + 6; ++i)
+                    for (const auto& p : built.faces()[i - 1].Vtx) cx += p.X, cy += p.Y, cz += p.Z;
+                cx /= 24, cy /= 24, cz /= 24;
+                if (std::abs(cx - midX) > 1 || std::abs(cy) > 1 || std::abs(cz - midZ) > 1)
+                    continue;
+                double y = 0;
+                int n = 0;
+                for (int32_t i = f; i < f + 6; ++i)
+                    for (const auto& p : built.faces()[i - 1].Vtx)
+                        if (p.X < midX) y += p.Y, ++n;
+                return n ? float(y / n) : 0.f;
+            }
+            ADD_FAILURE() << "no bottom diagonal at " << midX;
+            return 0.f;
+        };
+        // The first foot station (x = 0, count 1) links back to −1000: pattern A.
+        EXPECT_NEAR(backY(-500, -600 * 0.5f / c.foot), 1000, 21) << c.foot;
+        // The middle's first panel: 20000 − 2000 − foot in panels of at most 1000.
+        const float middle = 20000 - 2000 - c.foot;
+        const float d = middle / std::floor((middle - 1) / 1000 + 1);
+        EXPECT_NEAR(backY(c.foot + d / 2, -600), c.firstMiddleY, 21) << c.foot;
+    }
+}
+
 TEST(DxfTowerCrane, LuffingAndHorizontalBooms) {
     struct Case {
         const char* name;
