@@ -34,7 +34,7 @@ struct XZ {
     PointXYZ at(float y) const { return {x, y, z}; }
 };
 
-// The three convex pieces of a track's side view (along the track, up), tumbler centres at xr
+// The three convex shapes of a track's side view (along the track, up), tumbler centres at xr
 // and xf, radius r: rear half disc, front half disc, middle.
 std::array<std::pair<std::vector<float>, std::vector<float>>, 3> TrackSections(float xr, float xf,
                                                                                float r) {
