@@ -224,9 +224,9 @@ void Dxf_CranePart(DxfModel& m, int32_t b, const CranePartData& part) {
 
 void Dxf_OutCrawlerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
                          const document::Catalogues& catalogues) {
-    const KCraneSpec* spec = plan::KCrane_Model(mc, catalogues);
-    if (spec == nullptr) return;
-    const KCraneSpec& k = *spec;
+    const KCraneSpec* model = plan::KCrane_Model(mc, catalogues);
+    if (model == nullptr) return;
+    const KCraneSpec& k = *model;
     const CrawlerFamily family = view3d::models::CrawlerCrane_Family(k.KisyuName);
     const bool maker = family == CrawlerFamily::Liebherr;
     const float thetaL = Dxf_AngleS(mc.X1, mc.Y1, mc.X2, mc.Y2);

@@ -78,9 +78,9 @@ void HookBlock(DxfModel& m, int32_t b, float hx, float hz, float a) {
 
 void Dxf_OutRoughCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
                        const document::Catalogues& catalogues) {
-    const RCraneSpec* spec = plan::RCrane_Model(mc, catalogues);
-    if (spec == nullptr) return;
-    const RCraneSpec& r = *spec;
+    const RCraneSpec* model = plan::RCrane_Model(mc, catalogues);
+    if (model == nullptr) return;
+    const RCraneSpec& r = *model;
     const float thetaL = Dxf_AngleS(mc.X1, mc.Y1, mc.X2, mc.Y2);
     const float thetaU = Dxf_AngleS(mc.X1, mc.Y1, mc.X3, mc.Y3);
     const float z0 = mc.Takasa + 10;

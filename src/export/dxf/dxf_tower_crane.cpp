@@ -169,9 +169,9 @@ void HookBlock(DxfModel& m, int32_t b, float tx, float tz) {
 
 void Dxf_OutTowerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
                        const document::Catalogues& catalogues) {
-    const TCraneSpec* spec = plan::TCrane_Model(mc, catalogues);
-    if (spec == nullptr) return;
-    const TCraneSpec& t = *spec;
+    const TCraneSpec* model = plan::TCrane_Model(mc, catalogues);
+    if (model == nullptr) return;
+    const TCraneSpec& t = *model;
     const view3d::models::TowerHeights heights = view3d::models::TowerCrane_Heights(mc);
     const float zb = heights.Bottom, zt = heights.Top;
     const float H = zt - zb, hm = H - t.TcSize4;
