@@ -4,12 +4,14 @@
 
 #include "document/file_helpers.h"
 #include "import/members/member_file.h"
+#include "import/structural/adjust.h"
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
 #include "import/structural/piles.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/shapes.h"
+#include "import/structural/slabs.h"
 
 namespace plenova::import::structural {
 
@@ -117,8 +119,8 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     for (int32_t i : input.order) Inp_Pass2_Haichi(t, placement, input.records[i]);
     Pass2_Finish(t, placement);
     Make_ToriLines(t);
-    Category_GetNo(t, "スラブ");
-    Category_GetNo(t, "小梁");
+    Slab_TraceAreas(t);
+    Slab_Kobari_Adjust(t);
     PileInput piles;
     if (Kui_ReadHW5(t, ui, imp.Hw5InpFile, piles)) Kui_PlacePiles(t, piles);
     Danmen_PlmsDerive(t);
