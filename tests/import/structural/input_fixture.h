@@ -42,7 +42,9 @@ inline std::string Num(float v) {
 inline std::string Points(const members::Mem_Buzai& m) {
     std::string s;
     const members::Mem_Zahyo& z = m.Zahyo1;
-    for (int32_t i = 1; i <= z.Num && z.holds(i); ++i) {
+    // Piles leave their point count at 0 and hold two points.
+    const int32_t n = z.Num == 0 && z.holds(2) ? 2 : z.Num;
+    for (int32_t i = 1; i <= n && z.holds(i); ++i) {
         if (!s.empty()) s += " ";
         s += "(" + Num(z.X(i)) + "," + Num(z.Y(i)) + "," + Num(z.Z(i)) + ")";
     }
