@@ -92,6 +92,23 @@ TEST(SlabTracing, LonePanelIsEnclosedByMarksAndBaseFloorIsNeverTraced) {
               (Lines{"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,500,350) (0,500,350)"}));
 }
 
+TEST(SlabTracing, LongOutlineIsWalkedToTheEnd) {
+    // 51 × 2 panels less the upper-left one, girders only around them: the walk lists more
+    // than 100 nodes before it reaches the notch.
+    std::string names;
+    for (int i = 1; i <= 52; ++i) names += " " + std::to_string(i);
+    const ImportTables t = Read("SHA1 3 52 2\nSHA2 X Y1 Y2 Y3 Y" + names +
+                                    " Z 1F 2F\nSHA3 X 51*100 Y 2*100 Z 350\n"
+                                    "GMD2 1F:2F G1 * BD-40*80\nALD3 S1 15\n"
+                                    "PLM1 Y1 2F 51*G1\nPLM1 Y2 2F G1\nPLM1 Y3 2F * 50*G1\n"
+                                    "PLM1 1 2F G1\nPLM1 2 2F * G1\nPLM1 52 2F G1 G1\n"
+                                    "PLS1 2F Y1:Y2 51*S1\nPLS1 2F Y2:Y3 * 50*S1\n",
+                                Steps::Slabs);
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1Y1(S1) (0,0,350) (5100,0,350) (5100,200,350) (100,200,350) "
+                     "(100,100,350) (0,100,350)"}));
+}
+
 // ---- Slab and small-beam makers ---------------------------------------------------------------
 
 constexpr const char* kCompositions =
