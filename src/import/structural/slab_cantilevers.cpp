@@ -302,6 +302,8 @@ void Haichi_CantiSlab(ImportTables& t, const std::vector<std::string>& f) {
             row = true;
             const int32_t count = std::max(1, RoundWhole(NumberValue(RowField(r, 2)) + 1));
             std::vector<std::string> names = SplitAt(Trimmed(RowField(r, 3)), "-");
+            // Every part names its type: a row claiming more parts than it names is refused.
+            if (count > static_cast<int32_t>(names.size())) continue;
             for (int32_t p = 0; p < count; ++p) {
                 const int32_t k = p < static_cast<int32_t>(names.size())
                                       ? StrTable_GetNo(t.Smd3List, Trimmed(names[p]))

@@ -21,6 +21,15 @@ namespace {
 
 // Compositions are divided at most this many levels deep.
 constexpr int kMaxNesting = 5;
+// One area divides into at most this many members, however deep its compositions nest.
+constexpr std::size_t kMaxMembersPerArea = 100000;
+
+// The beam count of a pattern entry over a span of `span` cm; -1 for more beams than whole
+// centimetres across the span, which no input means (such a division is refused).
+int32_t BeamCount(const std::string& entry, double span) {
+    const int32_t n = std::max(0, RoundWhole(NumberValue(entry)));
+    return n > std::max(0.0, std::floor(std::abs(span))) ? -1 : n;
+}
 
 const std::vector<std::string>& CompositionRow(const ImportTables& t, int32_t row) {
     static const std::vector<std::string> none(6);
@@ -161,9 +170,10 @@ SubAreas Kobari_Make(ImportTables& t, int16_t beamCat, int32_t row, int32_t kai,
     };
 
     if (kind == "XY") {
-        const int32_t na = std::max(0, RoundWhole(NumberValue(pattern[1])));
-        const int32_t nb =
-            Trimmed(pattern[2]).empty() ? na : std::max(0, RoundWhole(NumberValue(pattern[2])));
+        const int32_t na = BeamCount(pattern[1], std::hypot(c4.x - c1.x, c4.y - c1.y));
+        const int32_t nb = BeamCount(Trimmed(pattern[2]).empty() ? pattern[1] : pattern[2],
+                                     std::hypot(c2.x - c1.x, c2.y - c1.y));
+        if (na < 0 || nb < 0) return out;
         auto steps = [&](P3 s, P3 e) {
             std::vector<P3> p{s};
             const float dx = std::floor((e.x - s.x) / (na + 1)),
@@ -193,9 +203,10 @@ SubAreas Kobari_Make(ImportTables& t, int16_t beamCat, int32_t row, int32_t kai,
     }
 
     const bool alongY = kind == "Y";
-    const int32_t n = std::max(0, RoundWhole(NumberValue(pattern[1])));
     const P3 s1a = c1, s1b = alongY ? c2 : c4;
     const P3 s2a = alongY ? c4 : c2, s2b = c3;
+    const int32_t n = BeamCount(pattern[1], std::hypot(s1b.x - s1a.x, s1b.y - s1a.y));
+    if (n < 0) return out;
     auto reduceAt = [&](int32_t corner) {
         if (!measure) return 0.0f;
         const Inp_Node& node = NodeAt(t, kai, area.ty(corner), area.tx(corner));
@@ -223,7 +234,8 @@ SubAreas Kobari_Make(ImportTables& t, int16_t beamCat, int32_t row, int32_t kai,
 namespace {
 
 void DivideFour(ImportTables& t, const SlabMakeArgs& a, SlabArea& area, int32_t row,
-                const SlabArea& caller, int level, bool measure) {
+                const SlabArea& caller, int level, bool measure, std::size_t limit) {
+    if (t.ImpBuzai.size() >= limit) return;
     const std::string kind = Trimmed(Pattern(CompositionRow(t, row))[0]);
     SubAreas subs = Kobari_Make(t, a.BeamCat, row, a.Kai, area, a.Tx, a.Ty, measure);
     std::vector<std::string> names = SplitAt(Field(CompositionRow(t, row), 3), "-");
@@ -234,13 +246,14 @@ void DivideFour(ImportTables& t, const SlabMakeArgs& a, SlabArea& area, int32_t 
             AddSlab(t, a.SlabCat, a.Kai, name, subs.areas[i], 4, caller.tx(1), caller.ty(1),
                     caller.tx(3), caller.ty(3), a.Tx, a.Ty);
         } else if (const int32_t sub = SlabKosei_GetNo(t, name); sub > 0 && level < kMaxNesting) {
-            DivideFour(t, a, subs.areas[i], sub, caller, level + 1, false);
+            DivideFour(t, a, subs.areas[i], sub, caller, level + 1, false, limit);
         }
     }
 }
 
 void DivideAny(ImportTables& t, const SlabMakeArgs& a, SlabArea& area, int32_t row,
-               const SlabArea& caller, int level, bool measure) {
+               const SlabArea& caller, int level, bool measure, std::size_t limit) {
+    if (t.ImpBuzai.size() >= limit) return;
     SubAreas subs = Kobari_Make_T(t, a.BeamCat, row, a.Kai, area, a.Tx, a.Ty, measure);
     const std::vector<std::string> names = SplitAt(Field(CompositionRow(t, row), 3), "-");
     for (std::size_t i = 0; i < subs.areas.size() && i < names.size(); ++i) {
@@ -250,7 +263,7 @@ void DivideAny(ImportTables& t, const SlabMakeArgs& a, SlabArea& area, int32_t r
             AddSlab(t, a.SlabCat, a.Kai, name, s, s.count(), caller.tx(1), caller.ty(1),
                     caller.tx(3), caller.ty(3), a.Tx, a.Ty);
         } else if (const int32_t sub = SlabKosei_GetNo(t, name); sub > 0 && level < kMaxNesting) {
-            DivideAny(t, a, s, sub, caller, level + 1, false);
+            DivideAny(t, a, s, sub, caller, level + 1, false, limit);
         }
     }
 }
@@ -271,7 +284,7 @@ void Slab_Make(ImportTables& t, SlabArea& area, const SlabMakeArgs& a) {
     const std::string kind = Trimmed(Pattern(CompositionRow(t, row))[0]);
     if (kind != "X" && kind != "Y" && kind != "XY") return;
     const SlabArea caller = area;
-    DivideFour(t, a, area, row, caller, 1, a.Measure);
+    DivideFour(t, a, area, row, caller, 1, a.Measure, t.ImpBuzai.size() + kMaxMembersPerArea);
 }
 
 void Slab_Make_T(ImportTables& t, SlabArea& area, const SlabMakeArgs& a) {
@@ -292,7 +305,7 @@ void Slab_Make_T(ImportTables& t, SlabArea& area, const SlabMakeArgs& a) {
     const std::string kind = Trimmed(Pattern(CompositionRow(t, row))[0]);
     if (kind != "XT" && kind != "YT") return;
     const SlabArea caller = area;
-    DivideAny(t, a, area, row, caller, 1, true);
+    DivideAny(t, a, area, row, caller, 1, true, t.ImpBuzai.size() + kMaxMembersPerArea);
 }
 
 SubAreas Kobari_Make_T(ImportTables& t, int16_t beamCat, int32_t row, int32_t kai, SlabArea& area,
@@ -312,7 +325,8 @@ SubAreas Kobari_Make_T(ImportTables& t, int16_t beamCat, int32_t row, int32_t ka
         minX = std::min(minX, area.X[i]), maxX = std::max(maxX, area.X[i]);
         minY = std::min(minY, area.Y[i]), maxY = std::max(maxY, area.Y[i]);
     }
-    const int32_t n = std::max(0, RoundWhole(NumberValue(pattern[1])));
+    const int32_t n = BeamCount(pattern[1], xType ? maxY - minY : maxX - minX);
+    if (n < 0) return out;
     std::vector<float> u(n + 1, 0.0f), v(n + 1, 0.0f);
     auto reduceAt = [&](int32_t corner) {
         if (!measure) return 0.0f;

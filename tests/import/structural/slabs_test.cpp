@@ -120,7 +120,8 @@ constexpr const char* kCompositions =
     "SMD2 S1 Y-1 S1-S1 B1 * *\n"
     "SMD2 N1 X-1 N2-S1 B1 * *\nSMD2 N2 X-1 N3-S1 B1 * *\nSMD2 N3 X-1 N4-S1 B1 * *\n"
     "SMD2 N4 X-1 N5-S1 B1 * *\nSMD2 N5 X-1 N6-S1 B1 * *\nSMD2 N6 X-1 S1-S1 B1 * *\n"
-    "SMD2 KT XT-1 S1-S1 B1 * *\n";
+    "SMD2 KT XT-1 S1-S1 B1 * *\n"
+    "SMD2 KHUGE Y-99999 S1 B1 * *\nSMD2 KTHUGE XT-99999 S1 B1 * *\n";
 
 SlabArea Rectangle(float w, float h) {
     SlabArea a;
@@ -172,6 +173,8 @@ TEST(SlabMakers, CompositionsDivideTheAreaBySmallBeams) {
         // Nested compositions: the composition at the fifth level is ignored.
         {"N1", 600, 600, Lines(5, ""), 5},
         {"UNKNOWN", 600, 400, {}, 0},
+        // More beams than centimetres across: the division is refused.
+        {"KHUGE", 600, 400, {}, 0},
     };
     for (const Case& c : cases) {
         ImportTables t = Read(std::string(kBays) + kCompositions);
@@ -232,6 +235,16 @@ TEST(SlabMakers, BeamOfThirtyDividesTheAreaWithoutAMember) {
     EXPECT_EQ(Members(t, {members::KindSlab}),
               (Lines{"4 1F_Slb_1A(S1) (0,0,0) (30,0,0) (30,50,0) (0,50,0)",
                      "4 1F_Slb_1A(S1) (0,50,0) (30,50,0) (30,100,0) (0,100,0)"}));
+}
+
+TEST(SlabMakers, AbsurdBeamCountOfAnyAreaIsRefused) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area = Rectangle(600, 400);
+    SlabMakeArgs a;
+    a.Code = "KTHUGE";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    EXPECT_TRUE(t.ImpBuzai.empty());
 }
 
 TEST(SlabMakers, BeamLineThroughANotchBridgesIt) {
