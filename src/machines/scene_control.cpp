@@ -407,6 +407,11 @@ void SceneControl::close() {
     anim_.Active = false;
     jobs_.clear();
     playing_ = false;
+    state_.MacControlNo = 0;
+    state_.MacMovingSw = 0;
+    state_.MacControlOpenSw = 0;
+    // A document read or made anew under the window: nothing of it is written.
+    if (!doc_.hasPage(pageNo_) || !doc_.DocPageMacCtl.contains(pageNo_)) return;
     document::MacControlData& c = ctl();
     const int16_t num = c.SceneNum;
     SizeFromZero(c.Scene, num);
@@ -433,9 +438,6 @@ void SceneControl::close() {
         }
         page().Mc(i).MacCtlNo = static_cast<int16_t>(i);
     }
-    state_.MacControlNo = 0;
-    state_.MacMovingSw = 0;
-    state_.MacControlOpenSw = 0;
     draw();
 }
 
