@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -38,13 +39,12 @@ QString Glyph(const std::string& tip) {
     return it != glyphs.end() ? QString::fromUtf8(it->second) : QString();
 }
 
-// The modifier mask of the keys held now (Shift 1, Ctrl 2, Alt 4).
-int Modifiers(bool withAlt) {
-    const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+// The modifier mask of a mouse event (Shift 1, Ctrl 2, Alt 4).
+int Modifiers(Qt::KeyboardModifiers m) {
     int s = 0;
     if (m & Qt::ShiftModifier) s |= machines::ModShift;
     if (m & Qt::ControlModifier) s |= machines::ModCtrl;
-    if (withAlt && (m & Qt::AltModifier)) s |= machines::ModAlt;
+    if (m & Qt::AltModifier) s |= machines::ModAlt;
     return s;
 }
 
@@ -150,7 +150,9 @@ void MachineControlWindow::buildMachinePart() {
             auto* button = PictureButton(frame, "", Glyph(b.Tip), QString::fromUtf8(b.Tip));
             button->setObjectName(objectName);
             const int index = b.Index;
-            connect(button, &QToolButton::pressed, this, [this, index] { holdStart(index); });
+            button->installEventFilter(this);
+            connect(button, &QToolButton::pressed, this,
+                    [this, index, button] { holdStart(index, button); });
             connect(button, &QToolButton::released, this, [this] { holdStop(); });
             grid->addWidget(button, k / 4, k % 4);
             ++k;
@@ -193,31 +195,40 @@ void MachineControlWindow::chooseMachine() {
     if (page.Mc.contains(index)) frames_[machines::ButtonSetOf(page.Mc(index).Syubetsu)]->show();
 }
 
-void MachineControlWindow::holdStart(int button) {
+bool MachineControlWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        pressModifiers_ = Modifiers(static_cast<QMouseEvent*>(event)->modifiers());
+    return QDialog::eventFilter(watched, event);
+}
+
+void MachineControlWindow::holdStart(int button, QToolButton* widget) {
     if (control_->controlled() <= 0 || control_->busy() || holdButton_ >= 0) return;
     // The first step takes the modifiers of the press, Alt included.
-    const machines::StepResult r = control_->step(button, Modifiers(true));
+    const machines::StepResult r = control_->step(button, pressModifiers_);
     if (r == machines::StepResult::NoJib) {
         ui_.message(machines::kNoJibMessage, "", platform::MsgButtons::Ok);
         return;
     }
     if (r != machines::StepResult::Moved) return;
     holdButton_ = button;
+    holdWidget_ = widget;
     holdTimer_.start();
 }
 
 void MachineControlWindow::holdStep() {
     if (holdButton_ < 0) return;
-    if ((QApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) == 0) {
+    if (holdWidget_ == nullptr || !holdWidget_->isDown()) {
         holdStop();
         return;
     }
-    control_->step(holdButton_, Modifiers(false));
+    // Later steps take Shift and Ctrl as held now.
+    control_->step(holdButton_, ui_.modifierKeys() & (machines::ModShift | machines::ModCtrl));
 }
 
 void MachineControlWindow::holdStop() {
     holdTimer_.stop();
     holdButton_ = -1;
+    holdWidget_ = nullptr;
 }
 
 void MachineControlWindow::renameMachine() {

@@ -48,6 +48,7 @@ class MachineControlWindow : public QDialog {
     void setTickInterval(int ms);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -56,7 +57,7 @@ class MachineControlWindow : public QDialog {
     void buildScenePart();
     void fillMachines();
     void chooseMachine();
-    void holdStart(int button);
+    void holdStart(int button, QToolButton* widget);
     void holdStep();
     void holdStop();
     void fillGrid();
@@ -91,6 +92,8 @@ class MachineControlWindow : public QDialog {
     QTimer holdTimer_;
     QTimer moveTimer_;
     int holdButton_ = -1;
+    QToolButton* holdWidget_ = nullptr;
+    int pressModifiers_ = 0;        // of the last press on a hold button
     bool filling_ = false;          // the machine list or the grid is being filled
     bool playbackPending_ = false;  // the bar is shown once the first scene is reached
     bool closed_ = false;

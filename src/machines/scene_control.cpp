@@ -390,9 +390,11 @@ void SceneControl::clearSelected() {
     if (busy() || selected_ < 1) return;
     const int16_t n = selected_;
     ctl().Scene(n).TourokuFlg = 0;
+    // Only this scene's entry follows the live list: the registered poses of the other scenes
+    // stay as registered, whatever working poses the hold buttons left in them.
     for (int32_t i = 1; i <= machineCount(); ++i) {
         live(i).State(n).setMacTourokuFlg(0);
-        backup_[static_cast<std::size_t>(i - 1)] = live(i);
+        backup_[static_cast<std::size_t>(i - 1)].State(n) = live(i).State(n);
     }
     changed();
     select(n);

@@ -206,6 +206,19 @@ TEST_F(Scenes, AClearedSceneMovesNothingAndKeepsThePoses) {
     EXPECT_FLOAT_EQ(shown(1).BodyAngle(), 0);
 }
 
+TEST_F(Scenes, ClearingOneSceneKeepsTheRegisteredPosesOfTheOthers) {
+    auto c = Open();
+    Slew(*c, 5);          // a working pose in scene 1 (10°), not registered
+    c->registerScene(0);  // scene 2 at 10°
+    c->clearSelected();
+    c->select(1);
+    c->finish();
+    EXPECT_FLOAT_EQ(shown(1).BodyAngle(), 0);  // scene 1 still shows its registered pose
+    c->close();
+    EXPECT_FLOAT_EQ(pose(1, 1).BodyAngle(), 0);
+    EXPECT_EQ(pose(1, 1).MacTourokuFlg(), -1);
+}
+
 TEST_F(Scenes, PlaybackMovesThroughTheScenesAndACancelStopsAtTheTarget) {
     auto c = Open();
     c->setSpeed(3);
