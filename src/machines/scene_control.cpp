@@ -41,6 +41,18 @@ void SizeFromZero(platform::BoundedArray<T>& a, int32_t count) {
     a = std::move(fresh);
 }
 
+// Sizes the machine list 1..count keeping its entries, whatever its stored lower bound.
+void SizeFromOne(platform::BoundedArray<MacSceneList>& a, int32_t count) {
+    if (a.isSized() && a.lbound() == 1) {
+        a.redimPreserve(count);
+        return;
+    }
+    auto fresh = platform::BoundedArray<MacSceneList>::withBounds(1, count);
+    for (int32_t i = 1; i <= count; ++i)
+        if (a.contains(i)) fresh(i) = a(i);
+    a = std::move(fresh);
+}
+
 }  // namespace
 
 int16_t StepsForSpeed(int position) {
@@ -56,12 +68,16 @@ SceneControl::SceneControl(document::Document& doc, int16_t pageNo, MachineContr
     if (!doc_.DocPageMacCtl.isSized() || doc_.DocPageMacCtl.ubound() < pageNo_)
         doc_.DocPageMacCtl.redimPreserve(pageNo_);
     document::MacControlData& c = ctl();
-    // The page's scene data made consistent with its machines.
+    // The page's scene data made consistent with its machines. A stored count beyond the
+    // stored scenes counts only those.
+    if (c.Scene.isSized() && c.SceneNum > c.Scene.ubound())
+        c.SceneNum = static_cast<int16_t>(std::max(c.Scene.ubound(), 0));
+    if (!c.Scene.isSized()) c.SceneNum = 0;
     if (c.SceneNum < 1) c.SceneNum = 1;
     SizeFromZero(c.Scene, c.SceneNum);
     const int32_t n = machineCount();
     c.MacNum = static_cast<int16_t>(n);
-    c.Mac.redimPreserve(n);
+    SizeFromOne(c.Mac, n);
     backup_.assign(static_cast<std::size_t>(n), {});
     for (int32_t i = 1; i <= n; ++i) {
         MacSceneList& m = c.Mac(i);
@@ -419,7 +435,7 @@ void SceneControl::close() {
     SizeFromZero(c.Scene, num);
     const int32_t n = machineCount();
     c.MacNum = static_cast<int16_t>(n);
-    c.Mac.redimPreserve(n);
+    SizeFromOne(c.Mac, n);
     for (int32_t i = 1; i <= n; ++i) {
         MacSceneList& m = c.Mac(i);
         m.SceneCount = num;

@@ -316,6 +316,31 @@ TEST_F(Scenes, HoldMovesAloneDoNotMarkTheDocumentChanged) {
     EXPECT_EQ(doc.DocModified, -1);
 }
 
+TEST_F(Scenes, StoredCountsBeyondTheStoredListsAreCutToThem) {
+    // As a damaged file may leave them: more scenes counted than stored, a machine list that
+    // does not start at 1, states that do not start at 0.
+    ctl().SceneNum = 30000;
+    ctl().Scene = platform::BoundedArray<document::SceneData>::withBounds(0, 2);
+    ctl().Scene(1).TourokuFlg = -1;
+    ctl().Scene(2).TourokuFlg = -1;
+    ctl().Scene(2).SceneName = "two";
+    ctl().MacNum = 2;
+    ctl().Mac = platform::BoundedArray<document::MacSceneList>::withBounds(2, 3);
+    ctl().Mac(2).State = platform::BoundedArray<MacSceneData>::withBounds(1, 2);
+    ctl().Mac(2).State(2).setBodyAngle(30);
+    ctl().Mac(2).State(2).setMacTourokuFlg(-1);
+    auto c = Open();
+    EXPECT_EQ(c->sceneCount(), 2);
+    EXPECT_EQ(c->scene(2).SceneName, "two");
+    EXPECT_EQ(ctl().Mac.lbound(), 1);
+    EXPECT_EQ(ctl().Mac(1).State.ubound(), 2);
+    c->select(2);
+    c->finish();
+    EXPECT_FLOAT_EQ(shown(2).BodyAngle(), 30);
+    c->close();
+    EXPECT_EQ(ctl().Mac(2).State.lbound(), 0);
+}
+
 TEST_F(Scenes, TheListGrowsToTheSixteenBitLimit) {
     ctl().SceneNum = kMaxScenes - 1;
     ctl().Scene = platform::BoundedArray<document::SceneData>::withBounds(0, kMaxScenes - 1);
