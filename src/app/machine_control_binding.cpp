@@ -25,7 +25,10 @@ struct MachineControlSlot {
 }  // namespace
 
 dialogs::MachineControlWindow* OpenMachineControl(MainWindow& window) {
-    return window.findChild<dialogs::MachineControlWindow*>("frmMaccontrol");
+    // A closed window lingers until it is deleted: only the shown one counts.
+    for (auto* w : window.findChildren<dialogs::MachineControlWindow*>("frmMaccontrol"))
+        if (w->isVisible()) return w;
+    return nullptr;
 }
 
 void InstallMachineControl(shell::Shell& shell, MainWindow& window,
@@ -61,6 +64,7 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
         win->setAttribute(Qt::WA_DeleteOnClose, true);
         win->onClosed = [slot, render, page](const QRect& r) {
             slot->last = r;
+            slot->window = nullptr;
             render(page);
         };
         if (slot->last.width() > 0 && slot->last.height() > 0) win->setGeometry(slot->last);

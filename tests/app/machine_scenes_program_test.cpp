@@ -26,6 +26,7 @@
 #include "document/document_file.h"
 #include "export/dxf/dxf_fixtures.h"
 #include "export/dxf/dxf_test_support.h"
+#include "shell/pages.h"
 #include "shell/shell_fixture.h"
 #include "view3d/view3d_widget.h"
 
@@ -174,6 +175,48 @@ TEST_F(MachineScenesProgram, TwoScenesOfACraneAreSavedReopenedAndPlayedBack) {
     EXPECT_NE(window->view3d()->lastFrame(), before) << "the crane was not drawn turned";
     Action("Band3D", "2D")->trigger();  // leaving the 3D view closes the window
     EXPECT_TRUE(QTest::qWaitFor([this] { return OpenMachineControl(*window) == nullptr; }, 5000));
+}
+
+TEST_F(MachineScenesProgram, APageChangeOpensTheWindowForTheNewPageAndASlideShowClosesIt) {
+    const std::string path = WriteCraneDocument();
+    {
+        // A second page with the same cranes, a third without any.
+        document::Document doc;
+        ASSERT_EQ(document::DataFile_ReadWrite("I", path, doc, {}).status,
+                  document::DocFileStatus::Ok);
+        doc.resizePages(3);
+        doc.DocPages(2) = doc.DocPages(1);
+        doc.DocPages(2).PageName = "2";
+        doc.DocPages(3) = document::MakeNewPage("3");
+        ASSERT_EQ(document::DataFile_ReadWrite("O", path, doc, {}).status,
+                  document::DocFileStatus::Ok);
+    }
+    ASSERT_TRUE(OpenDocumentFile(*shell, path));
+    dialogs::MachineControlWindow* w = OpenControl();
+    ASSERT_NE(w, nullptr);
+    Press(w, "Command2_4", Qt::NoModifier);
+    RegisterNew(w);
+    EXPECT_EQ(shell->doc.DocPageMacCtl(1).SceneNum, 2);
+
+    // To page 2: page 1's scenes are written back, the window opens on page 2's own list.
+    Page_Henkou(*shell, 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OpenMachineControl(*window) != nullptr; }, 5000));
+    w = OpenMachineControl(*window);
+    EXPECT_EQ(w->control().sceneCount(), 1);
+    EXPECT_EQ(shell->doc.DocPageMacCtl(1).SceneNum, 2);
+    EXPECT_EQ(shell->doc.DocPageMacCtl(1).Mac(1).State(2).MacTourokuFlg(), -1);
+    // To page 3 without machines: closed, and not opened there.
+    Page_Henkou(*shell, 3);
+    QTest::qWait(50);
+    EXPECT_EQ(OpenMachineControl(*window), nullptr);
+    // Back on page 2, opened from the tool again, a slide show closes it.
+    Page_Henkou(*shell, 2);
+    Action("Band3D", "Move_Mac")->trigger();
+    ASSERT_NE(OpenMachineControl(*window), nullptr);
+    shell->dispatcher.state.SlideTime = 0.01f;
+    Action("Band3D", "SlideShow_Start")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return OpenMachineControl(*window) == nullptr; }, 5000));
+    Action("Band3D", "2D")->trigger();
 }
 
 }  // namespace
