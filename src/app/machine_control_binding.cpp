@@ -67,6 +67,10 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
             slot->window = nullptr;
             render(page);
         };
+        win->onRenamed = [s] {
+            if (s->dispatcher.hooks.clearDisplayLists)
+                s->dispatcher.hooks.clearDisplayLists({"GL_ListMac", "GL_ListText"});
+        };
         if (slot->last.width() > 0 && slot->last.height() > 0) win->setGeometry(slot->last);
         slot->window = win;
         win->show();

@@ -236,8 +236,10 @@ void MachineControlWindow::renameMachine() {
     if (index <= 0 || control_->controlled() <= 0) return;
     const std::string current = doc_.page(pageNo_).Mc(index).Name;
     const auto answer = ui_.inputBox("重機の名称を入力してください。", "重機名称の変更", current);
-    if (!answer || !control_->renameMachine(*answer)) return;
+    if (!answer || answer->empty() || *answer == current) return;
     combo_->setItemText(combo_->currentIndex(), QString::fromStdString(*answer));
+    if (onRenamed) onRenamed();
+    control_->renameMachine(*answer);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ class MachineControlWindow : public QDialog {
     machines::SceneControl& control() { return *control_; }
     // The registration dialog: tests answer it themselves (SetNo, Ok as after its buttons).
     std::function<void(int16_t& setNo, int16_t& ok)> registrationOverride;
+    // Called after a machine was renamed (the 3D name labels are made again).
+    std::function<void()> onRenamed;
     // Called once the window has closed (after the write-back).
     std::function<void(const QRect& geometry)> onClosed;
 

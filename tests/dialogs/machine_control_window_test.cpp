@@ -118,14 +118,19 @@ TEST_F(MachineWindow, ACrawlerWithoutJibRefusesTheJibButtons) {
 
 TEST_F(MachineWindow, RenamingTheMachineAsksForTheName) {
     Open();
-    ui.textAnswers = {std::string("Crane A"), std::nullopt};
+    int renamed = 0;
+    win->onRenamed = [&] { ++renamed; };
+    ui.textAnswers = {std::string("Crane A"), std::nullopt, std::string()};
     QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);
     EXPECT_EQ(doc.page(1).Mc(2).Name, "Crane A");
     EXPECT_EQ(Child<QComboBox>("Combo1")->currentText(), "Crane A");
     EXPECT_EQ(ui.log.back().title, "重機名称の変更");
     EXPECT_EQ(doc.DocModified, -1);
     QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);  // cancelled
+    QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);  // empty
     EXPECT_EQ(doc.page(1).Mc(2).Name, "Crane A");
+    EXPECT_EQ(Child<QComboBox>("Combo1")->currentText(), "Crane A");
+    EXPECT_EQ(renamed, 1);
 }
 
 TEST_F(MachineWindow, TheRegistrationDialogsButtonsGiveTheTarget) {
