@@ -120,6 +120,7 @@ void SceneControl::chooseMachine(int32_t index) {
 }
 
 StepResult SceneControl::step(int button, int modifiers) {
+    syncMachines();
     const int32_t i = state_.MacControlNo;
     if (i < 1 || i > machineCount()) return StepResult::NoButton;
     MacSceneList& m = live(i);
@@ -145,6 +146,23 @@ void SceneControl::renameScene(int16_t n, const std::string& name) {
     changed();
 }
 
+void SceneControl::syncMachines() {
+    // Machines added to the page under the window (an undo or redo) get empty poses.
+    const int32_t n = machineCount();
+    if (static_cast<std::size_t>(n) <= backup_.size() && ctl().Mac.isSized() &&
+        ctl().Mac.ubound() >= n)
+        return;
+    document::MacControlData& c = ctl();
+    c.MacNum = static_cast<int16_t>(n);
+    SizeFromOne(c.Mac, n);
+    backup_.resize(std::max<std::size_t>(backup_.size(), static_cast<std::size_t>(n)));
+    for (int32_t i = 1; i <= n; ++i) {
+        SizeFromZero(c.Mac(i).State, c.SceneNum);
+        SizeFromZero(backup_[static_cast<std::size_t>(i - 1)].State, c.SceneNum);
+        c.Mac(i).SceneCount = c.SceneNum;
+    }
+}
+
 void SceneControl::sizeScenes(int16_t count) {
     document::MacControlData& c = ctl();
     c.SceneNum = count;
@@ -160,6 +178,7 @@ void SceneControl::sizeScenes(int16_t count) {
 // Scene moves
 
 void SceneControl::select(int16_t n) {
+    syncMachines();
     if (n < 1 || n > sceneCount()) return;
     selected_ = n;
     state_.MacMovingSw = -1;
@@ -190,6 +209,7 @@ void SceneControl::startSceneSet(int16_t n) {
 }
 
 void SceneControl::resetAll() {
+    syncMachines();
     if (busy() || selected_ < 1) return;
     state_.MacMovingSw = -1;
     Job job;
@@ -342,6 +362,7 @@ void SceneControl::cancel() {
 // Editing the scene list
 
 void SceneControl::registerScene(int16_t setNo) {
+    syncMachines();
     if (busy()) return;
     const int16_t s = selected_;
     int16_t n;
@@ -366,6 +387,7 @@ void SceneControl::registerScene(int16_t setNo) {
 }
 
 void SceneControl::deleteSelected() {
+    syncMachines();
     const int16_t num = sceneCount();
     if (busy() || num <= 1) return;
     int16_t c = selected_;
@@ -389,6 +411,7 @@ void SceneControl::deleteSelected() {
 }
 
 void SceneControl::moveSelected(bool up) {
+    syncMachines();
     if (busy() || (up && !canMoveUp()) || (!up && !canMoveDown())) return;
     const int16_t v = selected_;
     const int16_t r = static_cast<int16_t>(up ? v - 1 : v + 1);
@@ -403,6 +426,7 @@ void SceneControl::moveSelected(bool up) {
 }
 
 void SceneControl::clearSelected() {
+    syncMachines();
     if (busy() || selected_ < 1) return;
     const int16_t n = selected_;
     ctl().Scene(n).TourokuFlg = 0;

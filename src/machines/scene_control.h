@@ -120,6 +120,7 @@ class SceneControl {
     int32_t machineCount() const;
     document::MacSceneList& live(int32_t i) { return ctl().Mac(i); }
     void sizeScenes(int16_t count);
+    void syncMachines();
     void startSceneSet(int16_t n);
     void startMachine(Job& job);
     void machineIdo(int32_t i, int16_t n, bool reset);

@@ -341,6 +341,25 @@ TEST_F(Scenes, StoredCountsBeyondTheStoredListsAreCutToThem) {
     EXPECT_EQ(ctl().Mac(2).State.lbound(), 0);
 }
 
+TEST_F(Scenes, AMachineAddedUnderTheWindowJoinsWithoutPoses) {
+    auto c = Open();
+    Slew(*c, 2);
+    c->registerScene(0);
+    document::PageData& p = doc.page(1);
+    p.McCount = 3;
+    p.Mc.redimPreserve(3);
+    p.Mc(3).Syubetsu = 4;
+    c->select(1);
+    c->finish();
+    c->registerScene(0);
+    EXPECT_EQ(ctl().Mac(3).State(3).MacTourokuFlg(), -1);
+    c->close();
+    EXPECT_EQ(ctl().MacNum, 3);
+    EXPECT_EQ(ctl().Mac(3).SceneCount, 3);
+    EXPECT_EQ(ctl().Mac(3).State.ubound(), 3);
+    EXPECT_FLOAT_EQ(ctl().Mac(3).State(2).BodyAngle(), 0);
+}
+
 TEST_F(Scenes, TheListGrowsToTheSixteenBitLimit) {
     ctl().SceneNum = kMaxScenes - 1;
     ctl().Scene = platform::BoundedArray<document::SceneData>::withBounds(0, kMaxScenes - 1);
