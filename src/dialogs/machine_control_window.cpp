@@ -492,6 +492,12 @@ void MachineControlWindow::closeBar() {
     highlight(control_->selected());
 }
 
+void MachineControlWindow::showEvent(QShowEvent* e) {
+    // The window grows with its grid but never gets smaller than it first was.
+    if (minimumSize().isNull()) setMinimumSize(sizeHint());
+    QDialog::showEvent(e);
+}
+
 void MachineControlWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         close();
