@@ -10,6 +10,11 @@
 #include "app/plan_surface.h"
 #include "shell/shell.h"
 #include "app/tab_strip.h"
+#include "dialogs/walkthrough_window.h"
+#include "platform/qt/qt_canvas.h"
+#include "plan/hidden_objects.h"
+#include "view3d/core/textures.h"
+#include "view3d/core/walkthrough.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -25,7 +30,104 @@ view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
     bool refused = false;  // no usable OpenGL: told once, the plan stays
+    std::unique_ptr<view3d::core::TextureCache> textures;
+    dialogs::WalkthroughWindow* walk = nullptr;
 };
+
+// The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
+// as the plan shows its background and pen strokes.
+void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
+    if (!s.doc.hasPage(s.doc.CurPageNo)) return;
+    document::PageData& page = s.doc.curPage();
+    if (page.GroundTexFlg != 0 || s.doc.ShowBackImage == 0) return;
+    const plan::PageTextureLayout layout = plan::Get_PageTextureLayout(s.ws, s.doc.CurPageNo);
+    if (!layout.valid) return;
+    const int w = std::clamp(static_cast<int>(layout.WidthTwips / 15), 2, 2048);
+    const int h = std::clamp(static_cast<int>(layout.HeightTwips / 15), 2, 2048);
+    platform::QtCanvas canvas(w, h);
+    const plan::PageTextureLayout used =
+        plan::Draw_PageTexture(s.ws, window.planHost(), canvas, s.doc.CurPageNo);
+    const QImage* img = canvas.image();
+    if (img == nullptr) return;
+    const QImage rgb = img->convertToFormat(QImage::Format_RGB32);
+    platform::Image surface(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) surface.at(x, y) = line[x];
+    }
+    if (view3d::core::GL_MakeGroundTiles(surface, page.GroundTex) != 0) return;
+    page.GroundTex.TexX = used.TexX;
+    page.GroundTex.TexY = used.TexY;
+    page.GroundTex.TexW = used.TexW;
+    page.GroundTex.TexH = used.TexH;
+    page.GroundTexFlg = -1;
+}
+
+// The walk view entered: the page's remembered walk camera (from the orbit camera when the page
+// has none yet), the walk-through window at the lower right of the main window.
+void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
+    view3d::View3DWidget* view = slot.view;
+    view3d::core::CameraState& cam = view->camera();
+    document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
+    if (!views.Vp.contains(0) || (views.Vp(0).EyeX == 0 && views.Vp(0).EyeY == 0 &&
+                                  views.Vp(0).EyeZ == 0))
+        view3d::core::GL_SaveWalkView(cam, views);
+    view3d::core::CameraFromViewpoint(cam, views.Vp(0));
+    view->dragState().GL_ViewChanged = false;
+    if (slot.walk == nullptr) {
+        shell::Shell* sp = &s;
+        ViewSlot* sl = &slot;
+        dialogs::WalkthroughHooks h;
+        h.views = [sp]() -> document::PageViewData* {
+            if (!sp->doc.hasPage(sp->doc.CurPageNo)) return nullptr;
+            return &sp->doc.DocPageViews(sp->doc.CurPageNo);
+        };
+        h.camera = [sl] { return &sl->view->camera(); };
+        h.viewChanged = [sl] { return &sl->view->dragState().GL_ViewChanged; };
+        h.render = [sl] { sl->view->renderFrame(); };
+        h.renderAA = [sp, sl] {
+            sl->view->setAntiAlias(sp->settings.GL_AntiAlias);
+            sl->view->renderAA();
+        };
+        h.markChanged = [sp] {
+            sp->doc.DocModified = -1;
+            sp->doc.BackupDone = 0;
+        };
+        h.walkMoveOn = [sp](bool on) { sp->GL_WalkMoveOn = on ? -1 : 0; };
+        // The main window's visible tools, page tabs and 3D view; each tool gets back the
+        // state it had before the move.
+        auto saved = std::make_shared<std::vector<std::pair<platform::ToolRef, bool>>>();
+        h.lockMain = [sp, sl, saved, &window](bool locked) {
+            if (locked) {
+                saved->clear();
+                for (int b = 0; b < sp->tools.bandCount(); ++b) {
+                    platform::BandRef band = sp->tools.bandAt(b);
+                    for (int i = 0; i < band.toolCount(); ++i) {
+                        platform::ToolRef t = band.toolAt(i);
+                        if (!t.visible()) continue;
+                        saved->emplace_back(t, t.enabled());
+                        t.setEnabled(false);
+                    }
+                }
+            } else {
+                for (auto& [t, enabled] : *saved) t.setEnabled(enabled);
+                saved->clear();
+            }
+            window.tabStrip()->setEnabled(!locked);
+            window.plan()->setEnabled(!locked);
+            if (sl->view) sl->view->setEnabled(!locked);
+        };
+        h.modelView = [sp] { sp->runCommand("ModelView"); };
+        h.keyDown = [sl](int key, int shift) { sl->view->keyDown(key, shift); };
+        h.focusPlan = [sl] { sl->view->setFocus(); };
+        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
+    }
+    const QRect g = window.frameGeometry();
+    slot.walk->move(g.right() - slot.walk->width() - 20, g.bottom() - slot.walk->height() - 40);
+    slot.walk->refill();
+    slot.walk->ActBarSet();
+    slot.walk->show();
+}
 
 }  // namespace
 
@@ -49,6 +151,10 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         st->addWidget(view);
         view->setDocument(&s->doc);
         view->showError = showError;
+        const std::string folder = s->run ? s->run->path().string() : std::string();
+        slot->textures = std::make_unique<view3d::core::TextureCache>(
+            folder, *window.planHost().ImageDecoder(), &s->ui);
+        view->setTextureCache(slot->textures.get());
         slot->view = view;
         window.setView3D(view);
         return view;
@@ -66,7 +172,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         window.planHost().Set_ActbarTools();
         window.repaint();
     };
-    auto to3D = [s, st, &window, ensure] {
+    auto to3D = [s, st, &window, ensure, slot] {
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
@@ -75,6 +181,8 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         window.setBusyCursor(true);
         s->ws.ViewMode = plan::ViewMode3D;
         view->setSheetDefaults(SheetDefaultsOf(*s));
+        view->setAntiAlias(s->settings.GL_AntiAlias);
+        BuildGroundTiles(*s, window);
         st->setCurrentWidget(view);
         const bool ok = view->enter();
         if (!ok) {
@@ -106,8 +214,10 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     d.GL_Render = [slot] {
         if (slot->view) slot->view->renderFrame();
     };
-    d.GL_RenderAA = [slot] {
-        if (slot->view) slot->view->renderFrame();
+    d.GL_RenderAA = [s, slot] {
+        if (!slot->view) return;
+        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+        slot->view->renderAA();
     };
     d.clearDisplayLists = [slot](std::initializer_list<std::string_view>) {
         if (slot->view) slot->view->invalidateLists();
@@ -115,9 +225,17 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     d.View3D_ModeChange = [s, slot, &window](int16_t) {
         window.planHost().Set_ActbarTools();
         if (!slot->view) return;
-        if (s->doc.hasPage(s->doc.CurPageNo))
-            view3d::core::LoadPageCamera(slot->view->camera(), s->doc.curPage());
+        view3d::core::CameraState& cam = slot->view->camera();
+        const bool page = s->doc.hasPage(s->doc.CurPageNo);
+        if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
+        if (cam.GL_WalkMode == 1 && page) {
+            ShowWalkthrough(*s, *slot, window);
+        } else if (slot->walk != nullptr) {
+            slot->walk->close();
+        }
         slot->view->renderFrame();
+        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+        slot->view->renderAA();
     };
     d.setWalkMode = [slot](int16_t mode) {
         if (slot->view) slot->view->camera().GL_WalkMode = mode;
@@ -164,6 +282,10 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     };
     shell.hooks.PageChange3D = [slot](shell::Shell&, bool before) {
         if (slot->view) slot->view->pageChanged(before);
+    };
+    shell.hooks.DeleteTextureCaches = [slot](shell::Shell& sh) {
+        if (slot->textures) slot->textures->dropAll(sh.doc.TextureNum);
+        if (slot->view) slot->view->texturesChanged();
     };
     shell.hooks.View_3D = [slot](shell::Shell&) {
         if (!slot->view) return;

@@ -20,6 +20,7 @@ class ScenePresentation final : public FrameExtras {
   public:
     // `textures` may be null: billboards are then left out.
     explicit ScenePresentation(core::TextureCache* textures) : textures_(textures) {}
+    void setTextures(core::TextureCache* textures) { textures_ = textures; }
 
     // The page shown (not owned); rebuilds the text lists (GL_MakeTextLists). The context must be
     // current.

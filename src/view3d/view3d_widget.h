@@ -13,9 +13,11 @@
 
 #include "document/document.h"
 #include "view3d/core/camera.h"
+#include "view3d/core/jitter.h"
 #include "view3d/core/navigation.h"
 #include "view3d/core/scene.h"
 #include "view3d/core/section.h"
+#include "view3d/presentation.h"
 #include "view3d/scene_renderer.h"
 
 class QOpenGLFramebufferObject;
@@ -54,9 +56,23 @@ class View3DWidget : public QOpenGLWidget {
     void fit();
     void clipView(const std::string& flg);
     void clipCommand(const std::string& tool);
-    void invalidateLists() { renderer_.invalidate(); }
+    void invalidateLists();
+    // GL_RenderAA: the anti-aliased frame with the sample count of setAntiAlias; nothing for a
+    // count without a jitter table (the last frame stays).
+    void renderAA();
+    void setAntiAlias(int samples) { antiAlias_ = samples; }
+    int antiAlias() const { return antiAlias_; }
+    // The billboard textures of the run (not owned; null: no billboards).
+    void setTextureCache(core::TextureCache* cache) { presentation_.setTextures(cache); }
+    // The billboard pictures changed: their textures are made again.
+    void texturesChanged();
+    // How many anti-aliased frames were drawn (for checks that interaction pauses drew one).
+    int antiAliasedFrames() const { return aaFrames_; }
 
     core::CameraState& camera() { return cam_; }
+    core::DragState& dragState() { return drag_; }
+    // GL_KeyDown from another window (the walk-through window sees keys first).
+    void keyDown(int code, int shift);
     core::SectionState& section() { return section_; }
     bool hasContext() const { return glOk_; }
     // The last frame's pixels (for checks that the scene was drawn).
@@ -79,6 +95,9 @@ class View3DWidget : public QOpenGLWidget {
     void apply(const core::NavResult& r);
     void decideHold(core::HoldTest::Verdict v);
     core::Navigator navigator();
+    // Binds the view's frame (made or resized as needed), runs `draw` with the pixel size and
+    // shows the result when it drew.
+    void drawIntoFrame(const std::function<bool(int, int)>& draw);
 
     document::Document* doc_ = nullptr;
     models::SheetDefaults sheets_{};
@@ -86,6 +105,10 @@ class View3DWidget : public QOpenGLWidget {
     core::SectionState section_;
     core::DragState drag_;
     SceneRenderer renderer_;
+    ScenePresentation presentation_{nullptr};
+    core::JitterTables jitter_;
+    int antiAlias_ = 0;
+    int aaFrames_ = 0;
     std::unique_ptr<QOpenGLFramebufferObject> frame_;
     bool glOk_ = false;
     bool entered_ = false;
