@@ -10,7 +10,9 @@
 #include "app/plan_surface.h"
 #include "shell/shell.h"
 #include "app/tab_strip.h"
+#include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
+#include "plan/input/zoom.h"
 #include "platform/qt/qt_canvas.h"
 #include "plan/hidden_objects.h"
 #include "view3d/core/textures.h"
@@ -32,6 +34,7 @@ struct ViewSlot {
     bool refused = false;  // no usable OpenGL: told once, the plan stays
     std::unique_ptr<view3d::core::TextureCache> textures;
     dialogs::WalkthroughWindow* walk = nullptr;
+    dialogs::ScrollPad* pad = nullptr;
 };
 
 // The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
@@ -169,6 +172,8 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         s->ws.GazouLoadSw = 0;
         s->ws.RefreshFlg = -1;
         st->setCurrentWidget(window.plan());
+        if (slot->walk) slot->walk->close();
+        if (slot->pad) slot->pad->ButtonSet();
         window.planHost().Set_ActbarTools();
         window.repaint();
     };
@@ -192,6 +197,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         }
         window.planHost().Set_ActbarTools();
         window.setBusyCursor(false);
+        if (slot->pad) slot->pad->ButtonSet();
         if (ok) view->setFocus();
     };
 
@@ -236,6 +242,78 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->view->renderFrame();
         slot->view->setAntiAlias(s->settings.GL_AntiAlias);
         slot->view->renderAA();
+        if (slot->pad) slot->pad->ButtonSet();
+    };
+    // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
+    d.scrollPad = [s, slot, &window](bool show) {
+        if (!show) {
+            if (slot->pad) slot->pad->close();
+            return;
+        }
+        if (slot->pad == nullptr) {
+            dialogs::ScrollPadHooks h;
+            const auto in3D = [s, slot] {
+                return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
+            };
+            h.view = [s, slot, in3D] {
+                if (!in3D()) return view3d::core::PadView::Plan;
+                return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
+                                                             : view3d::core::PadView::Orbit;
+            };
+            h.moving = [s] { return s->GL_WalkMoveOn != 0; };
+            h.fit = [s] { s->runCommand("Fit"); };
+            h.planStep = [s, &window](int button) {
+                plan::Workspace& ws = s->ws;
+                const int px = std::max(1, window.plan()->width());
+                const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
+                const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
+                    button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
+                if (p.zoom)
+                    plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
+                else
+                    plan::input::PlanScaleMove(ws, p.dx, p.dy);
+                ws.RefreshFlg = -1;
+                window.repaint();
+            };
+            h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
+                if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
+            };
+            h.mouseMove3D = [slot](int b, int sh, float x, float y) {
+                if (slot->view) slot->view->padMouseMove(b, sh, x, y);
+            };
+            h.mouseUp3D = [slot](int b, int sh, float x, float y) {
+                if (slot->view) slot->view->padMouseUp(b, sh, x, y);
+            };
+            h.centre3D = [slot] {
+                return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
+                                  : QPointF();
+            };
+            h.scrollRangeX = [s] {
+                const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
+                return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
+            };
+            h.renderAA = [s, slot] {
+                if (!slot->view) return;
+                slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+                slot->view->renderAA();
+            };
+            h.walkMoved = [slot] {
+                if (slot->view) slot->view->dragState().GL_ViewChanged = true;
+                if (slot->walk) slot->walk->ActBarSet();
+            };
+            h.switchMode = [s](int walk) {
+                s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
+            };
+            h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
+            slot->pad = new dialogs::ScrollPad(std::move(h), &window);
+        }
+        slot->pad->ButtonSet();
+        const QRect g = window.frameGeometry();
+        int y = g.bottom() - slot->pad->height() - 60;
+        if (slot->walk != nullptr && slot->walk->isVisible())
+            y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
+        slot->pad->move(g.right() - slot->pad->width() - 20, y);
+        slot->pad->show();
     };
     d.setWalkMode = [slot](int16_t mode) {
         if (slot->view) slot->view->camera().GL_WalkMode = mode;

@@ -317,6 +317,25 @@ void View3DWidget::wheelEvent(QWheelEvent* e) {
     apply(navigator().GL_MouseWheel(e->angleDelta().y() > 0 ? 1 : -1));
 }
 
+void View3DWidget::padMouseDown(int button, int shift, float x, float y, int startMode) {
+    if (!entered_) return;
+    apply(navigator().GL_MouseDown(button, shift, x, y, startMode, startMode == 1));
+}
+
+void View3DWidget::padMouseMove(int button, int shift, float x, float y) {
+    if (!entered_) return;
+    apply(navigator().GL_MouseMove(button, shift, x, y));
+}
+
+void View3DWidget::padMouseUp(int button, int shift, float x, float y) {
+    if (!entered_) return;
+    // The pad draws the anti-aliased frame itself after the release.
+    core::NavResult r = navigator().GL_MouseUp(button, shift, x, y);
+    r.repaint = false;
+    r.render = true;
+    apply(r);
+}
+
 void View3DWidget::keyDown(int code, int shift) {
     if (!entered_) return;
     apply(navigator().GL_KeyDown(code, shift));

@@ -71,6 +71,10 @@ class View3DWidget : public QOpenGLWidget {
 
     core::CameraState& camera() { return cam_; }
     core::DragState& dragState() { return drag_; }
+    // The 3D mouse handlers driven by the scroll pad's simulated pointer (surface pixels).
+    void padMouseDown(int button, int shift, float x, float y, int startMode);
+    void padMouseMove(int button, int shift, float x, float y);
+    void padMouseUp(int button, int shift, float x, float y);
     // GL_KeyDown from another window (the walk-through window sees keys first).
     void keyDown(int code, int shift);
     core::SectionState& section() { return section_; }
