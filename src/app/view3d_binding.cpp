@@ -187,6 +187,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         s->ws.ViewMode = plan::ViewMode3D;
         view->setSheetDefaults(SheetDefaultsOf(*s));
         view->setAntiAlias(s->settings.GL_AntiAlias);
+        view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0, false);
         BuildGroundTiles(*s, window);
         st->setCurrentWidget(view);
         const bool ok = view->enter();
@@ -225,8 +226,11 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->view->setAntiAlias(s->settings.GL_AntiAlias);
         slot->view->renderAA();
     };
-    d.clearDisplayLists = [slot](std::initializer_list<std::string_view>) {
-        if (slot->view) slot->view->invalidateLists();
+    d.clearDisplayLists = [s, slot](std::initializer_list<std::string_view>) {
+        if (!slot->view) return;
+        slot->view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0,
+                                                    false);
+        slot->view->invalidateLists();
     };
     d.View3D_ModeChange = [s, slot, &window](int16_t) {
         window.planHost().Set_ActbarTools();

@@ -68,8 +68,15 @@ uint32_t ScenePresentation::textureFor(int16_t gazouNo, int32_t touka) {
     return tex;
 }
 
+MachineLabeler ScenePresentation::machineLabeler() {
+    if (page_ == nullptr) return {};
+    return [this](platform::MeshSink& sink, const geometry::Vec3& at, int32_t m, float marker,
+                  float name) { core::GL_DrawMacName(sink, at, m, marker, name, lists_, labels_); };
+}
+
 void ScenePresentation::prepare(const core::CameraState& cam) {
     rotX_ = cam.GL_RotX;
+    labels_.rotZ = static_cast<float>(cam.GL_RotZ);
     for (uint32_t* l : {&textList_, &billboardList_}) {
         if (*l != 0) glDeleteLists(*l, 1);
         *l = 0;

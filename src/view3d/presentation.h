@@ -36,6 +36,13 @@ class ScenePresentation final : public FrameExtras {
     uint32_t groundList() override;
     uint32_t textList() override { return textList_; }
     uint32_t billboardList() override { return billboardList_; }
+    MachineLabeler machineLabeler() override;
+    // The machine names shown (ViewMcnNameSw), the machine under control and whether it moves.
+    void setMachineLabels(bool namesOn, int32_t macControlNo, bool moving) {
+        labels_.namesOn = namesOn;
+        labels_.macControlNo = macControlNo;
+        labels_.macMoving = moving;
+    }
 
     Text3DMaker& textMaker() { return maker_; }
     const core::PageTextLists& textLists() const { return lists_; }
@@ -53,6 +60,7 @@ class ScenePresentation final : public FrameExtras {
     std::vector<uint32_t> groundTextures_;
     std::map<std::pair<int16_t, int32_t>, uint32_t> billboardTextures_;
     double rotX_ = 0;
+    core::MachineLabelState labels_;
 };
 
 }  // namespace plenova::view3d

@@ -109,6 +109,7 @@ uint32_t SceneRenderer::listFor(Family family, const core::SceneSource& scene) {
     glNewList(l, GL_COMPILE);
     {
         BatchingGlSink sink;
+        if (extras_ != nullptr) sink.labeler = extras_->machineLabeler();
         scene.build(family, sink);
         sink.flush();
     }
@@ -210,6 +211,7 @@ void SceneRenderer::drawScene(const core::SceneSource& scene, const core::Camera
     callListClip(core::ListObjects, listFor(Family::Machines, scene), section);
     {
         GlMeshSink sink;
+        if (extras_ != nullptr) sink.labeler = extras_->machineLabeler();
         scene.build(Family::ControlledMachine, sink);
     }
     if (scene.frameShown()) callListClip(core::ListFrame, listFor(Family::Frame, scene), section);

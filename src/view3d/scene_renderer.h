@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "view3d/batching_gl_sink.h"
 #include "view3d/core/camera.h"
 #include "view3d/core/jitter.h"
 #include "view3d/core/scene.h"
@@ -26,6 +27,8 @@ class FrameExtras {
     virtual uint32_t groundList() = 0;
     virtual uint32_t textList() = 0;
     virtual uint32_t billboardList() = 0;
+    // The machine labels drawn while the machine lists are built (none when empty).
+    virtual MachineLabeler machineLabeler() { return {}; }
 };
 
 class SceneRenderer {

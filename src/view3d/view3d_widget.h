@@ -71,6 +71,7 @@ class View3DWidget : public QOpenGLWidget {
 
     core::CameraState& camera() { return cam_; }
     core::DragState& dragState() { return drag_; }
+    ScenePresentation& presentation() { return presentation_; }
     // The 3D mouse handlers driven by the scroll pad's simulated pointer (surface pixels).
     void padMouseDown(int button, int shift, float x, float y, int startMode);
     void padMouseMove(int button, int shift, float x, float y);

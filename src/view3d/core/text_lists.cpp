@@ -206,6 +206,45 @@ void GL_MakeTextLists(const PageData& page, int32_t macControlNo, const LineList
     }
 }
 
+namespace {
+
+// The label transform: facing the orbit viewer, upright, a letter 1686 mm high.
+void DrawLabelLines(MeshSink& sink, const TextListRec& r, const Vec3& anchor, float rotZ) {
+    for (int32_t list : r.ListNo) {
+        if (list == 0) continue;
+        sink.pushMatrix();
+        sink.translate(anchor);
+        sink.rotate(-rotZ, {0, 0, 1});
+        sink.rotate(90, {1, 0, 0});
+        sink.translate({-437, 0, 0});
+        sink.scale({874, 1686, 337.2f});
+        sink.callTextList(list);
+        sink.popMatrix();
+    }
+}
+
+}  // namespace
+
+void GL_DrawMacName(MeshSink& sink, const Vec3& at, int32_t m, float markerLift, float nameLift,
+                    const PageTextLists& lists, const MachineLabelState& st) {
+    if (st.macMoving) return;
+    float y = at.y;
+    bool marker = false;
+    if (m == st.macControlNo && m >= 1) {
+        sink.material(255, 1.0f);
+        sink.normal({0, 0, 1});
+        y -= 843;
+        const TextListRec& r = lists.GL_MacMarker;
+        DrawLabelLines(sink, r, {at.x, y, at.z + 1686 * r.LineNum * markerLift}, st.rotZ);
+        marker = true;
+    }
+    if (!st.namesOn) return;
+    sink.material(marker ? 255 : 16711680, 1.0f);
+    sink.normal({0, 0, 1});
+    const TextListRec& r = lists.machine(m);
+    DrawLabelLines(sink, r, {at.x, y - 843, at.z + 1686 * r.LineNum * nameLift}, st.rotZ);
+}
+
 void PlacePlanText(MeshSink& sink, const ZukeiData& z, const TextListRec& r, TextFacing facing) {
     const TextFrame f = FrameOf(z, r);
     sink.normal({0, 0, 1});

@@ -56,6 +56,20 @@ TextListRec MakeTextRecord(const std::string& text, const std::string& font,
 void GL_MakeTextLists(const document::PageData& page, int32_t macControlNo,
                       const LineListMaker& make, PageTextLists& lists);
 
+// What the machine labels depend on besides the lists.
+struct MachineLabelState {
+    float rotZ = 0;            // GL_RotZ: the labels face the orbit viewer
+    int32_t macControlNo = 0;  // the machine under control (0 none): the marker above it
+    bool macMoving = false;    // a machine-control move runs: no marker, no names
+    bool namesOn = false;      // ViewMcnNameSw
+};
+
+// GL_DrawMacName: the marker "▼" above the controlled machine and the machine's name, at the
+// label anchor `at`, lifted by the marker and name factors.
+void GL_DrawMacName(platform::MeshSink& sink, const geometry::Vec3& at, int32_t machine,
+                    float markerLift, float nameLift, const PageTextLists& lists,
+                    const MachineLabelState& state);
+
 // Where the scene's texts face: minus GL_RotZ with the orbit camera, 0 with the walk camera.
 struct TextFacing {
     float facingAngle = 0;

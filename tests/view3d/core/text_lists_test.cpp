@@ -12,6 +12,7 @@ namespace {
 
 using document::PageData;
 using document::ZukeiData;
+using testing::RecordedTextList;
 using testing::RecordingMeshSink;
 
 // Hands out list numbers and remembers which line went into which list.
@@ -216,6 +217,57 @@ TEST(TextLists, SceneSkipsHiddenTexts) {
     DrawSceneTexts(sink, page, lists, {});
     ASSERT_EQ(sink.textLists().size(), 1u);
     EXPECT_EQ(maker.made[sink.textLists()[0].listId].first, "見える");
+}
+
+}  // namespace
+}  // namespace plenova::view3d::core
+
+namespace plenova::view3d::core {
+namespace {
+
+TEST(TextLists, MachineLabelsAndTheMarker) {
+    PageData page;
+    page.McCount = 2;
+    page.Mc.redim(1, 2);
+    page.Mc(1).Name = "A";
+    page.Mc(2).Name = "B";
+    FakeMaker maker;
+    PageTextLists lists;
+    GL_MakeTextLists(page, 2, maker.fn(), lists);
+    const auto origin = [](const RecordedTextList& t) {
+        return t.transform.transformPoint({0, 0, 0});
+    };
+    const auto draw = [&](int m, MachineLabelState st) {
+        RecordingMeshSink sink;
+        GL_DrawMacName(sink, {1000, 2000, 3000}, m, 3, 4, lists, st);
+        EXPECT_EQ(sink.misuse(), 0);
+        return sink.textLists();
+    };
+    MachineLabelState st;
+    st.macControlNo = 2;
+    st.namesOn = true;
+    // Another machine: its name in blue, 843 lower in y, lifted by 1686 · lines · 4.
+    const auto other = draw(1, st);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].colour, 16711680);
+    EXPECT_NEAR(origin(other[0]).y, 2000 - 843, 1e-2);
+    EXPECT_NEAR(origin(other[0]).z, 3000 + 1686 * 4, 1e-2);
+    // The controlled machine: the marker, then its name in red, 1686 lower than another's.
+    const auto controlled = draw(2, st);
+    ASSERT_EQ(controlled.size(), 2u);
+    EXPECT_EQ(maker.made[controlled[0].listId].first, kMarkerText);
+    EXPECT_EQ(controlled[1].colour, 255);
+    EXPECT_NEAR(origin(controlled[1]).y, 2000 - 1686, 1e-2);
+    EXPECT_NEAR(origin(controlled[0]).z, 3000 + 1686 * 3, 1e-2);
+    // A letter is 1686 high: the glyph's y runs up.
+    EXPECT_NEAR(controlled[1].transform.transformDirection({0, 1, 0}).z, 1686, 1e-2);
+    // Names off: the marker stays; a machine-control move: nothing at all.
+    st.namesOn = false;
+    EXPECT_EQ(draw(2, st).size(), 1u);
+    EXPECT_TRUE(draw(1, st).empty());
+    st.namesOn = true;
+    st.macMoving = true;
+    EXPECT_TRUE(draw(2, st).empty());
 }
 
 }  // namespace
