@@ -364,6 +364,11 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     };
     shell.hooks.PageChange3D = [slot](shell::Shell&, bool before) {
         if (slot->view) slot->view->pageChanged(before);
+        // The walk-through window lists the new page's viewpoints.
+        if (!before && slot->walk != nullptr && slot->walk->isVisible()) {
+            slot->walk->refill();
+            slot->walk->ActBarSet();
+        }
     };
     shell.hooks.DeleteTextureCaches = [slot](shell::Shell& sh) {
         if (slot->textures) slot->textures->dropAll(sh.doc.TextureNum);

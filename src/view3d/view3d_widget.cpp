@@ -171,7 +171,7 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
 
 void View3DWidget::renderFrame() {
     drawIntoFrame([this](int w, int h) {
-        core::SceneInputs in{*doc_, *page(), sheets_, {}};
+        core::SceneInputs in{*doc_, *page(), sheets_, {}, &presentation_.textLists()};
         const core::PageSceneSource scene(in);
         return renderer_.render(scene, cam_, section_, w, h, doc_->PlanBackColor);
     });
@@ -181,7 +181,7 @@ void View3DWidget::renderAA() {
     const core::JitterTable* table = jitter_.get(antiAlias_);
     if (table == nullptr) return;
     drawIntoFrame([this, table](int w, int h) {
-        core::SceneInputs in{*doc_, *page(), sheets_, {}};
+        core::SceneInputs in{*doc_, *page(), sheets_, {}, &presentation_.textLists()};
         const core::PageSceneSource scene(in);
         const bool drawn =
             renderer_.renderJitter(scene, cam_, section_, core::JitterOffsets(cam_, *table, w, h),

@@ -272,3 +272,34 @@ TEST(TextLists, MachineLabelsAndTheMarker) {
 
 }  // namespace
 }  // namespace plenova::view3d::core
+
+#include "../../plan/fixture_page.h"
+#include "view3d/core/scene.h"
+
+namespace plenova::view3d::core {
+namespace {
+
+TEST(TextLists, DimensionValuesReachTheSceneLists) {
+    const document::Document doc = plan::fixture::MakeFixtureDocument();
+    const PageData& page = doc.curPage();
+    FakeMaker maker;
+    PageTextLists lists;
+    GL_MakeTextLists(page, 0, maker.fn(), lists);
+    const int32_t dim = page.ObjList(plan::fixture::PosDimension).No;
+    ASSERT_EQ(lists.figure(dim).LineNum, 1);
+    const int32_t list = lists.figure(dim).ListNo[0];
+    EXPECT_EQ(maker.made[list].first, "1,234.50");
+    // The translucent family (the fixture's dimension line has fill style 1) places the value;
+    // without lists it places nothing.
+    RecordingMeshSink with, without;
+    BuildTranslucentFamily(with, SceneInputs{doc, page, {}, {}, &lists});
+    BuildTranslucentFamily(without, SceneInputs{doc, page});
+    int found = 0;
+    for (const auto& t : with.textLists()) found += t.listId == list;
+
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(without.textLists().empty());
+}
+
+}  // namespace
+}  // namespace plenova::view3d::core
