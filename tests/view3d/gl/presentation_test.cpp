@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -298,6 +299,42 @@ TEST_F(GlPresentation, BillboardShowsItsPictureAndDropsTheTransparentColour) {
     renderer.setExtras(nullptr);
     withPictures.release();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(GlPresentation, GroundTilesSpanTheirRectangle) {
+    // A picture red on the left half, blue on the right, over x -2000..2000, y -1000..1000.
+    platform::Image picture(128, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) picture.at(x, y) = x < 64 ? 0xFFFF0000u : 0xFF0000FFu;
+    document::Document doc;
+    doc.ShowBackImage = -1;
+    document::PageData page = PageWith(LyingText("", 0));
+    ASSERT_EQ(core::GL_MakeGroundTiles(picture, page.GroundTex), 0);
+    page.GroundTex.TexX = -2000;
+    page.GroundTex.TexY = -1000;
+    page.GroundTex.TexW = 4000;
+    page.GroundTex.TexH = 2000;
+    presentation.setPage(&doc, &page);
+    renderer.setExtras(&presentation);
+    FamilyScene scene;
+    ASSERT_TRUE(renderer.render(scene, cam, section, kSize, kSize, 0));
+    const auto px = gl->readPixels();
+    auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * kSize + x) * 4;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    // About 84 mm a pixel: the rectangle spans pixels 8..56 across and 20..44 up.
+    EXPECT_GT(at(16, 32)[0], 150);
+    EXPECT_LT(at(16, 32)[2], 60);
+    EXPECT_GT(at(48, 32)[2], 150);
+    EXPECT_LT(at(48, 32)[0], 60);
+    EXPECT_EQ(at(32, 60), (std::array<int, 3>{0, 0, 0}));  // outside: background
+    EXPECT_EQ(at(2, 32), (std::array<int, 3>{0, 0, 0}));
+    // Without background pictures shown there is no ground.
+    doc.ShowBackImage = 0;
+    ASSERT_TRUE(renderer.render(scene, cam, section, kSize, kSize, 0));
+    EXPECT_EQ(gl->readPixels()[(32 * kSize + 16) * 4], 0);
+    renderer.setExtras(nullptr);
 }
 
 }  // namespace
