@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSet>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "../../plan/fixture_page.h"
 #include "app/main_window.h"
@@ -36,6 +38,17 @@ int Colours(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) seen.insert(img.pixel(x, y) & 0xFFFFFF);
     return seen.size();
+}
+
+// Pixels close to pure green.
+int Greens(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+        }
+    return n;
 }
 
 // Pixels close to pure red.
@@ -84,6 +97,28 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
         text.TextW = 40000;
         text.TextH = 10000;
         text.Text3D = 0;
+        // A green picture on the billboard, its white border transparent.
+        QImage picture(40, 160, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 10; y < 150; ++y)
+            for (int x = 5; x < 35; ++x) picture.setPixel(x, y, qRgb(0, 255, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        doc.TextureNum = 1;
+        doc.TextureList.redim(1, 1);
+        doc.TextureList(1).GazouName = "green";
+        doc.TextureList(1).FilePath = "green.png";
+        doc.TextureList(1).GazouData.redim(0, static_cast<int32_t>(png.size()) - 1);
+        for (int i = 0; i < png.size(); ++i)
+            doc.TextureList(1).GazouData(i) = static_cast<uint8_t>(png[i]);
+        document::ZukeiData& board = page.Zu(page.ObjList(fx::PosBillboard).No);
+        board.GazouNo = 1;
+        board.TextureStyle = 1;
+        board.ToukaColor = 0xFFFFFF;
+        board.Takasa(1) = 0;
+        board.Takasa(2) = 8000;
         doc.PlanBackColor = 0xFFFFFF;
         doc.ShowBackImage = -1;
         const std::string path = (paths->folders().documents / "site.ZVQ").string();
@@ -120,6 +155,11 @@ TEST_F(Presentation3D, AntiAliasedFramesTextsAndGround) {
     EXPECT_EQ(page.GroundTexFlg, -1);
     EXPECT_GT(page.GroundTex.TileNumX, 0);
     EXPECT_GT(page.GroundTex.TileNumY, 0);
+
+    // The billboard stands facing the viewer in its picture's green; its cache file is in the
+    // run folder.
+    EXPECT_GT(Greens(plain), 100);
+    EXPECT_TRUE(std::filesystem::exists(shell->run->path() / "00000001.GLT"));
 
     // The red text lies on the ground; hiding it takes its pixels away.
     view->camera().GL_RotX = 0;  // looking down
