@@ -72,9 +72,8 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
     view3d::View3DWidget* view = slot.view;
     view3d::core::CameraState& cam = view->camera();
     document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
-    if (!views.Vp.contains(0) || (views.Vp(0).EyeX == 0 && views.Vp(0).EyeY == 0 &&
-                                  views.Vp(0).EyeZ == 0))
-        view3d::core::GL_SaveWalkView(cam, views);
+    // Entered from the orbit view: the walk camera starts where the orbit camera looks from.
+    if (slot.walk == nullptr || !slot.walk->isVisible()) view3d::core::GL_SaveWalkView(cam, views);
     view3d::core::CameraFromViewpoint(cam, views.Vp(0));
     view->dragState().GL_ViewChanged = false;
     if (slot.walk == nullptr) {
@@ -240,7 +239,12 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
         if (cam.GL_WalkMode == 1 && page) {
             ShowWalkthrough(*s, *slot, window);
-        } else if (slot->walk != nullptr) {
+        } else if (slot->walk != nullptr && slot->walk->isVisible()) {
+            // The walk camera is remembered as the page's Vp(0).
+            if (page) {
+                document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
+                if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
+            }
             slot->walk->close();
         }
         slot->view->renderFrame();
