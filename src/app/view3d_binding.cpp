@@ -157,6 +157,9 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->textures = std::make_unique<view3d::core::TextureCache>(
             folder, *window.planHost().ImageDecoder(), &s->ui);
         view->setTextureCache(slot->textures.get());
+        view->afterDrag = [slot] {
+            if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
+        };
         slot->view = view;
         window.setView3D(view);
         return view;

@@ -271,7 +271,10 @@ void View3DWidget::apply(const core::NavResult& r) {
     }
     if (r.render || r.repaint) renderFrame();
     // A repaint (the end of a drag) draws the anti-aliased frame after the plain one.
-    if (r.repaint) renderAA();
+    if (r.repaint) {
+        renderAA();
+        if (afterDrag) afterDrag();
+    }
 }
 
 void View3DWidget::decideHold(core::HoldTest::Verdict v) {

@@ -40,6 +40,8 @@ class View3DWidget : public QOpenGLWidget {
     // The document whose current page is shown (not owned).
     void setDocument(document::Document* doc) { doc_ = doc; }
     void setSheetDefaults(models::SheetDefaults d) { sheets_ = d; }
+    // Called after the end of a drag has drawn its frames (the walk tools follow the camera).
+    std::function<void()> afterDrag;
     // The error message shown once when there is no usable context.
     std::function<void(const std::string&)> showError;
 
