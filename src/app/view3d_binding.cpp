@@ -122,6 +122,7 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
         h.modelView = [sp] { sp->runCommand("ModelView"); };
         h.keyDown = [sl](int key, int shift) { sl->view->keyDown(key, shift); };
         h.focusPlan = [sl] { sl->view->setFocus(); };
+        h.actBarMain = [sp] { sp->tools.tool("Save3D").setEnabled(sp->doc.DocModified != 0); };
         slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
     }
     const QRect g = window.frameGeometry();

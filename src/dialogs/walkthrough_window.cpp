@@ -122,6 +122,7 @@ void WalkthroughWindow::ActBarSet() {
     for (const char* n : {"Down", "Fward", "Fward_All"}) tool(n)->setEnabled(s.Down);
     tool("Update")->setEnabled(s.Update);
     tool("Stop")->setEnabled(false);
+    if (hooks_.actBarMain) hooks_.actBarMain();
 }
 
 void WalkthroughWindow::SetMoveOn(bool on) {

@@ -32,6 +32,8 @@ struct WalkthroughHooks {
     std::function<void()> modelView;                     // back to the orbit view
     std::function<void(int key, int shift)> keyDown;     // GL_KeyDown
     std::function<void()> focusPlan;
+    // The main window's part of ActBarSet ("Save3D" follows DocModified).
+    std::function<void()> actBarMain;
 };
 
 class WalkthroughWindow : public QWidget {
