@@ -254,7 +254,15 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->view->renderFrame();
         slot->view->setAntiAlias(s->settings.GL_AntiAlias);
         slot->view->renderAA();
-        if (slot->pad) slot->pad->ButtonSet();
+        if (slot->pad) {
+            slot->pad->ButtonSet();
+            // In the walk view the pad stays above the walk-through window.
+            if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
+                const int walkTop = slot->walk->frameGeometry().top();
+                const QRect pg = slot->pad->frameGeometry();
+                if (pg.bottom() > walkTop) slot->pad->move(pg.left(), walkTop - pg.height() - 3);
+            }
+        }
     };
     // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
     d.scrollPad = [s, slot, &window](bool show) {
