@@ -1,0 +1,96 @@
+#include "plan/input/edit_ops.h"
+
+#include <string>
+
+#include "plan/page_objects.h"
+#include "plan/painter_helpers.h"
+#include "plan/snap.h"
+
+namespace plenova::plan::input {
+
+namespace FS = platform;
+
+namespace {
+
+constexpr platform::Color kLineRed = 0x0000FF;
+
+}  // namespace
+
+void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
+                  const platform::MouseEvent& e) {
+    Workspace& ws = in.ws;
+    InputState& st = ws.input;
+    float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
+    const double S = ws.SnapDist;
+    st.EditMode2 = edit::SwitchByModifiers(st.EditMode2, e.modifiers);
+    const std::string op = st.EditMode2;
+    if (op == "Elastic") {
+        float x0 = st.NowX, y0 = st.NowY;
+        const std::string kind = st.EditObjSyu;
+        edit::MoveObjectDraw(ws, b.session, b.services, c,
+                             kind == "TC" || kind == "CC" || kind == "RC" || kind == "MAC"
+                                 ? std::string("MC")
+                                 : kind,
+                             st.EditObjNo, x0, y0, X, Y);
+        Draw_NumberMark(c, X + 2 * S, Y + S, "伸縮", false, kBadgeNavy);
+        return;
+    }
+    if (op == "Kaiten") {
+        c.setDrawWidth(1);
+        c.drawLine(st.NowX, st.NowY, X, Y, kLineRed);
+    }
+    const std::string label = edit::OperationLabel(ws, op);
+    if (!label.empty()) {
+        Draw_NumberMark(c, X + 3 * S, Y + 4 * S, label, false, kBadgeNavy);
+        if ((op == "Move" || op == "Copy" || op == "Duplicate") && e.buttons == 0) {
+            c.setDrawWidth(1);
+            c.drawLine(st.NowX, st.NowY, X, Y, kLineRed);
+        }
+    }
+    document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const auto entries = ws.SelectObjects.entries();
+    for (const SelectEntry& s : entries) {
+        const auto* item = DrawOrderEntry(doc.curPage(), s.ObjNo);
+        if (!item) continue;
+        const std::string kind = item->Kind;
+        float x0 = st.NowX, y0 = st.NowY, x1 = X, y1 = Y;
+        edit::MoveObjectDraw(ws, b.session, b.services, c, kind, item->No, x0, y0, x1, y1);
+    }
+}
+
+void InstallEditOps(PlanInput& in, EditBinding& b) {
+    EditOps& ops = in.edits;
+    ops.MoveObjectKettei = [&b](PlanInput& p, std::string_view kind, int32_t no, float x0, float y0,
+                                float x1, float y1, bool undo) {
+        edit::MoveObjectKettei(p.ws, b.session, b.services, kind, no, x0, y0, x1, y1, undo, 0, 0);
+    };
+    ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, std::string_view kind, int32_t no,
+                              float x0, float y0, float x1, float y1) {
+        edit::MoveObjectDraw(p.ws, b.session, b.services, c, kind, no, x0, y0, x1, y1);
+    };
+    ops.dragFeedback = [&b](PlanInput& p, platform::Canvas& c, const platform::MouseEvent& e) {
+        DragFeedback(p, b, c, e);
+    };
+    ops.Ido_Copy_ModeSet = [](PlanInput& p, const std::string& tool) {
+        Workspace& ws = p.ws;
+        InputState& st = ws.input;
+        Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, "", 0);
+        Draw_BasePointMark(ws, p.overlayCanvas(), st.NowX, st.NowY);
+        p.ports.updateOverlay();
+        st.EditMode = "Select";
+        st.EditMode2 = tool;
+        st.DragSw = -1;
+    };
+    ops.Object_KaitenKakudo = [&b](PlanInput& p, float angle) {
+        edit::Object_KaitenKakudo(p.ws, b.session, b.services, p.ports.ui(), p.ws.input.NowX,
+                                  p.ws.input.NowY, angle);
+    };
+    ops.Hanten = [&b](PlanInput& p) {
+        edit::Hanten(p.ws, b.services);
+        p.requestRepaint();
+    };
+    ops.duplicateInPlace = [&b](PlanInput& p) { edit::DuplicateInPlace(p.ws, b.services); };
+}
+
+}  // namespace plenova::plan::input
