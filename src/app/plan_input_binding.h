@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "plan/input/edit_ops.h"
 #include "plan/input/plan_input.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace plenova::shell {
 class Shell;
@@ -43,10 +45,14 @@ class PlanInputBinding : public plan::input::InputPorts {
 
   private:
     void bindCommands();
+    void bindEdits();
 
     shell::Shell& shell_;
     MainWindow& window_;
     std::unique_ptr<plan::input::PlanInput> input_;
+    // The edits plugged into the input, and the surface their text turns are measured on.
+    plan::input::EditBinding edits_;
+    std::unique_ptr<platform::QtCanvas> measure_;
     QPointer<QLabel> hint_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "document/object_names.h"
 #include "document/scaffold_tables.h"
+#include "draw/text_figure.h"
 #include "geometry/numeric.h"
 #include "plan/construction_painters.h"
 #include "plan/draw_order.h"
@@ -15,10 +16,12 @@
 #include "plan/figure_painter.h"
 #include "plan/machine_painters.h"
 #include "plan/page_objects.h"
+#include "plan/painter_helpers.h"
 #include "plan/selection.h"
 
 namespace plenova::plan::edit {
 
+using input::InputState;
 namespace FS = platform;
 
 namespace {
@@ -269,6 +272,45 @@ void Object_KaitenKakudo(Workspace& ws, EditSession& s, const EditServices& sv, 
         float x0 = X, y0 = Y, x1 = 0, y1 = 0;
         MoveObjectKettei(ws, s, sv, kind, no, x0, y0, x1, y1, false, 0, V);
     }
+}
+
+void SelectObj_Kaiten(Workspace& ws, EditSession& s) {
+    if (ws.SelectObjects.size() != 1) return;
+    document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const auto* item = DrawOrderEntry(doc.curPage(), ws.SelectObjects[0].ObjNo);
+    if (!item || item->Kind != "ZU") return;
+    const auto* z = ListItem(doc.curPage().Zu, doc.curPage().ZuCount, item->No);
+    if (!z) return;
+    using Z = document::ZukeiData;
+    InputState& in = ws.input;
+    if (z->Syu == Z::SyuBox || z->Syu == Z::SyuPolygon || z->Syu == Z::SyuStairs) {
+        in.EditMode = "Zukei";
+    } else if (z->Syu == Z::SyuText && z->X.contains(2) && z->Y.contains(2) && z->X.contains(1) &&
+               z->Y.contains(1)) {
+        in.EditMode = "Text";
+        in.NowX = (z->X(1) + z->X(2)) / 2;
+        in.NowY = (z->Y(1) + z->Y(2)) / 2;
+    } else {
+        return;
+    }
+    in.EditMode2 = "Kaiten";
+    s.work.WorkZukei = *z;
+    in.DragSw = -1;
+}
+
+TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface) {
+    return [&ws, &surface](const document::ZukeiData& z) {
+        TextMeasure m;
+        const TextBaseline b = Get_TextWH(ws, surface, z);
+        if (!b.measured) return m;
+        m.measured = true;
+        m.W = static_cast<float>(std::hypot(b.x2 - b.x1, b.y2 - b.y1));
+        m.H = static_cast<float>(std::hypot(b.x3 - b.x2, b.y3 - b.y2));
+        m.L = static_cast<float>(std::fabs(surface.textHeight("0")) / 2 *
+                                 draw::Get_TextLineCount(z.Name));
+        return m;
+    };
 }
 
 namespace {

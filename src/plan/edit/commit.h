@@ -69,6 +69,13 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
 void Object_KaitenKakudo(Workspace& ws, EditSession& s, const EditServices& sv, platform::Ui& ui,
                          float X, float Y, float V);
 
+// Arms the interactive rotation of the one selected box, polygon, stairs ("Zukei") or text
+// ("Text", about the middle of its two points); anything else leaves the state as it was.
+void SelectObj_Kaiten(Workspace& ws, EditSession& s);
+
+// A text measurer on a surface (the plan's font metrics at the workspace's zoom).
+TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface);
+
 // Reverses the selected elevation sheets, gates and enclosures and swaps the sides of the
 // selected scaffolds; one snapshot per kind before its first change.
 void Hanten(Workspace& ws, const EditServices& sv);
