@@ -253,5 +253,49 @@ TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
     EXPECT_FALSE(fs::exists(home / ".config" / "plenova" / "ZVQ.INI"));
 }
 
+TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindow) {
+    const std::string path = WriteDocument(1, 0xFFFFFF);
+    const fs::path script = root / "edit.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Mark\nwait 100\n"
+            // A click selects the box; a drag of its body moves it to the right.
+            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+            << "move 0.5 0.5\nwait 50\npress 1 0.5 0.5\nwait 800\nmove 0.55 0.5\nwait 20\n"
+            << "move 0.6 0.5\nrelease 1 0.6 0.5\nwait 300\nreport\n"
+            // Ctrl held: a copy dragged downwards; undone and redone.
+            << "move 0.6 0.5\nwait 50\npress 1 0.6 0.5 ctrl\nwait 800\nmove 0.6 0.6 ctrl\n"
+            << "wait 20\nmove 0.6 0.7 ctrl\nrelease 1 0.6 0.7 ctrl\nwait 300\n"
+            << "report\ntool Undo\nwait 100\nreport\ntool Redo\nwait 100\nreport\n"
+            << "tool Save\nwait 300\nreport\n";
+    }
+    QProcess p;
+    QProcessEnvironment env = Environment(root / "grab.png");
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_TRUE(finished) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    ASSERT_EQ(page.ObjCount, 2);
+    const auto& moved = page.Zu(1);
+    const auto& copy = page.Zu(2);
+    // The original went right along X only; the copy sits below it, X unchanged.
+    EXPECT_GT(moved.X(1), 15000 + 1000);
+    EXPECT_FLOAT_EQ(moved.Y(1), 10000);
+    EXPECT_FLOAT_EQ(moved.X(2) - moved.X(1), 10000);
+    EXPECT_FLOAT_EQ(copy.X(1), moved.X(1));
+    EXPECT_LT(copy.Y(1), 10000 - 1000);
+    EXPECT_FLOAT_EQ(copy.Y(3) - copy.Y(1), 10000);
+}
+
 }  // namespace
 }  // namespace plenova::app
