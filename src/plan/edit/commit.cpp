@@ -183,17 +183,13 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
     std::string E = op;
     WorkRecords& w = s.work;
     EditContext ctx = ContextOf(ws, sv);
-    if (DownX != X || DownY != Y || DDKakudo != 0) {
-        if (DDKakudo != 0) {
-            op = "Kaiten";
-            if (E != "PitchCopy") E = "Kaiten";
-        }
-        ctx.EditMode2 = op;
-        MoveObjectGet(page, ctx, w, Obj, No, DownX, DownY, X, Y, DDKakudo);
-    } else {
-        float x0 = DownX, y0 = DownY, x1 = X, y1 = Y;
-        MoveObjectGet(page, ctx, w, Obj, No, x0, y0, x1, y1, 0);
+    const bool moves = DownX != X || DownY != Y || DDKakudo != 0;
+    if (moves && DDKakudo != 0) {
+        op = "Kaiten";
+        if (E != "PitchCopy") E = "Kaiten";
     }
+    const std::string transform = op;
+    ctx.EditMode2 = transform;
     op = E;
 
     bool wasPen = false;
@@ -203,6 +199,12 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
 
     bool committed = false;
     if (IsCopyOperation(op)) {
+        if (moves) {
+            MoveObjectGet(page, ctx, w, Obj, No, DownX, DownY, X, Y, DDKakudo);
+        } else {
+            float x0 = DownX, y0 = DownY, x1 = X, y1 = Y;
+            MoveObjectGet(page, ctx, w, Obj, No, x0, y0, x1, y1, 0);
+        }
         if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, true)}, 0);
         doc.markChanged();
         int16_t newNo = 0;
@@ -232,12 +234,9 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
         if (!construction || Is(op, {"Vertex", "Elastic", "Move", "V-Move", "Kaiten"})) {
             if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, false)}, No);
             doc.markChanged();
-            if (Obj == "ZU") page.Zu(No) = w.WorkZukei;
-            if (Obj == "MC") page.Mc(No) = w.WorkMachine;
-            if (Obj == "AS") page.As(No) = w.WorkAshiba;
-            if (Obj == "KK") page.Kk(No) = w.WorkKarikakoi;
-            if (Obj == "GT") page.Gt(No) = w.WorkGate;
-            if (Obj == "RT") page.Rt(No) = w.WorkRitsumen;
+            // The object is replaced by its transform: computed on the page's record itself,
+            // which is what writing the transformed copy back over it gives.
+            if (moves) TransformInPlace(page, ctx, Obj, No, DownX, DownY, X, Y, DDKakudo);
             committed = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "plan/edit/transform.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "document/figure_shape.h"
 #include "document/scaffold_tables.h"
@@ -558,60 +559,69 @@ void TranslateRecord(RitsumenData& r, float dx, float dy) {
     r.Y2 += dy;
 }
 
+namespace {
+
+// Transforms a record of kind Obj in place (the record is the work copy, or the page's own
+// record for a commit that replaces it); `source` is the page's record.
+template <class R>
+void TransformRecord(std::string_view Obj, R& r, const R& source, const EditContext& ctx,
+                     float& DownX, float& DownY, float& X, float& Y, float fixed) {
+    if constexpr (std::is_same_v<R, RitsumenData>) {
+        TransformSheet(r, ctx, DownX, DownY, X, Y, fixed);
+    } else if constexpr (std::is_same_v<R, ZukeiData>) {
+        TransformFigure(r, source, ctx, DownX, DownY, X, Y, fixed);
+    } else if constexpr (std::is_same_v<R, MachineData>) {
+        TransformMachine(r, ctx, DownX, DownY, X, Y, fixed);
+    } else if constexpr (std::is_same_v<R, AshibaData>) {
+        TransformScaffold(r, ctx, DownX, DownY, X, Y, fixed);
+    } else {
+        (void)Obj;
+        (void)source;
+        TransformTwoEnds(r, ctx, DownX, DownY, X, Y, fixed);
+    }
+}
+
+template <class R>
+R& WorkOf(WorkRecords& w) {
+    if constexpr (std::is_same_v<R, RitsumenData>) return w.WorkRitsumen;
+    if constexpr (std::is_same_v<R, ZukeiData>) return w.WorkZukei;
+    if constexpr (std::is_same_v<R, MachineData>) return w.WorkMachine;
+    if constexpr (std::is_same_v<R, AshibaData>) return w.WorkAshiba;
+    if constexpr (std::is_same_v<R, KarikakoiData>) return w.WorkKarikakoi;
+    if constexpr (std::is_same_v<R, GateData>) return w.WorkGate;
+}
+
+}  // namespace
+
 bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkRecords& work,
                    std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X, float& Y,
                    float SetKaitenKaku_do) {
     const bool still = DownX == X && DownY == Y && SetKaitenKaku_do == 0;
-    const float fixed = SetKaitenKaku_do;
-    if (Obj == "RT") {
-        const auto* r = ListItem(page.Rt, page.RtCount, No);
-        if (!r) return false;
-        work.WorkRitsumen = *r;
-        if (!still && r->ShowFlg != 0)
-            TransformSheet(work.WorkRitsumen, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    if (Obj == "ZU") {
-        const auto* z = ListItem(page.Zu, page.ZuCount, No);
-        if (!z) return false;
-        work.WorkZukei = *z;
-        if (!still && z->ShowFlg != 0)
-            TransformFigure(work.WorkZukei, *z, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    if (Obj == "MC") {
-        const auto* m = ListItem(page.Mc, page.McCount, No);
-        if (!m) return false;
-        work.WorkMachine = *m;
-        if (!still && m->ShowFlg != 0)
-            TransformMachine(work.WorkMachine, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    if (Obj == "AS") {
-        const auto* a = ListItem(page.As, page.AsCount, No);
-        if (!a) return false;
-        work.WorkAshiba = *a;
-        if (!still && a->ShowFlg != 0)
-            TransformScaffold(work.WorkAshiba, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    if (Obj == "KK") {
-        const auto* k = ListItem(page.Kk, page.KkCount, No);
-        if (!k) return false;
-        work.WorkKarikakoi = *k;
-        if (!still && k->ShowFlg != 0)
-            TransformTwoEnds(work.WorkKarikakoi, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    if (Obj == "GT") {
-        const auto* g = ListItem(page.Gt, page.GtCount, No);
-        if (!g) return false;
-        work.WorkGate = *g;
-        if (!still && g->ShowFlg != 0)
-            TransformTwoEnds(work.WorkGate, ctx, DownX, DownY, X, Y, fixed);
-        return true;
-    }
-    return false;
+    return VisitObject(page, Obj, No, [&](const auto& r) {
+        using R = std::decay_t<decltype(r)>;
+        R& w = WorkOf<R>(work);
+        w = r;
+        if (!still && r.ShowFlg != 0)
+            TransformRecord(Obj, w, r, ctx, DownX, DownY, X, Y, SetKaitenKaku_do);
+    });
+}
+
+bool TransformInPlace(document::PageData& page, const EditContext& ctx, std::string_view Obj,
+                      int32_t No, float& DownX, float& DownY, float& X, float& Y,
+                      float SetKaitenKaku_do) {
+    const bool still = DownX == X && DownY == Y && SetKaitenKaku_do == 0;
+    return VisitObject(page, Obj, No, [&](auto& r) {
+        if (still || r.ShowFlg == 0) return;
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, ZukeiData>) {
+            // The circle's bounding corners are read from the record before it changes.
+            if (ctx.EditMode2 == "CircleElastic") {
+                const ZukeiData source = r;
+                TransformRecord(Obj, r, source, ctx, DownX, DownY, X, Y, SetKaitenKaku_do);
+                return;
+            }
+        }
+        TransformRecord(Obj, r, r, ctx, DownX, DownY, X, Y, SetKaitenKaku_do);
+    });
 }
 
 }  // namespace plenova::plan::edit

@@ -59,6 +59,12 @@ bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkR
                    std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X, float& Y,
                    float SetKaitenKaku_do);
 
+// The same transform applied to the page's own record (the commit of an edit that replaces the
+// object); false for another kind or a number outside the list.
+bool TransformInPlace(document::PageData& page, const EditContext& ctx, std::string_view Obj,
+                      int32_t No, float& DownX, float& DownY, float& X, float& Y,
+                      float SetKaitenKaku_do);
+
 // The crossing of the infinite lines A (A1, A2) and B (B1, B2): -1 with the crossing in X, Y;
 // 0 with X = Y = 0 when they are parallel.
 int16_t LineCxy2(float Ax1, float Ay1, float Ax2, float Ay2, float Bx1, float By1, float Bx2,
