@@ -64,6 +64,13 @@ void PlanInputBinding::bindEdits() {
     };
     h.armEdit = [&input](const std::string& op) { input.edits.Ido_Copy_ModeSet(input, op); };
     h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
+    clip_.clipPath = shell_.paths.clipFile().string();
+    clip_.clipboard = &clipboard_;
+    shell_.edits.hooks.Edit_Copy = [this] { plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui); };
+    shell_.edits.hooks.Edit_Paste = [this](int16_t n) {
+        plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, n);
+        input_->requestRepaint();
+    };
     shell_.edits.hooks.armSelectionDrag = [this](const std::string& op) {
         in::InputState& st = shell_.ws.input;
         st.EditMode = "Select";

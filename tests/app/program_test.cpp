@@ -297,5 +297,53 @@ TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindo
     EXPECT_FLOAT_EQ(copy.Y(3) - copy.Y(1), 10000);
 }
 
+TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun) {
+    // The first run copies the box of one document; the next run pastes it into another,
+    // empty document through the clip file, and saves.
+    const std::string first = WriteDocument(1, 0xFFFFFF);
+    const std::string second = (root / "other.ZVQ").string();
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", first, doc, {}).ok());
+        document::PageData& page = doc.DocPages(1);
+        page.ObjCount = 0;
+        page.ObjList.erase();
+        page.ZuCount = 0;
+        page.Zu.erase();
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", second, doc, {}).ok());
+    }
+    auto run = [&](const std::string& path, const std::string& lines) {
+        const fs::path script = root / "clip.txt";
+        {
+            std::ofstream out(script);
+            out << lines;
+        }
+        QProcess p;
+        QProcessEnvironment env = Environment(root / "grab.png");
+        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {QString::fromStdString(path)});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const bool finished = p.waitForFinished(60000);
+        if (!finished) p.kill();
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        ASSERT_TRUE(finished) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    };
+    run(first,
+        "tool SetMode_Mark\nwait 100\nmove 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\n"
+        "wait 300\ntool Copy\nwait 100\nreport\n");
+    run(second, "tool Paste\nwait 200\ntool Save\nwait 300\nreport\n");
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", second, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1);
+    ASSERT_EQ(page.ObjCount, 1);
+    EXPECT_FLOAT_EQ(page.Zu(1).X(1), 15000);  // in place
+    EXPECT_FLOAT_EQ(page.Zu(1).Y(3), 20000);
+    EXPECT_EQ(page.ObjList(1).Kind, "ZU");
+}
+
 }  // namespace
 }  // namespace plenova::app
