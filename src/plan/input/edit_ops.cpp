@@ -1,7 +1,10 @@
 #include "plan/input/edit_ops.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "plan/edit/eraser.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
 #include "plan/snap.h"
@@ -13,6 +16,51 @@ namespace FS = platform;
 namespace {
 
 constexpr platform::Color kLineRed = 0x0000FF;
+
+// The eraser: the stroke is gathered while the left button is held and erased at the release.
+class EraserTool : public InputTool {
+  public:
+    explicit EraserTool(EditBinding& b) : b_(b) {}
+    void press(PlanInput& in, const platform::MouseEvent& e) override {
+        xs_.assign(1, static_cast<float>(e.x));
+        ys_.assign(1, static_cast<float>(e.y));
+        in.ws.input.ClickNum = 1;
+    }
+    void feedback(PlanInput& in, platform::Canvas& c, const platform::MouseEvent& e) override {
+        if (in.ws.input.InputDownSw == 0 || (e.buttons & platform::kButtonLeft) == 0 || xs_.empty())
+            return;
+        if (static_cast<int>(xs_.size()) < kClickMax) {
+            xs_.push_back(static_cast<float>(e.x));
+            ys_.push_back(static_cast<float>(e.y));
+        }
+        in.Set_PlanDrawWidth(in.ws.input.InpSettei.EraserWidth);
+        std::vector<platform::PointD> pts;
+        pts.reserve(xs_.size());
+        for (std::size_t i = 0; i < xs_.size(); ++i) pts.push_back({xs_[i], ys_[i]});
+        c.setForeColor(kRubberColor);
+        c.drawPolyline(pts);
+        c.setDrawWidth(1);
+    }
+    void release(PlanInput& in, const platform::MouseEvent& e) override {
+        Workspace& ws = in.ws;
+        const float S = ws.SnapDist;
+        const bool still = xs_.size() < 3 && std::fabs(e.x - xs_.front()) <= S &&
+                           std::fabs(e.y - ys_.front()) <= S;
+        if (!xs_.empty() && !still) {
+            xs_.push_back(static_cast<float>(e.x));
+            ys_.push_back(static_cast<float>(e.y));
+            edit::Erase_PenStroke(ws, xs_, ys_, ws.input.InpSettei.EraserWidth, b_.services);
+        }
+        xs_.clear();
+        ys_.clear();
+        ws.input.ClickNum = 0;
+        in.requestRepaint();
+    }
+
+  private:
+    EditBinding& b_;
+    std::vector<float> xs_, ys_;
+};
 
 }  // namespace
 
@@ -91,6 +139,7 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
         p.requestRepaint();
     };
     ops.duplicateInPlace = [&b](PlanInput& p) { edit::DuplicateInPlace(p.ws, b.services); };
+    in.setTool("Eraser", std::make_unique<EraserTool>(b));
 }
 
 }  // namespace plenova::plan::input
