@@ -11,6 +11,7 @@
 #include "geometry/numeric.h"
 #include "plan/construction_painters.h"
 #include "plan/draw_order.h"
+#include "plan/edit/pitch_copy.h"
 #include "plan/elevation_painter.h"
 #include "plan/extent.h"
 #include "plan/figure_painter.h"
@@ -171,7 +172,6 @@ bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platf
 bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std::string_view Obj,
                       int32_t No, float& DownX, float& DownY, float& X, float& Y, bool UndoF,
                       float DDH, float DDKakudo) {
-    (void)DDH;  // the vertical step of the pitch copy
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return false;
     document::PageData& page = doc.curPage();
@@ -228,6 +228,7 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
             newNo = page.RtCount;
         }
         Object_Add(ws, Obj, newNo, 0, 0);
+        if (op == "PitchCopy" && s.pitch.CopyV_Sw != 0) V_PitchCopy(ws, s.pitch, Obj, newNo, DDH);
         committed = true;
     } else {
         const bool construction = Obj == "AS" || Obj == "GT" || Obj == "KK";

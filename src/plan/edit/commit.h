@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "plan/edit/transform.h"
+#include "plan/hit_view.h"
 #include "plan/workspace.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -30,12 +31,34 @@ struct EditServices {
     TextMeasureFn measureText;
 };
 
-// The state of the edits that lives for the whole run: the work copies and the last angle of
-// the rotation prompt.
+// The pitch copy's values for the run (the dialog's values, the interval in use, the guide line
+// and what the last drag movement showed).
+struct PitchState {
+    float CopyH_KankakuSave = 5000;
+    float CopyH_Kankaku = 0;
+    int16_t CopyH_Sw = -1;
+    uint8_t CopyK_Sw = 0;
+    float CopyK_kakudo = 30;
+    int16_t CopyV_Sw = 0;
+    float CopyV_Kankaku = 1000;
+    uint8_t CopyV_Option = 0;
+    int16_t CopyKaisu = 1;
+    int16_t PitchLineSw = 0;
+    float PitchLineX1 = 0, PitchLineY1 = 0, PitchLineX2 = 0, PitchLineY2 = 0;
+    float PitchDx = 0, PitchDy = 0;
+    int16_t PitchCount = 0;
+};
+
+// The state of the edits that lives for the whole run: the work copies, the last angle of the
+// rotation prompt and the pitch copy's values.
 struct EditSession {
     WorkRecords work;
     float lastKaitenAngle = 0;
+    PitchState pitch;
 };
+
+// The hit-test view of the plan now (snapping and picking).
+using HitViewFn = std::function<HitView()>;
 
 // The input state of the workspace as the transform engine reads it.
 EditContext ContextOf(const Workspace& ws, const EditServices& services);

@@ -70,6 +70,10 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     InputState& st = ws.input;
     float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
     const double S = ws.SnapDist;
+    if (st.EditMode2 == "EditDistance" || st.EditMode2 == "PitchCopy") {
+        edit::PitchDragFeedback(ws, b.session, b.services, c, X, Y);
+        return;
+    }
     st.EditMode2 = edit::SwitchByModifiers(st.EditMode2, e.modifiers);
     const std::string op = st.EditMode2;
     if (op == "Elastic") {
@@ -140,6 +144,16 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
     };
     ops.duplicateInPlace = [&b](PlanInput& p) { edit::DuplicateInPlace(p.ws, b.services); };
     in.setTool("Eraser", std::make_unique<EraserTool>(b));
+    ops.Pitch_Copy = [&b](PlanInput& p) {
+        edit::Pitch_Copy(p.ws, b.session, b.services, b.pitchPorts, [&p] { return p.view(); });
+        p.requestRepaint();
+    };
+    ops.completeDistanceDrag = [&b](PlanInput& p, float x, float y) {
+        if (p.ws.input.EditMode2 == "PitchCopy")
+            return edit::CompletePitchCopy(p.ws, b.session, b.services, b.pitchPorts);
+        return edit::CompleteEditDistance(
+            p.ws, b.session, b.pitchPorts, p.ports.ui(), [&p] { return p.view(); }, x, y);
+    };
 }
 
 }  // namespace plenova::plan::input

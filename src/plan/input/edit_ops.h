@@ -7,6 +7,7 @@
 // No Qt here.
 
 #include "plan/edit/commit.h"
+#include "plan/edit/pitch_copy.h"
 #include "plan/input/plan_input.h"
 
 namespace plenova::plan::input {
@@ -15,6 +16,7 @@ namespace plenova::plan::input {
 struct EditBinding {
     edit::EditSession session;
     edit::EditServices services;
+    edit::PitchPorts pitchPorts;  // the pitch-copy dialog and the number box
 };
 
 // Fills in.edits from the binding (which must outlive the input's use of them).
