@@ -148,6 +148,12 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
         edit::Pitch_Copy(p.ws, b.session, b.services, b.pitchPorts, [&p] { return p.view(); });
         p.requestRepaint();
     };
+    ops.Input_Koubai = [&b](PlanInput& p) {
+        edit::Input_Koubai(p.ws, b.services, b.koubaiDialog,
+                           b.SavedInpSettei ? &*b.SavedInpSettei : nullptr);
+        b.SavedInpSettei.reset();
+        p.requestRepaint();
+    };
     ops.completeDistanceDrag = [&b](PlanInput& p, float x, float y) {
         if (p.ws.input.EditMode2 == "PitchCopy")
             return edit::CompletePitchCopy(p.ws, b.session, b.services, b.pitchPorts);

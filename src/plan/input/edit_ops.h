@@ -8,6 +8,7 @@
 
 #include "plan/edit/commit.h"
 #include "plan/edit/pitch_copy.h"
+#include "plan/edit/slope.h"
 #include "plan/input/plan_input.h"
 
 namespace plenova::plan::input {
@@ -16,7 +17,10 @@ namespace plenova::plan::input {
 struct EditBinding {
     edit::EditSession session;
     edit::EditServices services;
-    edit::PitchPorts pitchPorts;  // the pitch-copy dialog and the number box
+    edit::PitchPorts pitchPorts;        // the pitch-copy dialog and the number box
+    edit::KoubaiDialogFn koubaiDialog;  // the slope dialog
+    // The input defaults kept when the slope input started (restored at its end).
+    std::optional<InpSetteiData> SavedInpSettei;
 };
 
 // Fills in.edits from the binding (which must outlive the input's use of them).
