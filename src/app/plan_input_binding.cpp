@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "dialogs/input_dialogs.h"
 #include "plan/handles.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
@@ -52,6 +53,18 @@ void PlanInputBinding::bindEdits() {
         measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
         return plan::edit::TextMeasureOn(ws, *measure_)(z);
     };
+    // The number box of the pitch-copy count and the distance setting, beside the cursor.
+    edits_.pitchPorts.askNumber = [this](const std::string& prompt, double value,
+                                         const std::string& fmt) -> std::optional<double> {
+        dialogs::ZDataInput box(&window_);
+        box.Prompt = prompt;
+        box.InputData = value;
+        box.Fmt = fmt;
+        box.move(QCursor::pos() + QPoint(20, 20));
+        box.exec();
+        if (box.DlgOkSw == 0) return std::nullopt;
+        return box.InputData;
+    };
     in::InstallEditOps(*input_, edits_);
     shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
@@ -63,6 +76,7 @@ void PlanInputBinding::bindEdits() {
         input.edits.Ido_Copy_ModeSet(input, tool);
     };
     h.armEdit = [&input](const std::string& op) { input.edits.Ido_Copy_ModeSet(input, op); };
+    h.Pitch_Copy = [&input] { input.edits.Pitch_Copy(input); };
     h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <cmath>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
@@ -343,6 +345,73 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
     EXPECT_FLOAT_EQ(page.Zu(1).X(1), 15000);  // in place
     EXPECT_FLOAT_EQ(page.Zu(1).Y(3), 20000);
     EXPECT_EQ(page.ObjList(1).Kind, "ZU");
+}
+
+TEST_F(ProgramTest, TheRotationToolAndTheEraserChangeTheSavedDocument) {
+    // The middle box and a pen stroke across the lower part of the page.
+    const std::string path = WriteDocument(1, 0xFFFFFF);
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData pen;
+        pen.Syu = document::ZukeiData::SyuPen;
+        pen.PointNum = 2;
+        pen.X.redim(1, 2);
+        pen.Y.redim(1, 2);
+        pen.Takasa.redim(1, 2);
+        pen.X(1) = 5000;
+        pen.X(2) = 35000;
+        pen.Y(1) = pen.Y(2) = 5000;
+        pen.LineWidth = 1;
+        pen.Kai.redim(1, 2);
+        pen.Lvl.redim(1, 2);
+        page.Zu.append(pen);
+        page.ZuCount = 2;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 2;
+        page.ObjList.append(item);
+        page.ObjCount = 2;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const fs::path script = root / "rotate.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Kaiten90\nwait 100\n"
+            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+            << "tool SetMode_Eraser\nwait 100\nmove 0.5 0.7\npress 1 0.5 0.7\n"
+            << "move 0.5 0.8\nmove 0.5 0.9\nmove 0.5 0.98\nrelease 1 0.5 0.98\nwait 300\n"
+            << "tool Save\nwait 300\nreport\n";
+    }
+    QProcess p;
+    QProcessEnvironment env = Environment(root / "grab.png");
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_TRUE(finished) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    // The box turned a quarter about the clicked point: its first edge now runs along Y.
+    const auto& box = page.Zu(1);
+    EXPECT_NEAR(box.X(1), box.X(2), 1);
+    EXPECT_NEAR(std::fabs(box.Y(2) - box.Y(1)), 10000, 1);
+    // The pen has a gap where the eraser crossed it, and its ends stay.
+    const auto& pen = page.Zu(2);
+    ASSERT_GE(pen.PointNum, 4);
+    EXPECT_FLOAT_EQ(pen.X(1), 5000);
+    EXPECT_FLOAT_EQ(pen.X(pen.PointNum), 35000);
+    bool gap = false;
+    for (int i = 1; i <= pen.PointNum; ++i) gap = gap || pen.Takasa(i) == 1;
+    EXPECT_TRUE(gap);
 }
 
 }  // namespace
