@@ -7,10 +7,9 @@
 #include <sys/stat.h>
 
 #include <QImage>
-#include <cmath>
-
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
