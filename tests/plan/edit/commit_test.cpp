@@ -281,3 +281,40 @@ TEST(EditModifiers, SwitchTable) {
 
 }  // namespace
 }  // namespace plenova::plan::edit
+
+namespace plenova::plan::edit {
+namespace {
+
+TEST_F(CommitTest, ArmingTheRotationOfOneFigure) {
+    struct Case {
+        std::vector<int16_t> selection;
+        const char* mode;  // "" nothing armed
+    } cases[] = {
+        {{PosBox}, "Zukei"}, {{PosPolygon}, "Zukei"}, {{PosStairs}, "Zukei"}, {{PosText}, "Text"},
+        {{PosCylinder}, ""}, {{PosBox, PosLine}, ""}, {{PosGate}, ""},
+    };
+    for (const Case& c : cases) {
+        SelectClear(ws);
+        for (int16_t pos : c.selection) {
+            int16_t p = pos, data = 0;
+            ObjSelectSet(ws, item(pos).Kind, p, "", data);
+        }
+        ws.input.EditMode = "Select";
+        ws.input.EditMode2 = "Kaiten";
+        ws.input.DragSw = 0;
+        ws.input.NowX = 1;
+        ws.input.NowY = 2;
+        SelectObj_Kaiten(ws, session);
+        const std::string want = *c.mode ? c.mode : "Select";
+        EXPECT_EQ(ws.input.EditMode, want) << c.selection[0];
+        EXPECT_EQ(ws.input.DragSw, *c.mode ? -1 : 0) << c.selection[0];
+        if (std::string(c.mode) == "Text") {
+            // The middle of the text's two points (1000,8000) and (4000,8000).
+            EXPECT_FLOAT_EQ(ws.input.NowX, 2500);
+            EXPECT_FLOAT_EQ(ws.input.NowY, 8000);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::plan::edit
