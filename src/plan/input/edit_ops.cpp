@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "document/figure_shape.h"
 #include "plan/edit/eraser.h"
+#include "plan/input/rounding.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
 #include "plan/snap.h"
@@ -62,6 +64,41 @@ class EraserTool : public InputTool {
     std::vector<float> xs_, ys_;
 };
 
+// The slope direction from K1 towards the cursor: an arrow outline 2 points wide with a head of
+// 6 points, in the current line colour unless that is the colour under it.
+void SlopeArrow(PlanInput& in, platform::Canvas& c, float X, float Y) {
+    Workspace& ws = in.ws;
+    InputState& st = ws.input;
+    const document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const auto* z = ListItem(doc.curPage().Zu, doc.curPage().ZuCount, st.EditObjNo);
+    if (!z) return;
+    const platform::Color under = z->PaintStyle == 1 ? ws.planBackColor() : z->PaintCr;
+    platform::Color colour = st.Cur.CurLCr;
+    if (colour == under) colour = under == 0 ? 0xFFFFFF : 0;
+    float x2 = X, y2 = Y;
+    Marume_InputPoint(st.InpSettei, st.ClickX[1], st.ClickY[1], x2, y2);
+    platform::BoundedArray<float> ox, oy;
+    int16_t on = 0;
+    const float head = static_cast<float>(PointsToPlan(c, 6));
+    document::Make_ZukeiOutline(2, static_cast<float>(PointsToPlan(c, 2)), head, head, st.ClickX[1],
+                                st.ClickY[1], x2, y2, ox, oy, on);
+    if (on > 0) {
+        std::vector<platform::PointD> pts;
+        for (int i = 1; i <= on; ++i) pts.push_back({ox(i), oy(i)});
+        pts.push_back(pts.front());
+        c.setDrawWidth(1);
+        c.setForeColor(colour);
+        c.drawPolyline(pts);
+    }
+    in.Draw_SnapMarkAll(1);
+    c.setFontBold(true);
+    c.setFontSize(9);
+    c.setForeColor(colour);
+    c.drawText(st.ClickX[1], st.ClickY[1] + std::fabs(c.textHeight("K1")), "K1");
+    c.setFontBold(false);
+}
+
 }  // namespace
 
 void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
@@ -74,6 +111,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
         edit::PitchDragFeedback(ws, b.session, b.services, c, X, Y);
         return;
     }
+    if (st.EditMode2 == "SetKoubai" && st.ClickNum == 1) SlopeArrow(in, c, X, Y);
     st.EditMode2 = edit::SwitchByModifiers(st.EditMode2, e.modifiers);
     const std::string op = st.EditMode2;
     if (op == "Elastic") {

@@ -133,3 +133,43 @@ TEST_F(EditDragTest, MoveToolArmsFromTheClickedBaseAndFollowsTheCursor) {
 
 }  // namespace
 }  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(EditDragTest, TheSlopeDirectionArrowAvoidsTheFillColour) {
+    struct Case {
+        int32_t line, fill;
+        int16_t style;
+        int32_t arrow;
+    } cases[] = {
+        {0x0000FF, 0x00FF00, 0, 0x0000FF},  // its own colour
+        {0x00FF00, 0x00FF00, 0, 0},         // the fill's colour: black
+        {0x000000, 0x000000, 0, 0xFFFFFF},  // both black: white
+        {0xFFFFFF, 0x000000, 1, 0},         // unfilled: the white background is under it
+    };
+    for (const Case& c : cases) {
+        box().PaintCr = c.fill;
+        box().PaintStyle = c.style;
+        ws.input.Cur.CurLCr = c.line;
+        ws.input.InpSettei.MarumeMode = 0;
+        ws.input.EditMode = "Select";
+        ws.input.EditMode2 = "SetKoubai";
+        ws.input.EditObjNo = 5;
+        ws.input.DragSw = -1;
+        ws.input.ClickNum = 1;
+        ws.input.ClickX[1] = 8500;
+        ws.input.ClickY[1] = 1500;
+        move(9500, 1500);
+        // The pen colour in force when the arrow's outline is drawn.
+        int64_t arrowPen = -2;
+        for (const platform::RecordedOp& op : in.overlay().ops())
+            if (op.kind == "polyline") arrowPen = op.state.foreColor;
+        EXPECT_EQ(arrowPen, c.arrow) << c.line;
+        EXPECT_TRUE(overlayHas("'K1'"));
+        EXPECT_TRUE(overlayHas("勾配方向"));
+    }
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing
