@@ -144,8 +144,11 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
         const auto* item = DrawOrderEntry(doc.curPage(), s.ObjNo);
         if (!item) continue;
         const std::string kind = item->Kind;
-        float x0 = st.NowX, y0 = st.NowY, x1 = X, y1 = Y;
-        edit::MoveObjectDraw(ws, b.session, b.services, c, kind, item->No, x0, y0, x1, y1);
+        // The base point is the input's own: a parallel move of a gate, an enclosure or a
+        // scaffold leaves it on the foot of the cursor for the objects after it.
+        float x1 = X, y1 = Y;
+        edit::MoveObjectDraw(ws, b.session, b.services, c, kind, item->No, st.NowX, st.NowY, x1,
+                             y1);
     }
 }
 
@@ -153,7 +156,14 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
     EditOps& ops = in.edits;
     ops.MoveObjectKettei = [&b](PlanInput& p, std::string_view kind, int32_t no, float x0, float y0,
                                 float x1, float y1, bool undo) {
+        const std::string& op = p.ws.input.EditMode2;
+        const bool parallel = op == "V-Move" || op == "V-Copy";
         edit::MoveObjectKettei(p.ws, b.session, b.services, kind, no, x0, y0, x1, y1, undo, 0, 0);
+        if (parallel) {
+            // The foot a parallel move found is the base point of the objects after it.
+            p.ws.input.NowX = x0;
+            p.ws.input.NowY = y0;
+        }
     };
     ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, std::string_view kind, int32_t no,
                               float x0, float y0, float x1, float y1) {
