@@ -346,7 +346,7 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
     EXPECT_EQ(page.ObjList(1).Kind, "ZU");
 }
 
-TEST_F(ProgramTest, TheRotationToolAndTheEraserChangeTheSavedDocument) {
+TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
     // The middle box and a pen stroke across the lower part of the page.
     const std::string path = WriteDocument(1, 0xFFFFFF);
     {
@@ -371,7 +371,15 @@ TEST_F(ProgramTest, TheRotationToolAndTheEraserChangeTheSavedDocument) {
         item.Kind = "ZU";
         item.No = 2;
         page.ObjList.append(item);
-        page.ObjCount = 2;
+        document::GateData gate;
+        gate.X = {2000, 7000};
+        gate.Y = {28000, 28000};
+        page.Gt.append(gate);
+        page.GtCount = 1;
+        item.Kind = "GT";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 3;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     const fs::path script = root / "rotate.txt";
@@ -381,6 +389,9 @@ TEST_F(ProgramTest, TheRotationToolAndTheEraserChangeTheSavedDocument) {
             << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
             << "tool SetMode_Eraser\nwait 100\nmove 0.5 0.7\npress 1 0.5 0.7\n"
             << "move 0.5 0.8\nmove 0.5 0.9\nmove 0.5 0.98\nrelease 1 0.5 0.98\nwait 300\n"
+            // Everything selected by a band, then flipped: only the gate changes.
+            << "tool SetMode_Mark\nwait 100\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\n"
+            << "wait 20\nmove 0.99 0.99\nrelease 1 0.99 0.99\nwait 400\ntool Hanten\nwait 100\n"
             << "tool Save\nwait 300\nreport\n";
     }
     QProcess p;
@@ -411,6 +422,11 @@ TEST_F(ProgramTest, TheRotationToolAndTheEraserChangeTheSavedDocument) {
     bool gap = false;
     for (int i = 1; i <= pen.PointNum; ++i) gap = gap || pen.Takasa(i) == 1;
     EXPECT_TRUE(gap);
+    // The flip reversed the gate.
+    ASSERT_EQ(page.GtCount, 1);
+    EXPECT_FLOAT_EQ(page.Gt(1).X[0], 7000);
+    EXPECT_FLOAT_EQ(page.Gt(1).X[1], 2000);
+    EXPECT_TRUE(err.contains("plenova: input selected=3")) << err.toStdString();
 }
 
 }  // namespace
