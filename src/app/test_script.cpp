@@ -91,9 +91,16 @@ struct Player {
     static Qt::MouseButton button(int b) {
         return b == 2 ? Qt::RightButton : b == 4 ? Qt::MiddleButton : Qt::LeftButton;
     }
-    void send(QEvent::Type type, Qt::MouseButton b, QPointF p) {
+    static Qt::KeyboardModifiers keys(const QString& word) {
+        Qt::KeyboardModifiers m = Qt::NoModifier;
+        if (word.contains("shift")) m |= Qt::ShiftModifier;
+        if (word.contains("ctrl")) m |= Qt::ControlModifier;
+        return m;
+    }
+    void send(QEvent::Type type, Qt::MouseButton b, QPointF p,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* plan = window.plan();
-        QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, Qt::NoModifier);
+        QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, mods);
         QApplication::sendEvent(plan, &e);
     }
     // Runs commands up to the next wait.
@@ -104,13 +111,13 @@ struct Player {
             if (c == "press") {
                 const Qt::MouseButton b = button(w.value(1).toInt());
                 held |= b;
-                send(QEvent::MouseButtonPress, b, at(w, 2));
+                send(QEvent::MouseButtonPress, b, at(w, 2), keys(w.value(4)));
             } else if (c == "move") {
-                send(QEvent::MouseMove, Qt::NoButton, at(w, 1));
+                send(QEvent::MouseMove, Qt::NoButton, at(w, 1), keys(w.value(3)));
             } else if (c == "release") {
                 const Qt::MouseButton b = button(w.value(1).toInt());
                 held &= ~Qt::MouseButtons(b);
-                send(QEvent::MouseButtonRelease, b, at(w, 2));
+                send(QEvent::MouseButtonRelease, b, at(w, 2), keys(w.value(4)));
             } else if (c == "wheel") {
                 QWidget* plan = window.plan();
                 const QPointF p = at(w, 2);

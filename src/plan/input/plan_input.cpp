@@ -1010,7 +1010,10 @@ void PlanInput::completeDrag(const MouseEvent& e) {
         const int16_t counts[6] = {page.ZuCount, page.McCount, page.RtCount,
                                    page.AsCount, page.KkCount, page.GtCount};
         if (op == "EditDistance" || op == "PitchCopy") {
-            if (edits.completeDistanceDrag) edits.completeDistanceDrag(*this, X, Y);
+            if (edits.completeDistanceDrag && !edits.completeDistanceDrag(*this, X, Y)) {
+                requestRepaint();
+                return;
+            }
         } else {
             if (op == "Copy") {
                 if (edits.duplicateInPlace) edits.duplicateInPlace(*this);

@@ -137,8 +137,9 @@ struct EditOps {
     std::function<void(PlanInput&)> Input_Koubai;
     // Duplicates the selection in place and selects the duplicates (a Ctrl drag).
     std::function<void(PlanInput&)> duplicateInPlace;
-    // Completes a pitch-copy or distance-setting drag.
-    std::function<void(PlanInput&, float x, float y)> completeDistanceDrag;
+    // Completes a pitch-copy or distance-setting drag; false stops the release there (the
+    // input ended without copies, or the distance drag stays armed).
+    std::function<bool(PlanInput&, float x, float y)> completeDistanceDrag;
 };
 
 class PlanInput {
