@@ -6,7 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "dialogs/input_dialogs.h"
+#include "dialogs/z_data_input.h"
 #include "plan/handles.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
