@@ -114,8 +114,7 @@ void ImportFromPage(Shell& shell) {
         }
     }
     bool readable = doc.hasPage(r) && HasBackground(doc.page(r)) &&
-                    BackgroundReference(doc.page(r)) == 0 &&
-                    !doc.page(r).Pic(1).GazouData.empty();
+                    BackgroundReference(doc.page(r)) == 0 && !doc.page(r).Pic(1).GazouData.empty();
     if (readable && shell.pageView.services.pictureSize)
         readable = shell.pageView.services.pictureSize(doc.page(r).Pic(1).GazouData.elements())
                        .has_value();

@@ -14,7 +14,8 @@ namespace plenova::shell {
 class Shell;
 
 inline constexpr const char* kMsgPictureNotRead = "画像データの読み込みはできませんでした。";
-inline constexpr const char* kMsgNoClipboardPicture = "クリップボードの画像データはありませんでした。";
+inline constexpr const char* kMsgNoClipboardPicture =
+    "クリップボードの画像データはありませんでした。";
 inline constexpr const char* kMsgClipboardNotRead =
     "クリップボードの画像データの読み込みはできませんでした。";
 inline constexpr const char* kMsgNotConverted = "ファイル変換できませんでした。";

@@ -160,7 +160,8 @@ void FoldSheet(RitsumenData& rt, document::DrawOrderItem& entry, const PageData&
         rt.RtY2 = hidden->Y2;
     }
     rt.PicCount = work.PicCount;
-    const document::PictureData extent = work.Pic.contains(0) ? work.Pic(0) : document::PictureData{};
+    const document::PictureData extent =
+        work.Pic.contains(0) ? work.Pic(0) : document::PictureData{};
     document::PictureData back;
     const bool hasBack = work.PicCount == 1 && work.Pic.contains(1);
     if (hasBack) {
@@ -337,8 +338,8 @@ void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t she
     P.Kai = S.Kai;
 }
 
-void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, float Y1,
-                  float X2, float Y2, const std::string& sName) {
+void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, float Y1, float X2,
+                  float Y2, const std::string& sName) {
     Document& doc = shell.doc;
     plan::Workspace& ws = shell.ws;
     ElevationState& e = shell.pageView.elevation;
@@ -346,8 +347,7 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
     if (Flg == "SET") {
         if (!doc.hasPage(doc.CurPageNo)) return;
         const PageData& current = doc.curPage();
-        if (RTNo != 0 && (RTNo < 1 || RTNo > current.RtCount || !current.Rt.contains(RTNo)))
-            return;
+        if (RTNo != 0 && (RTNo < 1 || RTNo > current.RtCount || !current.Rt.contains(RTNo))) return;
         doc.markChanged();
         shell.UndoData_Save("Ritsumen_2");
         plan::SelectClear(ws);
@@ -465,8 +465,7 @@ void LeaveElevationSheet(Shell& shell) {
     Document& doc = shell.doc;
     if (shell.ws.RitsumenMode == 0 || !doc.hasPage(doc.CurPageNo)) return;
     if (!shell.ws.PlanPages.contains(shell.ws.PlanCurPageNo)) return;
-    KaiResetRitsumen(doc, shell.ws.PlanPages(shell.ws.PlanCurPageNo), doc.curPage(),
-                     doc.CurPageNo);
+    KaiResetRitsumen(doc, shell.ws.PlanPages(shell.ws.PlanCurPageNo), doc.curPage(), doc.CurPageNo);
 }
 
 void RitsumenzuShow(Shell& shell) {

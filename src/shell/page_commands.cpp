@@ -46,8 +46,8 @@ std::optional<std::string> AskPageName(Shell& shell, PageNameRequest request) {
     for (;;) {
         std::optional<std::string> text = ask(request);
         if (!text) return std::nullopt;
-        std::optional<std::string> name = CheckPageName(*text, request.TabCaptions,
-                                                        request.SelectedTab, request.ShinkiFlg);
+        std::optional<std::string> name =
+            CheckPageName(*text, request.TabCaptions, request.SelectedTab, request.ShinkiFlg);
         if (name) return name;
         shell.ui.message(kDuplicatePageNameMessage, "", platform::MsgButtons::Ok,
                          platform::MsgIcon::Exclamation);
@@ -85,8 +85,7 @@ void PageCopy(Shell& shell) {
     Document& doc = shell.doc;
     const auto& ask = shell.pageView.services.pageCopy;
     if (!ask || !doc.hasPage(doc.CurPageNo)) return;
-    const std::string current =
-        std::to_string(doc.CurPageNo) + " : " + doc.curPage().PageName;
+    const std::string current = std::to_string(doc.CurPageNo) + " : " + doc.curPage().PageName;
     const std::optional<PageCopyAnswer> answer = ask(current, PageCopyEntries(doc));
     if (!answer) return;
     const int16_t count = doc.DocPageCount;

@@ -71,8 +71,7 @@ struct PageViewServices {
     // The picture on the clipboard, as JPEG bytes with its natural size.
     std::function<ClipboardPicture(PictureFile&)> clipboardPicture;
     // The natural size of picture bytes (any unit), nullopt when they are no picture.
-    std::function<std::optional<std::pair<double, double>>(std::span<const uint8_t>)>
-        pictureSize;
+    std::function<std::optional<std::pair<double, double>>(std::span<const uint8_t>)> pictureSize;
     // The slide-show state of the window's own controls: tabs, tab scroll buttons, plan
     // surface, scroll pad and walk-through window (true: disabled for the show).
     std::function<void(bool on)> slideShowControls;

@@ -223,8 +223,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
         }
         zoom.setChecked(true);
         if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
-            if (shell.dispatcher.hooks.Menu_InputCancel)
-                shell.dispatcher.hooks.Menu_InputCancel(1);
+            if (shell.dispatcher.hooks.Menu_InputCancel) shell.dispatcher.hooks.Menu_InputCancel(1);
             ws.input.ClickNum = 0;
             ws.input.EditMode.clear();
             shell.requestRepaint();

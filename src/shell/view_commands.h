@@ -25,8 +25,7 @@ void ShiftPageObjects(document::PageData& page, float dx, float dy);
 // plan surface's aspect around the picture. `surface` is the plan surface's width and height
 // and `picture` the background's natural size (both any unit; used without objects only).
 void FitPage(document::PageData& page, int16_t ritsumenMode, float ratio,
-             std::pair<double, double> surface,
-             std::optional<std::pair<double, double>> picture);
+             std::pair<double, double> surface, std::optional<std::pair<double, double>> picture);
 
 // `GLFit100`: FitPage on the current page, with an undo snapshot first when `undo` is -1, then
 // the whole page shown and the line tool chosen.
