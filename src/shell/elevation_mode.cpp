@@ -458,6 +458,7 @@ std::optional<PlanPagesSave> SaveElevationPages(Shell& shell) {
     save.PlanPageMacCtl = e.PlanPageMacCtl;
     save.PlanPageCount = e.PlanPageCount;
     save.PlanCurPageNo = shell.ws.PlanCurPageNo;
+    save.PlanBackColor = e.PlanBackColor;
     return save;
 }
 

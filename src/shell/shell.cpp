@@ -9,8 +9,8 @@
 #include "platform/text_helpers.h"
 #include "shell/pages.h"
 #include "shell/tool_catalogue.h"
-#include "shell/view_commands.h"
 #include "shell/version.h"
+#include "shell/view_commands.h"
 
 namespace plenova::shell {
 
