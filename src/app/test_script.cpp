@@ -1,7 +1,10 @@
 #include "app/test_script.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -14,6 +17,36 @@
 namespace plenova::app {
 
 namespace {
+
+// Answers the next modal dialog: a file dialog takes `text` as the chosen file; any other
+// dialog gets `text` in its first text box and its "OK" button clicked.
+void AnswerNextDialog(const QString& text) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, text] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (++*tries > 500) poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->selectFile(text);
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* box = modal->findChild<QLineEdit*>()) box->setText(text);
+        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+            if (b->text() == "OK") {
+                b->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+    });
+    poll->start(20);
+}
 
 struct Player {
     MainWindow& window;
@@ -55,6 +88,8 @@ struct Player {
                 QWheelEvent e(p, plan->mapToGlobal(p), QPoint(), QPoint(0, w.value(1).toInt()),
                               held, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(plan, &e);
+            } else if (c == "answer") {
+                AnswerNextDialog(lines[next - 1].simplified().section(' ', 1));
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
             } else if (c == "grab") {
