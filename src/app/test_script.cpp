@@ -19,18 +19,23 @@ namespace plenova::app {
 namespace {
 
 // Answers the next modal dialog: a file dialog takes `text` as the chosen file; any other
-// dialog gets `text` in its first text box and its "OK" button clicked.
+// dialog gets `text` in its first text box and its "OK" button clicked. A dialog still open at
+// the next poll (a file dialog still reading its folder) is answered again; the poll ends once
+// no dialog is open after an answer, or after a minute without one.
 void AnswerNextDialog(const QString& text) {
     auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, text] {
+    auto idle = std::make_shared<int>(0);
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, [poll, idle, answered, text] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            if (++*tries > 500) poll->deleteLater();
+            if (*answered || ++*idle > 3000) {
+                poll->stop();
+                poll->deleteLater();
+            }
             return;
         }
-        poll->stop();
-        poll->deleteLater();
+        *answered = true;
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             files->selectFile(text);
             static_cast<QDialog*>(files)->accept();

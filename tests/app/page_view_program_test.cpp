@@ -77,8 +77,9 @@ TEST_F(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
     ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForFinished(60000));
+    const bool finished = p.waitForFinished(60000);
     const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    ASSERT_TRUE(finished) << err;
     EXPECT_EQ(p.exitCode(), 0) << err;
 
     // The saved document: the new page after the first, holding the picture's bytes.

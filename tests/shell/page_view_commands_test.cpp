@@ -396,6 +396,36 @@ TEST_F(PageViewTest, FitCommandIsOneUndoStepAndChoosesTheLineTool) {
     EXPECT_EQ(Bytes(), before);
 }
 
+TEST_F(PageViewTest, ZoomToolTogglesAndAbortsAnInputFirst) {
+    MakePages(1);
+    std::vector<int16_t> cancels;
+    shell->dispatcher.hooks.Menu_InputCancel = [&](int16_t how) { cancels.push_back(how); };
+    platform::ToolRef zoom = shell->tools.tool("Zoom");
+    // Twice: on, then off, nothing else.
+    EXPECT_TRUE(Menu_ViewPlan(*shell, "Zoom"));
+    EXPECT_TRUE(zoom.checked());
+    EXPECT_EQ(shell->ws.input.ZoomToolSw, -1);
+    EXPECT_TRUE(Menu_ViewPlan(*shell, "Zoom"));
+    EXPECT_FALSE(zoom.checked());
+    EXPECT_EQ(shell->ws.input.ZoomToolSw, 0);
+    EXPECT_TRUE(cancels.empty());
+    // A polyline half drawn with the scale tool: aborted, and the line tool taken.
+    shell->ws.input.ClickNum = 2;
+    shell->ws.input.SetMode = "Scale";
+    Menu_ViewPlan(*shell, "Zoom");
+    EXPECT_EQ(cancels, std::vector<int16_t>{1});
+    EXPECT_EQ(shell->ws.input.ClickNum, 0);
+    EXPECT_EQ(host.log.back(), "command:SetMode_Line");
+    EXPECT_EQ(shell->ws.input.ZoomToolSw, -1);
+    // "Fit" in the plan drops the zoom box; in the 3D view it is the 3D view's.
+    EXPECT_TRUE(Menu_ViewPlan(*shell, "Fit"));
+    EXPECT_FALSE(zoom.checked());
+    EXPECT_EQ(shell->ws.input.ZoomToolSw, 0);
+    shell->ws.ViewMode = plan::ViewMode3D;
+    EXPECT_FALSE(Menu_ViewPlan(*shell, "Fit"));
+    EXPECT_FALSE(Menu_ViewPlan(*shell, "3D"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The slide show
 
