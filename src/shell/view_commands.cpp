@@ -105,6 +105,7 @@ void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double
                   ? static_cast<float>(50000 * surface.first / surface.second)
                   : 50000;
     }
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
     E.W *= ratio;
     E.H *= ratio;
     const bool back = HasBack(page);
