@@ -13,6 +13,7 @@
 #include "shell/page_commands.h"
 #include "shell/shell.h"
 #include "shell/shell_fixture.h"
+#include "shell/view_commands.h"
 
 namespace plenova::shell {
 namespace {
@@ -314,6 +315,31 @@ TEST_F(ElevationTest, NewSheetIsCentredAtATenthOfTheHeightAndAddedToThePlan) {
     EXPECT_FLOAT_EQ(plan.Rt(3).RtY1, 3500);
     EXPECT_EQ(plan.ObjList(plan.ObjCount).Kind, "RT");
     EXPECT_EQ(plan.ObjList(plan.ObjCount).No, 3);
+}
+
+TEST_F(ElevationTest, SheetPropertiesAndTheFitWorkOnTheSheet) {
+    Set_Ritsumen(*shell, "SET", 1);
+    shell->pageView.services.sheetDialog = [](const SheetProperties& v) {
+        EXPECT_EQ(v.sName, "North");
+        EXPECT_EQ(v.Kai, 1);
+        EXPECT_EQ(v.BuiBunrui, 3);
+        return std::optional<SheetProperties>(SheetProperties{2, 150, "North wall", 5});
+    };
+    Menu_Page(*shell, "PageName");
+    // The page fit moves the sheet's base line with its figures.
+    const PageData& north = shell->doc.page(1);
+    const float lineBefore = north.Rt(1).X1, figureBefore = north.Zu(1).X(1);
+    GLFit100(*shell, 1, -1);
+    EXPECT_FLOAT_EQ(north.Rt(1).X1 - lineBefore, north.Zu(1).X(1) - figureBefore);
+    EXPECT_NE(north.Zu(1).X(1), figureBefore);
+    Set_Ritsumen(*shell, "EXIT");
+    const RitsumenData& rt = shell->doc.page(1).Rt(1);
+    EXPECT_EQ(rt.Name, "North wall");
+    EXPECT_EQ(rt.Kai, 2);
+    EXPECT_FLOAT_EQ(rt.Lvl, 150);
+    EXPECT_EQ(rt.BuiBunrui, 5);
+    // Figures stay where they were relative to the moved base line.
+    EXPECT_NEAR(rt.Zu(1).X(2), 100, 1e-2);
 }
 
 TEST_F(ElevationTest, OpeningTakesTheSelectedSheetElseTheFirstInDrawOrder) {
