@@ -345,7 +345,8 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
     ElevationState& e = shell.pageView.elevation;
 
     if (Flg == "SET") {
-        if (!doc.hasPage(doc.CurPageNo)) return;
+        // Entering again would park the working sheets as plan pages.
+        if (ws.RitsumenMode != 0 || !doc.hasPage(doc.CurPageNo)) return;
         const PageData& current = doc.curPage();
         if (RTNo != 0 && (RTNo < 1 || RTNo > current.RtCount || !current.Rt.contains(RTNo))) return;
         doc.markChanged();

@@ -178,6 +178,7 @@ TEST_F(ElevationTest, RoundTripWithoutChangesKeepsTheBytes) {
 
 TEST_F(ElevationTest, EnteringBuildsOneWorkingPagePerSheet) {
     Set_Ritsumen(*shell, "SET", 2);
+    Set_Ritsumen(*shell, "SET", 1);  // already in the mode: nothing
     const document::Document& doc = shell->doc;
     ASSERT_EQ(doc.DocPageCount, 2);
     EXPECT_EQ(doc.CurPageNo, 2);

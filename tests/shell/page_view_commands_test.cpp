@@ -637,5 +637,19 @@ TEST_F(PageViewTest, DeletingTheBackgroundAsksFirst) {
     EXPECT_EQ(shell->doc.page(1).Pic(1).ExistFlg, -1);
 }
 
+TEST_F(PageViewTest, ScreenColourIsStoredWithTheDocument) {
+    MakePages(1);
+    shell->doc.PlanBackColor = 0x010203;
+    ui.colorAnswers.push_back(std::nullopt);
+    Menu_Haikei(*shell, "GamenColor");
+    EXPECT_EQ(shell->doc.PlanBackColor, 0x010203);
+    EXPECT_EQ(shell->doc.DocModified, 0);
+    ui.colorAnswers.push_back(0x405060);
+    Menu_Haikei(*shell, "GamenColor");
+    EXPECT_EQ(shell->doc.PlanBackColor, 0x405060);
+    EXPECT_EQ(shell->doc.DocModified, -1);
+    EXPECT_EQ(shell->doc.curPage().GroundTexFlg, 0);
+}
+
 }  // namespace
 }  // namespace plenova::shell
