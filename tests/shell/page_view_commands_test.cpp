@@ -278,6 +278,16 @@ TEST_F(PageViewTest, PreviousAndNextStopAtTheEndsAndDuringAnEdit) {
         Menu_Page(*shell, c.cmd);
         EXPECT_EQ(shell->doc.CurPageNo, c.to);
     }
+    // The page list: not during an edit, nor with a single page.
+    int lists = 0;
+    shell->pageView.services.showPageList = [&] { ++lists; };
+    Menu_Page(*shell, "PageSelect");
+    shell->ws.input.EditMode.clear();
+    Menu_Page(*shell, "PageSelect");
+    EXPECT_EQ(lists, 1);
+    MakePages(1);
+    Menu_Page(*shell, "PageSelect");
+    EXPECT_EQ(lists, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
