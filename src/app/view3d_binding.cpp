@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "shell/pages.h"
 #include "app/plan_surface.h"
 #include "shell/shell.h"
 #include "app/tab_strip.h"

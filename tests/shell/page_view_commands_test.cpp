@@ -647,6 +647,22 @@ TEST_F(PageViewTest, DeletingTheBackgroundAsksFirst) {
     EXPECT_EQ(shell->doc.page(1).Pic(1).ExistFlg, -1);
 }
 
+TEST_F(PageViewTest, ClipboardPictureIsPlacedWithoutAName) {
+    MakePages(1);
+    shell->pageView.services.clipboardPicture = [](PictureFile& picture) {
+        picture = PictureFile{"ignored", {9, 9, 9}, 1000, 1000};
+        return ClipboardPicture::Ok;
+    };
+    Menu_Haikei(*shell, "InportGazouClip");
+    const auto& back = shell->doc.curPage().Pic(1);
+    EXPECT_EQ(back.ExistFlg, -1);
+    EXPECT_EQ(back.GazouName, "");
+    EXPECT_EQ(back.GazouData.size(), 3u);
+    EXPECT_FLOAT_EQ(back.W, back.H);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(host.log.back(), "command:SetMode_Scale");
+}
+
 TEST_F(PageViewTest, ScreenColourIsStoredWithTheDocument) {
     MakePages(1);
     shell->doc.PlanBackColor = 0x010203;
