@@ -1,14 +1,17 @@
 #include "app/test_script.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 #include "app/main_window.h"
@@ -18,48 +21,69 @@ namespace plenova::app {
 
 namespace {
 
-// Answers the next modal dialog: a file dialog takes `text` as the chosen file; any other
-// dialog gets `text` in its first text box and its "OK" button clicked. A dialog still open at
-// the next poll (a file dialog still reading its folder) is answered again; the poll ends once
-// no dialog is open after an answer, or after a minute without one.
-void AnswerNextDialog(const QString& text) {
-    auto* poll = new QTimer;
-    auto idle = std::make_shared<int>(0);
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, [poll, idle, answered, text] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            if (*answered || ++*idle > 3000) {
-                poll->stop();
-                poll->deleteLater();
-            }
-            return;
-        }
-        *answered = true;
-        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(text);
-            static_cast<QDialog*>(files)->accept();
-            return;
-        }
-        if (auto* box = modal->findChild<QLineEdit*>()) box->setText(text);
-        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-            if (b->text() == "OK") {
-                b->click();
-                return;
-            }
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
-    });
-    poll->start(20);
-}
-
 struct Player {
     MainWindow& window;
     QStringList lines;
     int next = 0;
     Qt::MouseButtons held;
     std::function<void()> done;
+    std::deque<QStringList> modal;  // answers for the modal dialogs to come
 
+    // Answers the modal dialog that is up, if any. An answer is given once the dialog has been
+    // up for a moment, again while it stays up, and is used up when another dialog (or none)
+    // is up. Clicks and accepts are queued so that a dialog they open runs its own loop
+    // outside this call.
+    QPointer<QWidget> answering;  // the dialog the front answer was given to
+    bool waiting = false;         // until that dialog is gone
+    QPointer<QWidget> seen;
+    QPointer<QMessageBox> reported;
+    int ticks = 0;
+    void answerModal() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (waiting && (!answering || w != answering.data())) {
+            if (!modal.empty()) modal.pop_front();
+            answering = nullptr;
+            waiting = false;
+        }
+        if (!w) return;
+        if (w != seen.data()) {
+            seen = w;
+            ticks = 0;
+        }
+        if (++ticks % 4 != 2) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (box != reported.data())
+                std::fprintf(stderr, "plenova: message %s\n", box->text().toUtf8().constData());
+            reported = box;
+            if (QAbstractButton* b = box->escapeButton())
+                QTimer::singleShot(0, b, [b] { b->click(); });
+            else
+                QTimer::singleShot(0, box, [box] { box->reject(); });
+            return;
+        }
+        if (modal.empty()) return;
+        const QStringList a = modal.front();
+        if (a.value(0) == "file") {
+            if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                answering = w;
+                waiting = true;
+                // The name typed into the dialog's name field, as a user would.
+                if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(a.value(1));
+                else
+                    d->selectFile(a.value(1));
+                QTimer::singleShot(0, d, [d] { QMetaObject::invokeMethod(d, "accept"); });
+            }
+            return;
+        }
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() != a.value(1) || !b->isEnabled()) continue;
+            answering = w;
+            waiting = true;
+            QTimer::singleShot(0, b, [b] { b->click(); });
+            return;
+        }
+    }
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
         return {w.value(i).toDouble() * plan->width(), w.value(i + 1).toDouble() * plan->height()};
@@ -93,8 +117,6 @@ struct Player {
                 QWheelEvent e(p, plan->mapToGlobal(p), QPoint(), QPoint(0, w.value(1).toInt()),
                               held, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(plan, &e);
-            } else if (c == "answer") {
-                AnswerNextDialog(lines[next - 1].simplified().section(' ', 1));
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
             } else if (c == "grab") {
@@ -104,6 +126,12 @@ struct Player {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
                              ws.SelectObjects.size(), static_cast<double>(ws.ZoomPer));
+            } else if (c == "modal") {
+                modal.push_back({w.value(1), w.mid(2).join(' ')});
+            } else if (c == "objects") {
+                const auto& page = window.shell().doc.curPage();
+                std::fprintf(stderr, "plenova: page objects=%d levels=%d\n",
+                             static_cast<int>(page.ZuCount), static_cast<int>(page.KaiCount));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;
@@ -117,9 +145,14 @@ struct Player {
 
 void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done) {
     QFile f(QString::fromStdString(path));
-    auto player = std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done)});
+    auto player = std::make_shared<Player>(
+        Player{window, {}, 0, {}, std::move(done), {}, {}, false, {}, {}, 0});
     if (f.open(QIODevice::ReadOnly))
         player->lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    // Modal dialogs run their own loops: a timer answers them from there.
+    auto* watcher = new QTimer(qApp);
+    QObject::connect(watcher, &QTimer::timeout, [player] { player->answerModal(); });
+    watcher->start(50);
     player->step(player);
 }
 

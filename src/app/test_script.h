@@ -8,12 +8,14 @@
 //   move FX FY         the pointer moves (with the buttons held so far)
 //   release B FX FY    button B goes up
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
-//   answer TEXT        the next modal dialog takes TEXT (a file dialog as the file chosen,
-//                      another in its first text box) and is confirmed
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
 //   grab PATH          saves the plan surface's picture
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
+//   modal file PATH    the next file dialog is answered with PATH
+//   modal click TEXT   the next modal dialog gets a click on its button TEXT
+// Message boxes are closed with their escape button; "plenova: message TEXT" is written to
+// standard error for each.
 
 #include <functional>
 #include <string>

@@ -60,8 +60,9 @@ TEST_F(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     const fs::path shown = root / "shown.png", script = root / "input.txt";
     {
         std::ofstream out(script);
-        out << "answer Yard\ntool PageAdd\nwait 200\n"
-            << "answer " << png.string() << "\ntool InportGazouFile\nwait 400\n"
+        // The proposed name of the new page ("2") is taken.
+        out << "modal click OK\ntool PageAdd\nwait 200\n"
+            << "modal file " << png.string() << "\ntool InportGazouFile\nwait 400\n"
             << "grab " << shown.string() << "\n"
             << "tool Save\nwait 200\n";
     }
@@ -88,7 +89,7 @@ TEST_F(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     ASSERT_EQ(saved.DocPageCount, 2);
     EXPECT_EQ(saved.page(1).PageName, "P1");
     const document::PageData& page = saved.page(2);
-    EXPECT_EQ(page.PageName, "Yard");
+    EXPECT_EQ(page.PageName, "2");
     ASSERT_TRUE(page.Pic.contains(1));
     const document::PictureData& back = page.Pic(1);
     EXPECT_EQ(back.ExistFlg, -1);
