@@ -20,6 +20,7 @@
 #include "app/plan_surface.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
+#include "app/page_view_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
+    InstallPageView(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 
