@@ -136,8 +136,7 @@ struct Exchange {
         if (onlyBoxes) {
             d.SizeTf = v.Tf;
             d.SizeTw = v.Tw;
-            if (!d.SizeTf.mixed() && !d.SizeTw.mixed() && d.SizeTf.Value > 0 &&
-                d.SizeTw.Value > 0)
+            if (!d.SizeTf.mixed() && !d.SizeTw.mixed() && d.SizeTf.Value > 0 && d.SizeTw.Value > 0)
                 d.CircleBoxFlg = 3;
         } else if (onlyCylinders) {
             d.SizeTf = {0, v.Tf.Sw};

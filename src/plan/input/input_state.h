@@ -82,6 +82,14 @@ struct InpSetteiData {
     float RitsumenLvl = 0;
     float MacLvl1 = 0, MacLvl2 = 20000;
     float MacTakasa1 = 0, MacTakasa2 = 20000;
+    // Machines: model, outriggers, boom and jib, tower-crane base; scaffolds: frame width,
+    // pitch and lift count.
+    int16_t Kisyu = 0;
+    float Out = 0;
+    float BoomLength = 0, JibuLength = 0;
+    float BoomAngle = 0, JibuAngle = 0;
+    int16_t TcDai = 0;
+    int16_t TatewakuWidth = 600, TatewakuPitch = 1800, Dansu = 10;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
