@@ -17,6 +17,7 @@
 #include "app/dispatcher_qt.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "app/property_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/tab_strip.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
+    InstallPropertyCommands(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -11,6 +11,7 @@
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
 //   grab PATH          saves the plan surface's picture
+//   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
 
 #include <functional>

@@ -74,8 +74,8 @@ struct PropertyLevelArgs {
 struct ApplyContext {
     document::UndoHistory* undo = nullptr;
     platform::Canvas* surface = nullptr;
-    std::string planFontName = "ＭＳ ゴシック";
-    float planFontSize = 9;
+    std::string planFontName = "ＭＳ Ｐゴシック";
+    float planFontSize = 10;
 };
 
 // Writes the values into every selected object of the current page. Nothing happens for an

@@ -29,8 +29,8 @@ struct PropertyEnv {
     // The plan surface: texts are measured on it; null keeps their extent.
     platform::Canvas* surface = nullptr;
     // The font of the plan surface (lines without a font of their own take it).
-    std::string planFontName = "ＭＳ ゴシック";
-    float planFontSize = 9;
+    std::string planFontName = "ＭＳ Ｐゴシック";
+    float planFontSize = 10;
     // The tool bar ("Level" caption, level band); null when there is none.
     platform::ToolModel* tools = nullptr;
     // A full repaint of the plan (RefreshFlg is set before).
