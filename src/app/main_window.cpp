@@ -208,6 +208,9 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
+    // The "Level" tool's caption follows the selection.
+    shell::DispatchHooks& hooks = window_.shell().dispatcher.hooks;
+    if (hooks.Zokusei_Settei) hooks.Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }
 

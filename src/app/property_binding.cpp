@@ -23,19 +23,24 @@ struct PropertyState {
 };
 
 // Runs f with the property environment of the moment: texts are measured on a surface mapped
-// as the plan surface is.
+// as the plan surface is (when `measures`).
 template <class F>
-void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f) {
+void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
+             bool measures = true) {
+    properties::PropertyEnv env{shell.ws, shell.ui, state.dialogs, shell.undo};
+    env.tools = &shell.tools;
+    env.repaint = [&shell] { shell.requestRepaint(); };
+    if (!measures) {
+        f(env);
+        return;
+    }
     const PlanSurface* plan = window.plan();
     platform::QtCanvas measure(std::max(1, plan->width()), std::max(1, plan->height()),
                                plan->logicalDpiX());
     const plan::Workspace& ws = shell.ws;
     if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
         measure.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-    properties::PropertyEnv env{shell.ws, shell.ui, state.dialogs, shell.undo};
     env.surface = &measure;
-    env.tools = &shell.tools;
-    env.repaint = [&shell] { shell.requestRepaint(); };
     f(env);
 }
 
@@ -46,14 +51,22 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
     shell::DispatchHooks& hooks = shell.dispatcher.hooks;
     hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,
                                                     int16_t tab, const std::string& kind) {
-        WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
-            properties::Zokusei_Settei(env, captionOnly, linesAll, tab, kind);
-        });
+        // The caption refresh after every repaint measures nothing.
+        WithEnv(
+            shell, window, *state,
+            [&](properties::PropertyEnv& env) {
+                properties::Zokusei_Settei(env, captionOnly, linesAll, tab, kind);
+            },
+            captionOnly != -1);
     };
     hooks.Level_SoutaiSettei = [&shell, &window, state] {
         WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
             properties::Level_SoutaiSettei(env, state->shift);
         });
+    };
+    hooks.formatEditedFigure = [&shell, &window, state](const std::string&) {
+        WithEnv(shell, window, *state,
+                [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
     };
     hooks.Obj_JunbanHenkou = [&shell](const std::string& word) {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);

@@ -920,4 +920,16 @@ void Zokusei_Settei(PropertyEnv& env, int16_t LevelCaptionOnly, int16_t LinesAll
     ws.input.EditObjPointNo = 0;
 }
 
+void FormatEditedFigure(PropertyEnv& env) {
+    plan::Workspace& ws = env.ws;
+    const document::Document& doc = ws.document();
+    if (ws.input.EditObjSyu != "ZU" || !doc.hasPage(doc.CurPageNo)) return;
+    const document::PageData& page = doc.curPage();
+    const int32_t no = ws.input.EditObjNo;
+    if (!page.Zu.contains(no) || page.Zu(no).ShowFlg == 0) return;
+    const uint8_t syu = page.Zu(no).Syu;
+    if (syu == document::ZukeiData::SyuBillboard) return;
+    Zokusei_Settei(env, 0, syu == document::ZukeiData::SyuPolyline ? -1 : 0, 2, "");
+}
+
 }  // namespace plenova::properties

@@ -48,4 +48,9 @@ struct PropertyEnv {
 void Zokusei_Settei(PropertyEnv& env, int16_t LevelCaptionOnly, int16_t LinesAllSw, int16_t SetTab,
                     const std::string& LevelSyu);
 
+// The format tools of a figure's pop-up menu ("ChangeSize", "Set_Syoshiki"): the command on
+// the colour page for the figure being edited, while it is shown; a polyline gets its
+// whole-polyline dialog; billboards have their own tool.
+void FormatEditedFigure(PropertyEnv& env);
+
 }  // namespace plenova::properties

@@ -310,3 +310,24 @@ TEST_F(PolylineCommandTest, WithNothingSelectedOnlyTheDefaultsChange) {
 
 }  // namespace
 }  // namespace plenova::properties
+
+namespace plenova::properties {
+namespace {
+
+TEST_F(CommandTest, FormatToolsOfAnEditedFigure) {
+    const int16_t line = addLine(0, 0, 100, 0);
+    select({line});
+    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjNo = page().ObjList(line).No;
+    dialogs.ok<LineDialog>();
+    FormatEditedFigure(env);
+    ASSERT_NE(dialogs.last<LineDialog>(), nullptr);
+    EXPECT_EQ(dialogs.last<LineDialog>()->Tab, 2);  // the colour page
+
+    figureAt(line).ShowFlg = 0;  // hidden: nothing opens
+    FormatEditedFigure(env);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace plenova::properties
