@@ -61,22 +61,23 @@ bool FigureAdmitted(const std::string& word, uint8_t syu) {
 }
 
 bool Admitted(const std::string& word, std::string_view kind) {
-    if (kind == "RT" || kind == "ZU") return true;  // figures are filtered by their own kind
+    if (kind == document::KindRitsumen || kind == document::KindZukei)
+        return true;  // figures are filtered by their own kind
     if (word.empty()) return true;
-    if (kind == "AS") return word == "Ashiba";
-    if (kind == "KK") return word == "Karikakoi";
-    if (kind == "GT") return word == "Gate";
-    if (kind == "MC") return word == "T_Crane" || word == "Machine";
+    if (kind == document::KindAshiba) return word == "Ashiba";
+    if (kind == document::KindKarikakoi) return word == "Karikakoi";
+    if (kind == document::KindGate) return word == "Gate";
+    if (kind == document::KindMachine) return word == "T_Crane" || word == "Machine";
     return false;
 }
 
 const char* UndoKeyword(std::string_view kind) {
-    if (kind == "RT") return "Ritsumen_1";
-    if (kind == "ZU") return "Zukei_1";
-    if (kind == "AS") return "Ashiba_1";
-    if (kind == "KK") return "Karikakoi_1";
-    if (kind == "GT") return "Gate_1";
-    if (kind == "MC") return "Machine_1";
+    if (kind == document::KindRitsumen) return "Ritsumen_1";
+    if (kind == document::KindZukei) return "Zukei_1";
+    if (kind == document::KindAshiba) return "Ashiba_1";
+    if (kind == document::KindKarikakoi) return "Karikakoi_1";
+    if (kind == document::KindGate) return "Gate_1";
+    if (kind == document::KindMachine) return "Machine_1";
     return nullptr;
 }
 
@@ -189,7 +190,8 @@ void ApplyLine(const plan::Workspace& ws, const ApplyContext& c, ZukeiData& f,
         document::Set_ZukeiSize(f, a.sNagasa, -9999, 0, tf, tw);
     }
     if (f.X.contains(2) && f.Y.contains(2) && f.X.contains(1) && f.Y.contains(1)) {
-        const float width = f.Keijo3D == 31 ? std::fabs(f.Size2) : f.LineWidth;
+        const float width =
+            f.Keijo3D == ZukeiData::ShapeHBeamTurned ? std::fabs(f.Size2) : f.LineWidth;
         document::Make_ZukeiOutline(f.YaSyu, width, 1.5f * f.YaSize, f.YaSize, f.X(1), f.Y(1),
                                     f.X(2), f.Y(2), f.OutX, f.OutY, f.OutNum);
     }
@@ -200,9 +202,9 @@ void ApplyLine(const plan::Workspace& ws, const ApplyContext& c, ZukeiData& f,
 void ApplyPolyline(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
     // A kept shape keeps the record's code; only the choices of a wall, a round tube and an
     // H section name a code of their own.
-    if (a.Keijo == 0) f.Keijo3D = 10;
-    if (a.Keijo == 1) f.Keijo3D = 20;
-    if (a.Keijo == 2) f.Keijo3D = 30;
+    if (a.Keijo == 0) f.Keijo3D = ZukeiData::ShapeBar;
+    if (a.Keijo == 1) f.Keijo3D = ZukeiData::ShapeRound;
+    if (a.Keijo == 2) f.Keijo3D = ZukeiData::ShapeHBeam;
     if (a.Thick > 0) {
         f.Size2 = a.Thick;
         Set(f.Size3D, 2, a.Thick);
@@ -328,13 +330,13 @@ void ApplyBox(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
     if (wasBox || wasCylinder) {
         if (a.CircleBoxFlg == 1) {
             f.Syu = 6;
-            f.Keijo3D = 20;
+            f.Keijo3D = ZukeiData::ShapeRound;
         } else if (a.CircleBoxFlg == 2) {
             f.Syu = 5;
-            f.Keijo3D = 10;
+            f.Keijo3D = ZukeiData::ShapeBar;
         } else if (a.CircleBoxFlg == 3) {
             f.Syu = 5;
-            f.Keijo3D = 30;
+            f.Keijo3D = ZukeiData::ShapeHBeam;
         }
     }
     // Older records keep two level entries: entries 3 and 4 copy entry 2.
@@ -385,9 +387,10 @@ void ApplyBox(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
 
     // Section sizes and the H outline.
     if (f.Syu != 5 && f.Syu != 6) return;
-    const bool hSection = f.Syu == 5 &&
-                          (a.CircleBoxFlg == 3 || (a.CircleBoxFlg == 0 && f.Keijo3D == 30)) &&
-                          f.Koubai == 0;
+    const bool hSection =
+        f.Syu == 5 &&
+        (a.CircleBoxFlg == 3 || (a.CircleBoxFlg == 0 && f.Keijo3D == ZukeiData::ShapeHBeam)) &&
+        f.Koubai == 0;
     f.SizeNum = hSection ? 6 : 4;
     Exactly(f.Size3D, f.SizeNum);
     const float dx = document::Get_ZukeiSideLength("Dx", f);
@@ -395,7 +398,7 @@ void ApplyBox(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
     f.Size3D(1) = f.Size3D(3) = dx;
     f.Size3D(2) = f.Size3D(4) = dy;
     if (hSection) {
-        f.Keijo3D = 30;
+        f.Keijo3D = ZukeiData::ShapeHBeam;
         if (a.Tf != kKeepTf) f.Size3D(5) = a.Tf;
         if (a.Tw != kKeepTf) f.Size3D(6) = a.Tw;
         if (f.Size3D(5) <= 0) f.Size3D(5) = 33;
@@ -408,28 +411,20 @@ void ApplyBox(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
 
 }  // namespace
 
+namespace {
+constexpr uint8_t kShapeCodes[6] = {ZukeiData::ShapeBar,     ZukeiData::ShapeRound,
+                                    ZukeiData::ShapeHBeam,   ZukeiData::ShapeHBeamTurned,
+                                    ZukeiData::ShapeChannel, ZukeiData::ShapeNone};
+}  // namespace
+
 uint8_t KeijoCodeOfShape(int16_t shape) {
-    static constexpr uint8_t codes[6] = {10, 20, 30, 31, 40, 41};
-    return shape >= 0 && shape <= 5 ? codes[shape] : uint8_t{10};
+    return shape >= 0 && shape <= 5 ? kShapeCodes[shape] : uint8_t{ZukeiData::ShapeBar};
 }
 
 int16_t ShapeOfKeijoCode(uint8_t code) {
-    switch (code) {
-        case 10:
-            return 0;
-        case 20:
-            return 1;
-        case 30:
-            return 2;
-        case 31:
-            return 3;
-        case 40:
-            return 4;
-        case 41:
-            return 5;
-        default:
-            return -1;
-    }
+    for (int16_t i = 0; i < 6; ++i)
+        if (kShapeCodes[i] == code) return i;
+    return -1;
 }
 
 void Rebuild_Slope(const Document& doc, ZukeiData& f, float ratio) {
@@ -497,7 +492,8 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
         if (!page.ObjList.contains(e.ObjNo)) continue;
         DrawOrderItem& item = page.ObjList(e.ObjNo);
         const int16_t no = item.No;
-        if (e.Kind == "ZU" && item.Kind == "ZU" && page.Zu.contains(no)) {
+        if (e.Kind == document::KindZukei && item.Kind == document::KindZukei &&
+            page.Zu.contains(no)) {
             ZukeiData& f = page.Zu(no);
             if (a.Levellayer >= 0) f.Levellayer = a.Levellayer;
             if (!FigureAdmitted(a.LevelSyu, f.Syu)) continue;
@@ -533,12 +529,13 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
                 default:
                     break;
             }
-        } else if (e.Kind == "RT" && page.Rt.contains(no)) {
+        } else if (e.Kind == document::KindRitsumen && page.Rt.contains(no)) {
             document::RitsumenData& r = page.Rt(no);
             if (a.Kai1 >= 0) r.Kai = a.Kai1;
             if (a.Lvl1 != kKeepLvl) r.Lvl = a.Lvl1;
             commonBuiName(item, &r.Name);
-        } else if (e.Kind == "AS" && page.As.contains(no) && Admitted(a.LevelSyu, "AS")) {
+        } else if (e.Kind == document::KindAshiba && page.As.contains(no) &&
+                   Admitted(a.LevelSyu, document::KindAshiba)) {
             document::AshibaData& s = page.As(no);
             commonBuiName(item, &s.Name);
             // The scaffold moves as a whole and keeps its lift heights.
@@ -556,7 +553,8 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
                 }
             }
             if (a.sLineCr >= 0) s.LineCr = a.sLineCr;
-        } else if (e.Kind == "KK" && page.Kk.contains(no) && Admitted(a.LevelSyu, "KK")) {
+        } else if (e.Kind == document::KindKarikakoi && page.Kk.contains(no) &&
+                   Admitted(a.LevelSyu, document::KindKarikakoi)) {
             document::KarikakoiData& k = page.Kk(no);
             commonBuiName(item, &k.Name);
             if (a.Kai1 >= 0) k.Kai = a.Kai1;
@@ -570,7 +568,8 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
                 if (a.KariPStyleGyakuFlg == 1 && (style == 0 || style == 1)) style = 1 - style;
                 k.PaintStyle = static_cast<uint8_t>(style);
             }
-        } else if (e.Kind == "GT" && page.Gt.contains(no) && Admitted(a.LevelSyu, "GT")) {
+        } else if (e.Kind == document::KindGate && page.Gt.contains(no) &&
+                   Admitted(a.LevelSyu, document::KindGate)) {
             document::GateData& g = page.Gt(no);
             commonBuiName(item, &g.Name);
             if (a.Kai1 >= 0) g.Kai = a.Kai1;
@@ -580,7 +579,8 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
             g.H[0] = document::Level_Kai(doc, g.Kai, g.Lvl);
             g.H[1] = g.H[0] + g.GateTakasa;
             if (a.sLineCr >= 0) g.LineCr = a.sLineCr;
-        } else if (e.Kind == "MC" && page.Mc.contains(no) && Admitted(a.LevelSyu, "MC")) {
+        } else if (e.Kind == document::KindMachine && page.Mc.contains(no) &&
+                   Admitted(a.LevelSyu, document::KindMachine)) {
             document::MachineData& m = page.Mc(no);
             commonBuiName(item, &m.Name);
             const bool tower = m.Syubetsu == document::MachineData::SyubetsuTower;

@@ -207,7 +207,7 @@ void WalkBox(bool take, CommonValues& c, const ZukeiData& f) {
         Visit(take, c.SizeX, sx);
         Visit(take, c.SizeY, sy);
     }
-    const bool hBox = f.Syu == 5 && f.Keijo3D == 30;
+    const bool hBox = f.Syu == 5 && f.Keijo3D == ZukeiData::ShapeHBeam;
     if (take) {
         c.Tf.Value = hBox ? At(f.Size3D, 5) : 0.f;
         c.Tw.Value = hBox ? At(f.Size3D, 6) : 0.f;
@@ -228,7 +228,7 @@ void InputDefaults(const plan::Workspace& ws, CommonValues& c) {
     const std::string& k = c.Kind;
     c.Name.Value.clear();
     c.Bui.Value = 0;
-    auto lineShape = [&] { c.Shape.Value = d.Keijo3D == 20 ? 1 : 0; };
+    auto lineShape = [&] { c.Shape.Value = d.Keijo3D == ZukeiData::ShapeRound ? 1 : 0; };
     bool widthSet = false;
     if (k == "Box" || k == "Circle" || k == "Polygon" || k == "Step") {
         if (elevation) {
@@ -381,7 +381,7 @@ CommonValues CollectCommonValues(const plan::Workspace& ws, const std::string& k
         const int16_t no = item.No;
         bool entered = false;
         const bool take = !taken;
-        if (e.Kind == "ZU" && page.Zu.contains(no)) {
+        if (e.Kind == document::KindZukei && page.Zu.contains(no)) {
             const ZukeiData& f = page.Zu(no);
             Visit(!layerTaken, c.Levellayer, f.Levellayer);
             layerTaken = true;
@@ -452,14 +452,14 @@ CommonValues CollectCommonValues(const plan::Workspace& ws, const std::string& k
                 default:
                     break;  // text variants and unknown kinds belong to no branch
             }
-        } else if (e.Kind == "RT" && page.Rt.contains(no)) {
+        } else if (e.Kind == document::KindRitsumen && page.Rt.contains(no)) {
             const document::RitsumenData& r = page.Rt(no);
             entered = true;
             Visit(take, c.Kai1, r.Kai);
             Visit(take, c.Lvl1, r.Lvl);
             Visit(take, c.Name, r.Name);
             if (take) c.PaintCr.Value = c.LineWidth.Value = kNotSeen;
-        } else if (e.Kind == "MC" && page.Mc.contains(no)) {
+        } else if (e.Kind == document::KindMachine && page.Mc.contains(no)) {
             const document::MachineData& m = page.Mc(no);
             const bool tower = m.Syubetsu == document::MachineData::SyubetsuTower;
             if (tower && LevelSyu != "Machine") {
@@ -480,14 +480,15 @@ CommonValues CollectCommonValues(const plan::Workspace& ws, const std::string& k
                 VisitPaint(take, c, m.PaintCr, m.PaintStyle);
                 if (take) c.LineWidth.Value = kNotSeen;
             }
-        } else if (e.Kind == "AS" && page.As.contains(no) && branch("Ashiba")) {
+        } else if (e.Kind == document::KindAshiba && page.As.contains(no) && branch("Ashiba")) {
             const document::AshibaData& s = page.As(no);
             entered = true;
             Visit(take, c.Kai1, s.Kai);
             Visit(take, c.Lvl1, s.Lvl);
             Visit(take, c.LineCr, s.LineCr);
             if (take) c.PaintCr.Value = c.LineWidth.Value = kNotSeen;
-        } else if (e.Kind == "KK" && page.Kk.contains(no) && branch("Karikakoi")) {
+        } else if (e.Kind == document::KindKarikakoi && page.Kk.contains(no) &&
+                   branch("Karikakoi")) {
             const document::KarikakoiData& k = page.Kk(no);
             entered = true;
             Visit(take, c.Kai1, k.Kai);
@@ -496,7 +497,7 @@ CommonValues CollectCommonValues(const plan::Workspace& ws, const std::string& k
             Visit(take, c.PaintStyle, k.PaintStyle);  // any difference marks it mixed
             Visit(take, c.LineCr, k.LineCr);
             if (take) c.PaintCr.Value = c.LineWidth.Value = kNotSeen;
-        } else if (e.Kind == "GT" && page.Gt.contains(no) && branch("Gate")) {
+        } else if (e.Kind == document::KindGate && page.Gt.contains(no) && branch("Gate")) {
             const document::GateData& g = page.Gt(no);
             entered = true;
             Visit(take, c.Kai1, g.Kai);

@@ -84,11 +84,11 @@ void ShiftSelectedLevels(plan::Workspace& ws, float s) {
         const document::DrawOrderItem& item = page.ObjList(e.ObjNo);
         const int16_t no = item.No;
         if (item.Kind != e.Kind) continue;
-        if (e.Kind == "RT" && page.Rt.contains(no)) {
+        if (e.Kind == document::KindRitsumen && page.Rt.contains(no)) {
             page.Rt(no).Lvl += s;
-        } else if (e.Kind == "ZU" && page.Zu.contains(no)) {
+        } else if (e.Kind == document::KindZukei && page.Zu.contains(no)) {
             ShiftFigure(doc, page.Zu(no), s);
-        } else if (e.Kind == "AS" && page.As.contains(no)) {
+        } else if (e.Kind == document::KindAshiba && page.As.contains(no)) {
             // The scaffold moves as a whole, keeping its lift heights.
             document::AshibaData& a = page.As(no);
             a.Lvl += s;
@@ -96,18 +96,18 @@ void ShiftSelectedLevels(plan::Workspace& ws, float s) {
                 const float d = document::Level_Kai(doc, a.Kai, a.Lvl) - a.DanH(0);
                 for (float& h : a.DanH) h += d;
             }
-        } else if (e.Kind == "KK" && page.Kk.contains(no)) {
+        } else if (e.Kind == document::KindKarikakoi && page.Kk.contains(no)) {
             document::KarikakoiData& k = page.Kk(no);
             const float height = k.H[1] - k.H[0];
             k.Lvl += s;
             k.H[0] = document::Level_Kai(doc, k.Kai, k.Lvl);
             k.H[1] = k.H[0] + height;
-        } else if (e.Kind == "GT" && page.Gt.contains(no)) {
+        } else if (e.Kind == document::KindGate && page.Gt.contains(no)) {
             document::GateData& g = page.Gt(no);
             g.Lvl += s;
             g.H[0] = document::Level_Kai(doc, g.Kai, g.Lvl);
             g.H[1] = g.H[0] + g.GateTakasa;
-        } else if (e.Kind == "MC" && page.Mc.contains(no)) {
+        } else if (e.Kind == document::KindMachine && page.Mc.contains(no)) {
             document::MachineData& m = page.Mc(no);
             if (m.Syubetsu == document::MachineData::SyubetsuTower) {
                 m.Lvl1 += s;

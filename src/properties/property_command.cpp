@@ -12,6 +12,7 @@ namespace plenova::properties {
 
 namespace {
 
+using document::ZukeiData;
 using plan::input::InpSetteiData;
 
 // One exchange: the command's state while a dialog is open.
@@ -284,9 +285,9 @@ struct Exchange {
         if (v.Shape.mixed()) return;
         if (keijyo == 1) {
             in.LineThick = v.Thick.mixed() ? 500.f : std::fabs(thick.Value);
-            in.Keijo3D = 20;
+            in.Keijo3D = ZukeiData::ShapeRound;
         } else {
-            in.Keijo3D = 10;
+            in.Keijo3D = ZukeiData::ShapeBar;
             if (!v.Thick.mixed()) in.LineThick = thick.Value;
         }
     }
@@ -294,13 +295,13 @@ struct Exchange {
                          const DialogValue<float>& tw) {
         InpSetteiData& in = defaults();
         if (keijyo == 2 || keijyo == 3) {
-            in.Keijo3D = keijyo == 2 ? 30 : 31;
+            in.Keijo3D = keijyo == 2 ? ZukeiData::ShapeHBeam : ZukeiData::ShapeHBeamTurned;
             if (!v.Tf.mixed() && !v.Tw.mixed()) {
                 in.LineTf = tf.Value;
                 in.LineTw = tw.Value;
             }
         } else if (keijyo == 4 || keijyo == 5) {
-            in.Keijo3D = keijyo == 4 ? 40 : 41;
+            in.Keijo3D = keijyo == 4 ? ZukeiData::ShapeChannel : ZukeiData::ShapeNone;
             if (!v.Tf.mixed()) in.LineTf = tf.Value;
         } else if (!v.Tf.mixed() && !v.Tw.mixed()) {
             in.LineTf = in.LineTw = 0;
@@ -484,7 +485,7 @@ struct Exchange {
         const plan::SelectEntry& e = env.ws.SelectObjects[0];
         if (!page.ObjList.contains(e.ObjNo)) return;
         const int16_t no = page.ObjList(e.ObjNo).No;
-        if (e.Kind != "ZU" || !page.Zu.contains(no)) return;
+        if (e.Kind != document::KindZukei || !page.Zu.contains(no)) return;
         const document::ZukeiData& f = page.Zu(no);
         WholePolylineDialog d;
         d.Identity = identity();
@@ -510,9 +511,9 @@ struct Exchange {
         const float thick = std::fabs(d.Thick.Value);
         // A kept shape keeps the record's own code.
         if (d.Keijyo.Value != shape) {
-            if (d.Keijyo.Value == 0) g.Keijo3D = 10;
-            if (d.Keijyo.Value == 1) g.Keijo3D = 20;
-            if (d.Keijyo.Value == 2) g.Keijo3D = 30;
+            if (d.Keijyo.Value == 0) g.Keijo3D = ZukeiData::ShapeBar;
+            if (d.Keijyo.Value == 1) g.Keijo3D = ZukeiData::ShapeRound;
+            if (d.Keijyo.Value == 2) g.Keijo3D = ZukeiData::ShapeHBeam;
         }
         defaults().Keijo3D = g.Keijo3D;
         g.Size2 = thick;
@@ -604,7 +605,7 @@ struct Exchange {
         PolylinePointDialog d;
         d.PointNo = n;
         d.Thick = std::fabs(f.Size2);
-        d.Keijyo = f.Keijo3D == 10 ? 0 : 1;
+        d.Keijyo = f.Keijo3D == ZukeiData::ShapeBar ? 0 : 1;
         const bool lastVertex = !segment && n == last;
         if (segment) {
             env.ws.input.EditObjPointNo = n;
@@ -923,7 +924,7 @@ void Zokusei_Settei(PropertyEnv& env, int16_t LevelCaptionOnly, int16_t LinesAll
 void FormatEditedFigure(PropertyEnv& env) {
     plan::Workspace& ws = env.ws;
     const document::Document& doc = ws.document();
-    if (ws.input.EditObjSyu != "ZU" || !doc.hasPage(doc.CurPageNo)) return;
+    if (ws.input.EditObjSyu != document::KindZukei || !doc.hasPage(doc.CurPageNo)) return;
     const document::PageData& page = doc.curPage();
     const int32_t no = ws.input.EditObjNo;
     if (!page.Zu.contains(no) || page.Zu(no).ShowFlg == 0) return;

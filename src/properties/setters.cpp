@@ -33,7 +33,7 @@ struct SelectionWalk {
         if (!doc.hasPage(doc.CurPageNo)) return;
         document::PageData& page = doc.curPage();
         for (const plan::SelectEntry& e : env.ws.SelectObjects) {
-            if (e.Kind != "ZU" || !page.ObjList.contains(e.ObjNo)) continue;
+            if (e.Kind != document::KindZukei || !page.ObjList.contains(e.ObjNo)) continue;
             const int16_t no = page.ObjList(e.ObjNo).No;
             if (page.Zu.contains(no)) f(page.Zu(no));
         }
@@ -65,7 +65,7 @@ void Set_PropertyColor(PropertyEnv& env, int16_t FontColorSw, int16_t LineColorS
     for (const plan::SelectEntry& e : ws.SelectObjects) {
         if (!page.ObjList.contains(e.ObjNo)) continue;
         const int16_t no = page.ObjList(e.ObjNo).No;
-        if (e.Kind == "ZU" && page.Zu.contains(no)) {
+        if (e.Kind == document::KindZukei && page.Zu.contains(no)) {
             document::ZukeiData& f = page.Zu(no);
             const bool text = f.Syu == 4 || f.Syu == 9;
             if (FontColorSw && text) f.FontCr = SetColor;
@@ -98,18 +98,18 @@ void Set_PropertyColor(PropertyEnv& env, int16_t FontColorSw, int16_t LineColorS
                     if (f.Size3D.contains(1)) f.Size3D(1) = width;
                 }
             }
-        } else if (e.Kind == "MC" && page.Mc.contains(no)) {
+        } else if (e.Kind == document::KindMachine && page.Mc.contains(no)) {
             document::MachineData& m = page.Mc(no);
             if (LineColorSw) m.LineCr = SetColor;
             if (PaintColorSw) m.PaintCr = SetColor;
             if (PaintStyleSw) m.PaintStyle = static_cast<uint8_t>(style);
-        } else if (e.Kind == "AS" && page.As.contains(no)) {
+        } else if (e.Kind == document::KindAshiba && page.As.contains(no)) {
             if (LineColorSw) page.As(no).LineCr = SetColor;
-        } else if (e.Kind == "KK" && page.Kk.contains(no)) {
+        } else if (e.Kind == document::KindKarikakoi && page.Kk.contains(no)) {
             document::KarikakoiData& k = page.Kk(no);
             if (LineColorSw) k.LineCr = SetColor;
             if (PaintStyleSw) k.PaintStyle = static_cast<uint8_t>(style == 0 ? 1 : style);
-        } else if (e.Kind == "GT" && page.Gt.contains(no)) {
+        } else if (e.Kind == document::KindGate && page.Gt.contains(no)) {
             if (LineColorSw) page.Gt(no).LineCr = SetColor;
         }
     }
@@ -191,7 +191,7 @@ void Set_PropertyMac(PropertyEnv& env, int16_t SyuSw, int16_t KisyuSw, int16_t O
     SelectionWalk w{env, "Machine_1"};
     document::PageData& page = doc.curPage();
     for (const plan::SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "MC" || !page.ObjList.contains(e.ObjNo)) continue;
+        if (e.Kind != document::KindMachine || !page.ObjList.contains(e.ObjNo)) continue;
         const int16_t no = page.ObjList(e.ObjNo).No;
         if (!page.Mc.contains(no)) continue;
         w.before();
@@ -228,7 +228,7 @@ void Set_PropertyAshiba(PropertyEnv& env, int16_t SetWidth, int16_t SetPitch, in
     SelectionWalk w{env, "ASHIBA_1"};
     document::PageData& page = ws.document().curPage();
     for (const plan::SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "AS" || !page.ObjList.contains(e.ObjNo)) continue;
+        if (e.Kind != document::KindAshiba || !page.ObjList.contains(e.ObjNo)) continue;
         const int16_t no = page.ObjList(e.ObjNo).No;
         if (!page.As.contains(no)) continue;
         w.before();
@@ -248,14 +248,14 @@ void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy) {
     for (const plan::SelectEntry& e : ws.SelectObjects) {
         if (!page.ObjList.contains(e.ObjNo)) continue;
         const int16_t no = page.ObjList(e.ObjNo).No;
-        if (e.Kind == "ZU" && page.Zu.contains(no)) {
+        if (e.Kind == document::KindZukei && page.Zu.contains(no)) {
             document::ZukeiData& f = page.Zu(no);
             if (f.ShowFlg == 0) continue;
             float tf = 0, tw = 0;
             document::Set_ZukeiSize(f, Dx, Dy, 0, tf, tw);
             const bool sized = f.Syu == 5 || f.Syu == 6 || f.Syu == 10 || f.Syu == 20;
             if (sized || ((f.Syu == 2 || f.Syu == 3) && Dx != -9999)) doc.markChanged();
-        } else if (e.Kind == "RT" && page.Rt.contains(no) && Dx > 0) {
+        } else if (e.Kind == document::KindRitsumen && page.Rt.contains(no) && Dx > 0) {
             document::Set_LineLength(page.Rt(no), Dx);
             doc.markChanged();
         }
