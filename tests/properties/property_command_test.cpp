@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tool_model.h"
 #include "property_fixture.h"
 
 namespace plenova::properties {
@@ -327,6 +328,45 @@ TEST_F(CommandTest, FormatToolsOfAnEditedFigure) {
     figureAt(line).ShowFlg = 0;  // hidden: nothing opens
     FormatEditedFigure(env);
     EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace plenova::properties
+
+namespace plenova::properties {
+namespace {
+
+TEST_F(CommandTest, CaptionModeWritesTheLevelBandAndChangesNothing) {
+    platform::ToolModel tools;
+    tools.addTool({"Level", "", "", ""});
+    tools.addTool({"Level+-", "", "", ""});
+    platform::BandRef band = tools.addBand("bandLevel", platform::BandKind::ToolBar, "");
+    band.addTool("Level");
+    band.addTool("Level+-");
+    env.tools = &tools;
+
+    const int16_t g = addGate(150);
+    page().Gt(1).Kai = 2;
+    select({g});
+    const std::vector<uint8_t> before = bytes();
+    ws.input.EditObjPointNo = 2;
+    Zokusei_Settei(env, -1, 0, 0, "");
+    EXPECT_EQ(band.tool("Level").caption(),
+              "設置レベル:2FL(3500)+150(mm) , 高さ:5000(mm) , パネル幅:450(mm)");
+    EXPECT_TRUE(band.tool("Level").visible());
+    EXPECT_TRUE(band.tool("Level+-").visible());
+    EXPECT_TRUE(band.visible());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(ws.input.EditObjPointNo, 2);
+
+    // A pen alone: no caption, no band, no shift tool.
+    select({addPen()});
+    Zokusei_Settei(env, -1, 0, 0, "");
+    EXPECT_FALSE(band.tool("Level").visible());
+    EXPECT_FALSE(band.tool("Level+-").visible());
+    EXPECT_FALSE(band.visible());
 }
 
 }  // namespace
