@@ -18,6 +18,7 @@
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "app/property_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
+    InstallPropertyCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 
@@ -211,6 +213,9 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
+    // The "Level" tool's caption follows the selection.
+    shell::DispatchHooks& hooks = window_.shell().dispatcher.hooks;
+    if (hooks.Zokusei_Settei) hooks.Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,6 +21,27 @@
 namespace plenova::app {
 
 namespace {
+
+// Answers the next modal dialog once it is up: types the text into its focused field as key
+// presses, then presses Enter. Gives up after `tries` checks 100 ms apart.
+void AnswerDialog(const QString& text, int tries) {
+    QTimer::singleShot(100, [text, tries] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            if (tries > 0) AnswerDialog(text, tries - 1);
+            return;
+        }
+        QWidget* field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+    });
+}
 
 struct Player {
     MainWindow& window;
@@ -129,6 +151,8 @@ struct Player {
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
+            } else if (c == "dialog") {
+                AnswerDialog(w.value(1), 100);
             } else if (c == "report") {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",

@@ -42,6 +42,54 @@ struct InpSetteiData {
     int16_t ZuKai[2] = {0, 0};
     int16_t LineKai[2] = {0, 0};
     int16_t McKai1 = 0, McKai2 = 0;
+
+    // ---- What the property dialogs confirm for new objects. The level offsets go with the
+    // indexes above: boxes, cylinders, polygons and stairs ZuKai, scaffolds AsKai, enclosures
+    // KkKai, gates GtKai, machines McKai1/McKai2. *RtLvl are the offsets of the elevation mode,
+    // *Takasa / *H the absolute heights derived from index and offset.
+    int16_t Bui = 0;  // category value of new objects
+    int16_t Levellayer = 0;
+    float BoxLvl[2] = {0, 20000};
+    float BoxRtLvl[2] = {0, 100};
+    float BoxTakasa[2] = {0, 20000};
+    float LineLvl[2] = {1000, 1000};
+    float LineRtLvl[2] = {100, 100};
+    float LineTakasa[2] = {1000, 1000};
+    float LineThick = 500;
+    float LineTf = 0, LineTw = 0;
+    uint8_t Keijo3D = 20;
+    float YaSize = 800;
+    int16_t YaSyu = 0;
+    uint8_t Sunpou = 0;
+    std::string FontName;
+    float FontSize = 10;
+    int16_t FontBold = 0, FontItalic = 0, FontTate = 0;  // -1/0
+    uint8_t TextWaku = 0;
+    uint8_t Text3D = 0;
+    float TextLvl = 0;
+    int16_t BillKai = 0;
+    float BillLvl = 0;
+    float AshibaLvl = 0;
+    float AshibaTakasa = 0;
+    float KarikakoiLvl = 0;
+    float KarikakoiHH = 4000;
+    float KarikakoiH[2] = {0, 4000};
+    float GateLvl = 0;
+    int16_t GateTakasa = 5000;
+    int16_t LeafWidth = 450;
+    float GateH[2] = {0, 5000};
+    int16_t RitsumenKai = 0;
+    float RitsumenLvl = 0;
+    float MacLvl1 = 0, MacLvl2 = 20000;
+    float MacTakasa1 = 0, MacTakasa2 = 20000;
+    // Machines: model, outriggers, boom and jib, tower-crane base; scaffolds: frame width,
+    // pitch and lift count.
+    int16_t Kisyu = 0;
+    float Out = 0;
+    float BoomLength = 0, JibuLength = 0;
+    float BoomAngle = 0, JibuAngle = 0;
+    int16_t TcDai = 0;
+    int16_t TatewakuWidth = 600, TatewakuPitch = 1800, Dansu = 10;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
