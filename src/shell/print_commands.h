@@ -1,0 +1,81 @@
+#pragma once
+// The print commands of the main window: "Print", "PrintCopy" and "Print3D" ask the print
+// dialog for the pages, copies, paper and margins, take the answers back into the document and
+// send the pages to the printer, set by set or page by page. The print settings of a document
+// that was never printed get their defaults first. No Qt here: the dialog is a hook, the
+// printer the platform's Printer.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "plan/plan_host.h"
+#include "platform/clock.h"
+#include "platform/image.h"
+#include "platform/printer.h"
+#include "platform/ui.h"
+
+namespace plenova::shell {
+
+inline constexpr const char* kPrinterSetupFailed = "プリンターの設定ができませんでした。";
+inline constexpr const char* kPrintJobFailed = "印刷できませんでした。";
+
+// What the print dialog is given and gives back.
+struct PrintDialogValues {
+    int16_t ThisPage = 1;
+    int16_t TotalPageNum = 1;
+    int16_t Flg3D = 0;      // -1: a picture is printed (3D view or captured screen)
+    int16_t PrintBusu = 1;  // copies, 1..100
+    int16_t PaperSize = platform::kPaperA4;
+    int16_t PaperHoko = platform::kOrientationLandscape;
+    int16_t ButaniSw = 0;  // -1 collated
+    int16_t YohakuTop = 0, YohakuLeft = 0, YohakuBottom = 0, YohakuRight = 0;
+    int16_t SetSotoWaku = 0;
+    // 0 the current page, 1 all pages, 2 the pages marked in PrintPageSw.
+    int16_t Printflg = 0;
+    std::vector<int16_t> PrintPageSw;  // index 0 is page 1; -1 marked
+    int16_t Ok = 0;                    // 0 cancelled, 1 "印刷開始", 2 "設定"
+};
+
+// The defaults of a document that was never printed (PrintPaperSize 0): A4 landscape, top and
+// bottom margins 850 twips, left and right 567, no frame, empty texts in the given font, size
+// 10, black, header and footer offsets 567.
+void Set_PrintDefaults(document::PrintSettings& print, const std::string& fontName);
+
+// The pages of a job in print order: each chosen page `copies` times in a row, or with
+// `collate` the chosen pages `copies` times over.
+std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies, bool collate);
+
+// The chosen pages of the dialog's answer, in page order.
+std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent);
+
+struct PrintCommandContext {
+    document::Document& doc;
+    platform::Printer& printer;
+    platform::Ui& ui;
+    platform::Clock& clock;
+    plan::PlanHost& host;
+    double planWidth = 0, planHeight = 0;  // the plan surface in twips
+    std::string inputFontName;             // the input defaults' font for new print settings
+    // The print dialog; empty: every page is printed once with the document's settings.
+    std::function<void(PrintDialogValues&)> Dlg_Print;
+    // The picture printed instead of the pages ("Print3D", "PrintCopy").
+    const platform::Image* picture = nullptr;
+    std::function<void(bool busy)> busyCursor;
+};
+
+// The run-time choices kept between print commands.
+struct PrintSession {
+    int16_t PrintCopyNum = 0;
+    int16_t PrintCollateSw = 0;
+    std::string PrinterName;
+};
+
+// "Print", "PrintCopy" or "Print3D". Returns the number of sheets printed (0 when cancelled,
+// refused or failed; a failure is reported through the Ui).
+int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::string& name);
+
+}  // namespace plenova::shell

@@ -1,0 +1,180 @@
+#include "shell/print_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "plan/fixture_page.h"
+#include "plan/paint_test_support.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui.h"
+
+namespace plenova::shell {
+namespace {
+
+using platform::RecordingCanvas;
+
+// A printer whose sheets are recording surfaces; each sheet keeps the texts drawn on it.
+class FakePrinter : public platform::Printer {
+  public:
+    bool refusePaper = false;
+    bool failStart = false;
+    int paper = platform::kPaperA4;
+    int orient = platform::kOrientationPortrait;
+    std::vector<std::vector<std::string>> sheets;  // texts of each finished or open sheet
+    bool ended = false;
+
+    std::vector<platform::PrinterInfo> printers() override { return {{"Fake", "FILE:"}}; }
+    std::string currentName() override { return "Fake"; }
+    bool select(const std::string&) override { return true; }
+    int paperSize() override { return paper; }
+    bool setPaperSize(int code) override {
+        if (refusePaper) return false;
+        paper = code;
+        return true;
+    }
+    int orientation() override { return orient; }
+    bool setOrientation(int o) override {
+        orient = o;
+        return true;
+    }
+    bool colorMode() override { return true; }
+    void setColorMode(bool) override {}
+    double printableWidthTwips() override { return 15000; }
+    double printableHeightTwips() override { return 9000; }
+    platform::Canvas* beginDocument(const std::string&) override {
+        if (failStart) return nullptr;
+        sheets.clear();
+        canvas_ = std::make_unique<RecordingCanvas>(15000, 9000, 1440, true);
+        return canvas_.get();
+    }
+    bool newPage() override {
+        flush();
+        canvas_->clearLog();
+        return true;
+    }
+    bool endDocument() override {
+        flush();
+        ended = true;
+        return true;
+    }
+    void abortDocument() override {}
+    bool printing() const override { return canvas_ != nullptr; }
+
+  private:
+    void flush() { sheets.push_back(plan::testing::TextsOf(*canvas_)); }
+    std::unique_ptr<RecordingCanvas> canvas_;
+};
+
+struct PrintCommandsTest : ::testing::Test {
+    document::Document doc = plan::fixture::MakeFixtureDocument();
+    FakePrinter printer;
+    plenova::testing::FakeUi ui;
+    plenova::testing::FakeClock clock;
+    plan::testing::FakeHost host;
+    PrintSession session;
+    PrintCommandContext ctx{doc, printer, ui, clock, host, 15000, 9000, "ＭＳ ゴシック"};
+
+    void SetUp() override {
+        doc.DocPages.redimPreserve(3);
+        doc.DocPageViews.redimPreserve(3);
+        doc.DocPageMacCtl.redimPreserve(3);
+        doc.PrintPageSw.redimPreserve(3);
+        doc.page(2) = doc.page(1);
+        doc.page(3) = doc.page(1);
+        doc.DocPageCount = 3;
+        doc.CurPageNo = 2;
+    }
+    // The header line of each sheet (drawn after the objects).
+    std::vector<std::string> sheetHeaders() const {
+        std::vector<std::string> out;
+        for (const auto& s : printer.sheets) out.push_back(s.empty() ? "" : s.back());
+        return out;
+    }
+    void answer(int16_t printflg, int16_t copies, int16_t collate) {
+        ctx.Dlg_Print = [=](PrintDialogValues& v) {
+            v.Printflg = printflg;
+            v.PrintBusu = copies;
+            v.ButaniSw = collate;
+            v.PrintPageSw = {-1, 0, -1};
+            v.Ok = 1;
+            v.PaperSize = platform::kPaperA3;
+            v.YohakuTop = 100;
+        };
+    }
+};
+
+TEST(PrintSequenceTest, CopiesAreSetBySetOrPageByPage) {
+    EXPECT_EQ(PrintSequence({1, 2, 3}, 2, true), (std::vector<int16_t>{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(PrintSequence({1, 2, 3}, 2, false), (std::vector<int16_t>{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(PrintSequence({2}, 0, false), (std::vector<int16_t>{2}));
+}
+
+TEST_F(PrintCommandsTest, ANeverPrintedDocumentGetsTheDefaultsAndTheDialogsAnswersAreKept) {
+    std::optional<PrintDialogValues> shown;
+    ctx.Dlg_Print = [&](PrintDialogValues& v) { shown = v; };  // cancelled
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PaperSize, platform::kPaperA4);
+    EXPECT_EQ(shown->PaperHoko, platform::kOrientationLandscape);
+    EXPECT_EQ(shown->YohakuTop, 850);
+    EXPECT_EQ(shown->YohakuLeft, 567);
+    EXPECT_EQ(shown->PrintBusu, 1);
+    EXPECT_EQ(shown->ThisPage, 2);
+    EXPECT_EQ(shown->TotalPageNum, 3);
+    EXPECT_EQ(doc.Print.PrintHeader.Font[1].FontName, "ＭＳ ゴシック");
+    EXPECT_EQ(doc.Print.PrintFooter.Offset, 567);
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_EQ(doc.DocModified, 0);
+
+    answer(1, 2, 0);
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 6);
+    EXPECT_EQ(doc.Print.PrintPaperSize, platform::kPaperA3);
+    EXPECT_EQ(doc.Print.PrintYohakuTop, 100);
+    EXPECT_EQ(printer.paper, platform::kPaperA3);
+    EXPECT_EQ(session.PrintCopyNum, 2);
+    EXPECT_EQ(doc.DocModified, -1);
+}
+
+TEST_F(PrintCommandsTest, PagesAndCopiesArePrintedInTheChosenOrder) {
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    doc.Print.PrintHeader.Text[0] = "&[ページ番号]/&[総ページ数]";
+    struct Case {
+        int16_t printflg, copies, collate;
+        std::vector<std::string> sheets;
+    };
+    const Case cases[] = {
+        {1, 2, -1, {"1/3", "2/3", "3/3", "1/3", "2/3", "3/3"}},
+        {1, 2, 0, {"1/3", "1/3", "2/3", "2/3", "3/3", "3/3"}},
+        {2, 1, 0, {"1/2", "3/2"}},  // the marked pages
+        {0, 1, 0, {"2/1"}},         // the current page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printflg * 100 + c.copies * 10 + c.collate);
+        answer(c.printflg, c.copies, c.collate);
+        EXPECT_EQ(Menu_Print(session, ctx, "Print"), int(c.sheets.size()));
+        EXPECT_EQ(sheetHeaders(), c.sheets);
+        EXPECT_TRUE(printer.ended);
+    }
+}
+
+TEST_F(PrintCommandsTest, APrinterThatRefusesThePaperPrintsNothing) {
+    printer.refusePaper = true;
+    answer(1, 1, 0);
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{kPrinterSetupFailed});
+    EXPECT_TRUE(printer.sheets.empty());
+
+    printer.refusePaper = false;
+    printer.failStart = true;
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    EXPECT_EQ(ui.messages().back(), kPrintJobFailed);
+}
+
+TEST_F(PrintCommandsTest, APictureIsPrintedOnceOnTheCurrentPage) {
+    const platform::Image shot(40, 30);
+    ctx.picture = &shot;
+    answer(1, 1, 0);
+    EXPECT_EQ(Menu_Print(session, ctx, "PrintCopy"), 1);
+}
+
+}  // namespace
+}  // namespace plenova::shell
