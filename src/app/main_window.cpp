@@ -22,6 +22,7 @@
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
+#include "app/print_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
+    InstallPrintCommands(shell, *this);
     InstallPropertyCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();

@@ -1,0 +1,71 @@
+#include "app/print_binding.h"
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/qt/qt_printer.h"
+#include "shell/print_commands.h"
+#include "shell/shell.h"
+
+namespace plenova::app {
+
+namespace {
+
+constexpr const char* kPdfDialogTitle = "PDFファイルへ印刷";
+
+// The printer and the choices kept between print commands of this window.
+struct PrintState {
+    platform::QtPrinter printer;
+    shell::PrintSession session;
+};
+
+void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name) {
+    platform::QtPrinter& printer = state.printer;
+    printer.setOutputFileName("");
+    if (printer.printers().empty()) {
+        // No printer: the pages go into a PDF file.
+        platform::FileDialogRequest r;
+        r.title = kPdfDialogTitle;
+        r.initialDir = shell.settings.DataDir;
+        r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
+        r.defaultSuffix = "PDF";
+        const std::optional<std::string> path = shell.ui.saveFile(r);
+        if (!path || path->empty()) return;
+        printer.setOutputFileName(*path);
+    }
+    shell::PrintCommandContext ctx{shell.doc,
+                                   printer,
+                                   shell.ui,
+                                   shell.clock,
+                                   window.planHost(),
+                                   shell.ws.PlanSurfaceWidth,
+                                   shell.ws.PlanSurfaceHeight,
+                                   shell.ws.input.InpSettei.FontName};
+    ctx.busyCursor = [&window](bool busy) {
+        if (busy) {
+            window.setCursor(Qt::WaitCursor);
+        } else {
+            window.unsetCursor();
+        }
+    };
+    shell::Menu_Print(state.session, ctx, name);
+    shell.refreshShellTools();
+}
+
+}  // namespace
+
+void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
+    auto state = std::make_shared<PrintState>();
+    shell::Shell* s = &shell;
+    MainWindow* w = &window;
+    auto before = shell.files.hooks.laterCommand;
+    shell.files.hooks.laterCommand = [state, s, w, before](const std::string& name) {
+        if (name == "Print" || name == "PrintCopy" || name == "Print3D") {
+            RunPrint(*state, *s, *w, name);
+        } else if (before) {
+            before(name);
+        }
+    };
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,187 @@
+// Printing in the real program: a document of three pages is opened, "Print" is chosen with no
+// printer installed, the pages go into the PDF file named in the file dialog, and the file is
+// read back with poppler's tools: three A4 landscape pages, each with its own header and its
+// box.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "platform/printer.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
+constexpr int32_t kBoxColor = 0x0000FF;  // red
+
+document::ZukeiData Box(float x1, float y1, float x2, float y2) {
+    document::ZukeiData box;
+    box.Syu = document::ZukeiData::SyuBox;
+    box.PointNum = 4;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
+        box.X.append(x);
+        box.Y.append(y);
+        box.Takasa.append(0);
+    }
+    box.OutNum = 4;
+    box.OutX = box.X;
+    box.OutY = box.Y;
+    box.Kai.redim(1, 4);
+    box.Lvl.redim(1, 4);
+    box.LineCr = kBoxColor;
+    box.PaintCr = kBoxColor;
+    box.PaintStyle = 0;  // solid
+    box.LineWidth = 1;
+    return box;
+}
+
+// Runs a poppler tool; its standard output, or nullopt when it could not run.
+std::optional<std::string> Poppler(const QString& tool, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (exe.isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(exe, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
+    return p.readAllStandardOutput().toStdString();
+}
+
+class PrintProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "plenova-print-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        fs::create_directories(root / "home");
+        fs::create_directories(root / "runtime");
+        ::chmod((root / "runtime").c_str(), 0700);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Three pages 40 × 30 m, each with a red box whose place moves with the page number, and a
+    // header naming the page and its number.
+    std::string WriteDocument() {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.resizePages(3);
+        for (int16_t p = 1; p <= 3; ++p) {
+            doc.DocPages(p) = document::MakeNewPage("Page" + std::to_string(p), 40000, 30000);
+            document::PageData& page = doc.DocPages(p);
+            const float x = 5000.f + 10000.f * float(p - 1);
+            page.Zu.append(Box(x, 10000, x + 8000, 20000));
+            page.ZuCount = 1;
+            document::DrawOrderItem item;
+            item.Kind = "ZU";
+            item.No = 1;
+            page.ObjList.append(item);
+            page.ObjCount = 1;
+        }
+        doc.PlanBackColor = 0xFFFFFF;
+        document::PrintSettings& print = doc.Print;
+        print.PrintPaperSize = platform::kPaperA4;
+        print.PrintPaperHoko = platform::kOrientationLandscape;
+        print.PrintYohakuTop = print.PrintYohakuBottom = 850;
+        print.PrintYohakuLeft = print.PrintYohakuRight = 567;
+        print.PrintHeader.Text[1] = "Header &[ページ名] &[ページ番号]/&[総ページ数]";
+        const std::string path = (root / "three pages.ZVQ").string();
+        EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        return path;
+    }
+
+    fs::path root;
+};
+
+TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    const std::string path = WriteDocument();
+    const fs::path pdf = root / "out" / "printed.pdf";
+    fs::create_directories(pdf.parent_path());
+    const fs::path script = root / "print.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 200\nmodal file " << pdf.string() << "\ntool Print\nwait 500\n"
+            << "tool Save\nwait 300\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", QString::fromStdString((root / "home").string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
+    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    // No print server: the program must fall back to a PDF file.
+    env.insert("CUPS_SERVER", QString::fromStdString((root / "no-cups.sock").string()));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    ASSERT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    ASSERT_TRUE(fs::exists(pdf)) << err;
+
+    const QString file = QString::fromStdString(pdf.string());
+    const auto info = Poppler("pdfinfo", {file});
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->find("Pages:           3"), std::string::npos) << *info;
+    EXPECT_NE(info->find("(A4)"), std::string::npos) << *info;
+    EXPECT_NE(info->find("842 x 595"), std::string::npos) << *info;  // landscape
+
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString n = QString::number(page);
+        const auto text = Poppler("pdftotext", {"-f", n, "-l", n, file, "-"});
+        ASSERT_TRUE(text);
+        const std::string header =
+            "Header Page" + std::to_string(page) + " " + std::to_string(page) + "/3";
+        EXPECT_NE(text->find(header), std::string::npos) << *text;
+
+        const QString png = QString::fromStdString((root / "page").string());
+        ASSERT_TRUE(
+            Poppler("pdftoppm", {"-f", n, "-l", n, "-r", "30", "-png", "-singlefile", file, png}));
+        QImage image(png + ".png");
+        ASSERT_FALSE(image.isNull());
+        // Across the middle of the sheet: the red box lies left of the centre on page 1, on it
+        // on page 2 and right of it on page 3 (the extent is centred on the paper).
+        const int y = image.height() / 2;
+        int sum = 0, count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                sum += x;
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0);
+        const double centre = double(sum) / count / image.width();
+        const double expected[] = {0.5 - 10000.0 / 40000 * 0.75, 0.5, 0.5 + 10000.0 / 40000 * 0.75};
+        EXPECT_NEAR(centre, expected[page - 1], 0.06);
+    }
+
+    // The print settings were kept with the document and the pages are as they were.
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    EXPECT_EQ(doc.DocPageCount, 3);
+    EXPECT_EQ(doc.Print.PrintPaperSize, platform::kPaperA4);
+    EXPECT_EQ(doc.DocPages(3).ZuCount, 1);
+}
+
+}  // namespace
+}  // namespace plenova::app
