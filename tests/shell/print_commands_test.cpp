@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plan/fixture_page.h"
 #include "plan/paint_test_support.h"
+#include "shell/print_dialog_logic.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
 
@@ -16,6 +19,7 @@ using platform::RecordingCanvas;
 class FakePrinter : public platform::Printer {
   public:
     bool refusePaper = false;
+    std::vector<int> accepted;  // empty: every paper
     bool failStart = false;
     int paper = platform::kPaperA4;
     int orient = platform::kOrientationPortrait;
@@ -28,6 +32,9 @@ class FakePrinter : public platform::Printer {
     int paperSize() override { return paper; }
     bool setPaperSize(int code) override {
         if (refusePaper) return false;
+        if (!accepted.empty() &&
+            std::find(accepted.begin(), accepted.end(), code) == accepted.end())
+            return false;
         paper = code;
         return true;
     }
@@ -174,6 +181,44 @@ TEST_F(PrintCommandsTest, APictureIsPrintedOnceOnTheCurrentPage) {
     ctx.picture = &shot;
     answer(1, 1, 0);
     EXPECT_EQ(Menu_Print(session, ctx, "PrintCopy"), 1);
+}
+
+TEST(PrintDialogLogicTest, MarginsAreWholeMillimetresKeptInTwips) {
+    EXPECT_EQ(MarginMmToTwips(15), 850);  // 850.5, half to even
+    EXPECT_EQ(MarginMmToTwips(10), 567);
+    EXPECT_EQ(MarginMmToTwips(0), 0);
+    EXPECT_EQ(MarginTwipsToMm(850), 15);
+    EXPECT_EQ(MarginTwipsToMm(567), 10);
+    EXPECT_EQ(MarginTwipsToMm(28.35), 0);  // 0.5 mm, half to even
+}
+
+TEST(PrintDialogLogicTest, TypedNumbersAreClamped) {
+    const std::pair<const char*, int> copies[] = {{"0", 1}, {"abc", 1},   {"", 1},  {"250", 100},
+                                                  {"7", 7}, {"12.9", 12}, {"-3", 1}};
+    for (auto [text, want] : copies) EXPECT_EQ(CopiesFromText(text), want) << text;
+    EXPECT_EQ(MillimetresFromText("99", 99), 99);
+    EXPECT_EQ(MillimetresFromText("75", 50), 50);
+    EXPECT_EQ(MillimetresFromText("x", 50), 0);
+}
+
+TEST(PrintDialogLogicTest, ThePaperListOffersWhatThePrinterAccepts) {
+    FakePrinter printer;
+    printer.paper = platform::kPaperB4;
+    auto list = PaperList(printer);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0].caption, " A4");
+    EXPECT_EQ(list[3].caption, " B4");
+    EXPECT_EQ(list[4].caption, kPrinterPaperEntry);
+    EXPECT_EQ(printer.paper, platform::kPaperB4);  // given back
+    EXPECT_EQ(PaperIndex(list, platform::kPaperA3, printer.paper), 1);
+    EXPECT_EQ(PaperIndex(list, kPrinterPaperCode, printer.paper), 3);  // the printer's B4
+    EXPECT_EQ(PaperIndex(list, kPrinterPaperCode, platform::kPaperLetter), 0);
+
+    printer.accepted = {platform::kPaperLetter};
+    list = PaperList(printer);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].code, kPrinterPaperCode);
+    EXPECT_EQ(PaperIndex(list, platform::kPaperA4, platform::kPaperLetter), 0);
 }
 
 }  // namespace
