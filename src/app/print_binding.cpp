@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "dialogs/dlg_print.h"
 #include "platform/qt/qt_printer.h"
 #include "shell/print_commands.h"
 #include "shell/shell.h"
@@ -22,17 +23,6 @@ struct PrintState {
 void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name) {
     platform::QtPrinter& printer = state.printer;
     printer.setOutputFileName("");
-    if (printer.printers().empty()) {
-        // No printer: the pages go into a PDF file.
-        platform::FileDialogRequest r;
-        r.title = kPdfDialogTitle;
-        r.initialDir = shell.settings.DataDir;
-        r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
-        r.defaultSuffix = "PDF";
-        const std::optional<std::string> path = shell.ui.saveFile(r);
-        if (!path || path->empty()) return;
-        printer.setOutputFileName(*path);
-    }
     shell::PrintCommandContext ctx{shell.doc,
                                    printer,
                                    shell.ui,
@@ -41,6 +31,26 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
                                    shell.ws.PlanSurfaceWidth,
                                    shell.ws.PlanSurfaceHeight,
                                    shell.ws.input.InpSettei.FontName};
+    ctx.Dlg_Print = [&](shell::PrintDialogValues& v) {
+        dialogs::DlgPrint dlg(printer, &shell.ui, &window);
+        dlg.values = v;
+        dlg.load();
+        dlg.exec();
+        v = dlg.values;
+    };
+    ctx.prepareJob = [&]() -> bool {
+        if (!printer.printers().empty()) return true;
+        // No printer: the pages go into a PDF file.
+        platform::FileDialogRequest r;
+        r.title = kPdfDialogTitle;
+        r.initialDir = shell.settings.DataDir;
+        r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
+        r.defaultSuffix = "PDF";
+        const std::optional<std::string> path = shell.ui.saveFile(r);
+        if (!path || path->empty()) return false;
+        printer.setOutputFileName(*path);
+        return true;
+    };
     ctx.busyCursor = [&window](bool busy) {
         if (busy) {
             window.setCursor(Qt::WaitCursor);

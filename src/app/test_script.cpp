@@ -100,6 +100,12 @@ struct Player {
         }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             if (b->text() != a.value(1) || !b->isEnabled()) continue;
+            if (a.value(0) == "press") {
+                // A button that leaves the dialog open: the next entry answers the same dialog.
+                modal.pop_front();
+                QTimer::singleShot(0, b, [b] { b->click(); });
+                return;
+            }
             answering = w;
             waiting = true;
             QTimer::singleShot(0, b, [b] { b->click(); });

@@ -17,6 +17,7 @@
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT
+//   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 

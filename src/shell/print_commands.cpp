@@ -90,6 +90,8 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     v.SetSotoWaku = print.PrintSotoWaku;
     for (int p = 1; p <= doc.DocPageCount; ++p)
         v.PrintPageSw.push_back(doc.PrintPageSw.contains(p) ? doc.PrintPageSw(p) : int16_t(0));
+    v.PrintHeader = print.PrintHeader;
+    v.PrintFooter = print.PrintFooter;
     if (ctx.Dlg_Print) {
         ctx.Dlg_Print(v);
     } else {
@@ -109,6 +111,8 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     print.PrintYohakuBottom = v.YohakuBottom;
     print.PrintYohakuRight = v.YohakuRight;
     print.PrintSotoWaku = static_cast<uint8_t>(v.SetSotoWaku);
+    print.PrintHeader = v.PrintHeader;
+    print.PrintFooter = v.PrintFooter;
     if (v.Printflg == 2 && doc.PrintPageSw.isSized()) {
         for (int p = 1; p <= doc.DocPageCount && std::size_t(p - 1) < v.PrintPageSw.size(); ++p)
             if (doc.PrintPageSw.contains(p)) doc.PrintPageSw(p) = v.PrintPageSw[std::size_t(p - 1)];
@@ -117,6 +121,7 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
 
     const std::vector<int16_t> pages = ChosenPages(v, picture);
     if (pages.empty()) return 0;
+    if (ctx.prepareJob && !ctx.prepareJob()) return 0;
     BusyGuard busy(ctx.busyCursor);
     // The paper: a code the printer does not know keeps the printer's own paper.
     const bool paperOk = print.PrintPaperSize == 0 ||

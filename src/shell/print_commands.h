@@ -37,7 +37,9 @@ struct PrintDialogValues {
     // 0 the current page, 1 all pages, 2 the pages marked in PrintPageSw.
     int16_t Printflg = 0;
     std::vector<int16_t> PrintPageSw;  // index 0 is page 1; -1 marked
-    int16_t Ok = 0;                    // 0 cancelled, 1 "印刷開始", 2 "設定"
+    // The header and footer texts, fonts and distances, taken back when Ok is not 0.
+    document::PrintHeadFootRec PrintHeader, PrintFooter;
+    int16_t Ok = 0;  // 0 cancelled, 1 "印刷開始", 2 "設定"
 };
 
 // The defaults of a document that was never printed (PrintPaperSize 0): A4 landscape, top and
@@ -65,6 +67,9 @@ struct PrintCommandContext {
     // The picture printed instead of the pages ("Print3D", "PrintCopy").
     const platform::Image* picture = nullptr;
     std::function<void(bool busy)> busyCursor;
+    // Called once the pages are chosen, before the printer is set up: false cancels the job
+    // (the Qt front end asks here for the PDF file when no printer is installed).
+    std::function<bool()> prepareJob;
 };
 
 // The run-time choices kept between print commands.

@@ -113,7 +113,9 @@ TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
     const fs::path script = root / "print.txt";
     {
         std::ofstream out(script);
-        out << "wait 200\nmodal file " << pdf.string() << "\ntool Print\nwait 500\n"
+        // The print dialog: all pages, "印刷開始"; then the PDF file's name.
+        out << "wait 200\nmodal press 全てのページ\nmodal click 印刷開始\nmodal file "
+            << pdf.string() << "\ntool Print\nwait 800\n"
             << "tool Save\nwait 300\n";
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
