@@ -4,7 +4,10 @@
 
 #include "app/main_window.h"
 #include "dialogs/dlg_print.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
+#include "shell/page_export.h"
 #include "shell/print_commands.h"
 #include "shell/shell.h"
 
@@ -18,7 +21,27 @@ constexpr const char* kPdfDialogTitle = "PDFファイルへ印刷";
 struct PrintState {
     platform::QtPrinter printer;
     shell::PrintSession session;
+    shell::ExportState exports;
+    platform::QtImageCodec codec;
 };
+
+void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
+    shell::ExportContext ctx{shell.doc,
+                             shell.ui,
+                             shell.clock,
+                             window.planHost(),
+                             state.codec,
+                             shell.settings.DataDir,
+                             shell.ws.PlanSurfaceWidth,
+                             shell.ws.PlanSurfaceHeight};
+    ctx.makePicture = [](int w, int h) -> std::unique_ptr<platform::Canvas> {
+        return std::make_unique<platform::QtCanvas>(w, h, 96);
+    };
+    window.setCursor(Qt::WaitCursor);
+    shell::Menu_Export(state.exports, ctx);
+    window.unsetCursor();
+    shell.requestRepaint();
+}
 
 void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name) {
     platform::QtPrinter& printer = state.printer;
@@ -72,6 +95,8 @@ void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
     shell.files.hooks.laterCommand = [state, s, w, before](const std::string& name) {
         if (name == "Print" || name == "PrintCopy" || name == "Print3D") {
             RunPrint(*state, *s, *w, name);
+        } else if (name == "Export") {
+            RunExport(*state, *s, *w);
         } else if (before) {
             before(name);
         }

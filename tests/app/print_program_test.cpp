@@ -185,5 +185,49 @@ TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
     EXPECT_EQ(doc.DocPages(3).ZuCount, 1);
 }
 
+TEST_F(PrintProgram, ThePageIsExportedAsABitmapFromTheFileMenu) {
+    const std::string path = WriteDocument();
+    const fs::path bmp = root / "out" / "Page One.Bmp";
+    fs::create_directories(bmp.parent_path());
+    const fs::path script = root / "export.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 200\nmodal file " << bmp.string() << "\ntool Export\nwait 500\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", QString::fromStdString((root / "home").string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
+    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    ASSERT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+
+    // A bitmap of the A3 picture, under the name as typed, with page 1's red box left of the
+    // middle.
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(bmp.string()), "BMP")) << err;
+    EXPECT_EQ(image.width(), 22636 / 15);
+    int red = 0, redLeft = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, image.height() / 2);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+            ++red;
+            redLeft += x < image.width() / 2;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(redLeft, red);
+}
+
 }  // namespace
 }  // namespace plenova::app
