@@ -3,15 +3,15 @@
 #include <QCursor>
 #include <QFont>
 
-#include "shell/command_dispatch.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "shell/shell.h"
 #include "plan/handles.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "shell/command_dispatch.h"
+#include "shell/shell.h"
 
 namespace plenova::app {
 
@@ -29,6 +29,16 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     hint_->setFont(f);
     hint_->hide();
     window.plan()->setInput(input_.get());
+    creation_.scaffold.SheetColor = shell.settings.SheetColor;
+    creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
+    creationPorts_.rescalePage = [this](double ratio) {
+        if (shell_.dispatcher.hooks.GLFit100)
+            shell_.dispatcher.hooks.GLFit100(static_cast<float>(ratio), -1);
+    };
+    creationPorts_.textEntered = [this](const std::string& text) {
+        shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
+    };
+    plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }
 
@@ -39,7 +49,11 @@ PlanInputBinding::~PlanInputBinding() {
 void PlanInputBinding::bindCommands() {
     shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
-    h.Menu_Input = [&input](const std::string& tool) { input.Menu_Input(tool); };
+    h.Menu_Input = [this, &input](const std::string& tool) {
+        // The eyedropper gives the input back to the tool chosen before it.
+        if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+        input.Menu_Input(tool);
+    };
     h.clearEditedObject = [this] {
         shell_.ws.input.EditObjSyu.clear();
         shell_.ws.input.EditObjNo = 0;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "plan/create/creation_tools.h"
 #include "plan/input/plan_input.h"
 
 namespace plenova::shell {
@@ -47,6 +48,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     shell::Shell& shell_;
     MainWindow& window_;
     std::unique_ptr<plan::input::PlanInput> input_;
+    // The creation tools' templates and dialogs.
+    plan::create::CreationState creation_;
+    plan::create::CreationPorts creationPorts_;
     QPointer<QLabel> hint_;
 };
 

@@ -42,6 +42,42 @@ struct InpSetteiData {
     int16_t ZuKai[2] = {0, 0};
     int16_t LineKai[2] = {0, 0};
     int16_t McKai1 = 0, McKai2 = 0;
+
+    // What the creation tools give new objects (plan/create).
+    int16_t Bui = 0;  // category value of new draw-order entries
+    float ZuLvl[2] = {0, 20000};
+    float ZuRtLvl[2] = {0, 100};
+    float LineLvl[2] = {1000, 1000};
+    float LineRtLvl[2] = {100, 100};
+    float LineTakasa = 1000;  // height value of polyline vertices
+    int16_t Sunpou = 0;    // 1: the line tool draws dimension lines
+    int16_t YaSyu = 0;     // arrow heads of lines
+    float YaSize = 300;
+    float Size2 = 500;     // member size of lines (3D)
+    uint8_t Keijo3D = 20;  // 3D shape of lines: 10, 20, 30, 31, 40, 41
+    float Tf = 33, Tw = 33;
+    // Texts.
+    float TextLvl = 0;
+    uint8_t Text3D = 0;
+    int16_t Levellayer = 0;
+    std::string FontName = "ＭＳ ゴシック";
+    float FontSize = 12;
+    int16_t FontBold = 0, FontItalic = 0, FontTate = 0;
+    uint8_t TextWaku = 0;
+    // Cranes and machines.
+    int16_t Kisyu = 1;
+    float BoomAngle = 0, BoomLength = 0, JibuAngle = 0, JibuLength = 0, Out = 0;
+    float McLvl1 = 0, McLvl2 = 20000;
+    float McTakasa1 = 0, McTakasa2 = 20000;
+    int16_t TcDai = 0;
+    // Scaffolds, enclosures and gates.
+    float AsLvl = 0, AsDanH0 = 0;
+    float TatewakuWidth = 600, TatewakuPitch = 1800;
+    int16_t Dansu = 10;
+    float KkLvl = 0, GtLvl = 0;
+    float KkH[2] = {0, 4000};
+    float GtH[2] = {0, 5000};
+    float GateTakasa = 5000, LeafWidth = 450;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
