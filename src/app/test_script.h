@@ -12,6 +12,8 @@
 //   wait MS            lets the program run for MS milliseconds
 //   grab PATH          saves the plan surface's picture
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
+//   answer TEXT        the next input box gets TEXT and is confirmed
+//   objects            writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 
 #include <functional>
 #include <string>
