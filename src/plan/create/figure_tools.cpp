@@ -581,6 +581,7 @@ class TextTool : public CreationTool {
         s.EditNo = 0;
         input::InpSetteiData& d = s.InpSettei;
         ReadTextBand(in);
+        PreviewFrame(in);
         TextEntry proposal;
         proposal.FontName = d.FontName;
         proposal.FontSize = d.FontSize;
@@ -628,6 +629,30 @@ class TextTool : public CreationTool {
     }
 
   private:
+    // A dotted frame where the text will start: ten full-width characters wide and one high
+    // (one wide and ten down for vertical text), in the plan's text font.
+    static void PreviewFrame(PlanInput& in) {
+        const InputState& s = in.ws.input;
+        Canvas& c = in.overlayCanvas();
+        c.setFontName(s.InpSettei.FontName);
+        c.setFontSize(s.InpSettei.FontSize * in.ws.ZoomPer / 100);
+        c.setFontBold(s.InpSettei.FontBold != 0);
+        c.setFontItalic(s.InpSettei.FontItalic != 0);
+        c.setFillStyle(FS::FillStyle::Transparent);
+        c.setDrawStyle(FS::DrawStyle::Dot);
+        c.setDrawWidth(1);
+        constexpr platform::Color kFrame = 14737646;
+        const double w1 = std::fabs(c.textWidth("あ")), h1 = std::fabs(c.textHeight("あ"));
+        const double x = s.NowX, y = s.NowY;
+        if (s.InpSettei.FontTate == -1)
+            c.drawRect(x - w1, y, x, y - 10 * h1, kFrame, false);
+        else
+            c.drawRect(x, y, x + std::fabs(c.textWidth("ああああああああああ")), y - h1, kFrame,
+                       false);
+        c.setDrawStyle(FS::DrawStyle::Solid);
+        in.ports.updateOverlay();
+    }
+
     static void ReadTextBand(PlanInput& in) {
         platform::ToolModel* tm = in.ports.tools();
         if (!tm) return;

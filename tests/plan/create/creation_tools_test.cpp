@@ -496,6 +496,55 @@ TEST_F(CreateTest, CatalogueMachineClicksFollowItsDirectionCount) {
     EXPECT_EQ(page().McCount, before + 2);
 }
 
+TEST_F(CreateTest, CraneRubberBandsSwingTheBoomTowardsTheCursor) {
+    bandText("bandMac", "BoomLength", "20m");
+    bandText("bandMac", "BoomAngle", "60");
+    ws.input.InpSettei.Syubetsu = 1;
+    use("Machine");
+    click(5000, 5000);
+    // The boom tip keeps its reach (20 m at 60 degrees: 10 m) in the cursor's direction.
+    move(6000, 5000);
+    EXPECT_NEAR(state.InpMachine.X3, 15000, 0.5);
+    EXPECT_NEAR(state.InpMachine.Y3, 5000, 0.5);
+    move(5000, 7000);
+    EXPECT_NEAR(state.InpMachine.X3, 5000, 0.5);
+    EXPECT_NEAR(state.InpMachine.Y3, 15000, 0.5);
+    keyDown(P::kKeyEscape);
+
+    // A crawler crane turns its body first; the boom follows only after the second click.
+    ws.input.InpSettei.Syubetsu = 2;
+    use("Machine");
+    click(5000, 5000);
+    const float x3 = state.InpMachine.X3, y3 = state.InpMachine.Y3;
+    move(6000, 6000);
+    EXPECT_FLOAT_EQ(state.InpMachine.X2, 6000);
+    EXPECT_FLOAT_EQ(state.InpMachine.X3, x3);
+    EXPECT_FLOAT_EQ(state.InpMachine.Y3, y3);
+    click(6000, 6000);
+    move(5000, 6000);
+    EXPECT_NEAR(state.InpMachine.X3, 5000, 0.5);
+    EXPECT_GT(state.InpMachine.Y3, 6000);
+}
+
+TEST_F(CreateTest, MeasuringFromAPointToItselfDrawsOnlyTheHint) {
+    use("Gage");
+    move(4000, 4000);
+    click(4000, 4000);
+    move(4000, 4000);
+    int lines = 0, hints = 0;
+    for (const std::string& l : overlayLog()) {
+        if (l.rfind("line", 0) == 0) ++lines;
+        if (l.find("【計測】2点間の距離を測ります。") != std::string::npos) ++hints;
+    }
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(hints, 1);
+    move(4000, 5234.5);
+    bool shown = false;
+    for (const std::string& l : overlayLog())
+        if (l.find("'1234.5'") != std::string::npos) shown = true;
+    EXPECT_TRUE(shown);
+}
+
 // ---- Scaffolds, enclosures and gates ----
 
 TEST_F(CreateTest, ScaffoldBadgeShowsFramesAndRemainder) {
