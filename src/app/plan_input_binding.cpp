@@ -38,6 +38,12 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creationPorts_.textEntered = [this](const std::string& text) {
         shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
     };
+    creationPorts_.textSettings = [this] {
+        if (shell_.dispatcher.hooks.Input_Text) shell_.dispatcher.hooks.Input_Text(18);
+    };
+    creationPorts_.openElevationSheet = [this] {
+        if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
+    };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }

@@ -74,6 +74,10 @@ struct CreationPorts {
     std::function<void(const std::string& target, int32_t color)> applyColor;
     // Redraws the colour tool icons after the eyedropper changed a current colour.
     std::function<void()> colorToolsChanged;
+    // The settings of the selected text (a double click on a text).
+    std::function<void()> textSettings;
+    // Opens the selected elevation sheet (a double click on it).
+    std::function<void()> openElevationSheet;
     // The new text's font is shown in the text band; a text was added to the history.
     std::function<void(const std::string& text)> textEntered;
 };
@@ -109,8 +113,10 @@ struct CreationState {
     }
 };
 
-// Plugs every creation, measuring and eyedropper tool into the input. `state` and `ports`
-// must outlive the input.
+// Plugs every creation, measuring and eyedropper tool into the input, and the double click
+// on the plan: a single selected scaffold opens the scaffold editor, a single selected
+// elevation sheet opens, a polyline or polygon being drawn ends, a text under the cursor opens
+// its settings. `state` and `ports` must outlive the input.
 void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPorts& ports);
 
 // Messages and texts of these tools.

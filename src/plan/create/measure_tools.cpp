@@ -314,7 +314,53 @@ void InstallMeasureTools(PlanInput& in, CreationState& st, CreationPorts& p) {
     in.setTool("Spoit", std::make_unique<EyedropperTool>(st, p));
 }
 
+namespace {
+
+// The double click's editors, before the tool's own double click (polylines, polygons).
+bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
+    Workspace& ws = in.ws;
+    document::PageData* page = CurrentPage(in);
+    if (!page) return false;
+    if (ws.SelectObjects.size() == 1) {
+        const SelectEntry& only = ws.SelectObjects[0];
+        const auto* item = DrawOrderEntry(*page, only.ObjNo);
+        if (item && item->Kind == "AS") {
+            auto* scaffold = ListItem(page->As, page->AsCount, item->No);
+            if (!scaffold) return true;
+            ws.input.EditObjNo = item->No;
+            in.ports.setPointer(kPointerDefault);
+            document::AshibaData edit = *scaffold;
+            if (!p.scaffoldEditor || !p.scaffoldEditor(edit)) return true;
+            // The replacement is an undo step of its own.
+            in.ports.saveUndo({"Ashiba_1"});
+            st.InpAshiba = edit;
+            st.scaffold.SheetColor = edit.SheetCr;
+            st.scaffold.SheetStyle = edit.SheetStyle;
+            *scaffold = edit;
+            in.requestRepaint();
+            return true;
+        }
+        if (item && item->Kind == "RT") {
+            if (p.openElevationSheet) p.openElevationSheet();
+            return true;
+        }
+    }
+    const std::string& mode = ws.input.SetMode;
+    if ((mode == "Lines" && ws.input.ClickNum >= 2) || (mode == "Polygon" && ws.input.ClickNum > 2))
+        return false;
+    if (ws.input.DrugObjSyu == "Text") {
+        if (p.textSettings) p.textSettings();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void InstallCreationTools(PlanInput& in, CreationState& st, CreationPorts& p) {
+    in.doubleClickHook = [&st, &p](PlanInput& input, const MouseEvent&) {
+        return PlanMouse_DblClick(input, st, p);
+    };
     InstallFigureTools(in, st, p);
     InstallMachineTools(in, st, p);
     InstallConstructionTools(in, st, p);

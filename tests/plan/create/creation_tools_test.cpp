@@ -642,6 +642,33 @@ TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {
     EXPECT_EQ(ports.undo, std::vector<std::string>{"Gate_2"});
 }
 
+TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep) {
+    const int16_t no = page().ObjList(fixture::PosScaffold).No;
+    const int16_t figures = page().ZuCount;
+    use("Box");  // another tool is active: the editor opens all the same
+    select({fixture::PosScaffold});
+    const auto before = Bytes(page());
+    auto dbl = [&] { in.mouse(event(MouseAction::DoubleClick, 21000, 800, P::kButtonLeft, 0, 0)); };
+    // No editor, or a cancelled one: nothing changes.
+    dbl();
+    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    dbl();
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_TRUE(ports.undo.empty());
+    cports.scaffoldEditor = [](document::AshibaData& a) {
+        a.TateHaba = 900;
+        a.SheetCr = 0x00FFFF;
+        return true;
+    };
+    dbl();
+    EXPECT_FLOAT_EQ(page().As(no).TateHaba, 900);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_1"});
+    // The next scaffold starts with the edited one's sizes and sheet.
+    EXPECT_FLOAT_EQ(state.InpAshiba.TateHaba, 900);
+    EXPECT_EQ(state.scaffold.SheetColor, 0x00FFFF);
+    EXPECT_EQ(page().ZuCount, figures);  // the box tool made nothing
+}
+
 // ---- Measuring tools and the eyedropper ----
 
 TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
