@@ -111,6 +111,23 @@ TEST_F(CreateTest, BoxCornersDoNotDependOnTheOrderOfTheClicks) {
     }
 }
 
+TEST_F(CreateTest, NewObjectsAreMovedOffHiddenInputLevels) {
+    page().Kai(1).ShowFlg = 0;  // "1F" hidden
+    ws.input.InpSettei.ZuKai[0] = 1;
+    ws.input.InpSettei.ZuKai[1] = 1;
+    ws.input.InpSettei.KkKai = 1;
+    use("Box");
+    click(4000, 4000);
+    click(5000, 5000);
+    EXPECT_EQ(lastFigure().Kai(1), 0);
+    EXPECT_EQ(lastFigure().Kai(2), 0);
+    use("Karikakoi");
+    click(4000, 6000);
+    move(6000, 6000);
+    click(6000, 6000);
+    EXPECT_EQ(page().Kk(page().KkCount).Kai, 0);
+}
+
 TEST_F(CreateTest, TwoIdenticalBoxClicksGiveABoxOfNoSize) {
     use("Box");
     click(5000, 5000);
