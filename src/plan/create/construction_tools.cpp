@@ -35,6 +35,25 @@ std::string GateLabel(int leaves, double leafWidth) {
     return buf;
 }
 
+void AshibaComboIndexHenkou(PlanInput& in, const document::AshibaData& a) {
+    platform::ToolModel* tm = in.ports.tools();
+    if (!tm) return;
+    // The combos' change events must not apply these values to the selected scaffolds.
+    const int16_t load = in.ws.LoadSw;
+    in.ws.LoadSw = -1;
+    const platform::BandRef band = tm->band("bandAshiba");
+    auto pick = [&](const char* name, double value) {
+        platform::ToolRef t = band ? band.tool(name) : tm->tool(name);
+        if (!t) return;
+        const int i = t.findItemData(static_cast<int32_t>(std::lround(value)));
+        if (i >= 0) t.setListIndex(i);
+    };
+    pick("TatewakuWidth", a.TateHaba);
+    pick("TatewakuPitch", a.TatePitch);
+    pick("TatewakuDansu", a.Dansu);
+    in.ws.LoadSw = load;
+}
+
 namespace {
 
 enum class Kind { Scaffold, Enclosure, Gate };
@@ -245,6 +264,7 @@ class RunTool : public CreationTool {
         in.ports.saveUndo({"Ashiba_2"});
         AppendScaffold(in, a);
         state.InpAshiba.PointNum = 0;
+        AshibaComboIndexHenkou(in, a);
     }
 
     void Enclosure(PlanInput& in) {

@@ -119,6 +119,10 @@ struct CreationState {
 // its settings. `state` and `ports` must outlive the input.
 void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPorts& ports);
 
+// Selects in the scaffold combos of the tool bar the entries of the scaffold's frame width,
+// pitch and lift count (a combo without such an entry keeps its selection).
+void AshibaComboIndexHenkou(input::PlanInput& in, const document::AshibaData& a);
+
 // Messages and texts of these tools.
 inline constexpr const char* kRealSizePrompt = "実寸(㎜)を入力してください。";
 inline constexpr const char* kBackgroundPointMsg = "背景上の移動ポイントをクリックして下さい。";

@@ -337,6 +337,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             st.scaffold.SheetColor = edit.SheetCr;
             st.scaffold.SheetStyle = edit.SheetStyle;
             *scaffold = edit;
+            AshibaComboIndexHenkou(in, edit);
             in.requestRepaint();
             return true;
         }

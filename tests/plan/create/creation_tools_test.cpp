@@ -577,6 +577,9 @@ TEST_F(CreateTest, ScaffoldBadgeShowsFramesAndRemainder) {
 }
 
 TEST_F(CreateTest, FirstScaffoldTakesTheDefaultSizesAndLiftTable) {
+    P::ToolRef width = tools.band("bandAshiba").tool("TatewakuWidth");
+    width.addListItem("600", 600);
+    width.addListItem("1200", 1200);
     bandText("bandAshiba", "TatewakuWidth", "");
     bandText("bandAshiba", "TatewakuPitch", "");
     ws.input.InpSettei.TatewakuWidth = 0;
@@ -600,14 +603,16 @@ TEST_F(CreateTest, FirstScaffoldTakesTheDefaultSizesAndLiftTable) {
     EXPECT_EQ(a.PointNum, 2);  // two spans of 1800
     EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_2"});
     expectLastSelected();
+    EXPECT_EQ(width.listIndex(), 0);  // the combo shows the new scaffold's width
 
-    // The template keeps a width the combo does not offer.
+    // The template keeps a width the combo does not offer; the combo keeps its selection.
     state.InpAshiba.TateHaba = 900;
     bandText("bandAshiba", "TatewakuWidth", "600");
     click(3000, 6000);
     move(6600, 6000);
     click(6600, 6000);
     EXPECT_FLOAT_EQ(page().As(page().AsCount).TateHaba, 900);
+    EXPECT_EQ(width.listIndex(), 0);
 }
 
 TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
