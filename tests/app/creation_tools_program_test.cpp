@@ -96,12 +96,12 @@ TEST_F(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
     // A scaffold: the rubber band builds its run before the second click.
     script += "tool SetMode_Ashiba\n" + Click(0.20, 0.80) + "move 0.30 0.80\nwait 20\n" +
               "move 0.45 0.80\nwait 20\n" + Click(0.45, 0.80);
-    script += "objects\ntool Save\nwait 300\n";
+    script += "counts\ntool Save\nwait 300\n";
     const std::string first = Run(path, script);
     EXPECT_NE(first.find("plenova: objects ZU=3 MC=1 AS=1 KK=0 GT=0"), std::string::npos) << first;
 
     // Another run of the program finds them in the saved file.
-    const std::string second = Run(path, "wait 200\nobjects\n");
+    const std::string second = Run(path, "wait 200\ncounts\n");
     EXPECT_NE(second.find("plenova: objects ZU=3 MC=1 AS=1 KK=0 GT=0"), std::string::npos)
         << second;
 
