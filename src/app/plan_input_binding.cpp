@@ -32,6 +32,22 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     hint_->hide();
     window.plan()->setInput(input_.get());
     bindEdits();
+    creation_.scaffold.SheetColor = shell.settings.SheetColor;
+    creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
+    creationPorts_.rescalePage = [this](double ratio) {
+        if (shell_.dispatcher.hooks.GLFit100)
+            shell_.dispatcher.hooks.GLFit100(static_cast<float>(ratio), -1);
+    };
+    creationPorts_.textEntered = [this](const std::string& text) {
+        shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
+    };
+    creationPorts_.textSettings = [this] {
+        if (shell_.dispatcher.hooks.Input_Text) shell_.dispatcher.hooks.Input_Text(18);
+    };
+    creationPorts_.openElevationSheet = [this] {
+        if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
+    };
+    plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }
 
@@ -98,7 +114,11 @@ void PlanInputBinding::bindEdits() {
 void PlanInputBinding::bindCommands() {
     shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
-    h.Menu_Input = [&input](const std::string& tool) { input.Menu_Input(tool); };
+    h.Menu_Input = [this, &input](const std::string& tool) {
+        // The eyedropper gives the input back to the tool chosen before it.
+        if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+        input.Menu_Input(tool);
+    };
     h.clearEditedObject = [this] {
         shell_.ws.input.EditObjSyu.clear();
         shell_.ws.input.EditObjNo = 0;

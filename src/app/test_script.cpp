@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -157,6 +158,26 @@ struct Player {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
                              ws.SelectObjects.size(), static_cast<double>(ws.ZoomPer));
+            } else if (c == "answer") {
+                // The next input box gets this text and is confirmed.
+                const QString text = lines[next - 1].simplified().section(' ', 1);
+                auto* poll = new QTimer(&window);
+                QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+                    if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                        d->setTextValue(text);
+                        d->accept();
+                        poll->deleteLater();
+                    }
+                });
+                poll->start(20);
+            } else if (c == "counts") {
+                const auto& doc = window.shell().ws.document();
+                if (doc.hasPage(doc.CurPageNo)) {
+                    const auto& page = doc.curPage();
+                    std::fprintf(stderr, "plenova: objects ZU=%d MC=%d AS=%d KK=%d GT=%d\n",
+                                 page.ZuCount, page.McCount, page.AsCount, page.KkCount,
+                                 page.GtCount);
+                }
             } else if (c == "modal") {
                 modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {

@@ -15,6 +15,8 @@
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
+//   answer TEXT        the next input box gets TEXT and is confirmed
+//   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to

@@ -43,53 +43,54 @@ struct InpSetteiData {
     int16_t LineKai[2] = {0, 0};
     int16_t McKai1 = 0, McKai2 = 0;
 
-    // ---- What the property dialogs confirm for new objects. The level offsets go with the
-    // indexes above: boxes, cylinders, polygons and stairs ZuKai, scaffolds AsKai, enclosures
-    // KkKai, gates GtKai, machines McKai1/McKai2. *RtLvl are the offsets of the elevation mode,
-    // *Takasa / *H the absolute heights derived from index and offset.
-    int16_t Bui = 0;  // category value of new objects
+    // What the creation tools give new objects (plan/create) and the property dialogs confirm
+    // for them (properties). The level offsets go with the indexes above: boxes, cylinders,
+    // polygons and stairs ZuKai, scaffolds AsKai, enclosures KkKai, gates GtKai, machines
+    // McKai1/McKai2. *RtLvl are the offsets of the elevation mode; *Takasa, *H and the
+    // Abs/Takasa pairs are the absolute heights derived from index and offset.
+    int16_t Bui = 0;  // category value of new draw-order entries
     int16_t Levellayer = 0;
-    float BoxLvl[2] = {0, 20000};
-    float BoxRtLvl[2] = {0, 100};
+    float ZuLvl[2] = {0, 20000};
+    float ZuRtLvl[2] = {0, 100};
     float BoxTakasa[2] = {0, 20000};
     float LineLvl[2] = {1000, 1000};
     float LineRtLvl[2] = {100, 100};
-    float LineTakasa[2] = {1000, 1000};
-    float LineThick = 500;
-    float LineTf = 0, LineTw = 0;
-    uint8_t Keijo3D = 20;
-    float YaSize = 800;
-    int16_t YaSyu = 0;
-    uint8_t Sunpou = 0;
-    std::string FontName;
-    float FontSize = 10;
+    float LineTakasa = 1000;  // height value of polyline vertices
+    float LineAbsTakasa[2] = {1000, 1000};
+    int16_t Sunpou = 0;  // 1: the line tool draws dimension lines
+    int16_t YaSyu = 0;   // arrow heads of lines
+    float YaSize = 300;
+    float Size2 = 500;     // member size of lines (3D)
+    uint8_t Keijo3D = 20;  // 3D shape of lines: 10, 20, 30, 31, 40, 41
+    float Tf = 33, Tw = 33;
+    // Texts.
+    float TextLvl = 0;
+    uint8_t Text3D = 0;
+    std::string FontName = "ＭＳ ゴシック";
+    float FontSize = 12;
     int16_t FontBold = 0, FontItalic = 0, FontTate = 0;  // -1/0
     uint8_t TextWaku = 0;
-    uint8_t Text3D = 0;
-    float TextLvl = 0;
+    // Billboards and elevation sheets.
     int16_t BillKai = 0;
     float BillLvl = 0;
-    float AshibaLvl = 0;
-    float AshibaTakasa = 0;
-    float KarikakoiLvl = 0;
-    float KarikakoiHH = 4000;
-    float KarikakoiH[2] = {0, 4000};
-    float GateLvl = 0;
-    int16_t GateTakasa = 5000;
-    int16_t LeafWidth = 450;
-    float GateH[2] = {0, 5000};
     int16_t RitsumenKai = 0;
     float RitsumenLvl = 0;
-    float MacLvl1 = 0, MacLvl2 = 20000;
-    float MacTakasa1 = 0, MacTakasa2 = 20000;
-    // Machines: model, outriggers, boom and jib, tower-crane base; scaffolds: frame width,
-    // pitch and lift count.
-    int16_t Kisyu = 0;
-    float Out = 0;
-    float BoomLength = 0, JibuLength = 0;
-    float BoomAngle = 0, JibuAngle = 0;
+    // Cranes and machines: model, outriggers, boom and jib, tower-crane base.
+    int16_t Kisyu = 1;
+    float BoomAngle = 0, BoomLength = 0, JibuAngle = 0, JibuLength = 0, Out = 0;
+    float McLvl1 = 0, McLvl2 = 20000;
+    float McTakasa1 = 0, McTakasa2 = 20000;
     int16_t TcDai = 0;
-    int16_t TatewakuWidth = 600, TatewakuPitch = 1800, Dansu = 10;
+    // Scaffolds (frame width, pitch and lift count), enclosures and gates.
+    float AsLvl = 0, AsDanH0 = 0;
+    float AshibaTakasa = 0;
+    float TatewakuWidth = 600, TatewakuPitch = 1800;
+    int16_t Dansu = 10;
+    float KkLvl = 0, GtLvl = 0;
+    float KarikakoiHH = 4000;
+    float KkH[2] = {0, 4000};
+    float GtH[2] = {0, 5000};
+    float GateTakasa = 5000, LeafWidth = 450;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
