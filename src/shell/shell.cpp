@@ -56,7 +56,8 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
       backup(doc, c, paths.backupRoot(), runId),
       files(ws, settings, recent, u, c, backup),
       edits(ws, u, undo, paths.manualFile()),
-      dispatcher(ws, tools, u, settings, backup, files, edits, undo) {
+      dispatcher(ws, tools, u, settings, backup, files, edits, undo),
+      toolBar(ws, tools, undo, u) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
     settingsContext.fallbackDir = paths.fallbackDir();
     FillMainToolModel(tools);
@@ -105,6 +106,17 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
         if (name == "PageNext") TabScrooll_Click(*this, 2);
     };
     undo.RefreshTools = [this] { refreshShellTools(); };
+    tools.setEventHandler(&toolBar);
+    toolBar.AppTitle = kAppTitle;
+    toolBar.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    toolBar.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
+    toolBar.hooks.UndoData_Save = [this](const std::string& k) { UndoData_Save(k); };
+    toolBar.hooks.Menu_Input = [this](const std::string& tool) {
+        if (dispatcher.hooks.Menu_Input) dispatcher.hooks.Menu_Input(tool);
+    };
+    dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
+        toolBar.DrawingStyleTool(name);
+    };
     ResetToNewDocument(*this);
 }
 
@@ -137,7 +149,9 @@ void Shell::updateRecentTools() {
 }
 
 void Shell::refreshShellTools() {
-    updateRecentTools();
+    toolBar.Set_ActbarTools();
+    // The elevation mode hides the recent documents.
+    if (ws.RitsumenMode == 0) updateRecentTools();
 }
 
 void ExportDxf(Shell& shell) {
@@ -222,6 +236,8 @@ void Form_Load(Shell& shell) {
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
     shell.tools.requestLayout();
+    shell.toolBar.GL_AntiAlias = shell.settings.GL_AntiAlias;
+    shell.toolBar.Start(shell.installedFonts, shell.windowFont);
     shell.runCommand("SetMode_Line");
 
     shell.paths.seedCategoryFile();

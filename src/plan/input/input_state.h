@@ -27,7 +27,7 @@ inline constexpr uint8_t kRoundAngle = 3;
 // The input defaults: what new objects of each kind get. Only the fields the plan input reads
 // are here; the property dialogs add theirs.
 struct InpSetteiData {
-    int32_t LineCr = 4096;  // green of the palette
+    int32_t LineCr = 33792;  // green of the palette ("Color17")
     int32_t PaintCr = 10236209;
     uint8_t PaintStyle = 0;
     int32_t FontCr = 255;
@@ -42,6 +42,29 @@ struct InpSetteiData {
     int16_t ZuKai[2] = {0, 0};
     int16_t LineKai[2] = {0, 0};
     int16_t McKai1 = 0, McKai2 = 0;
+
+    // Set from the tool bar (style tools, combo boxes and the billboard band).
+    std::string FontName;
+    float FontSize = 20;
+    bool FontBold = false;
+    bool FontItalic = false;
+    int16_t TextWaku = 0;  // text frame: 0 none, 1 and 2 the two frame styles
+    float YaSize = 800;    // arrow-head size, mm
+    int16_t YaSyu = 0;     // arrow style 0..3
+    int16_t Sunpou = 0;    // 1: new lines are dimension lines
+    float BoomLength = 12190, JibuLength = 9140, Out = 3800;  // mm
+    float BoomAngle = 20, JibuAngle = 20;                     // degrees
+    int16_t Kisyu = 0;   // model: index into the catalogue of Syubetsu
+    int16_t TcDai = 0;   // tower-crane base frame: 0 shown, 1 not
+    float TatewakuWidth = 600, TatewakuPitch = 1800;
+    int16_t Dansu = 10;  // scaffold lift count
+    float GateTakasa = 5000, LeafWidth = 450;
+    int16_t GazouNo = 0;  // billboard picture (index into the document's pictures)
+    float BillWidth = 1000, BillHeight = 2000;
+    int16_t TextureStyle = 0;  // 1 always facing the viewer, 2 fixed
+    int16_t BillKai = 0;
+    float BillLvl = 0;
+    std::string BillName;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
