@@ -149,8 +149,7 @@ void ToolBar::paletteTool(const std::string& name) {
     plan::input::CurrentDrawing& cur = ws_.input.Cur;
     int32_t c = 0;
     if (name == "Color_Sonota") {
-        if (!hooks.chooseColor) return;
-        const auto chosen = hooks.chooseColor(SelSonotaColor ? SelSonotaColor : 16777215);
+        const auto chosen = ui_.chooseColor(SelSonotaColor ? SelSonotaColor : 16777215);
         if (!chosen) return;
         c = *chosen;
         SelSonotaColor = c;

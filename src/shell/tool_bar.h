@@ -67,9 +67,7 @@ struct ToolBarHooks {
     std::function<void()> focusPlan;                          // the plan surface gets the focus
     std::function<void()> GL_RenderAA;                        // the anti-aliased 3D frame
     std::function<void()> Menu_RoundMode;                     // the angle input of "Angle1"
-    // The system colour dialog starting at a colour; nullopt when cancelled.
-    std::function<std::optional<int32_t>(int32_t start)> chooseColor;
-    std::function<int16_t()> walkMode;   // GL_WalkMode of the 3D view
+    std::function<int16_t()> walkMode;                        // GL_WalkMode of the 3D view
     std::function<void()> levelCaption;  // rebuilds the caption of the level tool
 };
 

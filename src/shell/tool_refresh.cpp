@@ -123,7 +123,8 @@ void ToolBar::Set_ActbarTools() {
     rv.setVisible(NR);
     if (NR) rv.setEnabled(marker);
     tools_.tool("SetRitsumenViewClose").setVisible(!NR);
-    platform::ToolRef lines = tools_.band("popupLines").tool("SetLevelLines");
+    // The layout keeps this tool in the master list only: set it there.
+    platform::ToolRef lines = tools_.tool("SetLevelLines");
     lines.setCaption(NR ? "3D 折れ線ポイントレベル一括設定(&Z)"
                         : "3D 折れ線ポイント水平位置一括設定(&Z)");
     lines.setDescription(NR ? "折れ線ポイントの高さレベルを一括設定します｡"

@@ -167,8 +167,7 @@ void ToolBar::fillBoomCombo() {
     std::vector<platform::ComboEntry> boom;
     for (const auto& e : lists.BoomList)
         boom.push_back({FixedText(e.Value / 1000, 2), static_cast<int32_t>(e.Value)});
-    platform::ToolRef combo = tools_.band("bandMac").tool("BoomLength");
-    if (!combo) combo = tools_.tool("BoomLength");
+    platform::ToolRef combo = tools_.tool("BoomLength");
     combo.setList(std::move(boom));
     float want = d.BoomLength;
     const plan::input::InputState& in = ws_.input;
