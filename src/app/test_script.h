@@ -12,6 +12,11 @@
 //   wait MS            lets the program run for MS milliseconds
 //   grab PATH          saves the plan surface's picture
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
+//   dropdown NAME      opens the menu of the drop-down tool NAME in its first tool bar
+//   click NAME         clicks the action of tool NAME in its first tool bar or menu
+//   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
+//   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
+//   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
 
 #include <functional>
 #include <string>

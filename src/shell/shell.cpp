@@ -114,6 +114,9 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     toolBar.hooks.Menu_Input = [this](const std::string& tool) {
         if (dispatcher.hooks.Menu_Input) dispatcher.hooks.Menu_Input(tool);
     };
+    toolBar.hooks.GL_RenderAA = [this] {
+        if (dispatcher.hooks.GL_RenderAA) dispatcher.hooks.GL_RenderAA();
+    };
     dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
         toolBar.DrawingStyleTool(name);
     };
