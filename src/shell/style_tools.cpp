@@ -43,9 +43,13 @@ std::optional<double> TextNumber(std::string_view text) {
     if (b == std::string_view::npos) return std::nullopt;
     const auto e = text.find_last_not_of(" \t");
     const std::string t(text.substr(b, e - b + 1));
+    // Decimal notation only (no hexadecimal, no "inf" or "nan").
+    if (t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
     if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+    // Sizes and angles are kept as 32-bit floats: a value beyond their range is no number.
+    if (std::fabs(v) > 3.0e38) return std::nullopt;
     return v;
 }
 

@@ -534,6 +534,42 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);
 }
 
+TEST(TextNumberTest, OnlyPlainDecimalNumbersCount) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12.5", 12.5},          {" 1234 ", 1234},       {"-3", -3},
+        {"1e3", 1000},           {"", std::nullopt},     {"  ", std::nullopt},
+        {"abc", std::nullopt},   {"12mm", std::nullopt}, {"0x10", std::nullopt},
+        {"inf", std::nullopt},   {"nan", std::nullopt},  {"1e300", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(TextNumber(text), value) << text;
+}
+
+TEST_F(ToolBarTest, BillboardBandWithoutPictures) {
+    ws.input.InpSettei.TextureStyle = 0;
+    ws.input.InpSettei.GazouNo = 3;
+    ws.input.SetMode = "BillBord";
+    bar.Set_ActbarTools();
+    EXPECT_TRUE(tools.band("BandBillBoard").visible());
+    EXPECT_EQ(ws.input.InpSettei.GazouNo, 0);
+    EXPECT_EQ(ws.input.InpSettei.TextureStyle, 1);
+    EXPECT_TRUE(t("Set_TextureStyle").checked());
+
+    document::TextureData pic;
+    pic.Haba = 1500;
+    pic.Takasa = 2500;
+    pic.ToukaColor = 0x00FF00;
+    doc.TextureList.redim(1, 1);
+    doc.TextureList(1) = pic;
+    doc.TextureNum = 1;
+    bar.Set_ActbarTools();
+    EXPECT_EQ(ws.input.InpSettei.BillWidth, 1500);
+    EXPECT_EQ(t("Set_BillW").caption(), "1500");
+    EXPECT_EQ(IconPixel(t("Set_BillCr").picture(), 20, 8), 0x00FF00);
+    bar.DrawingStyleTool("Set_TextureStyle");
+    EXPECT_EQ(ws.input.InpSettei.TextureStyle, 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bands about to open and the edit events
 
