@@ -117,6 +117,10 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     toolBar.hooks.GL_RenderAA = [this] {
         if (dispatcher.hooks.GL_RenderAA) dispatcher.hooks.GL_RenderAA();
     };
+    toolBar.hooks.armEdit = [this](const std::string& m) {
+        if (dispatcher.hooks.armEdit) dispatcher.hooks.armEdit(m);
+    };
+    dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
     dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
         toolBar.DrawingStyleTool(name);
     };

@@ -2,11 +2,13 @@
 // dimension lines, rounding, size spin buttons, billboard style) and the icons that show the
 // current settings.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "document/page_mapping.h"
+#include "geometry/plane_geometry.h"
 #include "plan/machine_geometry.h"
 #include "plan/page_objects.h"
 #include "shell/tool_bar.h"
@@ -360,6 +362,43 @@ void ToolBar::roundingTool(const std::string& name) {
             popup.tool(t).setChecked(false);
         }
     }
+}
+
+void ToolBar::SetKoubai() {
+    plan::input::InputState& in = ws_.input;
+    document::Document& doc = ws_.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const document::PageData& page = doc.curPage();
+    const auto* z = plan::ListItem(page.Zu, page.ZuCount, in.EditObjNo);
+    if (!z) return;
+    in.SavedInpSettei = in.InpSettei;
+    if (z->Syu == document::ZukeiData::SyuBox || z->Syu == document::ZukeiData::SyuPolygon) {
+        const int n = std::min<int>(z->PointNum, z->X.isSized() ? z->X.ubound() : 0);
+        for (int i = 1; i <= n; ++i) {
+            const int j = i == n ? 1 : i + 1;
+            if (!z->X.contains(i) || !z->Y.contains(i) || !z->X.contains(j) || !z->Y.contains(j))
+                continue;
+            if (geometry::Check_PointOnSegment(z->X(i), z->Y(i), z->X(j), z->Y(j), in.NowX, in.NowY,
+                                               ws_.SnapDist) == 0)
+                continue;
+            const float a =
+                static_cast<float>(plan::Get_Kakudo(z->X(i), z->Y(i), z->X(j), z->Y(j)) % 3600) /
+                10;
+            in.InpSettei.MarumeKakudo = a;
+            setRoundAngleMode();
+            tools_.band("bandRound").tool("RoundAngle").setText(FixedText(a, 1));
+            break;
+        }
+    }
+    if (hooks.armEdit) hooks.armEdit("SetKoubai");
+    in.EditMode = "Select";
+    in.EditMode2 = "SetKoubai";
+    in.DragSw = -1;
+    in.ClickNum = 1;
+    in.ClickX[1] = in.NowX;
+    in.ClickY[1] = in.NowY;
+    in.DrugPointNo = 0;
+    in.DrugObjNo = 0;
 }
 
 void ToolBar::sizeSpin(const std::string& name) {

@@ -69,6 +69,9 @@ struct ToolBarHooks {
     std::function<void()> Menu_RoundMode;                     // the angle input of "Angle1"
     std::function<int16_t()> walkMode;                        // GL_WalkMode of the 3D view
     std::function<void()> levelCaption;  // rebuilds the caption of the level tool
+    // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
+    // EditMode2 the argument, DragSw -1).
+    std::function<void(const std::string& editMode2)> armEdit;
 };
 
 // The sizes the size band shows: -9999 for a value that differs over the selection.
@@ -129,6 +132,9 @@ class ToolBar : public platform::ToolEventHandler {
     void ActbarCombo_Init();
     // The drawing-style tools, by trimmed tool name.
     void DrawingStyleTool(const std::string& name);
+    // "SetKoubai": the slope input of figure EditObjNo, the rounding angle taken from the edge
+    // under the current point; the next click enters the slope.
+    void SetKoubai();
 
     // ---- Icons
     void Draw_ColorToolIcons();

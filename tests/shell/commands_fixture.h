@@ -94,6 +94,7 @@ class Commands {
         dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
             toolBar.DrawingStyleTool(name);
         };
+        dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
     }
 
     std::string docPath(const std::string& name) const {

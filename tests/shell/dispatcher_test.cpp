@@ -106,7 +106,6 @@ const std::set<std::string> kToolsWithoutCommand = {
     "SetAshibaEL",
     "SetAshibaWL",
     "SetJyunjyo",
-    "SetKoubai",
     "SetLevel",
     "SetLevelLines",
     "SetLevelLinesL",

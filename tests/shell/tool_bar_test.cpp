@@ -534,6 +534,36 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);
 }
 
+TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
+    addBox(1000, 1000);
+    ws.SnapDist = 10;
+    ws.input.InpSettei.MarumeMode = plan::input::kRoundFree;
+    ws.input.EditObjNo = 2;  // no such figure
+    bar.SetKoubai();
+    EXPECT_EQ(ws.input.EditMode2, "");
+
+    ws.input.EditObjNo = 1;
+    ws.input.NowX = 400;
+    ws.input.NowY = 1003;  // on the top edge, drawn from (1000, 1000) to (0, 1000)
+    bar.SetKoubai();
+    EXPECT_EQ(ws.input.SavedInpSettei.MarumeMode, plan::input::kRoundFree);
+    EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundAngle);
+    EXPECT_EQ(ws.input.InpSettei.MarumeKakudo, 180);
+    EXPECT_EQ(bt("bandRound", "RoundAngle").text(), "180.0");
+    EXPECT_EQ(ws.input.EditMode, "Select");
+    EXPECT_EQ(ws.input.EditMode2, "SetKoubai");
+    EXPECT_EQ(ws.input.ClickNum, 1);
+    EXPECT_EQ(ws.input.ClickY[1], 1003);
+
+    // On no edge: armed all the same, the rounding as it was.
+    ws.input.InpSettei.MarumeMode = plan::input::kRoundRect;
+    ws.input.NowX = ws.input.NowY = 500;
+    ws.input.EditMode2.clear();
+    bar.SetKoubai();
+    EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundRect);
+    EXPECT_EQ(ws.input.EditMode2, "SetKoubai");
+}
+
 TEST(TextNumberTest, OnlyPlainDecimalNumbersCount) {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"12.5", 12.5},          {" 1234 ", 1234},       {"-3", -3},

@@ -120,6 +120,8 @@ struct InputState {
     float LastMoveX = 0, LastMoveY = 0;
 
     InpSetteiData InpSettei;
+    // The input defaults kept while the slope of a figure is entered (restored at its end).
+    InpSetteiData SavedInpSettei;
     CurrentDrawing Cur;
     uint8_t LastCraneKind = 0;  // the crane kind last chosen by the machine tool
 };
