@@ -10,6 +10,7 @@
 
 #include "document/binary_io.h"
 #include "document/file_helpers.h"
+#include "document/object_kinds.h"
 #include "document/old_layouts.h"
 #include "platform/text_helpers.h"
 
@@ -38,7 +39,7 @@ constexpr char kModelNamesTag[] = "PlenovaModelNames";
 using platform::AsciiUpper;
 
 bool IsMachineWord(const std::string& kind) {
-    return AsciiUpper(kind) == "MAC";
+    return KindFromWord(kind) == ObjectKind::Machine;
 }
 bool IsCatalogueMachine(const MachineData& m) {
     return CatalogueKindOf(m.Syubetsu) == CatalogueKind::Buhin;
@@ -133,9 +134,9 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
         } else if (!r.read(item)) {
             return false;
         }
-        const std::string kind = AsciiUpper(item.Kind);
+        const auto kind = KindFromWord(item.Kind);
         bool ok = false;
-        if (kind == "TEXT" || kind == "ZU") {
+        if (kind == ObjectKind::Zukei) {
             if (version < kFigureVersion) {
                 ZukeiDataOld old;
                 ok = r.read(old);
@@ -143,7 +144,7 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
             } else {
                 ok = r.read(b.ClipZukei(i));
             }
-        } else if (kind == "MAC") {
+        } else if (kind == ObjectKind::Machine) {
             MachineData& m = b.ClipMachine(i);
             ok = r.read(m);
             if (ok && IsCatalogueMachine(m)) {
@@ -154,7 +155,7 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
                     b.ClipBuhin(i) = catalogue->BuhinList(m.Kisyu);
                 }
             }
-        } else if (kind == "RITSUMEN") {
+        } else if (kind == ObjectKind::Ritsumen) {
             if (version < kItemVersion) {
                 // The oldest sheets hold nothing that is kept: an empty sheet of that name.
                 RitsumenDataV1 old;
@@ -167,11 +168,11 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
             } else {
                 ok = r.read(b.ClipRitsumen(i));
             }
-        } else if (kind == "ASHIBA") {
+        } else if (kind == ObjectKind::Ashiba) {
             ok = r.read(b.ClipAshiba(i));
-        } else if (kind == "KARIKAKOI") {
+        } else if (kind == ObjectKind::Karikakoi) {
             ok = r.read(b.ClipKarikakoi(i));
-        } else if (kind == "GATE") {
+        } else if (kind == ObjectKind::Gate) {
             ok = r.read(b.ClipGate(i));
         }
         if (!ok) return false;  // an unknown kind word leaves the rest unreadable
@@ -252,20 +253,20 @@ void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare,
     for (int i = 1; i <= n; ++i) {
         const DrawOrderItem& item = Slot(b.ClipObjList, i);
         w.write(item);
-        const std::string kind = AsciiUpper(item.Kind);
-        if (kind == "TEXT" || kind == "ZU") {
+        const auto kind = KindFromWord(item.Kind);
+        if (kind == ObjectKind::Zukei) {
             w.write(Slot(b.ClipZukei, i));
-        } else if (kind == "MAC") {
+        } else if (kind == ObjectKind::Machine) {
             const MachineData& m = Slot(b.ClipMachine, i);
             w.write(m);
             if (IsCatalogueMachine(m)) w.write(Slot(b.ClipBuhin, i));
-        } else if (kind == "RITSUMEN") {
+        } else if (kind == ObjectKind::Ritsumen) {
             w.write(Slot(b.ClipRitsumen, i));
-        } else if (kind == "ASHIBA") {
+        } else if (kind == ObjectKind::Ashiba) {
             w.write(Slot(b.ClipAshiba, i));
-        } else if (kind == "KARIKAKOI") {
+        } else if (kind == ObjectKind::Karikakoi) {
             w.write(Slot(b.ClipKarikakoi, i));
-        } else if (kind == "GATE") {
+        } else if (kind == ObjectKind::Gate) {
             w.write(Slot(b.ClipGate, i));
         }
     }

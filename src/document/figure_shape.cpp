@@ -188,7 +188,7 @@ bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, floa
         p1 = a;
     }
 
-    f.Keijo3D = 10;
+    f.Keijo3D = ZukeiData::ShapeBar;
     f.PointNum = 4;
     f.X.redimPreserve(4, 1);
     f.Y.redimPreserve(4, 1);
@@ -203,7 +203,7 @@ bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, floa
     }
 
     if (flag == 3 && f.Koubai == 0) {
-        f.Keijo3D = 30;
+        f.Keijo3D = ZukeiData::ShapeHBeam;
         f.SizeNum = 6;
         f.Size3D.redimPreserve(6, 1);
         if (tf <= 0) tf = f.Size3D.contains(5) && f.Size3D(5) > 0 ? f.Size3D(5) : 33.0f;
@@ -252,7 +252,7 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
         n = f.PointNum;
     }
 
-    f.Keijo3D = 20;
+    f.Keijo3D = ZukeiData::ShapeRound;
     const double rx = dx / 2, ry = dy / 2;
     MakeRing(f, n, c, rx, ry, theta);
     // A box's section outline does not belong to the ring.

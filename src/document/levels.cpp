@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+
+#include "document/object_kinds.h"
 
 namespace plenova::document {
 
@@ -15,15 +18,8 @@ const PageData* CurrentPage(const Document& doc) {
     return &doc.DocPages(doc.CurPageNo);
 }
 
-// The record at index no of a 1-based object list with its count, or null.
-template <class T>
-const T* ListEntry(const BoundedArray<T>& list, int count, int no) {
-    if (no < 1 || no > count || !list.contains(no)) return nullptr;
-    return &list(no);
-}
-
 const DrawOrderItem* OrderEntry(const PageData& page, int pos) {
-    return ListEntry(page.ObjList, page.ObjCount, pos);
+    return DrawOrderEntry(page, pos);
 }
 
 bool LevelExists(const PageData& page, int k) {
@@ -105,22 +101,9 @@ void ForPolylineLevels(const ZukeiData& figure, Add&& add) {
 }
 
 int16_t OwnShowFlg(const PageData& page, std::string_view kind, int no, bool& found) {
-    found = true;
-    if (kind == "ZU") {
-        if (auto* r = ListEntry(page.Zu, page.ZuCount, no)) return r->ShowFlg;
-    } else if (kind == "MC") {
-        if (auto* r = ListEntry(page.Mc, page.McCount, no)) return r->ShowFlg;
-    } else if (kind == "AS") {
-        if (auto* r = ListEntry(page.As, page.AsCount, no)) return r->ShowFlg;
-    } else if (kind == "KK") {
-        if (auto* r = ListEntry(page.Kk, page.KkCount, no)) return r->ShowFlg;
-    } else if (kind == "GT") {
-        if (auto* r = ListEntry(page.Gt, page.GtCount, no)) return r->ShowFlg;
-    } else if (kind == "RT") {
-        if (auto* r = ListEntry(page.Rt, page.RtCount, no)) return r->ShowFlg;
-    }
-    found = false;
-    return 0;
+    int16_t shown = 0;
+    found = VisitObject(page, kind, no, [&](const auto& r) { shown = r.ShowFlg; });
+    return shown;
 }
 
 }  // namespace
@@ -177,34 +160,20 @@ int16_t Get_ObjLevelNo2(const PageData& page, const MachineData& machine) {
 int16_t Get_ObjLevelNoByKind(const PageData& page, std::string_view kind, int no,
                              int16_t ritsumenMode) {
     if (ritsumenMode == -1) {
-        auto* figure = ListEntry(page.Zu, page.ZuCount, no);
+        auto* figure = ListItem(page.Zu, page.ZuCount, no);
         return figure ? figure->Levellayer : int16_t(0);
     }
-    if (kind == "ZU") {
-        auto* r = ListEntry(page.Zu, page.ZuCount, no);
-        return r ? Get_ObjLevelNoMain(page, *r) : int16_t(0);
-    }
-    if (kind == "MC") {
-        auto* r = ListEntry(page.Mc, page.McCount, no);
-        return r ? Get_ObjLevelNo2(page, *r) : int16_t(0);
-    }
-    if (kind == "AS") {
-        auto* r = ListEntry(page.As, page.AsCount, no);
-        return r ? r->Kai : int16_t(0);
-    }
-    if (kind == "KK") {
-        auto* r = ListEntry(page.Kk, page.KkCount, no);
-        return r ? r->Kai : int16_t(0);
-    }
-    if (kind == "GT") {
-        auto* r = ListEntry(page.Gt, page.GtCount, no);
-        return r ? r->Kai : int16_t(0);
-    }
-    if (kind == "RT") {
-        auto* r = ListEntry(page.Rt, page.RtCount, no);
-        return r ? r->Kai : int16_t(0);
-    }
-    return 0;
+    int16_t level = 0;
+    VisitObject(page, kind, no, [&](const auto& r) {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, ZukeiData>)
+            level = Get_ObjLevelNoMain(page, r);
+        else if constexpr (std::is_same_v<R, MachineData>)
+            level = Get_ObjLevelNo2(page, r);
+        else
+            level = r.Kai;
+    });
+    return level;
 }
 
 int16_t Get_ObjLevelNoAt(const PageData& page, int pos, int16_t ritsumenMode) {
@@ -255,7 +224,7 @@ int16_t Check_RitsumenVisible(const PageData& page, const RitsumenData& sheet) {
         if (!sheet.ObjList.contains(i)) break;
         const DrawOrderItem& entry = sheet.ObjList(i);
         if (entry.Kind != "ZU") continue;
-        const ZukeiData* figure = ListEntry(sheet.Zu, sheet.ZuCount, entry.No);
+        const ZukeiData* figure = ListItem(sheet.Zu, sheet.ZuCount, entry.No);
         if (figure && Check_ZukeiVisible(page, *figure) == -1) return -1;
     }
     return 0;

@@ -5,21 +5,16 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
+#include "document/object_kinds.h"
 #include "document/str_conv.h"
 #include "geometry/polygon.h"
 
 namespace plenova::document {
 
 namespace {
-
-template <class T, class N>
-const T* ListEntry(const BoundedArray<T>& list, N count, int64_t no) {
-    if (no < 1 || no > static_cast<int64_t>(count) || !list.contains(static_cast<int32_t>(no)))
-        return nullptr;
-    return &list(static_cast<int32_t>(no));
-}
 
 std::string FigureWord(int syu) {
     switch (syu) {
@@ -124,42 +119,29 @@ std::string WithSuffix(const std::string& stem, int64_t m) {
 
 std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int pos,
                         int16_t& shown) {
-    const DrawOrderItem* entry = ListEntry(page.ObjList, page.ObjCount, pos);
+    const DrawOrderItem* entry = ListItem(page.ObjList, page.ObjCount, pos);
     if (!entry) return "";
-    const std::string& kind = entry->Kind;
-    const int no = entry->No;
-    if (kind == KindZukei) {
-        if (auto* r = ListEntry(page.Zu, page.ZuCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? FigureWord(r->Syu) : r->Name;
+    std::string name;
+    VisitObject(page, entry->Kind, entry->No, [&](const auto& r) {
+        using R = std::decay_t<decltype(r)>;
+        shown = r.ShowFlg;
+        if (!r.Name.empty()) {
+            name = r.Name;
+        } else if constexpr (std::is_same_v<R, ZukeiData>) {
+            name = FigureWord(r.Syu);
+        } else if constexpr (std::is_same_v<R, MachineData>) {
+            name = MachineWord(catalogues, r);
+        } else if constexpr (std::is_same_v<R, AshibaData>) {
+            name = "足場";
+        } else if constexpr (std::is_same_v<R, KarikakoiData>) {
+            name = "仮囲い";
+        } else if constexpr (std::is_same_v<R, GateData>) {
+            name = "ゲート";
+        } else {
+            name = "立面図";
         }
-    } else if (kind == KindMachine) {
-        if (auto* r = ListEntry(page.Mc, page.McCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? MachineWord(catalogues, *r) : r->Name;
-        }
-    } else if (kind == KindAshiba) {
-        if (auto* r = ListEntry(page.As, page.AsCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? "足場" : r->Name;
-        }
-    } else if (kind == KindKarikakoi) {
-        if (auto* r = ListEntry(page.Kk, page.KkCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? "仮囲い" : r->Name;
-        }
-    } else if (kind == KindGate) {
-        if (auto* r = ListEntry(page.Gt, page.GtCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? "ゲート" : r->Name;
-        }
-    } else if (kind == KindRitsumen) {
-        if (auto* r = ListEntry(page.Rt, page.RtCount, no)) {
-            shown = r->ShowFlg;
-            return r->Name.empty() ? "立面図" : r->Name;
-        }
-    }
-    return "";
+    });
+    return name;
 }
 
 std::string Get_ObjName(const Document& doc, const PageData& page, int pos, int16_t& shown) {
@@ -167,9 +149,9 @@ std::string Get_ObjName(const Document& doc, const PageData& page, int pos, int1
 }
 
 std::string Get_RitsumenItemName(const RitsumenData& sheet, int pos) {
-    const DrawOrderItem* entry = ListEntry(sheet.ObjList, sheet.ObjCount, pos);
+    const DrawOrderItem* entry = ListItem(sheet.ObjList, sheet.ObjCount, pos);
     if (!entry || entry->Kind != KindZukei) return "";
-    const ZukeiData* figure = ListEntry(sheet.Zu, sheet.ZuCount, entry->No);
+    const ZukeiData* figure = ListItem(sheet.Zu, sheet.ZuCount, entry->No);
     if (!figure) return "";
     return figure->Name.empty() ? FigureWord(figure->Syu) : figure->Name;
 }
@@ -217,7 +199,7 @@ void Collect_ObjNames(const Catalogues& catalogues, const PageData& page, ObjNam
         enter(Get_ObjName(catalogues, page, j, shown));
         const DrawOrderItem& entry = page.ObjList(j);
         if (entry.Kind != KindRitsumen) continue;
-        if (auto* sheet = ListEntry(page.Rt, page.RtCount, entry.No)) {
+        if (auto* sheet = ListItem(page.Rt, page.RtCount, entry.No)) {
             for (int i = 1; i <= sheet->ObjCount && sheet->ObjList.contains(i); ++i)
                 enter(Get_RitsumenItemName(*sheet, i));
         }

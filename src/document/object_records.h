@@ -32,6 +32,17 @@ struct ZukeiData {
         SyuBillboard = 10,
         SyuStairs = 20,
     };
+    // Values of Keijo3D, the 3D shape: boxes 10 plain and 30 with an H-section outline,
+    // cylinders 20, lines and polylines by their section (stairs keep their structure kind).
+    enum : uint8_t {
+        ShapeBar = 10,
+        ShapeRound = 20,
+        ShapeHBeam = 30,
+        ShapeHBeamTurned = 31,
+        ShapeChannel = 40,
+        ShapeNone = 41,
+        ShapeAngle = 50,
+    };
 
     int16_t SelFlg = 0;
     int16_t ShowFlg = -1;

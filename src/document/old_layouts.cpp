@@ -193,18 +193,23 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
     switch (old.Syu) {
         case ZukeiData::SyuLine:
         case ZukeiData::SyuDimension:
-            out.Keijo3D = old.Size2 < 0 ? 20 : old.SizeNum == 2 ? 30 : old.SizeNum == 3 ? 31 : 10;
+            out.Keijo3D = old.Size2 < 0      ? ZukeiData::ShapeRound
+                          : old.SizeNum == 2 ? ZukeiData::ShapeHBeam
+                          : old.SizeNum == 3 ? ZukeiData::ShapeHBeamTurned
+                                             : ZukeiData::ShapeBar;
             break;
         case ZukeiData::SyuPolyline:
-            out.Keijo3D = old.Size2 < 0 ? 20 : old.SizeNum < 1 ? 10 : 30;
+            out.Keijo3D = old.Size2 < 0     ? ZukeiData::ShapeRound
+                          : old.SizeNum < 1 ? ZukeiData::ShapeBar
+                                            : ZukeiData::ShapeHBeam;
             break;
         case ZukeiData::SyuBox:
-            out.Keijo3D = old.SizeNum > 0 && old.OutNum == 12  ? 30
-                          : old.SizeNum > 0 && old.OutNum == 8 ? 40
-                                                               : 10;
+            out.Keijo3D = old.SizeNum > 0 && old.OutNum == 12  ? ZukeiData::ShapeHBeam
+                          : old.SizeNum > 0 && old.OutNum == 8 ? ZukeiData::ShapeChannel
+                                                               : ZukeiData::ShapeBar;
             break;
         case ZukeiData::SyuCylinder:
-            out.Keijo3D = 20;
+            out.Keijo3D = ZukeiData::ShapeRound;
             break;
         default:
             out.Keijo3D = 0;
@@ -220,7 +225,8 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
     out.Koubai = 0;
     bool solid = old.Syu == ZukeiData::SyuBox || old.Syu == ZukeiData::SyuCylinder ||
                  old.Syu == ZukeiData::SyuPolygon;
-    if (solid && out.Keijo3D != 30 && out.Keijo3D != 31 && old.OutNum > 0 && old.TopNum == 4)
+    if (solid && out.Keijo3D != ZukeiData::ShapeHBeam &&
+        out.Keijo3D != ZukeiData::ShapeHBeamTurned && old.OutNum > 0 && old.TopNum == 4)
         out.Koubai = old.Size2 > 0 ? 2 : 1;
 
     // 6. Sizes by kind.
@@ -231,7 +237,8 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
         case ZukeiData::SyuDimension:
         case ZukeiData::SyuPolyline:
             sizes = {out.LineWidth, out.Size2, out.LineWidth, out.Size2};
-            if (out.Keijo3D == 30 || out.Keijo3D == 31) {
+            if (out.Keijo3D == ZukeiData::ShapeHBeam ||
+                out.Keijo3D == ZukeiData::ShapeHBeamTurned) {
                 sizes.push_back(At(old.Size3D, 1));
                 sizes.push_back(At(old.Size3D, 2));
             }
@@ -241,10 +248,10 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
             float sx = Get_ZukeiSideLength("DX", out);
             float sy = Get_ZukeiSideLength("DY", out);
             sizes = {sx, sy, sx, sy};
-            if (old.Syu == ZukeiData::SyuBox && out.Keijo3D == 30) {
+            if (old.Syu == ZukeiData::SyuBox && out.Keijo3D == ZukeiData::ShapeHBeam) {
                 sizes.push_back(At(old.Size3D, 1));
                 sizes.push_back(At(old.Size3D, 2));
-            } else if (old.Syu == ZukeiData::SyuBox && out.Keijo3D == 40) {
+            } else if (old.Syu == ZukeiData::SyuBox && out.Keijo3D == ZukeiData::ShapeChannel) {
                 sizes.push_back(At(old.Size3D, 1));
             }
             break;

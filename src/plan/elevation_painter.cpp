@@ -51,7 +51,7 @@ void Footprint(const ZukeiData& z, double& e, double& f, bool& any) {
     if (any && e == f &&
         (z.Syu == ZukeiData::SyuLine || z.Syu == ZukeiData::SyuDimension ||
          z.Syu == ZukeiData::SyuPolyline)) {
-        const int i = z.Keijo3D == 31 ? 2 : 1;
+        const int i = z.Keijo3D == ZukeiData::ShapeHBeamTurned ? 2 : 1;
         const double half = (z.Size3D.contains(i) ? z.Size3D(i) : 0.0) / 2;
         e -= half;
         f += half;

@@ -97,18 +97,18 @@ void PaintLine(const Workspace& ws, Canvas& target, const ZukeiData& z, bool sho
     if (shown) draw::Set_DrawAttr(target, drawStyle, lc, z.PaintStyle, fc, 1);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     const bool twoPoints = PointOf(z, 1, x1, y1) && PointOf(z, 2, x2, y2);
-    const bool hairline =
-        (SizeOf(z, 1) == 1 && z.Keijo3D != 31) || (SizeOf(z, 2) == 1 && z.Keijo3D == 31);
+    const bool hairline = (SizeOf(z, 1) == 1 && z.Keijo3D != ZukeiData::ShapeHBeamTurned) ||
+                          (SizeOf(z, 2) == 1 && z.Keijo3D == ZukeiData::ShapeHBeamTurned);
     if (z.OutNum < 5 && hairline) {
         if (twoPoints) target.line(x1, y1, x2, y2);
     } else {
         draw::Gdi_Polygon(target, z.OutX, z.OutY, z.OutNum);
         double d = -1;
         int style = DS::Solid;
-        if (z.Keijo3D == 30) {
+        if (z.Keijo3D == ZukeiData::ShapeHBeam) {
             d = SizeOf(z, 6) / 2.0;
             style = DS::Dot;
-        } else if (z.Keijo3D == 31) {
+        } else if (z.Keijo3D == ZukeiData::ShapeHBeamTurned) {
             d = (std::fabs(SizeOf(z, 2)) - 2.0 * SizeOf(z, 5)) / 2.0;
             style = DS::Solid;
         }
@@ -181,7 +181,8 @@ void PaintArea(const Workspace& ws, Canvas& target, const ZukeiData& z, bool sho
         draw::Set_DrawAttr(target, std::nullopt, lc, z.PaintStyle, fc, px);
     }
     if (!billboard || z.TextureStyle == 1) {
-        if (z.Syu == ZukeiData::SyuBox && (z.Keijo3D == 30 || z.Keijo3D == 31)) {
+        if (z.Syu == ZukeiData::SyuBox &&
+            (z.Keijo3D == ZukeiData::ShapeHBeam || z.Keijo3D == ZukeiData::ShapeHBeamTurned)) {
             draw::Gdi_Polygon(target, z.OutX, z.OutY, z.OutNum);
         } else {
             draw::Gdi_Polygon(target, z.X, z.Y, z.PointNum);

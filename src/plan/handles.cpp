@@ -155,7 +155,7 @@ struct Visit {
         };
         switch (syu) {
             case ZukeiData::SyuPen:
-                if (n == 1 ? Dist(X, Y, z.X(1), z.Y(1)) <= T : onAnySegment(T)) hit(1);
+                if (n == 1 ? Dist(X, Y, z.X(1), z.Y(1)) <= T : onAnySegment(T)) hit(kHandleBody);
                 return;
             case ZukeiData::SyuLine:
             case ZukeiData::SyuDimension: {
@@ -163,16 +163,16 @@ struct Visit {
                 const double x1 = z.X(1), y1 = z.Y(1), x2 = z.X(2), y2 = z.Y(2);
                 if (!Check_PointOnSegment(x1, y1, x2, y2, X, Y, snapDist)) return;
                 if (!single) {
-                    hit(1);
+                    hit(kHandleBody);
                 } else if (Dist(X, Y, x1, y1) <= snapDist) {
                     snap(x1, y1);
-                    hit(11);
+                    hit(kHandleFirstEnd);
                 } else if (Dist(X, Y, x2, y2) <= snapDist) {
                     snap(x2, y2);
-                    hit(12);
+                    hit(kHandleSecondEnd);
                 } else {
                     snapFoot(x1, y1, x2, y2);
-                    hit(1);
+                    hit(kHandleBody);
                 }
                 return;
             }
@@ -181,7 +181,7 @@ struct Visit {
                 if (!Get_TextFrame(view, z, f)) return;
                 if (Check_PointInPolygon(std::span<const double>(f.X, 4),
                                          std::span<const double>(f.Y, 4), 4, X, Y, 0.0)) {
-                    hit(1);
+                    hit(kHandleBody);
                 }
                 return;
             }
@@ -190,20 +190,20 @@ struct Visit {
                 if (single) {
                     if (const int i = firstVertex(T)) {
                         snap(z.X(i), z.Y(i));
-                        hit(static_cast<int16_t>(50 + i));
+                        hit(static_cast<int16_t>(kHandleVertex + i));
                         return;
                     }
                     double bx[4], by[4];
                     if (GetBoxLineCenterPoint(z, bx, by)) {
                         for (int j = 0; j < 4; ++j) {
                             if (Dist(X, Y, bx[j], by[j]) <= T) {
-                                hit(static_cast<int16_t>(55 + j));
+                                hit(static_cast<int16_t>(kHandleEdgeMid + j));
                                 return;
                             }
                         }
                     }
                 }
-                if (inside(T)) hit(1);
+                if (inside(T)) hit(kHandleBody);
                 return;
             }
             case ZukeiData::SyuCylinder: {
@@ -221,13 +221,13 @@ struct Visit {
                     if (GetEnBoxPoint(z, bx, by)) {
                         for (int j = 0; j < 4; ++j) {
                             if (Dist(X, Y, bx[j], by[j]) <= T) {
-                                hit(static_cast<int16_t>(55 + j));
+                                hit(static_cast<int16_t>(kHandleEdgeMid + j));
                                 return;
                             }
                         }
                     }
                 }
-                if (inside(0.0)) hit(1);
+                if (inside(0.0)) hit(kHandleBody);
                 return;
             }
             case ZukeiData::SyuPolyline:
@@ -235,11 +235,11 @@ struct Visit {
                 if (single) {
                     if (const int i = firstVertex(T)) {
                         snap(z.X(i), z.Y(i));
-                        hit(static_cast<int16_t>(50 + i));
+                        hit(static_cast<int16_t>(kHandleVertex + i));
                         return;
                     }
                 }
-                if (syu == ZukeiData::SyuPolyline ? onAnySegment(T) : inside(T)) hit(1);
+                if (syu == ZukeiData::SyuPolyline ? onAnySegment(T) : inside(T)) hit(kHandleBody);
                 return;
             }
             case ZukeiData::SyuBillboard: {
@@ -247,7 +247,7 @@ struct Visit {
                     z.PointNum == 4
                         ? inside(0.0)
                         : (n >= 2 && Check_PointOnSegment(z.X(1), z.Y(1), z.X(2), z.Y(2), X, Y, T));
-                if (on) hit(1);
+                if (on) hit(kHandleBody);
                 return;
             }
             default:
@@ -259,11 +259,11 @@ struct Visit {
         const int16_t h = ClickCheck_MachineAny(m, catalogue, view.machine(), X, Y);
         int16_t code = 0;
         if (single && h == kMachineHitTip) {
-            code = 41;
+            code = kHandleBoomTip;
         } else if (single && h == kMachineHitCentre) {
-            code = 42;
+            code = kHandleBodyCentre;
         } else if (h > 0) {
-            code = 1;
+            code = kHandleBody;
         }
         if (code != 0) record(code, no, MachineKindName(m.Syubetsu));
     }
@@ -275,23 +275,23 @@ struct Visit {
             double ox1 = x1, oy1 = y1, ox2 = x2, oy2 = y2;
             document::Get_OffsetLine(5.0 * view.ScreenMm, x1, y1, x2, y2, ox1, oy1, ox2, oy2);
             if (InSquare((ox1 + ox2) / 2, (oy1 + oy2) / 2, view.SelPointUnit, X, Y, snapDist)) {
-                record(9, no, "Ritsumen");
+                record(kHandleFlip, no, "Ritsumen");
                 return;
             }
         }
         if (!Check_PointOnSegment(x1, y1, x2, y2, X, Y, snapDist)) return;
         done = true;
         if (!single) {
-            record(1, no, "Ritsumen");
+            record(kHandleBody, no, "Ritsumen");
         } else if (Dist(X, Y, x1, y1) <= snapDist) {
             snap(x1, y1);
-            record(11, no, "Ritsumen");
+            record(kHandleFirstEnd, no, "Ritsumen");
         } else if (Dist(X, Y, x2, y2) <= snapDist) {
             snap(x2, y2);
-            record(12, no, "Ritsumen");
+            record(kHandleSecondEnd, no, "Ritsumen");
         } else {
             snapFoot(x1, y1, x2, y2);
-            record(1, no, "Ritsumen");
+            record(kHandleBody, no, "Ritsumen");
         }
     }
 
@@ -307,13 +307,13 @@ struct Visit {
         const double snapDist = view.SnapDist;
         if (Dist(c1x, c1y, c4x, c4y) > 0 &&
             InSquare((c1x + c2x) / 2, (c1y + c2y) / 2, half, X, Y, snapDist)) {
-            record(9, no, "Ashiba");
+            record(kHandleFlip, no, "Ashiba");
         }
         if (single && !found()) {
             if (InSquare((c1x + c4x) / 2, (c1y + c4y) / 2, half, X, Y, snapDist)) {
-                record(11, no, "Ashiba");
+                record(kHandleFirstEnd, no, "Ashiba");
             } else if (InSquare((c2x + c3x) / 2, (c2y + c3y) / 2, half, X, Y, snapDist)) {
-                record(12, no, "Ashiba");
+                record(kHandleSecondEnd, no, "Ashiba");
             }
         }
         if (found()) return;
@@ -323,7 +323,7 @@ struct Visit {
                                   X, Y, snapDist)) {
             return;
         }
-        record(1, no, "Ashiba");
+        record(kHandleBody, no, "Ashiba");
         for (int i = 0; i < 4; ++i) {
             if (geometry::Check_SamePoint(X, Y, qx[i], qy[i], snapDist)) {
                 snap(qx[i], qy[i]);
@@ -332,10 +332,10 @@ struct Visit {
         }
         if (Check_PointOnSegment(c1x, c1y, c2x, c2y, X, Y, snapDist)) {
             snapFoot(c1x, c1y, c2x, c2y);
-            record(21, no, "Ashiba");
+            record(kHandleInnerChord, no, "Ashiba");
         } else if (Check_PointOnSegment(c4x, c4y, c3x, c3y, X, Y, snapDist)) {
             snapFoot(c4x, c4y, c3x, c3y);
-            record(22, no, "Ashiba");
+            record(kHandleOuterChord, no, "Ashiba");
         }
     }
 
@@ -363,19 +363,19 @@ struct Visit {
                 cy = y0 + kBraceReach * ny + along * uy;
                 tol = 0;
             }
-            if (InSquare(cx, cy, view.SelPointUnit, X, Y, tol)) record(9, no, name);
+            if (InSquare(cx, cy, view.SelPointUnit, X, Y, tol)) record(kHandleFlip, no, name);
         }
         if (!isGate && found()) return;
         if (!Check_PointOnSegment(x0, y0, x1, y1, X, Y, snapDist)) return;
         if (Dist(X, Y, x0, y0) <= snapDist) {
             snap(x0, y0);
-            record(11, no, name);
+            record(kHandleFirstEnd, no, name);
         } else if (Dist(X, Y, x1, y1) <= snapDist) {
             snap(x1, y1);
-            record(12, no, name);
+            record(kHandleSecondEnd, no, name);
         } else {
             snapFoot(x0, y0, x1, y1);
-            record(1, no, name);
+            record(kHandleBody, no, name);
         }
     }
 };
@@ -384,38 +384,38 @@ struct Visit {
 
 int16_t DrugPointPointer(int16_t code, const std::string& syu, float ashibaDx, float ashibaDy) {
     if (code == 0) return kPointerDefault;
-    if (code == 1) return kPointerSizeAll;
-    if (code == 9) return kPointerCross;
+    if (code == kHandleBody) return kPointerSizeAll;
+    if (code == kHandleFlip) return kPointerCross;
     if ((syu == "Line" || syu == "Ritsumen" || syu == "Karikakoi" || syu == "Gate") &&
-        (code == 11 || code == 12)) {
+        IsEndHandle(code)) {
         return kPointerSizeNWSE;
     }
-    if ((syu == "Polygon" || syu == "Lines") && code > 50) return kPointerSizeNWSE;
-    if ((syu == "TC" || syu == "CC" || syu == "RC" || syu == "MAC") && (code == 41 || code == 42)) {
+    if ((syu == "Polygon" || syu == "Lines") && code > kHandleVertex) return kPointerSizeNWSE;
+    if ((syu == "TC" || syu == "CC" || syu == "RC" || syu == "MAC") && IsTurnHandle(code)) {
         return kPointerSizeNWSE;
     }
     if (syu == "Box" || syu == "Step" || syu == "Circle") {
         const bool box = syu != "Circle";
         switch (code) {
-            case 51:
-            case 53:
+            case kHandleVertex + 1:
+            case kHandleVertex + 3:
                 return box ? kPointerSizeNWSE : kPointerSizeWE;
-            case 52:
-            case 54:
+            case kHandleVertex + 2:
+            case kHandleVertex + 4:
                 return box ? kPointerSizeNESW : kPointerSizeNS;
-            case 55:
-            case 57:
+            case kHandleEdgeMid:
+            case kHandleEdgeMid + 2:
                 return box ? kPointerSizeNS : kPointerSizeNESW;
-            case 56:
-            case 58:
+            case kHandleEdgeMid + 1:
+            case kHandleEdgeMid + 3:
                 return box ? kPointerSizeWE : kPointerSizeNWSE;
             default:
                 return kPointerDefault;
         }
     }
     if (syu == "Ashiba") {
-        if (code == 11 || code == 12) return kPointerSizeNWSE;
-        if (code == 21 || code == 22) {
+        if (IsEndHandle(code)) return kPointerSizeNWSE;
+        if (IsChordHandle(code)) {
             if (ashibaDx == 0) return kPointerSizeWE;
             if (ashibaDy == 0) return kPointerSizeNS;
             if (ashibaDx * ashibaDy < 0) return kPointerSizeNESW;
@@ -469,7 +469,8 @@ std::optional<int16_t> CheckDrugPoint(Workspace& ws, const HitView& view, float&
             }
         }
     }
-    return DrugPointPointer(ws.input.DrugPointNo, ws.input.DrugPointNo ? ws.input.DrugObjSyu : std::string(), dx, dy);
+    return DrugPointPointer(ws.input.DrugPointNo,
+                            ws.input.DrugPointNo ? ws.input.DrugObjSyu : std::string(), dx, dy);
 }
 
 }  // namespace plenova::plan

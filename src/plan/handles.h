@@ -31,6 +31,28 @@
 
 namespace plenova::plan {
 
+// Handle codes, kept in DrugPointNo.
+inline constexpr int16_t kHandleBody = 1;         // move or copy the selection
+inline constexpr int16_t kHandleFlip = 9;         // the flip square
+inline constexpr int16_t kHandleFirstEnd = 11;    // first end or start edge
+inline constexpr int16_t kHandleSecondEnd = 12;   // second end or end edge
+inline constexpr int16_t kHandleInnerChord = 21;  // a scaffold's inner chord
+inline constexpr int16_t kHandleOuterChord = 22;  // a scaffold's outer chord
+inline constexpr int16_t kHandleBoomTip = 41;     // turn a crane's boom or a machine's arm
+inline constexpr int16_t kHandleBodyCentre = 42;  // turn a crane's or machine's body
+inline constexpr int16_t kHandleVertex = 50;      // + vertex number, 1-based
+inline constexpr int16_t kHandleEdgeMid = 55;     // + edge number, 0-based (55..58)
+
+constexpr bool IsEndHandle(int16_t code) {
+    return code == kHandleFirstEnd || code == kHandleSecondEnd;
+}
+constexpr bool IsChordHandle(int16_t code) {
+    return code == kHandleInnerChord || code == kHandleOuterChord;
+}
+constexpr bool IsTurnHandle(int16_t code) {
+    return code == kHandleBoomTip || code == kHandleBodyCentre;
+}
+
 // Mouse pointers of the plan: the toolkit's standard pointer codes.
 inline constexpr int16_t kPointerDefault = 0;
 inline constexpr int16_t kPointerCross = 2;

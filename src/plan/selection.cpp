@@ -81,20 +81,11 @@ void SelectClear(Workspace& ws) {
 
 void SelectClear(Workspace& ws, std::string_view Syu, int No) {
     document::PageData* page = CurrentPage(ws);
-    std::string kind(Syu);
-    std::transform(kind.begin(), kind.end(), kind.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    static constexpr std::pair<const char*, const char*> longNames[] = {
-        {"RT", "RT"},     {"ZU", "ZU"},   {"TEXT", "ZU"},      {"MAC", "MC"},
-        {"ASHIBA", "AS"}, {"GATE", "GT"}, {"KARIKAKOI", "KK"},
-    };
-    for (const auto& [from, to] : longNames) {
-        if (kind == from) {
-            kind = to;
-            if (page) VisitObject(*page, kind, No, [](auto& r) { r.SelFlg = 0; });
-            break;
-        }
-    }
+    // A kind code or a long word ("TEXT" for a text) names the list.
+    const auto found = document::KindFromCodeOrWord(Syu);
+    if (!found) return;
+    const std::string kind(document::KindCode(*found));
+    if (page) VisitObject(*page, *found, No, [](auto& r) { r.SelFlg = 0; });
     if (!page) return;
     const auto& entries = ws.SelectObjects.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -25,10 +25,10 @@ bool ObjSelectSet(Workspace& ws, std::string_view Syu, int16_t& ObjNo, const std
 
 // Empties the selection and clears every mark of the current page.
 void SelectClear(Workspace& ws);
-// Removes one object: Syu is a kind code or one of the long names ("TEXT", "MAC", "ASHIBA",
-// "GATE", "KARIKAKOI", also "ZU" and "RT"), No its index in the kind's list (not its draw-order
-// position). A long name clears that record's mark at once; then the first selection entry of
-// that kind whose draw-order entry has index No is removed and its record unmarked.
+// Removes one object: Syu is a kind code or a long word ("TEXT", "MAC", "ASHIBA", ...; any
+// case), No its index in the kind's list (not its draw-order position). The record's mark is
+// cleared at once; then the first selection entry of that kind whose draw-order entry has
+// index No is removed. Anything else as Syu changes nothing.
 void SelectClear(Workspace& ws, std::string_view Syu, int No);
 
 // Clears SelFlg of every object of the current page.

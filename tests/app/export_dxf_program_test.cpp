@@ -1,6 +1,7 @@
-// The DXF export of the real main window: a saved document holding one object of every kind is
-// opened, "Export_DXF" is chosen from the export menu, and the file written must pass the tag
-// checker and, where python3 with ezdxf is installed, ezdxf's reading and audit.
+// The DXF export of the real main window: a saved document holding one object of every kind (the
+// three kinds of crane and a catalogue machine among them) is opened, "Export_DXF" is chosen from
+// the export menu, and the file written must pass the tag checker and, where python3 with ezdxf
+// is installed, ezdxf's reading and audit.
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,19 @@ class ExportDxfProgram : public ::testing::Test, public shell::testing::ShellFix
             if (f.name == "figures")
                 for (int32_t i = 1; i <= f.page.ZuCount; ++i)
                     exports::dxf::testing::Add(page, f.page.Zu(i));
+        // A document read gives every tower crane one level: the crane without levels stands
+        // on the heights it is exported with.
+        for (auto& m : page.Mc)
+            if (m.Syubetsu == document::MachineData::SyubetsuTower && m.LevelNum == 0) {
+                m.LevelNum = 1;
+                m.TakasaList1 = exports::dxf::testing::Floats({0});
+                m.TakasaList2 = exports::dxf::testing::Floats({10000});
+            }
         document::Document doc = document::NewDocument(40000, 30000);
         doc.resizePages(1);
         doc.DocPages(1) = page;
+        // The document carries the models of its cranes and machine, as a saved one does.
+        doc.Catalogue = exports::dxf::testing::ProgramCatalogues();
         const std::string path = (paths->folders().documents / "every-kind.ZVQ").string();
         document::DataFile_ReadWrite("O", path, doc, {});
         return path;
@@ -98,7 +109,8 @@ TEST_F(ExportDxfProgram, EveryKindOfObjectExportsFromTheMenu) {
     // The program writes what the export of the page before saving gives, layer by layer.
     const auto counts = CountsByLayer(text);
     EXPECT_EQ(counts, CountsByLayer(exports::dxf::testing::ExportText(page)));
-    for (const char* layer : {"足場 北", "仮囲い", "ゲート"})
+    for (const char* layer : {"足場 北", "仮囲い", "ゲート", "タワークレーン", "クローラクレーン",
+                              "ラフタークレーン", "重機"})
         EXPECT_GT(counts.count(layer) ? counts.at(layer).first : 0, 0) << layer;
     EXPECT_GT(exports::dxf::testing::Entities(text).size(), 1000u);
     {

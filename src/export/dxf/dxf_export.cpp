@@ -9,10 +9,13 @@
 
 #include "document/file_helpers.h"
 #include "document/levels.h"
+#include "export/dxf/dxf_crawler_crane.h"
 #include "export/dxf/dxf_enclosure.h"
 #include "export/dxf/dxf_figures.h"
 #include "export/dxf/dxf_machine.h"
+#include "export/dxf/dxf_rough_crane.h"
 #include "export/dxf/dxf_scaffold.h"
+#include "export/dxf/dxf_tower_crane.h"
 
 namespace plenova::exports::dxf {
 
@@ -133,21 +136,22 @@ class Driver {
 
     // Cranes and machines get a bucket on their kind's layer; their models build into it.
     void machine(const MachineData& mc) {
+        // Without catalogues every model builds nothing.
+        static const document::Catalogues kNone;
+        const document::Catalogues& cat = src_.catalogues ? *src_.catalogues : kNone;
         switch (mc.Syubetsu) {
             case MachineData::SyubetsuTower:
-                open(NameOr(mc.Name, kLayerTowerCrane));
+                Dxf_OutTowerCrane(m_, open(NameOr(mc.Name, kLayerTowerCrane)), mc, cat);
                 break;
             case MachineData::SyubetsuCrawler:
-                open(NameOr(mc.Name, kLayerCrawlerCrane));
+                Dxf_OutCrawlerCrane(m_, open(NameOr(mc.Name, kLayerCrawlerCrane)), mc, cat);
                 break;
             case MachineData::SyubetsuRough:
-                open(NameOr(mc.Name, kLayerRoughCrane));
+                Dxf_OutRoughCrane(m_, open(NameOr(mc.Name, kLayerRoughCrane)), mc, cat);
                 break;
-            default: {
-                const int32_t b = open(NameOr(mc.Name, kLayerMachine));
-                if (src_.catalogues) Dxf_OutMac(m_, b, mc, *src_.catalogues);
+            default:
+                Dxf_OutMac(m_, open(NameOr(mc.Name, kLayerMachine)), mc, cat);
                 break;
-            }
         }
     }
 
@@ -277,7 +281,7 @@ class Driver {
             if (!f || !LevelShown(page_, f->Levellayer)) continue;
             ZukeiData w = *f;
             for (int32_t j = 1; j <= w.PointNum && w.Y.contains(j); ++j) w.Y(j) -= e->Y2;
-            if (w.Syu == ZukeiData::SyuLine && w.Keijo3D == 10)
+            if (w.Syu == ZukeiData::SyuLine && w.Keijo3D == ZukeiData::ShapeBar)
                 for (int32_t j = 1; j <= w.OutNum && w.OutY.contains(j); ++j) w.OutY(j) -= e->Y2;
             const int32_t b = open(NameOr(w.Name, kLayerFigure));
             m_.Dxf_GroupBegin();

@@ -259,20 +259,20 @@ void Dxf_OutFigure(DxfModel& m, int32_t b, const ZukeiData& f) {
         case ZukeiData::SyuLine:
         case ZukeiData::SyuDimension:
             switch (f.Keijo3D) {
-                case 30:
+                case ZukeiData::ShapeHBeam:
                     Dxf_LineH(m, b, At(f.Size3D, 1), At(f.Size3D, 2), At(f.Size3D, 6),
                               At(f.Size3D, 5), x1, y1, z1, x2, y2, z2);
                     break;
-                case 31:
+                case ZukeiData::ShapeHBeamTurned:
                     Dxf_LineHSide(m, b, At(f.Size3D, 1), At(f.Size3D, 2), At(f.Size3D, 6),
                                   At(f.Size3D, 5), x1, y1, z1, x2, y2, z2);
                     break;
-                case 10:
-                case 40:
-                case 50:
+                case ZukeiData::ShapeBar:
+                case ZukeiData::ShapeChannel:
+                case ZukeiData::ShapeAngle:
                     Dxf_LineBar(m, b, f.LineWidth, f.Size2, x1, y1, z1, x2, y2, z2);
                     break;
-                case 20:
+                case ZukeiData::ShapeRound:
                     RoundPipe(m, b, f, x1, y1, z1, x2, y2, z2);
                     break;
                 default:
@@ -295,7 +295,8 @@ void Dxf_OutFigure(DxfModel& m, int32_t b, const ZukeiData& f) {
             if (f.Koubai == 1 || f.Koubai == 2) {
                 const std::vector<float> x = All(f.X), y = All(f.Y);
                 SlopedSolid(m, b, f, x, y, Take(f.Takasa, static_cast<int32_t>(x.size())));
-            } else if (f.Keijo3D == 30 || f.Keijo3D == 31) {
+            } else if (f.Keijo3D == ZukeiData::ShapeHBeam ||
+                       f.Keijo3D == ZukeiData::ShapeHBeamTurned) {
                 const std::vector<float> x = All(f.OutX), y = All(f.OutY);
                 Dxf_Extrude(m, b, x, y, static_cast<int>(std::min(x.size(), y.size())), z1, z2);
             } else {

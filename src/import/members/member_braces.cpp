@@ -129,27 +129,27 @@ void MemBuild::makeBraceBar(const Mem_BraceDanmen& sec, const Mem_Buzai& m, Poin
     switch (k.Katachi) {
         case ShapeBox:
         case ShapeBuiltBox:
-            f.Keijo3D = 10;
+            f.Keijo3D = ZukeiData::ShapeBar;
             f.SizeNum = 4;
             break;
         case ShapePipe:
-            f.Keijo3D = 20;
+            f.Keijo3D = ZukeiData::ShapeRound;
             f.SizeNum = 4;
             f.LineWidth = f.Size2 = k.Size6;
             break;
         case ShapeChannel:
-            f.Keijo3D = 40;
+            f.Keijo3D = ZukeiData::ShapeChannel;
             break;
         case ShapeAngle:
-            f.Keijo3D = 50;
+            f.Keijo3D = ZukeiData::ShapeAngle;
             break;
         case ShapePairedChannel:
-            f.Keijo3D = 30;
+            f.Keijo3D = ZukeiData::ShapeHBeam;
             f.LineWidth = 2 * k.Size1;
             s6 = 2 * k.Size3;
             break;
         default:
-            f.Keijo3D = 30;
+            f.Keijo3D = ZukeiData::ShapeHBeam;
             break;
     }
     Dim(f.Size3D, f.SizeNum);
@@ -228,7 +228,7 @@ void MemBuild::makeBraceBarShape(const Mem_Buzai& m, const Mem_BraceZai& rec, Po
         f.PointNum = 4;
         Dim(f.X, 4);
         Dim(f.Y, 4);
-        if (f.Keijo3D == 31) {
+        if (f.Keijo3D == ZukeiData::ShapeHBeamTurned) {
             const float px[4] = {x - b, x + b, x + b, x - b}, py[4] = {y + a, y + a, y - a, y - a};
             for (int i = 0; i < 4; ++i) f.X(i + 1) = px[i], f.Y(i + 1) = py[i];
         } else {
@@ -238,7 +238,7 @@ void MemBuild::makeBraceBarShape(const Mem_Buzai& m, const Mem_BraceZai& rec, Po
         if (m.Kakudo != 0) RotateFigurePoints(f, m.Kakudo);
         SetSideSizes(f);
         document::Make_BoxOutline12(f, "SET", f.Size3D(5), f.Size3D(6),
-                                    f.Keijo3D == 31 ? "X" : "Y");
+                                    f.Keijo3D == ZukeiData::ShapeHBeamTurned ? "X" : "Y");
         Dim(f.TopOffX, 2);
         Dim(f.TopOffY, 2);
         const Mem_Zahyo& z = m.Zahyo1;

@@ -184,7 +184,7 @@ void MemBuild::gridLines() {
         f.SizeNum = 4;
         Dim(f.Size3D, 4);
         f.Size3D(1) = 10;
-        f.Keijo3D = 20;
+        f.Keijo3D = ZukeiData::ShapeRound;
         f.YaSyu = 0;
         f.YaSize = s.ArrowSize;
         f.PointNum = 2;

@@ -60,7 +60,7 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
         Dim(f.Takasa, 2);
         if (sec.Keijo == 2) {
             f.Syu = ZukeiData::SyuCylinder;
-            f.Keijo3D = 20;
+            f.Keijo3D = ZukeiData::ShapeRound;
             MakeRing(f, x0, y0, dx / 2, dy / 2);
             Dim(f.Kai, 4);
             Dim(f.Lvl, 4);
@@ -68,7 +68,7 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
             f.Kai(2) = f.Kai(3) = f.Kai(4) = m.Kai2;
         } else {
             f.Syu = ZukeiData::SyuBox;
-            f.Keijo3D = 10;
+            f.Keijo3D = ZukeiData::ShapeBar;
             f.LineWidth = 1;
             SetBoxCorners(f, x0, y0, dx, dy, true);
             Dim(f.Kai, 2);
@@ -113,7 +113,7 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
 
         if (s0.Katachi == ShapePipe) {
             f.Syu = ZukeiData::SyuCylinder;
-            f.Keijo3D = 20;
+            f.Keijo3D = ZukeiData::ShapeRound;
             float rx = s0.Size6 / 2, ry = s0.Size6 / 2;
             if (rx == 0) {
                 // no diameter: the fallback size of the other shapes is the pipe's diameter
@@ -138,41 +138,41 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
                 }
             };
             if (s0.Katachi == ShapeBox || s0.Katachi == ShapeBuiltBox) {
-                f.Keijo3D = 10;
+                f.Keijo3D = ZukeiData::ShapeBar;
                 b = s0.Size1, w = s0.Size2;
                 if (b == 0 || w == 0) b = fbB, w = fbW;
             } else if (s0.Katachi == ShapeChannel) {
                 extra = 1;
                 if (h == HokoX) {
-                    f.Keijo3D = 40;
+                    f.Keijo3D = ZukeiData::ShapeChannel;
                     b = s0.Size2, w = s0.Size1, t5 = s0.Size5;
                     axis = "X";
                 } else {
-                    f.Keijo3D = 41;
+                    f.Keijo3D = ZukeiData::ShapeNone;
                     b = s2.Size1, w = s2.Size2, t5 = s2.Size5;
                 }
                 fallbackIfZero({b, w, t5});
             } else if (h == HokoCrossed && k == 2 &&
                        (s0.Katachi == ShapeT || s2.Katachi == ShapeT)) {
-                f.Keijo3D = 10;
+                f.Keijo3D = ZukeiData::ShapeBar;
                 b = s0.Size2, w = s2.Size2;
             } else if (InH(s0.Katachi) && InH(s2.Katachi)) {
                 extra = 2;
                 if (h == HokoX || (h == HokoCrossed && k == 2)) {
-                    f.Keijo3D = 31;
+                    f.Keijo3D = ZukeiData::ShapeHBeamTurned;
                     b = s0.Size2, w = s0.Size1, t5 = s0.Size4, t6 = s0.Size3;
                     axis = "X";
                 } else {
-                    f.Keijo3D = 30;
+                    f.Keijo3D = ZukeiData::ShapeHBeam;
                     b = s2.Size1, w = s2.Size2, t5 = s2.Size4, t6 = s2.Size3;
                 }
                 fallbackIfZero({b, w, t5, t6});
             } else {
                 // other shapes (and codes the file does not define): a plain box
-                f.Keijo3D = 10;
+                f.Keijo3D = ZukeiData::ShapeBar;
                 b = fbB, w = fbW;
             }
-            SetBoxCorners(f, cx, cy, b, w, f.Keijo3D == 30);
+            SetBoxCorners(f, cx, cy, b, w, f.Keijo3D == ZukeiData::ShapeHBeam);
             f.SizeNum = static_cast<int16_t>(4 + (extra == 1 ? 1 : extra == 2 ? 2 : 0));
             Dim(f.Size3D, f.SizeNum);
             if (extra >= 1) f.Size3D(5) = t5;
@@ -206,7 +206,7 @@ void MemBuild::makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, Zu
     bool thick = false;
     if (sec.Kozo == KozoRC || (sec.Kozo == KozoSRC && k == 1)) {
         f.Name += "_RC";
-        f.Keijo3D = 10;
+        f.Keijo3D = ZukeiData::ShapeBar;
         f.LineWidth = 10 * sec.B[1];
         f.Size2 = 10 * sec.D[1];
         ApplyStyle(f, girder ? s.Style.GirderRC : s.Style.BeamRC);
@@ -216,20 +216,20 @@ void MemBuild::makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, Zu
         const Kozai_Shape& k0 = sec.Kozai[0];
         const int16_t c = shape.Katachi;
         if (c == ShapeBox || c == ShapeBuiltBox) {
-            f.Keijo3D = 10;
+            f.Keijo3D = ZukeiData::ShapeBar;
             f.LineWidth = shape.Size1;
             f.Size2 = shape.Size2;
         } else if (c == ShapePipe) {
-            f.Keijo3D = 20;
+            f.Keijo3D = ZukeiData::ShapeRound;
             f.LineWidth = shape.Size6;
             f.Size2 = shape.Size6;
         } else if (girder && c == ShapeChannel) {
-            f.Keijo3D = 40;
+            f.Keijo3D = ZukeiData::ShapeChannel;
             f.LineWidth = k0.Size1;
             f.Size2 = k0.Size2;
             t5 = k0.Size4, t6 = k0.Size3, thick = true;
         } else if (girder && c == ShapePairedChannel) {
-            f.Keijo3D = 30;
+            f.Keijo3D = ZukeiData::ShapeHBeam;
             f.LineWidth = 2 * k0.Size1;
             f.Size2 = k0.Size2;
             t5 = k0.Size4, t6 = k0.Size3, thick = true;
@@ -351,7 +351,7 @@ void MemBuild::makePile(Mem_Buzai& m, const Mem_KuiDanmen& sec, ZukeiData& f) {
     }
     const float d = 10 * sec.Size[1];
     f.Syu = ZukeiData::SyuCylinder;
-    f.Keijo3D = 20;
+    f.Keijo3D = ZukeiData::ShapeRound;
     ApplyStyle(f, s.Style.Pile);
     MakeRing(f, 10 * m.Zahyo1.X(1), 10 * m.Zahyo1.Y(1), d / 2, d / 2);
     f.TopNum = 2;

@@ -146,7 +146,7 @@ void MemBuild::buildWall(const Mem_Buzai& m, const Mem_KabeDanmen& sec) {
         ZukeiData& f = appendFigure();
         common(f);
         f.Syu = ZukeiData::SyuBox;
-        f.Keijo3D = 10;
+        f.Keijo3D = ZukeiData::ShapeBar;
         f.PointNum = 4;
         Dim(f.X, 4);
         Dim(f.Y, 4);
@@ -247,7 +247,7 @@ void MemBuild::buildWall(const Mem_Buzai& m, const Mem_KabeDanmen& sec) {
         sheet.X2 = static_cast<float>(b.x2);
         sheet.Y2 = static_cast<float>(b.y2);
         f.Syu = ZukeiData::SyuBox;
-        f.Keijo3D = 10;
+        f.Keijo3D = ZukeiData::ShapeBar;
         f.PointNum = 4;
         Dim(f.X, 4);
         Dim(f.Y, 4);

@@ -111,7 +111,9 @@ void PrepareFigure(PlanInput& in, platform::ToolModel& tools, const ZukeiData& z
             if (z.Syu != ZukeiData::SyuCylinder) b.tool("GetAngle").setEnabled(found);
             b.tool("HideObject").setVisible(shown);
             const bool one = ws.SelectObjects.size() == 1;
-            b.tool("SetKoubai").setEnabled(one && (z.Syu != ZukeiData::SyuBox || z.Keijo3D != 30));
+            b.tool("SetKoubai")
+                .setEnabled(one &&
+                            (z.Syu != ZukeiData::SyuBox || z.Keijo3D != ZukeiData::ShapeHBeam));
             // A slope when every selected object has one.
             bool sloped = true;
             for (const SelectEntry& s : ws.SelectObjects) {

@@ -23,14 +23,6 @@ using platform::ShadeModel;
 
 namespace {
 
-// 3D shape codes of figures.
-constexpr uint8_t kShapeRectBar = 10;  // polylines: wall
-constexpr uint8_t kShapePipe = 20;
-constexpr uint8_t kShapeHBeam = 30;
-constexpr uint8_t kShapeHBeamTurned = 31;
-constexpr uint8_t kShapeChannel = 40;
-constexpr uint8_t kShapeAngle = 50;
-
 // Everything the per-kind steps share: the figure's points as far as both arrays hold them,
 // the pass flags and the two tests.
 struct Figure {
@@ -126,7 +118,7 @@ void BuildUprightPrism(Figure& f, std::span<const float> x, std::span<const floa
 void BuildBox(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
-        if (z.Keijo3D == kShapeHBeam || z.Keijo3D == kShapeHBeamTurned) {
+        if (z.Keijo3D == ZukeiData::ShapeHBeam || z.Keijo3D == ZukeiData::ShapeHBeamTurned) {
             std::vector<float> ox, oy;
             for (int i = 1; i <= z.OutNum && z.OutX.contains(i) && z.OutY.contains(i); ++i) {
                 ox.push_back(z.OutX(i));
@@ -238,19 +230,19 @@ void BuildMemberLine(Figure& f, const Vec3& p1, const Vec3& p2) {
     MemberSection section;
     MemberSizes sizes{f.size(1), f.size(2), f.size(6), f.size(5), 0};
     switch (z.Keijo3D) {
-        case kShapeRectBar:
+        case ZukeiData::ShapeBar:
             section = MemberSection::RectBar;
             sizes = {z.LineWidth, z.Size2, 0, 0, 0};
             break;
-        case kShapeHBeam:
-        case kShapeHBeamTurned:
+        case ZukeiData::ShapeHBeam:
+        case ZukeiData::ShapeHBeamTurned:
             section = MemberSection::HBeam;
-            sizes.orientation = z.Keijo3D == kShapeHBeamTurned ? 1 : 0;
+            sizes.orientation = z.Keijo3D == ZukeiData::ShapeHBeamTurned ? 1 : 0;
             break;
-        case kShapeChannel:
+        case ZukeiData::ShapeChannel:
             section = MemberSection::Channel;
             break;
-        case kShapeAngle:
+        case ZukeiData::ShapeAngle:
             section = MemberSection::AngleBar;
             break;
         default:
@@ -301,7 +293,7 @@ void BuildDimensionLabel(Figure& f, const TextListRec& texts, const Vec3& p1, co
 void BuildLine(Figure& f, const TextListRec& texts) {
     if (f.n < 2) return;
     const Vec3 p1 = f.point(1, f.takasa(1)), p2 = f.point(2, f.takasa(2));
-    if (f.z.Keijo3D == kShapePipe) {
+    if (f.z.Keijo3D == ZukeiData::ShapeRound) {
         BuildPipeLine(f, p1, p2);
     } else {
         BuildMemberLine(f, p1, p2);
@@ -323,7 +315,7 @@ void BuildPolyline(Figure& f) {
     auto step = [&](int i) { return std::fabs(low[i - 1] - high[i - 1]) > threshold; };
     auto P = [&](int i, float height) { return f.point(i, height); };
 
-    if (z.Keijo3D == kShapeRectBar) {
+    if (z.Keijo3D == ZukeiData::ShapeBar) {
         const float W = z.LineWidth, Hh = z.Size2;
         auto stepPost = [&](int k) {
             if (low[k - 1] < high[k - 1]) {

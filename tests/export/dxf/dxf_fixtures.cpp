@@ -218,12 +218,35 @@ PageData ConstructionPage() {
     gate.Y = {-3000, 3000};
     gate.H = {0, 4000};
     Add(p, gate);
-    for (const int16_t kind : {MachineData::SyubetsuTower, MachineData::SyubetsuCrawler,
-                               MachineData::SyubetsuRough, MachineData::SyubetsuBuhin}) {
+    // Cranes and a machine of the program's catalogue: a luffing tower crane without levels
+    // (it stands from 0 to 10000), a horizontal one on levels without its footing, a crawler
+    // crane with a jib, a rough-terrain crane with its outriggers out and a machine.
+    auto machine = [](int16_t kind, int16_t kisyu, float x, float y) {
         MachineData mc;
         mc.Syubetsu = kind;
-        Add(p, mc);
-    }
+        mc.Kisyu = kisyu;
+        mc.X1 = x, mc.Y1 = y;
+        mc.X2 = x + 1000, mc.Y2 = y;
+        mc.X3 = x + 1000, mc.Y3 = y + 1000;
+        return mc;
+    };
+    MachineData tower = machine(MachineData::SyubetsuTower, 1, 20000, 10000);
+    tower.BoomAngle = 60, tower.BoomLength = 25000;
+    Add(p, tower);
+    MachineData flat = machine(MachineData::SyubetsuTower, 4, 40000, 10000);
+    flat.BoomLength = 30000, flat.TcDai = 1;
+    flat.LevelNum = 1;
+    flat.TakasaList1 = Floats({3000});
+    flat.TakasaList2 = Floats({45000});
+    Add(p, flat);
+    MachineData crawler = machine(MachineData::SyubetsuCrawler, 2, -15000, 10000);
+    crawler.BoomAngle = 70, crawler.BoomLength = 30000;
+    crawler.JibuAngle = 30, crawler.JibuLength = 12000;
+    Add(p, crawler);
+    MachineData rough = machine(MachineData::SyubetsuRough, 1, 20000, -15000);
+    rough.BoomAngle = 55, rough.BoomLength = 20000, rough.Out = 6600, rough.Takasa = 300;
+    Add(p, rough);
+    Add(p, machine(MachineData::SyubetsuBuhin, 1, -15000, -15000));
     return p;
 }
 

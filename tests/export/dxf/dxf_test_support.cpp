@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include "support/fake_ui.h"
+
 namespace plenova::exports::dxf::testing {
 
 using namespace document;
@@ -106,6 +108,18 @@ void AddToSheet(RitsumenData& sheet, const ZukeiData& z) {
     sheet.ObjCount = static_cast<int16_t>(sheet.ObjList.ubound());
 }
 
+const Catalogues& ProgramCatalogues() {
+    static const Catalogues loaded = [] {
+        Catalogues c;
+        plenova::testing::FakeUi ui;
+        const BuhinFileStatus status =
+            Buhin_FileRead(c, PLENOVA_BUILD_DIR "/data/PN_Buhin.Dat", false, ui);
+        EXPECT_EQ(status, BuhinFileStatus::Loaded) << "the program's catalogue";
+        return c;
+    }();
+    return loaded;
+}
+
 std::string ExportText(const PageData& page, DxfLayerTable& layers, int16_t ritsumenMode,
                        const PageData* planPage, int16_t textureNum) {
     std::string out;
@@ -116,6 +130,7 @@ std::string ExportText(const PageData& page, DxfLayerTable& layers, int16_t rits
         src.planPage = planPage;
         src.RitsumenMode = ritsumenMode;
         src.TextureNum = textureNum;
+        src.catalogues = &ProgramCatalogues();
         Dxf_WriteDocument(w, layers, src);
     }
     return out;

@@ -35,6 +35,10 @@ int16_t Add(document::PageData& page, const document::GateData& g);
 // Appends a figure to an elevation sheet's own lists.
 void AddToSheet(document::RitsumenData& sheet, const document::ZukeiData& z);
 
+// The program's own crane and machine catalogue (the built PN_Buhin.Dat), read once; every
+// export of these tests builds its cranes and machines from it.
+const document::Catalogues& ProgramCatalogues();
+
 // The whole file of a page's export.
 std::string ExportText(const document::PageData& page, DxfLayerTable& layers,
                        int16_t ritsumenMode = 0, const document::PageData* planPage = nullptr,

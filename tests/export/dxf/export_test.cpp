@@ -292,6 +292,7 @@ std::map<std::string, std::pair<int, int>> CountsByLayer(const FixturePage& f) {
     src.planPage = &f.planPage;
     src.RitsumenMode = f.ritsumenMode;
     src.TextureNum = f.textureNum;
+    src.catalogues = &ProgramCatalogues();
     Dxf_BuildEntities(m, layers, src);
     auto finite = [](const auto& vtx) {
         for (const auto& p : vtx)
@@ -368,6 +369,7 @@ TEST(DxfFixtures, WritingWhileBuildingGivesTheSameFileAsWritingAtTheEnd) {
             src.planPage = &f.planPage;
             src.RitsumenMode = f.ritsumenMode;
             src.TextureNum = f.textureNum;
+            src.catalogues = &ProgramCatalogues();
             Dxf_BuildEntities(m, whole, src);
             Dxf_FrameBegin(w);
             Dxf_WriteBuckets(w, m, whole);

@@ -80,6 +80,105 @@ class RandomRecords {
         return z;
     }
 
+    // A crane part with a count that may disagree with its arrays.
+    document::CranePartData part() {
+        document::CranePartData c;
+        c.Syu = static_cast<int16_t>(pick(5));
+        c.Num = static_cast<int16_t>(pick(10) - 1);
+        c.X = array(), c.Y = array(), c.Z = array();
+        return c;
+    }
+    template <class T>
+    void list(int16_t& count, platform::BoundedArray<T>& a, T (RandomRecords::*make)()) {
+        std::vector<T> v(pick(4));
+        for (T& t : v) t = (this->*make)();
+        a = platform::BoundedArray<T>::withBounds(1, 0);
+        for (const T& t : v) a.append(t);
+        count = static_cast<int16_t>(static_cast<int>(v.size()) + pick(3) - 1);
+    }
+    document::TcPipeData tcPipe() {
+        return {value(), value(), value(), value(), value(), value(), value()};
+    }
+    document::TcWireData tcWire() { return {value(), value(), value(), value(), value(), value()}; }
+    document::KcExtraData kcExtra() {
+        return {static_cast<int16_t>(pick(200) - 100),
+                {value(), value()},
+                {value(), value()},
+                {value(), value()}};
+    }
+    document::RcAxleData axle() { return {value(), value(), value(), value()}; }
+
+    // One model of each crane kind with strange sizes and counts.
+    document::Catalogues cranes() {
+        document::Catalogues c;
+        document::TCraneSpec t;
+        t.KisyuName = pick(2) ? "OTH" : "";
+        t.JibuX = value(), t.JibuWidth = value(), t.TcSize1 = value(), t.TcSize2 = value();
+        t.TcSize3 = value(), t.TcSize4 = value();
+        t.Base.QuadNum = static_cast<int16_t>(pick(4) - 1);
+        t.Base.X = array(), t.Base.Y = array();
+        t.BodyX = value(), t.BodyY = value(), t.BodyLength = value(), t.BodyTop = value();
+        t.BodyWidth = value(), t.BodyHeight = value();
+        t.TcSize5 = value(), t.TcSize6 = value(), t.TcSize7 = value(), t.TcSize8 = value();
+        t.TcSize9 = value(), t.TcSize10 = value(), t.TcSize11 = value(), t.TcSize12 = value();
+        t.TcSize13 = value();
+        t.TcFlg = static_cast<int16_t>(pick(2));
+        list(t.PipeNum, t.Pipe, &RandomRecords::tcPipe);
+        list(t.WireNum, t.Wire, &RandomRecords::tcWire);
+        c.TCraneNum = 1;
+        c.TCraneList.redim(1, 1);
+        c.TCraneList(1) = t;
+
+        document::KCraneSpec k;
+        static const char* const names[] = {"", "リープヘル", "U100"};
+        k.KisyuName = names[pick(3)];
+        k.Body = part();
+        k.CrawlerWidth = value(), k.CrawlerLength = value(), k.CrawlerHeight = value();
+        k.CrawlerOffset = value(), k.FrameX = value();
+        list(k.LowerNum, k.Lower, &RandomRecords::part);
+        list(k.UpperNum, k.Upper, &RandomRecords::part);
+        k.BoomFootX = value(), k.BoomFootZ = value();
+        list(k.KcExtraNum, k.KcExtra, &RandomRecords::kcExtra);
+        k.KcSize1 = value(), k.KcSize3 = value(), k.KcSize5 = value();
+        c.KCraneNum = 1;
+        c.KCraneList.redim(1, 1);
+        c.KCraneList(1) = k;
+
+        document::RCraneSpec r;
+        r.CarWidth = value();
+        list(r.AxleNum, r.Axle, &RandomRecords::axle);
+        r.Body = part();
+        list(r.LowerNum, r.Lower, &RandomRecords::part);
+        list(r.UpperNum, r.Upper, &RandomRecords::part);
+        r.BoomWidth = value(), r.RcSize2 = value(), r.BoomBaseLength = value();
+        r.BoomMaxLength = value(), r.BoomFootX = value(), r.BoomFootZ = value();
+        r.OutWidth = value(), r.OutDepth = value();
+        for (float& v : r.OutPosX) v = value();
+        for (float& v : r.OutPosY) v = value();
+        c.RCraneNum = 1;
+        c.RCraneList.redim(1, 1);
+        c.RCraneList(1) = r;
+        return c;
+    }
+
+    document::MachineData crane(int16_t kind) {
+        static const int32_t lengths[] = {0, -5000, 3900, 20000, 2000000000};
+        document::MachineData m;
+        m.Syubetsu = kind;
+        m.Kisyu = static_cast<int16_t>(pick(3));
+        m.X1 = value(), m.Y1 = value(), m.X2 = value(), m.Y2 = value();
+        m.X3 = value(), m.Y3 = value();
+        m.BoomAngle = static_cast<int16_t>(pick(200) - 50);
+        m.BoomLength = lengths[pick(5)];
+        m.JibuAngle = static_cast<int16_t>(pick(200) - 50);
+        m.JibuLength = lengths[pick(5)];
+        m.TcDai = static_cast<int16_t>(pick(3) - 1);
+        m.Out = value(), m.Takasa = value();
+        m.LevelNum = static_cast<uint8_t>(pick(3));
+        m.TakasaList1 = array(), m.TakasaList2 = array();
+        return m;
+    }
+
     document::PageData page() {
         document::PageData p = Page(value());
         for (int i = 0; i < 40; ++i) Add(p, figure());
@@ -111,6 +210,31 @@ TEST(DxfRobustness, StrangeRecordsGiveASoundFile) {
             ASSERT_NO_THROW(text = ExportText(page, layers, mode, &page, 1)) << seed;
             EXPECT_EQ(CheckTags(text), std::vector<std::string>{}) << "seed " << seed;
         }
+    }
+}
+
+// Cranes with strange records and strange catalogue models (counts beyond their arrays,
+// non-finite and huge sizes, booms of two thousand kilometres): the export finishes and writes a
+// sound file.
+TEST(DxfRobustness, StrangeCranesGiveASoundFile) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        RandomRecords r(seed);
+        const document::Catalogues cat = r.cranes();
+        document::PageData page = Page(3000);
+        for (const int16_t kind :
+             {document::MachineData::SyubetsuTower, document::MachineData::SyubetsuCrawler,
+              document::MachineData::SyubetsuRough})
+            for (int i = 0; i < 2; ++i) Add(page, r.crane(kind));
+        std::string text;
+        {
+            DxfTextWriter w([&text](std::string_view s) { text.append(s); });
+            DxfLayerTable layers;
+            DxfExportSource src;
+            src.page = &page;
+            src.catalogues = &cat;
+            ASSERT_NO_THROW(Dxf_WriteDocument(w, layers, src)) << seed;
+        }
+        EXPECT_EQ(CheckTags(text), std::vector<std::string>{}) << "seed " << seed;
     }
 }
 
