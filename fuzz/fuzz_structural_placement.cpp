@@ -1,18 +1,21 @@
-// Feeds arbitrary bytes, as a CP932 main input of the structural import, through pass 1 and
-// the placement records of pass 2, then hands the first members' plan lines to the
-// closed-region finder. Every member must have the points its line claims and lie on the grid.
-// The same bytes are then read as the pile file and its piles and footings placed.
+// Feeds arbitrary bytes, as a CP932 main input of the structural import, through pass 1, the
+// placement and slab records of pass 2, the slab-area tracing and the adjustment pass, then
+// hands the first members' plan lines to the closed-region finder. Every member must have the
+// points its line claims and lie on the grid (horizontal braces name no axes). The same bytes
+// are then read as the pile file and its piles and footings placed.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "import/structural/adjust.h"
 #include "import/structural/pass1.h"
 #include "import/structural/piles.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/regions.h"
+#include "import/structural/slabs.h"
 #include "platform/text_codec.h"
 
 using namespace plenova::import::structural;
@@ -30,13 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Pass2_Begin(t);
     for (int32_t i : input.order) Inp_Pass2_Haichi(t, in, input.records[i]);
     Pass2_Finish(t, in);
+    Make_ToriLines(t);
+    Slab_TraceAreas(t);
+    Slab_Kobari_Adjust(t);
 
     std::vector<ImpSegment> segments;
     for (const auto& m : t.ImpBuzai) {
         if (!m.Zahyo1.holds(m.Zahyo1.Num)) std::abort();
         if (m.Kai1 < 1 || m.Kai1 > t.KaiListNum) std::abort();
+        // Members of the slab pass may name no axis (0): horizontal braces, small beams of
+        // areas whose side corners are not nodes.
+        namespace members = plenova::import::members;
+        const int lowest = m.Syu == members::KindBeam || m.Syu == members::KindSlab ||
+                                   (m.Syu == members::KindBrace && m.Kai1 == m.Kai2)
+                               ? 0
+                               : 1;
         for (int k = 0; k < 2; ++k)
-            if (m.TxNo[k] < 1 || m.TxNo[k] > t.TxListNum || m.TyNo[k] < 1 ||
+            if (m.TxNo[k] < lowest || m.TxNo[k] > t.TxListNum || m.TyNo[k] < lowest ||
                 m.TyNo[k] > t.TyListNum)
                 std::abort();
         if (segments.size() < 60 && m.Zahyo1.Num >= 2) {

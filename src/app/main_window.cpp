@@ -16,6 +16,7 @@
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
+#include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/stbridge_import.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
+    InstallMachineControl(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();

@@ -1,14 +1,20 @@
 #include "app/test_script.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 #include "app/main_window.h"
@@ -25,7 +31,63 @@ struct Player {
     int next = 0;
     Qt::MouseButtons held;
     std::function<void()> done;
+    std::deque<QStringList> modal;  // answers for the modal dialogs to come
 
+    // Answers the modal dialog that is up, if any. An answer is given once the dialog has been
+    // up for a moment, again while it stays up, and is used up when another dialog (or none)
+    // is up. Clicks and accepts are queued so that a dialog they open runs its own loop
+    // outside this call.
+    QPointer<QWidget> answering;  // the dialog the front answer was given to
+    bool waiting = false;         // until that dialog is gone
+    QPointer<QWidget> seen;
+    QPointer<QMessageBox> reported;
+    int ticks = 0;
+    void answerModal() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (waiting && (!answering || w != answering.data())) {
+            if (!modal.empty()) modal.pop_front();
+            answering = nullptr;
+            waiting = false;
+        }
+        if (!w) return;
+        if (w != seen.data()) {
+            seen = w;
+            ticks = 0;
+        }
+        if (++ticks % 4 != 2) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (box != reported.data())
+                std::fprintf(stderr, "plenova: message %s\n", box->text().toUtf8().constData());
+            reported = box;
+            if (QAbstractButton* b = box->escapeButton())
+                QTimer::singleShot(0, b, [b] { b->click(); });
+            else
+                QTimer::singleShot(0, box, [box] { box->reject(); });
+            return;
+        }
+        if (modal.empty()) return;
+        const QStringList a = modal.front();
+        if (a.value(0) == "file") {
+            if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                answering = w;
+                waiting = true;
+                // The name typed into the dialog's name field, as a user would.
+                if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(a.value(1));
+                else
+                    d->selectFile(a.value(1));
+                QTimer::singleShot(0, d, [d] { QMetaObject::invokeMethod(d, "accept"); });
+            }
+            return;
+        }
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() != a.value(1) || !b->isEnabled()) continue;
+            answering = w;
+            waiting = true;
+            QTimer::singleShot(0, b, [b] { b->click(); });
+            return;
+        }
+    }
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
         return {w.value(i).toDouble() * plan->width(), w.value(i + 1).toDouble() * plan->height()};
@@ -109,6 +171,12 @@ struct Player {
                 std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g\n",
                              d.LineCr, d.PaintCr, static_cast<int>(d.PaintStyle),
                              static_cast<double>(d.FontSize));
+            } else if (c == "modal") {
+                modal.push_back({w.value(1), w.mid(2).join(' ')});
+            } else if (c == "objects") {
+                const auto& page = window.shell().doc.curPage();
+                std::fprintf(stderr, "plenova: page objects=%d levels=%d\n",
+                             static_cast<int>(page.ZuCount), static_cast<int>(page.KaiCount));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;
@@ -122,9 +190,14 @@ struct Player {
 
 void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done) {
     QFile f(QString::fromStdString(path));
-    auto player = std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done)});
+    auto player = std::make_shared<Player>(
+        Player{window, {}, 0, {}, std::move(done), {}, {}, false, {}, {}, 0});
     if (f.open(QIODevice::ReadOnly))
         player->lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    // Modal dialogs run their own loops: a timer answers them from there.
+    auto* watcher = new QTimer(qApp);
+    QObject::connect(watcher, &QTimer::timeout, [player] { player->answerModal(); });
+    watcher->start(50);
     player->step(player);
 }
 

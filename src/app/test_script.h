@@ -17,6 +17,10 @@
 //   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
 //   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
+//   modal file PATH    the next file dialog is answered with PATH
+//   modal click TEXT   the next modal dialog gets a click on its button TEXT
+// Message boxes are closed with their escape button; "plenova: message TEXT" is written to
+// standard error for each.
 
 #include <functional>
 #include <string>

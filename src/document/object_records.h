@@ -465,8 +465,10 @@ struct GateData {
     bool operator==(const GateData&) const = default;
 };
 
-// An elevation sheet ("RT").
-struct RitsumenData {
+// An elevation sheet ("RT"). Sheets of older files hold their figures in an older layout; they
+// share this field list with the figure record as the parameter.
+template <class Zukei>
+struct RitsumenLayout {
     int16_t SelFlg = 0;
     int16_t ShowFlg = -1;
     int16_t Yobi1 = 0;
@@ -485,7 +487,7 @@ struct RitsumenData {
     int16_t ObjCount = 0;
     BoundedArray<DrawOrderItem> ObjList;
     int16_t ZuCount = 0;
-    BoundedArray<ZukeiData> Zu;
+    BoundedArray<Zukei> Zu;
     float RtCamPanX = 0, RtCamPanY = 0, RtCamDistance = 0, RtCamRotX = 0, RtCamRotZ = 0;
     int16_t GroupCount = 0;
     BoundedArray<GroupData> Group;
@@ -529,7 +531,9 @@ struct RitsumenData {
         v("GroupCount", GroupCount);
         v("Group", Group);
     }
-    bool operator==(const RitsumenData&) const = default;
+    bool operator==(const RitsumenLayout&) const = default;
 };
+
+using RitsumenData = RitsumenLayout<ZukeiData>;
 
 }  // namespace plenova::document

@@ -105,21 +105,23 @@ struct GroundTexData {
     bool operator==(const GroundTexData&) const = default;
 };
 
-// One page (tab) of the document.
-struct PageData {
+// The fields of a page, in the order the files store them. Older files hold older records
+// inside a page; their layouts share this field list with those records as parameters.
+template <class Item, class Zukei, class Ritsumen, class Machine, class CamColor>
+struct PageLayout {
     std::string PageName;
     int32_t PageYobi1 = 0;
     int32_t PageYobi2 = 0;
     int16_t PicCount = 0;           // upper bound of Pic
     BoundedArray<PictureData> Pic;  // 0: the page extent; 1: the background picture
     int16_t ObjCount = 0;
-    BoundedArray<DrawOrderItem> ObjList;  // 1..ObjCount
+    BoundedArray<Item> ObjList;  // 1..ObjCount
     int16_t ZuCount = 0;
-    BoundedArray<ZukeiData> Zu;
+    BoundedArray<Zukei> Zu;
     int16_t RtCount = 0;
-    BoundedArray<RitsumenData> Rt;
+    BoundedArray<Ritsumen> Rt;
     int16_t McCount = 0;
-    BoundedArray<MachineData> Mc;
+    BoundedArray<Machine> Mc;
     int16_t AsCount = 0;
     BoundedArray<AshibaData> As;
     int16_t KkCount = 0;
@@ -137,15 +139,9 @@ struct PageData {
     float CamRotZ = 0;  // azimuth, degrees
     float CamYobi1 = 0, CamYobi2 = 0, CamYobi3 = 0;
     float CamCenterX = 0, CamCenterY = 0, CamCenterZ = 0;
-    int32_t CamColorSave = 0;  // colour bits of PlanBackColor parked during the elevation mode
+    CamColor CamColorSave = 0;  // colour bits of PlanBackColor parked during the elevation mode
     int16_t PageExtraNum = 0;
     BoundedArray<PageExtraRec> PageExtra;
-
-    // A copy as it is stored: the ground texture's tiles and flag cleared. Writers use
-    // WriteStoredPage, which writes the same bytes without copying the page.
-    PageData forStorage() const;
-    // Clears what is never stored (GroundTexFlg, the tile counts and tiles) in place.
-    void clearGroundTiles();
 
     template <class V>
     void Fields(V& v) {
@@ -188,6 +184,17 @@ struct PageData {
         v("PageExtraNum", PageExtraNum);
         v("PageExtra", PageExtra);
     }
+    bool operator==(const PageLayout&) const = default;
+};
+
+// One page (tab) of the document.
+struct PageData : PageLayout<DrawOrderItem, ZukeiData, RitsumenData, MachineData, int32_t> {
+    // A copy as it is stored: the ground texture's tiles and flag cleared. Writers use
+    // WriteStoredPage, which writes the same bytes without copying the page.
+    PageData forStorage() const;
+    // Clears what is never stored (GroundTexFlg, the tile counts and tiles) in place.
+    void clearGroundTiles();
+
     bool operator==(const PageData&) const = default;
 };
 

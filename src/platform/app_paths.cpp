@@ -44,8 +44,14 @@ AppPaths AppPaths::FromEnvironment(const PathEnvironment& env) {
         f.documents = env.documents;
     else
         f.documents = f.home / "Documents";
-    const fs::path shared = (env.executableDir / "..").lexically_normal() / "share" / AppFolderName;
-    f.installData = IsFolder(shared) ? shared : env.executableDir;
+    const fs::path up = (env.executableDir / "..").lexically_normal();
+    std::error_code ec;
+    if (IsFolder(up / "share" / AppFolderName))
+        f.installData = up / "share" / AppFolderName;
+    else if (fs::is_regular_file(up / "data" / "PN_Buhin.Dat", ec))
+        f.installData = up / "data";  // a build tree: the data folder beside the program's
+    else
+        f.installData = env.executableDir;
     return AppPaths(std::move(f));
 }
 

@@ -48,7 +48,8 @@ class AppPaths {
 
     // Per the XDG base-directory rules: an unset or relative variable falls back to its default
     // under the home folder. Install data: "../share/plenova" beside the executable's folder
-    // when it exists, else the executable's folder. Runtime: $XDG_RUNTIME_DIR/plenova, else the
+    // when it exists, else in a build tree "../data" when it holds the catalogue file, else the
+    // executable's folder. Runtime: $XDG_RUNTIME_DIR/plenova, else the
     // cache folder.
     static AppPaths FromEnvironment(const PathEnvironment& env);
     // The present process environment (reads the variables above).

@@ -145,7 +145,7 @@ void View3DWidget::renderFrame() {
     }
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
     frame_->bind();
-    core::SceneInputs in{*doc_, *p, sheets_, {}};
+    core::SceneInputs in{*doc_, *p, sheets_, machines_};
     const core::PageSceneSource scene(in);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (renderer_.render(scene, cam_, section_, size.width(), size.height(), doc_->PlanBackColor))
@@ -153,6 +153,14 @@ void View3DWidget::renderFrame() {
     QApplication::restoreOverrideCursor();
     frame_->release();
     update();
+}
+
+void View3DWidget::setMachineScene(const models::MachineScene& machines) {
+    if (machines.MacControlNo != machines_.MacControlNo && glOk_) {
+        makeCurrent();
+        renderer_.invalidateMachines();
+    }
+    machines_ = machines;
 }
 
 void View3DWidget::resizeGL(int w, int h) {

@@ -55,6 +55,9 @@ class View3DWidget : public QOpenGLWidget {
     void clipView(const std::string& flg);
     void clipCommand(const std::string& tool);
     void invalidateLists() { renderer_.invalidate(); }
+    // The machine under control and the page's scene poses (machine control window); the other
+    // machines are drawn again when the controlled one changes.
+    void setMachineScene(const models::MachineScene& machines);
 
     core::CameraState& camera() { return cam_; }
     core::SectionState& section() { return section_; }
@@ -82,6 +85,7 @@ class View3DWidget : public QOpenGLWidget {
 
     document::Document* doc_ = nullptr;
     models::SheetDefaults sheets_{};
+    models::MachineScene machines_{};
     core::CameraState cam_;
     core::SectionState section_;
     core::DragState drag_;

@@ -83,9 +83,18 @@ TEST(AppPathsTest, InstallDataAndDefaultFoldersFollowWhatExists) {
     PathEnvironment env;
     env.home = (dir.path() / "home").string();
     env.executableDir = dir.path() / "bin";
+    const auto installData = [&] { return AppPaths::FromEnvironment(env).folders().installData; };
+
+    // Nothing beside the program: its own folder. A data folder counts (a build tree) only
+    // when it holds the catalogue; an installed share folder wins over both.
+    EXPECT_EQ(installData(), dir.path() / "bin");
+    fs::create_directories(dir.path() / "data");
+    EXPECT_EQ(installData(), dir.path() / "bin");
+    std::ofstream(dir.path() / "data" / "PN_Buhin.Dat") << "x";
+    EXPECT_EQ(installData(), dir.path() / "data");
     fs::create_directories(dir.path() / "share" / "plenova");
+    EXPECT_EQ(installData(), dir.path() / "share" / "plenova");
     AppPaths p = AppPaths::FromEnvironment(env);
-    EXPECT_EQ(p.folders().installData, dir.path() / "share" / "plenova");
 
     // Documents, when that folder exists, else home.
     EXPECT_EQ(p.defaultDataDir(), dir.path() / "home");

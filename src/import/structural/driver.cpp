@@ -4,12 +4,14 @@
 
 #include "document/file_helpers.h"
 #include "import/members/member_file.h"
+#include "import/structural/adjust.h"
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
 #include "import/structural/piles.h"
 #include "import/structural/placement.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/shapes.h"
+#include "import/structural/slabs.h"
 
 namespace plenova::import::structural {
 
@@ -117,8 +119,8 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
     for (int32_t i : input.order) Inp_Pass2_Haichi(t, placement, input.records[i]);
     Pass2_Finish(t, placement);
     Make_ToriLines(t);
-    Category_GetNo(t, "スラブ");
-    Category_GetNo(t, "小梁");
+    Slab_TraceAreas(t);
+    Slab_Kobari_Adjust(t);
     PileInput piles;
     if (Kui_ReadHW5(t, ui, imp.Hw5InpFile, piles)) Kui_PlacePiles(t, piles);
     Danmen_PlmsDerive(t);
@@ -129,7 +131,6 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
 
 int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
                      const std::string& inputPath) {
-    if (!host.newDocument || !host.newDocument()) return 0;
     // Input folders made on Windows may spell the file name in any letter case.
     std::string path = inputPath;
     if (!document::File_Exists(path)) {
@@ -137,17 +138,23 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
         std::string found = FindInputFile(document::Split_PathFile(path, name), name);
         if (!found.empty()) path = found;
     }
-    BuzaiList_Read(imp.tables, host.ui, host.listDir);
+    // The whole input is read and converted before the open document is closed: an input that
+    // cannot be read is refused with its message and leaves the document (and the tables of
+    // the last import) as they were.
+    StructuralImport next;
+    next.tables.ImpTitle = imp.tables.ImpTitle;
+    BuzaiList_Read(next.tables, host.ui, host.listDir);
     const std::size_t sep = document::LastPathSeparator(path);
     const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep);
-    imp.ColAngleInpFile.clear();
     if (sep != std::string::npos && sep > 0) {
-        imp.ColAngleInpFile = FindInputFile(folder, kColumnAngleName5);
-        if (imp.ColAngleInpFile.empty())
-            imp.ColAngleInpFile = FindInputFile(folder, kColumnAngleName4);
+        next.ColAngleInpFile = FindInputFile(folder, kColumnAngleName5);
+        if (next.ColAngleInpFile.empty())
+            next.ColAngleInpFile = FindInputFile(folder, kColumnAngleName4);
     }
-    imp.Hw5InpFile = FindInputFile(folder.empty() ? std::string(".") : folder, kPileInputName);
-    if (!Zenbo_ReadInp(imp, host.ui, path)) return 0;
+    next.Hw5InpFile = FindInputFile(folder.empty() ? std::string(".") : folder, kPileInputName);
+    if (!Zenbo_ReadInp(next, host.ui, path)) return 0;
+    if (!host.newDocument || !host.newDocument()) return 0;
+    imp = std::move(next);
 
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();
     if (!MemFile_Write(imp.tables, host.ui, handOff)) return 0;

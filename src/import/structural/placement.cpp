@@ -7,6 +7,7 @@
 #include "import/structural/input_text.h"
 #include "import/structural/placement_detail.h"
 #include "import/structural/record_reader.h"
+#include "import/structural/slabs.h"
 
 namespace plenova::import::structural {
 
@@ -312,7 +313,8 @@ void Inp_Pass2_Haichi(ImportTables& t, const PlacementInput& in, std::string_vie
     }
     static constexpr std::string_view kOwn[] = {"PLM1", "PLM7", "PLM2", "PLM3",
                                                 "PLM5", "PLM6", "PRPT"};
-    if (std::find(std::begin(kOwn), std::end(kOwn), code) == std::end(kOwn)) return;
+    if (std::find(std::begin(kOwn), std::end(kOwn), code) == std::end(kOwn))
+        return Haichi_Slab(t, text);
     std::vector<std::string> f;
     if (!Rec_Split(text, f)) return;
     if (code == "PLM1") return PlaceGirders(t, f);

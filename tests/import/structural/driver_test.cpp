@@ -112,6 +112,7 @@ TEST_F(Driver, CancelledNewDocumentReadsNothing) {
 
 TEST_F(Driver, MissingMainInputShowsOpenErrorAndBuildsNothing) {
     EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(newCalls_, 0);  // the open document stays
     EXPECT_EQ(builds_, 0);
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0].title, "File Open Error (" + input() + ")");
@@ -128,6 +129,7 @@ class DriverStops : public Driver, public ::testing::WithParamInterface<StopCase
 TEST_P(DriverStops, UnusableGridStopsAfterPass1) {
     write("ferroxa.inp", GetParam().text);
     EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(newCalls_, 0);
     EXPECT_EQ(builds_, 0);
     EXPECT_EQ(ui_.messages(), (std::vector<std::string>{GetParam().message}));
     EXPECT_TRUE(runFolderEmpty());
@@ -140,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"SHA1 0 3 2\n", "Error : TyListNum ≦0"},
                       StopCase{"SHA1 9999 9999 9999\n",
                                "Error : TxListNum × TyListNum × KaiListNum > 400000"}));
+
+TEST_F(Driver, DamagedSecondImportChangesNothing) {
+    write("ferroxa.inp", kGridOnly);
+    ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
+    write("ferroxa.inp", "SHA1 2 0 2\nSHA2 X A B\n");
+    EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
+    EXPECT_EQ(ui_.messages(), (std::vector<std::string>{"Error : TxListNum ≦0"}));
+    EXPECT_EQ(newCalls_, 1);
+    EXPECT_EQ(builds_, 1);
+    EXPECT_EQ(imp_.tables.TxListNum, 3);
+    EXPECT_EQ(imp_.tables.ImpTori.size(), 2u * 2 + 3u * 1);
+}
 
 TEST_F(Driver, UnwritableHandOffFileStopsWithoutBuilding) {
     write("ferroxa.inp", kGridOnly);

@@ -123,4 +123,17 @@ TEST(Footings, OtherThreePileFootingsUseTheRuleEdgeDistanceForTheirCuts) {
     EXPECT_NEAR(Distance(f.outline[5], f.piles[0], f.piles[2]), 50, 1e-9);
 }
 
+TEST(Footings, CoincidingPilesGiveTheBracketedCorners) {
+    // All three piles at the centre: the lines through them have no length, are not moved, and
+    // every corner that needs them takes its bracketed value.
+    Kui_KisoKeijo l;
+    l.HeriX = l.HeriY = 50;
+    l.PitchX = l.PitchY = kNotGiven;
+    l.RefX = l.RefY = kNotGiven;
+    const FootingLayout f = Kui_Footing(32, 100, 100, &l, "PHPL", 40);
+    EXPECT_EQ(f.piles, (Points{{50, 50}, {50, 50}, {50, 50}}));
+    EXPECT_EQ(f.outline, (Points{{0, 0}, {100, 0}, {100, 100}, {100, 100}, {0, 100}, {0, 100}}));
+    EXPECT_TRUE(std::isfinite(f.rx) && std::isfinite(f.ry));
+}
+
 }  // namespace

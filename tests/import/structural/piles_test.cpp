@@ -120,6 +120,16 @@ TEST(PileFile, JointedPilesLayoutsAndFoundations) {
     EXPECT_FLOAT_EQ(t.KisoDanmen.rows[1].Size[1], 80);
 }
 
+TEST(PileFile, JointedPileOfMoreThanTwentySegmentsKeepsThemAll) {
+    ImportTables t = Grid();
+    std::string record = "PILE JP";
+    for (int i = 0; i < 25; ++i) record += " P1/100";
+    PileInput p = Read(t, "PHPL P1 0 45\n" + record + "\n");
+    ASSERT_TRUE(p.complete);
+    ASSERT_EQ(p.Haichi.size(), 1u);
+    EXPECT_EQ(p.Haichi[0].Segments.size(), 25u);
+}
+
 TEST(PileFile, NodeRecords) {
     ImportTables t = Grid();
     PileInput p = Read(t,

@@ -1,0 +1,115 @@
+#include "app/machine_control_binding.h"
+
+#include <QPointer>
+#include <QRect>
+#include <memory>
+
+#include "app/main_window.h"
+#include "dialogs/machine_control_window.h"
+#include "machines/scene_control.h"
+#include "shell/shell.h"
+#include "view3d/view3d_widget.h"
+
+namespace plenova::app {
+
+namespace {
+
+// What lasts for the run: the shared flags and the window's last rectangle (not saved).
+struct MachineControlSlot {
+    machines::MachineControlState state;
+    QPointer<dialogs::MachineControlWindow> window;
+    QRect last;
+    bool reopen = false;  // open when the page change ends
+};
+
+}  // namespace
+
+dialogs::MachineControlWindow* OpenMachineControl(MainWindow& window) {
+    // A closed window lingers until it is deleted: only the shown one counts.
+    for (auto* w : window.findChildren<dialogs::MachineControlWindow*>("frmMaccontrol"))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void InstallMachineControl(shell::Shell& shell, MainWindow& window,
+                           std::function<void(dialogs::MachineControlWindow&)> opened) {
+    auto slot = std::make_shared<MachineControlSlot>();
+    shell::Shell* s = &shell;
+    MainWindow* w = &window;
+
+    // Draws the 3D view with the controlled machine and the scene poses of `page`.
+    auto render = [slot, s, w](int16_t page) {
+        view3d::View3DWidget* view = w->view3d();
+        if (view == nullptr) return;
+        const bool live = slot->state.MacControlNo > 0 && s->doc.DocPageMacCtl.contains(page);
+        view->setMachineScene(
+            {live ? &s->doc.DocPageMacCtl(page) : nullptr, live ? slot->state.MacControlNo : 0});
+        view->renderFrame();
+    };
+    auto closeWindow = [slot] {
+        if (slot->window) slot->window->close();
+    };
+    auto open = [slot, s, w, render, opened] {
+        if (slot->window) {
+            slot->window->raise();
+            return;
+        }
+        document::Document& doc = s->doc;
+        if (s->ws.ViewMode != plan::ViewMode3D || !doc.hasPage(doc.CurPageNo) ||
+            doc.curPage().McCount < 1)
+            return;
+        const int16_t page = doc.CurPageNo;
+        auto* win = new dialogs::MachineControlWindow(w, doc, page, slot->state, s->ui,
+                                                      [render, page] { render(page); });
+        win->setAttribute(Qt::WA_DeleteOnClose, true);
+        win->onClosed = [slot, render, page](const QRect& r) {
+            slot->last = r;
+            slot->window = nullptr;
+            render(page);
+        };
+        win->onRenamed = [s] {
+            if (s->dispatcher.hooks.clearDisplayLists)
+                s->dispatcher.hooks.clearDisplayLists({"GL_ListMac", "GL_ListText"});
+        };
+        if (slot->last.width() > 0 && slot->last.height() > 0) win->setGeometry(slot->last);
+        slot->window = win;
+        win->show();
+        render(page);
+        if (opened) opened(*win);
+    };
+
+    auto& d = shell.dispatcher.hooks;
+    d.showMachineControl = open;
+    d.unloadMachineControl = closeWindow;
+    // Leaving the 3D view closes the window first.
+    d.Menu_View = [prev = d.Menu_View, closeWindow](const std::string& name) {
+        if (name == "2D" || name == "2DRitsumen") closeWindow();
+        if (prev) prev(name);
+    };
+    // A page change in the 3D view: closed for the old page, opened again for the new one.
+    shell.hooks.PageChange3D = [prev = shell.hooks.PageChange3D, slot, closeWindow, open](
+                                   shell::Shell& sh, bool before) {
+        if (before) {
+            slot->reopen = !slot->window.isNull();
+            closeWindow();
+        }
+        if (prev) prev(sh, before);
+        if (!before && slot->reopen) {
+            slot->reopen = false;
+            open();
+        }
+    };
+    // A document about to be read: the window lets go of the old one.
+    shell.files.hooks.deleteTextureCaches = [prev = shell.files.hooks.deleteTextureCaches,
+                                             closeWindow] {
+        closeWindow();
+        if (prev) prev();
+    };
+    // A new or recovered document.
+    shell.files.hooks.unloadPageList = [prev = shell.files.hooks.unloadPageList, closeWindow] {
+        closeWindow();
+        if (prev) prev();
+    };
+}
+
+}  // namespace plenova::app

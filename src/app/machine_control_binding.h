@@ -1,0 +1,29 @@
+#pragma once
+// The machine control window in the program: the tool "Move_Mac" opens it in the 3D view for
+// the current page; leaving the 3D view, a slide show, reading a document and a page change
+// close it (a page change opens it again for the new page when that has machines). Its poses
+// reach the 3D view through the view's machine scene.
+
+#include <functional>
+
+namespace plenova::dialogs {
+class MachineControlWindow;
+}
+
+namespace plenova::shell {
+class Shell;
+}
+
+namespace plenova::app {
+
+class MainWindow;
+
+// Fills the shell's machine-control hooks and wraps the 3D view's page change and view change
+// hooks (install after InstallView3D). `opened` is called with each window made (tests).
+void InstallMachineControl(shell::Shell& shell, MainWindow& window,
+                           std::function<void(dialogs::MachineControlWindow&)> opened = {});
+
+// The open machine control window, or nullptr.
+dialogs::MachineControlWindow* OpenMachineControl(MainWindow& window);
+
+}  // namespace plenova::app

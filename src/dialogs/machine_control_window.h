@@ -1,0 +1,105 @@
+#pragma once
+// "重機コントロール": the modeless window that operates the cranes and machines of a page in the
+// 3D view. The upper half picks the controlled machine and moves it while a button is held
+// (repeated by a timer); the lower half lists the page's scenes, registers, reorders, deletes,
+// clears and plays them back. Scene moves run one step per timer tick with every control
+// disabled. Closing writes the poses back into the page's scene data.
+
+#include <QDialog>
+#include <QRect>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "machines/scene_control.h"
+#include "platform/ui.h"
+
+class QComboBox;
+class QGroupBox;
+class QSlider;
+class QTableWidget;
+class QToolButton;
+class QPushButton;
+
+namespace plenova::dialogs {
+
+class PlaybackBar;
+
+class MachineControlWindow : public QDialog {
+  public:
+    // Opens on page `pageNo` of `doc`; `render` draws the 3D view after every step.
+    MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
+                         machines::MachineControlState& state, platform::Ui& ui,
+                         std::function<void()> render);
+    ~MachineControlWindow() override;
+
+    machines::SceneControl& control() { return *control_; }
+    // The registration dialog: tests answer it themselves (SetNo, Ok as after its buttons).
+    std::function<void(int16_t& setNo, int16_t& ok)> registrationOverride;
+    // Called after a machine was renamed (the 3D name labels are made again).
+    std::function<void()> onRenamed;
+    // Called once the window has closed (after the write-back).
+    std::function<void(const QRect& geometry)> onClosed;
+
+    // Button_Enabled: every control of the window.
+    void Button_Enabled(bool on);
+    // The machine index of the chosen list entry, -1 when none.
+    int Item_Data() const;
+    PlaybackBar* playbackBar() const { return bar_; }
+    // The interval of the hold and move timers in milliseconds.
+    void setTickInterval(int ms);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void buildMachinePart();
+    void buildScenePart();
+    void fillMachines();
+    void chooseMachine();
+    void holdStart(int button, QToolButton* widget);
+    void holdStep();
+    void holdStop();
+    void fillGrid();
+    void showRow(int16_t n);
+    void highlight(int16_t n);
+    void selectRow(int16_t n);
+    void startMove();
+    void moveTick();
+    void moveDone();
+    void renameMachine();
+    void registerScene();
+    void clearScene();
+    void startPlayback();
+    void closeBar();
+    void updateUpDown();
+
+    document::Document& doc_;
+    int16_t pageNo_;
+    platform::Ui& ui_;
+    std::function<void()> render_;
+    std::unique_ptr<machines::SceneControl> control_;
+
+    QComboBox* combo_ = nullptr;
+    QGroupBox* frames_[4] = {};
+    QTableWidget* grid_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    QToolButton* add_ = nullptr;
+    PlaybackBar* bar_ = nullptr;
+
+    QTimer holdTimer_;
+    QTimer moveTimer_;
+    int holdButton_ = -1;
+    QToolButton* holdWidget_ = nullptr;
+    int pressModifiers_ = 0;        // of the last press on a hold button
+    bool filling_ = false;          // the machine list or the grid is being filled
+    bool playbackPending_ = false;  // the bar is shown once the first scene is reached
+    bool closed_ = false;
+};
+
+}  // namespace plenova::dialogs

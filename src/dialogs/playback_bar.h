@@ -1,0 +1,37 @@
+#pragma once
+// "連続場面表示": the bar of a scene playback. It asks to start from the first scene, then shows
+// that the playback runs; its Cancel stops the playback at any time.
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace plenova::dialogs {
+
+class PlaybackBar : public QDialog {
+  public:
+    PlaybackBar(QWidget* parent, int16_t firstScene);
+
+    int16_t SetRow = 0;
+    int16_t Startsw = 0;   // -1 after "開始"
+    int16_t CancelSW = 0;  // -1 after "ｷｬﾝｾﾙ"
+    std::function<void()> onStart;
+    std::function<void()> onCancel;
+
+    QPushButton* startButton() const { return start_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QLabel* lines_[2] = {};
+    QLabel* running_[2] = {};
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace plenova::dialogs

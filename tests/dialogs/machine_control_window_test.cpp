@@ -1,0 +1,249 @@
+// The machine control window with its registration dialog and playback bar, driven by QTest:
+// hold buttons repeating on the timer, the machine list, scene registration, clearing,
+// playback with its cancel, and the write-back on closing.
+
+#include "dialogs/machine_control_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "dialogs/playback_bar.h"
+#include "dialogs/scene_save_dialog.h"
+#include "document/page_records.h"
+#include "support/fake_ui.h"
+
+namespace plenova::dialogs {
+namespace {
+
+class MachineWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        doc.resizePages(1);
+        doc.CurPageNo = 1;
+        document::PageData& p = doc.page(1);
+        p.McCount = 2;
+        p.Mc = platform::BoundedArray<document::MachineData>::withBounds(1, 2);
+        p.Mc(1).Syubetsu = 2;  // crawler crane without jib
+        p.Mc(1).X2 = 1000;
+        p.Mc(2).Syubetsu = 1;  // tower crane
+    }
+    void Open() {
+        win = std::make_unique<MachineControlWindow>(nullptr, doc, 1, state, ui,
+                                                     [this] { ++renders; });
+        win->setTickInterval(1);
+        win->show();
+        doc.DocModified = 0;
+    }
+    template <class T>
+    T* Child(const char* name) {
+        T* w = win->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QTableWidget* Grid() { return Child<QTableWidget>("Flex"); }
+    const document::MacSceneData& Shown(int machine) {
+        const document::MacSceneList& m = doc.DocPageMacCtl(1).Mac(machine);
+        return m.State(m.SceneNo);
+    }
+    void Choose(const QString& name) {
+        QComboBox* combo = Child<QComboBox>("Combo1");
+        const int i = combo->findText(name);
+        ASSERT_GE(i, 0);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    void WaitIdle() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !win->control().busy(); }, 10000));
+    }
+
+    document::Document doc;
+    machines::MachineControlState state;
+    plenova::testing::FakeUi ui;
+    std::unique_ptr<MachineControlWindow> win;
+    int renders = 0;
+};
+
+TEST_F(MachineWindow, OpensWithNamedMachinesTheStartSceneAndTheFirstMachinesButtons) {
+    Open();
+    QComboBox* combo = Child<QComboBox>("Combo1");
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "TC1");  // tower cranes first
+    EXPECT_EQ(combo->itemText(1), "KC1");
+    EXPECT_EQ(win->Item_Data(), 2);
+    EXPECT_EQ(state.MacControlNo, 2);
+    EXPECT_EQ(state.MacControlOpenSw, -1);
+    EXPECT_TRUE(Child<QGroupBox>("Frame1_0")->isVisible());
+    EXPECT_FALSE(Child<QGroupBox>("Frame1_1")->isVisible());
+    Choose("KC1");
+    EXPECT_TRUE(Child<QGroupBox>("Frame1_1")->isVisible());
+    EXPECT_FALSE(Child<QGroupBox>("Frame1_0")->isVisible());
+    ASSERT_EQ(Grid()->rowCount(), 1);
+    EXPECT_EQ(Grid()->item(0, 1)->text(), "スタート位置");
+    EXPECT_EQ(Grid()->item(0, 2)->text(), "○");
+    EXPECT_EQ(Child<QSlider>("Slider1")->value(), 2);
+    EXPECT_EQ(Child<QToolButton>("Command3_4")->toolTip(), "ジブUp");
+}
+
+TEST_F(MachineWindow, HoldingAButtonRepeatsOnTheTimerAndShiftOnlyDoublesThePress) {
+    Open();
+    QToolButton* slew = Child<QToolButton>("Command2_4");  // tower crane "ブーム回転1"
+    QTest::mousePress(slew, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), 4);  // the press step with Shift
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(2).BodyAngle() >= 10; }, 5000));
+    QTest::mouseRelease(slew, Qt::LeftButton);
+    const float released = Shown(2).BodyAngle();
+    EXPECT_EQ(static_cast<int>(released) % 2, 0);  // later steps of 2 without Shift
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), released);  // stops with the button
+    EXPECT_EQ(doc.DocModified, 0);                    // hold moves alone change nothing stored
+}
+
+TEST_F(MachineWindow, ACrawlerWithoutJibRefusesTheJibButtons) {
+    Open();
+    Choose("KC1");
+    QTest::mousePress(Child<QToolButton>("Command3_4"), Qt::LeftButton);
+    QTest::mouseRelease(Child<QToolButton>("Command3_4"), Qt::LeftButton);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "指定のクローラークレーンには、ジブがありません。");
+    EXPECT_FLOAT_EQ(Shown(1).JibAngle(), 0);
+}
+
+TEST_F(MachineWindow, RenamingTheMachineAsksForTheName) {
+    Open();
+    int renamed = 0;
+    win->onRenamed = [&] { ++renamed; };
+    ui.textAnswers = {std::string("Crane A"), std::nullopt, std::string()};
+    QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);
+    EXPECT_EQ(doc.page(1).Mc(2).Name, "Crane A");
+    EXPECT_EQ(Child<QComboBox>("Combo1")->currentText(), "Crane A");
+    EXPECT_EQ(ui.log.back().title, "重機名称の変更");
+    EXPECT_EQ(doc.DocModified, -1);
+    QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);  // cancelled
+    QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);  // empty
+    EXPECT_EQ(doc.page(1).Mc(2).Name, "Crane A");
+    EXPECT_EQ(Child<QComboBox>("Combo1")->currentText(), "Crane A");
+    EXPECT_EQ(renamed, 1);
+}
+
+TEST_F(MachineWindow, TheRegistrationDialogsButtonsGiveTheTarget) {
+    struct Case {
+        const char* button;
+        int16_t setNo;
+        int comboIndex;
+        int16_t wantSetNo;
+        int16_t wantOk;
+    };
+    const Case cases[] = {
+        {"Command1_0", 2, 1, 2, -1},                                // over the selected
+        {"Command1_0", 0, 0, -1, -1}, {"Command1_1", 2, 1, 0, -1},  // new scene
+        {"Command1_2", 1, 2, 3, -1},                                // into the chosen one
+        {"Command2", 2, 1, 2, 0},                                   // cancel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SceneSaveDialog dlg(nullptr, c.setNo, {"a", "b", "c"}, true);
+        EXPECT_EQ(dlg.combo()->currentIndex(), c.setNo > 0 ? c.setNo - 1 : 0);
+        dlg.combo()->setCurrentIndex(c.comboIndex);
+        QTest::mouseClick(dlg.findChild<QPushButton*>(c.button), Qt::LeftButton);
+        EXPECT_EQ(dlg.SetNo, c.wantSetNo);
+        EXPECT_EQ(dlg.Ok, c.wantOk);
+    }
+    SceneSaveDialog full(nullptr, 1, {"a"}, false);
+    EXPECT_FALSE(full.findChild<QPushButton*>("Command1_1")->isEnabled());
+    EXPECT_EQ(full.findChild<QLabel*>("LabelScene")->text(), "現在の場面:No.1 a");
+}
+
+TEST_F(MachineWindow, RegisteringClearingAndThePlaybackBar) {
+    Open();
+    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
+        setNo = 0;
+        ok = -1;
+    };
+    Child<QSlider>("Slider1")->setValue(3);
+    for (int k = 0; k < 2; ++k) {
+        QToolButton* slew = Child<QToolButton>("Command2_4");
+        QTest::mousePress(slew, Qt::LeftButton, Qt::ControlModifier);  // 6°
+        QTest::mouseRelease(slew, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);
+        WaitIdle();
+    }
+    ASSERT_EQ(Grid()->rowCount(), 3);
+    EXPECT_EQ(Grid()->item(2, 2)->text(), "○");
+    EXPECT_EQ(Grid()->currentRow(), 2);
+    EXPECT_EQ(doc.DocModified, -1);
+    const float last = Shown(2).BodyAngle();
+    EXPECT_GE(last, 12);
+
+    // Clearing asks first; Cancel keeps the mark.
+    ui.messageAnswers = {platform::MsgAnswer::Cancel, platform::MsgAnswer::Ok};
+    QTest::mouseClick(Child<QToolButton>("Push_Clear"), Qt::LeftButton);
+    EXPECT_EQ(Grid()->item(2, 2)->text(), "○");
+    EXPECT_EQ(ui.messages().back(), "No.3の場面データをクリアします。\rよろしいですか?");
+    QTest::mouseClick(Child<QToolButton>("Push_Clear"), Qt::LeftButton);
+    EXPECT_EQ(Grid()->item(2, 2)->text(), "");
+    QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);  // a 4th scene
+    WaitIdle();
+    ASSERT_EQ(Grid()->rowCount(), 4);
+
+    // Playback from scene 1: the bar asks, "開始" plays to the last scene, then closes.
+    Grid()->setCurrentCell(0, 1);
+    WaitIdle();
+    EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), 0);
+    QTest::mouseClick(Child<QToolButton>("Push_Run"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->playbackBar() != nullptr; }, 5000));
+    PlaybackBar* bar = win->playbackBar();
+    EXPECT_EQ(bar->findChild<QLabel*>("Label2_0")->text(), "No.1の場面から");
+    EXPECT_FALSE(Child<QToolButton>("Push_Run")->isEnabled());
+    QTest::mouseClick(bar->startButton(), Qt::LeftButton);
+    EXPECT_EQ(state.MacMovingSw, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->playbackBar() == nullptr; }, 10000));
+    EXPECT_EQ(Grid()->currentRow(), 3);
+    EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), last);
+    EXPECT_EQ(state.MacMovingSw, 0);
+    EXPECT_TRUE(Child<QToolButton>("Push_Run")->isEnabled());
+
+    // A cancel before the start closes the bar; nothing moves.
+    Grid()->setCurrentCell(1, 1);
+    WaitIdle();
+    QTest::mouseClick(Child<QToolButton>("Push_Run"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->playbackBar() != nullptr; }, 5000));
+    QTest::mouseClick(win->playbackBar()->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(win->playbackBar(), nullptr);
+    EXPECT_EQ(Grid()->currentRow(), 1);
+}
+
+TEST_F(MachineWindow, ClosingWritesTheScenesBackAndReleasesTheMachine) {
+    Open();
+    QRect closedAt;
+    win->onClosed = [&](const QRect& r) { closedAt = r; };
+    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
+        setNo = 0;
+        ok = -1;
+    };
+    QTest::mousePress(Child<QToolButton>("Command2_4"), Qt::LeftButton);
+    QTest::mouseRelease(Child<QToolButton>("Command2_4"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);
+    WaitIdle();
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(closedAt.isValid());
+    EXPECT_EQ(state.MacControlNo, 0);
+    EXPECT_EQ(state.MacControlOpenSw, 0);
+    const document::MacControlData& c = doc.DocPageMacCtl(1);
+    EXPECT_EQ(c.SceneNum, 2);
+    EXPECT_EQ(c.MacNum, 2);
+    EXPECT_EQ(c.Mac(2).State(2).MacTourokuFlg(), -1);
+    EXPECT_FLOAT_EQ(c.Mac(2).State(2).BodyAngle(), Shown(2).BodyAngle());
+    EXPECT_EQ(doc.page(1).Mc(1).MacCtlNo, 1);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

@@ -1,0 +1,383 @@
+#include "import/structural/slabs.h"
+
+#include <gtest/gtest.h>
+
+#include "input_fixture.h"
+
+using namespace plenova::import::structural;
+using namespace plenova::import::structural::testing;
+namespace members = plenova::import::members;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Tx axes 1..3 600 apart, Ty axes A..C 500 apart, floors 1F (0) and 2F (350).
+constexpr const char* kBays =
+    "SHA1 3 3 2\n"
+    "SHA2 X A:C Y 1:3 Z 1F 2F\n"
+    "SHA3 X 2*600 Y 2*500 Z 350\n"
+    "GMD2 1F:2F G1 * BD-40*80\n"
+    "ALD3 S1 15\n"
+    "SMD1 B1 BD-30*50 * * * *\n";
+
+std::string Category(const ImportTables& t, const members::Mem_Buzai& m) {
+    return m.Bunrui >= 1 && m.Bunrui <= static_cast<int>(t.ImpBunrui.size())
+               ? t.ImpBunrui[m.Bunrui - 1]
+               : "";
+}
+
+// ---- Slab-area tracing ------------------------------------------------------------------------
+
+TEST(SlabTracing, PanelsWithoutAGirderBetweenThemBecomeOneSlab) {
+    const ImportTables t = Read(std::string(kBays) +
+                                    "PLM1 A:C 2F G1 G1\n"
+                                    "PLM1 1 2F G1 G1\nPLM1 2 2F * G1\nPLM1 3 2F G1 G1\n"
+                                    "PLS1 2F 1:3 S1 S1\n",
+                                Steps::Slabs);
+    EXPECT_EQ(
+        Members(t, {members::KindSlab}),
+        (Lines{"4 2F_Slb_1A(S1) (0,0,350) (1200,0,350) (1200,500,350) (0,500,350)",
+               "4 2F_Slb_1B(S1) (0,500,350) (600,500,350) (600,1000,350) (0,1000,350)",
+               "4 2F_Slb_2B(S1) (600,500,350) (1200,500,350) (1200,1000,350) (600,1000,350)"}));
+    const members::Mem_Buzai& merged = t.ImpBuzai[t.ImpBuzai.size() - 3];
+    EXPECT_EQ(Category(t, merged), "スラブ");
+    EXPECT_EQ(merged.TxNo, (std::array<int16_t, 2>{1, 3}));
+    EXPECT_EQ(merged.TyNo, (std::array<int16_t, 2>{1, 2}));
+}
+
+TEST(SlabTracing, LShapedFloorIsWalkedAlongBoundaryMarks) {
+    // Girders only on the outline of three coded panels; the fourth panel has no slab, and no
+    // girder separates it from its coded neighbours.
+    const ImportTables t = Read(std::string(kBays) +
+                                    "PLM1 A 2F G1 G1\nPLM1 C 2F G1 *\n"
+                                    "PLM1 1 2F G1 G1\nPLM1 3 2F G1 *\n"
+                                    "PLS1 2F 1:3 S1 S1\nPLS1 2F 2:3 S1 *\n",
+                                Steps::Slabs);
+    EXPECT_EQ(t.SpanHariX.at(2, 2, 2), "D");
+    EXPECT_EQ(t.SpanHariY.at(2, 2, 2), "D");
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1A(S1) (0,0,350) (1200,0,350) (1200,500,350) (600,500,350) "
+                     "(600,1000,350) (0,1000,350)"}));
+    const members::Mem_Buzai& slab = t.ImpBuzai.back();
+    EXPECT_EQ(slab.TxNo, (std::array<int16_t, 2>{1, 3}));
+    EXPECT_EQ(slab.TyNo, (std::array<int16_t, 2>{1, 3}));
+}
+
+TEST(SlabTracing, OpeningAtTheEdgeNotchesTheSlab) {
+    const ImportTables t = Read(
+        "SHA1 3 4 2\nSHA2 X A:C Y 1:4 Z 1F 2F\nSHA3 X 3*600 Y 2*500 Z 350\n"
+        "GMD2 1F:2F G1 * BD-40*80\nALD3 S1 15\n"
+        "PLM1 A 2F G1 G1 G1\nPLM1 C 2F G1 G1 G1\nPLM1 1 2F G1 G1\nPLM1 4 2F G1 G1\n"
+        "PLS1 2F 1:4 S1 S1\nPLS1 2F 2:3 S1 *\n",
+        Steps::Slabs);
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1A(S1) (0,0,350) (1800,0,350) (1800,1000,350) (1200,1000,350) "
+                     "(1200,500,350) (600,500,350) (600,1000,350) (0,1000,350)"}));
+}
+
+TEST(SlabTracing, LonePanelIsEnclosedByMarksAndBaseFloorIsNeverTraced) {
+    ImportTables t = Read(std::string(kBays) + "PLS1 2F 1:2 S1\nPLS1 BASE 1:3 S1 S1\n");
+    // Marks that end in the open go, and so do the marks left open by that.
+    t.SpanHariX.set(2, 3, 1, "D");
+    t.SpanHariX.set(2, 3, 2, "D");
+    Slab_TraceAreas(t);
+    EXPECT_EQ(t.SpanHariX.at(2, 3, 1), "");
+    EXPECT_EQ(t.SpanHariX.at(2, 3, 2), "");
+    EXPECT_EQ((Lines{t.SpanHariX.at(2, 1, 1), t.SpanHariY.at(2, 1, 2), t.SpanHariX.at(2, 2, 1),
+                     t.SpanHariY.at(2, 1, 1)}),
+              (Lines{"D", "D", "D", "D"}));
+    EXPECT_EQ(t.SlabCode.at(0, 1, 1), "S1");
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,500,350) (0,500,350)"}));
+}
+
+TEST(SlabTracing, LongOutlineIsWalkedToTheEnd) {
+    // 51 × 2 panels less the upper-left one, girders only around them: the walk lists more
+    // than 100 nodes before it reaches the notch.
+    std::string names;
+    for (int i = 1; i <= 52; ++i) names += " " + std::to_string(i);
+    const ImportTables t = Read("SHA1 3 52 2\nSHA2 X Y1 Y2 Y3 Y" + names +
+                                    " Z 1F 2F\nSHA3 X 51*100 Y 2*100 Z 350\n"
+                                    "GMD2 1F:2F G1 * BD-40*80\nALD3 S1 15\n"
+                                    "PLM1 Y1 2F 51*G1\nPLM1 Y2 2F G1\nPLM1 Y3 2F * 50*G1\n"
+                                    "PLM1 1 2F G1\nPLM1 2 2F * G1\nPLM1 52 2F G1 G1\n"
+                                    "PLS1 2F Y1:Y2 51*S1\nPLS1 2F Y2:Y3 * 50*S1\n",
+                                Steps::Slabs);
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1Y1(S1) (0,0,350) (5100,0,350) (5100,200,350) (100,200,350) "
+                     "(100,100,350) (0,100,350)"}));
+}
+
+// ---- Slab and small-beam makers ---------------------------------------------------------------
+
+constexpr const char* kCompositions =
+    "SMD2 KY Y-2 S1-S1-S1 B1-B1 * *\n"
+    "SMD2 KYS Y-2 S1-S1-S1 B1-B1 150-300 *\n"
+    "SMD2 KX X-2 S1-S1-S1 B1-B1 * *\n"
+    "SMD2 KXY1 XY-1 S1 B1 * *\n"
+    "SMD2 KXY12 XY-1-2 S1 B1 * *\n"
+    "SMD2 S1 Y-1 S1-S1 B1 * *\n"
+    "SMD2 N1 X-1 N2-S1 B1 * *\nSMD2 N2 X-1 N3-S1 B1 * *\nSMD2 N3 X-1 N4-S1 B1 * *\n"
+    "SMD2 N4 X-1 N5-S1 B1 * *\nSMD2 N5 X-1 N6-S1 B1 * *\nSMD2 N6 X-1 S1-S1 B1 * *\n"
+    "SMD2 KT XT-1 S1-S1 B1 * *\n"
+    "SMD2 KHUGE Y-99999 S1 B1 * *\nSMD2 KTHUGE XT-99999 S1 B1 * *\n";
+
+SlabArea Rectangle(float w, float h) {
+    SlabArea a;
+    a.add(0, 0, 0, 1, 1);
+    a.add(w, 0, 0, 2, 1);
+    a.add(w, h, 0, 2, 2);
+    a.add(0, h, 0, 1, 2);
+    return a;
+}
+
+TEST(SlabMakers, CompositionsDivideTheAreaBySmallBeams) {
+    struct Case {
+        const char* code;
+        float w, h;
+        Lines beams;
+        std::size_t slabs;
+    };
+    const Case cases[] = {
+        {"KY",
+         600,
+         400,
+         {"3 1F_Bem(RC)_1A(B1) (200,0,0) (200,400,0)", "3 1F_Bem(RC)_1A(B1) (400,0,0) (400,400,0)"},
+         3},
+        // Spacings from the previous beam, not measured from the axis here.
+        {"KYS",
+         600,
+         400,
+         {"3 1F_Bem(RC)_1A(B1) (150,0,0) (150,400,0)", "3 1F_Bem(RC)_1A(B1) (450,0,0) (450,400,0)"},
+         3},
+        // Steps are rounded down each time.
+        {"KX",
+         100,
+         100,
+         {"3 1F_Bem(RC)_1A(B1) (0,33,0) (100,33,0)", "3 1F_Bem(RC)_1A(B1) (0,66,0) (100,66,0)"},
+         3},
+        {"KXY1",
+         600,
+         400,
+         {"3 1F_Bem(RC)_1A(B1) (0,200,0) (600,200,0)", "3 1F_Bem(RC)_1A(B1) (300,0,0) (300,400,0)"},
+         4},
+        {"KXY12",
+         600,
+         400,
+         {"3 1F_Bem(RC)_1A(B1) (0,200,0) (600,200,0)", "3 1F_Bem(RC)_1A(B1) (200,0,0) (200,400,0)",
+          "3 1F_Bem(RC)_1A(B1) (400,0,0) (400,400,0)"},
+         6},
+        // A slab section of the same name as a composition: one slab.
+        {"S1", 600, 400, {}, 1},
+        // Nested compositions: the composition at the fifth level is ignored.
+        {"N1", 600, 600, Lines(5, ""), 5},
+        {"UNKNOWN", 600, 400, {}, 0},
+        // More beams than centimetres across: the division is refused.
+        {"KHUGE", 600, 400, {}, 0},
+    };
+    for (const Case& c : cases) {
+        ImportTables t = Read(std::string(kBays) + kCompositions);
+        SlabArea area = Rectangle(c.w, c.h);
+        SlabMakeArgs a;
+        a.SlabCat = Category_GetNo(t, "スラブ");
+        a.BeamCat = Category_GetNo(t, "小梁");
+        a.Code = c.code;
+        a.Tx = a.Ty = a.Kai = 1;
+        Slab_Make(t, area, a);
+        const Lines beams = Members(t, {members::KindBeam});
+        if (c.code == std::string("N1"))
+            EXPECT_EQ(beams.size(), c.beams.size()) << c.code;
+        else
+            EXPECT_EQ(beams, c.beams) << c.code;
+        EXPECT_EQ(Members(t, {members::KindSlab}).size(), c.slabs) << c.code;
+    }
+}
+
+TEST(SlabMakers, SubAreasFollowTheBeams) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area = Rectangle(100, 100);
+    SlabMakeArgs a;
+    a.Code = "KX";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make(t, area, a);
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 1F_Slb_1A(S1) (0,0,0) (0,33,0) (100,33,0) (100,0,0)",
+                     "4 1F_Slb_1A(S1) (0,33,0) (0,66,0) (100,66,0) (100,33,0)",
+                     "4 1F_Slb_1A(S1) (0,66,0) (0,100,0) (100,100,0) (100,66,0)"}));
+}
+
+TEST(SlabMakers, ClockwiseCornersAreTurnedAndSlabKeepsItsNodes) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area;
+    area.add(0, 0, 5, 1, 1);
+    area.add(0, 400, 5, 1, 2);
+    area.add(600, 400, 5, 3, 2);
+    area.add(600, 0, 5, 3, 1);
+    SlabMakeArgs a;
+    a.Code = "S1";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make(t, area, a);
+    EXPECT_EQ(Members(t), (Lines{"4 1F_Slb_1A(S1) (0,0,5) (600,0,5) (600,400,5) (0,400,5)"}));
+    // The node indexes keep their order: corners 1 and 3 of the caller's list.
+    EXPECT_EQ(t.ImpBuzai[0].TxNo, (std::array<int16_t, 2>{1, 3}));
+    EXPECT_EQ(t.ImpBuzai[0].TyNo, (std::array<int16_t, 2>{1, 2}));
+}
+
+TEST(SlabMakers, BeamOfThirtyDividesTheAreaWithoutAMember) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area = Rectangle(30, 100);
+    SlabMakeArgs a;
+    a.Code = "KT";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    EXPECT_TRUE(Members(t, {members::KindBeam}).empty());
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 1F_Slb_1A(S1) (0,0,0) (30,0,0) (30,50,0) (0,50,0)",
+                     "4 1F_Slb_1A(S1) (0,50,0) (30,50,0) (30,100,0) (0,100,0)"}));
+}
+
+TEST(SlabMakers, AbsurdBeamCountOfAnyAreaIsRefused) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area = Rectangle(600, 400);
+    SlabMakeArgs a;
+    a.Code = "KTHUGE";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    EXPECT_TRUE(t.ImpBuzai.empty());
+}
+
+TEST(SlabMakers, BeamLineThroughANotchBridgesIt) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    // A U-shaped area open at the top: the line at half height crosses both legs and the notch.
+    SlabArea area;
+    for (auto [x, y] : {std::pair{0, 0},
+                        {900, 0},
+                        {900, 600},
+                        {600, 600},
+                        {600, 200},
+                        {300, 200},
+                        {300, 600},
+                        {0, 600}})
+        area.add(static_cast<float>(x), static_cast<float>(y), 0, 1, 1);
+    SlabMakeArgs a;
+    a.Code = "KT";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    EXPECT_EQ(Members(t, {members::KindBeam}),
+              (Lines{"3 1F_Bem(RC)_1A(B1) (0,300,0) (900,300,0)"}));
+    EXPECT_EQ(Members(t, {members::KindSlab}).size(), 2u);
+}
+
+// ---- Slab records -----------------------------------------------------------------------------
+
+TEST(SlabRecords, PanelCodesRowByRow) {
+    const ImportTables t =
+        Read(std::string(kBays) + "PLS1 2F 1:3 S1 S2\nPLS1 1F A:C 2*S3 S4\nPLS1 2F X:Y S9\n");
+    EXPECT_EQ(t.SlabCode.at(2, 1, 1), "S1");
+    EXPECT_EQ(t.SlabCode.at(2, 1, 2), "S1");
+    EXPECT_EQ(t.SlabCode.at(2, 2, 1), "S2");
+    EXPECT_EQ(t.SlabCode.at(2, 2, 2), "S2");
+    // A Ty pair: rows of Ty panels, codes along Tx; codes beyond the last panel address nothing.
+    EXPECT_EQ(t.SlabCode.at(1, 1, 1), "S3");
+    EXPECT_EQ(t.SlabCode.at(1, 2, 2), "S3");
+    EXPECT_EQ(t.SlabCode.at(1, 1, 3), "");
+}
+
+TEST(SlabRecords, TriangularCornerSlabWithTipBeam) {
+    const ImportTables t = Read(std::string(kBays) +
+                                "SMD6 K6 S1 B1\n"
+                                "PLS4 2F 1:2 A:B XX K6\n"
+                                "PLS4 2F A:B 1:2 RD K6\n"
+                                "PLS4 BASE 1:2 A:B RD K6\n");
+    EXPECT_EQ(Members(t), (Lines{"4 2F_Slb_(S1) (0,0,350) (600,0,350) (600,500,350)",
+                                 "3 2F_Bem(RC)_(B1) (0,0,350) (600,500,350)"}));
+    EXPECT_EQ(Category(t, t.ImpBuzai[0]), "片持ちスラブ");
+    EXPECT_EQ(Category(t, t.ImpBuzai[1]), "先端小梁");
+}
+
+TEST(SlabRecords, HorizontalBracesPerGroupUntilABadGroup) {
+    const ImportTables t = Read(std::string(kBays) +
+                                "PLS5 2F 1:2 A:B V1 2:3 B:C V2\n"
+                                "PLS5 2F 1:9 A:B V1 2:3 B:C V2\n");
+    EXPECT_EQ(Members(t),
+              (Lines{"7 2F_Brc(水平)_(V1) (0,0,340) (600,0,340) (0,500,340) (600,500,340)",
+                     "7 2F_Brc(水平)_(V2) (600,500,340) (1200,500,340) (600,1000,340) "
+                     "(1200,1000,340)"}));
+    EXPECT_EQ(Category(t, t.ImpBuzai[0]), "水平ブレース");
+}
+
+// Tx axes 1..4 600 apart, Ty axes A and B, one edge girder along A on 2F.
+constexpr const char* kEdge =
+    "SHA1 2 4 2\nSHA2 X A B Y 1:4 Z 1F 2F\nSHA3 X 3*600 Y 800 Z 350\n"
+    "GMD2 1F:2F G1 * BD-40*80\nGMD4 CG1 150 BD-30*60\nALD3 S1 15\nSMD1 B1 BD-30*50 * * * *\n"
+    "SMD3 T1 S1 100 B1 * *\nSMD3 T2 S1 100 B1 * 50-200\n"
+    "SMD4 R3 2 T1-T1-T1 B1-B1 *\nSMD4 R4 2 T1-T1-T1 B1-B1 150-300\n"
+    "PLM1 A 2F G1 = =\n";
+
+TEST(CantileverSlabs, EdgeSlabsCutAtCantileverGirders) {
+    struct Case {
+        const char* input;
+        Lines slabs;
+    };
+    const Case cases[] = {
+        {"PLS2 2F A 1:4 D T1\n",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (1800,-100,350) (1800,0,350) (0,0,350)"}},
+        {"PLM4 2F 2 A L CG1\nPLS2 2F A 1:4 D T1\n",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "4 2F_Slb_2A(S1) (600,-100,350) (1800,-100,350) (1800,0,350) (600,0,350)"}},
+        // Start and length along the edge given by the slab type.
+        {"PLS2 2F A 1:4 D T2\n",
+         {"4 2F_Slb_1A(S1) (50,-100,350) (250,-100,350) (250,0,350) (50,0,350)"}},
+        // Rows of types: equal parts, or the first parts measured from the axis.
+        {"PLS2 2F A 1:4 D R3\n",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "4 2F_Slb_1A(S1) (600,-100,350) (1200,-100,350) (1200,0,350) (600,0,350)",
+          "4 2F_Slb_1A(S1) (1200,-100,350) (1800,-100,350) (1800,0,350) (1200,0,350)"}},
+        {"PLS2 2F A 1:4 D R4\n",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (150,-100,350) (150,0,350) (0,0,350)",
+          "4 2F_Slb_1A(S1) (150,-100,350) (450,-100,350) (450,0,350) (150,0,350)",
+          "4 2F_Slb_1A(S1) (450,-100,350) (1800,-100,350) (1800,0,350) (450,0,350)"}},
+        // A side that does not go with the edge axis, an axis that does not exist.
+        {"PLS2 2F A 1:4 L T1\nPLS2 2F Q 1:4 D T1\n", {}},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = Read(std::string(kEdge) + c.input);
+        EXPECT_EQ(Members(t, {members::KindSlab}), c.slabs) << c.input;
+    }
+}
+
+TEST(CantileverSlabs, TipAndJointBeamsAndTheRegisteredEdge) {
+    const ImportTables t = Read(std::string(kEdge) + "PLS2 2F A 1:4 D R3\n");
+    Lines tips, joints;
+    for (const members::Mem_Buzai& m : t.ImpBuzai) {
+        if (m.Syu != members::KindBeam) continue;
+        (Category(t, m) == "先端小梁" ? tips : joints).push_back(m.Name + " " + Points(m));
+    }
+    EXPECT_EQ(tips, (Lines{"2F_Bem(RC)_A(B1) (600,-100,350) (0,-100,350)",
+                           "2F_Bem(RC)_A(B1) (1200,-100,350) (600,-100,350)",
+                           "2F_Bem(RC)_A(B1) (1800,-100,350) (1200,-100,350)"}));
+    EXPECT_EQ(joints, (Lines{"2F_Bem(RC)_A(B1) (600,0,350) (600,-100,350)",
+                             "2F_Bem(RC)_A(B1) (1200,0,350) (1200,-100,350)"}));
+    ASSERT_EQ(t.CantiEdgeNum, 1);
+    const Inp_CantiEdge& e = t.CantiEdge[0];
+    EXPECT_EQ((std::array<int, 5>{e.Kai, e.TxFrom, e.TxTo, e.TyFrom, e.TyTo}),
+              (std::array<int, 5>{2, 1, 4, 1, 1}));
+}
+
+TEST(CornerSlabs, CornerBetweenTwoCantileverSlabs) {
+    const ImportTables t = Read(
+        "SHA1 3 3 2\nSHA2 X A:C Y 1:3 Z 1F 2F\nSHA3 X 2*500 Y 2*1000 Z 350\n"
+        "GMD2 1F:2F G1 * BD-40*80\nCMD2 1F C1 BD-60*60\nALD3 S1 15\nSMD1 B1 BD-30*50 * * * *\n"
+        "SMD5 K5 S1 150-200 B1 *\n"
+        "PLM1 A:C 2F G1 G1\nPLM1 1:3 2F G1 G1\nPLM2 A:C 1F C1 C1 C1\n"
+        "PLS3 2F 3 C RD K5 3 C XX K5\n");
+    EXPECT_EQ(Members(t, {members::KindSlab, members::KindBeam}),
+              (Lines{"4 2F_Slb_3C(S1) (1000,2000,350) (1000,1800,350) (1150,1800,350) "
+                     "(1150,2000,350)",
+                     "3 2F_Bem(RC)_3C(B1) (1000,1800,350) (1150,1800,350)",
+                     "3 2F_Bem(RC)_3C(B1) (1150,1800,350) (1150,2000,350)"}));
+    EXPECT_EQ(Category(t, t.ImpBuzai[t.ImpBuzai.size() - 3]), "出隅(入隅)スラブ");
+}
+
+}  // namespace
