@@ -2,8 +2,9 @@
 // software renderer on a machine without a GPU): a scene of about 5,000 members (the columns
 // and beams of a 20-storey building, a 500-bay scaffold with its sheets, 3 cranes) replayed from
 // its display lists, against drawing the same triangles and lines from one vertex array, and
-// the compilation of the lists. Goals: at least 30 frames per second from the lists, within 2×
-// of the vertex array, lists compiled within 1 s.
+// the compilation of the lists, and the anti-aliased frame. Goals: at least 30 frames per second
+// from the lists, within 2× of the vertex array, lists compiled within 1 s, the anti-aliased
+// frame of N passes within (N + 1) plain frames.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "geometry/matrix4.h"
 #include "platform/mesh_sink.h"
 #include "view3d/core/camera.h"
+#include "view3d/core/jitter.h"
 #include "view3d/core/scene.h"
 #include "view3d/models/bars.h"
 #include "view3d/models/crawler_crane_model.h"
@@ -338,6 +340,40 @@ void BM_FrameFromOneVertexArray(benchmark::State& state) {
     state.SetLabel(rig.gl->renderer());
 }
 BENCHMARK(BM_FrameFromOneVertexArray)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The anti-aliased frame of N jittered passes accumulated in a float target, against the plain
+// frame above: goal at most (N + 1) × the plain frame.
+void BM_AntiAliasedFrame(benchmark::State& state) {
+    Rig rig;
+    if (!rig.ok(state)) return;
+    const int n = static_cast<int>(state.range(0));
+    core::JitterTable table;
+    core::GL_SetJitterTable(n, table);
+    SceneRenderer renderer;
+    renderer.init();
+    // Lists and the pass and sum targets made before timing.
+    renderer.renderJitter(rig.scene, rig.cam, rig.section,
+                          core::JitterOffsets(rig.cam, table, kWidth, kHeight), kWidth, kHeight,
+                          0xFFFFFF);
+    rig.gl->finish();
+    for (auto _ : state) {
+        rig.cam.GL_RotZ += 1;
+        renderer.renderJitter(rig.scene, rig.cam, rig.section,
+                              core::JitterOffsets(rig.cam, table, kWidth, kHeight), kWidth, kHeight,
+                              0xFFFFFF);
+        rig.gl->finish();
+    }
+    renderer.release();
+    state.counters["passes"] = n;
+    state.SetLabel(rig.gl->renderer());
+}
+BENCHMARK(BM_AntiAliasedFrame)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(66)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Building every list of the scene (the first frame after the page changed).
 void BM_CompileLists(benchmark::State& state) {

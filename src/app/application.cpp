@@ -81,6 +81,9 @@ void Program::startMainWindow() {
     shell->ws.GazouLoadSw = 0;
     shell->ws.ZoomRefresh = -1;
     shell->requestRepaint();
+    // The scroll pad opens with the window ("ScrollTool" is checked by the load).
+    if (shell->tools.tool("ScrollTool").checked() && shell->dispatcher.hooks.scrollPad)
+        shell->dispatcher.hooks.scrollPad(true);
     windowLoadedMs = started.elapsed();
     shell::OpenCommandLineTarget(*shell);
     closeSplash();

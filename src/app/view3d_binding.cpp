@@ -10,6 +10,13 @@
 #include "app/plan_surface.h"
 #include "shell/shell.h"
 #include "app/tab_strip.h"
+#include "dialogs/scroll_pad.h"
+#include "dialogs/walkthrough_window.h"
+#include "plan/input/zoom.h"
+#include "platform/qt/qt_canvas.h"
+#include "plan/hidden_objects.h"
+#include "view3d/core/textures.h"
+#include "view3d/core/walkthrough.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -25,7 +32,105 @@ view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
     bool refused = false;  // no usable OpenGL: told once, the plan stays
+    std::unique_ptr<view3d::core::TextureCache> textures;
+    dialogs::WalkthroughWindow* walk = nullptr;
+    dialogs::ScrollPad* pad = nullptr;
 };
+
+// The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
+// as the plan shows its background and pen strokes.
+void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
+    if (!s.doc.hasPage(s.doc.CurPageNo)) return;
+    document::PageData& page = s.doc.curPage();
+    if (page.GroundTexFlg != 0 || s.doc.ShowBackImage == 0) return;
+    const plan::PageTextureLayout layout = plan::Get_PageTextureLayout(s.ws, s.doc.CurPageNo);
+    if (!layout.valid) return;
+    const int w = std::clamp(static_cast<int>(layout.WidthTwips / 15), 2, 2048);
+    const int h = std::clamp(static_cast<int>(layout.HeightTwips / 15), 2, 2048);
+    platform::QtCanvas canvas(w, h);
+    const plan::PageTextureLayout used =
+        plan::Draw_PageTexture(s.ws, window.planHost(), canvas, s.doc.CurPageNo);
+    const QImage* img = canvas.image();
+    if (img == nullptr) return;
+    const QImage rgb = img->convertToFormat(QImage::Format_RGB32);
+    platform::Image surface(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) surface.at(x, y) = line[x];
+    }
+    if (view3d::core::GL_MakeGroundTiles(surface, page.GroundTex) != 0) return;
+    page.GroundTex.TexX = used.TexX;
+    page.GroundTex.TexY = used.TexY;
+    page.GroundTex.TexW = used.TexW;
+    page.GroundTex.TexH = used.TexH;
+    page.GroundTexFlg = -1;
+}
+
+// The walk view entered: the page's remembered walk camera (from the orbit camera when the page
+// has none yet), the walk-through window at the lower right of the main window.
+void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
+    view3d::View3DWidget* view = slot.view;
+    view3d::core::CameraState& cam = view->camera();
+    document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
+    // Entered from the orbit view: the walk camera starts where the orbit camera looks from.
+    if (slot.walk == nullptr || !slot.walk->isVisible()) view3d::core::GL_SaveWalkView(cam, views);
+    view3d::core::CameraFromViewpoint(cam, views.Vp(0));
+    view->dragState().GL_ViewChanged = false;
+    if (slot.walk == nullptr) {
+        shell::Shell* sp = &s;
+        ViewSlot* sl = &slot;
+        dialogs::WalkthroughHooks h;
+        h.views = [sp]() -> document::PageViewData* {
+            if (!sp->doc.hasPage(sp->doc.CurPageNo)) return nullptr;
+            return &sp->doc.DocPageViews(sp->doc.CurPageNo);
+        };
+        h.camera = [sl] { return &sl->view->camera(); };
+        h.viewChanged = [sl] { return &sl->view->dragState().GL_ViewChanged; };
+        h.render = [sl] { sl->view->renderFrame(); };
+        h.renderAA = [sp, sl] {
+            sl->view->setAntiAlias(sp->settings.GL_AntiAlias);
+            sl->view->renderAA();
+        };
+        h.markChanged = [sp] {
+            sp->doc.DocModified = -1;
+            sp->doc.BackupDone = 0;
+        };
+        h.walkMoveOn = [sp](bool on) { sp->GL_WalkMoveOn = on ? -1 : 0; };
+        // The main window's visible tools, page tabs and 3D view; each tool gets back the
+        // state it had before the move.
+        auto saved = std::make_shared<std::vector<std::pair<platform::ToolRef, bool>>>();
+        h.lockMain = [sp, sl, saved, &window](bool locked) {
+            if (locked) {
+                saved->clear();
+                for (int b = 0; b < sp->tools.bandCount(); ++b) {
+                    platform::BandRef band = sp->tools.bandAt(b);
+                    for (int i = 0; i < band.toolCount(); ++i) {
+                        platform::ToolRef t = band.toolAt(i);
+                        if (!t.visible()) continue;
+                        saved->emplace_back(t, t.enabled());
+                        t.setEnabled(false);
+                    }
+                }
+            } else {
+                for (auto& [t, enabled] : *saved) t.setEnabled(enabled);
+                saved->clear();
+            }
+            window.tabStrip()->setEnabled(!locked);
+            window.plan()->setEnabled(!locked);
+            if (sl->view) sl->view->setEnabled(!locked);
+        };
+        h.modelView = [sp] { sp->runCommand("ModelView"); };
+        h.keyDown = [sl](int key, int shift) { sl->view->keyDown(key, shift); };
+        h.focusPlan = [sl] { sl->view->setFocus(); };
+        h.actBarMain = [sp] { sp->tools.tool("Save3D").setEnabled(sp->doc.DocModified != 0); };
+        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
+    }
+    const QRect g = window.frameGeometry();
+    slot.walk->move(g.right() - slot.walk->width() - 20, g.bottom() - slot.walk->height() - 40);
+    slot.walk->refill();
+    slot.walk->ActBarSet();
+    slot.walk->show();
+}
 
 }  // namespace
 
@@ -49,6 +154,13 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         st->addWidget(view);
         view->setDocument(&s->doc);
         view->showError = showError;
+        const std::string folder = s->run ? s->run->path().string() : std::string();
+        slot->textures = std::make_unique<view3d::core::TextureCache>(
+            folder, *window.planHost().ImageDecoder(), &s->ui);
+        view->setTextureCache(slot->textures.get());
+        view->afterDrag = [slot] {
+            if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
+        };
         slot->view = view;
         window.setView3D(view);
         return view;
@@ -63,10 +175,12 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         s->ws.GazouLoadSw = 0;
         s->ws.RefreshFlg = -1;
         st->setCurrentWidget(window.plan());
+        if (slot->walk) slot->walk->close();
+        if (slot->pad) slot->pad->ButtonSet();
         window.planHost().Set_ActbarTools();
         window.repaint();
     };
-    auto to3D = [s, st, &window, ensure] {
+    auto to3D = [s, st, &window, ensure, slot] {
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
@@ -75,6 +189,9 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         window.setBusyCursor(true);
         s->ws.ViewMode = plan::ViewMode3D;
         view->setSheetDefaults(SheetDefaultsOf(*s));
+        view->setAntiAlias(s->settings.GL_AntiAlias);
+        view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0, false);
+        BuildGroundTiles(*s, window);
         st->setCurrentWidget(view);
         const bool ok = view->enter();
         if (!ok) {
@@ -84,6 +201,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         }
         window.planHost().Set_ActbarTools();
         window.setBusyCursor(false);
+        if (slot->pad) slot->pad->ButtonSet();
         if (ok) view->setFocus();
     };
 
@@ -106,18 +224,116 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     d.GL_Render = [slot] {
         if (slot->view) slot->view->renderFrame();
     };
-    d.GL_RenderAA = [slot] {
-        if (slot->view) slot->view->renderFrame();
+    d.GL_RenderAA = [s, slot] {
+        if (!slot->view) return;
+        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+        slot->view->renderAA();
     };
-    d.clearDisplayLists = [slot](std::initializer_list<std::string_view>) {
-        if (slot->view) slot->view->invalidateLists();
+    d.clearDisplayLists = [s, slot](std::initializer_list<std::string_view>) {
+        if (!slot->view) return;
+        slot->view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0,
+                                                    false);
+        slot->view->invalidateLists();
     };
     d.View3D_ModeChange = [s, slot, &window](int16_t) {
         window.planHost().Set_ActbarTools();
         if (!slot->view) return;
-        if (s->doc.hasPage(s->doc.CurPageNo))
-            view3d::core::LoadPageCamera(slot->view->camera(), s->doc.curPage());
+        view3d::core::CameraState& cam = slot->view->camera();
+        const bool page = s->doc.hasPage(s->doc.CurPageNo);
+        if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
+        if (cam.GL_WalkMode == 1 && page) {
+            ShowWalkthrough(*s, *slot, window);
+        } else if (slot->walk != nullptr && slot->walk->isVisible()) {
+            // The walk camera is remembered as the page's Vp(0).
+            if (page) {
+                document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
+                if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
+            }
+            slot->walk->close();
+        }
         slot->view->renderFrame();
+        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+        slot->view->renderAA();
+        if (slot->pad) {
+            slot->pad->ButtonSet();
+            // In the walk view the pad stays above the walk-through window.
+            if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
+                const int walkTop = slot->walk->frameGeometry().top();
+                const QRect pg = slot->pad->frameGeometry();
+                if (pg.bottom() > walkTop) slot->pad->move(pg.left(), walkTop - pg.height() - 3);
+            }
+        }
+    };
+    // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
+    d.scrollPad = [s, slot, &window](bool show) {
+        if (!show) {
+            if (slot->pad) slot->pad->close();
+            return;
+        }
+        if (slot->pad == nullptr) {
+            dialogs::ScrollPadHooks h;
+            const auto in3D = [s, slot] {
+                return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
+            };
+            h.view = [s, slot, in3D] {
+                if (!in3D()) return view3d::core::PadView::Plan;
+                return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
+                                                             : view3d::core::PadView::Orbit;
+            };
+            h.moving = [s] { return s->GL_WalkMoveOn != 0; };
+            h.fit = [s] { s->runCommand("Fit"); };
+            h.planStep = [s, &window](int button) {
+                plan::Workspace& ws = s->ws;
+                const int px = std::max(1, window.plan()->width());
+                const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
+                const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
+                    button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
+                if (p.zoom)
+                    plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
+                else
+                    plan::input::PlanScaleMove(ws, p.dx, p.dy);
+                ws.RefreshFlg = -1;
+                window.repaint();
+            };
+            h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
+                if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
+            };
+            h.mouseMove3D = [slot](int b, int sh, float x, float y) {
+                if (slot->view) slot->view->padMouseMove(b, sh, x, y);
+            };
+            h.mouseUp3D = [slot](int b, int sh, float x, float y) {
+                if (slot->view) slot->view->padMouseUp(b, sh, x, y);
+            };
+            h.centre3D = [slot] {
+                return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
+                                  : QPointF();
+            };
+            h.scrollRangeX = [s] {
+                const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
+                return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
+            };
+            h.renderAA = [s, slot] {
+                if (!slot->view) return;
+                slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+                slot->view->renderAA();
+            };
+            h.walkMoved = [slot] {
+                if (slot->view) slot->view->dragState().GL_ViewChanged = true;
+                if (slot->walk) slot->walk->ActBarSet();
+            };
+            h.switchMode = [s](int walk) {
+                s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
+            };
+            h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
+            slot->pad = new dialogs::ScrollPad(std::move(h), &window);
+        }
+        slot->pad->ButtonSet();
+        const QRect g = window.frameGeometry();
+        int y = g.bottom() - slot->pad->height() - 60;
+        if (slot->walk != nullptr && slot->walk->isVisible())
+            y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
+        slot->pad->move(g.right() - slot->pad->width() - 20, y);
+        slot->pad->show();
     };
     d.setWalkMode = [slot](int16_t mode) {
         if (slot->view) slot->view->camera().GL_WalkMode = mode;
@@ -164,6 +380,15 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     };
     shell.hooks.PageChange3D = [slot](shell::Shell&, bool before) {
         if (slot->view) slot->view->pageChanged(before);
+        // The walk-through window lists the new page's viewpoints.
+        if (!before && slot->walk != nullptr && slot->walk->isVisible()) {
+            slot->walk->refill();
+            slot->walk->ActBarSet();
+        }
+    };
+    shell.hooks.DeleteTextureCaches = [slot](shell::Shell& sh) {
+        if (slot->textures) slot->textures->dropAll(sh.doc.TextureNum);
+        if (slot->view) slot->view->texturesChanged();
     };
     shell.hooks.View_3D = [slot](shell::Shell&) {
         if (!slot->view) return;

@@ -8,12 +8,17 @@
 // Under flat shading every triangle ends with the vertex whose lighting OpenGL would have used
 // for the face it comes from, so the picture is the same as with the calls made one by one.
 
+#include <functional>
 #include <vector>
 
 #include "geometry/matrix4.h"
 #include "platform/mesh_sink.h"
 
 namespace plenova::view3d {
+
+// GL_DrawMacName as the engine provides it to the machine builders.
+using MachineLabeler = std::function<void(platform::MeshSink&, const geometry::Vec3& at,
+                                          int32_t machineIndex, float markerLift, float nameLift)>;
 
 class BatchingGlSink final : public platform::MeshSink {
   public:
@@ -36,7 +41,12 @@ class BatchingGlSink final : public platform::MeshSink {
     void scale(const geometry::Vec3& s) override;
     void material(int32_t colour, float alpha) override;
     void callTextList(int32_t listId) override;
-    void machineLabel(const geometry::Vec3&, int32_t, float, float) override {}
+    void machineLabel(const geometry::Vec3& at, int32_t machineIndex, float markerLift,
+                      float nameLift) override {
+        if (labeler) labeler(*this, at, machineIndex, markerLift, nameLift);
+    }
+    // Draws the machine labels into the sink (none when empty).
+    MachineLabeler labeler;
 
   private:
     struct V {

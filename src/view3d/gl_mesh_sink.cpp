@@ -90,8 +90,9 @@ void GlMeshSink::material(int32_t colour, float alpha) {
 void GlMeshSink::callTextList(int32_t listId) {
     if (listId > 0) glCallList(static_cast<GLuint>(listId));
 }
-void GlMeshSink::machineLabel(const Vec3&, int32_t, float, float) {
-    // Machine names are outline text; without text lists there is nothing to place.
+void GlMeshSink::machineLabel(const Vec3& at, int32_t machineIndex, float markerLift,
+                              float nameLift) {
+    if (labeler) labeler(*this, at, machineIndex, markerLift, nameLift);
 }
 
 }  // namespace plenova::view3d

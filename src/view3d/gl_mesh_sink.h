@@ -4,6 +4,7 @@
 // Needs a current compatibility context.
 
 #include "platform/mesh_sink.h"
+#include "view3d/batching_gl_sink.h"
 
 namespace plenova::view3d {
 
@@ -30,6 +31,7 @@ class GlMeshSink final : public platform::MeshSink {
     void callTextList(int32_t listId) override;
     void machineLabel(const geometry::Vec3& at, int32_t machineIndex, float markerLift,
                       float nameLift) override;
+    MachineLabeler labeler;
 };
 
 }  // namespace plenova::view3d

@@ -6,12 +6,30 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "view3d/batching_gl_sink.h"
 #include "view3d/core/camera.h"
+#include "view3d/core/jitter.h"
 #include "view3d/core/scene.h"
 #include "view3d/core/section.h"
 
 namespace plenova::view3d {
+
+// What a frame draws beside the cached families: the ground (list kind 3), the texts (6) and
+// the billboards (7). Lists of 0 are left out.
+class FrameExtras {
+  public:
+    virtual ~FrameExtras() = default;
+    // Called once per frame (also once per anti-aliased frame) before the scene is drawn, with
+    // the camera of that frame: compiles the per-frame lists.
+    virtual void prepare(const core::CameraState& cam) = 0;
+    virtual uint32_t groundList() = 0;
+    virtual uint32_t textList() = 0;
+    virtual uint32_t billboardList() = 0;
+    // The machine labels drawn while the machine lists are built (none when empty).
+    virtual MachineLabeler machineLabeler() { return {}; }
+};
 
 class SceneRenderer {
   public:
@@ -22,7 +40,8 @@ class SceneRenderer {
     void invalidate();
     // Only the machines (another machine under control).
     void invalidateMachines();
-    // Deletes the lists (leaving the 3D view); the context must be current.
+    // Deletes the lists and the anti-aliasing targets (leaving the 3D view); the context must be
+    // current.
     void release();
 
     // GL_Render: one frame into the bound framebuffer of width × height pixels, cleared to the
@@ -30,16 +49,38 @@ class SceneRenderer {
     bool render(const core::SceneSource& scene, const core::CameraState& cam,
                 const core::SectionState& section, int width, int height, int32_t backColour);
 
+    // GL_RenderJitter: the scene drawn once per offset (page millimetres along X and Y) and the
+    // passes averaged in a float target, then written into the bound framebuffer. Every pass
+    // clears to the background, so an empty scene gives the background alone. False when the
+    // context has no float framebuffer objects (nothing drawn).
+    bool renderJitter(const core::SceneSource& scene, const core::CameraState& cam,
+                      const core::SectionState& section,
+                      const std::vector<core::JitterOffset>& offsets, int width, int height,
+                      int32_t backColour);
+
+    void setExtras(FrameExtras* extras) { extras_ = extras; }
+
     // How many lists were compiled since init (lists are rebuilt only on demand).
     int compiledLists() const { return compiled_; }
 
   private:
+    // Projection, viewport, light and clear of a frame; the model-view is the camera's.
+    void beginFrame(const core::CameraState& cam, int width, int height, int32_t backColour);
+    // GL_DrawScene under the current model-view moved by `offset`.
+    void drawScene(const core::SceneSource& scene, const core::CameraState& cam,
+                   const core::SectionState& section, core::JitterOffset offset);
+    bool ensureTargets(int width, int height);
+    void releaseTargets();
     uint32_t listFor(core::Family family, const core::SceneSource& scene);
     void callListClip(int kind, uint32_t list, const core::SectionState& section);
     void drawClipPlanes(const core::SectionState& section, const core::CameraState& cam);
 
     std::array<uint32_t, 6> lists_{};
     int compiled_ = 0;
+    FrameExtras* extras_ = nullptr;
+    // The anti-aliased frame's targets: one pass (RGBA8 + depth) and the float sum.
+    uint32_t passFbo_ = 0, passTex_ = 0, passDepth_ = 0, sumFbo_ = 0, sumTex_ = 0;
+    int targetW_ = 0, targetH_ = 0;
 };
 
 }  // namespace plenova::view3d

@@ -71,6 +71,7 @@ View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {
 View3DWidget::~View3DWidget() {
     if (context() != nullptr && glOk_) {
         makeCurrent();
+        presentation_.release();
         renderer_.release();
         frame_.reset();
         doneCurrent();
@@ -114,9 +115,12 @@ bool View3DWidget::enter() {
         clipFlagsSet_ = true;
     }
     if (p != nullptr) core::LoadPageCamera(cam_, *p);
+    presentation_.setPage(doc_, p);
+    renderer_.setExtras(&presentation_);
     entered_ = true;
     frameValid_ = false;
     renderFrame();
+    renderAA();
     return true;
 }
 
@@ -125,16 +129,29 @@ void View3DWidget::leave() {
     if (document::PageData* p = page()) core::StorePageCamera(cam_, *p);
     if (glOk_) {
         makeCurrent();
+        presentation_.release();
         renderer_.release();
         doneCurrent();
     }
     entered_ = false;
 }
 
-void View3DWidget::renderFrame() {
+void View3DWidget::invalidateLists() {
+    if (!glOk_ || context() == nullptr) return;
+    makeCurrent();
+    renderer_.invalidate();
+    if (entered_) presentation_.setPage(doc_, page());
+}
+
+void View3DWidget::texturesChanged() {
+    if (!glOk_ || context() == nullptr) return;
+    makeCurrent();
+    presentation_.invalidateTextures();
+}
+
+void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     if (!entered_ || !glOk_) return;
-    document::PageData* p = page();
-    if (p == nullptr) return;
+    if (page() == nullptr) return;
     makeCurrent();
     const qreal dpr = devicePixelRatioF();
     const QSize size(std::max(1, int(width() * dpr)), std::max(1, int(height() * dpr)));
@@ -145,11 +162,8 @@ void View3DWidget::renderFrame() {
     }
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
     frame_->bind();
-    core::SceneInputs in{*doc_, *p, sheets_, machines_};
-    const core::PageSceneSource scene(in);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (renderer_.render(scene, cam_, section_, size.width(), size.height(), doc_->PlanBackColor))
-        frameValid_ = true;
+    if (draw(size.width(), size.height())) frameValid_ = true;
     QApplication::restoreOverrideCursor();
     frame_->release();
     update();
@@ -161,6 +175,28 @@ void View3DWidget::setMachineScene(const models::MachineScene& machines) {
         renderer_.invalidateMachines();
     }
     machines_ = machines;
+}
+
+void View3DWidget::renderFrame() {
+    drawIntoFrame([this](int w, int h) {
+        core::SceneInputs in{*doc_, *page(), sheets_, machines_, &presentation_.textLists()};
+        const core::PageSceneSource scene(in);
+        return renderer_.render(scene, cam_, section_, w, h, doc_->PlanBackColor);
+    });
+}
+
+void View3DWidget::renderAA() {
+    const core::JitterTable* table = jitter_.get(antiAlias_);
+    if (table == nullptr) return;
+    drawIntoFrame([this, table](int w, int h) {
+        core::SceneInputs in{*doc_, *page(), sheets_, machines_, &presentation_.textLists()};
+        const core::PageSceneSource scene(in);
+        const bool drawn =
+            renderer_.renderJitter(scene, cam_, section_, core::JitterOffsets(cam_, *table, w, h),
+                                   w, h, doc_->PlanBackColor);
+        if (drawn) ++aaFrames_;
+        return drawn;
+    });
 }
 
 void View3DWidget::resizeGL(int w, int h) {
@@ -203,9 +239,11 @@ void View3DWidget::pageChanged(bool before) {
     if (glOk_) {
         makeCurrent();
         renderer_.invalidate();
+        presentation_.setPage(doc_, p);
     }
     if (p != nullptr) core::LoadPageCamera(cam_, *p);
     renderFrame();
+    renderAA();
 }
 
 void View3DWidget::fit() {
@@ -240,6 +278,11 @@ void View3DWidget::apply(const core::NavResult& r) {
         return;
     }
     if (r.render || r.repaint) renderFrame();
+    // A repaint (the end of a drag) draws the anti-aliased frame after the plain one.
+    if (r.repaint) {
+        renderAA();
+        if (afterDrag) afterDrag();
+    }
 }
 
 void View3DWidget::decideHold(core::HoldTest::Verdict v) {
@@ -283,6 +326,30 @@ void View3DWidget::mouseReleaseEvent(QMouseEvent* e) {
 void View3DWidget::wheelEvent(QWheelEvent* e) {
     if (!entered_ || e->angleDelta().y() == 0) return;
     apply(navigator().GL_MouseWheel(e->angleDelta().y() > 0 ? 1 : -1));
+}
+
+void View3DWidget::padMouseDown(int button, int shift, float x, float y, int startMode) {
+    if (!entered_) return;
+    apply(navigator().GL_MouseDown(button, shift, x, y, startMode, startMode == 1));
+}
+
+void View3DWidget::padMouseMove(int button, int shift, float x, float y) {
+    if (!entered_) return;
+    apply(navigator().GL_MouseMove(button, shift, x, y));
+}
+
+void View3DWidget::padMouseUp(int button, int shift, float x, float y) {
+    if (!entered_) return;
+    // The pad draws the anti-aliased frame itself after the release.
+    core::NavResult r = navigator().GL_MouseUp(button, shift, x, y);
+    r.repaint = false;
+    r.render = true;
+    apply(r);
+}
+
+void View3DWidget::keyDown(int code, int shift) {
+    if (!entered_) return;
+    apply(navigator().GL_KeyDown(code, shift));
 }
 
 void View3DWidget::keyPressEvent(QKeyEvent* e) {

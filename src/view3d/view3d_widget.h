@@ -13,9 +13,11 @@
 
 #include "document/document.h"
 #include "view3d/core/camera.h"
+#include "view3d/core/jitter.h"
 #include "view3d/core/navigation.h"
 #include "view3d/core/scene.h"
 #include "view3d/core/section.h"
+#include "view3d/presentation.h"
 #include "view3d/scene_renderer.h"
 
 class QOpenGLFramebufferObject;
@@ -38,6 +40,8 @@ class View3DWidget : public QOpenGLWidget {
     // The document whose current page is shown (not owned).
     void setDocument(document::Document* doc) { doc_ = doc; }
     void setSheetDefaults(models::SheetDefaults d) { sheets_ = d; }
+    // Called after the end of a drag has drawn its frames (the walk tools follow the camera).
+    std::function<void()> afterDrag;
     // The error message shown once when there is no usable context.
     std::function<void(const std::string&)> showError;
 
@@ -54,12 +58,31 @@ class View3DWidget : public QOpenGLWidget {
     void fit();
     void clipView(const std::string& flg);
     void clipCommand(const std::string& tool);
-    void invalidateLists() { renderer_.invalidate(); }
     // The machine under control and the page's scene poses (machine control window); the other
     // machines are drawn again when the controlled one changes.
     void setMachineScene(const models::MachineScene& machines);
+    void invalidateLists();
+    // GL_RenderAA: the anti-aliased frame with the sample count of setAntiAlias; nothing for a
+    // count without a jitter table (the last frame stays).
+    void renderAA();
+    void setAntiAlias(int samples) { antiAlias_ = samples; }
+    int antiAlias() const { return antiAlias_; }
+    // The billboard textures of the run (not owned; null: no billboards).
+    void setTextureCache(core::TextureCache* cache) { presentation_.setTextures(cache); }
+    // The billboard pictures changed: their textures are made again.
+    void texturesChanged();
+    // How many anti-aliased frames were drawn (for checks that interaction pauses drew one).
+    int antiAliasedFrames() const { return aaFrames_; }
 
     core::CameraState& camera() { return cam_; }
+    core::DragState& dragState() { return drag_; }
+    ScenePresentation& presentation() { return presentation_; }
+    // The 3D mouse handlers driven by the scroll pad's simulated pointer (surface pixels).
+    void padMouseDown(int button, int shift, float x, float y, int startMode);
+    void padMouseMove(int button, int shift, float x, float y);
+    void padMouseUp(int button, int shift, float x, float y);
+    // GL_KeyDown from another window (the walk-through window sees keys first).
+    void keyDown(int code, int shift);
     core::SectionState& section() { return section_; }
     bool hasContext() const { return glOk_; }
     // The last frame's pixels (for checks that the scene was drawn).
@@ -82,6 +105,9 @@ class View3DWidget : public QOpenGLWidget {
     void apply(const core::NavResult& r);
     void decideHold(core::HoldTest::Verdict v);
     core::Navigator navigator();
+    // Binds the view's frame (made or resized as needed), runs `draw` with the pixel size and
+    // shows the result when it drew.
+    void drawIntoFrame(const std::function<bool(int, int)>& draw);
 
     document::Document* doc_ = nullptr;
     models::SheetDefaults sheets_{};
@@ -90,6 +116,10 @@ class View3DWidget : public QOpenGLWidget {
     core::SectionState section_;
     core::DragState drag_;
     SceneRenderer renderer_;
+    ScenePresentation presentation_{nullptr};
+    core::JitterTables jitter_;
+    int antiAlias_ = 0;
+    int aaFrames_ = 0;
     std::unique_ptr<QOpenGLFramebufferObject> frame_;
     bool glOk_ = false;
     bool entered_ = false;

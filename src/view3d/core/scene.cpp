@@ -4,6 +4,7 @@
 
 #include "document/levels.h"
 #include "view3d/core/angles.h"
+#include "view3d/core/text_lists.h"
 #include "view3d/models/crawler_crane_model.h"
 #include "view3d/models/enclosure_model.h"
 #include "view3d/models/figure_builder.h"
@@ -23,6 +24,13 @@ using platform::MeshSink;
 namespace {
 
 const models::TextListRec kNoTexts{};
+
+const models::TextListRec& FigureTexts(const SceneInputs& in, int32_t no) {
+    return in.texts != nullptr ? in.texts->figure(no) : kNoTexts;
+}
+const models::TextListRec& SheetTexts(const SceneInputs& in, int32_t sheet, int32_t no) {
+    return in.texts != nullptr ? in.texts->sheetFigure(sheet, no) : kNoTexts;
+}
 
 bool IsBillboard(const ZukeiData& z, const document::Document& doc) {
     return z.Syu == 10 && z.GazouNo >= 1 && z.GazouNo <= doc.TextureNum && z.ShowFlg != 0;
@@ -64,8 +72,10 @@ void ForEachVisibleElevationFigure(const PageData& page, F&& f) {
     }
 }
 
-void ElevationFigures(MeshSink& sink, const PageData& page, FigurePass pass) {
-    ForEachVisibleElevationFigure(page, [&](int32_t, const RitsumenData& rt) {
+void ElevationFigures(MeshSink& sink, const SceneInputs& in, FigurePass pass) {
+    const PageData& page = in.page;
+    ForEachVisibleElevationFigure(page, [&](int32_t pos, const RitsumenData& rt) {
+        const int32_t sheet = page.ObjList(pos).No;
         PlaceElevation(sink, page, rt);
         for (int32_t i = 1; i <= rt.ObjCount; ++i) {
             if (!rt.ObjList.contains(i) || rt.ObjList(i).Kind != "ZU") continue;
@@ -73,7 +83,7 @@ void ElevationFigures(MeshSink& sink, const PageData& page, FigurePass pass) {
             if (!rt.Zu.contains(zn)) continue;
             const ZukeiData& z = rt.Zu(zn);
             if (document::Check_ZukeiVisible(page, z) == 0 || z.PaintStyle != 0) continue;
-            models::DrawFigureInPass(sink, PlacedCopy(rt, z), kNoTexts, pass);
+            models::DrawFigureInPass(sink, PlacedCopy(rt, z), SheetTexts(in, sheet, zn), pass);
         }
         sink.popMatrix();
     });
@@ -112,9 +122,9 @@ void BuildEdgeFamily(MeshSink& sink, const SceneInputs& in) {
         if (!page.Zu.contains(no)) continue;
         const ZukeiData& z = page.Zu(no);
         if (IsBillboard(z, in.doc) || z.PaintStyle != 0) continue;
-        models::DrawFigureInPass(sink, z, kNoTexts, FigurePass::Edges);
+        models::DrawFigureInPass(sink, z, FigureTexts(in, no), FigurePass::Edges);
     }
-    ElevationFigures(sink, page, FigurePass::Edges);
+    ElevationFigures(sink, in, FigurePass::Edges);
 }
 
 void BuildObjectFamily(MeshSink& sink, const SceneInputs& in) {
@@ -128,7 +138,7 @@ void BuildObjectFamily(MeshSink& sink, const SceneInputs& in) {
         if (kind == "ZU" && page.Zu.contains(no)) {
             const ZukeiData& z = page.Zu(no);
             if (!IsBillboard(z, in.doc) && z.PaintStyle == 0)
-                models::DrawFigureInPass(sink, z, kNoTexts, FigurePass::Opaque);
+                models::DrawFigureInPass(sink, z, FigureTexts(in, no), FigurePass::Opaque);
         } else if (kind == "GT" && page.Gt.contains(no)) {
             models::GL_DrawGateOpaque(sink, page.Gt(no));
         } else if (kind == "KK" && page.Kk.contains(no)) {
@@ -137,7 +147,7 @@ void BuildObjectFamily(MeshSink& sink, const SceneInputs& in) {
             DrawScaffoldFrames(sink, page.As(no));
         }
     }
-    ElevationFigures(sink, page, FigurePass::Opaque);
+    ElevationFigures(sink, in, FigurePass::Opaque);
 }
 
 void BuildMachineFamily(MeshSink& sink, const SceneInputs& in) {
@@ -224,7 +234,7 @@ void BuildTranslucentFamily(MeshSink& sink, const SceneInputs& in) {
         if (kind == "ZU") {
             const ZukeiData& z = page.Zu(no);
             if (IsBillboard(z, in.doc) || z.PaintStyle == 0) continue;
-            models::DrawFigureInPass(sink, z, kNoTexts, FigurePass::Translucent);
+            models::DrawFigureInPass(sink, z, FigureTexts(in, no), FigurePass::Translucent);
         } else if (kind == "AS") {
             models::GL_DrawAshibaSheets(sink, page.As(no), in.sheets);
         } else if (kind == "KK") {
@@ -236,7 +246,9 @@ void BuildTranslucentFamily(MeshSink& sink, const SceneInputs& in) {
             const ZukeiData& z = rt.Zu(rt.ObjList(sub).No);
             if (z.PaintStyle == 0) continue;
             PlaceElevation(sink, page, rt);
-            models::DrawFigureInPass(sink, PlacedCopy(rt, z), kNoTexts, FigurePass::Translucent);
+            models::DrawFigureInPass(sink, PlacedCopy(rt, z),
+                                     SheetTexts(in, no, rt.ObjList(sub).No),
+                                     FigurePass::Translucent);
             sink.popMatrix();
         }
     }

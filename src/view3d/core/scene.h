@@ -14,11 +14,15 @@
 
 namespace plenova::view3d::core {
 
+struct PageTextLists;
+
 struct SceneInputs {
     const document::Document& doc;
     const document::PageData& page;
     models::SheetDefaults sheets{};
     models::MachineScene machines{};  // the machine under control, if any
+    // The 3D text lists of the page (dimension values of the figures); none when null.
+    const PageTextLists* texts = nullptr;
 };
 
 // Edges of the opaque figures of the page and of its visible elevations.

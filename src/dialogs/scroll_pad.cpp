@@ -1,0 +1,202 @@
+#include "dialogs/scroll_pad.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+namespace plenova::dialogs {
+
+using view3d::core::PadView;
+
+namespace {
+
+constexpr int kTwips = 15;  // twips per pixel
+constexpr int kButton = 480;
+constexpr int kLabelTop = 120;
+constexpr int kLabelHeight = 240;
+
+int ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// Arrows and symbols standing for the pictures of the pad's image list.
+QString Glyph(int picture) {
+    switch (picture) {
+        case 2:
+            return "+";
+        case 3:
+            return "-";
+        case 4:
+            return QString::fromUtf8("□");
+        case 5:
+            return QString::fromUtf8("▲");
+        case 6:
+            return QString::fromUtf8("▼");
+        case 7:
+            return QString::fromUtf8("⌂");
+        case 8:
+        case 13:
+            return QString::fromUtf8("↺");
+        case 9:
+        case 12:
+            return QString::fromUtf8("↻");
+        case 10:
+        case 14:
+            return QString::fromUtf8("⤒");
+        case 11:
+        case 15:
+            return QString::fromUtf8("⤓");
+        case 16:
+        case 20:
+            return QString::fromUtf8("→");
+        case 17:
+        case 21:
+            return QString::fromUtf8("←");
+        case 18:
+        case 22:
+            return QString::fromUtf8("↑");
+        case 19:
+        case 23:
+            return QString::fromUtf8("↓");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+ScrollPad::ScrollPad(ScrollPadHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Tool), hooks_(std::move(hooks)) {
+    setObjectName("Dlg_Scrooll");
+    frame_ = new QFrame(this);
+    frame_->setFrameShape(QFrame::Box);
+    for (int i = 0; i < 11; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString("Command1_%1").arg(i));
+        b->resize(kButton / kTwips, kButton / kTwips);
+        connect(b, &QToolButton::pressed, this,
+                [this, i] { press(i, QGuiApplication::keyboardModifiers()); });
+        connect(b, &QToolButton::released, this, [this, i] { release(i); });
+        buttons_[i] = b;
+    }
+    orbit_ = new QRadioButton(this);
+    orbit_->setObjectName("Option1_0");
+    walk_ = new QRadioButton(this);
+    walk_->setObjectName("Option1_1");
+    orbit_->setText(QString::fromUtf8("◎"));
+    walk_->setText(QString::fromUtf8("歩"));
+    for (QRadioButton* r : {orbit_, walk_}) {
+        connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
+            if (!on || buttonSetSw_) return;
+            if (hooks_.switchMode) hooks_.switchMode(r == walk_ ? 1 : 0);
+        });
+    }
+    modeLabel_ = new QLabel(this);
+    modeLabel_->setObjectName("Label1_1");
+    speedLabel_ = new QLabel(QString::fromUtf8("移動ｽﾋﾟｰﾄﾞ調整:"), this);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName("Slider1");
+    slider_->setRange(1, 10);
+    slider_->setValue(5);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(1);
+    repeat_.setInterval(0);
+    connect(&repeat_, &QTimer::timeout, this, [this] { tick(); });
+    ButtonSet();
+}
+
+void ScrollPad::ButtonSet() {
+    if (buttonSetSw_) return;
+    buttonSetSw_ = true;
+    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
+    layout_ = view3d::core::ButtonSet(view, kButton, kButton, kLabelTop, kLabelHeight);
+    setWindowTitle(QString::fromStdString(layout_.caption));
+    const bool in3D = layout_.controls3D;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{orbit_, walk_, slider_, speedLabel_, modeLabel_, frame_})
+        w->setVisible(in3D);
+    if (in3D) (view == PadView::Walk ? walk_ : orbit_)->setChecked(true);
+    modeLabel_->setText(QString::fromStdString(layout_.modeLabel));
+    for (int i = 0; i < 11; ++i) {
+        QToolButton* b = buttons_[i];
+        b->setVisible(layout_.visible[i]);
+        b->setToolTip(QString::fromStdString(layout_.tips[i]));
+        b->setText(Glyph(layout_.pictures[i]));
+        b->move(layout_.left[i] / kTwips, layout_.top[i] / kTwips);
+    }
+    modeLabel_->move(layout_.left[1] / kTwips, kLabelTop / kTwips);
+    modeLabel_->resize(160, kLabelHeight / kTwips);
+    const int bottom3D = (layout_.top[10] + kButton) / kTwips;
+    orbit_->move(8, 4);
+    walk_->move(48, 4);
+    speedLabel_->move(8, bottom3D + 4);
+    slider_->move(8 + speedLabel_->sizeHint().width() + 4, bottom3D + 2);
+    slider_->resize(layout_.width / kTwips - slider_->x() - 8, 20);
+    frame_->setGeometry((layout_.left[1] - 120) / kTwips, (layout_.top[0] - 60) / kTwips,
+                        (layout_.width - 120) / kTwips - (layout_.left[1] - 120) / kTwips,
+                        (2 * kButton + 120) / kTwips);
+    setFixedSize(layout_.width / kTwips, layout_.height / kTwips);
+    update();
+    buttonSetSw_ = false;
+}
+
+void ScrollPad::press(int i, Qt::KeyboardModifiers mods) {
+    if (i < 0 || i > 10) return;
+    if (hooks_.moving && hooks_.moving()) return;
+    if (i == 4) {
+        if (hooks_.fit) hooks_.fit();
+        return;
+    }
+    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
+    in3D_ = view != PadView::Plan;
+    held_ = i;
+    shift_ = ShiftMask(mods);
+    if (in3D_) {
+        float lo = 0, hi = 0;
+        if (hooks_.scrollRangeX) std::tie(lo, hi) = hooks_.scrollRangeX();
+        padSteps_ = view3d::core::ScrollPadSteps(slider_->value(), lo, hi);
+        const QPointF c = hooks_.centre3D ? hooks_.centre3D() : QPointF();
+        x_ = static_cast<float>(c.x());
+        y_ = static_cast<float>(c.y());
+        const view3d::core::PadPress p = view3d::core::PadPress3D(i);
+        if (hooks_.mouseDown3D) hooks_.mouseDown3D(p.button, 0, x_, y_, p.startMode);
+    }
+    repeat_.start();
+}
+
+void ScrollPad::tick() {
+    if (held_ < 0) return;
+    ++steps_;
+    if (!in3D_) {
+        if (hooks_.planStep) hooks_.planStep(held_);
+        return;
+    }
+    const int code = view3d::core::PadStep3D(held_, padSteps_, x_, y_);
+    // The zoom buttons carry the Shift state of the press; the others none.
+    const int shift = held_ == 5 || held_ == 6 ? shift_ : 0;
+    if (hooks_.mouseMove3D) hooks_.mouseMove3D(code, shift, x_, y_);
+}
+
+void ScrollPad::release(int i) {
+    if (held_ != i) return;
+    repeat_.stop();
+    held_ = -1;
+    if (!in3D_) return;
+    if (hooks_.mouseUp3D) hooks_.mouseUp3D(view3d::core::PadRelease3D(i), 0, x_, y_);
+    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
+    if (view == PadView::Walk && hooks_.walkMoved) hooks_.walkMoved();
+    if (hooks_.renderAA) hooks_.renderAA();
+}
+
+void ScrollPad::closeEvent(QCloseEvent* e) {
+    if (held_ >= 0) release(held_);
+    if (hooks_.closed) hooks_.closed();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace plenova::dialogs

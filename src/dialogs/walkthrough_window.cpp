@@ -1,0 +1,330 @@
+#include "dialogs/walkthrough_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include "dialogs/viewpoint_list_dialog.h"
+
+namespace plenova::dialogs {
+
+using view3d::core::SpeedFactor;
+
+namespace {
+
+constexpr const char* kLockedTools[] = {"ModelView", "EdltList", "After",     "Before",
+                                        "Up",        "Down",     "Update",    "Delete",
+                                        "Fward",     "Backward", "Fward_All", "Backward_All"};
+
+int ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
+                                     WalkthroughHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Tool),
+      ui_(ui),
+      hooks_(std::move(hooks)),
+      mover_(clock, {[this] {
+                         if (hooks_.render) hooks_.render();
+                     },
+                     [this](bool on) { SetMoveOn(on); },
+                     [this] {
+                         QAction* s = tool("Speed");
+                         return SpeedFactor(s ? s->text().toStdString() : "");
+                     },
+                     [this] {
+                         refill();
+                         vpListText_ = combo_->currentText();
+                     },
+                     [this](bool stopped) { moveFinished(stopped); }}) {
+    setObjectName("dlgWalktrough");
+    setWindowTitle(QString::fromUtf8("ウォークスルー"));
+    setFixedSize(10365 / 15, 450 / 15 + 8);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    bar_ = new QToolBar(QString::fromUtf8("ウォークスルー視点"), this);
+    layout->addWidget(bar_);
+
+    combo_ = new QComboBox(bar_);
+    combo_->setObjectName("VpList");
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMinimumWidth(140);
+    combo_->setToolTip(QString::fromUtf8("視点リストを選択してください。"));
+    bar_->addWidget(combo_);
+    connect(combo_, &QComboBox::activated, this, [this](int i) { chooseViewpoint(i); });
+    connect(combo_->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { renameFinished(combo_->lineEdit()->text()); });
+
+    struct Tool {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const Tool tools[] = {
+        {"Update", "更新(&U)", "視点を更新"},
+        {"After", "次に追加(A)...", "次に追加"},
+        {"Before", "前に追加(&B)...", "前に追加"},
+        {"Delete", "削除(&D)...", "今の視点を削除。"},
+        {"EdltList", "視点リスト編集(&E)", "視点リストの入れ換え編集などを行う。"},
+        {nullptr, nullptr, nullptr},
+        {"Backward_All", "後退(連続)", "最初の視点まで後退します。"},
+        {"Backward", "後退", "前の視点まで後退"},
+        {"Up", "前に移動", "前の視点を表示。"},
+        {"Stop", "停止", "停止します。"},
+        {"Down", "次に移動", "次の視点を表示。"},
+        {"Fward", "前進", "次の視点まで移動"},
+        {"Fward_All", "前進(連続)", "最後の視点まで前進します。"},
+        {"Speed", "低速", "速度を変更します。"},
+        {nullptr, nullptr, nullptr},
+        {"ModelView", "モデルビューモード", "モデルビューモードにする。"},
+    };
+    for (const Tool& t : tools) {
+        if (t.name == nullptr) {
+            bar_->addSeparator();
+            continue;
+        }
+        QAction* a = bar_->addAction(QString::fromUtf8(t.caption));
+        a->setObjectName(t.name);
+        a->setToolTip(QString::fromUtf8(t.tip));
+        const QString name = t.name;
+        connect(a, &QAction::triggered, this, [this, name] { runTool(name); });
+        tools_[name] = a;
+    }
+    refill();
+    ActBarSet();
+}
+
+WalkthroughWindow::~WalkthroughWindow() = default;
+
+QAction* WalkthroughWindow::tool(const QString& name) const {
+    auto it = tools_.find(name);
+    return it == tools_.end() ? nullptr : it->second;
+}
+
+void WalkthroughWindow::ActBarSet() {
+    const document::PageViewData* v = views();
+    const bool changed = hooks_.viewChanged && hooks_.viewChanged() && *hooks_.viewChanged();
+    const view3d::core::WalkToolState s =
+        v ? view3d::core::ActBarSet(*v, changed) : view3d::core::WalkToolState{};
+    if (mover_.running()) return;
+    tool("Delete")->setEnabled(s.Delete);
+    for (const char* n : {"Up", "Backward", "Backward_All"}) tool(n)->setEnabled(s.Up);
+    for (const char* n : {"Down", "Fward", "Fward_All"}) tool(n)->setEnabled(s.Down);
+    tool("Update")->setEnabled(s.Update);
+    tool("Stop")->setEnabled(false);
+    if (hooks_.actBarMain) hooks_.actBarMain();
+}
+
+void WalkthroughWindow::SetMoveOn(bool on) {
+    if (hooks_.walkMoveOn) hooks_.walkMoveOn(on);
+    // The lock remembers each tool's state and the unlock restores it.
+    if (on) {
+        lockedStates_.clear();
+        lockedStates_["VpList"] = combo_->isEnabled();
+        for (const char* n : kLockedTools) lockedStates_[n] = tool(n)->isEnabled();
+        combo_->setEnabled(false);
+        for (const char* n : kLockedTools) tool(n)->setEnabled(false);
+    } else {
+        combo_->setEnabled(lockedStates_.count("VpList") ? lockedStates_["VpList"] : true);
+        for (const char* n : kLockedTools)
+            tool(n)->setEnabled(lockedStates_.count(n) ? lockedStates_[n] : true);
+    }
+    if (hooks_.lockMain) hooks_.lockMain(on);
+}
+
+void WalkthroughWindow::refill() {
+    filling_ = true;
+    combo_->clear();
+    if (const document::PageViewData* v = views()) {
+        for (const std::string& n : view3d::core::ViewpointNames(*v))
+            combo_->addItem(QString::fromStdString(n));
+        if (v->VpNo >= 1 && v->VpNo <= combo_->count())
+            combo_->setCurrentIndex(v->VpNo - 1);
+        else
+            combo_->setCurrentIndex(-1);
+    }
+    vpListText_ = combo_->currentText();
+    filling_ = false;
+}
+
+void WalkthroughWindow::afterCommand() {
+    update();
+    ActBarSet();
+}
+
+void WalkthroughWindow::runTool(const QString& t) {
+    QAction* speed = tool("Speed");
+    if (moveStop_ && !t.startsWith("Fward") && !t.startsWith("Backward") && t != "Speed") {
+        moveStop_ = false;
+        vpListText_ = combo_->currentText();
+        afterCommand();
+    }
+    if (t == "Stop") {
+        moveStop_ = true;
+        mover_.requestStop();
+        return;
+    }
+    if (t == "Speed") {
+        speed->setText(
+            QString::fromStdString(view3d::core::NextSpeedCaption(speed->text().toStdString())));
+        return;
+    }
+    if (mover_.running()) return;
+    document::PageViewData* v = views();
+    view3d::core::CameraState* cam = hooks_.camera ? hooks_.camera() : nullptr;
+    if (t == "ModelView") {
+        if (hooks_.modelView) hooks_.modelView();
+        return;
+    }
+    if (v == nullptr || cam == nullptr) return;
+    if (t == "EdltList") {
+        editList();
+    } else if (t == "After" || t == "Before") {
+        addViewpoint(t == "After");
+    } else if (t == "Up" || t == "Down") {
+        const int i = combo_->currentIndex() + (t == "Up" ? -1 : 1);
+        if (i >= 0 && i < combo_->count()) {
+            combo_->setCurrentIndex(i);
+            chooseViewpoint(i);
+        }
+    } else if (t == "Update") {
+        if (v->VpNo >= 1 && v->VpNo <= v->VpCount) {
+            if (hooks_.markChanged) hooks_.markChanged();
+            bool* changed = hooks_.viewChanged ? hooks_.viewChanged() : nullptr;
+            if (changed) view3d::core::GL_AskViewUpdate(*cam, *v, *changed);
+        }
+    } else if (t == "Delete") {
+        deleteViewpoint();
+        return;
+    } else if (t.startsWith("Fward") || t.startsWith("Backward")) {
+        moveStop_ = false;
+        if (mover_.start(t.toStdString(), *v, *cam)) {
+            tool("Stop")->setEnabled(true);
+            return;  // the tail runs when the move ends
+        }
+    }
+    afterCommand();
+}
+
+void WalkthroughWindow::moveFinished(bool) {
+    moveStop_ = false;
+    tool("Stop")->setEnabled(false);
+    if (hooks_.renderAA) hooks_.renderAA();
+    afterCommand();
+}
+
+void WalkthroughWindow::addViewpoint(bool after) {
+    document::PageViewData* v = views();
+    const std::optional<std::string> name =
+        ui_.inputBox("追加する視点の名称を入力してください。", "視点の追加",
+                     view3d::core::ProposedViewpointName(*v));
+    if (!name || name->empty()) return;
+    if (hooks_.markChanged) hooks_.markChanged();
+    if (bool* changed = hooks_.viewChanged ? hooks_.viewChanged() : nullptr) *changed = false;
+    view3d::core::AddViewpoint(*v, after, *name, *hooks_.camera());
+    refill();
+}
+
+void WalkthroughWindow::deleteViewpoint() {
+    document::PageViewData* v = views();
+    if (v->VpCount <= 0) return;
+    if (v->VpNo < 1 || v->VpNo > v->VpCount) return;  // no current viewpoint: nothing to delete
+    const platform::MsgAnswer a =
+        ui_.message(view3d::core::DeleteQuestion(*v), "", platform::MsgButtons::OkCancel,
+                    platform::MsgIcon::Question);
+    if (a != platform::MsgAnswer::Ok) return;
+    if (hooks_.markChanged) hooks_.markChanged();
+    view3d::core::DeleteCurrentViewpoint(*v);
+    refill();
+    afterCommand();
+}
+
+void WalkthroughWindow::editList() {
+    document::PageViewData* v = views();
+    ViewpointListDialog dlg(*v, parentWidget() ? parentWidget()->window() : nullptr);
+    dlg.move(QCursor::pos() + QPoint(300 / 15, 300 / 15));
+    if (onEditorShown) onEditorShown(dlg);
+    dlg.exec();
+    if (dlg.DlgOkSw == 0) return;
+    if (hooks_.markChanged) hooks_.markChanged();
+    for (int32_t i = 1; i <= v->VpCount; ++i)
+        if (v->Vp.contains(i)) view3d::core::ApplyHomeIfUnset(v->Vp(i));
+    refill();
+    if (combo_->count() > 0) combo_->setCurrentIndex(0);
+}
+
+void WalkthroughWindow::chooseViewpoint(int index) {
+    if (filling_ || mover_.running()) return;
+    document::PageViewData* v = views();
+    view3d::core::CameraState* cam = hooks_.camera ? hooks_.camera() : nullptr;
+    if (v == nullptr || cam == nullptr) return;
+    vpListText_ = combo_->currentText();
+    if (view3d::core::ChooseViewpoint(*v, index, *cam)) {
+        if (hooks_.render) hooks_.render();
+        if (hooks_.renderAA) hooks_.renderAA();
+    }
+    vpListText_ = combo_->currentText();
+    afterCommand();
+    if (hooks_.focusPlan) hooks_.focusPlan();
+}
+
+void WalkthroughWindow::renameFinished(const QString& text) {
+    if (filling_ || mover_.running()) return;
+    document::PageViewData* v = views();
+    if (v == nullptr) return;
+    if (text.isEmpty()) {
+        combo_->setEditText(vpListText_);  // an empty name is refused
+        return;
+    }
+    if (view3d::core::RenameCurrentViewpoint(*v, text.toStdString(), vpListText_.toStdString())) {
+        combo_->setItemText(v->VpNo - 1, text);
+        vpListText_ = text;
+        if (hooks_.markChanged) hooks_.markChanged();
+    }
+}
+
+void WalkthroughWindow::closeEvent(QCloseEvent* e) {
+    moveStop_ = true;
+    mover_.requestStop();
+    QWidget::closeEvent(e);
+}
+
+void WalkthroughWindow::keyPressEvent(QKeyEvent* e) {
+    if (mover_.running() || !hooks_.keyDown) return;
+    int code = 0;
+    switch (e->key()) {
+        case Qt::Key_PageUp:
+            code = 33;
+            break;
+        case Qt::Key_PageDown:
+            code = 34;
+            break;
+        case Qt::Key_Left:
+            code = 37;
+            break;
+        case Qt::Key_Up:
+            code = 38;
+            break;
+        case Qt::Key_Right:
+            code = 39;
+            break;
+        case Qt::Key_Down:
+            code = 40;
+            break;
+        default:
+            break;
+    }
+    if (code != 0) hooks_.keyDown(code, ShiftMask(e->modifiers()));
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,150 @@
+#pragma once
+// The walk-through of the 3D view: named viewpoints per page (Vp(1..VpCount) listed, Vp(0) the
+// page's remembered walk camera), the commands of the walk-through window on them, the enabled
+// state of its tools, and the animated moves from viewpoint to viewpoint, one step per timer
+// tick so that other events run between the steps.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/page_records.h"
+#include "platform/clock.h"
+#include "view3d/core/camera.h"
+
+namespace plenova::view3d::core {
+
+using document::PageViewData;
+using document::ViewPointRec;
+
+// The home position taken by a viewpoint whose eye is exactly (0, 0, 0).
+inline constexpr float kHomeEye[3] = {0, -50000, 2000};
+inline constexpr float kHomeTarget[3] = {0, -40000, 2000};
+
+// Captions of the "Speed" tool and their step factors.
+inline constexpr char kSpeedSlow[] = "低速";
+inline constexpr char kSpeedMedium[] = "中速";
+inline constexpr char kSpeedFast[] = "高速";
+std::string NextSpeedCaption(const std::string& caption);
+int SpeedFactor(const std::string& caption);
+
+// The listed viewpoints' names in list order (the combo box of the window).
+std::vector<std::string> ViewpointNames(const PageViewData& v);
+// A viewpoint without an eye (exactly (0, 0, 0)) gets the home position.
+void ApplyHomeIfUnset(ViewPointRec& vp);
+// Eye and target of a viewpoint into the walk camera, and back.
+void CameraFromViewpoint(CameraState& cam, const ViewPointRec& vp);
+void ViewpointFromCamera(ViewPointRec& vp, const CameraState& cam);
+
+// ActBarSet: which walk tools are enabled (n = VpCount, c = VpNo).
+struct WalkToolState {
+    bool Delete = false, Up = false, Down = false, Update = false, Stop = false;
+    // "Backward"/"Backward_All" follow Up, "Fward"/"Fward_All" follow Down.
+};
+WalkToolState ActBarSet(const PageViewData& v, bool viewChanged);
+
+// The proposal of the add commands: "視点(" + (VpCount + 1) + ")".
+std::string ProposedViewpointName(const PageViewData& v);
+// "After" / "Before": adds a named viewpoint with the camera's eye and target and makes it
+// current. False (nothing changed) for an empty name.
+bool AddViewpoint(PageViewData& v, bool after, const std::string& name, const CameraState& cam);
+// "Delete": removes the current viewpoint; nothing unless 1 ≤ VpNo ≤ VpCount.
+bool DeleteCurrentViewpoint(PageViewData& v);
+// The question of "Delete".
+std::string DeleteQuestion(const PageViewData& v);
+// Choosing entry `index` (0-based) of the combo: VpNo and the camera. False when nothing was
+// chosen (VpNo beyond the list: it becomes 0).
+bool ChooseViewpoint(PageViewData& v, int index, CameraState& cam);
+// The end of editing the combo's text: an empty text restores `previous`; a changed text renames
+// the current viewpoint. True when a name changed.
+bool RenameCurrentViewpoint(PageViewData& v, const std::string& text, const std::string& previous);
+// GL_SaveWalkView: the walk camera Vp(0) from the orbit camera (walk mode only).
+void GL_SaveWalkView(const CameraState& cam, PageViewData& v);
+// GL_AskViewUpdate: the camera into the current viewpoint when it moved; 6 then, else 0.
+int GL_AskViewUpdate(const CameraState& cam, PageViewData& v, bool& viewChanged);
+
+// One leg of a move: from a start camera to a destination, in steps of f·d / s.
+struct WalkLeg {
+    float startEye[3]{}, startTgt[3]{}, destEye[3]{}, destTgt[3]{};
+    double d1 = 0, d2 = 0;  // eye and target distances
+    double s = 0;           // steps at the slowest speed (0: a leg without steps)
+    double p1 = 0, p2 = 0;  // travelled
+    bool done() const { return !(p1 < d1 || p2 < d2); }
+    // One step at speed factor f: the camera's eye and target move on.
+    void step(double f, CameraState& cam);
+};
+WalkLeg MakeLeg(const CameraState& from, const ViewPointRec& to);
+
+// The moves "Fward", "Fward_All", "Backward", "Backward_All", run by a timer.
+class WalkMover {
+  public:
+    struct Hooks {
+        std::function<void()> render;                // one frame after each step
+        std::function<void(bool)> setMoveOn;         // lock (true) or unlock the user interface
+        std::function<int()> speedFactor;            // read at every step
+        std::function<void()> viewpointReached;      // VpNo changed at the end of a leg
+        std::function<void(bool stopped)> finished;  // the command's tail
+    };
+    WalkMover(platform::Clock& clock, Hooks hooks);
+    ~WalkMover();
+
+    // Starts the move of `tool` on the page's viewpoints and the camera (both must outlive the
+    // move). False when the move cannot start (fewer than two viewpoints, or at the end).
+    bool start(const std::string& tool, PageViewData& v, CameraState& cam);
+    // Stop or a close request: the running move ends at its next step.
+    void requestStop() { stopFlag_ = true; }
+    bool running() const { return running_; }
+
+  private:
+    void tick();
+    bool beginLeg(bool fromCamera);
+    void finish(bool stopped);
+
+    platform::Clock& clock_;
+    Hooks hooks_;
+    std::unique_ptr<platform::Timer> timer_;
+    PageViewData* v_ = nullptr;
+    CameraState* cam_ = nullptr;
+    bool forward_ = true, all_ = false, running_ = false, stopFlag_ = false;
+    WalkLeg leg_;
+};
+
+// The viewpoint list editor: a working copy of the list as grid rows, each carrying the index of
+// the viewpoint it came from (0 for an added row).
+class ViewpointListEditor {
+  public:
+    struct Row {
+        int tag = 0;
+        std::string name;
+    };
+    explicit ViewpointListEditor(const PageViewData& v);
+
+    const std::vector<Row>& rows() const { return rows_; }
+    int current() const { return current_; }  // 0-based row, -1 none
+    void setCurrent(int row) { current_ = row >= 0 && row < int(rows_.size()) ? row : -1; }
+    bool changed() const { return changeFlg_; }
+
+    void add();
+    void up();
+    void down();
+    void remove();
+    // A name edited in place (or cleared, or pasted).
+    void setName(int row, const std::string& name);
+    // Text pasted at a row: one name per line (tabs keep the last column), rows that exist only.
+    void pasteNames(int row, const std::string& text);
+    void markChanged() { changeFlg_ = true; }
+
+    // Closing: with OK and a change, writes the rows back into the page's list and returns true
+    // (DlgOkSw); otherwise leaves the page as it was.
+    bool close(bool ok, PageViewData& v) const;
+
+  private:
+    std::vector<ViewPointRec> work_;  // Vp(0..VpCount) when opened
+    std::vector<Row> rows_;
+    int current_ = -1;
+    bool changeFlg_ = false;
+};
+
+}  // namespace plenova::view3d::core

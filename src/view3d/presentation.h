@@ -1,0 +1,66 @@
+#pragma once
+// What a 3D frame shows beside the cached object lists: the 3D texts of the page (text lists of
+// glyph outlines, placed anew each frame for the frame's camera), the billboards (textures per
+// picture and transparent colour) and the ground picture (tiles uploaded once per compilation).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "document/document.h"
+#include "view3d/core/text_lists.h"
+#include "view3d/core/textures.h"
+#include "view3d/scene_renderer.h"
+#include "view3d/text3d.h"
+
+namespace plenova::view3d {
+
+class ScenePresentation final : public FrameExtras {
+  public:
+    // `textures` may be null: billboards are then left out.
+    explicit ScenePresentation(core::TextureCache* textures) : textures_(textures) {}
+    void setTextures(core::TextureCache* textures) { textures_ = textures; }
+
+    // The page shown (not owned); rebuilds the text lists (GL_MakeTextLists). The context must be
+    // current.
+    void setPage(const document::Document* doc, const document::PageData* page,
+                 int32_t macControlNo = 0);
+    // The ground list and the billboard textures are made again at the next frame.
+    void invalidateGround();
+    void invalidateTextures();
+    // Deletes every list and texture (leaving the 3D view); the context must be current.
+    void release();
+
+    void prepare(const core::CameraState& cam) override;
+    uint32_t groundList() override;
+    uint32_t textList() override { return textList_; }
+    uint32_t billboardList() override { return billboardList_; }
+    MachineLabeler machineLabeler() override;
+    // The machine names shown (ViewMcnNameSw), the machine under control and whether it moves.
+    void setMachineLabels(bool namesOn, int32_t macControlNo, bool moving) {
+        labels_.namesOn = namesOn;
+        labels_.macControlNo = macControlNo;
+        labels_.macMoving = moving;
+    }
+
+    Text3DMaker& textMaker() { return maker_; }
+    const core::PageTextLists& textLists() const { return lists_; }
+
+  private:
+    uint32_t textureFor(int16_t gazouNo, int32_t touka);
+    void compileGround();
+
+    const document::Document* doc_ = nullptr;
+    const document::PageData* page_ = nullptr;
+    core::TextureCache* textures_;
+    Text3DMaker maker_;
+    core::PageTextLists lists_;
+    uint32_t textList_ = 0, billboardList_ = 0, groundList_ = 0;
+    std::vector<uint32_t> groundTextures_;
+    std::map<std::pair<int16_t, int32_t>, uint32_t> billboardTextures_;
+    double rotX_ = 0;
+    core::MachineLabelState labels_;
+};
+
+}  // namespace plenova::view3d

@@ -1,0 +1,166 @@
+// The walk-through window and the viewpoint list editor on their own (offscreen): the enabled
+// state of the tools around a move, the questions they ask and the list they write back.
+
+#include "dialogs/walkthrough_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
+
+#include "dialogs/viewpoint_list_dialog.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui.h"
+
+namespace plenova::dialogs {
+namespace {
+
+using std::chrono::milliseconds;
+
+document::PageViewData ThreeViewpoints() {
+    document::PageViewData v;
+    v.VpCount = 3;
+    v.Vp.redim(0, 3);
+    for (int i = 1; i <= 3; ++i) {
+        v.Vp(i).VpName = "v" + std::to_string(i);
+        v.Vp(i).EyeX = 1000.0f * i;
+        v.Vp(i).EyeY = -5000;
+        v.Vp(i).TgtX = 1000.0f * i;
+    }
+    v.VpNo = 1;
+    return v;
+}
+
+struct Rig {
+    testing::FakeUi ui;
+    testing::FakeClock clock;
+    document::PageViewData views = ThreeViewpoints();
+    view3d::core::CameraState cam;
+    bool viewChanged = false;
+    int frames = 0, changes = 0;
+    bool mainLocked = false;
+    std::unique_ptr<WalkthroughWindow> window;
+
+    Rig() {
+        WalkthroughHooks h;
+        h.views = [this] { return &views; };
+        h.camera = [this] { return &cam; };
+        h.viewChanged = [this] { return &viewChanged; };
+        h.render = [this] { ++frames; };
+        h.markChanged = [this] { ++changes; };
+        h.lockMain = [this](bool on) { mainLocked = on; };
+        window = std::make_unique<WalkthroughWindow>(ui, clock, std::move(h));
+    }
+    bool enabled(const char* tool) { return window->tool(tool)->isEnabled(); }
+};
+
+TEST(WalkthroughWindow, CaptionsAndToolStates) {
+    Rig rig;
+    EXPECT_EQ(rig.window->windowTitle(), QString::fromUtf8("ウォークスルー"));
+    EXPECT_EQ(rig.window->tool("Speed")->text(), QString::fromUtf8("低速"));
+    EXPECT_EQ(rig.window->tool("EdltList")->text(), QString::fromUtf8("視点リスト編集(&E)"));
+    EXPECT_EQ(rig.window->viewpointCombo()->count(), 3);
+    EXPECT_FALSE(rig.enabled("Up"));
+    EXPECT_TRUE(rig.enabled("Fward_All"));
+    EXPECT_FALSE(rig.enabled("Update"));
+    EXPECT_FALSE(rig.enabled("Stop"));
+    rig.window->runTool("Speed");
+    rig.window->runTool("Speed");
+    EXPECT_EQ(rig.window->tool("Speed")->text(), QString::fromUtf8("高速"));
+}
+
+TEST(WalkthroughWindow, AMoveLocksAndGivesBackEachToolsState) {
+    Rig rig;
+    // "Update" is disabled before the move (the camera was not dragged) and stays so after it.
+    ASSERT_FALSE(rig.enabled("Update"));
+    rig.window->runTool("Fward");
+    EXPECT_TRUE(rig.window->moving());
+    EXPECT_TRUE(rig.mainLocked);
+    EXPECT_TRUE(rig.enabled("Stop"));
+    EXPECT_FALSE(rig.enabled("Delete"));
+    EXPECT_FALSE(rig.window->viewpointCombo()->isEnabled());
+    rig.clock.advance(milliseconds(100));
+    EXPECT_FALSE(rig.window->moving());
+    EXPECT_FALSE(rig.mainLocked);
+    EXPECT_EQ(rig.views.VpNo, 2);
+    EXPECT_EQ(rig.frames, 10);
+    EXPECT_FALSE(rig.enabled("Update"));
+    EXPECT_FALSE(rig.enabled("Stop"));
+    EXPECT_TRUE(rig.enabled("Up"));
+    EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v2");
+}
+
+TEST(WalkthroughWindow, AddDeleteAndRename) {
+    Rig rig;
+    // Cancelled and empty names add nothing.
+    rig.ui.textAnswers.push_back(std::nullopt);
+    rig.ui.textAnswers.push_back(std::string());
+    rig.window->runTool("After");
+    rig.window->runTool("Before");
+    EXPECT_EQ(rig.views.VpCount, 3);
+    EXPECT_EQ(rig.ui.log.back().text, "追加する視点の名称を入力してください。");
+    rig.ui.textAnswers.push_back("新");
+    rig.cam.GL_EyeX = 77;
+    rig.window->runTool("Before");
+    EXPECT_EQ(rig.views.VpCount, 4);
+    EXPECT_EQ(rig.views.VpNo, 1);
+    EXPECT_EQ(rig.views.Vp(1).EyeX, 77);
+    EXPECT_EQ(rig.changes, 1);
+
+    // Without a current viewpoint "Delete" asks nothing and removes nothing.
+    rig.views.VpNo = 0;
+    const std::size_t shown = rig.ui.log.size();
+    rig.window->runTool("Delete");
+    EXPECT_EQ(rig.ui.log.size(), shown);
+    EXPECT_EQ(rig.views.VpCount, 4);
+    // Cancel keeps it; OK removes it.
+    rig.views.VpNo = 4;
+    rig.ui.messageAnswers.push_back(platform::MsgAnswer::Cancel);
+    rig.window->runTool("Delete");
+    EXPECT_EQ(rig.views.VpCount, 4);
+    rig.ui.messageAnswers.push_back(platform::MsgAnswer::Ok);
+    rig.window->runTool("Delete");
+    EXPECT_EQ(rig.views.VpCount, 3);
+    EXPECT_EQ(rig.views.VpNo, 3);
+
+    // An empty name restores the old one; a new name renames the current viewpoint.
+    rig.window->refill();
+    rig.window->renameFinished("");
+    EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v2");
+    rig.window->renameFinished(QString::fromUtf8("奥"));
+    EXPECT_EQ(rig.views.Vp(3).VpName, "奥");
+}
+
+TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
+    document::PageViewData v = ThreeViewpoints();
+    ViewpointListDialog dlg(v);
+    QTableWidget* grid = dlg.grid();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QString::fromUtf8("視点名称"));
+    EXPECT_EQ(grid->item(2, 1)->text(), "v3");
+    grid->item(0, 1)->setText(QString::fromUtf8("入口"));  // edited in place
+    grid->setCurrentCell(2, 1);
+    dlg.runTool("Delete");
+    EXPECT_EQ(grid->rowCount(), 2);
+    dlg.runTool("Add");
+    EXPECT_EQ(grid->item(2, 1)->text(), QString::fromUtf8("視点(3)"));
+    EXPECT_EQ(grid->item(2, 0)->text(), "3");
+    dlg.runTool("OK");
+    EXPECT_EQ(dlg.DlgOkSw, -1);
+    ASSERT_EQ(v.VpCount, 3);
+    EXPECT_EQ(v.Vp(1).VpName, "入口");
+    EXPECT_EQ(v.Vp(2).VpName, "v2");
+    EXPECT_EQ(v.Vp(3).VpName, "視点(3)");
+
+    // Cancel after a change writes nothing.
+    const document::PageViewData before = v;
+    ViewpointListDialog again(v);
+    again.runTool("Up");
+    again.runTool("Cancel");
+    EXPECT_EQ(again.DlgOkSw, 0);
+    EXPECT_EQ(v, before);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

@@ -1,0 +1,342 @@
+// The 3D presentation in the real main window under an X server: the anti-aliased frame when
+// interaction pauses, 3D texts and the ground picture, the walk-through window with its
+// viewpoints, the viewpoint list editor and the scroll pad, with the document saved and read
+// back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+
+#include "../../plan/fixture_page.h"
+#include "app/main_window.h"
+#include "app/plan_surface.h"
+#include "dialogs/scroll_pad.h"
+#include "dialogs/viewpoint_list_dialog.h"
+#include "dialogs/walkthrough_window.h"
+#include "document/document_file.h"
+#include "shell/shell_fixture.h"
+#include "view3d/view3d_widget.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fx = plan::fixture;
+using std::chrono::milliseconds;
+
+int Colours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) seen.insert(img.pixel(x, y) & 0xFFFFFF);
+    return seen.size();
+}
+
+// Pixels close to pure green.
+int Greens(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+        }
+    return n;
+}
+
+// Pixels close to pure red.
+int Reds(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+    return n;
+}
+
+class Presentation3D : public ::testing::Test, public shell::testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        window = std::make_unique<MainWindow>(*shell);
+        window->startDialogOverride = [](const shell::StartDialogRequest&) {
+            return shell::StartDialogResult{};
+        };
+        window->backupChoiceOverride = [] { return false; };
+        shell::Form_Load(*shell);
+        shell->ws.LoadSw = 0;
+        window->resize(900, 700);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (window) shell->doc.DocModified = 0;
+        window.reset();
+    }
+    // Opens the fixture document with a big red Japanese text lying in the middle of the site.
+    std::string OpenSite() {
+        document::Document doc = fx::MakeFixtureDocument();
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData& text = page.Zu(page.ObjList(fx::PosText).No);
+        text.Name = "高さ 2,400";
+        text.FontName = "ＭＳ ゴシック";
+        text.FontCr = 0x0000FF;
+        text.X(1) = 5000;
+        text.Y(1) = 26000;
+        text.X(2) = 45000;
+        text.Y(2) = 26000;
+        text.TextW = 40000;
+        text.TextH = 10000;
+        text.Text3D = 0;
+        // A green picture on the billboard, its white border transparent.
+        QImage picture(40, 160, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 10; y < 150; ++y)
+            for (int x = 5; x < 35; ++x) picture.setPixel(x, y, qRgb(0, 255, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        doc.TextureNum = 1;
+        doc.TextureList.redim(1, 1);
+        doc.TextureList(1).GazouName = "green";
+        doc.TextureList(1).FilePath = "green.png";
+        doc.TextureList(1).GazouData.redim(0, static_cast<int32_t>(png.size()) - 1);
+        for (int i = 0; i < png.size(); ++i)
+            doc.TextureList(1).GazouData(i) = static_cast<uint8_t>(png[i]);
+        document::ZukeiData& board = page.Zu(page.ObjList(fx::PosBillboard).No);
+        board.GazouNo = 1;
+        board.TextureStyle = 1;
+        board.ToukaColor = 0xFFFFFF;
+        board.Takasa(1) = 0;
+        board.Takasa(2) = 8000;
+        doc.PlanBackColor = 0xFFFFFF;
+        doc.ShowBackImage = -1;
+        const std::string path = (paths->folders().documents / "site.ZVQ").string();
+        EXPECT_EQ(document::DataFile_ReadWrite("O", path, doc, {}).status,
+                  document::DocFileStatus::Ok);
+        EXPECT_TRUE(shell->files.OpenDocument(path, false, false));
+        QApplication::processEvents();
+        return path;
+    }
+    view3d::View3DWidget* Enter3D() {
+        window->runCommand("3D");
+        QApplication::processEvents();
+        view3d::View3DWidget* view = window->view3d();
+        if (view == nullptr || !view->hasContext()) return nullptr;
+        return view;
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Presentation3D, AntiAliasedFramesTextsAndGround) {
+    OpenSite();
+    shell->settings.GL_AntiAlias = 8;
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    // Entering draws the anti-aliased frame; it has many more shades than a plain frame.
+    EXPECT_EQ(view->antiAliasedFrames(), 1);
+    const QImage aa = view->lastFrame();
+    view->renderFrame();
+    const QImage plain = view->lastFrame();
+    EXPECT_GT(Colours(aa), Colours(plain) + 50);
+
+    // The ground picture of the page was cut into tiles when the view was entered.
+    const document::PageData& page = shell->doc.curPage();
+    EXPECT_EQ(page.GroundTexFlg, -1);
+    EXPECT_GT(page.GroundTex.TileNumX, 0);
+    EXPECT_GT(page.GroundTex.TileNumY, 0);
+
+    // The billboard stands facing the viewer in its picture's green; its cache file is in the
+    // run folder.
+    EXPECT_GT(Greens(plain), 100);
+    EXPECT_TRUE(std::filesystem::exists(shell->run->path() / "00000001.GLT"));
+
+    // The red text lies on the ground; hiding it takes its pixels away.
+    view->camera().GL_RotX = 0;  // looking down
+    view->renderFrame();
+    const int withText = Reds(view->lastFrame());
+    shell->doc.curPage().Zu(shell->doc.curPage().ObjList(fx::PosText).No).ShowFlg = 0;
+    view->invalidateLists();
+    view->renderFrame();
+    EXPECT_GT(withText, Reds(view->lastFrame()) + 200);
+
+    // A drag pans; its release draws the anti-aliased frame again.
+    const QPoint c(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::RightButton, {}, c);
+    QMouseEvent move(QEvent::MouseMove, QPointF(c + QPoint(30, 10)),
+                     view->mapToGlobal(QPointF(c + QPoint(30, 10))), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::qWait(1100);  // the hold test of the press decides (a right press never zooms)
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::RightButton, {}, c + QPoint(30, 10));
+    EXPECT_EQ(view->antiAliasedFrames(), 2);
+
+    // No anti-aliasing (a count without a table): the refresh tool draws nothing more.
+    shell->settings.GL_AntiAlias = 7;
+    window->runCommand("View_3D_AntiA_Refresh");
+    EXPECT_EQ(view->antiAliasedFrames(), 2);
+    shell->settings.GL_AntiAlias = 4;
+    window->runCommand("View_3D_AntiA_Refresh");
+    EXPECT_EQ(view->antiAliasedFrames(), 3);
+    window->runCommand("2D");
+}
+
+TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
+    const std::string path = OpenSite();
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->isVisible());
+    EXPECT_EQ(walk->windowTitle(), QString::fromUtf8("ウォークスルー"));
+    EXPECT_FALSE(walk->tool("Fward")->isEnabled());
+
+    // Two viewpoints: one here, one after walking 2 m forward with Page Up.
+    ui.textAnswers.push_back("入口");
+    walk->tool("After")->trigger();
+    EXPECT_EQ(ui.log.back().text, "追加する視点の名称を入力してください。");
+    EXPECT_EQ(ui.log.back().title, "視点の追加");
+    const float eyeX1 = view->camera().GL_EyeX, eyeY1 = view->camera().GL_EyeY;
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+        QApplication::sendEvent(walk, &pageUp);
+    }
+    const float eyeX2 = view->camera().GL_EyeX, eyeY2 = view->camera().GL_EyeY;
+    EXPECT_NEAR(std::hypot(eyeX2 - eyeX1, eyeY2 - eyeY1), 2000, 1);
+    ui.textAnswers.push_back("奥");
+    walk->tool("After")->trigger();
+    const document::PageViewData& views = shell->doc.DocPageViews(1);
+    ASSERT_EQ(views.VpCount, 2);
+    EXPECT_EQ(views.VpNo, 2);
+    EXPECT_EQ(walk->viewpointCombo()->count(), 2);
+
+    // Back to the first viewpoint from the combo, then fly forward on the clock: 20 steps.
+    walk->viewpointCombo()->setCurrentIndex(0);
+    walk->chooseViewpoint(0);
+    EXPECT_FLOAT_EQ(view->camera().GL_EyeX, eyeX1);
+    EXPECT_TRUE(walk->tool("Fward")->isEnabled());
+    walk->tool("Fward")->trigger();
+    EXPECT_TRUE(walk->moving());
+    EXPECT_TRUE(walk->tool("Stop")->isEnabled());
+    EXPECT_FALSE(window->plan()->isEnabled() && view->isEnabled());
+    clock.advance(milliseconds(10));
+    EXPECT_TRUE(walk->moving());
+    clock.advance(milliseconds(100));
+    EXPECT_FALSE(walk->moving());
+    EXPECT_EQ(views.VpNo, 2);
+    EXPECT_NEAR(view->camera().GL_EyeX, eyeX2, 1);
+    EXPECT_NEAR(view->camera().GL_EyeY, eyeY2, 1);
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_EQ(shell->GL_WalkMoveOn, 0);
+
+    // The list editor: the second viewpoint moves up; OK writes the list back.
+    walk->onEditorShown = [](QDialog& d) {
+        auto& editor = static_cast<dialogs::ViewpointListDialog&>(d);
+        QTimer::singleShot(0, &editor, [&editor] {
+            EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("視点リスト編集"));
+            editor.grid()->setCurrentCell(1, 1);
+            editor.runTool("Up");
+            editor.runTool("OK");
+        });
+    };
+    walk->tool("EdltList")->trigger();
+    ASSERT_EQ(views.VpCount, 2);
+    EXPECT_EQ(views.Vp(1).VpName, "奥");
+    EXPECT_EQ(views.Vp(2).VpName, "入口");
+    EXPECT_NEAR(views.Vp(2).EyeX, eyeX1, 1);
+
+    // Delete asks first; the answer OK removes the current viewpoint.
+    walk->chooseViewpoint(0);
+    ui.messageAnswers.push_back(platform::MsgAnswer::Ok);
+    walk->tool("Delete")->trigger();
+    EXPECT_EQ(ui.log.back().text, "「奥」を削除します。よろしいですか?");
+    EXPECT_EQ(views.VpCount, 1);
+
+    // Saved and read back.
+    int16_t saved = 0;
+    shell->files.SaveDataFile(saved);
+    ASSERT_EQ(saved, -1);
+    document::Document back;
+    ASSERT_EQ(document::DataFile_ReadWrite("I", path, back, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_EQ(back.DocPageViews(1).VpCount, 1);
+    EXPECT_EQ(back.DocPageViews(1).Vp(1).VpName, "入口");
+    EXPECT_NEAR(back.DocPageViews(1).Vp(1).EyeX, eyeX1, 1);
+
+    // The model view closes the walk-through window.
+    walk->tool("ModelView")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(walk->isVisible());
+    EXPECT_EQ(view->camera().GL_WalkMode, 0);
+    window->runCommand("2D");
+}
+
+TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {
+    OpenSite();
+    // Start-up leaves "ScrollTool" checked; the tool closes the pad and opens it again.
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->windowTitle(), QString::fromUtf8("画面スクロール"));
+    EXPECT_FALSE(pad->button(7)->isVisible());
+
+    // Holding "右に画面スクロール" scrolls the plan until the button is released.
+    EXPECT_EQ(pad->button(0)->toolTip(), QString::fromUtf8("右に画面スクロール"));
+    window->repaint();
+    QApplication::processEvents();
+    const float x1 = shell->ws.ScaleX1, w1 = shell->ws.ScaleX2 - shell->ws.ScaleX1;
+    QTest::mousePress(pad->button(0), Qt::LeftButton);
+    QTest::qWait(60);
+    QTest::mouseRelease(pad->button(0), Qt::LeftButton);
+    const int steps = pad->steps();
+    EXPECT_GT(steps, 0);
+    // Each step moves the plan window by 30 pixels towards +x, keeping its size.
+    EXPECT_NEAR(shell->ws.ScaleX1 - x1, steps * 30.0f * w1 / window->plan()->width(), w1 * 1e-3);
+    EXPECT_NEAR(shell->ws.ScaleX2 - shell->ws.ScaleX1, w1, w1 * 1e-3);
+    QTest::qWait(30);
+    EXPECT_EQ(pad->steps(), steps);  // nothing after the release
+
+    // In the 3D view the pad turns the camera and draws the anti-aliased frame after a release.
+    shell->settings.GL_AntiAlias = 4;
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    EXPECT_EQ(pad->windowTitle(), QString::fromUtf8("視点の変更"));
+    EXPECT_TRUE(pad->button(7)->isVisible());
+    EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右回転"));
+    const double rotZ = view->camera().GL_RotZ;
+    const int aa = view->antiAliasedFrames();
+    QTest::mousePress(pad->button(7), Qt::LeftButton);
+    QTest::qWait(60);
+    QTest::mouseRelease(pad->button(7), Qt::LeftButton);
+    EXPECT_GT(view->camera().GL_RotZ, rotZ);
+    EXPECT_EQ(view->antiAliasedFrames(), aa + 1);
+
+    // The walk view: the pad's buttons walk and look.
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右を見る"));
+    EXPECT_EQ(pad->button(4)->toolTip(), QString::fromUtf8("初期位置"));
+    window->runCommand("ModelView");
+    window->runCommand("2D");
+    QApplication::processEvents();
+    EXPECT_FALSE(pad->button(7)->isVisible());
+}
+
+}  // namespace
+}  // namespace plenova::app
