@@ -108,6 +108,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     undo.RefreshTools = [this] { refreshShellTools(); };
     tools.setEventHandler(&toolBar);
     toolBar.AppTitle = kAppTitle;
+    toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
     toolBar.hooks.repaint = [this] { HostOf(*this).repaint(); };
     toolBar.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
     toolBar.hooks.UndoData_Save = [this](const std::string& k) { UndoData_Save(k); };
@@ -243,7 +244,6 @@ void Form_Load(Shell& shell) {
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
     shell.tools.requestLayout();
-    shell.toolBar.GL_AntiAlias = shell.settings.GL_AntiAlias;
     shell.toolBar.Start(shell.installedFonts, shell.windowFont);
     shell.runCommand("SetMode_Line");
 

@@ -106,7 +106,9 @@ class ToolBar : public platform::ToolEventHandler {
     // ---- Program state the refresh reads besides the workspace
     std::string AppTitle;
     int16_t View3DUseSw = -1;
-    uint8_t GL_AntiAlias = 0;
+    // The anti-aliasing level of the 3D view (the settings' value once the shell points it
+    // there).
+    uint8_t* GL_AntiAlias = &ownAntiAlias_;
     // Remembered floating positions of the context bands (0 = not placed yet).
     int BillBandLeft = 0, BillBandTop = 0, MachineBandLeft = 0, MachineBandTop = 0,
         AshibaBandLeft = 0, AshibaBandTop = 0;
@@ -189,6 +191,7 @@ class ToolBar : public platform::ToolEventHandler {
     document::UndoHistory& undo_;
     platform::Ui& ui_;
     bool textSizeEdited_ = false;
+    uint8_t ownAntiAlias_ = 0;
 };
 
 }  // namespace plenova::shell

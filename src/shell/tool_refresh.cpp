@@ -162,8 +162,8 @@ void ToolBar::Set_ActbarTools() {
         b3.tool("ModelView").setChecked(walk == 0);
         b3.tool("WalkthroughView").setChecked(walk == 1);
         ws_.LoadSw = -1;
-        tools_.tool("View_3D_AntiA").setListIndex(AntiAliasEntry(GL_AntiAlias));
-        tools_.tool("View_3D_AntiA_Refresh").setEnabled(GL_AntiAlias != 0);
+        tools_.tool("View_3D_AntiA").setListIndex(AntiAliasEntry(*GL_AntiAlias));
+        tools_.tool("View_3D_AntiA_Refresh").setEnabled(*GL_AntiAlias != 0);
         for (const char* b : {"mainMenu", "bandFile", "bandEraser", "bandMode", "bandRound",
                               "bandColor", "bandLevel", "bandMac", "bandText", "bandAshiba",
                               "bandArrowSize", "bandSize", "BandBillBoard"})

@@ -89,7 +89,7 @@ void ToolBar::ActbarCombo_Init() {
                 {"アンチエイリアス_標準", 5},
                 {"アンチエイリアス_強", 8}});
     // One mapping with the refresh: 3 is nearest to the weak entry.
-    aa.setListIndex(GL_AntiAlias == 0 ? 0 : GL_AntiAlias <= 3 ? 1 : GL_AntiAlias <= 6 ? 2 : 3);
+    aa.setListIndex(*GL_AntiAlias == 0 ? 0 : *GL_AntiAlias <= 3 ? 1 : *GL_AntiAlias <= 6 ? 2 : 3);
 
     if (c.TCraneNum > 0) {
         ComboLoadSw = -1;
@@ -223,7 +223,7 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
     const int index = tool.listIndex();
     const int32_t item = tool.itemData(index);
     if (name == "View_3D_AntiA") {
-        GL_AntiAlias = static_cast<uint8_t>(item);
+        *GL_AntiAlias = static_cast<uint8_t>(item);
         tools_.tool("View_3D_AntiA_Refresh").setEnabled(item != 0);
         if (hooks.GL_RenderAA) hooks.GL_RenderAA();
     } else if (name == "TatewakuWidth") {

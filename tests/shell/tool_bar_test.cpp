@@ -132,7 +132,7 @@ TEST_F(ToolBarTest, ElevationCaptionsAndThe3DBands) {
     ws.ViewMode = plan::ViewMode3D;
     const std::pair<int, int> aa[] = {{0, 0}, {2, 1}, {3, 1}, {5, 2}, {6, 2}, {8, 3}, {66, 3}};
     for (auto [samples, entry] : aa) {
-        bar.GL_AntiAlias = static_cast<uint8_t>(samples);
+        *bar.GL_AntiAlias = static_cast<uint8_t>(samples);
         bar.Set_ActbarTools();
         EXPECT_EQ(t("View_3D_AntiA").listIndex(), entry) << samples;
         EXPECT_EQ(t("View_3D_AntiA_Refresh").enabled(), samples != 0);
@@ -349,7 +349,7 @@ TEST_F(ToolBarTest, AntiAliasChoiceRendersAtOnce) {
     bar.hooks.GL_RenderAA = [&] { ++rendered; };
     tools.band("Band3D").setVisible(true);
     choose("View_3D_AntiA", "アンチエイリアス_標準");
-    EXPECT_EQ(bar.GL_AntiAlias, 5);
+    EXPECT_EQ(*bar.GL_AntiAlias, 5);
     EXPECT_TRUE(t("View_3D_AntiA_Refresh").enabled());
     EXPECT_EQ(rendered, 1);
 }
