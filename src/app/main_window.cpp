@@ -19,14 +19,17 @@
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "app/property_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
+#include "app/page_view_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
 #include "app/wheel_mouse.h"
-#include "dialogs/input_dialogs.h"
-#include "dialogs/small_dialogs.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/backup_choice_dialog.h"
+#include "dialogs/dlg_option.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
 #include "shell/command_dispatch.h"
@@ -88,6 +91,8 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     InstallView3D(shell, *this, *views);
+    InstallPageView(shell, *this);
+    InstallPropertyCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 
@@ -217,6 +222,9 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
+    // The "Level" tool's caption follows the selection.
+    shell::DispatchHooks& hooks = window_.shell().dispatcher.hooks;
+    if (hooks.Zokusei_Settei) hooks.Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }
 

@@ -2,16 +2,18 @@
 
 #include <QCursor>
 #include <QFont>
+#include <algorithm>
 
-#include "shell/command_dispatch.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "shell/shell.h"
+#include "dialogs/z_data_input.h"
 #include "plan/handles.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "shell/command_dispatch.h"
+#include "shell/shell.h"
 
 namespace plenova::app {
 
@@ -29,6 +31,23 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     hint_->setFont(f);
     hint_->hide();
     window.plan()->setInput(input_.get());
+    bindEdits();
+    creation_.scaffold.SheetColor = shell.settings.SheetColor;
+    creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
+    creationPorts_.rescalePage = [this](double ratio) {
+        if (shell_.dispatcher.hooks.GLFit100)
+            shell_.dispatcher.hooks.GLFit100(static_cast<float>(ratio), -1);
+    };
+    creationPorts_.textEntered = [this](const std::string& text) {
+        shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
+    };
+    creationPorts_.textSettings = [this] {
+        if (shell_.dispatcher.hooks.Input_Text) shell_.dispatcher.hooks.Input_Text(18);
+    };
+    creationPorts_.openElevationSheet = [this] {
+        if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
+    };
+    plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }
 
@@ -36,10 +55,70 @@ PlanInputBinding::~PlanInputBinding() {
     if (window_.plan()) window_.plan()->setInput(nullptr);
 }
 
+void PlanInputBinding::bindEdits() {
+    edits_.services.saveUndo = [this](std::initializer_list<std::string_view> keywords,
+                                      int32_t undoObjNo) {
+        plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
+    };
+    edits_.services.measureText = [this](const document::ZukeiData& z) {
+        // The plan's font metrics at the view's scale.
+        const int w = std::max(1, input_->surfaceWidth()), h = std::max(1, input_->surfaceHeight());
+        if (!measure_ || measure_->deviceWidth() != w || measure_->deviceHeight() != h)
+            measure_ = std::make_unique<platform::QtCanvas>(w, h);
+        const plan::Workspace& ws = shell_.ws;
+        measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+        return plan::edit::TextMeasureOn(ws, *measure_)(z);
+    };
+    // The number box of the pitch-copy count and the distance setting, beside the cursor.
+    edits_.pitchPorts.askNumber = [this](const std::string& prompt, double value,
+                                         const std::string& fmt) -> std::optional<double> {
+        dialogs::ZDataInput box(&window_);
+        box.Prompt = prompt;
+        box.InputData = value;
+        box.Fmt = fmt;
+        box.move(QCursor::pos() + QPoint(20, 20));
+        box.exec();
+        if (box.DlgOkSw == 0) return std::nullopt;
+        return box.InputData;
+    };
+    in::InstallEditOps(*input_, edits_);
+    shell::DispatchHooks& h = shell_.dispatcher.hooks;
+    in::PlanInput& input = *input_;
+    h.Hanten = [&input] { input.edits.Hanten(input); };
+    h.Object_KaitenKakudo = [&input](float angle) {
+        input.edits.Object_KaitenKakudo(input, angle);
+    };
+    h.Ido_Copy_ModeSet = [&input](const std::string& tool) {
+        input.edits.Ido_Copy_ModeSet(input, tool);
+    };
+    h.armEdit = [&input](const std::string& op) { input.edits.Ido_Copy_ModeSet(input, op); };
+    h.Pitch_Copy = [&input] { input.edits.Pitch_Copy(input); };
+    h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
+    clip_.clipPath = shell_.paths.clipFile().string();
+    clip_.clipboard = &clipboard_;
+    shell_.edits.hooks.Edit_Copy = [this] { plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui); };
+    shell_.edits.hooks.Edit_Paste = [this](int16_t n) {
+        plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, n);
+        input_->requestRepaint();
+    };
+    shell_.edits.hooks.armSelectionDrag = [this](const std::string& op) {
+        in::InputState& st = shell_.ws.input;
+        st.EditMode = "Select";
+        st.EditMode2 = op;
+        st.DragSw = -1;
+        st.NowX = st.MouseX;
+        st.NowY = st.MouseY;
+    };
+}
+
 void PlanInputBinding::bindCommands() {
     shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
-    h.Menu_Input = [&input](const std::string& tool) { input.Menu_Input(tool); };
+    h.Menu_Input = [this, &input](const std::string& tool) {
+        // The eyedropper gives the input back to the tool chosen before it.
+        if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+        input.Menu_Input(tool);
+    };
     h.clearEditedObject = [this] {
         shell_.ws.input.EditObjSyu.clear();
         shell_.ws.input.EditObjNo = 0;

@@ -8,7 +8,12 @@
 #include <QPointer>
 #include <memory>
 
+#include "plan/create/creation_tools.h"
+#include "plan/edit/clip_paste.h"
+#include "plan/input/edit_ops.h"
 #include "plan/input/plan_input.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
 
 namespace plenova::shell {
 class Shell;
@@ -43,10 +48,20 @@ class PlanInputBinding : public plan::input::InputPorts {
 
   private:
     void bindCommands();
+    void bindEdits();
 
     shell::Shell& shell_;
     MainWindow& window_;
     std::unique_ptr<plan::input::PlanInput> input_;
+    // The edits plugged into the input, and the surface their text turns are measured on.
+    plan::input::EditBinding edits_;
+    std::unique_ptr<platform::QtCanvas> measure_;
+    // Copy and paste: the clip buffer with its file, and the system clipboard.
+    platform::QtClipboard clipboard_;
+    plan::edit::ClipCommands clip_;
+    // The creation tools' templates and dialogs.
+    plan::create::CreationState creation_;
+    plan::create::CreationPorts creationPorts_;
     QPointer<QLabel> hint_;
 };
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +26,27 @@
 namespace plenova::app {
 
 namespace {
+
+// Answers the next modal dialog once it is up: types the text into its focused field as key
+// presses, then presses Enter. Gives up after `tries` checks 100 ms apart.
+void AnswerDialog(const QString& text, int tries) {
+    QTimer::singleShot(100, [text, tries] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            if (tries > 0) AnswerDialog(text, tries - 1);
+            return;
+        }
+        QWidget* field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+    });
+}
 
 struct Player {
     MainWindow& window;
@@ -95,9 +118,16 @@ struct Player {
     static Qt::MouseButton button(int b) {
         return b == 2 ? Qt::RightButton : b == 4 ? Qt::MiddleButton : Qt::LeftButton;
     }
-    void send(QEvent::Type type, Qt::MouseButton b, QPointF p) {
+    static Qt::KeyboardModifiers keys(const QString& word) {
+        Qt::KeyboardModifiers m = Qt::NoModifier;
+        if (word.contains("shift")) m |= Qt::ShiftModifier;
+        if (word.contains("ctrl")) m |= Qt::ControlModifier;
+        return m;
+    }
+    void send(QEvent::Type type, Qt::MouseButton b, QPointF p,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* plan = window.plan();
-        QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, Qt::NoModifier);
+        QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, mods);
         QApplication::sendEvent(plan, &e);
     }
     // The first copy of a tool that has an action, and that action.
@@ -119,13 +149,13 @@ struct Player {
             if (c == "press") {
                 const Qt::MouseButton b = button(w.value(1).toInt());
                 held |= b;
-                send(QEvent::MouseButtonPress, b, at(w, 2));
+                send(QEvent::MouseButtonPress, b, at(w, 2), keys(w.value(4)));
             } else if (c == "move") {
-                send(QEvent::MouseMove, Qt::NoButton, at(w, 1));
+                send(QEvent::MouseMove, Qt::NoButton, at(w, 1), keys(w.value(3)));
             } else if (c == "release") {
                 const Qt::MouseButton b = button(w.value(1).toInt());
                 held &= ~Qt::MouseButtons(b);
-                send(QEvent::MouseButtonRelease, b, at(w, 2));
+                send(QEvent::MouseButtonRelease, b, at(w, 2), keys(w.value(4)));
             } else if (c == "wheel") {
                 QWidget* plan = window.plan();
                 const QPointF p = at(w, 2);
@@ -137,6 +167,8 @@ struct Player {
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
+            } else if (c == "dialog") {
+                AnswerDialog(w.value(1), 100);
             } else if (c == "report") {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
@@ -171,6 +203,26 @@ struct Player {
                 std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g\n",
                              d.LineCr, d.PaintCr, static_cast<int>(d.PaintStyle),
                              static_cast<double>(d.FontSize));
+            } else if (c == "answer") {
+                // The next input box gets this text and is confirmed.
+                const QString text = lines[next - 1].simplified().section(' ', 1);
+                auto* poll = new QTimer(&window);
+                QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+                    if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                        d->setTextValue(text);
+                        d->accept();
+                        poll->deleteLater();
+                    }
+                });
+                poll->start(20);
+            } else if (c == "counts") {
+                const auto& doc = window.shell().ws.document();
+                if (doc.hasPage(doc.CurPageNo)) {
+                    const auto& page = doc.curPage();
+                    std::fprintf(stderr, "plenova: objects ZU=%d MC=%d AS=%d KK=%d GT=%d\n",
+                                 page.ZuCount, page.McCount, page.AsCount, page.KkCount,
+                                 page.GtCount);
+                }
             } else if (c == "modal") {
                 modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {

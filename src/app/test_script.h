@@ -5,18 +5,23 @@
 //
 // One command a line; positions are fractions of the plan surface (0..1 across and down):
 //   press B FX FY      button B (1 left, 2 right, 4 middle) goes down
+//   (press, move and release take an optional last word "shift", "ctrl" or "ctrlshift": the
+//   keys held with the event)
 //   move FX FY         the pointer moves (with the buttons held so far)
 //   release B FX FY    button B goes up
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
 //   grab PATH          saves the plan surface's picture
+//   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
 //   dropdown NAME      opens the menu of the drop-down tool NAME in its first tool bar
 //   click NAME         clicks the action of tool NAME in its first tool bar or menu
 //   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
 //   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
+//   answer TEXT        the next input box gets TEXT and is confirmed
+//   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to

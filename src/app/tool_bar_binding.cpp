@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/qt/qt_text.h"
+
 namespace plenova::app {
 
 using platform::BandKind;
@@ -25,7 +27,7 @@ using platform::ToolRef;
 namespace {
 
 QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return platform::QtText(s);
 }
 
 QIcon IconOf(const platform::ToolPicture& p) {

@@ -1,7 +1,5 @@
 #include "app/view3d_binding.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <memory>
 
@@ -341,42 +339,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     d.setWalkMode = [slot](int16_t mode) {
         if (slot->view) slot->view->camera().GL_WalkMode = mode;
     };
-    // The slide show: the pages from the current one (from the first when the current one is
-    // the last) to the last, one every `seconds`, with only the stop tool enabled meanwhile.
-    d.SlideShow_Do = [s, slot, &window](float seconds) {
-        if (s->doc.DocPageCount <= 1) return;
-        auto slideOn = [&](bool on) {
-            s->ws.SlideShowSw = on ? -1 : 0;
-            platform::BandRef band = s->tools.band("Band3D");
-            for (int i = 0; i < band.toolCount(); ++i) {
-                platform::ToolRef t = band.toolAt(i);
-                if (!t.visible()) continue;
-                t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
-            }
-            window.tabStrip()->setEnabled(!on);
-            window.plan()->setEnabled(!on);
-            if (slot->view) slot->view->setEnabled(!on);
-        };
-        shell::DispatchState& state = s->dispatcher.state;
-        slideOn(true);
-        if (slot->view && s->doc.hasPage(s->doc.CurPageNo) && slot->view->camera().GL_Distance != 0)
-            view3d::core::StorePageCamera(slot->view->camera(), s->doc.curPage());
-        state.SlideStopFlg = 0;
-        const int16_t first = s->doc.CurPageNo >= s->doc.DocPageCount ? 1 : s->doc.CurPageNo;
-        for (int16_t p = first; p <= s->doc.DocPageCount; ++p) {
-            QCoreApplication::processEvents();
-            if (state.SlideStopFlg != 0) break;
-            QElapsedTimer shown;
-            shown.start();
-            Page_Henkou(*s, p);
-            QCoreApplication::processEvents();
-            if (state.SlideStopFlg != 0) break;
-            while (shown.elapsed() < static_cast<qint64>(seconds * 1000) && state.SlideStopFlg == 0)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        state.SlideStopFlg = 0;
-        slideOn(false);
-    };
+    // The slide show is the shell's (shell/view_commands.h), driven by the window's timer.
     // A document read starts without a section.
     shell.files.hooks.GL_ClipReset = [slot] {
         if (slot->view) slot->view->section().GL_ClipSet.ClipMode = 0;

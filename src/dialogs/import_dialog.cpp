@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialogs/dialog_helpers.h"
 #include "import/stbridge/stb_import.h"
 #include "platform/canvas.h"
 #include "platform/qt/qt_canvas.h"
@@ -38,9 +39,6 @@ QColor ToQColor(int32_t c) {
 }
 int32_t FromQColor(const QColor& c) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
-}
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {

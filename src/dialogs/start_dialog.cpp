@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "document/file_helpers.h"
 #include "shell/start_dialog_logic.h"
 #include "shell/version.h"
@@ -30,13 +31,6 @@
 namespace plenova::dialogs {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-std::string S(const QString& s) {
-    return s.toUtf8().toStdString();
-}
 
 QString FileTime(const QString& path) {
     QFileInfo info(path);

@@ -137,11 +137,14 @@ bool FileCommands::writeDocument(const std::string& path, platform::Ui* ui,
             res.detail = "the elevation sheets could not be put back into the plan pages";
             return false;
         }
+        const int32_t shown = doc.PlanBackColor;
+        if (plan->PlanBackColor) doc.PlanBackColor = *plan->PlanBackColor;
         res = document::DataFile_Write(
             path, doc,
             document::PageSetRef{plan->PlanPagesSave, plan->PlanPageViews, plan->PlanPageMacCtl,
                                  plan->PlanPageCount, plan->PlanCurPageNo},
             ctx);
+        doc.PlanBackColor = shown;
     } else {
         res = document::DataFile_ReadWrite("O", path, doc, ctx);
     }

@@ -54,6 +54,8 @@ struct PlanPagesSave {
     platform::BoundedArray<document::MacControlData> PlanPageMacCtl;
     int16_t PlanPageCount = 0;
     int16_t PlanCurPageNo = 0;
+    // The plan's background colour (the working sheets show their own).
+    std::optional<int32_t> PlanBackColor;
 };
 
 // What the commands need of the main window and of later subsystems. Every hook may be empty:

@@ -1,8 +1,8 @@
 #pragma once
-// What the small input dialogs decide, apart from their widgets (input_dialogs.h): which keys
-// the number boxes take, how a box clamps its value to its spin button, how numbers are shown,
-// the option dialog's load and OK, the page-name check and the page lists of the page move,
-// page list and picture copy dialogs. No Qt here.
+// What the small input dialogs decide, apart from their widgets (the Dlg* classes under
+// dialogs/): which keys the number boxes take, how a box clamps its value to its spin button, how
+// numbers are shown, the option dialog's load and OK, the page-name check and the page lists of the
+// page move, page list and picture copy dialogs. No Qt here.
 
 #include <cstdint>
 #include <optional>

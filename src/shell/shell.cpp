@@ -10,6 +10,7 @@
 #include "shell/pages.h"
 #include "shell/tool_catalogue.h"
 #include "shell/version.h"
+#include "shell/view_commands.h"
 
 namespace plenova::shell {
 
@@ -99,12 +100,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
     dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
     dispatcher.hooks.exportDxf = [this] { ExportDxf(*this); };
-    // The tab scroll commands of the page menu; the other page commands come with the page
-    // command handler.
-    dispatcher.hooks.Menu_Page = [this](const std::string& name, int16_t) {
-        if (name == "PageBefore") TabScrooll_Click(*this, 1);
-        if (name == "PageNext") TabScrooll_Click(*this, 2);
-    };
+    InstallPageViewCommands(*this);
     undo.RefreshTools = [this] { refreshShellTools(); };
     tools.setEventHandler(&toolBar);
     toolBar.AppTitle = kAppTitle;

@@ -30,6 +30,7 @@
 #include "shell/dispatcher.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
+#include "shell/page_view_state.h"
 #include "shell/settings.h"
 #include "shell/text_history.h"
 #include "shell/tool_bar.h"
@@ -186,6 +187,8 @@ class Shell {
     platform::BoundedArray<int16_t> TabPageNo;
     // The DXF export's folder and layer table, kept for the run.
     exports::dxf::DxfExportState dxf;
+    // The page, view and background commands: elevation mode, slide show, their dialogs.
+    PageViewContext pageView;
 
     // The window caption: the title, and for a saved document "(" + its path + ")".
     std::string windowCaption() const;

@@ -256,16 +256,16 @@ void ToolBar::textTool(const std::string& name) {
         platform::ToolRef t = tools_.tool(name);
         t.setChecked(!t.checked());
         if (name == "textBold") {
-            d.FontBold = t.checked();
+            d.FontBold = t.checked() ? -1 : 0;
             font(0, 0, -1, 0, 0);
         } else {
-            d.FontItalic = t.checked();
+            d.FontItalic = t.checked() ? -1 : 0;
             font(0, 0, 0, -1, 0);
         }
     } else if (StartsWith(name, "TextWaku")) {
         const int k = LastDigit(name);
         if (k < 0 || k > 2) return;
-        d.TextWaku = static_cast<int16_t>(k);
+        d.TextWaku = static_cast<uint8_t>(k);
         font(0, 0, 0, 0, -1);
         Set_TextWakuTools(static_cast<int16_t>(k));
     }

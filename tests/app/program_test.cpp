@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -251,6 +252,181 @@ TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
         QString::fromUtf8(p.readAllStandardError()).contains("指定フォルダが読み込めません。"));
     EXPECT_FALSE(fs::exists(root / "grab.png"));
     EXPECT_FALSE(fs::exists(home / ".config" / "plenova" / "ZVQ.INI"));
+}
+
+TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindow) {
+    const std::string path = WriteDocument(1, 0xFFFFFF);
+    const fs::path script = root / "edit.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Mark\nwait 100\n"
+            // A click selects the box; a drag of its body moves it to the right.
+            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+            << "move 0.5 0.5\nwait 50\npress 1 0.5 0.5\nwait 800\nmove 0.55 0.5\nwait 20\n"
+            << "move 0.6 0.5\nrelease 1 0.6 0.5\nwait 300\nreport\n"
+            // Ctrl held: a copy dragged downwards; undone and redone.
+            << "move 0.6 0.5\nwait 50\npress 1 0.6 0.5 ctrl\nwait 800\nmove 0.6 0.6 ctrl\n"
+            << "wait 20\nmove 0.6 0.7 ctrl\nrelease 1 0.6 0.7 ctrl\nwait 300\n"
+            << "report\ntool Undo\nwait 100\nreport\ntool Redo\nwait 100\nreport\n"
+            << "tool Save\nwait 300\nreport\n";
+    }
+    QProcess p;
+    QProcessEnvironment env = Environment(root / "grab.png");
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_TRUE(finished) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    ASSERT_EQ(page.ObjCount, 2);
+    const auto& moved = page.Zu(1);
+    const auto& copy = page.Zu(2);
+    // The original went right along X only; the copy sits below it, X unchanged.
+    EXPECT_GT(moved.X(1), 15000 + 1000);
+    EXPECT_FLOAT_EQ(moved.Y(1), 10000);
+    EXPECT_FLOAT_EQ(moved.X(2) - moved.X(1), 10000);
+    EXPECT_FLOAT_EQ(copy.X(1), moved.X(1));
+    EXPECT_LT(copy.Y(1), 10000 - 1000);
+    EXPECT_FLOAT_EQ(copy.Y(3) - copy.Y(1), 10000);
+}
+
+TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun) {
+    // The first run copies the box of one document; the next run pastes it into another,
+    // empty document through the clip file, and saves.
+    const std::string first = WriteDocument(1, 0xFFFFFF);
+    const std::string second = (root / "other.ZVQ").string();
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", first, doc, {}).ok());
+        document::PageData& page = doc.DocPages(1);
+        page.ObjCount = 0;
+        page.ObjList.erase();
+        page.ZuCount = 0;
+        page.Zu.erase();
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", second, doc, {}).ok());
+    }
+    auto run = [&](const std::string& path, const std::string& lines) {
+        const fs::path script = root / "clip.txt";
+        {
+            std::ofstream out(script);
+            out << lines;
+        }
+        QProcess p;
+        QProcessEnvironment env = Environment(root / "grab.png");
+        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+        p.setProcessEnvironment(env);
+        p.start(kProgram, {QString::fromStdString(path)});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const bool finished = p.waitForFinished(60000);
+        if (!finished) p.kill();
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        ASSERT_TRUE(finished) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    };
+    run(first,
+        "tool SetMode_Mark\nwait 100\nmove 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\n"
+        "wait 300\ntool Copy\nwait 100\nreport\n");
+    run(second, "tool Paste\nwait 200\ntool Save\nwait 300\nreport\n");
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", second, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1);
+    ASSERT_EQ(page.ObjCount, 1);
+    EXPECT_FLOAT_EQ(page.Zu(1).X(1), 15000);  // in place
+    EXPECT_FLOAT_EQ(page.Zu(1).Y(3), 20000);
+    EXPECT_EQ(page.ObjList(1).Kind, "ZU");
+}
+
+TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
+    // The middle box and a pen stroke across the lower part of the page.
+    const std::string path = WriteDocument(1, 0xFFFFFF);
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData pen;
+        pen.Syu = document::ZukeiData::SyuPen;
+        pen.PointNum = 2;
+        pen.X.redim(1, 2);
+        pen.Y.redim(1, 2);
+        pen.Takasa.redim(1, 2);
+        pen.X(1) = 5000;
+        pen.X(2) = 35000;
+        pen.Y(1) = pen.Y(2) = 5000;
+        pen.LineWidth = 1;
+        pen.Kai.redim(1, 2);
+        pen.Lvl.redim(1, 2);
+        page.Zu.append(pen);
+        page.ZuCount = 2;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 2;
+        page.ObjList.append(item);
+        document::GateData gate;
+        gate.X = {2000, 7000};
+        gate.Y = {28000, 28000};
+        page.Gt.append(gate);
+        page.GtCount = 1;
+        item.Kind = "GT";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 3;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const fs::path script = root / "rotate.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Kaiten90\nwait 100\n"
+            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+            << "tool SetMode_Eraser\nwait 100\nmove 0.5 0.7\npress 1 0.5 0.7\n"
+            << "move 0.5 0.8\nmove 0.5 0.9\nmove 0.5 0.98\nrelease 1 0.5 0.98\nwait 300\n"
+            // Everything selected by a band, then flipped: only the gate changes.
+            << "tool SetMode_Mark\nwait 100\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\n"
+            << "wait 20\nmove 0.99 0.99\nrelease 1 0.99 0.99\nwait 400\ntool Hanten\nwait 100\n"
+            << "tool Save\nwait 300\nreport\n";
+    }
+    QProcess p;
+    QProcessEnvironment env = Environment(root / "grab.png");
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_TRUE(finished) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    // The box turned a quarter about the clicked point: its first edge now runs along Y.
+    const auto& box = page.Zu(1);
+    EXPECT_NEAR(box.X(1), box.X(2), 1);
+    EXPECT_NEAR(std::fabs(box.Y(2) - box.Y(1)), 10000, 1);
+    // The pen has a gap where the eraser crossed it, and its ends stay.
+    const auto& pen = page.Zu(2);
+    ASSERT_GE(pen.PointNum, 4);
+    EXPECT_FLOAT_EQ(pen.X(1), 5000);
+    EXPECT_FLOAT_EQ(pen.X(pen.PointNum), 35000);
+    bool gap = false;
+    for (int i = 1; i <= pen.PointNum; ++i) gap = gap || pen.Takasa(i) == 1;
+    EXPECT_TRUE(gap);
+    // The flip reversed the gate.
+    ASSERT_EQ(page.GtCount, 1);
+    EXPECT_FLOAT_EQ(page.Gt(1).X[0], 7000);
+    EXPECT_FLOAT_EQ(page.Gt(1).X[1], 2000);
+    EXPECT_TRUE(err.contains("plenova: input selected=3")) << err.toStdString();
 }
 
 }  // namespace

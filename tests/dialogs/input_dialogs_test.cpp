@@ -1,5 +1,3 @@
-#include "dialogs/input_dialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,6 +6,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/dlg_copy_gazou.h"
+#include "dialogs/dlg_inp_page_name.h"
+#include "dialogs/dlg_input.h"
+#include "dialogs/dlg_option.h"
+#include "dialogs/dlg_page_copy.h"
+#include "dialogs/frm_page.h"
+#include "dialogs/z_data_input.h"
+#include "shell/input_dialogs_model.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {

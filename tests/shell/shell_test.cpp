@@ -49,7 +49,8 @@ TEST_F(ShellTest, EmptyCommandLineShowsTheStartDialogAndCancelLeavesOneEmptyPage
     EXPECT_NEAR(doc.page(1).Pic(0).H, 50000.0f, 1e-2);
     EXPECT_EQ(doc.DocModified, 0);
     EXPECT_EQ(shell->ws.input.SetMode, "");  // the host logs the first input tool
-    EXPECT_EQ(host.count("command:SetMode_Line"), 1);
+    // The first input tool, then the page fit's.
+    EXPECT_EQ(host.count("command:SetMode_Line"), 2);
     EXPECT_FALSE(shell->tools.tool("ScrollTool").checked());  // no scroll pad to show
     EXPECT_TRUE(shell->run.has_value());
     EXPECT_TRUE(ui.messages().empty());

@@ -1010,7 +1010,10 @@ void PlanInput::completeDrag(const MouseEvent& e) {
         const int16_t counts[6] = {page.ZuCount, page.McCount, page.RtCount,
                                    page.AsCount, page.KkCount, page.GtCount};
         if (op == "EditDistance" || op == "PitchCopy") {
-            if (edits.completeDistanceDrag) edits.completeDistanceDrag(*this, X, Y);
+            if (edits.completeDistanceDrag && !edits.completeDistanceDrag(*this, X, Y)) {
+                requestRepaint();
+                return;
+            }
         } else {
             if (op == "Copy") {
                 if (edits.duplicateInPlace) edits.duplicateInPlace(*this);
@@ -1151,6 +1154,7 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
 
 void PlanInput::doubleClick(const MouseEvent& e) {
     if (ws.SlideShowSw != 0 || ws.ViewMode == ViewMode3D) return;
+    if (doubleClickHook && doubleClickHook(*this, e)) return;
     if (InputTool* t = tool(ws.input.SetMode)) t->doubleClick(*this, e);
 }
 

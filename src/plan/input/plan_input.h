@@ -137,8 +137,9 @@ struct EditOps {
     std::function<void(PlanInput&)> Input_Koubai;
     // Duplicates the selection in place and selects the duplicates (a Ctrl drag).
     std::function<void(PlanInput&)> duplicateInPlace;
-    // Completes a pitch-copy or distance-setting drag.
-    std::function<void(PlanInput&, float x, float y)> completeDistanceDrag;
+    // Completes a pitch-copy or distance-setting drag; false stops the release there (the
+    // input ended without copies, or the distance drag stays armed).
+    std::function<bool(PlanInput&, float x, float y)> completeDistanceDrag;
 };
 
 class PlanInput {
@@ -156,6 +157,9 @@ class PlanInput {
     TextFrameFn measureText;
     // The wheel hook is installed: a middle press first shows the page at 100 %.
     bool wheelHook = true;
+    // A double click on the plan, before the active tool's own: true when it was handled
+    // (the editors of the object double-clicked).
+    std::function<bool(PlanInput&, const platform::MouseEvent&)> doubleClickHook;
 
     // Plugs in what a tool does; replaces an earlier one.
     void setTool(const std::string& setMode, std::unique_ptr<InputTool> tool);

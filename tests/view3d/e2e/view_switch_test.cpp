@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -120,6 +121,15 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     // The slide show runs from the current page to the last and gives the window back.
     shell->dispatcher.state.SlideTime = 0.05f;
     window->runCommand("SlideShow_Start");
+    EXPECT_EQ(shell->ws.SlideShowSw, -1);
+    EXPECT_FALSE(window->tabStrip()->isEnabled());
+    // The show runs on the window's timer (and the shell's clock, here the fixture's).
+    QElapsedTimer showing;
+    showing.start();
+    while (shell->pageView.slide.running && showing.elapsed() < 5000) {
+        clock.advance(std::chrono::milliseconds(20));
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     EXPECT_EQ(shell->doc.CurPageNo, 2);
     EXPECT_EQ(shell->ws.SlideShowSw, 0);
     EXPECT_TRUE(window->tabStrip()->isEnabled());

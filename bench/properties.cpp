@@ -1,0 +1,118 @@
+// Applying one property to a large selection: a colour given to all 10 000 objects of the
+// benchmark page through the single-value setter (undo snapshot of the whole page included),
+// next to writing that page into memory, which the setter must not cost more than three times.
+// Also a level applied through the property writer to the same selection.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench_page.h"
+#include "document/binary_io.h"
+#include "document/undo.h"
+#include "plan/selection.h"
+#include "plan/workspace.h"
+#include "platform/ui.h"
+#include "properties/apply.h"
+#include "properties/scripted_dialogs.h"
+#include "properties/setters.h"
+
+namespace {
+
+namespace d = plenova::document;
+namespace fs = std::filesystem;
+using namespace plenova;
+
+// A Ui that is never asked anything here.
+struct SilentUi : platform::Ui {
+    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
+                                platform::MsgIcon) override {
+        return platform::MsgAnswer::Ok;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+    platform::ScreenPoint cursorPos() override { return {}; }
+    int mouseButtons() override { return 0; }
+    int modifierKeys() override { return 0; }
+};
+
+struct Setup {
+    Setup() : doc(bench::MakePage()), ws(doc) {
+        folder = fs::temp_directory_path() / ("plenova-bench-props-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        undo.setPlanFolder(folder);
+        for (int16_t p = 1; p <= doc.curPage().ObjCount; ++p) {
+            int16_t pos = p, data = 0;
+            plan::ObjSelectSet(ws, doc.curPage().ObjList(p).Kind, pos, "", data);
+        }
+    }
+    ~Setup() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    d::Document doc;
+    plan::Workspace ws;
+    fs::path folder;
+    d::UndoHistory undo;
+    SilentUi ui;
+    properties::ScriptedDialogs dialogs;
+};
+
+void BM_WritePageToMemory(benchmark::State& state) {
+    Setup s;
+    for (auto _ : state) {
+        std::vector<uint8_t> bytes = d::EncodeValue(s.doc.curPage());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["objects"] = s.ws.SelectObjects.size();
+}
+BENCHMARK(BM_WritePageToMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyColourToSelection(benchmark::State& state) {
+    Setup s;
+    properties::PropertyEnv env{s.ws, s.ui, s.dialogs, s.undo};
+    int32_t colour = 0;
+    for (auto _ : state) {
+        properties::Set_PropertyColor(env, 0, -1, 0, 0, 0, colour++ & 0xFFFFFF, -1, -1);
+        state.PauseTiming();
+        s.undo.Clear(false);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = s.ws.SelectObjects.size();
+}
+BENCHMARK(BM_ApplyColourToSelection)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyLevelToSelection(benchmark::State& state) {
+    Setup s;
+    properties::ApplyContext c;
+    c.undo = &s.undo;
+    properties::PropertyLevelArgs a;
+    a.Kai1 = 0;
+    float lvl = 0;
+    for (auto _ : state) {
+        a.Lvl1 = lvl += 10;
+        properties::Set_PropertyLevel(s.ws, c, a);
+        state.PauseTiming();
+        s.undo.Clear(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApplyLevelToSelection)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

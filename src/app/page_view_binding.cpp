@@ -1,0 +1,168 @@
+#include "app/page_view_binding.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
+#include <QImage>
+#include <QMimeData>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "app/plan_surface.h"
+#include "app/tab_strip.h"
+#include "dialogs/dlg_copy_gazou.h"
+#include "dialogs/dlg_inp_page_name.h"
+#include "dialogs/dlg_page_copy.h"
+#include "dialogs/frm_page.h"
+#include "document/file_helpers.h"
+#include "document/page_mapping.h"
+#include "platform/qt/qt_image_codec.h"
+#include "shell/pages.h"
+#include "shell/shell.h"
+#include "shell/view_commands.h"
+#include "view3d/view3d_widget.h"
+
+namespace plenova::app {
+
+namespace {
+
+std::optional<std::pair<double, double>> PictureSize(std::span<const uint8_t> bytes) {
+    QImage image;
+    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
+    if (image.width() <= 0 || image.height() <= 0) return std::nullopt;
+    return std::pair<double, double>{double(image.width()), double(image.height())};
+}
+
+}  // namespace
+
+void InstallPageView(shell::Shell& shell, MainWindow& window) {
+    shell::Shell* s = &shell;
+    MainWindow* w = &window;
+    shell::PageViewServices& sv = shell.pageView.services;
+
+    sv.inpPageName = [s, w](const shell::PageNameRequest& r) -> std::optional<std::string> {
+        dialogs::DlgInpPageName dlg(&s->ui, w);
+        dlg.setWindowTitle(QString::fromStdString(r.Caption));
+        dlg.PageName = r.PageName;
+        dlg.ShinkiFlg = r.ShinkiFlg ? -1 : 0;
+        dlg.TabCaptions = r.TabCaptions;
+        dlg.SelectedTab = r.SelectedTab;
+        dlg.load();
+        dlg.exec();
+        if (dlg.Ok == 0) return std::nullopt;
+        return dlg.PageName;
+    };
+    sv.pageCopy = [s, w](const std::string& current,
+                         const std::vector<std::string>&) -> std::optional<shell::PageCopyAnswer> {
+        dialogs::DlgPageCopy dlg(s->doc, w);
+        dlg.CurrentPageText = current;
+        dlg.load();
+        dlg.exec();
+        if (dlg.Ok == 0) return std::nullopt;
+        return shell::PageCopyAnswer{static_cast<int16_t>(dlg.Ichi), dlg.Copy != 0};
+    };
+    sv.showPageList = [s, w] {
+        auto* list = new dialogs::FrmPage(s->doc, w);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->ritsumenMode = s->ws.RitsumenMode != 0;
+        list->TabPageNo = s->TabPageNo;
+        list->chosen = [s](int16_t page) {
+            const int16_t tab = document::Get_RitsumenPageNo(s->ws.RitsumenMode != 0, s->doc, page);
+            if (s->ws.RitsumenMode != 0 && s->hooks.LeaveElevationSheet)
+                s->hooks.LeaveElevationSheet(*s);
+            shell::Page_Henkou(*s, tab);
+        };
+        list->refill();
+        list->move(QCursor::pos() + QPoint(20, 0));
+        list->show();
+    };
+    sv.copyPictureDialog = [s, w]() -> std::optional<int16_t> {
+        dialogs::DlgCopyGazou dlg(s->doc, &s->ui, w);
+        dlg.load();
+        dlg.exec();
+        if (dlg.Ok == 0) return std::nullopt;
+        return static_cast<int16_t>(dlg.sPage);
+    };
+    sv.sheetDialog = [s](const shell::SheetProperties& v) -> std::optional<shell::SheetProperties> {
+        std::optional<std::string> name = s->ui.inputBox("立面図名", "立面図", v.sName);
+        if (!name) return std::nullopt;
+        shell::SheetProperties out = v;
+        out.sName = *name;
+        return out;
+    };
+    sv.openPicture = [s](bool& readable) -> std::optional<shell::PictureFile> {
+        platform::FileDialogRequest request;
+        request.title = "画像ファイル開く";
+        request.initialDir = s->settings.PictDir;
+        request.filters = {{"画像ファイル(*.JPG;*.BMP;*.PNG;*.GIF)",
+                            {"*.BMP", "*.JPG", "*.JPEG", "*.PNG", "*.GIF", "*.bmp", "*.jpg",
+                             "*.jpeg", "*.png", "*.gif"}}};
+        std::optional<std::string> path = s->ui.openFile(request);
+        if (!path) return std::nullopt;
+        s->settings.PictDir = std::filesystem::path(*path).parent_path().string();
+        shell::PictureFile picture;
+        picture.path = *path;
+        if (auto bytes = document::ReadWholeFile(*path)) picture.bytes = std::move(*bytes);
+        const auto size = PictureSize(picture.bytes);
+        readable = size.has_value();
+        if (size) {
+            picture.width = size->first;
+            picture.height = size->second;
+        }
+        return picture;
+    };
+    sv.clipboardPicture = [](shell::PictureFile& picture) {
+        const QClipboard* clip = QGuiApplication::clipboard();
+        if (!clip->mimeData() || !clip->mimeData()->hasImage())
+            return shell::ClipboardPicture::None;
+        const QImage image = clip->image();
+        if (image.isNull()) return shell::ClipboardPicture::Unreadable;
+        // Kept as a JPEG of the best quality, made in memory.
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 100))
+            return shell::ClipboardPicture::NotConverted;
+        picture.bytes.assign(jpeg.begin(), jpeg.end());
+        picture.width = image.width();
+        picture.height = image.height();
+        return shell::ClipboardPicture::Ok;
+    };
+    sv.pictureSize = PictureSize;
+
+    // The slide show: its timer, and the controls it switches off.
+    auto* timer = new QTimer(w);
+    QObject::connect(timer, &QTimer::timeout, w, [s, timer] {
+        if (!shell::SlideShow_Tick(*s)) timer->stop();
+    });
+    sv.slideShowTimer = [timer](int ms) {
+        if (ms > 0)
+            timer->start(ms);
+        else
+            timer->stop();
+    };
+    sv.slideShowControls = [w](bool on) {
+        w->tabStrip()->setEnabled(!on);
+        w->plan()->setEnabled(!on);
+        if (w->view3d()) w->view3d()->setEnabled(!on);
+        if (!on) w->planHost().Set_ActbarTools();
+    };
+    sv.keepCamera = [s, w] {
+        if (!w->view3d() || s->ws.ViewMode != plan::ViewMode3D || !s->doc.hasPage(s->doc.CurPageNo))
+            return;
+        if (w->view3d()->camera().GL_Distance != 0)
+            view3d::core::StorePageCamera(w->view3d()->camera(), s->doc.curPage());
+    };
+
+    // The plan's view commands first, then the 3D view's.
+    shell::DispatchHooks& d = shell.dispatcher.hooks;
+    auto view3D = d.Menu_View;
+    d.Menu_View = [s, view3D](const std::string& name) {
+        if (shell::Menu_ViewPlan(*s, name)) return;
+        if (view3D) view3D(name);
+    };
+}
+
+}  // namespace plenova::app

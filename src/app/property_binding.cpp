@@ -1,0 +1,76 @@
+#include "app/property_binding.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/plan_surface.h"
+#include "dialogs/properties/property_dialogs.h"
+#include "platform/qt/qt_canvas.h"
+#include "properties/draw_order_commands.h"
+#include "properties/level_shift.h"
+#include "properties/property_command.h"
+#include "shell/shell.h"
+
+namespace plenova::app {
+
+namespace {
+
+struct PropertyState {
+    explicit PropertyState(QWidget* owner) : dialogs(owner) {}
+    dialogs::QtPropertyDialogs dialogs;
+    properties::LevelShiftState shift;
+};
+
+// Runs f with the property environment of the moment: texts are measured on a surface mapped
+// as the plan surface is (when `measures`).
+template <class F>
+void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
+             bool measures = true) {
+    properties::PropertyEnv env{shell.ws, shell.ui, state.dialogs, shell.undo};
+    env.tools = &shell.tools;
+    env.repaint = [&shell] { shell.requestRepaint(); };
+    if (!measures) {
+        f(env);
+        return;
+    }
+    const PlanSurface* plan = window.plan();
+    platform::QtCanvas measure(std::max(1, plan->width()), std::max(1, plan->height()),
+                               plan->logicalDpiX());
+    const plan::Workspace& ws = shell.ws;
+    if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
+        measure.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+    env.surface = &measure;
+    f(env);
+}
+
+}  // namespace
+
+void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
+    auto state = std::make_shared<PropertyState>(&window);
+    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
+    hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,
+                                                    int16_t tab, const std::string& kind) {
+        // The caption refresh after every repaint measures nothing.
+        WithEnv(
+            shell, window, *state,
+            [&](properties::PropertyEnv& env) {
+                properties::Zokusei_Settei(env, captionOnly, linesAll, tab, kind);
+            },
+            captionOnly != -1);
+    };
+    hooks.Level_SoutaiSettei = [&shell, &window, state] {
+        WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
+            properties::Level_SoutaiSettei(env, state->shift);
+        });
+    };
+    hooks.formatEditedFigure = [&shell, &window, state](const std::string&) {
+        WithEnv(shell, window, *state,
+                [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
+    };
+    hooks.Obj_JunbanHenkou = [&shell](const std::string& word) {
+        properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);
+    };
+}
+
+}  // namespace plenova::app

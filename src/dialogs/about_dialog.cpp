@@ -1,0 +1,56 @@
+#include "dialogs/about_dialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
+#include "shell/version.h"
+
+namespace plenova::dialogs {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAbout");
+    setWindowTitle("バージョン情報");
+    auto* icon = new QLabel;
+    icon->setPixmap(windowIcon().pixmap(32, 32));
+    auto* title = new QLabel(Q(shell::AboutTitleText()));
+    title->setObjectName("Title");
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    auto* date = new QLabel(Q(shell::BuildDateText()));
+    auto* system = new QPushButton("ｼｽﾃﾑ情報(&S)...");
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(system, &QPushButton::clicked, this, [this] {
+        QMessageBox::information(this, "ｼｽﾃﾑ情報",
+                                 QSysInfo::prettyProductName() + "\n" + QSysInfo::kernelType() +
+                                     " " + QSysInfo::kernelVersion() + "\n" +
+                                     QSysInfo::currentCpuArchitecture() + "\nQt " + qVersion());
+    });
+    auto* head = new QHBoxLayout;
+    head->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(title);
+    texts->addWidget(date);
+    head->addLayout(texts, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(system);
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(450, 250);  // 6750 × 3750 twips
+}
+
+}  // namespace plenova::dialogs

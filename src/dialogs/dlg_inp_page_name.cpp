@@ -1,0 +1,65 @@
+#include "dialogs/dlg_inp_page_name.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/dialog_helpers.h"
+#include "document/page_mapping.h"
+#include "geometry/numeric.h"
+#include "shell/input_dialogs_model.h"
+
+namespace plenova::dialogs {
+
+DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+    auto* v = new QVBoxLayout(this);
+    box_ = new QLineEdit(this);
+    v->addWidget(box_);
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    v->addWidget(bb);
+    connect(bb, &QDialogButtonBox::accepted, this, &DlgInpPageName::confirm);
+    connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void DlgInpPageName::load() {
+    Ok = 0;
+    box_->setText(Q(PageName));
+    box_->selectAll();
+    box_->setFocus();
+}
+
+void DlgInpPageName::confirm() {
+    auto name = shell::CheckPageName(S(box_->text()), TabCaptions, SelectedTab, ShinkiFlg != 0);
+    if (!name) {
+        Warn(ui_, this, shell::kDuplicatePageNameMessage, windowTitle());
+        return;  // stays open
+    }
+    Ok = -1;
+    PageName = *name;
+    accept();
+}
+
+int DlgInpPageName::exec() {
+    load();
+    return QDialog::exec();
+}
+
+}  // namespace plenova::dialogs

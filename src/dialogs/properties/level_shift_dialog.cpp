@@ -1,0 +1,71 @@
+#include "dialogs/properties/level_shift_dialog.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace plenova::dialogs {
+
+LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget* owner)
+    : QDialog(owner), values_(values) {
+    setObjectName("dlgLevel_Soutai");
+    setWindowTitle(
+        QString::fromUtf8(values.elevationMode ? "3D奥行きの増減設定" : "3Dレベルの増減設定"));
+    auto* label =
+        new QLabel(QString::fromUtf8(values.elevationMode ? "奥行き変更量:" : "レベル変更量:"));
+    plus_ = new QRadioButton(QString::fromUtf8("＋"));
+    minus_ = new QRadioButton(QString::fromUtf8("－"));
+    auto* signs = new QButtonGroup(this);
+    signs->addButton(plus_);
+    signs->addButton(minus_);
+    (values.Su < 0 ? minus_ : plus_)->setChecked(true);
+    text_ = new QLineEdit;
+    text_->setObjectName("Text1");
+    if (values.Su != 0) text_->setText(QString::number(std::abs(values.Su)));
+    connect(text_, &QLineEdit::editingFinished,
+            [this] { text_->setText(NormalisedText(text_->text())); });
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(plus_);
+    row->addWidget(minus_);
+    row->addWidget(text_);
+    row->addWidget(new QLabel(QString::fromUtf8("㎜")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    text_->setFocus();
+}
+
+QString LevelShiftDialog::NormalisedText(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return "0";
+    return QString::number(static_cast<long long>(std::fabs(std::trunc(v))));
+}
+
+void LevelShiftDialog::accept() {
+    const double v = NormalisedText(text_->text()).toDouble();
+    const double clamped = std::min(v, 2147483647.0);
+    const int32_t su = static_cast<int32_t>(std::lround(clamped));
+    values_.Su = minus_->isChecked() ? -su : su;
+    QDialog::accept();
+}
+
+}  // namespace plenova::dialogs

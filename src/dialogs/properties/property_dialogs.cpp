@@ -1,0 +1,76 @@
+#include "dialogs/properties/property_dialogs.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "dialogs/properties/level_shift_dialog.h"
+
+namespace plenova::dialogs {
+
+namespace p = properties;
+
+void PlaceAtCursor(QWidget& dialog) {
+    dialog.adjustSize();
+    const QPoint c = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(c);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const int margin = dialog.logicalDpiX() * 300 / 1440;  // 300 twips
+    QPoint at(c.x() + margin, c.y() + margin);
+    if (screen) {
+        const QRect r = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), r.left(), std::max(r.left(), r.right() - dialog.width())));
+        at.setY(std::clamp(at.y(), r.top(), std::max(r.top(), r.bottom() - dialog.height())));
+    }
+    dialog.move(at);
+}
+
+bool QtPropertyDialogs::show(p::LevelShiftDialog& d, const p::DialogContext&) {
+    LevelShiftDialog dialog(d, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Dialogs still to be built answer Cancel.
+bool QtPropertyDialogs::show(p::FigureLevelDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::LineDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::TextDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::ColourWidthDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::PolylineDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::WholePolylineDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::PolylinePointDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::PlacementDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::EnclosureDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::GateDialog&, const p::DialogContext&) {
+    return false;
+}
+bool QtPropertyDialogs::show(p::ElevationSheetDialog&, const p::DialogContext&) {
+    return false;
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,38 @@
+#pragma once
+// The property dialogs of the front end: the PropertyDialogs port over Qt. Each show() forwards
+// to its dialog's own class; a dialog that is not built yet answers Cancel, so its command
+// changes nothing.
+
+#include <QWidget>
+
+#include "properties/dialog_port.h"
+
+namespace plenova::dialogs {
+
+class QtPropertyDialogs : public properties::PropertyDialogs {
+  public:
+    explicit QtPropertyDialogs(QWidget* owner) : owner_(owner) {}
+
+    bool show(properties::FigureLevelDialog&, const properties::DialogContext&) override;
+    bool show(properties::TwoLevelDialog&, const properties::DialogContext&) override;
+    bool show(properties::SlopeDialog&, const properties::DialogContext&) override;
+    bool show(properties::LineDialog&, const properties::DialogContext&) override;
+    bool show(properties::TextDialog&, const properties::DialogContext&) override;
+    bool show(properties::ColourWidthDialog&, const properties::DialogContext&) override;
+    bool show(properties::PolylineDialog&, const properties::DialogContext&) override;
+    bool show(properties::WholePolylineDialog&, const properties::DialogContext&) override;
+    bool show(properties::PolylinePointDialog&, const properties::DialogContext&) override;
+    bool show(properties::PlacementDialog&, const properties::DialogContext&) override;
+    bool show(properties::EnclosureDialog&, const properties::DialogContext&) override;
+    bool show(properties::GateDialog&, const properties::DialogContext&) override;
+    bool show(properties::ElevationSheetDialog&, const properties::DialogContext&) override;
+    bool show(properties::LevelShiftDialog&, const properties::DialogContext&) override;
+
+  private:
+    QWidget* owner_;
+};
+
+// Places a dialog beside the mouse cursor, inside the screen, 300 twips from the cursor.
+void PlaceAtCursor(QWidget& dialog);
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,73 @@
+#include "dialogs/splash_window.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+#include "shell/version.h"
+
+namespace plenova::dialogs {
+
+SplashWindow::SplashWindow(const QString& versionText, const QString& buildDate)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("Frm_Splash");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(611, 390);  // 9165 × 5850 twips
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(pal);
+    QFont font = this->font();
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    auto* title = new QLabel(shell::kAppTitle);
+    QFont big = font;
+    big.setPointSizeF(36);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet("color: white");
+    auto* version = new QLabel(versionText);
+    version->setObjectName("Label1_0");
+    version->setFont(font);
+    version->setAlignment(Qt::AlignCenter);
+    version->setStyleSheet("color: white");
+    auto* date = new QLabel(buildDate);
+    date->setObjectName("Label1_1");
+    date->setFont(font);
+    date->setAlignment(Qt::AlignCenter);
+    date->setStyleSheet("color: white");
+    auto* note = new QLabel;
+    note->setObjectName("Label1_2");
+    note->setFont(font);
+    note->setStyleSheet("color: red");
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addWidget(version);
+    layout->addWidget(date);
+    layout->addWidget(note);
+    layout->addStretch();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) {
+    close();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (onClosed) {
+        auto done = std::move(onClosed);
+        onClosed = nullptr;
+        done();
+    }
+}
+
+}  // namespace plenova::dialogs

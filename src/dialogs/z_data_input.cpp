@@ -1,0 +1,80 @@
+#include "dialogs/z_data_input.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/spin_field.h"
+#include "document/page_mapping.h"
+#include "geometry/numeric.h"
+#include "shell/input_dialogs_model.h"
+
+namespace plenova::dialogs {
+
+ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("数値入力"));
+    auto* v = new QVBoxLayout(this);
+    box_ = new QLineEdit(this);
+    box_->setAlignment(Qt::AlignRight);
+    box_->setMaxLength(16);
+    MakeNumberBox(box_);
+    v->addWidget(box_);
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    v->addWidget(bb);
+    connect(bb, &QDialogButtonBox::accepted, this, &ZDataInput::confirm);
+    connect(bb, &QDialogButtonBox::rejected, this, &ZDataInput::cancel);
+}
+
+void ZDataInput::activateFirst() {
+    DlgOkSw = 0;
+    setWindowTitle(Q(Prompt));
+    box_->setText(Q(shell::FormatNumber(InputData, Fmt)));
+    box_->selectAll();
+    box_->setFocus();
+}
+
+void ZDataInput::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        activateFirst();
+    }
+}
+
+void ZDataInput::hideEvent(QHideEvent* e) {
+    shownOnce_ = false;  // the next showing takes the new prompt and number
+    QDialog::hideEvent(e);
+}
+
+void ZDataInput::confirm() {
+    std::string t = S(box_->text().trimmed());
+    DlgOkSw = -1;
+    InputData = geometry::Val_NumText(t);
+    done(QDialog::Accepted);
+}
+
+void ZDataInput::cancel() {
+    DlgOkSw = 0;
+    done(QDialog::Rejected);
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,213 @@
+#include "plan/input/edit_ops.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/figure_shape.h"
+#include "plan/edit/eraser.h"
+#include "plan/input/rounding.h"
+#include "plan/page_objects.h"
+#include "plan/painter_helpers.h"
+#include "plan/snap.h"
+
+namespace plenova::plan::input {
+
+namespace FS = platform;
+
+namespace {
+
+constexpr platform::Color kLineRed = 0x0000FF;
+
+// The eraser: the stroke is gathered while the left button is held and erased at the release.
+class EraserTool : public InputTool {
+  public:
+    explicit EraserTool(EditBinding& b) : b_(b) {}
+    void press(PlanInput& in, const platform::MouseEvent& e) override {
+        xs_.assign(1, static_cast<float>(e.x));
+        ys_.assign(1, static_cast<float>(e.y));
+        in.ws.input.ClickNum = 1;
+    }
+    void feedback(PlanInput& in, platform::Canvas& c, const platform::MouseEvent& e) override {
+        if (in.ws.input.InputDownSw == 0 || (e.buttons & platform::kButtonLeft) == 0 || xs_.empty())
+            return;
+        if (static_cast<int>(xs_.size()) < kClickMax) {
+            xs_.push_back(static_cast<float>(e.x));
+            ys_.push_back(static_cast<float>(e.y));
+        }
+        in.Set_PlanDrawWidth(in.ws.input.InpSettei.EraserWidth);
+        std::vector<platform::PointD> pts;
+        pts.reserve(xs_.size());
+        for (std::size_t i = 0; i < xs_.size(); ++i) pts.push_back({xs_[i], ys_[i]});
+        c.setForeColor(kRubberColor);
+        c.drawPolyline(pts);
+        c.setDrawWidth(1);
+    }
+    void release(PlanInput& in, const platform::MouseEvent& e) override {
+        Workspace& ws = in.ws;
+        const float S = ws.SnapDist;
+        const bool still = xs_.size() < 3 && std::fabs(e.x - xs_.front()) <= S &&
+                           std::fabs(e.y - ys_.front()) <= S;
+        if (!xs_.empty() && !still) {
+            xs_.push_back(static_cast<float>(e.x));
+            ys_.push_back(static_cast<float>(e.y));
+            edit::Erase_PenStroke(ws, xs_, ys_, ws.input.InpSettei.EraserWidth, b_.services);
+        }
+        xs_.clear();
+        ys_.clear();
+        ws.input.ClickNum = 0;
+        in.requestRepaint();
+    }
+
+  private:
+    EditBinding& b_;
+    std::vector<float> xs_, ys_;
+};
+
+// The slope direction from K1 towards the cursor: an arrow outline 2 points wide with a head of
+// 6 points, in the current line colour unless that is the colour under it.
+void SlopeArrow(PlanInput& in, platform::Canvas& c, float X, float Y) {
+    Workspace& ws = in.ws;
+    InputState& st = ws.input;
+    const document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const auto* z = ListItem(doc.curPage().Zu, doc.curPage().ZuCount, st.EditObjNo);
+    if (!z) return;
+    const platform::Color under = z->PaintStyle == 1 ? ws.planBackColor() : z->PaintCr;
+    platform::Color colour = st.Cur.CurLCr;
+    if (colour == under) colour = under == 0 ? 0xFFFFFF : 0;
+    float x2 = X, y2 = Y;
+    Marume_InputPoint(st.InpSettei, st.ClickX[1], st.ClickY[1], x2, y2);
+    platform::BoundedArray<float> ox, oy;
+    int16_t on = 0;
+    const float head = static_cast<float>(PointsToPlan(c, 6));
+    document::Make_ZukeiOutline(2, static_cast<float>(PointsToPlan(c, 2)), head, head, st.ClickX[1],
+                                st.ClickY[1], x2, y2, ox, oy, on);
+    if (on > 0) {
+        std::vector<platform::PointD> pts;
+        for (int i = 1; i <= on; ++i) pts.push_back({ox(i), oy(i)});
+        pts.push_back(pts.front());
+        c.setDrawWidth(1);
+        c.setForeColor(colour);
+        c.drawPolyline(pts);
+    }
+    in.Draw_SnapMarkAll(1);
+    c.setFontBold(true);
+    c.setFontSize(9);
+    c.setForeColor(colour);
+    c.drawText(st.ClickX[1], st.ClickY[1] + std::fabs(c.textHeight("K1")), "K1");
+    c.setFontBold(false);
+}
+
+}  // namespace
+
+void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
+                  const platform::MouseEvent& e) {
+    Workspace& ws = in.ws;
+    InputState& st = ws.input;
+    float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
+    const double S = ws.SnapDist;
+    if (st.EditMode2 == "EditDistance" || st.EditMode2 == "PitchCopy") {
+        edit::PitchDragFeedback(ws, b.session, b.services, c, X, Y);
+        return;
+    }
+    if (st.EditMode2 == "SetKoubai" && st.ClickNum == 1) SlopeArrow(in, c, X, Y);
+    st.EditMode2 = edit::SwitchByModifiers(st.EditMode2, e.modifiers);
+    const std::string op = st.EditMode2;
+    if (op == "Elastic") {
+        float x0 = st.NowX, y0 = st.NowY;
+        const std::string kind = st.EditObjSyu;
+        edit::MoveObjectDraw(ws, b.session, b.services, c,
+                             kind == "TC" || kind == "CC" || kind == "RC" || kind == "MAC"
+                                 ? std::string("MC")
+                                 : kind,
+                             st.EditObjNo, x0, y0, X, Y);
+        Draw_NumberMark(c, X + 2 * S, Y + S, "伸縮", false, kBadgeNavy);
+        return;
+    }
+    if (op == "Kaiten") {
+        c.setDrawWidth(1);
+        c.drawLine(st.NowX, st.NowY, X, Y, kLineRed);
+    }
+    const std::string label = edit::OperationLabel(ws, op);
+    if (!label.empty()) {
+        Draw_NumberMark(c, X + 3 * S, Y + 4 * S, label, false, kBadgeNavy);
+        if ((op == "Move" || op == "Copy" || op == "Duplicate") && e.buttons == 0) {
+            c.setDrawWidth(1);
+            c.drawLine(st.NowX, st.NowY, X, Y, kLineRed);
+        }
+    }
+    document::Document& doc = ws.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    const auto entries = ws.SelectObjects.entries();
+    for (const SelectEntry& s : entries) {
+        const auto* item = DrawOrderEntry(doc.curPage(), s.ObjNo);
+        if (!item) continue;
+        const std::string kind = item->Kind;
+        // The base point is the input's own: a parallel move of a gate, an enclosure or a
+        // scaffold leaves it on the foot of the cursor for the objects after it.
+        float x1 = X, y1 = Y;
+        edit::MoveObjectDraw(ws, b.session, b.services, c, kind, item->No, st.NowX, st.NowY, x1,
+                             y1);
+    }
+}
+
+void InstallEditOps(PlanInput& in, EditBinding& b) {
+    EditOps& ops = in.edits;
+    ops.MoveObjectKettei = [&b](PlanInput& p, std::string_view kind, int32_t no, float x0, float y0,
+                                float x1, float y1, bool undo) {
+        const std::string& op = p.ws.input.EditMode2;
+        const bool parallel = op == "V-Move" || op == "V-Copy";
+        edit::MoveObjectKettei(p.ws, b.session, b.services, kind, no, x0, y0, x1, y1, undo, 0, 0);
+        if (parallel) {
+            // The foot a parallel move found is the base point of the objects after it.
+            p.ws.input.NowX = x0;
+            p.ws.input.NowY = y0;
+        }
+    };
+    ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, std::string_view kind, int32_t no,
+                              float x0, float y0, float x1, float y1) {
+        edit::MoveObjectDraw(p.ws, b.session, b.services, c, kind, no, x0, y0, x1, y1);
+    };
+    ops.dragFeedback = [&b](PlanInput& p, platform::Canvas& c, const platform::MouseEvent& e) {
+        DragFeedback(p, b, c, e);
+    };
+    ops.Ido_Copy_ModeSet = [](PlanInput& p, const std::string& tool) {
+        Workspace& ws = p.ws;
+        InputState& st = ws.input;
+        Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, "", 0);
+        Draw_BasePointMark(ws, p.overlayCanvas(), st.NowX, st.NowY);
+        p.ports.updateOverlay();
+        st.EditMode = "Select";
+        st.EditMode2 = tool;
+        st.DragSw = -1;
+    };
+    ops.Object_KaitenKakudo = [&b](PlanInput& p, float angle) {
+        edit::Object_KaitenKakudo(p.ws, b.session, b.services, p.ports.ui(), p.ws.input.NowX,
+                                  p.ws.input.NowY, angle);
+    };
+    ops.Hanten = [&b](PlanInput& p) {
+        edit::Hanten(p.ws, b.services);
+        p.requestRepaint();
+    };
+    ops.duplicateInPlace = [&b](PlanInput& p) { edit::DuplicateInPlace(p.ws, b.services); };
+    in.setTool("Eraser", std::make_unique<EraserTool>(b));
+    ops.Pitch_Copy = [&b](PlanInput& p) {
+        edit::Pitch_Copy(p.ws, b.session, b.services, b.pitchPorts, [&p] { return p.view(); });
+        p.requestRepaint();
+    };
+    ops.Input_Koubai = [&b](PlanInput& p) {
+        edit::Input_Koubai(p.ws, b.services, b.koubaiDialog,
+                           b.SavedInpSettei ? &*b.SavedInpSettei : nullptr);
+        b.SavedInpSettei.reset();
+        p.requestRepaint();
+    };
+    ops.completeDistanceDrag = [&b](PlanInput& p, float x, float y) {
+        if (p.ws.input.EditMode2 == "PitchCopy")
+            return edit::CompletePitchCopy(p.ws, b.session, b.services, b.pitchPorts);
+        return edit::CompleteEditDistance(
+            p.ws, b.session, b.pitchPorts, p.ports.ui(), [&p] { return p.view(); }, x, y);
+    };
+}
+
+}  // namespace plenova::plan::input

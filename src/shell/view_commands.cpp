@@ -1,0 +1,324 @@
+#include "shell/view_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plan/draw_order.h"
+#include "plan/scale_window.h"
+#include "shell/background_commands.h"
+#include "shell/elevation_mode.h"
+#include "shell/page_commands.h"
+#include "shell/pages.h"
+#include "shell/shell.h"
+
+namespace plenova::shell {
+
+using document::PageData;
+using document::PictureData;
+
+namespace {
+
+void Shift(platform::BoundedArray<float>& xs, platform::BoundedArray<float>& ys, float dx,
+           float dy) {
+    if (xs.isSized())
+        for (float& x : xs.elements()) x += dx;
+    if (ys.isSized())
+        for (float& y : ys.elements()) y += dy;
+}
+
+template <class R>
+void ShiftEnds(platform::BoundedArray<R>& list, float dx, float dy) {
+    if (!list.isSized()) return;
+    for (R& r : list.elements()) {
+        for (float& x : r.X) x += dx;
+        for (float& y : r.Y) y += dy;
+    }
+}
+
+bool HasBack(const PageData& page) {
+    return page.PicCount >= 1 && page.Pic.contains(1) && page.Pic(1).ExistFlg != 0;
+}
+
+// The bytes a page's background shows (another page's when it refers to one).
+const platform::BoundedArray<uint8_t>* BackgroundBytes(const document::Document& doc,
+                                                       const PageData& page) {
+    if (!HasBack(page)) return nullptr;
+    const int16_t ref = BackgroundReference(page);
+    if (ref == 0) return &page.Pic(1).GazouData;
+    if (!doc.hasPage(ref) || !HasBack(doc.page(ref))) return nullptr;
+    return &doc.page(ref).Pic(1).GazouData;
+}
+
+int64_t NowMs(const Shell& shell) {
+    return static_cast<int64_t>(shell.clock.now().count());
+}
+
+void FinishSlideShow(Shell& shell) {
+    SlideShowState& s = shell.pageView.slide;
+    s = SlideShowState{};
+    shell.dispatcher.state.SlideStopFlg = 0;
+    if (shell.pageView.services.slideShowTimer) shell.pageView.services.slideShowTimer(0);
+    Set_SlideOnFlg(shell, 0);
+}
+
+}  // namespace
+
+void ShiftPageObjects(PageData& page, float dx, float dy) {
+    if (page.Zu.isSized())
+        for (auto& z : page.Zu.elements()) {
+            Shift(z.X, z.Y, dx, dy);
+            Shift(z.OutX, z.OutY, dx, dy);
+        }
+    if (page.Rt.isSized())
+        for (auto& r : page.Rt.elements()) {
+            r.X1 += dx;
+            r.Y1 += dy;
+            r.X2 += dx;
+            r.Y2 += dy;
+        }
+    if (page.Mc.isSized())
+        for (auto& m : page.Mc.elements()) {
+            m.X1 += dx;
+            m.Y1 += dy;
+            m.X2 += dx;
+            m.Y2 += dy;
+            m.X3 += dx;
+            m.Y3 += dy;
+        }
+    if (page.As.isSized())
+        for (auto& a : page.As.elements()) {
+            Shift(a.X, a.Y, dx, dy);
+            Shift(a.OutX, a.OutY, dx, dy);
+        }
+    ShiftEnds(page.Kk, dx, dy);
+    ShiftEnds(page.Gt, dx, dy);
+}
+
+void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double, double> surface,
+             std::optional<std::pair<double, double>> picture) {
+    if (!page.Pic.contains(0)) page.Pic.redimPreserve(0, 0);
+    PictureData& E = page.Pic(0);
+    if (E.W <= 0 || E.H <= 0) {
+        // An extent never set: 50000 mm high in the plan surface's proportions.
+        E.H = 50000;
+        E.W = surface.first > 0 && surface.second > 0
+                  ? static_cast<float>(50000 * surface.first / surface.second)
+                  : 50000;
+    }
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
+    E.W *= ratio;
+    E.H *= ratio;
+    const bool back = HasBack(page);
+    float h0 = 0;
+    if (back) {
+        PictureData& B = page.Pic(1);
+        h0 = B.H;
+        B.W *= ratio;
+        B.H *= ratio;
+    }
+
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const bool objects = plan::Get_Obj_MinMax(page, ritsumenMode, minX, maxX, minY, maxY) != 0;
+    if (objects) {
+        if (back) {
+            const PictureData& B = page.Pic(1);
+            minX = std::min(minX, B.X);
+            maxX = std::max(maxX, B.X + B.W);
+            maxY = std::max(maxY, B.Y + h0);
+            minY = std::min(minY, B.Y + h0 - B.H);
+        }
+        const double aspect = double(E.H) / double(E.W);
+        double W = E.W, H = E.H;
+        if (maxX - minX > W) {
+            W = double(maxX) - minX + 2000;
+            H = W * aspect;
+        }
+        if (maxY - minY > H) {
+            H = double(maxY) - minY + 2000;
+            W = H / aspect;
+        }
+        E.X = 0;
+        E.Y = 0;
+        E.W = static_cast<float>(W);
+        E.H = static_cast<float>(H);
+        const float dx = static_cast<float>(W / 2 - (double(maxX) - minX) / 2 - minX);
+        const float dy = static_cast<float>(H / 2 + (double(maxY) - minY) / 2 - maxY);
+        if (back) {
+            PictureData& B = page.Pic(1);
+            B.X += dx;
+            B.Y = B.Y + h0 - B.H + dy;
+        }
+        ShiftPageObjects(page, dx, dy);
+    } else if (back) {
+        PictureData& B = page.Pic(1);
+        // The plan surface's aspect as the picture shows it.
+        const double bw = B.W > 0 ? B.W : 1, bh = B.H > 0 ? B.H : 1;
+        double a = surface.first > 0 && surface.second > 0 ? surface.first / surface.second : 1;
+        if (picture && picture->first > 0 && picture->second > 0 && surface.first > 0 &&
+            surface.second > 0)
+            a = (bw * surface.first / picture->first) / (bh * surface.second / picture->second);
+        if (!(a > 0) || !std::isfinite(a)) a = 1;
+        double w = bw, h = bw / a;
+        if (h < bh) {
+            h = bh;
+            w = bh * a;
+        }
+        if (w == 0) w = 1;
+        if (h == 0) h = 1;
+        E.X = 0;
+        E.Y = 0;
+        E.W = static_cast<float>(w * 1.2);
+        E.H = static_cast<float>(h * 1.2);
+        B.X = (E.W - B.W) / 2;
+        B.Y = (E.H - B.H) / 2;
+    }
+
+    if (back) {
+        const PictureData& B = page.Pic(1);
+        page.GroundTex.TexShow = -1;
+        page.GroundTex.TexX = B.X;
+        page.GroundTex.TexY = B.Y;
+        page.GroundTex.TexW = B.W;
+        page.GroundTex.TexH = B.H;
+    } else {
+        page.GroundTex.TexShow = 0;
+    }
+}
+
+void GLFit100(Shell& shell, float ratio, int16_t undo) {
+    document::Document& doc = shell.doc;
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    PageData& page = doc.curPage();
+    if (undo == -1) {
+        doc.markChanged();
+        page.GroundTexFlg = 0;
+        shell.UndoData_Save("All_1");
+    }
+    std::pair<double, double> surface{shell.ws.PlanSurfaceWidth, shell.ws.PlanSurfaceHeight};
+    if ((surface.first <= 0 || surface.second <= 0) && shell.host) {
+        const PlanSize size = shell.host->planSize();
+        surface = {size.width, size.height};
+    }
+    std::optional<std::pair<double, double>> picture;
+    if (const auto* bytes = BackgroundBytes(doc, page);
+        bytes && bytes->isSized() && shell.pageView.services.pictureSize) {
+        picture = shell.pageView.services.pictureSize(bytes->elements());
+    }
+    FitPage(page, shell.ws.RitsumenMode, ratio, surface, picture);
+    plan::View_100(shell.ws);
+    doc.markChanged();
+    shell.requestRepaint();
+    shell.runCommand("SetMode_Line");
+}
+
+bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
+    plan::Workspace& ws = shell.ws;
+    const bool in3D = ws.ViewMode == plan::ViewMode3D;
+    if (MenuSw == "Zoom") {
+        platform::ToolRef zoom = shell.tools.tool("Zoom");
+        if (zoom.checked()) {
+            ws.input.ZoomToolSw = 0;
+            zoom.setChecked(false);
+            ws.input.ClickNum = 0;
+            return true;
+        }
+        zoom.setChecked(true);
+        if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
+            if (shell.dispatcher.hooks.Menu_InputCancel) shell.dispatcher.hooks.Menu_InputCancel(1);
+            ws.input.ClickNum = 0;
+            ws.input.EditMode.clear();
+            shell.requestRepaint();
+        }
+        const std::string& mode = ws.input.SetMode;
+        if (mode == "Scale" || mode == "HaikeiSet" || mode == "Gage")
+            shell.runCommand("SetMode_Line");
+        ws.input.ZoomToolSw = -1;
+        return true;
+    }
+    if (MenuSw == "View100") {
+        plan::View_100(ws);
+        shell.requestRepaint();
+        if (in3D && shell.dispatcher.hooks.GL_RenderAA) shell.dispatcher.hooks.GL_RenderAA();
+        return true;
+    }
+    if (MenuSw == "Fit" && !in3D) {
+        ws.input.ZoomToolSw = 0;
+        shell.tools.tool("Zoom").setChecked(false);
+        ws.input.ClickNum = 0;
+        plan::View_Fit(ws);
+        shell.requestRepaint();
+        return true;
+    }
+    return false;
+}
+
+void Set_SlideOnFlg(Shell& shell, int16_t sw) {
+    shell.ws.SlideShowSw = sw;
+    const bool on = sw != 0;
+    platform::ToolModel& tools = shell.tools;
+    for (int b = 0; b < tools.bandCount(); ++b) {
+        platform::BandRef band = tools.bandAt(b);
+        for (int i = 0; i < band.toolCount(); ++i) {
+            platform::ToolRef t = band.toolAt(i);
+            if (!t.visible()) continue;
+            t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
+        }
+    }
+    if (shell.pageView.services.slideShowControls) shell.pageView.services.slideShowControls(on);
+}
+
+void SlideShow_Do(Shell& shell, float seconds) {
+    document::Document& doc = shell.doc;
+    SlideShowState& s = shell.pageView.slide;
+    if (doc.DocPageCount <= 1 || s.running) return;
+    Set_SlideOnFlg(shell, -1);
+    if (shell.pageView.services.keepCamera) shell.pageView.services.keepCamera();
+    shell.dispatcher.state.SlideStopFlg = 0;
+    s.running = true;
+    s.waiting = false;
+    s.next = doc.CurPageNo >= doc.DocPageCount ? int16_t{1} : doc.CurPageNo;
+    s.intervalMs = static_cast<int64_t>(std::max(0.0f, seconds) * 1000.0f);
+    if (SlideShow_Tick(shell) && shell.pageView.services.slideShowTimer)
+        shell.pageView.services.slideShowTimer(50);
+}
+
+bool SlideShow_Tick(Shell& shell) {
+    SlideShowState& s = shell.pageView.slide;
+    if (!s.running) return false;
+    if (shell.dispatcher.state.SlideStopFlg != 0) {
+        FinishSlideShow(shell);
+        return false;
+    }
+    if (s.waiting) {
+        if (NowMs(shell) - s.shownAt < s.intervalMs) return true;
+        s.waiting = false;
+    }
+    if (s.next < 1 || s.next > shell.doc.DocPageCount) {
+        FinishSlideShow(shell);
+        return false;
+    }
+    s.shownAt = NowMs(shell);
+    Page_Henkou(shell, s.next);
+    if (shell.pageView.services.loadWalkViewpoint) shell.pageView.services.loadWalkViewpoint();
+    ++s.next;
+    s.waiting = true;
+    return true;
+}
+
+void InstallPageViewCommands(Shell& shell) {
+    Shell* s = &shell;
+    DispatchHooks& d = shell.dispatcher.hooks;
+    d.Menu_Page = [s](const std::string& name, int16_t mes) { Menu_Page(*s, name, mes); };
+    d.Menu_Haikei = [s](const std::string& name) { Menu_Haikei(*s, name); };
+    d.GLFit100 = [s](float ratio, int16_t undo) { GLFit100(*s, ratio, undo); };
+    d.SlideShow_Do = [s](float seconds) { SlideShow_Do(*s, seconds); };
+    d.RitsumenzuShow = [s] { RitsumenzuShow(*s); };
+    d.Set_Ritsumen = [s](const std::string& word) { Set_Ritsumen(*s, word); };
+    d.Menu_View = [s](const std::string& name) { Menu_ViewPlan(*s, name); };
+    shell.hooks.GLFit100 = [](Shell& sh) { GLFit100(sh, 1, 0); };
+    shell.hooks.LeaveElevationMode = [](Shell& sh) { Set_Ritsumen(sh, "EXIT"); };
+    shell.hooks.LeaveElevationSheet = [](Shell& sh) { LeaveElevationSheet(sh); };
+    shell.files.hooks.Set_Ritsumen_Save = [s] { return SaveElevationPages(*s); };
+}
+
+}  // namespace plenova::shell

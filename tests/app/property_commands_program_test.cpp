@@ -1,0 +1,119 @@
+// The object property commands in the real program, started as a separate process under the
+// test's display with every folder inside a temporary home: a band selects one box, the
+// draw-order tool brings it to the top, the level shift raises it (the dialog answered with
+// keys), the document is saved through the File menu's command and read back.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+document::ZukeiData Box(float x1, float y1, float x2, float y2, int32_t colour) {
+    document::ZukeiData box;
+    box.Syu = document::ZukeiData::SyuBox;
+    box.PointNum = 4;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
+        box.X.append(x);
+        box.Y.append(y);
+        box.Takasa.append(0);
+    }
+    box.OutNum = 4;
+    box.OutX = box.X;
+    box.OutY = box.Y;
+    box.Kai.redim(1, 4);
+    box.Lvl.redim(1, 4);
+    box.LineCr = box.PaintCr = colour;
+    box.LineWidth = 1;
+    return box;
+}
+
+TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
+    std::string pattern = (fs::temp_directory_path() / "plenova-props-XXXXXX").string();
+    const fs::path root = ::mkdtemp(pattern.data());
+    const fs::path home = root / "home", runtime = root / "runtime";
+    fs::create_directories(home);
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+
+    // The middle box (selected by the band) first in the draw order, a corner box second.
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        page.Zu.append(Box(15000, 10000, 25000, 20000, 0x0000FF));
+        page.Zu.append(Box(1000, 1000, 11000, 11000, 0x00FF00));
+        page.ZuCount = 2;
+        for (int16_t n = 1; n <= 2; ++n) {
+            document::DrawOrderItem item;
+            item.Kind = "ZU";
+            item.No = n;
+            page.ObjList.append(item);
+        }
+        page.ObjCount = 2;
+        doc.PlanBackColor = 0xFFFFFF;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const fs::path script = root / "input.txt";
+    {
+        std::ofstream out(script);
+        out << "tool SetMode_Mark\nwait 100\n"
+            << "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
+            << "release 1 0.75 0.75\nwait 400\n"
+            << "tool Zenmen2\nwait 100\n"
+            << "dialog 300\ntool Level+-\nwait 200\n"
+            << "tool Save\nwait 300\nreport\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", QString::fromStdString(home.string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    p.waitForFinished(5000);
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    ASSERT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    EXPECT_NE(err.find("plenova: input selected=1"), std::string::npos) << err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.ObjCount, 2);
+    // The selected box is on top now, raised by 300 mm on its own level.
+    EXPECT_EQ(page.ObjList(1).No, 2);
+    EXPECT_EQ(page.ObjList(2).No, 1);
+    const document::ZukeiData& moved = page.Zu(1);
+    EXPECT_EQ(moved.Kai(1), 0);
+    EXPECT_FLOAT_EQ(moved.Lvl(1), 300);
+    EXPECT_FLOAT_EQ(moved.Lvl(2), 300);
+    EXPECT_FLOAT_EQ(moved.Takasa(1), 300);
+    EXPECT_FLOAT_EQ(page.Zu(2).Lvl(1), 0);
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace
+}  // namespace plenova::app

@@ -1,0 +1,320 @@
+#include "plan/edit/commit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/document_file.h"
+#include "document/temp_folder.h"
+#include "plan/picking_fixture.h"
+#include "plan/undo_steps.h"
+#include "platform/recording_canvas.h"
+#include "support/fake_ui.h"
+
+namespace plenova::plan::edit {
+namespace {
+
+using namespace fixture;
+
+struct CommitTest : plan::testing::PickingTest {
+    plenova::testing::TempFolder folder;
+    document::UndoHistory undo{folder.path()};
+    plenova::testing::FakeUi ui;
+    EditSession session;
+    EditServices services;
+    std::vector<std::string> keywords;
+    std::vector<int32_t> undoObjNos;
+
+    CommitTest() {
+        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t obj) {
+            for (auto w : k) keywords.emplace_back(w);
+            undoObjNos.push_back(obj);
+            UndoData_Save(ws, undo, k, obj);
+        };
+    }
+
+    std::vector<uint8_t> bytes() {
+        std::vector<uint8_t> out;
+        EXPECT_EQ(document::EncodeDocument(doc, out).status, document::DocFileStatus::Ok);
+        return out;
+    }
+    bool commit(int16_t pos, const char* op, float x0, float y0, float x1, float y1,
+                bool undoF = false, float angle = 0) {
+        ws.input.EditMode2 = op;
+        const auto it = item(pos);
+        return MoveObjectKettei(ws, session, services, it.Kind, it.No, x0, y0, x1, y1, undoF, 0,
+                                angle);
+    }
+    void undoOnce() {
+        int16_t pageNo = 0;
+        ASSERT_TRUE(Undo_Do(ws, undo, pageNo));
+    }
+};
+
+TEST_F(CommitTest, AngleTurnsTheObjectAndTheOperation) {
+    // Gate (20000,8000)–(25000,8000) turned by 90 about its first end.
+    ASSERT_TRUE(commit(PosGate, "Move", 20000, 8000, 20000, 8000, false, 90));
+    EXPECT_NEAR(page().Gt(1).X[1], 20000, 0.01);
+    EXPECT_NEAR(page().Gt(1).Y[1], 13000, 0.01);
+    EXPECT_EQ(ws.input.EditMode2, "Kaiten");
+    EXPECT_EQ(page().GtCount, 1);
+    // A pitch copy appends a turned copy and keeps its operation.
+    ASSERT_TRUE(commit(PosGate, "PitchCopy", 20000, 8000, 20000, 8000, false, 90));
+    EXPECT_EQ(page().GtCount, 2);
+    EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
+    EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "GT");
+    EXPECT_EQ(page().ObjList(page().ObjCount).No, 2);
+}
+
+TEST_F(CommitTest, ConstructionObjectsCommitOnlyTheirOperationsAndSnapshotsNameTheKind) {
+    const document::GateData gate = page().Gt(1);
+    EXPECT_FALSE(commit(PosGate, "Body", 0, 0, 100, 100, true));
+    EXPECT_EQ(page().Gt(1), gate);
+    EXPECT_TRUE(keywords.empty());
+    EXPECT_EQ(doc.DocModified, 0);
+
+    const int16_t crane = item(PosTowerCrane).No;
+    const auto& m = page().Mc(crane);
+    ASSERT_TRUE(commit(PosTowerCrane, "Body", m.X1, m.Y1, m.X1, m.Y1 + 1000, true));
+    EXPECT_FLOAT_EQ(page().Mc(crane).Angle2, 90);
+    EXPECT_EQ(keywords, (std::vector<std::string>{"Machine_3"}));
+    EXPECT_EQ(undoObjNos.back(), crane);
+    EXPECT_EQ(doc.DocModified, -1);
+
+    ASSERT_TRUE(commit(PosEnclosure, "Copy", 0, 0, 0, 500, true));
+    EXPECT_EQ(keywords.back(), "Karikakoi_2");
+    EXPECT_EQ(page().KkCount, 2);
+}
+
+TEST_F(CommitTest, StillReleaseRewritesOrStacksIdenticalCopies) {
+    const auto before = page().Zu(item(PosBox).No);
+    ASSERT_TRUE(commit(PosBox, "Move", 500, 500, 500, 500));
+    EXPECT_EQ(page().Zu(item(PosBox).No), before);
+    ASSERT_TRUE(commit(PosBox, "Copy", 500, 500, 500, 500));
+    EXPECT_EQ(page().Zu(page().ZuCount), before);
+}
+
+TEST_F(CommitTest, PenStrokeCommitDropsTheGroundPicture) {
+    page().GroundTexFlg = -1;
+    ASSERT_TRUE(commit(PosLine, "Move", 0, 0, 10, 0));
+    EXPECT_EQ(page().GroundTexFlg, -1);
+    ASSERT_TRUE(commit(PosPen, "Move", 0, 0, 10, 0));
+    EXPECT_EQ(page().GroundTexFlg, 0);
+}
+
+TEST_F(CommitTest, UndoOfEveryKindRestoresTheExactBytes) {
+    for (int16_t pos = 1; pos <= FixtureObjectCount; ++pos) {
+        const auto before = bytes();
+        ASSERT_TRUE(commit(pos, "Move", 0, 0, 250, -120, true)) << pos;
+        EXPECT_NE(bytes(), before) << pos;
+        undoOnce();
+        EXPECT_EQ(bytes(), before) << pos;
+    }
+}
+
+TEST_F(CommitTest, PreviewDrawsAnUnfilledGhostWithoutChangingThePage) {
+    page().Zu(item(PosBox).No).PaintStyle = 0;
+    const auto before = bytes();
+    platform::RecordingCanvas c(1000, 800, 96);
+    c.setScale(0, 30000, 50000, 0);
+    ws.input.EditMode2 = "Move";
+    for (int16_t pos = 1; pos <= FixtureObjectCount; ++pos) {
+        float x0 = 0, y0 = 0, x1 = 100, y1 = 100;
+        EXPECT_TRUE(
+            MoveObjectDraw(ws, session, services, c, item(pos).Kind, item(pos).No, x0, y0, x1, y1))
+            << pos;
+    }
+    EXPECT_FALSE(c.drawLog().empty());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(page().Zu(item(PosBox).No).PaintStyle, 0);
+}
+
+// ---- Rotation by an angle ----
+
+TEST_F(CommitTest, RotationByFixedAngle) {
+    page().Gt(1).X = {1000, 2000};
+    page().Gt(1).Y = {0, 0};
+    select({PosGate});
+    Object_KaitenKakudo(ws, session, services, ui, 0, 0, 90);
+    EXPECT_NEAR(page().Gt(1).X[0], 0, 0.01);
+    EXPECT_NEAR(page().Gt(1).Y[0], 1000, 0.01);
+    EXPECT_NEAR(page().Gt(1).Y[1], 2000, 0.01);
+    EXPECT_EQ(keywords, (std::vector<std::string>{"ALLOBJECT_1"}));
+    undoOnce();
+    EXPECT_NEAR(page().Gt(1).X[0], 1000, 0.01);
+}
+
+TEST_F(CommitTest, RotationPromptRefusesBadAnglesAndRemembersTheLast) {
+    select({PosGate});
+    const auto before = bytes();
+    for (const char* answer : {"abc", "0", "360", "-360", ""}) {
+        ui.textAnswers.push_back(std::string(answer));
+        Object_KaitenKakudo(ws, session, services, ui, 20000, 8000, 0);
+        EXPECT_EQ(bytes(), before) << answer;
+    }
+    ui.textAnswers.push_back(std::nullopt);  // cancel
+    Object_KaitenKakudo(ws, session, services, ui, 20000, 8000, 0);
+    EXPECT_TRUE(keywords.empty());
+    EXPECT_EQ(bytes(), before);
+
+    // The first proposal is 45 (an unanswered box takes the proposal).
+    Object_KaitenKakudo(ws, session, services, ui, 20000, 8000, 0);
+    EXPECT_NEAR(page().Gt(1).Y[1], 8000 + 5000 * std::sin(3.1415926 / 4), 0.1);
+    undoOnce();
+    ui.textAnswers.push_back(std::string("-90"));
+    Object_KaitenKakudo(ws, session, services, ui, 20000, 8000, 0);
+    EXPECT_NEAR(page().Gt(1).Y[1], 3000, 0.01);                      // clockwise
+    Object_KaitenKakudo(ws, session, services, ui, 20000, 8000, 0);  // proposes -90 again
+    EXPECT_NEAR(page().Gt(1).X[1], 15000, 0.01);
+    EXPECT_EQ(ui.log.back().text, "回転する角度を入力してください。(-360°～　360°)");
+    EXPECT_EQ(ui.log.back().title, "回転角度の入力");
+}
+
+// ---- Flip ----
+
+TEST_F(CommitTest, FlipSwapsEndsOncePerKindSnapshot) {
+    select({PosGate, PosElevation, PosEnclosure});
+    const auto gate = page().Gt(1);
+    const auto sheet = page().Rt(1);
+    Hanten(ws, services);
+    EXPECT_EQ(page().Gt(1).X[0], gate.X[1]);
+    EXPECT_EQ(page().Rt(1).X1, sheet.X2);
+    EXPECT_EQ(keywords, (std::vector<std::string>{"Gate_1", "Ritsumen_1", "Karikakoi_1"}));
+    Hanten(ws, services);
+    EXPECT_EQ(page().Gt(1), gate);
+    EXPECT_EQ(page().Rt(1), sheet);
+}
+
+TEST_F(CommitTest, FlipOfAScaffoldSwapsItsSides) {
+    // Inner y=1000 from x=20000 to 23600, outer y=400.
+    select({PosScaffold});
+    Hanten(ws, services);
+    const auto& a = page().As(1);
+    EXPECT_FLOAT_EQ(a.X(0), 23600);
+    EXPECT_FLOAT_EQ(a.Y(0), 400);
+    EXPECT_FLOAT_EQ(a.X(a.PointNum), 20000);
+    EXPECT_NEAR(a.OutY(0), 400 - a.TateHaba, 0.01);  // left of the new direction (-X)
+    EXPECT_EQ(a.PointNum, 2);
+}
+
+TEST_F(CommitTest, FlipOfFiguresOnlyStillMarksTheDocumentChanged) {
+    select({PosBox, PosTowerCrane});
+    const auto before = bytes();
+    Hanten(ws, services);
+    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_TRUE(keywords.empty());
+}
+
+// ---- Duplicate in place ----
+
+TEST_F(CommitTest, DuplicateSelectsCopiesWithTheirGroupsAndUniqueSheetNames) {
+    // A group of the line and the box; the copy of both gets a group of its own.
+    auto& views = doc.DocPageViews(doc.CurPageNo);
+    views.GroupCount = 1;
+    views.Group.redim(1, 1);
+    views.Group(1).GroupFlg = 1;
+    views.Group(1).MemberNum = 2;
+    views.Group(1).Member.redim(1, 2);
+    views.Group(1).Member(1) = PosLine;
+    views.Group(1).Member(2) = PosBox;
+    for (int16_t pos : {PosLine, PosBox}) {
+        page().ObjList(pos).GroupNum = 1;
+        page().ObjList(pos).GroupNo.redim(1, 1);
+        page().ObjList(pos).GroupNo(1) = 1;
+    }
+    page().Rt(1).Name = "A";
+    select({PosBox, PosElevation, PosLine});
+    const int16_t n = page().ObjCount;
+    DuplicateInPlace(ws, services);
+    EXPECT_EQ(keywords, (std::vector<std::string>{"ALLOBJECT_1"}));
+    ASSERT_EQ(page().ObjCount, n + 3);
+    // In draw order: line, box, sheet.
+    EXPECT_EQ(selectedPositions(),
+              (std::vector<int16_t>{int16_t(n + 1), int16_t(n + 2), int16_t(n + 3)}));
+    EXPECT_EQ(page().Rt(2).Name, "A(1)");
+    ASSERT_EQ(views.GroupCount, 2);
+    EXPECT_EQ(views.Group(2).Member(1), n + 1);
+    EXPECT_EQ(views.Group(2).Member(2), n + 2);
+    EXPECT_EQ(page().ObjList(n + 1).GroupNo(1), 2);
+    EXPECT_EQ(page().Zu(page().ObjList(n + 2).No).X, page().Zu(item(PosBox).No).X);
+    undoOnce();
+    EXPECT_EQ(page().ObjCount, n);
+    EXPECT_EQ(views.GroupCount, 1);
+}
+
+// ---- Switching by keys ----
+
+TEST(EditModifiers, SwitchTable) {
+    struct Case {
+        const char* op;
+        const char* none;
+        const char* shift;
+        const char* ctrl;
+        const char* both;
+        const char* alt;
+    } cases[] = {
+        {"Move", "Move", "V-Move", "Copy", "V-Copy", "Move"},
+        {"Copy", "Move", "V-Move", "Copy", "V-Copy", "Move"},
+        {"V-Move", "Move", "V-Move", "Copy", "V-Copy", "V-Move"},
+        {"V-Copy", "Move", "V-Move", "Copy", "V-Copy", "V-Copy"},
+        {"PointMove", "PointMove", "PointElastic", "PointMove", "PointMove", "PointMove"},
+        {"PointElastic", "PointMove", "PointElastic", "PointElastic", "PointElastic",
+         "PointElastic"},
+        {"BoxPointMove", "BoxPointMove", "BoxElastic", "BoxPointMove", "BoxPointMove",
+         "BoxPointMove"},
+        {"BoxElastic", "BoxPointMove", "BoxElastic", "BoxElastic", "BoxElastic", "BoxElastic"},
+        {"Elastic", "Elastic", "Elastic", "Vertex", "Elastic", "Elastic"},
+        {"Vertex", "Elastic", "Vertex", "Vertex", "Vertex", "Vertex"},
+        {"Kaiten", "Kaiten", "Kaiten", "Kaiten", "Kaiten", "Kaiten"},
+        {"BoxElasticVH", "BoxElasticVH", "BoxElasticVH", "BoxElasticVH", "BoxElasticVH",
+         "BoxElasticVH"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SwitchByModifiers(c.op, 0), c.none) << c.op;
+        EXPECT_EQ(SwitchByModifiers(c.op, 1), c.shift) << c.op;
+        EXPECT_EQ(SwitchByModifiers(c.op, 2), c.ctrl) << c.op;
+        EXPECT_EQ(SwitchByModifiers(c.op, 3), c.both) << c.op;
+        EXPECT_EQ(SwitchByModifiers(c.op, 4), c.alt) << c.op;
+    }
+}
+
+}  // namespace
+}  // namespace plenova::plan::edit
+
+namespace plenova::plan::edit {
+namespace {
+
+TEST_F(CommitTest, ArmingTheRotationOfOneFigure) {
+    struct Case {
+        std::vector<int16_t> selection;
+        const char* mode;  // "" nothing armed
+    } cases[] = {
+        {{PosBox}, "Zukei"}, {{PosPolygon}, "Zukei"}, {{PosStairs}, "Zukei"}, {{PosText}, "Text"},
+        {{PosCylinder}, ""}, {{PosBox, PosLine}, ""}, {{PosGate}, ""},
+    };
+    for (const Case& c : cases) {
+        SelectClear(ws);
+        for (int16_t pos : c.selection) {
+            int16_t p = pos, data = 0;
+            ObjSelectSet(ws, item(pos).Kind, p, "", data);
+        }
+        ws.input.EditMode = "Select";
+        ws.input.EditMode2 = "Kaiten";
+        ws.input.DragSw = 0;
+        ws.input.NowX = 1;
+        ws.input.NowY = 2;
+        SelectObj_Kaiten(ws, session);
+        const std::string want = *c.mode ? c.mode : "Select";
+        EXPECT_EQ(ws.input.EditMode, want) << c.selection[0];
+        EXPECT_EQ(ws.input.DragSw, *c.mode ? -1 : 0) << c.selection[0];
+        if (std::string(c.mode) == "Text") {
+            // The middle of the text's two points (1000,8000) and (4000,8000).
+            EXPECT_FLOAT_EQ(ws.input.NowX, 2500);
+            EXPECT_FLOAT_EQ(ws.input.NowY, 8000);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::plan::edit

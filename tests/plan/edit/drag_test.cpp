@@ -1,0 +1,175 @@
+// Drags on the plan with the real edit operations plugged into the plan input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "plan/input/edit_ops.h"
+#include "plan/input/input_fixture.h"
+
+namespace plenova::plan::input::testing {
+namespace {
+
+using namespace fixture;
+constexpr int L = P::kButtonLeft;
+constexpr double kBoxX = 9000, kBoxY = 2000;  // inside the fixture box (8000,1000)–(10000,3000)
+
+struct EditDragTest : InputTest {
+    EditBinding binding;
+    EditDragTest() {
+        binding.services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+            ports.saveUndo(k);
+        };
+        InstallEditOps(in, binding);
+    }
+    bool overlayHas(const std::string& text) const {
+        const auto log = overlayLog();
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    // Presses on (x, y) and waits past the chord and the hold.
+    void grab(double x, double y, int mods = 0) {
+        move(x, y);
+        press(x, y, L, mods);
+        wait(750);
+    }
+    document::ZukeiData& box() { return doc.curPage().Zu(5); }
+};
+
+TEST_F(EditDragTest, KeysSwitchTheOperationWhileDraggingAndTheReleaseCommitsTheLastOne) {
+    select({PosBox});
+    grab(kBoxX, kBoxY);
+    ASSERT_EQ(ws.input.DragSw, -1);
+    move(kBoxX + 500, kBoxY + 200, P::kModShift);
+    EXPECT_EQ(ws.input.EditMode2, "V-Move");
+    EXPECT_TRUE(overlayHas("平行移動"));
+    move(kBoxX + 500, kBoxY + 200, P::kModCtrl);
+    EXPECT_EQ(ws.input.EditMode2, "Copy");
+    EXPECT_TRUE(overlayHas("+複写"));
+    move(kBoxX + 1000, kBoxY);
+    EXPECT_EQ(ws.input.EditMode2, "Move");
+    EXPECT_TRUE(overlayHas("移動"));
+    // The last movement decides: Shift, a parallel move along the larger axis.
+    move(kBoxX + 1000, kBoxY + 300, P::kModShift);
+    release(kBoxX + 1000, kBoxY + 300, L, P::kModShift);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
+    EXPECT_FLOAT_EQ(box().X(1), 9000);
+    EXPECT_FLOAT_EQ(box().Y(1), 1000);
+}
+
+TEST_F(EditDragTest, CtrlDragCopiesInPlaceAndMovesTheCopies) {
+    select({PosBox});
+    const int16_t n = doc.curPage().ObjCount;
+    grab(kBoxX, kBoxY);
+    move(kBoxX + 2000, kBoxY, P::kModCtrl);
+    release(kBoxX + 2000, kBoxY, L, P::kModCtrl);
+    const document::PageData& page = doc.curPage();
+    ASSERT_EQ(page.ObjCount, n + 1);
+    EXPECT_FLOAT_EQ(box().X(1), 8000);  // the original stays
+    EXPECT_FLOAT_EQ(page.Zu(page.ZuCount).X(1), 10000);
+    EXPECT_EQ(selected(), std::vector<int16_t>{int16_t(n + 1)});
+    EXPECT_EQ(ports.undo, (std::vector<std::string>{"AllObject_1", "ALLOBJECT_1"}));
+}
+
+TEST_F(EditDragTest, StretchingALineEndKeepsItsDirectionUnlessCtrlIsHeld) {
+    // The line (1000,3000)–(6000,3000): its end handle at (6000,3000).
+    select({PosLine});
+    grab(6000, 3000);
+    ASSERT_EQ(ws.input.EditMode2, "Elastic");
+    move(7000, 3300);
+    EXPECT_TRUE(overlayHas("伸縮"));
+    release(7000, 3300);
+    const auto& line = doc.curPage().Zu(2);
+    EXPECT_FLOAT_EQ(line.X(2), 7000);
+    EXPECT_FLOAT_EQ(line.Y(2), 3000);
+    EXPECT_EQ(line.OutNum, 4);  // the outline follows
+
+    grab(7000, 3000);  // still selected
+    move(7000, 3600, P::kModCtrl);
+    EXPECT_EQ(ws.input.EditMode2, "Vertex");
+    release(7000, 3600, L, P::kModCtrl);
+    EXPECT_FLOAT_EQ(doc.curPage().Zu(2).Y(2), 3600);
+}
+
+TEST_F(EditDragTest, BoxCornerMovesAloneOrScalesWithShift) {
+    select({PosBox});
+    grab(8000, 1000);  // corner 1
+    move(7000, 500);
+    EXPECT_EQ(ws.input.EditMode2, "BoxPointMove");
+    EXPECT_TRUE(overlayHas("座標変更(Box)"));
+    release(7000, 500);
+    EXPECT_FLOAT_EQ(box().X(1), 7000);
+    EXPECT_FLOAT_EQ(box().Y(1), 500);
+    EXPECT_FLOAT_EQ(box().X(3), 10000);
+    EXPECT_FLOAT_EQ(box().Y(3), 3000);
+}
+
+TEST_F(EditDragTest, RotationToolTurnsTheClickedSelection) {
+    select({PosGate});
+    ws.input.SetMode = "Kaiten90";
+    click(20000, 8000);  // the gate's first end
+    const auto& g = doc.curPage().Gt(1);
+    EXPECT_NEAR(g.X[1], 20000, 0.5);
+    EXPECT_NEAR(g.Y[1], 13000, 0.5);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"ALLOBJECT_1"});
+    EXPECT_EQ(ws.input.EditMode2, "");
+}
+
+TEST_F(EditDragTest, MoveToolArmsFromTheClickedBaseAndFollowsTheCursor) {
+    select({PosBox});
+    ws.input.SetMode = "Move";
+    click(8000, 1000);
+    EXPECT_EQ(ws.input.EditMode, "Select");
+    EXPECT_EQ(ws.input.EditMode2, "Move");
+    EXPECT_EQ(ws.input.ClickNum, 1);
+    move(8500, 1500);
+    EXPECT_TRUE(overlayHas("移動"));
+    click(8500, 1500);
+    EXPECT_FLOAT_EQ(box().X(1), 8500);
+    EXPECT_FLOAT_EQ(box().Y(1), 1500);
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(EditDragTest, TheSlopeDirectionArrowAvoidsTheFillColour) {
+    struct Case {
+        int32_t line, fill;
+        int16_t style;
+        int32_t arrow;
+    } cases[] = {
+        {0x0000FF, 0x00FF00, 0, 0x0000FF},  // its own colour
+        {0x00FF00, 0x00FF00, 0, 0},         // the fill's colour: black
+        {0x000000, 0x000000, 0, 0xFFFFFF},  // both black: white
+        {0xFFFFFF, 0x000000, 1, 0},         // unfilled: the white background is under it
+    };
+    for (const Case& c : cases) {
+        box().PaintCr = c.fill;
+        box().PaintStyle = c.style;
+        ws.input.Cur.CurLCr = c.line;
+        ws.input.InpSettei.MarumeMode = 0;
+        ws.input.EditMode = "Select";
+        ws.input.EditMode2 = "SetKoubai";
+        ws.input.EditObjNo = 5;
+        ws.input.DragSw = -1;
+        ws.input.ClickNum = 1;
+        ws.input.ClickX[1] = 8500;
+        ws.input.ClickY[1] = 1500;
+        move(9500, 1500);
+        // The pen colour in force when the arrow's outline is drawn.
+        int64_t arrowPen = -2;
+        for (const platform::RecordedOp& op : in.overlay().ops())
+            if (op.kind == "polyline") arrowPen = op.state.foreColor;
+        EXPECT_EQ(arrowPen, c.arrow) << c.line;
+        EXPECT_TRUE(overlayHas("'K1'"));
+        EXPECT_TRUE(overlayHas("勾配方向"));
+    }
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing

@@ -1,0 +1,244 @@
+#include "plan/edit/pitch_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/levels.h"
+#include "plan/input/edit_ops.h"
+#include "plan/input/input_fixture.h"
+#include "plan/picking_fixture.h"
+#include "platform/recording_canvas.h"
+#include "support/fake_ui.h"
+
+namespace plenova::plan::edit {
+namespace {
+
+using namespace fixture;
+
+struct PitchTest : plan::testing::PickingTest {
+    EditSession session;
+    EditServices services;
+    PitchPorts ports;
+    std::vector<std::string> keywords;
+    std::optional<PitchCopyParams> dialog;  // the values the user confirms; none: cancel
+    std::vector<std::optional<double>> numbers;
+    std::vector<double> offered;
+    PitchTest() {
+        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+            for (auto w : k) keywords.emplace_back(w);
+        };
+        ports.askPitchCopy = [this](PitchCopyParams& p) {
+            if (!dialog) return false;
+            p = *dialog;
+            return true;
+        };
+        ports.askNumber = [this](const std::string&, double v, const std::string&) {
+            offered.push_back(v);
+            auto a = numbers.empty() ? std::optional<double>{} : numbers.front();
+            if (!numbers.empty()) numbers.erase(numbers.begin());
+            return a;
+        };
+        ws.SnapDist = 50;
+    }
+    HitViewFn viewFn() {
+        return [this] { return view; };
+    }
+};
+
+TEST_F(PitchTest, RaisingACopyGrowsItsOffsetsAndKeepsItsShape) {
+    // The fixture's level 1F stands at 4000.
+    auto& box = page().Zu(item(PosBox).No);
+    box.Kai.redim(1, 4);
+    box.Lvl.redim(1, 4);
+    box.Takasa.redim(1, 2);
+    box.Kai(1) = box.Kai(2) = 1;
+    box.Lvl(2) = 3000;
+    V_PitchCopy(ws, session.pitch, "ZU", item(PosBox).No, 3000);
+    EXPECT_FLOAT_EQ(box.Lvl(1), 3000);
+    EXPECT_FLOAT_EQ(box.Lvl(2), 6000);
+    EXPECT_FLOAT_EQ(box.Takasa(1), 7000);
+    EXPECT_FLOAT_EQ(box.Takasa(2), 10000);
+    session.pitch.CopyV_Option = 1;  // only the top
+    V_PitchCopy(ws, session.pitch, "ZU", item(PosBox).No, 1000);
+    EXPECT_FLOAT_EQ(box.Lvl(1), 3000);
+    EXPECT_FLOAT_EQ(box.Lvl(2), 7000);
+
+    // A scaffold of three lifts of uneven height on 1F.
+    auto& a = page().As(1);
+    a.Kai = 1;
+    a.Dansu = 3;
+    a.DanH.redim(0, 3);
+    const float lifts[] = {4000, 5700, 7400, 9000};
+    for (int i = 0; i <= 3; ++i) a.DanH(i) = lifts[i];
+    const std::vector<float> before(a.DanH.begin(), a.DanH.end());
+    V_PitchCopy(ws, session.pitch, "AS", 1, 2000);
+    EXPECT_FLOAT_EQ(a.DanH(0), 6000);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FLOAT_EQ(a.DanH(i) - a.DanH(i - 1), before[i] - before[i - 1]) << i;
+    auto& k = page().Kk(1);
+    const float panel = k.H[1] - k.H[0];
+    V_PitchCopy(ws, session.pitch, "KK", 1, 2000);
+    EXPECT_FLOAT_EQ(k.H[1] - k.H[0], panel);
+    EXPECT_FLOAT_EQ(k.Lvl, 2000);
+    auto& g = page().Gt(1);
+    V_PitchCopy(ws, session.pitch, "GT", 1, 500);
+    EXPECT_FLOAT_EQ(g.H[1] - g.H[0], g.GateTakasa);
+
+    const auto machine = page().Mc(item(PosMachine).No);
+    V_PitchCopy(ws, session.pitch, "MC", item(PosMachine).No, 500);
+    EXPECT_EQ(page().Mc(item(PosMachine).No), machine);  // a catalogue machine stays
+}
+
+TEST_F(PitchTest, SelectionIsPutIntoDrawOrder) {
+    select({PosBox, PosLine, PosBillboard});
+    CopyJunSort(ws);
+    EXPECT_EQ(selectedPositions(), (std::vector<int16_t>{PosLine, PosBox, PosBillboard}));
+}
+
+TEST_F(PitchTest, TurnedCopiesAreMadeAtOnceAndSelected) {
+    page().Gt(1).X = {1000, 2000};
+    page().Gt(1).Y = {0, 0};
+    select({PosGate});
+    dialog = PitchCopyParams{};
+    dialog->CopyK_Sw = 1;
+    dialog->CopyK_kakudo = 30;
+    dialog->CopyKaisu = 3;
+    ws.input.NowX = 0;
+    ws.input.NowY = 0;
+    Pitch_Copy(ws, session, services, ports, viewFn());
+    ASSERT_EQ(page().GtCount, 4);
+    for (int j = 1; j <= 3; ++j) {
+        const double a = 30.0 * j * 3.1415926 / 180;
+        EXPECT_NEAR(page().Gt(1 + j).X[0], 1000 * std::cos(a), 0.5) << j;
+        EXPECT_NEAR(page().Gt(1 + j).Y[0], 1000 * std::sin(a), 0.5) << j;
+    }
+    EXPECT_EQ(ws.SelectObjects.size(), 3u);
+    EXPECT_EQ(page().Gt(1).SelFlg, 0);
+    EXPECT_EQ(keywords, std::vector<std::string>{"AllObject_1"});
+    EXPECT_EQ(ws.input.EditMode2, "");
+}
+
+TEST_F(PitchTest, RaisedCopiesLeavePensOut) {
+    auto& box = page().Zu(item(PosBox).No);
+    box.Kai.redim(1, 4);
+    box.Lvl.redim(1, 4);
+    box.Kai(1) = box.Kai(2) = 1;
+    select({PosBox, PosPen});
+    const int16_t figures = page().ZuCount;
+    dialog = PitchCopyParams{};
+    dialog->CopyH_Sw = 0;
+    dialog->CopyV_Sw = -1;
+    dialog->CopyV_Kankaku = 3000;
+    dialog->CopyKaisu = 2;
+    Pitch_Copy(ws, session, services, ports, viewFn());
+    ASSERT_EQ(page().ZuCount, figures + 2);
+    EXPECT_FLOAT_EQ(page().Zu(figures + 1).Lvl(1), 3000);
+    EXPECT_FLOAT_EQ(page().Zu(figures + 2).Lvl(1), 6000);
+    EXPECT_EQ(page().Zu(figures + 2).Kai(1), 1);
+}
+
+TEST_F(PitchTest, ACancelledDialogChangesNothing) {
+    select({PosGate});
+    const auto before = session.pitch.CopyH_KankakuSave;
+    Pitch_Copy(ws, session, services, ports, viewFn());
+    EXPECT_EQ(page().GtCount, 1);
+    EXPECT_EQ(session.pitch.CopyH_KankakuSave, before);
+    EXPECT_EQ(ws.input.EditMode2, "");
+}
+
+TEST_F(PitchTest, ThePolygonEdgeClickedBindsTheDragAndABoxBindsNothing) {
+    dialog = PitchCopyParams{};
+    select({PosPolygon});
+    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjNo = item(PosPolygon).No;
+    ws.input.NowX = 13000;
+    ws.input.NowY = 5010;  // on the edge (12000,5000)–(14000,5000)
+    Pitch_Copy(ws, session, services, ports, viewFn());
+    EXPECT_EQ(session.pitch.PitchLineSw, -1);
+    EXPECT_FLOAT_EQ(session.pitch.PitchLineY1, 5000);
+    EXPECT_FLOAT_EQ(ws.input.NowY, 5000);
+    EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
+    EXPECT_EQ(ws.input.DragSw, -1);
+    ws.input.EditObjNo = item(PosBox).No;
+    Pitch_Copy(ws, session, services, ports, viewFn());
+    EXPECT_EQ(session.pitch.PitchLineSw, 0);
+}
+
+TEST_F(PitchTest, DragShowsCopiesAtWholePitchesRoundingHalvesToEven) {
+    select({PosGate});
+    session.pitch.CopyH_Kankaku = 1000;
+    ws.input.InpSettei.MarumeMode = 0;
+    ws.input.EditMode2 = "PitchCopy";
+    ws.input.NowX = 0;
+    ws.input.NowY = 0;
+    platform::RecordingCanvas c(1000, 800, 96);
+    for (auto [pitches, count] : {std::pair{0.5f, 0}, {2.5f, 2}, {2.6f, 3}, {3.5f, 4}}) {
+        PitchDragFeedback(ws, session, services, c, 1000 * pitches, 0);
+        EXPECT_EQ(session.pitch.PitchCount, count) << pitches;
+    }
+    EXPECT_FLOAT_EQ(session.pitch.PitchDx, 1000);
+    EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
+}
+
+TEST_F(PitchTest, TheDistanceIsSetAlongTheDrag) {
+    // From (0, 2000) towards the box's corner (8000, 1000)… the drag runs along y = 2000 to the
+    // box's left edge x = 8000; a typed 5000 moves the box so that edge stands at x = 5000.
+    ws.input.InpSettei.MarumeMode = 0;
+    ws.input.NowX = 0;
+    ws.input.NowY = 2000;
+    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjNo = item(PosLine).No;
+    plenova::testing::FakeUi ui;
+    numbers = {5000};
+    ASSERT_TRUE(CompleteEditDistance(ws, session, ports, ui, viewFn(), 8010, 2000));
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_NEAR(offered[0], 8000, 0.5);
+    EXPECT_NEAR(page().Zu(item(PosBox).No).X(1), 5000, 0.5);
+    EXPECT_EQ(doc.DocModified, -1);
+    // Released over empty ground: the warning, and the drag stays armed.
+    EXPECT_FALSE(CompleteEditDistance(ws, session, ports, ui, viewFn(), 45000, 28000));
+    EXPECT_EQ(ui.messages().back(), kMsgDistanceNoObject);
+    EXPECT_EQ(ws.input.DragSw, -1);
+}
+
+}  // namespace
+}  // namespace plenova::plan::edit
+
+namespace plenova::plan::input::testing {
+namespace {
+
+TEST_F(InputTest, APitchCopyDragMakesTheConfirmedNumberOfCopiesAndSelectsThem) {
+    EditBinding edits;
+    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+        ports.saveUndo(k);
+    };
+    std::vector<double> offered;
+    edits.pitchPorts.askPitchCopy = [](edit::PitchCopyParams& p) {
+        p.CopyH_Kankaku = 1000;
+        return true;
+    };
+    edits.pitchPorts.askNumber = [&](const std::string&, double v, const std::string&) {
+        offered.push_back(v);
+        return std::optional<double>(5);
+    };
+    InstallEditOps(in, edits);
+    select({fixture::PosGate});
+    ws.input.InpSettei.MarumeMode = 0;
+    ws.input.SetMode = "PitchCopy";
+    press(20000, 8000);  // on the gate's end: the base point
+    move(20000, 10600);  // dragged 2.6 pitches up
+    ASSERT_EQ(ws.input.EditMode2, "PitchCopy");
+    release(20000, 10600);
+    ASSERT_EQ(offered, std::vector<double>{3});
+    const auto& page = doc.curPage();
+    ASSERT_EQ(page.GtCount, 6);
+    for (int j = 1; j <= 5; ++j) EXPECT_FLOAT_EQ(page.Gt(1 + j).Y[0], 8000 + 1000 * j) << j;
+    EXPECT_EQ(ws.SelectObjects.size(), 5u);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing

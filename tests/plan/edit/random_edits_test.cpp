@@ -1,0 +1,119 @@
+// Random drags, handle edits, rotations and flips on the fixture page with the real edit
+// operations: nothing may crash, the selection must keep naming existing objects, and every
+// undo step recorded on the way must bring back exactly the page it saved.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document/binary_io.h"
+#include "document/temp_folder.h"
+#include "plan/handles.h"
+#include "plan/input/edit_ops.h"
+#include "plan/input/input_fixture.h"
+#include "plan/undo_steps.h"
+
+namespace plenova::plan::input::testing {
+namespace {
+
+std::vector<uint8_t> UnmarkedBytes(const document::PageData& page) {
+    document::PageData copy = page;
+    auto unmark = [](auto& list, int count) {
+        for (int i = 1; i <= count; ++i)
+            if (list.contains(i)) list(i).SelFlg = 0;
+    };
+    unmark(copy.Zu, copy.ZuCount);
+    unmark(copy.Mc, copy.McCount);
+    unmark(copy.Rt, copy.RtCount);
+    unmark(copy.As, copy.AsCount);
+    unmark(copy.Kk, copy.KkCount);
+    unmark(copy.Gt, copy.GtCount);
+    std::vector<uint8_t> out;
+    document::BinaryWriter w(out);
+    w.write(copy);
+    return out;
+}
+
+TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
+    plenova::testing::TempFolder folder;
+    document::UndoHistory history{folder.path()};
+    std::vector<std::vector<uint8_t>> saved;
+    ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
+        saved.push_back(UnmarkedBytes(doc.curPage()));
+        ASSERT_TRUE(UndoData_Save(ws, history, keywords));
+    };
+    EditBinding edits;
+    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+        ports.saveUndo(k);
+    };
+    InstallEditOps(in, edits);
+    // The whole fixture page in view.
+    ws.ScaleX1 = 0;
+    ws.ScaleY1 = 0;
+    ws.ScaleX2 = 50000;
+    ws.ScaleY2 = 40000;
+    in.updateViewMetrics();
+
+    std::mt19937 rng(19);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto anywhere = [&](double& x, double& y) {
+        x = pick(50000);
+        y = pick(30000);
+    };
+    const char* rotations[] = {"Kaiten90", "Kaiten180", "Kaiten270"};
+    for (int i = 0; i < 3000; ++i) {
+        ws.input.SetMode = "Mark";
+        const document::PageData& page = doc.curPage();
+        // Select one to three random objects.
+        SelectClear(ws);
+        for (int k = pick(3); k >= 0; --k) {
+            int16_t pos = static_cast<int16_t>(1 + pick(page.ObjCount)), data = 0;
+            ObjSelectSet(ws, page.ObjList(pos).Kind, pos, "", data);
+        }
+        double x = 0, y = 0;
+        anywhere(x, y);
+        switch (pick(6)) {
+            case 0: {  // a rotation tool clicked on a random point
+                ws.input.SetMode = rotations[pick(3)];
+                click(x, y);
+                break;
+            }
+            case 1:
+                if (in.edits.Hanten) in.edits.Hanten(in);
+                break;
+            default: {  // a drag from a random point, often a handle or a body
+                move(x, y);
+                press(x, y, P::kButtonLeft, pick(3) == 0 ? P::kModCtrl : 0);
+                wait(750);
+                for (int m = pick(4); m >= 0; --m) {
+                    double tx = 0, ty = 0;
+                    anywhere(tx, ty);
+                    move(tx, ty, pick(4));
+                }
+                double tx = 0, ty = 0;
+                anywhere(tx, ty);
+                release(tx, ty, P::kButtonLeft, pick(4));
+                break;
+            }
+        }
+        in.resetInput();
+        for (const SelectEntry& e : ws.SelectObjects) {
+            const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo);
+            ASSERT_NE(item, nullptr) << "event " << i;
+            ASSERT_TRUE(VisitObject(doc.curPage(), item->Kind, item->No, [](const auto&) {}));
+        }
+    }
+    ASSERT_GT(saved.size(), 100u);
+    int16_t pageNo = 0;
+    int undone = 0;
+    while (!saved.empty() && undone < 300 && history.canUndo(false)) {
+        ASSERT_TRUE(Undo_Do(ws, history, pageNo));
+        ASSERT_EQ(UnmarkedBytes(doc.curPage()), saved.back()) << "undo step " << undone;
+        saved.pop_back();
+        ++undone;
+    }
+    EXPECT_GT(undone, 100);
+}
+
+}  // namespace
+}  // namespace plenova::plan::input::testing

@@ -1,0 +1,127 @@
+#include "properties/setters.h"
+
+#include <gtest/gtest.h>
+
+#include "property_fixture.h"
+
+namespace plenova::properties {
+namespace {
+
+using document::ZukeiData;
+using testing::PropertyTest;
+
+using SetterTest = PropertyTest;
+
+TEST_F(SetterTest, ColourReachesEveryKindThatCarriesIt) {
+    ZukeiData text;
+    text.Syu = ZukeiData::SyuText;
+    points(text, {{0, 0}, {10, 0}});
+    const int16_t t = addFigure(text);
+    const int16_t b = addBox(0, 0, 10, 10), s = addScaffold(0, 0, {0, 1700});
+    const int16_t k = addEnclosure(0, 3000), m = addMachine(3), pen = addPen();
+    select({t, b, s, k, m, pen});
+    const std::vector<uint8_t> before = bytes();
+    page().GroundTexFlg = -1;  // rendered
+    Set_PropertyColor(env, 0, -1, 0, 0, 0, 0x00AA00, -1, -1);
+    EXPECT_EQ(figureAt(t).TextWakuCr, 0x00AA00);  // a text's line colour is its frame
+    EXPECT_EQ(figureAt(b).LineCr, 0x00AA00);
+    EXPECT_EQ(page().As(1).LineCr, 0x00AA00);
+    EXPECT_EQ(page().Kk(1).LineCr, 0x00AA00);
+    EXPECT_EQ(page().Mc(1).LineCr, 0x00AA00);
+    EXPECT_EQ(page().GroundTexFlg, 0);  // pens are drawn into the ground texture
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(repaints, 1);
+    expectUndoRestores(before);
+}
+
+TEST_F(SetterTest, PatternsAndWidths) {
+    const int16_t k = addEnclosure(0, 3000, 3), b = addBox(0, 0, 2000, 1000);
+    ZukeiData stairs;
+    stairs.Syu = ZukeiData::SyuStairs;
+    points(stairs, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    stairs.SizeNum = 4;
+    stairs.Size3D = document::BoundedArray<float>::withBounds(1, 4);
+    stairs.Size3D(1) = 12;  // steps
+    const int16_t st = addFigure(stairs);
+    const int16_t p = addPolyline({0, 0}), l = addLine(0, 0, 1000, 0);
+    figureAt(b).Size3D(1) = 2000;
+    select({k, b, st, p, l});
+    Set_PropertyColor(env, 0, 0, 0, -1, 0, -1, 0, -1);
+    EXPECT_EQ(page().Kk(1).PaintStyle, 1);  // enclosures store 0 as 1
+    EXPECT_EQ(figureAt(b).PaintStyle, 0);
+    ws.input.Cur.CurPenWidth = 40;
+    Set_PropertyColor(env, 0, 0, 0, 0, -1, -1, -1, -1);
+    for (int16_t f : {b, st, p, l}) EXPECT_FLOAT_EQ(figureAt(f).LineWidth, 40) << f;
+    EXPECT_FLOAT_EQ(figureAt(p).Size3D(1), 40);
+    EXPECT_FLOAT_EQ(figureAt(b).Size3D(1), 2000);  // its side length
+    EXPECT_FLOAT_EQ(figureAt(st).Size3D(1), 12);   // its steps
+    EXPECT_GT(figureAt(l).OutNum, 0);
+}
+
+TEST_F(SetterTest, ArrowsAndDimensions) {
+    const int16_t a = addLine(0, 0, 1000, 0), b = addLine(0, 0, 1000, 0);
+    figureAt(b).YaSyu = 3;
+    figureAt(b).YaSize = 300;
+    select({a, b});
+    Set_PropertyYa(env, -1, 500, 9);
+    EXPECT_FLOAT_EQ(figureAt(a).YaSize, 0);  // no arrows: nothing changes
+    EXPECT_FLOAT_EQ(figureAt(b).YaSize, 500);
+    ws.input.InpSettei.YaSize = 700;
+    Set_PropertyYa(env, 2, -1, 1);
+    EXPECT_EQ(figureAt(a).YaSyu, 2);
+    EXPECT_FLOAT_EQ(figureAt(a).YaSize, 700);  // a line without arrows takes the default size
+    EXPECT_FLOAT_EQ(figureAt(b).YaSize, 500);
+    EXPECT_EQ(figureAt(a).Syu, ZukeiData::SyuDimension);
+}
+
+TEST_F(SetterTest, FontsOnlyForTexts) {
+    select({addBox(0, 0, 10, 10)});
+    Set_PropertyFont(env, -1, 2, 0, 0, 0, 0);
+    EXPECT_EQ(undoSteps(), 0);
+    EXPECT_EQ(repaints, 0);
+    ZukeiData text;
+    text.Syu = ZukeiData::SyuText;
+    text.FontSize = 9;
+    points(text, {{0, 0}, {10, 0}});
+    select({addFigure(text)});
+    Set_PropertyFont(env, 0, 1, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(page().Zu(2).FontSize, 10);
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(SetterTest, ANamedMachineAsksBeforeTakingTheModelName) {
+    document::TCraneSpec spec;
+    spec.KisyuName = "JCC-V720";
+    doc.Catalogue.TCraneList.append(spec);
+    doc.Catalogue.TCraneNum = 1;
+    const int16_t named = addMachine(3, "クレーンA"), plain = addMachine(3);
+    select({named, plain});
+    ws.input.InpSettei.Syubetsu = 1;
+    ws.input.InpSettei.Kisyu = 1;
+    ui.messageAnswers.push_back(platform::MsgAnswer::No);
+    Set_PropertyMac(env, -1, -1, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0],
+              "機種が変更されました。\r\r元の名称:『クレーンA』\r　から\r新規名称:『TC(JCC-V720)』"
+              "\r　に、変更しますか?");
+    EXPECT_EQ(ui.log[0].title, "機種変更　名称確認");
+    EXPECT_EQ(page().Mc(1).Name, "クレーンA");
+    EXPECT_EQ(page().Mc(1).Syubetsu, 1);
+    EXPECT_EQ(page().Mc(1).Kisyu, 1);
+    EXPECT_EQ(page().Mc(2).Name, "TC(JCC-V720)");
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(Get_InpMac_Name(doc.Catalogue, 1, 2), "");  // outside the catalogue
+}
+
+TEST_F(SetterTest, SizesOfTheSelectedFigures) {
+    const int16_t b = addBox(0, 0, 2000, 1000);
+    select({b});
+    Tool_SizeSet(ws, 3000, -9999);
+    EXPECT_NEAR(
+        std::hypot(figureAt(b).X(2) - figureAt(b).X(1), figureAt(b).Y(2) - figureAt(b).Y(1)), 3000,
+        0.01);
+    EXPECT_EQ(doc.DocModified, -1);
+}
+
+}  // namespace
+}  // namespace plenova::properties
