@@ -127,27 +127,8 @@ void PlanInputBinding::bindCommands() {
     h.Menu_InputCancel = [&input](int16_t i) { input.Menu_InputCancel(i); };
     h.setClickNum = [this](int16_t n) { shell_.ws.input.ClickNum = n; };
     h.resetInputState = [&input] { input.resetInput(); };
-    // The rounding tools (bandRound and the input pop-up).
-    if (!h.drawingStyleTool) {
-        h.drawingStyleTool = [this, &input](const std::string& name) {
-            in::InpSetteiData& d = shell_.ws.input.InpSettei;
-            if (name == "Angle1") {
-                input.Menu_RoundMode(0);
-                return;
-            }
-            if (name == "Rect")
-                d.MarumeMode = in::kRoundRect;
-            else if (name == "Free")
-                d.MarumeMode = in::kRoundFree;
-            else if (name == "Angle")
-                d.MarumeMode = in::kRoundAngle;
-            else
-                return;
-            for (const char* t : {"Rect", "Free", "Angle"})
-                for (const char* b : {"bandRound", "PopupLineInp"})
-                    shell_.tools.band(b).tool(t).setChecked(name == t);
-        };
-    }
+    // The angle input of the rounding pop-up ("Angle1").
+    shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
     // The zoom box and the fit of the view commands.
     if (!h.Menu_View) {
         h.Menu_View = [this, &input](const std::string& name) {

@@ -27,7 +27,7 @@ inline constexpr uint8_t kRoundAngle = 3;
 // The input defaults: what new objects of each kind get. Only the fields the plan input reads
 // are here; the property dialogs add theirs.
 struct InpSetteiData {
-    int32_t LineCr = 4096;  // green of the palette
+    int32_t LineCr = 33792;  // green of the palette ("Color17")
     int32_t PaintCr = 10236209;
     uint8_t PaintStyle = 0;
     int32_t FontCr = 255;
@@ -91,6 +91,11 @@ struct InpSetteiData {
     float KkH[2] = {0, 4000};
     float GtH[2] = {0, 5000};
     float GateTakasa = 5000, LeafWidth = 450;
+    // Billboards from the tool bar's billboard band.
+    int16_t GazouNo = 0;  // billboard picture (index into the document's pictures)
+    float BillWidth = 1000, BillHeight = 2000;
+    int16_t TextureStyle = 0;  // 1 always facing the viewer, 2 fixed
+    std::string BillName;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
@@ -146,6 +151,8 @@ struct InputState {
     float LastMoveX = 0, LastMoveY = 0;
 
     InpSetteiData InpSettei;
+    // The input defaults kept while the slope of a figure is entered (restored at its end).
+    InpSetteiData SavedInpSettei;
     CurrentDrawing Cur;
     uint8_t LastCraneKind = 0;  // the crane kind last chosen by the machine tool
 };
