@@ -1,12 +1,18 @@
 #include "app/print_binding.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <memory>
 
 #include "app/main_window.h"
 #include "dialogs/dlg_print.h"
+#include "dialogs/frm_capture.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
+#include "shell/capture.h"
 #include "shell/page_export.h"
 #include "shell/print_commands.h"
 #include "shell/shell.h"
@@ -43,7 +49,8 @@ void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
     shell.requestRepaint();
 }
 
-void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name) {
+void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name,
+              const platform::Image* picture = nullptr) {
     platform::QtPrinter& printer = state.printer;
     printer.setOutputFileName("");
     shell::PrintCommandContext ctx{shell.doc,
@@ -61,6 +68,7 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
         dlg.exec();
         v = dlg.values;
     };
+    ctx.picture = picture;
     ctx.prepareJob = [&]() -> bool {
         if (!printer.printers().empty()) return true;
         // No printer: the pages go into a PDF file.
@@ -85,6 +93,39 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
     shell.refreshShellTools();
 }
 
+platform::Image ToImage(const QImage& q) {
+    const QImage rgb = q.convertToFormat(QImage::Format_ARGB32);
+    platform::Image out(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        std::copy(row, row + rgb.width(), out.pixels.begin() + std::ptrdiff_t(y) * rgb.width());
+    }
+    return out;
+}
+
+// The frozen screen, the drag, the choice and what it does.
+void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    auto* frm = new dialogs::FrmCapture(screen->grabWindow(0).toImage());
+    frm->setAttribute(Qt::WA_DeleteOnClose);
+    frm->onChosen = [state, &shell, &window](const QImage& part) {
+        dialogs::DlgCaptureSave choice(&window);
+        choice.exec();
+        const platform::Image picture = ToImage(part);
+        platform::QtClipboard clipboard;
+        shell::CaptureServices services{
+            shell.ui, state->codec,
+            [&clipboard](const platform::Image& i) {
+                clipboard.clear();
+                clipboard.setImage(i);
+            },
+            [&](const platform::Image& i) { RunPrint(*state, shell, window, "PrintCopy", &i); }};
+        shell::Capture_Finish(picture, choice.Ok, services);
+    };
+    frm->showFullScreen();
+}
+
 }  // namespace
 
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
@@ -95,6 +136,9 @@ void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
     shell.files.hooks.laterCommand = [state, s, w, before](const std::string& name) {
         if (name == "Print" || name == "PrintCopy" || name == "Print3D") {
             RunPrint(*state, *s, *w, name);
+        } else if (name == "Capture0" || name == "Capture5") {
+            const int wait = name == "Capture5" ? 5000 : 0;
+            QTimer::singleShot(wait, w, [state, s, w] { RunCapture(state, *s, *w); });
         } else if (name == "Export") {
             RunExport(*state, *s, *w);
         } else if (before) {

@@ -1,0 +1,83 @@
+#include "dialogs/frm_capture.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "dialogs/dialog_helpers.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+QColor LineColor() {
+    return QColor(200, 50, 50);
+}
+
+}  // namespace
+
+FrmCapture::FrmCapture(QImage screen, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), screen_(std::move(screen)) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+}
+
+void FrmCapture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, screen_);
+    if (!hasPointer_) return;
+    p.setPen(QPen(LineColor(), 1));
+    p.drawLine(pointer_.x(), 0, pointer_.x(), height());
+    p.drawLine(0, pointer_.y(), width(), pointer_.y());
+    if (auto band = drag_.band(pointer_.x(), pointer_.y())) {
+        p.setPen(QPen(LineColor(), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(band->left, band->top), QPoint(band->right, band->bottom)));
+    }
+}
+
+void FrmCapture::mousePressEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    drag_.press(at.x(), at.y());
+}
+
+void FrmCapture::mouseMoveEvent(QMouseEvent* e) {
+    pointer_ = e->position().toPoint();
+    hasPointer_ = true;
+    update();
+}
+
+void FrmCapture::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    const std::optional<shell::CaptureRect> r = drag_.release(at.x(), at.y());
+    hasPointer_ = false;
+    update();
+    hide();
+    if (r && onChosen) {
+        const qreal ratio = screen_.devicePixelRatio();
+        onChosen(screen_.copy(QRect(QPoint(int(r->left * ratio), int(r->top * ratio)),
+                                    QSize(int(r->width() * ratio), int(r->height() * ratio)))));
+    }
+    close();
+}
+
+DlgCaptureSave::DlgCaptureSave(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setWindowTitle(Q(shell::kCaptureTitle));
+    auto* row = new QHBoxLayout(this);
+    const std::pair<const char*, shell::CaptureChoice> buttons[] = {
+        {"コピー", shell::CaptureChoice::Copy},
+        {"保存...", shell::CaptureChoice::Save},
+        {"印刷...", shell::CaptureChoice::Print}};
+    for (auto [caption, choice] : buttons) {
+        auto* b = new QPushButton(Q(caption), this);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, choice] {
+            Ok = choice;
+            accept();
+        });
+    }
+}
+
+}  // namespace plenova::dialogs
