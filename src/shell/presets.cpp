@@ -70,11 +70,11 @@ void BoomListSet(PresetList& boom, const document::Catalogues& catalogue, int ki
     if (kind == 1) {
         if (model < 1 || model > catalogue.TCraneNum || !catalogue.TCraneList.contains(model))
             return;
-        const document::TCraneSpec& spec = catalogue.TCraneList(model);
-        if (spec.RowNum <= 0) return;
+        const document::TCraneSpec& crane = catalogue.TCraneList(model);
+        if (crane.RowNum <= 0) return;
         PresetList rows;
-        for (int i = 1; i <= spec.RowNum && spec.Row.contains(i); ++i) {
-            const float v = spec.Row(i).JibLength;
+        for (int i = 1; i <= crane.RowNum && crane.Row.contains(i); ++i) {
+            const float v = crane.Row(i).JibLength;
             rows.push_back({document::Format_Num(v, "#0.00") + "m", v, 0});
         }
         if (!rows.empty()) boom = std::move(rows);
