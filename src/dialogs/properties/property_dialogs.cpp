@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
 
 namespace plenova::dialogs {
@@ -32,10 +33,13 @@ bool QtPropertyDialogs::show(p::LevelShiftDialog& d, const p::DialogContext&) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Dialogs still to be built answer Cancel.
-bool QtPropertyDialogs::show(p::FigureLevelDialog&, const p::DialogContext&) {
-    return false;
+bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c) {
+    FigureLevelDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
+
+// Dialogs still to be built answer Cancel.
 bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
     return false;
 }

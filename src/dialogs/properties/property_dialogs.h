@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "dialogs/properties/colour_picker.h"
 #include "properties/dialog_port.h"
 
 namespace plenova::dialogs {
@@ -28,8 +29,12 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     bool show(properties::ElevationSheetDialog&, const properties::DialogContext&) override;
     bool show(properties::LevelShiftDialog&, const properties::DialogContext&) override;
 
+    // The palette the colour pickers offer; the other colour chosen in a picker lives on here.
+    ColourPalette& palette() { return palette_; }
+
   private:
     QWidget* owner_;
+    ColourPalette palette_ = ColourPalette::Default();
 };
 
 // Places a dialog beside the mouse cursor, inside the screen, 300 twips from the cursor.
