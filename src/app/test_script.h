@@ -16,7 +16,10 @@
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
 //   modal file PATH    the next file dialog is answered with PATH
-//   modal click TEXT   the next modal dialog gets a click on its button TEXT
+//   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
+//                      object name)
+//   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
+//                      is clicked; the next answer goes to the same dialog
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 
