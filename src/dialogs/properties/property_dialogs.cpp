@@ -7,6 +7,7 @@
 
 #include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
+#include "dialogs/properties/line_dialog.h"
 
 namespace plenova::dialogs {
 
@@ -39,14 +40,17 @@ bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
+    LineDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Dialogs still to be built answer Cancel.
 bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::LineDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::TextDialog&, const p::DialogContext&) {
