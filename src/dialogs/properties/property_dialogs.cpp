@@ -8,6 +8,7 @@
 #include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
 #include "dialogs/properties/line_dialog.h"
+#include "dialogs/properties/text_dialog.h"
 
 namespace plenova::dialogs {
 
@@ -46,14 +47,17 @@ bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool QtPropertyDialogs::show(p::TextDialog& d, const p::DialogContext& c) {
+    TextDialog dialog(d, c, palette_, textHistory_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Dialogs still to be built answer Cancel.
 bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::TextDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::ColourWidthDialog&, const p::DialogContext&) {
