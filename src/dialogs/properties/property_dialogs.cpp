@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "dialogs/properties/colour_width_dialog.h"
 #include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
 #include "dialogs/properties/line_dialog.h"
@@ -53,14 +54,18 @@ bool QtPropertyDialogs::show(p::TextDialog& d, const p::DialogContext& c) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool QtPropertyDialogs::show(p::ColourWidthDialog& d, const p::DialogContext&) {
+    // withOwner asks for a dialog of its own, without the main window as owner.
+    ColourWidthDialog dialog(d, palette_, d.withOwner ? nullptr : owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Dialogs still to be built answer Cancel.
 bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::ColourWidthDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::PolylineDialog&, const p::DialogContext&) {
