@@ -19,6 +19,8 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/font_dialog.h"
+#include "dialogs/properties/property_dialogs.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "plan/input/popup_menus.h"
@@ -263,6 +265,19 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         fontLabel_[k]->setObjectName(QString("LabelFont_%1").arg(k));
         fontGrid->addWidget(fontLabel_[k], k / 2, k % 2);
     }
+    auto* fontButton = new QPushButton(QString::fromUtf8("ﾌｫﾝﾄ..."));
+    fontButton->setObjectName("CommandFont");
+    fontGrid->addWidget(fontButton, 2, 0);
+    connect(fontButton, &QPushButton::clicked, this, [this] {
+        FontValues f;
+        if (!values_.FontName.mixed()) f.Font_Name = values_.FontName.Value;
+        if (!values_.FontSize.mixed()) f.Font_Size = values_.FontSize.Value;
+        if (!values_.FontBold.mixed()) f.Font_Bold = values_.FontBold.Value;
+        if (!values_.FontItalic.mixed()) f.Font_Italic = values_.FontItalic.Value;
+        FontDialog dialog(f, this);
+        PlaceAtCursor(dialog);
+        if (dialog.exec() == QDialog::Accepted) setDimensionFont(f);
+    });
     nagasa_ = field("TextNagasa");
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(new QLabel(QString::fromUtf8("長さ(mm)")));
@@ -442,6 +457,14 @@ void LineDialog::showFont() {
                            (v.FontSize.mixed() ? QString() : Num(v.FontSize.Value)));
     fontLabel_[2]->setText(QString::fromUtf8("太字:") + yesNo(v.FontBold));
     fontLabel_[3]->setText(QString::fromUtf8("ｲﾀﾘｯｸ:") + yesNo(v.FontItalic));
+}
+
+void LineDialog::setDimensionFont(const FontValues& f) {
+    values_.FontName.set(f.Font_Name);
+    values_.FontSize.set(f.Font_Size);
+    values_.FontBold.set(f.Font_Bold);
+    values_.FontItalic.set(f.Font_Italic);
+    showFont();
 }
 
 void LineDialog::setLineColour(int32_t colour) {

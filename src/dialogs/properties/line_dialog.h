@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/font_dialog.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -32,6 +33,8 @@ class LineDialog : public QDialog {
 
     void setLineColour(int32_t colour);
     void setFill(int32_t colour, int16_t style);
+    // What the font dialog confirmed: the four font values, their switches cleared.
+    void setDimensionFont(const FontValues& f);
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
