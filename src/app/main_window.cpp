@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -73,6 +74,14 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
         shell::DispatchCommand(shell_, name, tool);
     });
     binding_ = new ToolBarBinding(shell.tools, this);
+    // The font list of the text band and the window's own font, for the load handler.
+    shell.installedFonts.clear();
+    for (const QString& family : QFontDatabase::families())
+        shell.installedFonts.push_back(family.toStdString());
+    shell.windowFont = font().family().toStdString();
+    shell.toolBar.hooks.focusPlan = [this] {
+        if (plan_->isVisible()) plan_->setFocus();
+    };
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
     shell.dispatcher.hooks.Dlg_Option = [this](shell::OptionValues& v, bool) {

@@ -32,6 +32,22 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     hint_->hide();
     window.plan()->setInput(input_.get());
     bindEdits();
+    creation_.scaffold.SheetColor = shell.settings.SheetColor;
+    creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
+    creationPorts_.rescalePage = [this](double ratio) {
+        if (shell_.dispatcher.hooks.GLFit100)
+            shell_.dispatcher.hooks.GLFit100(static_cast<float>(ratio), -1);
+    };
+    creationPorts_.textEntered = [this](const std::string& text) {
+        shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
+    };
+    creationPorts_.textSettings = [this] {
+        if (shell_.dispatcher.hooks.Input_Text) shell_.dispatcher.hooks.Input_Text(18);
+    };
+    creationPorts_.openElevationSheet = [this] {
+        if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
+    };
+    plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }
 
@@ -98,7 +114,11 @@ void PlanInputBinding::bindEdits() {
 void PlanInputBinding::bindCommands() {
     shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
-    h.Menu_Input = [&input](const std::string& tool) { input.Menu_Input(tool); };
+    h.Menu_Input = [this, &input](const std::string& tool) {
+        // The eyedropper gives the input back to the tool chosen before it.
+        if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+        input.Menu_Input(tool);
+    };
     h.clearEditedObject = [this] {
         shell_.ws.input.EditObjSyu.clear();
         shell_.ws.input.EditObjNo = 0;
@@ -107,27 +127,8 @@ void PlanInputBinding::bindCommands() {
     h.Menu_InputCancel = [&input](int16_t i) { input.Menu_InputCancel(i); };
     h.setClickNum = [this](int16_t n) { shell_.ws.input.ClickNum = n; };
     h.resetInputState = [&input] { input.resetInput(); };
-    // The rounding tools (bandRound and the input pop-up).
-    if (!h.drawingStyleTool) {
-        h.drawingStyleTool = [this, &input](const std::string& name) {
-            in::InpSetteiData& d = shell_.ws.input.InpSettei;
-            if (name == "Angle1") {
-                input.Menu_RoundMode(0);
-                return;
-            }
-            if (name == "Rect")
-                d.MarumeMode = in::kRoundRect;
-            else if (name == "Free")
-                d.MarumeMode = in::kRoundFree;
-            else if (name == "Angle")
-                d.MarumeMode = in::kRoundAngle;
-            else
-                return;
-            for (const char* t : {"Rect", "Free", "Angle"})
-                for (const char* b : {"bandRound", "PopupLineInp"})
-                    shell_.tools.band(b).tool(t).setChecked(name == t);
-        };
-    }
+    // The angle input of the rounding pop-up ("Angle1").
+    shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
     // The zoom box and the fit of the view commands.
     if (!h.Menu_View) {
         h.Menu_View = [this, &input](const std::string& name) {

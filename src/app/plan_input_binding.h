@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "plan/create/creation_tools.h"
 #include "plan/edit/clip_paste.h"
 #include "plan/input/edit_ops.h"
 #include "plan/input/plan_input.h"
@@ -58,6 +59,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     // Copy and paste: the clip buffer with its file, and the system clipboard.
     platform::QtClipboard clipboard_;
     plan::edit::ClipCommands clip_;
+    // The creation tools' templates and dialogs.
+    plan::create::CreationState creation_;
+    plan::create::CreationPorts creationPorts_;
     QPointer<QLabel> hint_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "plan/input/plan_input.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_input.h"
 #include "platform/recording_canvas.h"
 #include "shell/shell.h"
 
@@ -26,71 +27,6 @@ PlanSurface::PlanSurface(shell::Shell& shell, QWidget* parent) : QWidget(parent)
     painter_ = PaintBackgroundOnly;
 }
 
-namespace {
-
-int Buttons(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? platform::kButtonLeft : 0) |
-           (b & Qt::RightButton ? platform::kButtonRight : 0) |
-           (b & Qt::MiddleButton ? platform::kButtonMiddle : 0);
-}
-
-int Modifiers(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? platform::kModShift : 0) |
-           (m & Qt::ControlModifier ? platform::kModCtrl : 0) |
-           (m & Qt::AltModifier ? platform::kModAlt : 0);
-}
-
-// The virtual-key code of a key; 0 for keys the plan has no code for. Keypad digits and
-// operators have codes of their own (96..105, 106 *, 107 +, 109 -, 110 ., 111 /).
-int KeyCode(const QKeyEvent* e) {
-    const int k = e->key();
-    if (e->modifiers() & Qt::KeypadModifier) {
-        if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
-        switch (k) {
-            case Qt::Key_Asterisk: return 106;
-            case Qt::Key_Plus: return 107;
-            case Qt::Key_Minus: return 109;
-            case Qt::Key_Period: return 110;
-            case Qt::Key_Slash: return 111;
-            default: break;
-        }
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
-    switch (k) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Escape:
-            return platform::kKeyEscape;
-        case Qt::Key_Space:
-            return platform::kKeySpace;
-        case Qt::Key_PageUp:
-            return platform::kKeyPageUp;
-        case Qt::Key_PageDown:
-            return platform::kKeyPageDown;
-        case Qt::Key_Left:
-            return platform::kKeyLeft;
-        case Qt::Key_Up:
-            return platform::kKeyUp;
-        case Qt::Key_Right:
-            return platform::kKeyRight;
-        case Qt::Key_Down:
-            return platform::kKeyDown;
-        case Qt::Key_Delete:
-            return platform::kKeyDelete;
-        default:
-            break;
-    }
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-    return 0;
-}
-
-}  // namespace
-
 void PlanSurface::setInput(plan::input::PlanInput* input) {
     input_ = input;
     if (input_) input_->resize(width(), height(), logicalDpiX());
@@ -100,10 +36,11 @@ void PlanSurface::sendMouse(QMouseEvent* event, int action) {
     if (!input_) return;
     platform::MouseEvent e;
     e.action = static_cast<platform::MouseAction>(action);
-    e.button =
-        action == static_cast<int>(platform::MouseAction::Move) ? 0 : Buttons(event->button());
-    e.buttons = Buttons(event->buttons());
-    e.modifiers = Modifiers(event->modifiers());
+    e.button = action == static_cast<int>(platform::MouseAction::Move)
+                   ? 0
+                   : platform::ButtonMask(event->button());
+    e.buttons = platform::ButtonMask(event->buttons());
+    e.modifiers = platform::ModifierMask(event->modifiers());
     e.px = event->position().x();
     e.py = event->position().y();
     const platform::PointD p = input_->toPlan(e.px, e.py);
@@ -140,7 +77,7 @@ void PlanSurface::wheelEvent(QWheelEvent* event) {
     if (notches == 0) return;
     platform::WheelEvent e;
     e.notches = notches;
-    e.modifiers = Modifiers(event->modifiers());
+    e.modifiers = platform::ModifierMask(event->modifiers());
     const platform::PointD p = input_->toPlan(event->position().x(), event->position().y());
     e.x = p.x;
     e.y = p.y;
@@ -149,12 +86,12 @@ void PlanSurface::wheelEvent(QWheelEvent* event) {
 }
 
 void PlanSurface::keyPressEvent(QKeyEvent* event) {
-    const int code = KeyCode(event);
+    const int code = platform::KeyCodeOf(event);
     if (!input_ || code == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    input_->key(platform::KeyEvent{code, Modifiers(event->modifiers())});
+    input_->key(platform::KeyEvent{code, platform::ModifierMask(event->modifiers())});
     event->accept();
 }
 

@@ -1,11 +1,15 @@
 #include "app/test_script.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -17,6 +21,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/tool_bar_binding.h"
 
 namespace plenova::app {
 
@@ -140,6 +145,17 @@ struct Player {
         QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, mods);
         QApplication::sendEvent(plan, &e);
     }
+    // The first copy of a tool that has an action, and that action.
+    platform::ToolAddress firstAddress(const std::string& name) const {
+        platform::ToolModel& tools = window.shell().tools;
+        const int master = tools.tool(name).masterIndex();
+        for (const platform::ToolAddress& at : tools.copiesOf(master))
+            if (window.toolBars()->actionOf(at)) return at;
+        return {};
+    }
+    QAction* firstAction(const std::string& name) const {
+        return window.toolBars()->actionOf(firstAddress(name));
+    }
     // Runs commands up to the next wait.
     void step(const std::shared_ptr<Player>& self) {
         while (next < lines.size()) {
@@ -172,6 +188,56 @@ struct Player {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
                              ws.SelectObjects.size(), static_cast<double>(ws.ZoomPer));
+            } else if (c == "dropdown" || c == "click" || c == "pixel") {
+                QAction* action = firstAction(w.value(1).toStdString());
+                if (!action) {
+                    std::fprintf(stderr, "plenova: no tool %s\n", qPrintable(w.value(1)));
+                } else if (c == "dropdown") {
+                    window.toolBars()->openDropDown(firstAddress(w.value(1).toStdString()));
+                } else if (c == "click") {
+                    action->trigger();
+                } else {
+                    const QImage icon = action->icon().pixmap(16, 16).toImage();
+                    const QColor px = icon.pixelColor(w.value(2).toInt(), w.value(3).toInt());
+                    std::fprintf(stderr, "plenova: pixel %s %d %d = %d %d %d\n",
+                                 qPrintable(w.value(1)), w.value(2).toInt(), w.value(3).toInt(),
+                                 px.red(), px.green(), px.blue());
+                }
+            } else if (c == "choose") {
+                const QString entry = lines[next - 1].section(' ', 2);
+                auto* combo = window.findChild<QComboBox*>(w.value(1));
+                const int i = combo ? combo->findText(entry) : -1;
+                if (i < 0) {
+                    std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(entry));
+                } else if (combo->isVisible()) {
+                    combo->setCurrentIndex(i);
+                    emit combo->activated(i);
+                }
+            } else if (c == "defaults") {
+                const auto& d = window.shell().ws.input.InpSettei;
+                std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g\n",
+                             d.LineCr, d.PaintCr, static_cast<int>(d.PaintStyle),
+                             static_cast<double>(d.FontSize));
+            } else if (c == "answer") {
+                // The next input box gets this text and is confirmed.
+                const QString text = lines[next - 1].simplified().section(' ', 1);
+                auto* poll = new QTimer(&window);
+                QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+                    if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                        d->setTextValue(text);
+                        d->accept();
+                        poll->deleteLater();
+                    }
+                });
+                poll->start(20);
+            } else if (c == "counts") {
+                const auto& doc = window.shell().ws.document();
+                if (doc.hasPage(doc.CurPageNo)) {
+                    const auto& page = doc.curPage();
+                    std::fprintf(stderr, "plenova: objects ZU=%d MC=%d AS=%d KK=%d GT=%d\n",
+                                 page.ZuCount, page.McCount, page.AsCount, page.KkCount,
+                                 page.GtCount);
+                }
             } else if (c == "modal") {
                 modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {

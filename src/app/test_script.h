@@ -15,6 +15,13 @@
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
+//   dropdown NAME      opens the menu of the drop-down tool NAME in its first tool bar
+//   click NAME         clicks the action of tool NAME in its first tool bar or menu
+//   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
+//   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
+//   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
+//   answer TEXT        the next input box gets TEXT and is confirmed
+//   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
 //                      object name)

@@ -44,6 +44,12 @@ QIcon IconOf(const platform::ToolPicture& p) {
     return QIcon(QPixmap::fromImage(img));
 }
 
+// The drop-down a shared band was last opened from, kept on the band's menu.
+constexpr const char* kOpener = "plenovaOpener";
+qlonglong OpenerKey(ToolAddress at) {
+    return (static_cast<qlonglong>(at.band) << 32) | static_cast<uint32_t>(at.index);
+}
+
 Qt::ToolBarArea AreaOf(int dockArea) {
     switch (dockArea) {
         case platform::DockBottom:
@@ -89,6 +95,19 @@ void ToolBarBinding::buildBand(int b) {
         case BandKind::Popup:
             break;  // built when first shown or opened from another band
     }
+}
+
+void ToolBarBinding::noteOpener(ToolAddress at) {
+    ToolRef tool = model_.bandAt(at.band).toolAt(at.index);
+    if (QMenu* sub = menuOf(tool.opens())) sub->setProperty(kOpener, OpenerKey(at));
+}
+
+void ToolBarBinding::openDropDown(ToolAddress at) {
+    ToolRef tool = model_.bandAt(at.band).toolAt(at.index);
+    QMenu* sub = menuOf(tool.opens());
+    if (!sub) return;
+    noteOpener(at);
+    emit sub->aboutToShow();
 }
 
 QMenu* ToolBarBinding::menuOf(int b) {
@@ -137,9 +156,14 @@ QAction* ToolBarBinding::makeAction(int b, int i, QObject* parent) {
             QMenu* sub = menuOf(opened.index());
             --depth_;
             if (sub) action->setMenu(sub);
-            if (sub && tool.kind() == ToolKind::DropDown)
-                connect(sub, &QMenu::aboutToShow, this,
-                        [this, at] { model_.userDropDownOpened(at); });
+            // Several drop-downs open one band: the one the user opened it from is told.
+            if (sub && tool.kind() == ToolKind::DropDown) {
+                connect(action, &QAction::hovered, this, [this, at] { noteOpener(at); });
+                connect(sub, &QMenu::aboutToShow, this, [this, at, sub] {
+                    if (sub->property(kOpener).toLongLong() == OpenerKey(at))
+                        model_.userDropDownOpened(at);
+                });
+            }
         }
     }
     return action;
@@ -197,11 +221,19 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                 auto* edit = new QLineEdit(bar);
                 edit->setObjectName(Q(tool.name()));
                 edit->setMaximumWidth(80);
-                connect(edit, &QLineEdit::textEdited, this, [this, at](const QString& text) {
+                // Typing begins with the first keystroke after the box was left: the model
+                // still holds the text from before it.
+                connect(edit, &QLineEdit::textEdited, this, [this, at, edit](const QString& text) {
+                    if (!edit->property("plenovaEditing").toBool()) {
+                        edit->setProperty("plenovaEditing", true);
+                        model_.userEditBegin(at);
+                    }
                     model_.userEditText(at, text.toUtf8().toStdString());
                 });
-                connect(edit, &QLineEdit::editingFinished, this,
-                        [this, at] { model_.userEditDone(at); });
+                connect(edit, &QLineEdit::editingFinished, this, [this, at, edit] {
+                    edit->setProperty("plenovaEditing", false);
+                    model_.userEditDone(at);
+                });
                 items[i].widget = edit;
                 items[i].action = bar->addWidget(edit);
                 break;
@@ -215,6 +247,10 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
             default: {
                 QAction* action = makeAction(b, i, bar);
                 bar->addAction(action);
+                if (action->menu())
+                    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+                        connect(button, &QToolButton::pressed, this,
+                                [this, at] { noteOpener(at); });
                 if (action->menu())
                     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
                         button->setPopupMode(tool.kind() == ToolKind::DropDown

@@ -30,6 +30,9 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // The action of one copy; nullptr when none was made.
     QAction* actionOf(platform::ToolAddress at) const;
     QToolBar* toolBarOf(int band) const;
+    // Opens a drop-down's band as the user's click on that copy does (the band's opening
+    // events run; the menu is not shown).
+    void openDropDown(platform::ToolAddress at);
 
     // ToolObserver
     void toolChanged(platform::ToolAddress where, platform::ToolProperty what) override;
@@ -56,6 +59,8 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     void applyState(int band, int index, platform::ToolProperty what);
     void applyAll(int band, int index);
     void placeToolBar(int band);
+    // Remembers the drop-down copy a shared band is being opened from.
+    void noteOpener(platform::ToolAddress at);
 
     platform::ToolModel& model_;
     QMainWindow* window_;

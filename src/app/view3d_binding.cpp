@@ -5,13 +5,14 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
-#include "shell/shell.h"
 #include "app/tab_strip.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
+#include "plan/hidden_objects.h"
 #include "plan/input/zoom.h"
 #include "platform/qt/qt_canvas.h"
-#include "plan/hidden_objects.h"
+#include "shell/pages.h"
+#include "shell/shell.h"
 #include "view3d/core/textures.h"
 #include "view3d/core/walkthrough.h"
 #include "view3d/view3d_widget.h"
@@ -190,13 +191,16 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0, false);
         BuildGroundTiles(*s, window);
         st->setCurrentWidget(view);
+        // The 3D tool bars first: the bands they hide and show resize the view, which must not
+        // happen after its anti-aliased frame.
+        window.planHost().Set_ActbarTools();
         const bool ok = view->enter();
         if (!ok) {
             // No usable context after all: back to the plan.
             s->ws.ViewMode = plan::ViewModePlan;
             st->setCurrentWidget(window.plan());
+            window.planHost().Set_ActbarTools();
         }
-        window.planHost().Set_ActbarTools();
         window.setBusyCursor(false);
         if (slot->pad) slot->pad->ButtonSet();
         if (ok) view->setFocus();

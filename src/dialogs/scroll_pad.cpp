@@ -8,6 +8,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "platform/qt/qt_input.h"
+
 namespace plenova::dialogs {
 
 using view3d::core::PadView;
@@ -18,11 +20,6 @@ constexpr int kTwips = 15;  // twips per pixel
 constexpr int kButton = 480;
 constexpr int kLabelTop = 120;
 constexpr int kLabelHeight = 240;
-
-int ShiftMask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
 
 // Arrows and symbols standing for the pictures of the pad's image list.
 QString Glyph(int picture) {
@@ -155,7 +152,7 @@ void ScrollPad::press(int i, Qt::KeyboardModifiers mods) {
     const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
     in3D_ = view != PadView::Plan;
     held_ = i;
-    shift_ = ShiftMask(mods);
+    shift_ = platform::ModifierMask(mods);
     if (in3D_) {
         float lo = 0, hi = 0;
         if (hooks_.scrollRangeX) std::tie(lo, hi) = hooks_.scrollRangeX();

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "dialogs/viewpoint_list_dialog.h"
+#include "platform/qt/qt_input.h"
 
 namespace plenova::dialogs {
 
@@ -20,11 +21,6 @@ namespace {
 constexpr const char* kLockedTools[] = {"ModelView", "EdltList", "After",     "Before",
                                         "Up",        "Down",     "Update",    "Delete",
                                         "Fward",     "Backward", "Fward_All", "Backward_All"};
-
-int ShiftMask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
 
 }  // namespace
 
@@ -301,30 +297,11 @@ void WalkthroughWindow::closeEvent(QCloseEvent* e) {
 
 void WalkthroughWindow::keyPressEvent(QKeyEvent* e) {
     if (mover_.running() || !hooks_.keyDown) return;
-    int code = 0;
-    switch (e->key()) {
-        case Qt::Key_PageUp:
-            code = 33;
-            break;
-        case Qt::Key_PageDown:
-            code = 34;
-            break;
-        case Qt::Key_Left:
-            code = 37;
-            break;
-        case Qt::Key_Up:
-            code = 38;
-            break;
-        case Qt::Key_Right:
-            code = 39;
-            break;
-        case Qt::Key_Down:
-            code = 40;
-            break;
-        default:
-            break;
-    }
-    if (code != 0) hooks_.keyDown(code, ShiftMask(e->modifiers()));
+    // Page up and down and the arrows.
+    const int code = platform::KeyCodeOf(e);
+    const bool navigation = code == platform::kKeyPageUp || code == platform::kKeyPageDown ||
+                            (code >= platform::kKeyLeft && code <= platform::kKeyDown);
+    if (navigation) hooks_.keyDown(code, platform::ModifierMask(e->modifiers()));
 }
 
 }  // namespace plenova::dialogs

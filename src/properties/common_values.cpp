@@ -63,7 +63,7 @@ int16_t BoxKai(const ZukeiData& f, int i) {
     if (!f.Kai.contains(i) && i > 2) return At(f.Kai, 2);
     return At(f.Kai, i);
 }
-float BoxLvl(const ZukeiData& f, int i) {
+float ZuLvl(const ZukeiData& f, int i) {
     if (!f.Lvl.contains(i) && i > 2) return At(f.Lvl, 2);
     return At(f.Lvl, i);
 }
@@ -162,9 +162,9 @@ void WalkPolyline(bool take, CommonValues& c, const ZukeiData& f) {
 
 void WalkBox(bool take, CommonValues& c, const ZukeiData& f) {
     Visit(take, c.Kai1, BoxKai(f, 1));
-    Visit(take, c.Lvl1, BoxLvl(f, 1));
+    Visit(take, c.Lvl1, ZuLvl(f, 1));
     Visit(take, c.Kai2, BoxKai(f, 2));
-    Visit(take, c.Lvl2, BoxLvl(f, 2));
+    Visit(take, c.Lvl2, ZuLvl(f, 2));
     if (f.Koubai != 0) {
         const float rk = At(f.TopTakasa, 4);
         if (take || !c.SlopedBox) {
@@ -176,9 +176,9 @@ void WalkBox(bool take, CommonValues& c, const ZukeiData& f) {
             c.RK.Value = rk;
             c.Thick.Value = f.Size2;
             c.Kai3.Value = BoxKai(f, 3);
-            c.Lvl3.Value = BoxLvl(f, 3);
+            c.Lvl3.Value = ZuLvl(f, 3);
             c.Kai4.Value = BoxKai(f, 4);
-            c.Lvl4.Value = BoxLvl(f, 4);
+            c.Lvl4.Value = ZuLvl(f, 4);
             c.ArrowX1 = At(f.OutX, 1);
             c.ArrowY1 = At(f.OutY, 1);
             c.ArrowX2 = At(f.OutX, 2);
@@ -188,8 +188,8 @@ void WalkBox(bool take, CommonValues& c, const ZukeiData& f) {
         } else {
             Compare(c.Kai3, BoxKai(f, 3));
             Compare(c.Kai4, BoxKai(f, 4));
-            Compare(c.Lvl3, BoxLvl(f, 3));
-            Compare(c.Lvl4, BoxLvl(f, 4));
+            Compare(c.Lvl3, ZuLvl(f, 3));
+            Compare(c.Lvl4, ZuLvl(f, 4));
             Compare(c.RK, rk);
             Compare(c.Thick, f.Size2);
         }
@@ -233,13 +233,13 @@ void InputDefaults(const plan::Workspace& ws, CommonValues& c) {
     if (k == "Box" || k == "Circle" || k == "Polygon" || k == "Step") {
         if (elevation) {
             c.Kai1.Value = c.Kai2.Value = 0;
-            c.Lvl1.Value = d.BoxRtLvl[0];
-            c.Lvl2.Value = d.BoxRtLvl[1];
+            c.Lvl1.Value = d.ZuRtLvl[0];
+            c.Lvl2.Value = d.ZuRtLvl[1];
         } else {
             c.Kai1.Value = d.ZuKai[0];
             c.Kai2.Value = d.ZuKai[1];
-            c.Lvl1.Value = d.BoxLvl[0];
-            c.Lvl2.Value = d.BoxLvl[1];
+            c.Lvl1.Value = d.ZuLvl[0];
+            c.Lvl2.Value = d.ZuLvl[1];
         }
     } else if (k == "BillBord") {
         c.Kai1.Value = d.BillKai;
@@ -256,40 +256,40 @@ void InputDefaults(const plan::Workspace& ws, CommonValues& c) {
             c.Lvl2.Value = d.LineLvl[1];
         }
         lineShape();
-        c.Thick.Value = std::fabs(d.LineThick);
+        c.Thick.Value = std::fabs(d.Size2);
         c.LineWidth.Value = d.LineWidth > 0 ? d.LineWidth : d.PenWidth;
         widthSet = true;
-        c.Tf.Value = d.LineTf;
-        c.Tw.Value = d.LineTw;
+        c.Tf.Value = d.Tf;
+        c.Tw.Value = d.Tw;
         c.YaSyu.Value = d.YaSyu;
         c.YaSize.Value = static_cast<int16_t>(std::lround(d.YaSize));
         c.Sunpou.Value = d.Sunpou;
     } else if (k == "Lines") {
         c.Kai1.Value = elevation ? int16_t{0} : d.LineKai[0];
         c.Lvl1.Value = elevation ? d.LineRtLvl[0] : d.LineLvl[0];
-        c.Thick.Value = d.LineThick;
+        c.Thick.Value = d.Size2;
         lineShape();
         c.LineWidth.Value = d.LineWidth;
         widthSet = true;
     } else if (k == "T_Crane") {
         c.Kai1.Value = d.McKai1;
-        c.Lvl1.Value = d.MacLvl1;
+        c.Lvl1.Value = d.McLvl1;
         c.Kai2.Value = d.McKai2;
-        c.Lvl2.Value = d.MacLvl2;
+        c.Lvl2.Value = d.McLvl2;
     } else if (k == "R_Crane" || k == "K_Crane" || k == "Machine") {
         c.Kai1.Value = d.McKai1;
-        c.Lvl1.Value = d.MacLvl1;
+        c.Lvl1.Value = d.McLvl1;
     } else if (k == "Ashiba") {
         c.Kai1.Value = d.AsKai;
-        c.Lvl1.Value = d.AshibaLvl;
+        c.Lvl1.Value = d.AsLvl;
     } else if (k == "Gate") {
         c.Kai1.Value = d.GtKai;
-        c.Lvl1.Value = d.GateLvl;
+        c.Lvl1.Value = d.GtLvl;
         c.HH.Value = d.GateTakasa;
         c.WW.Value = d.LeafWidth;
     } else if (k == "Karikakoi") {
         c.Kai1.Value = d.KkKai;
-        c.Lvl1.Value = d.KarikakoiLvl;
+        c.Lvl1.Value = d.KkLvl;
         c.HH.Value = d.KarikakoiHH;
     } else if (k == "Text") {
         c.Kai1.Value = d.TextKai;

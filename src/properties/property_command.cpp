@@ -159,14 +159,14 @@ struct Exchange {
             for (int i = 0; i < 2; ++i) {
                 if (!ls[i]->common()) continue;
                 if (elevation()) {
-                    in.BoxRtLvl[i] = ls[i]->Lvl.Value;
+                    in.ZuRtLvl[i] = ls[i]->Lvl.Value;
                 } else {
                     in.ZuKai[i] = ls[i]->Kai.Value;
-                    in.BoxLvl[i] = ls[i]->Lvl.Value;
+                    in.ZuLvl[i] = ls[i]->Lvl.Value;
                 }
             }
             if (!elevation()) {
-                for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.BoxLvl[i]);
+                for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.ZuLvl[i]);
             }
         }
         coloursToDefaults(d.Colours);
@@ -216,14 +216,14 @@ struct Exchange {
         for (int i = 0; i < 2; ++i) {
             if (!ls[i]->common()) continue;
             if (elevation()) {
-                in.BoxRtLvl[i] = ls[i]->Lvl.Value;
+                in.ZuRtLvl[i] = ls[i]->Lvl.Value;
             } else {
                 in.ZuKai[i] = ls[i]->Kai.Value;
-                in.BoxLvl[i] = ls[i]->Lvl.Value;
+                in.ZuLvl[i] = ls[i]->Lvl.Value;
             }
         }
         if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.BoxLvl[i]);
+            for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.ZuLvl[i]);
         }
         coloursToDefaults(d.Colours);
     }
@@ -284,11 +284,11 @@ struct Exchange {
         InpSetteiData& in = defaults();
         if (v.Shape.mixed()) return;
         if (keijyo == 1) {
-            in.LineThick = v.Thick.mixed() ? 500.f : std::fabs(thick.Value);
+            in.Size2 = v.Thick.mixed() ? 500.f : std::fabs(thick.Value);
             in.Keijo3D = ZukeiData::ShapeRound;
         } else {
             in.Keijo3D = ZukeiData::ShapeBar;
-            if (!v.Thick.mixed()) in.LineThick = thick.Value;
+            if (!v.Thick.mixed()) in.Size2 = thick.Value;
         }
     }
     void sectionDefaults(int16_t keijyo, const DialogValue<float>& tf,
@@ -297,14 +297,14 @@ struct Exchange {
         if (keijyo == 2 || keijyo == 3) {
             in.Keijo3D = keijyo == 2 ? ZukeiData::ShapeHBeam : ZukeiData::ShapeHBeamTurned;
             if (!v.Tf.mixed() && !v.Tw.mixed()) {
-                in.LineTf = tf.Value;
-                in.LineTw = tw.Value;
+                in.Tf = tf.Value;
+                in.Tw = tw.Value;
             }
         } else if (keijyo == 4 || keijyo == 5) {
             in.Keijo3D = keijyo == 4 ? ZukeiData::ShapeChannel : ZukeiData::ShapeNone;
-            if (!v.Tf.mixed()) in.LineTf = tf.Value;
+            if (!v.Tf.mixed()) in.Tf = tf.Value;
         } else if (!v.Tf.mixed() && !v.Tw.mixed()) {
-            in.LineTf = in.LineTw = 0;
+            in.Tf = in.Tw = 0;
         }
     }
     void lineWidthDefault(float width) {
@@ -354,7 +354,7 @@ struct Exchange {
         shapeDefaults(d.Keijyo.Value, d.Thick);
         if (!v.Shape.mixed()) sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
         if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.LineTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
+            for (int i = 0; i < 2; ++i) in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
         }
         coloursToDefaults(d.Colours);
         if (!d.Width.mixed()) lineWidthDefault(d.Width.Value);
@@ -572,7 +572,7 @@ struct Exchange {
         coloursToDefaults(d.Colours);
         sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
         if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.LineTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
+            for (int i = 0; i < 2; ++i) in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
         }
         if (!v.LineWidth.mixed()) lineWidthDefault(d.Width.Value);
 
@@ -694,16 +694,16 @@ struct Exchange {
         } else if (layout == PlacementDialog::Layout::Scaffold) {
             if (common) {
                 in.AsKai = d.Level.Kai.Value;
-                in.AshibaLvl = d.Level.Lvl.Value;
+                in.AsLvl = d.Level.Lvl.Value;
             }
-            in.AshibaTakasa = levelKai(in.AsKai, in.AshibaLvl);
+            in.AshibaTakasa = levelKai(in.AsKai, in.AsLvl);
             d.Colours.PaintCr.Sw = d.Colours.PaintStyle.Sw = -1;  // no fill for scaffolds
         } else {
             if (common) {
                 in.McKai1 = d.Level.Kai.Value;
-                in.MacLvl1 = d.Level.Lvl.Value;
+                in.McLvl1 = d.Level.Lvl.Value;
             }
-            in.MacTakasa1 = levelKai(in.McKai1, in.MacLvl1);
+            in.McTakasa1 = levelKai(in.McKai1, in.McLvl1);
         }
         coloursToDefaults(d.Colours);
 
@@ -731,14 +731,14 @@ struct Exchange {
         InpSetteiData& in = defaults();
         if (d.Level1.common()) {
             in.McKai1 = d.Level1.Kai.Value;
-            in.MacLvl1 = d.Level1.Lvl.Value;
+            in.McLvl1 = d.Level1.Lvl.Value;
         }
         if (d.Level2.common()) {
             in.McKai2 = d.Level2.Kai.Value;
-            in.MacLvl2 = d.Level2.Lvl.Value;
+            in.McLvl2 = d.Level2.Lvl.Value;
         }
-        in.MacTakasa1 = levelKai(in.McKai1, in.MacLvl1);
-        in.MacTakasa2 = levelKai(in.McKai2, in.MacLvl2);
+        in.McTakasa1 = levelKai(in.McKai1, in.McLvl1);
+        in.McTakasa2 = levelKai(in.McKai2, in.McLvl2);
         coloursToDefaults(d.Colours);
 
         PropertyLevelArgs a = args();
@@ -765,10 +765,10 @@ struct Exchange {
         InpSetteiData& in = defaults();
         if (d.Level.common()) {
             in.KkKai = d.Level.Kai.Value;
-            in.KarikakoiLvl = d.Level.Lvl.Value;
+            in.KkLvl = d.Level.Lvl.Value;
         }
         if (!d.HH.mixed()) in.KarikakoiHH = d.HH.Value;
-        in.KarikakoiH[1] = in.KarikakoiH[0] + in.KarikakoiHH;
+        in.KkH[1] = in.KkH[0] + in.KarikakoiHH;
         if (!d.Color.mixed()) {
             in.LineCr = env.ws.input.Cur.CurLCr = d.Color.Value;
             defaultsChanged();
@@ -800,12 +800,12 @@ struct Exchange {
         InpSetteiData& in = defaults();
         if (d.Level.common()) {
             in.GtKai = d.Level.Kai.Value;
-            in.GateLvl = d.Level.Lvl.Value;
+            in.GtLvl = d.Level.Lvl.Value;
         }
         if (!d.HH.mixed()) in.GateTakasa = static_cast<int16_t>(std::lround(d.HH.Value));
         if (!d.WW.mixed()) in.LeafWidth = static_cast<int16_t>(std::lround(d.WW.Value));
-        in.GateH[0] = levelKai(in.GtKai, in.GateLvl);
-        in.GateH[1] = in.GateH[0] + in.GateTakasa;
+        in.GtH[0] = levelKai(in.GtKai, in.GtLvl);
+        in.GtH[1] = in.GtH[0] + in.GateTakasa;
         if (!d.LineCr.mixed()) {
             in.LineCr = env.ws.input.Cur.CurLCr = d.LineCr.Value;
             defaultsChanged();

@@ -524,22 +524,29 @@ void Dispatcher::registerPageAndViewCommands() {
 void Dispatcher::registerDrawingStyleCommands() {
     auto style = [this](const std::string& n) { Call(hooks.drawingStyleTool, n); };
     auto ready = Filled(hooks.drawingStyleTool);
-    commands.add({"billboardStyle",
-                  {Exact({"Set_TextureStyle", "Select_BillGazou", "Set_BillGazou", "Set_BillW",
-                          "Set_BillH", "Set_BillCr"})},
-                  style,
-                  true,
-                  ready});
+    commands.add({"billboardStyle", {Exact({"Set_TextureStyle"})}, style, true, ready});
+    // The billboard picture and size tools open the billboard library's dialogs.
     commands.add(
-        {"style",
-         {Exact({"SizeX_1", "SizeX_2", "SizeY_1", "SizeY_2", "SetKoubai", "textBold", "textItalic",
-                 "ShowSunpou", "Set_ShowSunpou", "GetAngle", "FontColor", "ForeColor", "FillColor",
-                 "FillStyle", "Rect", "Free", "Angle", "Angle1"}),
-          Prefix({"textSize", "TextWaku", "ShowArrow", "Set_ShowArrow", "ArrowSize",
-                  "Set_ArrowSize", "EraserWidth", "Color", "Pattern", "PenWidth"})},
-         style,
-         false,
-         ready});
+        {"billboardPicture",
+         {Exact({"Select_BillGazou", "Set_BillGazou", "Set_BillW", "Set_BillH", "Set_BillCr"})},
+         [this](const std::string& n) { Call(hooks.billboardPictureTool, n); },
+         true,
+         Filled(hooks.billboardPictureTool)});
+    // The slope of a figure: arms the slope input on the edge under the cursor.
+    commands.add({"slope",
+                  {Exact({"SetKoubai"})},
+                  [this](const std::string&) { Call(hooks.SetKoubai); },
+                  false,
+                  Filled(hooks.SetKoubai)});
+    commands.add({"style",
+                  {Exact({"SizeX_1", "SizeX_2", "SizeY_1", "SizeY_2", "textBold", "textItalic",
+                          "ShowSunpou", "Set_ShowSunpou", "GetAngle", "FontColor", "ForeColor",
+                          "FillColor", "FillStyle", "Rect", "Free", "Angle", "Angle1"}),
+                   Prefix({"textSize", "TextWaku", "ShowArrow", "Set_ShowArrow", "ArrowSize",
+                           "Set_ArrowSize", "EraserWidth", "Color", "Pattern", "PenWidth"})},
+                  style,
+                  false,
+                  ready});
 }
 
 // ---------------------------------------------------------------------------------------------

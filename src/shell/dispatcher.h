@@ -122,6 +122,9 @@ struct DispatchHooks {
     std::function<void()> RitsumenzuShow;
     std::function<void(const std::string& word)> Set_Ritsumen;  // "EXIT"
     std::function<void(const std::string& tool)> drawingStyleTool;
+    // "Select_BillGazou", "Set_BillGazou", "Set_BillW", "Set_BillH", "Set_BillCr".
+    std::function<void(const std::string& tool)> billboardPictureTool;
+    std::function<void()> SetKoubai;  // the slope input on the edge under the cursor
     std::function<void(const std::string& name)> Menu_View;
     std::function<void(const std::string& name, int16_t)> Menu_Page;
     std::function<void(const std::string& name)> Menu_Haikei;

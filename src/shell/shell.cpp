@@ -57,7 +57,8 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
       backup(doc, c, paths.backupRoot(), runId),
       files(ws, settings, recent, u, c, backup),
       edits(ws, u, undo, paths.manualFile()),
-      dispatcher(ws, tools, u, settings, backup, files, edits, undo) {
+      dispatcher(ws, tools, u, settings, backup, files, edits, undo),
+      toolBar(ws, tools, undo, u) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
     settingsContext.fallbackDir = paths.fallbackDir();
     FillMainToolModel(tools);
@@ -101,6 +102,25 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     dispatcher.hooks.exportDxf = [this] { ExportDxf(*this); };
     InstallPageViewCommands(*this);
     undo.RefreshTools = [this] { refreshShellTools(); };
+    tools.setEventHandler(&toolBar);
+    toolBar.AppTitle = kAppTitle;
+    toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
+    toolBar.hooks.repaint = [this] { HostOf(*this).repaint(); };
+    toolBar.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
+    toolBar.hooks.UndoData_Save = [this](const std::string& k) { UndoData_Save(k); };
+    toolBar.hooks.Menu_Input = [this](const std::string& tool) {
+        if (dispatcher.hooks.Menu_Input) dispatcher.hooks.Menu_Input(tool);
+    };
+    toolBar.hooks.GL_RenderAA = [this] {
+        if (dispatcher.hooks.GL_RenderAA) dispatcher.hooks.GL_RenderAA();
+    };
+    toolBar.hooks.armEdit = [this](const std::string& m) {
+        if (dispatcher.hooks.armEdit) dispatcher.hooks.armEdit(m);
+    };
+    dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
+    dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
+        toolBar.DrawingStyleTool(name);
+    };
     ResetToNewDocument(*this);
 }
 
@@ -133,7 +153,9 @@ void Shell::updateRecentTools() {
 }
 
 void Shell::refreshShellTools() {
-    updateRecentTools();
+    toolBar.Set_ActbarTools();
+    // The elevation mode hides the recent documents.
+    if (ws.RitsumenMode == 0) updateRecentTools();
 }
 
 void ExportDxf(Shell& shell) {
@@ -218,6 +240,7 @@ void Form_Load(Shell& shell) {
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
     shell.tools.requestLayout();
+    shell.toolBar.Start(shell.installedFonts, shell.windowFont);
     shell.runCommand("SetMode_Line");
 
     shell.paths.seedCategoryFile();

@@ -33,6 +33,7 @@
 #include "shell/page_view_state.h"
 #include "shell/settings.h"
 #include "shell/text_history.h"
+#include "shell/tool_bar.h"
 
 namespace plenova::shell {
 
@@ -170,6 +171,12 @@ class Shell {
     FileCommands files;
     EditCommands edits;
     Dispatcher dispatcher;
+    // The tool bar's state refresh, combo boxes, style tools and icons.
+    ToolBar toolBar;
+    // The installed font names and the main window's font (the front end fills them before
+    // the load handler).
+    std::vector<std::string> installedFonts;
+    std::string windowFont;
 
     // The remembered texts of the text dialogs (MojiRireki.txt), read at start, written at
     // close.
@@ -197,7 +204,8 @@ class Shell {
     void runCommand(const std::string& name);
     // Mirrors the recent-document list into the tools "Data01" … "Data10".
     void updateRecentTools();
-    // The caption and the recent-document tools, refreshed after every repaint.
+    // The caption, every tool's state and the recent-document tools, refreshed after every
+    // repaint.
     void refreshShellTools();
     // An undo snapshot of the named parts of the current page, recorded before they change.
     void UndoData_Save(const std::string& keyword);

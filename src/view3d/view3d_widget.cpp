@@ -11,6 +11,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QWheelEvent>
 
+#include "platform/qt/qt_input.h"
+
 namespace plenova::view3d {
 
 namespace {
@@ -19,14 +21,6 @@ double NowSeconds() {
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
-int ShiftMask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-int ButtonMask(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
 }  // namespace
 
 QSurfaceFormat View3DFormat() {
@@ -63,8 +57,9 @@ View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {
     connect(&holdTimer_, &QTimer::timeout, this, [this] {
         if (!hold_) return;
         const QPoint p = mapFromGlobal(QCursor::pos());
-        decideHold(hold_->sample(holdStart_ + 1.001, ButtonMask(QGuiApplication::mouseButtons()),
-                                 p.x(), p.y()));
+        decideHold(hold_->sample(holdStart_ + 1.001,
+                                 platform::ButtonMask(QGuiApplication::mouseButtons()), p.x(),
+                                 p.y()));
     });
 }
 
@@ -295,8 +290,8 @@ void View3DWidget::decideHold(core::HoldTest::Verdict v) {
 
 void View3DWidget::mousePressEvent(QMouseEvent* e) {
     if (!entered_) return;
-    pressButton_ = ButtonMask(e->buttons());
-    pressShift_ = ShiftMask(e->modifiers());
+    pressButton_ = platform::ButtonMask(e->buttons());
+    pressShift_ = platform::ModifierMask(e->modifiers());
     pressX_ = static_cast<float>(e->position().x());
     pressY_ = static_cast<float>(e->position().y());
     holdStart_ = NowSeconds();
@@ -309,18 +304,22 @@ void View3DWidget::mouseMoveEvent(QMouseEvent* e) {
     if (!entered_) return;
     const int x = int(e->position().x()), y = int(e->position().y());
     if (hold_) {
-        decideHold(hold_->sample(NowSeconds(), ButtonMask(e->buttons()), x, y));
+        decideHold(hold_->sample(NowSeconds(), platform::ButtonMask(e->buttons()), x, y));
         if (hold_) return;
     }
-    apply(navigator().GL_MouseMove(ButtonMask(e->buttons()), ShiftMask(e->modifiers()),
-                                   float(e->position().x()), float(e->position().y())));
+    apply(navigator().GL_MouseMove(platform::ButtonMask(e->buttons()),
+                                   platform::ModifierMask(e->modifiers()), float(e->position().x()),
+                                   float(e->position().y())));
 }
 
 void View3DWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (!entered_) return;
-    if (hold_) decideHold(hold_->sample(NowSeconds(), ButtonMask(e->buttons()), pressX_, pressY_));
-    apply(navigator().GL_MouseUp(ButtonMask(e->button()), ShiftMask(e->modifiers()),
-                                 float(e->position().x()), float(e->position().y())));
+    if (hold_)
+        decideHold(
+            hold_->sample(NowSeconds(), platform::ButtonMask(e->buttons()), pressX_, pressY_));
+    apply(navigator().GL_MouseUp(platform::ButtonMask(e->button()),
+                                 platform::ModifierMask(e->modifiers()), float(e->position().x()),
+                                 float(e->position().y())));
 }
 
 void View3DWidget::wheelEvent(QWheelEvent* e) {
@@ -354,44 +353,17 @@ void View3DWidget::keyDown(int code, int shift) {
 
 void View3DWidget::keyPressEvent(QKeyEvent* e) {
     if (!entered_) return;
-    const bool pad = e->modifiers() & Qt::KeypadModifier;
-    int code = 0;
-    switch (e->key()) {
-        case Qt::Key_PageUp:
-            code = 33;
-            break;
-        case Qt::Key_PageDown:
-            code = 34;
-            break;
-        case Qt::Key_Left:
-            code = 37;
-            break;
-        case Qt::Key_Up:
-            code = 38;
-            break;
-        case Qt::Key_Right:
-            code = 39;
-            break;
-        case Qt::Key_Down:
-            code = 40;
-            break;
-        case Qt::Key_0:
-            code = pad ? 96 : 0;
-            break;
-        case Qt::Key_Plus:
-            code = pad ? 107 : 0;
-            break;
-        case Qt::Key_Minus:
-            code = pad ? 109 : 0;
-            break;
-        default:
-            break;
-    }
+    // The navigation keys: page up and down, the arrows, and keypad 0, + and -.
+    int code = platform::KeyCodeOf(e);
+    if (!(code == platform::kKeyPageUp || code == platform::kKeyPageDown ||
+          (code >= platform::kKeyLeft && code <= platform::kKeyDown) || code == 96 || code == 107 ||
+          code == 109))
+        code = 0;
     if (code == 0) {
         QOpenGLWidget::keyPressEvent(e);
         return;
     }
-    apply(navigator().GL_KeyDown(code, ShiftMask(e->modifiers())));
+    apply(navigator().GL_KeyDown(code, platform::ModifierMask(e->modifiers())));
 }
 
 }  // namespace plenova::view3d

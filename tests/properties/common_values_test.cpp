@@ -144,7 +144,7 @@ TEST_F(CollectTest, LineShapesAndSections) {
 
 TEST_F(CollectTest, EmptySelectionTakesTheInputDefaults) {
     ws.input.InpSettei.GtKai = 2;
-    ws.input.InpSettei.GateLvl = 50;
+    ws.input.InpSettei.GtLvl = 50;
     ws.input.InpSettei.GateTakasa = 6000;
     CommonValues c = CollectCommonValues(ws, "Gate", "", 0, "", 9);
     EXPECT_EQ(c.Kai1.Value, 2);

@@ -148,8 +148,8 @@ TEST_F(CommandTest, GateDefaultsWithNothingSelected) {
     });
     command(0, "Gate");
     EXPECT_EQ(ws.input.InpSettei.GateTakasa, 6000);
-    EXPECT_FLOAT_EQ(ws.input.InpSettei.GateH[0], 3500);
-    EXPECT_FLOAT_EQ(ws.input.InpSettei.GateH[1], 9500);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.GtH[0], 3500);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.GtH[1], 9500);
     EXPECT_EQ(undoSteps(), 0);
 }
 

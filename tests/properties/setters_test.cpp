@@ -90,9 +90,9 @@ TEST_F(SetterTest, FontsOnlyForTexts) {
 }
 
 TEST_F(SetterTest, ANamedMachineAsksBeforeTakingTheModelName) {
-    document::TCraneSpec spec;
-    spec.KisyuName = "JCC-V720";
-    doc.Catalogue.TCraneList.append(spec);
+    document::TCraneSpec model;
+    model.KisyuName = "JCC-V720";
+    doc.Catalogue.TCraneList.append(model);
     doc.Catalogue.TCraneNum = 1;
     const int16_t named = addMachine(3, "クレーンA"), plain = addMachine(3);
     select({named, plain});

@@ -23,6 +23,7 @@
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/settings.h"
+#include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
@@ -77,7 +78,8 @@ class Commands {
           backup(doc, clock, paths.backupRoot(), std::move(runId)),
           files(ws, settings, mru, ui, clock, backup),
           edits(ws, ui, undo, paths.manualFile()),
-          dispatcher(ws, tools, ui, settings, backup, files, edits, undo) {
+          dispatcher(ws, tools, ui, settings, backup, files, edits, undo),
+          toolBar(ws, tools, undo, ui) {
         paths.createWritableFolders();
         fs::create_directories(root / "cache" / "undo");
         fs::create_directories(paths.folders().documents);
@@ -87,6 +89,12 @@ class Commands {
         files.undo = &undo;
         backup.BackupInterval = settings.BackupInterval;
         clock.local = {2024, 4, 1, 9, 0, 0};
+        // The drawing-style tools, as the main window has them.
+        tools.setEventHandler(&toolBar);
+        dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
+            toolBar.DrawingStyleTool(name);
+        };
+        dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
     }
 
     std::string docPath(const std::string& name) const {
@@ -121,6 +129,7 @@ class Commands {
     FileCommands files;
     EditCommands edits;
     Dispatcher dispatcher;
+    ToolBar toolBar;
 };
 
 }  // namespace plenova::shell::testfix

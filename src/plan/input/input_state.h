@@ -27,7 +27,7 @@ inline constexpr uint8_t kRoundAngle = 3;
 // The input defaults: what new objects of each kind get. Only the fields the plan input reads
 // are here; the property dialogs add theirs.
 struct InpSetteiData {
-    int32_t LineCr = 4096;  // green of the palette
+    int32_t LineCr = 33792;  // green of the palette ("Color17")
     int32_t PaintCr = 10236209;
     uint8_t PaintStyle = 0;
     int32_t FontCr = 255;
@@ -43,53 +43,59 @@ struct InpSetteiData {
     int16_t LineKai[2] = {0, 0};
     int16_t McKai1 = 0, McKai2 = 0;
 
-    // ---- What the property dialogs confirm for new objects. The level offsets go with the
-    // indexes above: boxes, cylinders, polygons and stairs ZuKai, scaffolds AsKai, enclosures
-    // KkKai, gates GtKai, machines McKai1/McKai2. *RtLvl are the offsets of the elevation mode,
-    // *Takasa / *H the absolute heights derived from index and offset.
-    int16_t Bui = 0;  // category value of new objects
+    // What the creation tools give new objects (plan/create) and the property dialogs confirm
+    // for them (properties). The level offsets go with the indexes above: boxes, cylinders,
+    // polygons and stairs ZuKai, scaffolds AsKai, enclosures KkKai, gates GtKai, machines
+    // McKai1/McKai2. *RtLvl are the offsets of the elevation mode; *Takasa, *H and the
+    // Abs/Takasa pairs are the absolute heights derived from index and offset.
+    int16_t Bui = 0;  // category value of new draw-order entries
     int16_t Levellayer = 0;
-    float BoxLvl[2] = {0, 20000};
-    float BoxRtLvl[2] = {0, 100};
+    float ZuLvl[2] = {0, 20000};
+    float ZuRtLvl[2] = {0, 100};
     float BoxTakasa[2] = {0, 20000};
     float LineLvl[2] = {1000, 1000};
     float LineRtLvl[2] = {100, 100};
-    float LineTakasa[2] = {1000, 1000};
-    float LineThick = 500;
-    float LineTf = 0, LineTw = 0;
-    uint8_t Keijo3D = 20;
-    float YaSize = 800;
-    int16_t YaSyu = 0;
-    uint8_t Sunpou = 0;
-    std::string FontName;
-    float FontSize = 10;
+    float LineTakasa = 1000;  // height value of polyline vertices
+    float LineAbsTakasa[2] = {1000, 1000};
+    int16_t Sunpou = 0;  // 1: the line tool draws dimension lines
+    int16_t YaSyu = 0;   // arrow heads of lines
+    float YaSize = 300;
+    float Size2 = 500;     // member size of lines (3D)
+    uint8_t Keijo3D = 20;  // 3D shape of lines: 10, 20, 30, 31, 40, 41
+    float Tf = 33, Tw = 33;
+    // Texts.
+    float TextLvl = 0;
+    uint8_t Text3D = 0;
+    std::string FontName = "ＭＳ ゴシック";
+    float FontSize = 12;
     int16_t FontBold = 0, FontItalic = 0, FontTate = 0;  // -1/0
     uint8_t TextWaku = 0;
-    uint8_t Text3D = 0;
-    float TextLvl = 0;
+    // Billboards and elevation sheets.
     int16_t BillKai = 0;
     float BillLvl = 0;
-    float AshibaLvl = 0;
-    float AshibaTakasa = 0;
-    float KarikakoiLvl = 0;
-    float KarikakoiHH = 4000;
-    float KarikakoiH[2] = {0, 4000};
-    float GateLvl = 0;
-    int16_t GateTakasa = 5000;
-    int16_t LeafWidth = 450;
-    float GateH[2] = {0, 5000};
     int16_t RitsumenKai = 0;
     float RitsumenLvl = 0;
-    float MacLvl1 = 0, MacLvl2 = 20000;
-    float MacTakasa1 = 0, MacTakasa2 = 20000;
-    // Machines: model, outriggers, boom and jib, tower-crane base; scaffolds: frame width,
-    // pitch and lift count.
-    int16_t Kisyu = 0;
-    float Out = 0;
-    float BoomLength = 0, JibuLength = 0;
-    float BoomAngle = 0, JibuAngle = 0;
+    // Cranes and machines: model, outriggers, boom and jib, tower-crane base.
+    int16_t Kisyu = 1;
+    float BoomAngle = 0, BoomLength = 0, JibuAngle = 0, JibuLength = 0, Out = 0;
+    float McLvl1 = 0, McLvl2 = 20000;
+    float McTakasa1 = 0, McTakasa2 = 20000;
     int16_t TcDai = 0;
-    int16_t TatewakuWidth = 600, TatewakuPitch = 1800, Dansu = 10;
+    // Scaffolds (frame width, pitch and lift count), enclosures and gates.
+    float AsLvl = 0, AsDanH0 = 0;
+    float AshibaTakasa = 0;
+    float TatewakuWidth = 600, TatewakuPitch = 1800;
+    int16_t Dansu = 10;
+    float KkLvl = 0, GtLvl = 0;
+    float KarikakoiHH = 4000;
+    float KkH[2] = {0, 4000};
+    float GtH[2] = {0, 5000};
+    float GateTakasa = 5000, LeafWidth = 450;
+    // Billboards from the tool bar's billboard band.
+    int16_t GazouNo = 0;  // billboard picture (index into the document's pictures)
+    float BillWidth = 1000, BillHeight = 2000;
+    int16_t TextureStyle = 0;  // 1 always facing the viewer, 2 fixed
+    std::string BillName;
 };
 
 // The current drawing values (copied from the input defaults when a tool is entered).
@@ -145,6 +151,8 @@ struct InputState {
     float LastMoveX = 0, LastMoveY = 0;
 
     InpSetteiData InpSettei;
+    // The input defaults kept while the slope of a figure is entered (restored at its end).
+    InpSetteiData SavedInpSettei;
     CurrentDrawing Cur;
     uint8_t LastCraneKind = 0;  // the crane kind last chosen by the machine tool
 };

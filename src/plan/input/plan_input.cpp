@@ -1154,6 +1154,7 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
 
 void PlanInput::doubleClick(const MouseEvent& e) {
     if (ws.SlideShowSw != 0 || ws.ViewMode == ViewMode3D) return;
+    if (doubleClickHook && doubleClickHook(*this, e)) return;
     if (InputTool* t = tool(ws.input.SetMode)) t->doubleClick(*this, e);
 }
 

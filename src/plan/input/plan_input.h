@@ -157,6 +157,9 @@ class PlanInput {
     TextFrameFn measureText;
     // The wheel hook is installed: a middle press first shows the page at 100 %.
     bool wheelHook = true;
+    // A double click on the plan, before the active tool's own: true when it was handled
+    // (the editors of the object double-clicked).
+    std::function<bool(PlanInput&, const platform::MouseEvent&)> doubleClickHook;
 
     // Plugs in what a tool does; replaces an earlier one.
     void setTool(const std::string& setMode, std::unique_ptr<InputTool> tool);

@@ -9,6 +9,7 @@
 #include "document/binary_io.h"
 #include "document/temp_folder.h"
 #include "input_fixture.h"
+#include "plan/create/creation_tools.h"
 #include "plan/input/edit_ops.h"
 #include "plan/input/zoom.h"
 #include "plan/undo_steps.h"
@@ -67,6 +68,10 @@ TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
         ports.saveUndo(k);
     };
     InstallEditOps(in, edits);
+    // The creation tools take part too.
+    create::CreationState creation;
+    create::CreationPorts creationPorts;
+    create::InstallCreationTools(in, creation, creationPorts);
     const std::vector<std::string> tools = {
         "SetMode_Mark",         "SetMode_Pen",       "SetMode_Eraser",    "SetMode_Line",
         "SetMode_Box",          "SetMode_Circle",    "SetMode_Polygon",   "SetMode_Lines",

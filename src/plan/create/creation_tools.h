@@ -1,0 +1,144 @@
+#pragma once
+// The creation tools of the plan input: what the clicks of each drawing tool make (boxes,
+// cylinders, lines, polylines, polygons, texts, stairs, cranes and machines, scaffolds,
+// enclosures, gates), the measuring tools (distance, real size of the page, moving the
+// background picture), the eyedropper, and the rubber bands that preview the next click.
+//
+// Every new object takes the input defaults (ws.input.InpSettei) and the current drawing
+// values (ws.input.Cur), is appended to the current page with its draw-order entry, selected,
+// and recorded with its undo snapshot through the input's ports (which also marks the document
+// changed). Dialogs that these tools open are reached through CreationPorts; a port left empty
+// confirms the proposal as it stands (the text tool then asks for the text with an input box).
+//
+// The templates of the objects being drawn (the machine, scaffold, enclosure and gate) live in
+// a CreationState the caller owns and passes by reference; they keep their values between
+// inputs, so the next scaffold starts with the sizes of the last one.
+//
+// No Qt here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "plan/input/plan_input.h"
+
+namespace plenova::plan::create {
+
+// The values of the stairs dialog (new stairs or the selected ones).
+struct StairsValues {
+    std::string BuiName;  // name
+    int16_t Kozo = 0;     // structure: 1 RC, 2 S
+    int16_t DanNum = 0;   // steps
+    float SasaraB = 0;    // stringer width
+    float T = 0;          // thickness
+    int16_t HumiitaOnlySw = 0;
+    int16_t Kai1 = 0, Kai2 = 0;
+    float Lvl1 = 0, Lvl2 = 0;
+    int32_t SetLCr = 0, SetPCr = 0;
+    int16_t SetPStyle = 0;
+};
+
+// The text dialog of a new text: the proposal in, the confirmed values out.
+struct TextEntry {
+    std::string mj;  // the text
+    std::string FontName;
+    float FontSize = 12;
+    int16_t FontBold = 0, FontItalic = 0;
+    int32_t FontCr = 0;
+    uint8_t TextWaku = 0;
+    int32_t WakuColor = 0;
+    int16_t Kai = 0;
+    float Lvl = 0;
+    uint8_t Text3D = 0;
+    int16_t Levellayer = 0;
+};
+
+// What a creation tool asks of the dialogs and of the rest of the program. Empty members take
+// the proposal as confirmed (or do nothing, for the actions).
+struct CreationPorts {
+    // The text dialog; nullopt when cancelled. Empty: an input box asks for the text alone.
+    std::function<std::optional<TextEntry>(const TextEntry& proposal)> textDialog;
+    // The stairs dialog on the proposal; false when cancelled.
+    std::function<bool(StairsValues& values)> stairsDialog;
+    // The scaffold elevation editor on the new scaffold; false when cancelled.
+    std::function<bool(document::AshibaData& scaffold)> scaffoldEditor;
+    // The real-size entry of the scale tool: the measured length in, the entered one out.
+    // Empty: an input box asks.
+    std::function<std::optional<double>(double measured)> realLength;
+    // Rescales the page by the ratio and records the undo step "All_1".
+    std::function<void(double ratio)> rescalePage;
+    // Applies a colour to the selection (target "Font", "Line" or "Fill"; -1 the current
+    // colour of that target), with its own undo step. Empty: nothing is applied.
+    std::function<void(const std::string& target, int32_t color)> applyColor;
+    // Redraws the colour tool icons after the eyedropper changed a current colour.
+    std::function<void()> colorToolsChanged;
+    // The settings of the selected text (a double click on a text).
+    std::function<void()> textSettings;
+    // Opens the selected elevation sheet (a double click on it).
+    std::function<void()> openElevationSheet;
+    // The new text's font is shown in the text band; a text was added to the history.
+    std::function<void(const std::string& text)> textEntered;
+};
+
+// The sheet colour and style new scaffolds take (the settings' SheetColor, SheetStyle) and
+// whether the scaffold editor opens before a scaffold is created.
+struct ScaffoldOptions {
+    int32_t SheetColor = 12632256;
+    uint8_t SheetStyle = 5;
+    bool ShowAshibaRitsumenSw = false;
+};
+
+// The templates kept between inputs, and the remembered values of the stairs dialog.
+struct CreationState {
+    document::MachineData InpMachine;
+    document::AshibaData InpAshiba{};
+    document::KarikakoiData InpKarikakoi;
+    document::GateData InpGate;
+    StairsValues stairs;  // remembered: name, structure, stringer, thickness, treads, offsets
+    ScaffoldOptions scaffold;
+    // "ForeColor", "FillColor", "FontColor", "SetForeColor", ...: what the colour tools and
+    // the eyedropper act on.
+    std::string ColorTarget = "ForeColor";
+    // The tool the eyedropper gives the input back to ("SetMode_Line", ...); "" none.
+    std::string CurInputTool;
+
+    CreationState() {
+        InpAshiba.TateHaba = 0;
+        InpAshiba.TatePitch = 0;
+        InpAshiba.DanTakasa = 0;
+        InpAshiba.Dansu = 0;
+        InpAshiba.SheetStyle = 0;
+    }
+};
+
+// Plugs every creation, measuring and eyedropper tool into the input, and the double click
+// on the plan: a single selected scaffold opens the scaffold editor, a single selected
+// elevation sheet opens, a polyline or polygon being drawn ends, a text under the cursor opens
+// its settings. `state` and `ports` must outlive the input.
+void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPorts& ports);
+
+// Selects in the scaffold combos of the tool bar the entries of the scaffold's frame width,
+// pitch and lift count (a combo without such an entry keeps its selection).
+void AshibaComboIndexHenkou(input::PlanInput& in, const document::AshibaData& a);
+
+// Messages and texts of these tools.
+inline constexpr const char* kRealSizePrompt = "実寸(㎜)を入力してください。";
+inline constexpr const char* kBackgroundPointMsg = "背景上の移動ポイントをクリックして下さい。";
+inline constexpr const char* kGageTitle = "距離の測定";
+inline constexpr const char* kBadShapeMsg = "入力形状が不正です。";
+inline constexpr const char* kTextPrompt = "文字を入力してください。";
+inline constexpr const char* kTextTitle = "文字入力";
+
+// The distance of the measuring tool as shown: d to 0.01 mm, halves up, "#0" when whole and
+// "#0.##" otherwise ("12.35").
+std::string GageText(double d);
+// The scaffold badge: "5x1800mm+420.0mm" for a run of length L at pitch p.
+std::string ScaffoldBadge(double L, double p);
+// The gate label: "3 x 450(mm)"; "" with no leaf.
+std::string GateLabel(int leaves, double leafWidth);
+// A length of the crane band ("24.5m") in millimetres.
+double BandLength(const std::string& text);
+
+}  // namespace plenova::plan::create

@@ -1,0 +1,26 @@
+#pragma once
+// Qt's mouse buttons, modifier keys and keys as the program's input values
+// (platform/input_events.h).
+
+#include <QKeyEvent>
+#include <Qt>
+
+#include "platform/input_events.h"
+
+namespace plenova::platform {
+
+inline int ButtonMask(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? kButtonLeft : 0) | (b & Qt::RightButton ? kButtonRight : 0) |
+           (b & Qt::MiddleButton ? kButtonMiddle : 0);
+}
+
+inline int ModifierMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? kModShift : 0) | (m & Qt::ControlModifier ? kModCtrl : 0) |
+           (m & Qt::AltModifier ? kModAlt : 0);
+}
+
+// The virtual-key code of a key; 0 for keys without one. Keypad digits and operators have codes
+// of their own (96..105, 106 *, 107 +, 109 -, 110 ., 111 /).
+int KeyCodeOf(const QKeyEvent* e);
+
+}  // namespace plenova::platform

@@ -1,0 +1,197 @@
+#pragma once
+// The tool bar follows the program: one refresh brings the caption and every tool to the
+// program's state (Set_ActbarTools); the combo boxes hold their default lists and turn a
+// choice into an input default applied to the selection; the drawing-style tools (palette,
+// patterns, widths, arrows, text, rounding, size spin buttons) set the defaults and change the
+// selection; the colour, width, pattern and frame tools show the current settings in icons
+// drawn here; and the edit-box events apply typed values.
+//
+// What is changed on objects goes through the property setters (PropertySetters), each of
+// which applies to the selection with one undo step. Changes the program makes to the tools
+// raise no events (platform::ToolModel), so setting a list index never applies anything.
+//
+// No Qt here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/undo.h"
+#include "plan/selection.h"
+#include "plan/workspace.h"
+#include "platform/tool_model.h"
+#include "platform/ui.h"
+#include "shell/presets.h"
+
+namespace plenova::shell {
+
+// The property setters of the selection. A switch -1 changes that property, 0 leaves it;
+// a value -1 for a colour, style or width means the current default (CurLCr …).
+struct PropertySetters {
+    std::function<void(int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
+                       int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
+                       int16_t SetPaintStyle, float SetWidth)>
+        Set_PropertyColor;
+    // FontSizeSw: -1 one point smaller, +1 one point larger, 2 the default size.
+    std::function<void(int16_t FontNameSw, int16_t FontSizeSw, int16_t FontBoldSw,
+                       int16_t FontItalicSw, int16_t FontTateSw, int16_t FontWakuSw)>
+        Set_PropertyFont;
+    // YaSyu and YaSize -1 unchanged; LineSunpou 9 unchanged, 0 plain line, else dimension line.
+    std::function<void(int16_t YaSyu, float YaSize, int16_t LineSunpou)> Set_PropertyYa;
+    std::function<void(int16_t SyuSw, int16_t KisyuSw, int16_t OutSw, int16_t BoomSw,
+                       int16_t BoomAngleSw, int16_t JibuSw, int16_t JibuAngleSw, int16_t TC_DaiSw)>
+        Set_PropertyMac;
+    // -1 unchanged.
+    std::function<void(float SetWidth, float SetPitch, int16_t SetDansu)> Set_PropertyAshiba;
+    // -9999 unchanged.
+    std::function<void(float Dx, float Dy)> Tool_SizeSet;
+};
+
+// The colour setter over the selection: the switched colours, fill style and width of every
+// selected object, after one undo snapshot "ALLOBJECT_1". Used until the property subsystem
+// provides its own.
+void ApplySelectionColor(plan::Workspace& ws,
+                         const std::function<void(const std::string&)>& undoSave,
+                         int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
+                         int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
+                         int16_t SetPaintStyle, float SetWidth);
+
+// What the tool bar needs of the window and of other areas. Every hook may be empty.
+struct ToolBarHooks {
+    std::function<void()> repaint;                               // a full repaint of the plan
+    std::function<void(const std::string& caption)> setCaption;  // the window caption
+    std::function<void(const std::string& keyword)> UndoData_Save;
+    std::function<void(const std::string& tool)> Menu_Input;  // enter an input tool
+    std::function<void()> focusPlan;                          // the plan surface gets the focus
+    std::function<void()> GL_RenderAA;                        // the anti-aliased 3D frame
+    std::function<void()> Menu_RoundMode;                     // the angle input of "Angle1"
+    std::function<int16_t()> walkMode;                        // GL_WalkMode of the 3D view
+    std::function<void()> levelCaption;  // rebuilds the caption of the level tool
+    // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
+    // EditMode2 the argument, DragSw -1).
+    std::function<void(const std::string& editMode2)> armEdit;
+};
+
+// The sizes the size band shows: -9999 for a value that differs over the selection.
+struct SizeBandValues {
+    bool boxes = false;  // boxes, cylinders or polygons selected: both rows, "サイズ Dx:"
+    double Dx = 0, Dy = 0;
+};
+inline constexpr double kMixedSize = -9999;
+// The text of a size edit box: "" when mixed, else whole numbers without decimals and others
+// with two.
+std::string SizeBandText(double v);
+
+// A number written alone in a text (blanks around it allowed); nullopt for anything else.
+std::optional<double> TextNumber(std::string_view text);
+// The number with a fixed count of decimals ("#0.00" is FixedText(v, 2)).
+std::string FixedText(double v, int decimals);
+
+// The widths shown in the pen-width icons: radius in twips of the dot.
+inline constexpr int kIconTwips = 247;
+
+class ToolBar : public platform::ToolEventHandler {
+  public:
+    ToolBar(plan::Workspace& ws, platform::ToolModel& tools, document::UndoHistory& undo,
+            platform::Ui& ui);
+    ToolBar(const ToolBar&) = delete;
+    ToolBar& operator=(const ToolBar&) = delete;
+
+    ToolBarHooks hooks;
+    PropertySetters setters;
+    PresetLists lists;
+
+    // ---- Program state the refresh reads besides the workspace
+    std::string AppTitle;
+    int16_t View3DUseSw = -1;
+    // The anti-aliasing level of the 3D view (the settings' value once the shell points it
+    // there).
+    uint8_t* GL_AntiAlias = &ownAntiAlias_;
+    // Remembered floating positions of the context bands (0 = not placed yet).
+    int BillBandLeft = 0, BillBandTop = 0, MachineBandLeft = 0, MachineBandTop = 0,
+        AshibaBandLeft = 0, AshibaBandTop = 0;
+    int windowLeft = 0, cursorY = 0;  // for first placements
+
+    // ---- Members of the main window kept here
+    int16_t ActbarBusy = 0;
+    int16_t ComboLoadSw = 0;
+    std::string CurColorTool;  // the colour, pattern or width drop-down opened last
+    int32_t SelSonotaColor = 0;
+    std::string EditToolOldText;
+    plan::SelectSummary summary;  // recomputed at every refresh
+    SizeBandValues sizes;
+    int refreshCount = 0;  // refreshes run (re-entered calls not counted)
+
+    // Builds the preset lists and the input defaults, fills the combos and draws the icons
+    // (the window's load handler).
+    void Start(const std::vector<std::string>& fonts, const std::string& windowFont);
+
+    // The tool state refresh.
+    void Set_ActbarTools();
+    // The default lists of the combo boxes.
+    void ActbarCombo_Init();
+    // The drawing-style tools, by trimmed tool name.
+    void DrawingStyleTool(const std::string& name);
+    // "SetKoubai": the slope input of figure EditObjNo, the rounding angle taken from the edge
+    // under the current point; the next click enters the slope.
+    void SetKoubai();
+
+    // ---- Icons
+    void Draw_ColorToolIcons();
+    void Set_ColorToolIcon(int32_t color, const std::string& tool);
+    void Draw_PenWidthIcon(float width);
+    void Set_PenWidthTools();
+    void Set_PenWidth99Caption(float width);
+    void Set_PatternTools();
+    void Set_TextWakuTools(int16_t style);
+    void Set_ColorToolTip_SonotaColor(int32_t color);
+    void Draw_PaletteIcons();
+    // The billboard band: the size captions, the style check and the transparent colour.
+    void Draw_BillGazou();
+    // The colour of a palette tool: the fixed swatches, "Color99" the other colour.
+    std::optional<int32_t> Get_ColorTable(const std::string& tool) const;
+
+    // ---- ToolEventHandler
+    void comboChanged(platform::ToolRef tool) override;
+    void bandOpening(platform::BandRef band) override;
+    void dropDownOpened(platform::ToolRef tool) override;
+    void editBegin(platform::ToolRef tool) override;
+    void editTextChanged(platform::ToolRef tool) override;
+    void editDone(platform::ToolRef tool) override;
+
+    // Tab in the tool bar gives the plan the focus.
+    void ActBar1_TabKey(int key);
+
+  private:
+    void repaint();
+    void undoSave(const std::string& keyword);
+    void refreshPlanView();
+    void refreshSizeBand();
+    void refreshMachineBand(bool single);
+    void refreshBillboardBand(bool single);
+    void paletteTool(const std::string& name);
+    void patternTool(const std::string& name);
+    void penWidthTool(const std::string& name);
+    void textTool(const std::string& name);
+    void arrowTool(const std::string& name);
+    void roundingTool(const std::string& name);
+    void sizeSpin(const std::string& name);
+    void craneKindChosen(platform::ToolRef tool);
+    void partKindChosen(platform::ToolRef tool);
+    void fillModelCombo(int kind, int preselect);
+    void fillBoomCombo();
+    void setRoundAngleMode();
+    void applyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
+                    int32_t color, int16_t paintStyle, float w);
+
+    plan::Workspace& ws_;
+    platform::ToolModel& tools_;
+    document::UndoHistory& undo_;
+    platform::Ui& ui_;
+    bool textSizeEdited_ = false;
+    uint8_t ownAntiAlias_ = 0;
+};
+
+}  // namespace plenova::shell

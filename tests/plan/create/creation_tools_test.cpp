@@ -1,0 +1,819 @@
+// The creation tools driven through the plan input with scripted clicks on the fixed view of
+// the input fixture (1 pixel = 10 mm, SnapDist 40 mm). The clicks stay in the empty part of
+// the fixture page (x 3000..7500, y 3500..7000) unless a test aims at an object.
+
+#include "plan/create/creation_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/binary_io.h"
+#include "plan/input/input_fixture.h"
+#include "shell/tool_catalogue.h"
+
+namespace plenova::plan::create {
+namespace {
+
+using document::MachineData;
+using document::ZukeiData;
+using input::testing::InputTest;
+using platform::MouseAction;
+namespace P = platform;
+
+// The page as stored, without the selection marks (a first click clears the selection).
+std::vector<uint8_t> Bytes(const document::PageData& page) {
+    document::PageData copy = page;
+    auto unmark = [](auto& list, int count) {
+        for (int i = 1; i <= count; ++i)
+            if (list.contains(i)) list(i).SelFlg = 0;
+    };
+    unmark(copy.Zu, copy.ZuCount);
+    unmark(copy.Mc, copy.McCount);
+    unmark(copy.As, copy.AsCount);
+    unmark(copy.Kk, copy.KkCount);
+    unmark(copy.Gt, copy.GtCount);
+    std::vector<uint8_t> out;
+    document::BinaryWriter w(out);
+    w.write(copy);
+    return out;
+}
+
+struct CreateTest : InputTest {
+    CreationState state;
+    CreationPorts cports;
+    P::ToolModel tools;
+
+    CreateTest() {
+        shell::FillMainToolModel(tools);
+        ports.toolModel = &tools;
+        InstallCreationTools(in, state, cports);
+        ws.input.InpSettei.MarumeMode = input::kRoundFree;
+    }
+    document::PageData& page() { return doc.curPage(); }
+    void use(const std::string& tool) { in.Menu_Input("SetMode_" + tool); }
+    // The last figure of the page.
+    const ZukeiData& lastFigure() { return page().Zu(page().ZuCount); }
+    // The draw-order position of the last entry is the only selected one.
+    void expectLastSelected() {
+        ASSERT_EQ(ws.SelectObjects.size(), 1u);
+        EXPECT_EQ(ws.SelectObjects[0].ObjNo, page().ObjCount);
+    }
+    void bandText(const char* band, const char* tool, const std::string& text) {
+        tools.band(band).tool(tool).setText(text);
+    }
+};
+
+// ---- Boxes, cylinders and lines ----
+
+TEST_F(CreateTest, BoxCornersDoNotDependOnTheOrderOfTheClicks) {
+    struct Case {
+        float x1, y1, x2, y2;
+    } cases[] = {{4000, 6000, 6000, 4000},
+                 {6000, 4000, 4000, 6000},
+                 {4000, 4000, 6000, 6000},
+                 {6000, 6000, 4000, 4000}};
+    ws.input.InpSettei.ZuKai[1] = 1;
+    ws.input.InpSettei.ZuLvl[0] = 100;
+    ws.input.InpSettei.ZuLvl[1] = 500;
+    ws.input.InpSettei.PaintCr = 0x123456;
+    for (const Case& c : cases) {
+        use("Box");
+        const int16_t before = page().ZuCount;
+        ports.undo.clear();
+        click(c.x1, c.y1);
+        click(c.x2, c.y2);
+        ASSERT_EQ(page().ZuCount, before + 1);
+        const ZukeiData& z = lastFigure();
+        EXPECT_EQ(z.Syu, ZukeiData::SyuBox);
+        EXPECT_EQ(z.Keijo3D, 10);
+        ASSERT_EQ(z.PointNum, 4);
+        const float want[4][2] = {{4000, 6000}, {6000, 6000}, {6000, 4000}, {4000, 4000}};
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FLOAT_EQ(z.X(i), want[i - 1][0]) << i;
+            EXPECT_FLOAT_EQ(z.Y(i), want[i - 1][1]) << i;
+        }
+        EXPECT_FLOAT_EQ(z.Size3D(1), 2000);
+        EXPECT_FLOAT_EQ(z.Size3D(2), 2000);
+        EXPECT_EQ(z.PaintCr, 0x123456);
+        // Bottom on G.L. + 100, top on 1F (4000) + 500; entries 3 and 4 repeat the top.
+        EXPECT_EQ(z.Kai(1), 0);
+        EXPECT_EQ(z.Kai(4), 1);
+        EXPECT_FLOAT_EQ(z.Lvl(3), 500);
+        EXPECT_FLOAT_EQ(z.Takasa(1), 100);
+        EXPECT_FLOAT_EQ(z.Takasa(2), 4500);
+        EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
+        expectLastSelected();
+        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "ZU");
+        EXPECT_EQ(page().ObjList(page().ObjCount).No, page().ZuCount);
+    }
+}
+
+TEST_F(CreateTest, NewObjectsAreMovedOffHiddenInputLevels) {
+    page().Kai(1).ShowFlg = 0;  // "1F" hidden
+    ws.input.InpSettei.ZuKai[0] = 1;
+    ws.input.InpSettei.ZuKai[1] = 1;
+    ws.input.InpSettei.KkKai = 1;
+    use("Box");
+    click(4000, 4000);
+    click(5000, 5000);
+    EXPECT_EQ(lastFigure().Kai(1), 0);
+    EXPECT_EQ(lastFigure().Kai(2), 0);
+    use("Karikakoi");
+    click(4000, 6000);
+    move(6000, 6000);
+    click(6000, 6000);
+    EXPECT_EQ(page().Kk(page().KkCount).Kai, 0);
+}
+
+TEST_F(CreateTest, TwoIdenticalBoxClicksGiveABoxOfNoSize) {
+    use("Box");
+    click(5000, 5000);
+    click(5000, 5000);
+    EXPECT_FLOAT_EQ(lastFigure().Size3D(1), 0);
+    EXPECT_FLOAT_EQ(lastFigure().Size3D(2), 0);
+}
+
+TEST_F(CreateTest, CylinderRadiusIsTheLargerOffsetAndPointsAreRoundedToHundredths) {
+    use("Circle");
+    click(5000, 5000);
+    click(5300, 5100);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuCylinder);
+    ASSERT_EQ(z.PointNum, 72);
+    EXPECT_FLOAT_EQ(z.Size3D(1), 300);
+    EXPECT_FLOAT_EQ(z.X(1), 5300);
+    EXPECT_FLOAT_EQ(z.Y(1), 5000);
+    // A quarter turn on: straight above the centre, within the rounding.
+    EXPECT_NEAR(z.X(19), 5000, 0.01);
+    EXPECT_NEAR(z.Y(19), 5300, 0.01);
+    for (int j = 1; j <= 72; ++j) {
+        const double h = z.X(j) * 100;
+        EXPECT_NEAR(h, std::round(h), 0.05) << j;
+    }
+}
+
+TEST_F(CreateTest, LineRepairsItsShapeAndThicknessesAndTakesTheLineLevels) {
+    input::InpSetteiData& d = ws.input.InpSettei;
+    d.Keijo3D = 99;
+    d.Tf = 0;
+    d.Tw = 12;
+    d.LineKai[1] = 1;
+    d.LineLvl[0] = 1000;
+    d.LineLvl[1] = 200;
+    d.YaSyu = 3;
+    d.YaSize = 300;
+    use("Line");
+    click(4000, 5000);
+    click(7000, 5000);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuLine);
+    EXPECT_EQ(z.Keijo3D, 20);
+    EXPECT_EQ(d.Keijo3D, 20);
+    ASSERT_EQ(z.SizeNum, 6);
+    EXPECT_FLOAT_EQ(z.Size3D(5), 33);
+    EXPECT_FLOAT_EQ(z.Size3D(6), 12);
+    EXPECT_FLOAT_EQ(z.Takasa(1), 1000);
+    EXPECT_FLOAT_EQ(z.Takasa(2), 4200);
+    EXPECT_GT(z.OutNum, 4);  // arrow heads at both ends
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
+    expectLastSelected();
+}
+
+TEST_F(CreateTest, LineSecondPointIsRoundedAndDimensionLinesTakeTheFont) {
+    input::InpSetteiData& d = ws.input.InpSettei;
+    d.MarumeMode = input::kRoundRect;
+    d.Sunpou = 1;
+    d.FontName = "ＭＳ 明朝";
+    d.FontSize = 14;
+    use("Line");
+    click(4000, 5000);
+    click(6000, 5150);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuDimension);
+    EXPECT_EQ(z.FontName, "ＭＳ 明朝");
+    EXPECT_FLOAT_EQ(z.FontSize, 14);
+    EXPECT_FLOAT_EQ(z.Y(2), 5000);  // pulled onto the horizontal through point 1
+}
+
+// ---- Polylines and polygons ----
+
+TEST_F(CreateTest, PolylineEndsOnAClickOnItsLastPointOrADoubleClick) {
+    const int16_t n0 = page().ZuCount;
+    use("Lines");
+    click(4000, 4000);
+    click(6000, 4000);
+    click(6000, 6000);
+    EXPECT_EQ(page().ZuCount, n0);
+    click(6010, 6010);  // within SnapDist of the last point: ends
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuPolyline);
+    EXPECT_EQ(z.PointNum, 3);
+    EXPECT_FLOAT_EQ(z.X(3), 6000);
+    EXPECT_FLOAT_EQ(z.Takasa(2), ws.input.InpSettei.LineTakasa);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    expectLastSelected();
+
+    click(4000, 6500);
+    click(7000, 6500);
+    in.mouse(event(MouseAction::DoubleClick, 7000, 6500, P::kButtonLeft, 0, 0));
+    ASSERT_EQ(page().ZuCount, n0 + 2);
+    EXPECT_EQ(lastFigure().PointNum, 2);
+
+    // One point and a double click: nothing.
+    click(4000, 6800);
+    in.mouse(event(MouseAction::DoubleClick, 4000, 6800, P::kButtonLeft, 0, 0));
+    EXPECT_EQ(page().ZuCount, n0 + 2);
+    EXPECT_EQ(ws.input.ClickNum, 1);
+}
+
+TEST_F(CreateTest, FiveClickPolygonClosesOnItsFirstPoint) {
+    const int16_t n0 = page().ZuCount;
+    use("Polygon");
+    ports.undo.clear();
+    click(4000, 4000);
+    click(6000, 4000);
+    click(6000, 6000);
+    click(4000, 6000);
+    EXPECT_EQ(page().ZuCount, n0);
+    click(4020, 4030);  // near the first point
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuPolygon);
+    ASSERT_EQ(z.PointNum, 4);
+    EXPECT_FLOAT_EQ(z.X(4), 4000);
+    EXPECT_FLOAT_EQ(z.Y(4), 6000);
+    EXPECT_EQ(z.TopOffNum, 1);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
+    expectLastSelected();
+}
+
+TEST_F(CreateTest, PolygonEndsOnADoubleClickAndOrthogonalInputClosesSquare) {
+    ws.input.InpSettei.MarumeMode = input::kRoundRect;
+    const int16_t n0 = page().ZuCount;
+    use("Polygon");
+    click(4000, 4000);
+    click(6000, 4030);
+    click(6030, 6000);
+    click(4100, 6050);
+    in.mouse(event(MouseAction::DoubleClick, 4100, 6050, P::kButtonLeft, 0, 0));
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    ASSERT_EQ(z.PointNum, 4);
+    // The last corner sits on the perpendicular from the first corner onto the last edge.
+    EXPECT_NEAR(z.X(4), 4000, 0.5);
+    EXPECT_NEAR(z.Y(4), z.Y(3), 0.5);
+}
+
+TEST_F(CreateTest, PolygonThinnedBelowThreePointsMakesNothingSilently) {
+    // With orthogonal input the last corner moves onto the perpendicular from the first one,
+    // which here is the second corner itself: two points remain.
+    ws.input.InpSettei.MarumeMode = input::kRoundRect;
+    const auto before = Bytes(page());
+    use("Polygon");
+    click(4000, 4000);
+    click(6000, 4000);
+    click(6000, 6000);
+    in.mouse(event(MouseAction::DoubleClick, 6000, 6000, P::kButtonLeft, 0, 0));
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    EXPECT_TRUE(ports.fakeUi.messages().empty());
+}
+
+TEST_F(CreateTest, PolygonOfTwoDistinctPointsShowsTheShapeMessage) {
+    const auto before = Bytes(page());
+    use("Polygon");
+    click(4000, 4000);
+    click(6000, 4000);
+    click(4000, 4000);  // back on the first point, far from the second: collected
+    click(4000, 4000);  // on the last point with three collected: ends
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    EXPECT_EQ(ports.fakeUi.messages(), std::vector<std::string>{kBadShapeMsg});
+}
+
+// ---- Stairs ----
+
+TEST_F(CreateTest, StairsStepsComeFromTheRunLength) {
+    struct Case {
+        float run;
+        float steps;
+    } cases[] = {{3000, 12}, {3240, 12}, {240, 0}};
+    for (const Case& c : cases) {
+        use("Step");
+        const int16_t before = page().ZuCount;
+        click(3200, 3500);
+        click(4200, 3500);
+        // The third click gives only the perpendicular distance.
+        click(7000, 3500 + c.run);
+        ASSERT_EQ(page().ZuCount, before + 1) << c.run;
+        const ZukeiData& z = lastFigure();
+        EXPECT_EQ(z.Syu, ZukeiData::SyuStairs);
+        EXPECT_FLOAT_EQ(z.Size3D(1), c.steps) << c.run;
+        EXPECT_FLOAT_EQ(z.X(3), 4200);
+        EXPECT_FLOAT_EQ(z.Y(3), 3500 + c.run);
+        EXPECT_FLOAT_EQ(z.X(4), 3200);
+        EXPECT_EQ(z.Name, "階段");
+        EXPECT_FLOAT_EQ(z.Size3D(2), 100);
+        EXPECT_FLOAT_EQ(z.Size3D(3), 200);
+        EXPECT_TRUE(ws.SelectObjects.empty());  // new stairs are not selected
+    }
+}
+
+TEST_F(CreateTest, StairsOnTheLineOrCancelledMakeNothingAndTheDialogValuesAreRemembered) {
+    const auto before = Bytes(page());
+    use("Step");
+    click(4000, 4000);
+    click(6000, 4000);
+    click(7000, 4000);  // on the line through the first two
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+
+    int asked = 0;
+    cports.stairsDialog = [&](StairsValues& v) {
+        ++asked;
+        v.BuiName = "外部階段";
+        v.T = 150;
+        return asked > 1;  // the first is cancelled
+    };
+    click(4000, 4000);
+    click(6000, 4000);
+    click(6000, 6000);
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    click(4000, 4000);
+    click(6000, 4000);
+    click(6000, 6000);
+    ASSERT_EQ(asked, 2);
+    EXPECT_EQ(lastFigure().Name, "外部階段");
+    EXPECT_FLOAT_EQ(lastFigure().Size3D(3), 150);
+    EXPECT_FLOAT_EQ(lastFigure().Size3D(1), 8);  // 2000 / 250
+    EXPECT_EQ(state.stairs.BuiName, "外部階段");
+}
+
+// ---- Texts ----
+
+TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
+    bandText("bandText", "textFont", "ＭＳ 明朝");
+    bandText("bandText", "textSize", "20");
+    tools.band("bandText").tool("textBold").setChecked(true);
+    ws.input.InpSettei.TextKai = 1;
+    ws.input.InpSettei.TextLvl = 300;
+    std::string entered;
+    cports.textEntered = [&](const std::string& t) { entered = t; };
+    ports.fakeUi.textAnswers.push_back(std::string("仮囲い"));
+    use("Text");
+    ports.undo.clear();
+    const int16_t n0 = page().ZuCount;
+    click(5000, 5000);
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuText);
+    EXPECT_EQ(z.Name, "仮囲い");
+    EXPECT_EQ(z.FontName, "ＭＳ 明朝");
+    EXPECT_FLOAT_EQ(z.FontSize, 20);
+    EXPECT_EQ(z.FontBold, -1);
+    EXPECT_FLOAT_EQ(z.X(1), 5000);
+    EXPECT_FLOAT_EQ(z.Y(1), 5000);
+    EXPECT_GT(z.X(2), z.X(1));
+    EXPECT_FLOAT_EQ(z.Y(2), 5000);
+    EXPECT_FLOAT_EQ(z.Takasa(1), 4300);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
+    EXPECT_EQ(entered, "仮囲い");
+    expectLastSelected();
+
+    // Cancel, or an empty text: nothing.
+    const auto before = Bytes(page());
+    ports.fakeUi.textAnswers.push_back(std::nullopt);
+    ports.fakeUi.textAnswers.push_back(std::string());
+    click(6000, 6000);
+    click(6000, 6500);
+    EXPECT_EQ(Bytes(page()), before);
+}
+
+TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
+    cports.textDialog = [](const TextEntry& p) -> std::optional<TextEntry> {
+        TextEntry e = p;
+        e.mj = "A";
+        e.FontName = "ＭＳ Ｐゴシック";
+        e.FontSize = 9;
+        e.FontCr = 0xFF;
+        return e;
+    };
+    use("Text");
+    click(5000, 5000);
+    EXPECT_EQ(ws.input.InpSettei.FontName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(tools.band("bandText").tool("textFont").text(), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(tools.band("bandText").tool("textSize").text(), "9");
+    EXPECT_EQ(lastFigure().FontCr, 0xFF);
+}
+
+// ---- Cranes and machines ----
+
+TEST_F(CreateTest, CranesTakeTheBandValuesAndTheirDirections) {
+    bandText("bandMac", "BoomLength", "24.5m");
+    bandText("bandMac", "BoomAngle", "60");
+    bandText("bandMac", "JibuLength", "10m");
+    bandText("bandMac", "JibuAngle", "30");
+    bandText("bandMac", "OutLiger", "6.5m");
+    ws.input.InpSettei.Kisyu = 1;
+
+    struct Case {
+        uint8_t syubetsu;
+        std::vector<std::pair<float, float>> clicks;
+        float body, upper;
+    } cases[] = {
+        {2, {{5000, 5000}, {6000, 5000}, {5000, 6000}}, 0, 90},
+        {3, {{5000, 5000}, {5000, 6000}, {4000, 5000}}, 90, 180},
+    };
+    for (const Case& c : cases) {
+        ws.input.InpSettei.Syubetsu = c.syubetsu;
+        use("Machine");
+        ports.undo.clear();
+        const int16_t before = page().McCount;
+        for (auto [x, y] : c.clicks) click(x, y);
+        ASSERT_EQ(page().McCount, before + 1);
+        const MachineData& m = page().Mc(page().McCount);
+        EXPECT_EQ(m.Syubetsu, c.syubetsu);
+        EXPECT_EQ(m.BoomLength, 24500);
+        EXPECT_EQ(m.BoomAngle, 60);
+        EXPECT_FLOAT_EQ(m.Angle2, c.body);
+        EXPECT_FLOAT_EQ(m.Angle3, c.upper);
+        EXPECT_FLOAT_EQ(m.X1, 5000);
+        if (c.syubetsu == 2) {
+            EXPECT_EQ(m.JibuLength, 10000);
+            EXPECT_EQ(m.JibuAngle, 30);
+        } else {
+            EXPECT_FLOAT_EQ(m.Out, 6500);
+            EXPECT_EQ(m.TcDai, 1);
+        }
+        EXPECT_EQ(ports.undo, std::vector<std::string>{"Machine_2"});
+        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "MC");
+        expectLastSelected();
+    }
+    // An empty boom length gives 0.
+    bandText("bandMac", "BoomLength", "");
+    ws.input.InpSettei.Syubetsu = 3;
+    use("Machine");
+    for (auto [x, y] : cases[1].clicks) click(x, y);
+    EXPECT_EQ(page().Mc(page().McCount).BoomLength, 0);
+}
+
+TEST_F(CreateTest, TowerCraneKeepsTheTemplatesBodyPointAndTakesItsHeights) {
+    state.InpMachine.X2 = 123;
+    state.InpMachine.Y2 = 456;
+    bandText("bandMac", "BoomLength", "40m");
+    ws.input.InpSettei.Syubetsu = 1;
+    ws.input.InpSettei.McTakasa2 = 30000;
+    use("Machine");
+    click(5000, 5000);
+    click(5000, 4000);
+    const MachineData& m = page().Mc(page().McCount);
+    EXPECT_EQ(m.Syubetsu, 1);
+    EXPECT_FLOAT_EQ(m.X2, 123);
+    EXPECT_FLOAT_EQ(m.Y2, 456);
+    EXPECT_FLOAT_EQ(m.Angle3, 270);
+    EXPECT_EQ(m.LevelNum, 1);
+    EXPECT_FLOAT_EQ(m.TakasaList2(1), 30000);
+    EXPECT_EQ(m.BoomLength, 40000);
+}
+
+TEST_F(CreateTest, CatalogueMachineClicksFollowItsDirectionCount) {
+    if (doc.Catalogue.BuhinNum < 1) {
+        doc.Catalogue.BuhinList.redimPreserve(1);
+        doc.Catalogue.BuhinNum = 1;
+    }
+    ws.input.InpSettei.Kisyu = 1;
+    // No direction point: one click, pointing up and to the right.
+    doc.Catalogue.BuhinList(1).DirNum = 0;
+    use("Buhin");
+    click(5000, 5000);
+    const MachineData& m = page().Mc(page().McCount);
+    EXPECT_FLOAT_EQ(m.X2, 5100);
+    EXPECT_FLOAT_EQ(m.Y2, 5100);
+    EXPECT_FLOAT_EQ(m.Angle2, 45);
+    EXPECT_GE(m.Syubetsu, 4);
+
+    // Two direction points: the third point is the raw cursor.
+    doc.Catalogue.BuhinList(1).DirNum = 2;
+    const int16_t before = page().McCount;
+    click(4000, 4000);
+    click(6000, 4000);
+    EXPECT_EQ(page().McCount, before);
+    click(4000.5f, 6000.5f);
+    ASSERT_EQ(page().McCount, before + 1);
+    EXPECT_FLOAT_EQ(page().Mc(page().McCount).X3, 4000.5f);
+
+    // A model outside the catalogue has no direction points.
+    ws.input.InpSettei.Kisyu = 999;
+    click(4500, 4500);
+    EXPECT_EQ(page().McCount, before + 2);
+}
+
+TEST_F(CreateTest, CraneRubberBandsSwingTheBoomTowardsTheCursor) {
+    bandText("bandMac", "BoomLength", "20m");
+    bandText("bandMac", "BoomAngle", "60");
+    ws.input.InpSettei.Syubetsu = 1;
+    use("Machine");
+    click(5000, 5000);
+    // The boom tip keeps its reach (20 m at 60 degrees: 10 m) in the cursor's direction.
+    move(6000, 5000);
+    EXPECT_NEAR(state.InpMachine.X3, 15000, 0.5);
+    EXPECT_NEAR(state.InpMachine.Y3, 5000, 0.5);
+    move(5000, 7000);
+    EXPECT_NEAR(state.InpMachine.X3, 5000, 0.5);
+    EXPECT_NEAR(state.InpMachine.Y3, 15000, 0.5);
+    keyDown(P::kKeyEscape);
+
+    // A crawler crane turns its body first; the boom follows only after the second click.
+    ws.input.InpSettei.Syubetsu = 2;
+    use("Machine");
+    click(5000, 5000);
+    const float x3 = state.InpMachine.X3, y3 = state.InpMachine.Y3;
+    move(6000, 6000);
+    EXPECT_FLOAT_EQ(state.InpMachine.X2, 6000);
+    EXPECT_FLOAT_EQ(state.InpMachine.X3, x3);
+    EXPECT_FLOAT_EQ(state.InpMachine.Y3, y3);
+    click(6000, 6000);
+    move(5000, 6000);
+    EXPECT_NEAR(state.InpMachine.X3, 5000, 0.5);
+    EXPECT_GT(state.InpMachine.Y3, 6000);
+}
+
+TEST_F(CreateTest, MeasuringFromAPointToItselfDrawsOnlyTheHint) {
+    use("Gage");
+    move(4000, 4000);
+    click(4000, 4000);
+    move(4000, 4000);
+    int lines = 0, hints = 0;
+    for (const std::string& l : overlayLog()) {
+        if (l.rfind("line", 0) == 0) ++lines;
+        if (l.find("【計測】2点間の距離を測ります。") != std::string::npos) ++hints;
+    }
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(hints, 1);
+    move(4000, 5234.5);
+    bool shown = false;
+    for (const std::string& l : overlayLog())
+        if (l.find("'1234.5'") != std::string::npos) shown = true;
+    EXPECT_TRUE(shown);
+}
+
+// ---- Scaffolds, enclosures and gates ----
+
+TEST_F(CreateTest, ScaffoldBadgeShowsFramesAndRemainder) {
+    EXPECT_EQ(ScaffoldBadge(9420, 1800), "5x1800mm+420.0mm");
+    EXPECT_EQ(ScaffoldBadge(3610, 1800), "2x1800mm+10.0mm");
+    use("Ashiba");
+    click(3000, 4000);
+    move(6610, 4000);
+    bool found = false;
+    for (const std::string& line : overlayLog())
+        if (line.find("2x1800mm+10.0mm") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CreateTest, FirstScaffoldTakesTheDefaultSizesAndLiftTable) {
+    P::ToolRef width = tools.band("bandAshiba").tool("TatewakuWidth");
+    width.addListItem("600", 600);
+    width.addListItem("1200", 1200);
+    bandText("bandAshiba", "TatewakuWidth", "");
+    bandText("bandAshiba", "TatewakuPitch", "");
+    ws.input.InpSettei.TatewakuWidth = 0;
+    ws.input.InpSettei.TatewakuPitch = 0;
+    ws.input.InpSettei.Dansu = 0;
+    use("Ashiba");
+    ports.undo.clear();
+    const int16_t before = page().AsCount;
+    click(3000, 4000);
+    move(6600, 4000);
+    click(6600, 4000);
+    ASSERT_EQ(page().AsCount, before + 1);
+    const document::AshibaData& a = page().As(page().AsCount);
+    EXPECT_FLOAT_EQ(a.TateHaba, 600);
+    EXPECT_FLOAT_EQ(a.TatePitch, 1800);
+    EXPECT_FLOAT_EQ(a.DanTakasa, 1700);
+    EXPECT_EQ(a.Dansu, 10);
+    EXPECT_FLOAT_EQ(a.DanH(1), 1900);
+    EXPECT_FLOAT_EQ(a.DanH(2), 3600);
+    EXPECT_FLOAT_EQ(a.DanH(3), 5300);
+    EXPECT_EQ(a.PointNum, 2);  // two spans of 1800
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_2"});
+    expectLastSelected();
+    EXPECT_EQ(width.listIndex(), 0);  // the combo shows the new scaffold's width
+
+    // The template keeps a width the combo does not offer; the combo keeps its selection.
+    state.InpAshiba.TateHaba = 900;
+    bandText("bandAshiba", "TatewakuWidth", "600");
+    click(3000, 6000);
+    move(6600, 6000);
+    click(6600, 6000);
+    EXPECT_FLOAT_EQ(page().As(page().AsCount).TateHaba, 900);
+    EXPECT_EQ(width.listIndex(), 0);
+}
+
+TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
+    const auto before = Bytes(page());
+    use("Ashiba");
+    click(3000, 4000);
+    click(6600, 4000);  // no movement: no path
+    EXPECT_EQ(Bytes(page()), before);
+    click(3000, 4000);
+    move(3020, 4000);
+    click(3020, 4000);
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    // A cancelled editor makes nothing.
+    state.scaffold.ShowAshibaRitsumenSw = true;
+    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    click(3000, 4000);
+    move(6600, 4000);
+    click(6600, 4000);
+    EXPECT_EQ(Bytes(page()), before);
+}
+
+TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {
+    use("Karikakoi");
+    ports.undo.clear();
+    click(3000, 4000);
+    move(6000, 4000);
+    click(6000, 4000);
+    const document::KarikakoiData& k = page().Kk(page().KkCount);
+    EXPECT_EQ(k.Atsu, 50);
+    EXPECT_FLOAT_EQ(k.X[1], 6000);
+    EXPECT_FLOAT_EQ(k.H[1], ws.input.InpSettei.KkH[1]);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Karikakoi_2"});
+    expectLastSelected();
+
+    use("Gate");
+    ports.undo.clear();
+    click(3000, 6000);
+    move(4000, 6000);
+    bool label = false;
+    for (const std::string& line : overlayLog())
+        if (line.find("2 x 450(mm)") != std::string::npos) label = true;
+    EXPECT_TRUE(label);
+    click(4000, 6000);
+    const document::GateData& g = page().Gt(page().GtCount);
+    EXPECT_FLOAT_EQ(g.X[1], 3900);  // cut to whole leaves
+    EXPECT_EQ(g.GateTakasa, 5000);
+    EXPECT_EQ(g.LeafWidth, 450);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Gate_2"});
+}
+
+TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep) {
+    const int16_t no = page().ObjList(fixture::PosScaffold).No;
+    const int16_t figures = page().ZuCount;
+    use("Box");  // another tool is active: the editor opens all the same
+    select({fixture::PosScaffold});
+    const auto before = Bytes(page());
+    auto dbl = [&] { in.mouse(event(MouseAction::DoubleClick, 21000, 800, P::kButtonLeft, 0, 0)); };
+    // No editor, or a cancelled one: nothing changes.
+    dbl();
+    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    dbl();
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_TRUE(ports.undo.empty());
+    cports.scaffoldEditor = [](document::AshibaData& a) {
+        a.TateHaba = 900;
+        a.SheetCr = 0x00FFFF;
+        return true;
+    };
+    dbl();
+    EXPECT_FLOAT_EQ(page().As(no).TateHaba, 900);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_1"});
+    // The next scaffold starts with the edited one's sizes and sheet.
+    EXPECT_FLOAT_EQ(state.InpAshiba.TateHaba, 900);
+    EXPECT_EQ(state.scaffold.SheetColor, 0x00FFFF);
+    EXPECT_EQ(page().ZuCount, figures);  // the box tool made nothing
+}
+
+// ---- Measuring tools and the eyedropper ----
+
+TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
+    EXPECT_EQ(GageText(12.345), "12.35");
+    EXPECT_EQ(GageText(1000.004), "1000");
+    EXPECT_EQ(GageText(12.5), "12.5");
+    use("Gage");
+    move(4000, 4000);
+    click(4000, 4000);
+    move(4000, 6000);
+    click(4000, 6000);
+    ASSERT_EQ(ports.fakeUi.log.size(), 1u);
+    EXPECT_EQ(ports.fakeUi.log[0].text, "2000㎜");
+    EXPECT_EQ(ports.fakeUi.log[0].title, kGageTitle);
+    EXPECT_TRUE(ports.undo.empty());
+}
+
+TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
+    std::vector<double> ratios;
+    cports.rescalePage = [&](double r) { ratios.push_back(r); };
+    ports.fakeUi.textAnswers.push_back(std::string("4000"));
+    use("Scale");
+    move(4000, 4000);
+    click(4000, 4000);
+    move(5999.6, 4000);
+    click(5999.6, 4000);
+    ASSERT_EQ(ports.fakeUi.log.size(), 1u);
+    EXPECT_EQ(ports.fakeUi.log[0].text, kRealSizePrompt);
+    ASSERT_EQ(ratios.size(), 1u);
+    EXPECT_DOUBLE_EQ(ratios[0], 2.0);
+    // The measured value unchanged, or cancelled: nothing.
+    ports.fakeUi.textAnswers.push_back(std::nullopt);
+    click(5999.6, 4000);
+    move(4000, 4000);
+    click(4000, 4000);
+    EXPECT_EQ(ratios.size(), 1u);
+}
+
+TEST_F(CreateTest, BackgroundMovesByEachPairOfClicks) {
+    document::PictureData pic;
+    pic.X = 1000;
+    pic.Y = 1000;
+    pic.W = 5000;
+    pic.H = 5000;
+    page().Pic.redimPreserve(1, 0);
+    page().Pic(1) = pic;
+    page().PicCount = 1;
+    use("HaikeiSet");
+    move(9000, 7000);  // outside the picture
+    click(9000, 7000);
+    EXPECT_EQ(ports.fakeUi.messages(), std::vector<std::string>{kBackgroundPointMsg});
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    for (int i = 0; i < 2; ++i) {
+        move(2000, 2000);
+        click(2000, 2000);
+        move(2500, 2300);
+        click(2500, 2300);
+        // The second pair starts on the moved picture.
+    }
+    EXPECT_FLOAT_EQ(page().Pic(1).X, 2000);
+    EXPECT_FLOAT_EQ(page().Pic(1).Y, 1600);
+    EXPECT_EQ(ports.undo, (std::vector<std::string>{"Pic_1", "Pic_1"}));
+}
+
+TEST_F(CreateTest, EyedropperTakesTheFillColourAndGivesTheInputBack) {
+    std::vector<std::pair<std::string, int32_t>> applied;
+    cports.applyColor = [&](const std::string& t, int32_t c) { applied.emplace_back(t, c); };
+    ws.input.InpSettei.ZuKai[0] = 0;
+    use("Line");
+    state.CurInputTool = "SetMode_Line";
+    state.ColorTarget = "FillColor";
+    select({fixture::PosLine, fixture::PosPolygon});
+    ws.input.SetMode = "Spoit";
+    click(9000, 2000);  // inside the green box
+    EXPECT_EQ(ws.input.Cur.CurPCr, fixture::FixtureFillColor);
+    EXPECT_EQ(applied, (std::vector<std::pair<std::string, int32_t>>{{"Fill", -1}}));
+    EXPECT_EQ(selected(), (std::vector<int16_t>{fixture::PosLine, fixture::PosPolygon}));
+    EXPECT_EQ(ports.commands, std::vector<std::string>{"SetMode_Line"});
+
+    // Empty ground: no colour, the tool is given back all the same.
+    ws.input.SetMode = "Spoit";
+    state.ColorTarget = "ForeColor";
+    const int32_t line = ws.input.Cur.CurLCr;
+    click(6000, 6000);
+    EXPECT_EQ(ws.input.Cur.CurLCr, line);
+    EXPECT_EQ(ports.commands.size(), 2u);
+}
+
+// ---- Cancelling ----
+
+TEST_F(CreateTest, EscapeAtEveryStepLeavesTheDocumentAsItWas) {
+    struct Case {
+        const char* tool;
+        int steps;  // clicks before the one that would create
+    } cases[] = {{"Line", 1},    {"Box", 1},    {"Circle", 1},    {"Step", 2}, {"Lines", 3},
+                 {"Polygon", 3}, {"Ashiba", 1}, {"Karikakoi", 1}, {"Gate", 1}, {"Machine", 2}};
+    ws.input.InpSettei.Syubetsu = 2;
+    const auto before = Bytes(page());
+    for (const Case& c : cases) {
+        for (int k = 1; k <= c.steps; ++k) {
+            use(c.tool);
+            for (int i = 0; i < k; ++i) {
+                click(4000 + 700 * i, 4000 + 500 * (i % 2));
+                move(4300 + 700 * i, 4600);
+            }
+            keyDown(P::kKeyEscape);
+            EXPECT_EQ(ws.input.ClickNum, 0) << c.tool << " " << k;
+            // The next click starts afresh.
+            click(4000, 4000);
+            EXPECT_EQ(ws.input.ClickNum, 1) << c.tool << " " << k;
+            keyDown(P::kKeyEscape);
+            EXPECT_EQ(Bytes(page()), before) << c.tool << " " << k;
+        }
+    }
+}
+
+TEST_F(CreateTest, EveryCreationToolIsPluggedIn) {
+    const auto missing = input::MissingInputParts(in);
+    for (const char* tool : {"Line", "Box", "Circle", "Lines", "Polygon", "Text", "Step", "Ashiba",
+                             "Karikakoi", "Gate", "T_Crane", "K_Crane", "R_Crane", "Machine",
+                             "Gage", "Scale", "HaikeiSet", "Spoit"})
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), tool), 0) << tool;
+}
+
+}  // namespace
+}  // namespace plenova::plan::create
