@@ -49,6 +49,7 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
 
 void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
     auto state = std::make_shared<PropertyState>(&window);
+    state->dialogs.setTextHistory(&shell.textHistory);
     shell::DispatchHooks& hooks = shell.dispatcher.hooks;
     hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,
                                                     int16_t tab, const std::string& kind) {

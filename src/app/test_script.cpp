@@ -103,8 +103,23 @@ struct Player {
             }
             return;
         }
+        if (a.value(0) == "set") {
+            // A control of the dialog named by its object name: a field takes the text, a
+            // button is clicked; the dialog stays up for the answers that follow.
+            const QString name = a.value(1).section(' ', 0, 0);
+            const QString text = a.value(1).section(' ', 1);
+            if (auto* edit = w->findChild<QLineEdit*>(name)) {
+                edit->setFocus();
+                edit->setText(text);
+            } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
+                b->click();
+            }
+            modal.pop_front();
+            return;
+        }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (b->text() != a.value(1) || !b->isEnabled()) continue;
+            if ((b->text() != a.value(1) && b->objectName() != a.value(1)) || !b->isEnabled())
+                continue;
             if (a.value(0) == "press") {
                 // A button that leaves the dialog open: the next entry answers the same dialog.
                 modal.pop_front();

@@ -23,8 +23,11 @@
 //   answer TEXT        the next input box gets TEXT and is confirmed
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
-//   modal click TEXT   the next modal dialog gets a click on its button TEXT
+//   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
+//                      object name)
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
+//   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
+//                      is clicked; the next answer goes to the same dialog
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 

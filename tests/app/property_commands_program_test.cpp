@@ -40,13 +40,44 @@ document::ZukeiData Box(float x1, float y1, float x2, float y2, int32_t colour) 
     return box;
 }
 
-TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
+// A temporary root with a home and a runtime folder for the program.
+fs::path MakeRoot() {
     std::string pattern = (fs::temp_directory_path() / "plenova-props-XXXXXX").string();
     const fs::path root = ::mkdtemp(pattern.data());
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "runtime");
+    ::chmod((root / "runtime").c_str(), 0700);
+    return root;
+}
+
+// Runs the program on the document at path with the input script; its standard error.
+std::string RunProgram(const fs::path& root, const std::string& path, const std::string& input) {
     const fs::path home = root / "home", runtime = root / "runtime";
-    fs::create_directories(home);
-    fs::create_directories(runtime);
-    ::chmod(runtime.c_str(), 0700);
+    const fs::path script = root / "input.txt";
+    std::ofstream(script) << input;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", QString::fromStdString(home.string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
+    EXPECT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    p.waitForFinished(5000);
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    EXPECT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    return err;
+}
+
+TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
+    const fs::path root = MakeRoot();
 
     // The middle box (selected by the band) first in the draw order, a corner box second.
     const std::string path = (root / "site.ZVQ").string();
@@ -67,36 +98,15 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
         doc.PlanBackColor = 0xFFFFFF;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    const fs::path script = root / "input.txt";
-    {
-        std::ofstream out(script);
-        out << "tool SetMode_Mark\nwait 100\n"
-            << "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
-            << "release 1 0.75 0.75\nwait 400\n"
-            << "tool Zenmen2\nwait 100\n"
-            << "dialog 300\ntool Level+-\nwait 200\n"
-            << "tool Save\nwait 300\nreport\n";
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString(home.string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    EXPECT_NE(err.find("plenova: input selected=1"), std::string::npos) << err;
-
+    const std::string err =
+        RunProgram(root, path,
+                   "tool SetMode_Mark\nwait 100\n"
+                   "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
+                   "release 1 0.75 0.75\nwait 400\n"
+                   "tool Zenmen2\nwait 100\n"
+                   "dialog 300\ntool Level+-\nwait 200\n"
+                   "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
     const document::PageData& page = saved.DocPages(1);
@@ -110,6 +120,50 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
     EXPECT_FLOAT_EQ(moved.Lvl(2), 300);
     EXPECT_FLOAT_EQ(moved.Takasa(1), 300);
     EXPECT_FLOAT_EQ(page.Zu(2).Lvl(1), 0);
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The property tool on a selected box opens its size, colour and level dialog: the fill colour
+// is chosen in the colour picker and the top level raised; OK, save, and the file holds both.
+TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
+    const fs::path root = MakeRoot();
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData box = Box(15000, 10000, 25000, 20000, 0x0000FF);
+        box.Lvl(2) = 1000;  // the top 1000 mm above the ground
+        page.Zu.append(box);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        doc.PlanBackColor = 0xFFFFFF;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const std::string err =
+        RunProgram(root, path,
+                   "tool SetMode_Mark\nwait 100\n"
+                   "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
+                   "release 1 0.75 0.75\nwait 400\n"
+                   "modal click CommandPaint\nmodal set Swatch31\nmodal click OK\n"
+                   "modal set Text1_1 3000\nmodal click OK\n"
+                   "tool Level\nwait 300\ntool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: input selected=1"), std::string::npos) << err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& box = saved.DocPages(1).Zu(1);
+    EXPECT_EQ(box.PaintCr, 0xFF0000) << err;  // swatch 31: blue
+    EXPECT_EQ(box.LineCr, 0x0000FF);          // the line colour untouched
+    EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
+    EXPECT_FLOAT_EQ(box.Lvl(1), 0);
 
     std::error_code ec;
     fs::remove_all(root, ec);

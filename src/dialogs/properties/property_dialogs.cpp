@@ -5,7 +5,15 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "dialogs/properties/colour_width_dialog.h"
+#include "dialogs/properties/enclosure_dialog.h"
+#include "dialogs/properties/figure_level_dialog.h"
+#include "dialogs/properties/gate_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
+#include "dialogs/properties/line_dialog.h"
+#include "dialogs/properties/placement_level_dialog.h"
+#include "dialogs/properties/text_dialog.h"
+#include "dialogs/properties/two_level_dialog.h"
 
 namespace plenova::dialogs {
 
@@ -32,23 +40,57 @@ bool QtPropertyDialogs::show(p::LevelShiftDialog& d, const p::DialogContext&) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c) {
+    FigureLevelDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
+    LineDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::TextDialog& d, const p::DialogContext& c) {
+    TextDialog dialog(d, c, palette_, textHistory_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::ColourWidthDialog& d, const p::DialogContext&) {
+    // withOwner asks for a dialog of its own, without the main window as owner.
+    ColourWidthDialog dialog(d, palette_, d.withOwner ? nullptr : owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::TwoLevelDialog& d, const p::DialogContext& c) {
+    TwoLevelDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::PlacementDialog& d, const p::DialogContext& c) {
+    PlacementLevelDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::EnclosureDialog& d, const p::DialogContext& c) {
+    EnclosureDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::GateDialog& d, const p::DialogContext& c) {
+    GateDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Dialogs still to be built answer Cancel.
-bool QtPropertyDialogs::show(p::FigureLevelDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::TwoLevelDialog&, const p::DialogContext&) {
-    return false;
-}
 bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::LineDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::TextDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::ColourWidthDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::PolylineDialog&, const p::DialogContext&) {
@@ -58,15 +100,6 @@ bool QtPropertyDialogs::show(p::WholePolylineDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::PolylinePointDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::PlacementDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::EnclosureDialog&, const p::DialogContext&) {
-    return false;
-}
-bool QtPropertyDialogs::show(p::GateDialog&, const p::DialogContext&) {
     return false;
 }
 bool QtPropertyDialogs::show(p::ElevationSheetDialog&, const p::DialogContext&) {

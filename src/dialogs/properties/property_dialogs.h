@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include "dialogs/properties/colour_picker.h"
 #include "properties/dialog_port.h"
+#include "shell/text_history.h"
 
 namespace plenova::dialogs {
 
@@ -28,8 +30,15 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     bool show(properties::ElevationSheetDialog&, const properties::DialogContext&) override;
     bool show(properties::LevelShiftDialog&, const properties::DialogContext&) override;
 
+    // The palette the colour pickers offer; the other colour chosen in a picker lives on here.
+    ColourPalette& palette() { return palette_; }
+    // The text history the text dialog offers and records into (none: no completion).
+    void setTextHistory(shell::TextHistory* history) { textHistory_ = history; }
+
   private:
     QWidget* owner_;
+    ColourPalette palette_ = ColourPalette::Default();
+    shell::TextHistory* textHistory_ = nullptr;
 };
 
 // Places a dialog beside the mouse cursor, inside the screen, 300 twips from the cursor.

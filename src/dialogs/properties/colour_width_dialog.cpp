@@ -1,0 +1,165 @@
+#include "dialogs/properties/colour_width_dialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "plan/input/popup_menus.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+constexpr const char* kWidthOptions[6] = {"極細", "細", "標準", "太い", "極太", "指定"};
+
+// A bar as thick as the preset it stands beside (drawn at a small scale).
+QLabel* Bar(int k) {
+    auto* bar = new QLabel;
+    bar->setFixedSize(60, 1 + k * 2);
+    bar->setStyleSheet("background-color: black");
+    return bar;
+}
+
+}  // namespace
+
+float ColourWidthDialog::LeadingNumber(const QString& text) {
+    static const QRegularExpression lead("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)");
+    const QRegularExpressionMatch m = lead.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toFloat() : 0.0f;
+}
+
+ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, ColourPalette& palette,
+                                     QWidget* owner)
+    : QDialog(owner), values_(values), palette_(palette) {
+    setObjectName("Dlg_ZuPropSet");
+    setWindowTitle(QString::fromUtf8("描画図の書式設定"));
+
+    auto* colourPage = new QWidget;
+    auto* fillFrame = new QGroupBox(QString::fromUtf8("塗りつぶし"));
+    fillSample_ = new ColourSample;
+    fillSample_->setObjectName("PicPaint");
+    auto* fillButton = new QPushButton("...");
+    fillButton->setObjectName("CommandPaint");
+    auto* fillRow = new QHBoxLayout(fillFrame);
+    fillRow->addWidget(fillSample_, 1);
+    fillRow->addWidget(fillButton);
+    fillFrame->setVisible(values.ShowFill);
+    auto* lineFrame = new QGroupBox(QString::fromUtf8("線"));
+    lineSample_ = new ColourSample;
+    lineSample_->setObjectName("PicLine");
+    auto* lineButton = new QPushButton("...");
+    lineButton->setObjectName("CommandLine");
+    auto* lineRow = new QHBoxLayout(lineFrame);
+    lineRow->addWidget(lineSample_, 1);
+    lineRow->addWidget(lineButton);
+    auto* colourLayout = new QVBoxLayout(colourPage);
+    colourLayout->addWidget(fillFrame);
+    colourLayout->addWidget(lineFrame);
+    connect(lineButton, &QPushButton::clicked, this, [this] {
+        int32_t cr = values_.Colours.LineCr.Value;
+        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
+            setLineColour(cr);
+    });
+    connect(fillButton, &QPushButton::clicked, this, [this] {
+        int32_t cr = values_.Colours.PaintCr.Value;
+        int16_t st = values_.Colours.PaintStyle.Value;
+        if (PickFill(this, palette_, values_.SetToumeiAri != 0, cr, st)) setFill(cr, st);
+    });
+
+    auto* widthPage = new QWidget;
+    auto* widthFrame = new QWidget;
+    auto* widthGrid = new QGridLayout(widthFrame);
+    widths_ = new QButtonGroup(this);
+    for (int k = 0; k < 6; ++k) {
+        auto* r = new QRadioButton(QString::fromUtf8(kWidthOptions[k]));
+        r->setObjectName(QString("OptionWidth_%1").arg(k));
+        widths_->addButton(r, k);
+        widthGrid->addWidget(r, k, 0);
+        if (k < 5) widthGrid->addWidget(Bar(k), k, 1);
+    }
+    width_ = new QLineEdit;
+    width_->setObjectName("TextWidth");
+    auto* other = new QHBoxLayout;
+    other->addWidget(width_);
+    other->addWidget(new QLabel(QString::fromUtf8("㎜")));
+    widthGrid->addLayout(other, 5, 1);
+    auto* notice = new QLabel(QString::fromUtf8("※設定できません。"));
+    notice->setObjectName("LabelNotice");
+    QFont bold = notice->font();
+    bold.setBold(true);
+    notice->setFont(bold);
+    auto* widthLayout = new QVBoxLayout(widthPage);
+    widthLayout->addWidget(widthFrame);
+    widthLayout->addWidget(notice);
+    widthLayout->addStretch();
+    widthFrame->setVisible(values.ShowWidth);
+    notice->setVisible(values.ShowNotice || !values.ShowWidth);
+
+    auto* tabs = new QTabWidget;
+    tabs->addTab(colourPage, QString::fromUtf8("色"));
+    tabs->addTab(widthPage, QString::fromUtf8("線太さ"));
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    connect(ok, &QPushButton::clicked, this, &ColourWidthDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(ok);
+    okRow->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(okRow);
+
+    // Filling: no switch changes.
+    showSamples();
+    const float lw = values.LineWidth.Value;
+    if (lw > 0 && !values.LineWidth.mixed()) {
+        int k = 5;
+        for (int i = 0; i < 5; ++i)
+            if (plan::input::kLineWidthList[i] == lw) {
+                k = i;
+                break;
+            }
+        widths_->button(k)->setChecked(true);
+        if (k == 5) width_->setText(QString::number(lw));
+    }
+    connect(widths_, &QButtonGroup::idClicked, this, [this] { values_.LineWidth.Sw = 0; });
+}
+
+void ColourWidthDialog::showSamples() {
+    const auto& cv = values_.Colours;
+    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
+    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
+                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+}
+
+void ColourWidthDialog::setLineColour(int32_t colour) {
+    values_.Colours.LineCr.set(colour);
+    showSamples();
+}
+
+void ColourWidthDialog::setFill(int32_t colour, int16_t style) {
+    values_.Colours.PaintCr.set(colour);
+    values_.Colours.PaintStyle.set(style);
+    showSamples();
+}
+
+void ColourWidthDialog::accept() {
+    float lw = 0;
+    const int k = widths_->checkedId();
+    if (k >= 0 && k < 5) lw = plan::input::kLineWidthList[k];
+    if (k == 5) lw = LeadingNumber(width_->text());
+    values_.LineWidth.Value = lw;
+    QDialog::accept();
+}
+
+}  // namespace plenova::dialogs

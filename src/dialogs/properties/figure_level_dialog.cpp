@@ -1,0 +1,436 @@
+#include "dialogs/properties/figure_level_dialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/dialog_helpers.h"
+#include "document/category_queries.h"
+#include "document/levels.h"
+#include "document/object_names.h"
+#include "plan/input/popup_menus.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+constexpr double kLevelLimit = 999999;
+constexpr double kSizeMin = 1, kSizeMax = 999999;
+constexpr const char* kWidthNames[5] = {" 極細", " 細", " 中", " 太", " 極太"};
+
+// "#0" when whole, else with the given decimals.
+QString Num(double v, int decimals) {
+    if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
+    return QString::number(v, 'f', decimals);
+}
+
+void FillCombo(QComboBox* box, const document::ListItems& items) {
+    box->clear();
+    for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
+    box->setCurrentIndex(items.ListIndex);
+    if (box->isEditable()) box->setEditText(Q(items.Text));
+}
+
+void SelectData(QComboBox* box, int data) {
+    box->setCurrentIndex(box->findData(data));
+}
+
+}  // namespace
+
+FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
+                                     const properties::DialogContext& c, ColourPalette& palette,
+                                     QWidget* owner, platform::Ui* ui)
+    : QDialog(owner), values_(values), context_(c), palette_(palette), ui_(ui) {
+    setObjectName("dlgLevel");
+    const bool elevation = c.elevationMode;
+    setWindowTitle(
+        QString::fromUtf8(elevation ? "サイズ・色/奥行き設定" : "サイズ・色/3D レベルの設定"));
+    auto* numbers = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
+    auto field = [&](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setValidator(numbers);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (loaded_) checkField(e);
+        });
+        return e;
+    };
+
+    // Name and category.
+    name_ = new QComboBox;
+    name_->setObjectName("ComboName_0");
+    name_->setEditable(true);
+    bui_ = new QComboBox;
+    bui_->setObjectName("ComboName_1");
+    bui_->setEditable(true);
+    std::string buiCaption;
+    if (c.doc && c.doc->BunruiNum >= 1 && c.doc->BunruiList.contains(1))
+        buiCaption = c.doc->BunruiList(1).BunruiName;
+    auto* identity = new QHBoxLayout;
+    identity->addWidget(new QLabel(QString::fromUtf8("名前:")));
+    identity->addWidget(name_, 1);
+    identity->addSpacing(4);  // 60 twips
+    identity->addWidget(new QLabel(Q(buiCaption) + ":"));
+    identity->addWidget(bui_, 1);
+
+    layer_ = new QComboBox;
+    layer_->setObjectName("ComboLayer");
+    auto* layerFrame = new QGroupBox(QString::fromUtf8("レベル"));
+    (new QHBoxLayout(layerFrame))->addWidget(layer_);
+    layerFrame->setVisible(elevation);
+
+    // Tab 0: shape and size.
+    auto* sizePage = new QWidget;
+    auto* shapeFrame = new QGroupBox(QString::fromUtf8("2D形状/サイズ"));
+    auto* shapeRow = new QHBoxLayout;
+    shapeRow->addWidget(new QLabel(QString::fromUtf8("形状:")));
+    const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
+    const char* glyphs[3] = {"□", "○", "H"};
+    for (int k : {1, 0, 2}) {
+        shapes_[k] = new QToolButton;
+        shapes_[k]->setObjectName(QString("Option2_%1").arg(k));
+        shapes_[k]->setCheckable(true);
+        shapes_[k]->setAutoExclusive(false);
+        shapes_[k]->setText(QString::fromUtf8(glyphs[k]));
+        shapes_[k]->setToolTip(QString::fromUtf8(tips[k]));
+        connect(shapes_[k], &QToolButton::clicked, this, [this, k] { chooseShape(k); });
+        shapeRow->addWidget(shapes_[k]);
+    }
+    shapeRow->addStretch();
+    sizeX_ = field("Text1_2");
+    sizeY_ = field("Text1_3");
+    tw_ = field("Text1_5");
+    tf_ = field("Text1_6");
+    sizeXLabel_ = new QLabel(QString::fromUtf8("長さ X(㎜)："));
+    sizeYLabel_ = new QLabel(QString::fromUtf8("長さ Y(㎜)："));
+    auto* sizeGrid = new QGridLayout;
+    sizeGrid->addWidget(sizeXLabel_, 0, 0);
+    sizeGrid->addWidget(sizeX_, 0, 1);
+    sizeGrid->addWidget(sizeYLabel_, 1, 0);
+    sizeGrid->addWidget(sizeY_, 1, 1);
+    hFields_ = new QWidget;
+    auto* hGrid = new QGridLayout(hFields_);
+    hGrid->setContentsMargins(0, 0, 0, 0);
+    hGrid->addWidget(new QLabel("Tw(mm)："), 0, 0);
+    hGrid->addWidget(tw_, 0, 1);
+    hGrid->addWidget(new QLabel("Tf(mm)："), 1, 0);
+    hGrid->addWidget(tf_, 1, 1);
+    hFields_->hide();
+    auto* shapeBox = new QVBoxLayout(shapeFrame);
+    shapeBox->addLayout(shapeRow);
+    shapeBox->addLayout(sizeGrid);
+    shapeBox->addWidget(hFields_);
+    auto* sizeNotice = new QLabel(QString::fromUtf8("※設定できません。"));
+    sizeNotice->setObjectName("NoticeSize");
+    auto* sizeLayout = new QVBoxLayout(sizePage);
+    sizeLayout->addWidget(shapeFrame);
+    sizeLayout->addWidget(sizeNotice);
+    shapeFrame->setEnabled(!values.PolygonNotice);
+    sizeNotice->setVisible(values.PolygonNotice);
+
+    // Tab 1: levels (depths).
+    auto* levelPage = new QWidget;
+    auto* levelLayout = new QVBoxLayout(levelPage);
+    levelCaption_[0] = QString::fromUtf8(elevation ? "面1" : "下端レベル_Lv2");
+    levelCaption_[1] = QString::fromUtf8(elevation ? "面2" : "上端レベル_Lv1");
+    auto* levelFrames = new QWidget;
+    auto* framesBox = new QVBoxLayout(levelFrames);
+    framesBox->setContentsMargins(0, 0, 0, 0);
+    for (int k : {1, 0}) {
+        auto* frame = new QGroupBox(levelCaption_[k]);
+        level_[k] = new QComboBox;
+        level_[k]->setObjectName(QString("Combo2_%1").arg(k));
+        offset_[k] = field(k == 0 ? "Text1_0" : "Text1_1");
+        auto* row = new QHBoxLayout(frame);
+        row->addWidget(level_[k], 1);
+        auto* plus = new QLabel("+");
+        row->addWidget(plus);
+        row->addWidget(offset_[k]);
+        row->addWidget(new QLabel("(mm)"));
+        level_[k]->setVisible(!elevation);
+        plus->setVisible(!elevation);
+        connect(level_[k], &QComboBox::activated, this, [this, k] {
+            if (loaded_) (k == 0 ? values_.Level1 : values_.Level2).Kai.Sw = 0;
+        });
+        framesBox->addWidget(frame);
+    }
+    levelLayout->addWidget(levelFrames);
+    auto* slopeNotice = new QLabel(QString::fromUtf8("※勾配は設定できません。"));
+    slopeNotice->setObjectName("NoticeSlope");
+    levelFrames->setEnabled(!values.SlopeNotice);
+    slopeNotice->setVisible(values.SlopeNotice);
+    levelLayout->addWidget(slopeNotice);
+    levelLayout->addStretch();
+
+    // Tab 2: colours and line.
+    auto* colourPage = new QWidget;
+    auto* fillFrame = new QGroupBox(QString::fromUtf8("塗りつぶし"));
+    fillSample_ = new ColourSample;
+    fillSample_->setObjectName("PicPaint");
+    auto* fillButton = new QPushButton("...");
+    fillButton->setObjectName("CommandPaint");
+    auto* fillRow = new QHBoxLayout(fillFrame);
+    fillRow->addWidget(fillSample_, 1);
+    fillRow->addWidget(fillButton);
+    auto* lineFrame = new QGroupBox(QString::fromUtf8("線"));
+    lineSample_ = new ColourSample;
+    lineSample_->setObjectName("PicLine");
+    auto* lineButton = new QPushButton("...");
+    lineButton->setObjectName("CommandLine");
+    lineWidth_ = new QComboBox;
+    lineWidth_->setObjectName("ComboLineW");
+    auto* lineRow = new QHBoxLayout(lineFrame);
+    lineRow->addWidget(lineSample_, 1);
+    lineRow->addWidget(lineButton);
+    lineRow->addWidget(new QLabel(QString::fromUtf8("太さ:")));
+    lineRow->addWidget(lineWidth_);
+    auto* colourLayout = new QVBoxLayout(colourPage);
+    colourLayout->addWidget(fillFrame);
+    colourLayout->addWidget(lineFrame);
+    colourLayout->addStretch();
+    connect(lineButton, &QPushButton::clicked, this, [this] {
+        int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;
+        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
+            setLineColour(cr);
+    });
+    connect(fillButton, &QPushButton::clicked, this, [this] {
+        const auto& cv = values_.Colours;
+        int32_t cr = cv.PaintCr.mixed() ? 1 : cv.PaintCr.Value;
+        int16_t st = cv.PaintStyle.mixed() ? 1 : cv.PaintStyle.Value;
+        if (PickFill(this, palette_, values_.SetToumeiAri != 0, cr, st)) setFill(cr, st);
+    });
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(sizePage, QString::fromUtf8("サイズ"));
+    tabs_->addTab(levelPage, QString::fromUtf8(elevation ? "奥行き" : "レベル"));
+    tabs_->addTab(colourPage, QString::fromUtf8("色・線"));
+
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("Command1_1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    cancel->setObjectName("Command1_0");
+    connect(ok, &QPushButton::clicked, this, &FigureLevelDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(identity);
+    layout->addWidget(layerFrame);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+
+    // Filling the controls changes no switch.
+    fillLevels();
+    for (int k = 0; k < 2; ++k) {
+        const properties::LevelValue& lv = k == 0 ? values.Level1 : values.Level2;
+        if (!lv.Lvl.mixed()) offset_[k]->setText(Num(lv.Lvl.Value, 1));
+        if (!elevation && !lv.Kai.mixed()) SelectData(level_[k], lv.Kai.Value);
+    }
+    for (int i = 0; i < 5; ++i)
+        lineWidth_->addItem(QString::fromUtf8(kWidthNames[i]),
+                            static_cast<int>(plan::input::kLineWidthList[i]));
+    if (!values.LineWidth.mixed()) {
+        int at = lineWidth_->findData(static_cast<int>(values.LineWidth.Value));
+        if (at < 0) {
+            lineWidth_->addItem(QString::number(values.LineWidth.Value) + QString::fromUtf8("㎜"),
+                                static_cast<int>(values.LineWidth.Value));
+            at = lineWidth_->count() - 1;
+        }
+        lineWidth_->setCurrentIndex(at);
+    } else {
+        lineWidth_->setCurrentIndex(-1);
+    }
+    if (c.doc) {
+        document::ObjNameList names;
+        FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.Identity.Name.Value,
+                                                    values.Identity.Name.Sw, true));
+        FillCombo(bui_, document::Set_BunruiList(*c.doc, 1, values.Identity.Bui.Value,
+                                                 values.Identity.Bui.Sw));
+        if (values.Identity.Bui.mixed()) bui_->setEditText({});
+    }
+    connect(name_, &QComboBox::editTextChanged, this, [this] {
+        if (loaded_) values_.Identity.Name.Sw = 0;
+    });
+    connect(bui_, &QComboBox::editTextChanged, this, [this] {
+        if (loaded_) values_.Identity.Bui.Sw = 0;
+    });
+    if (!values.SizeTw.mixed()) tw_->setText(Num(values.SizeTw.Value, 2));
+    if (!values.SizeTf.mixed()) tf_->setText(Num(values.SizeTf.Value, 2));
+    if (!(values.SizeTw.mixed() && values.SizeTf.mixed())) {
+        if (values.CircleBoxFlg == 1 || values.CircleBoxFlg == 2) {
+            // Ready for a switch to the H-section.
+            if (tw_->text().isEmpty() || tw_->text() == "0") tw_->setText("33");
+            if (tf_->text().isEmpty() || tf_->text() == "0") tf_->setText("33");
+        }
+        if (values.CircleBoxFlg >= 1 && values.CircleBoxFlg <= 3)
+            chooseShape(values.CircleBoxFlg == 1 ? 1 : values.CircleBoxFlg == 2 ? 0 : 2);
+    }
+    const bool h = shape_ == 2;
+    if (!values.SizeX.mixed()) (h ? sizeY_ : sizeX_)->setText(Num(values.SizeX.Value, 2));
+    if (!values.SizeY.mixed()) (h ? sizeX_ : sizeY_)->setText(Num(values.SizeY.Value, 2));
+    if (elevation && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
+    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_})
+        f->setProperty("remembered", f->text());
+    showSamples();
+    tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
+    loaded_ = true;
+}
+
+void FigureLevelDialog::fillLevels() {
+    if (!context_.doc) return;
+    const document::ListItems levels = document::Set_LevelCombo(context_.page());
+    for (QComboBox* box : {level_[0], level_[1], layer_}) FillCombo(box, levels);
+}
+
+void FigureLevelDialog::chooseShape(int shape) {
+    for (int k = 0; k < 3; ++k) shapes_[k]->setChecked(k == shape);
+    const bool wasH = shape_ == 2, isH = shape == 2;
+    if (shape_ >= 0 && wasH != isH) {
+        const QString x = sizeX_->text();
+        sizeX_->setText(sizeY_->text());
+        sizeY_->setText(x);
+    }
+    shape_ = shape;
+    sizeXLabel_->setText(QString::fromUtf8(isH ? "Ｈ(㎜):" : "長さ X(㎜):"));
+    sizeYLabel_->setText(QString::fromUtf8(isH ? "Ｂ(㎜):" : "長さ Y(㎜):"));
+    hFields_->setVisible(isH);
+}
+
+void FigureLevelDialog::showSamples() {
+    const auto& cv = values_.Colours;
+    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
+    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
+                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+}
+
+void FigureLevelDialog::setLineColour(int32_t colour) {
+    values_.Colours.LineCr.set(colour);
+    showSamples();
+}
+
+void FigureLevelDialog::setFill(int32_t colour, int16_t style) {
+    values_.Colours.PaintCr.set(colour);
+    values_.Colours.PaintStyle.set(style);
+    showSamples();
+}
+
+QString FigureLevelDialog::frameCaption(QLineEdit* field) const {
+    return field == offset_[0] ? levelCaption_[0] : levelCaption_[1];
+}
+
+bool FigureLevelDialog::checkField(QLineEdit* field) {
+    const QString text = field->text().trimmed();
+    const bool level = field == offset_[0] || field == offset_[1];
+    // An empty field means unchanged.
+    if (text.isEmpty()) return true;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    const double lo = level ? -kLevelLimit : kSizeMin, hi = level ? kLevelLimit : kSizeMax;
+    if (!ok || !std::isfinite(v) || v < lo || v > hi) {
+        const QString message = (level ? frameCaption(field) + QString::fromUtf8("(㎜)は、")
+                                       : QString::fromUtf8("サイズは、")) +
+                                QString::number(lo) + QString::fromUtf8("～") +
+                                QString::number(hi) +
+                                QString::fromUtf8("の間の値を入力してください。");
+        if (ui_)
+            ui_->message(S(message), S(windowTitle()), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Critical);
+        else
+            QMessageBox::critical(this, windowTitle(), message);
+        field->setText(field->property("remembered").toString());
+        return false;
+    }
+    field->setText(Num(v, 2));
+    if (field == offset_[0]) values_.Level1.Lvl.Sw = 0;
+    if (field == offset_[1]) values_.Level2.Lvl.Sw = 0;
+    if (field == sizeX_) (shape_ == 2 ? values_.SizeY : values_.SizeX).Sw = 0;
+    if (field == sizeY_) (shape_ == 2 ? values_.SizeX : values_.SizeY).Sw = 0;
+    if (field == tw_) values_.SizeTw.Sw = 0;
+    if (field == tf_) values_.SizeTf.Sw = 0;
+    return true;
+}
+
+bool FigureLevelDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(o)) {
+            field->setProperty("remembered", field->text());
+            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FigureLevelDialog::accept() {
+    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) {
+        if ((f == tw_ || f == tf_) && shape_ != 2) continue;
+        if (!checkField(f)) {
+            tabs_->setCurrentIndex(f == offset_[0] || f == offset_[1] ? 1 : 0);
+            f->setFocus();
+            return;
+        }
+    }
+    auto number = [](QLineEdit* f, double lo, double hi, float& out) {
+        const QString t = f->text().trimmed();
+        if (t.isEmpty()) return;
+        out = static_cast<float>(std::clamp(t.toDouble(), lo, hi));
+    };
+    for (int k = 0; k < 2; ++k) {
+        properties::LevelValue& lv = k == 0 ? values_.Level1 : values_.Level2;
+        if (!lv.Lvl.mixed()) number(offset_[k], -kLevelLimit, kLevelLimit, lv.Lvl.Value);
+        if (!context_.elevationMode && !lv.Kai.mixed() && level_[k]->currentIndex() >= 0)
+            lv.Kai.Value = static_cast<int16_t>(level_[k]->currentData().toInt());
+    }
+    const bool h = shape_ == 2;
+    if (!values_.SizeX.mixed())
+        number(h ? sizeY_ : sizeX_, kSizeMin, kSizeMax, values_.SizeX.Value);
+    if (!values_.SizeY.mixed())
+        number(h ? sizeX_ : sizeY_, kSizeMin, kSizeMax, values_.SizeY.Value);
+    if (lineWidth_->currentIndex() >= 0)
+        values_.LineWidth.set(static_cast<int16_t>(lineWidth_->currentData().toInt()));
+    else
+        values_.LineWidth.Sw = -1;
+    if (!values_.Identity.Name.mixed()) values_.Identity.Name.Value = S(name_->currentText());
+    if (!values_.Identity.Bui.mixed() && context_.doc)
+        values_.Identity.Bui.Value = document::Find_BunruiItem(
+            *context_.doc, 1, S(bui_->currentText().trimmed()), values_.Identity.Bui.Sw);
+    if (h) {
+        if (!values_.SizeTw.mixed()) number(tw_, kSizeMin, kSizeMax, values_.SizeTw.Value);
+        if (!values_.SizeTf.mixed()) number(tf_, kSizeMin, kSizeMax, values_.SizeTf.Value);
+    } else if (shape_ >= 0) {
+        values_.SizeTw.set(0);
+        values_.SizeTf.set(0);
+    } else {
+        values_.SizeTw.Sw = values_.SizeTf.Sw = -1;
+    }
+    values_.CircleBoxFlg = static_cast<int16_t>(shape_ == 1   ? 1
+                                                : shape_ == 0 ? 2
+                                                : shape_ == 2 ? 3
+                                                              : 0);
+    if (context_.elevationMode) {
+        if (layer_->currentIndex() < 0)
+            values_.Levellayer.Sw = -1;
+        else
+            values_.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
+    }
+    values_.Tab = static_cast<int16_t>(tabs_->currentIndex());
+    QDialog::accept();
+}
+
+}  // namespace plenova::dialogs

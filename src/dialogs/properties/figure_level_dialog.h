@@ -1,0 +1,70 @@
+#pragma once
+// The property dialog of boxes, cylinders, H-section boxes and polygons
+// ("サイズ・色/3D レベルの設定"; "サイズ・色/奥行き設定" in the elevation mode): 2D shape and
+// plan size, bottom and top levels (depths), fill and line colour, line width, name and
+// category, and the level layer in the elevation mode.
+
+#include <QDialog>
+
+#include "dialogs/properties/colour_picker.h"
+#include "platform/ui.h"
+#include "properties/dialog_port.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace plenova::dialogs {
+
+class FigureLevelDialog : public QDialog {
+  public:
+    // Messages go through ui when one is given (tests), else through a message box.
+    FigureLevelDialog(properties::FigureLevelDialog& values, const properties::DialogContext& c,
+                      ColourPalette& palette, QWidget* owner, platform::Ui* ui = nullptr);
+
+    // Checks a field as on leaving it; false (message shown, text restored) when refused.
+    bool checkField(QLineEdit* field);
+    void accept() override;
+
+    // The colour buttons' work, after the picker: what a confirmed pick sets.
+    void setLineColour(int32_t colour);
+    void setFill(int32_t colour, int16_t style);
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void chooseShape(int shape);  // 0 box, 1 cylinder, 2 H-section
+    void fillLevels();
+    void showSamples();
+    QString frameCaption(QLineEdit* field) const;
+
+    properties::FigureLevelDialog& values_;
+    properties::DialogContext context_;
+    ColourPalette& palette_;
+    platform::Ui* ui_;
+    bool loaded_ = false;
+    int shape_ = -1;  // the shape option shown last (-1 none chosen)
+    QTabWidget* tabs_;
+    QComboBox* name_;
+    QComboBox* bui_;
+    QComboBox* layer_;
+    QComboBox* level_[2];
+    QLineEdit* offset_[2];  // Text1(0), Text1(1)
+    QLineEdit* sizeX_;      // Text1(2)
+    QLineEdit* sizeY_;      // Text1(3)
+    QLineEdit* tw_;         // Text1(5)
+    QLineEdit* tf_;         // Text1(6)
+    QLabel* sizeXLabel_;
+    QLabel* sizeYLabel_;
+    QWidget* hFields_;
+    QToolButton* shapes_[3];
+    QComboBox* lineWidth_;
+    ColourSample* fillSample_;
+    ColourSample* lineSample_;
+    QString levelCaption_[2];
+};
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,93 @@
+#include "dialogs/properties/colour_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace plenova::dialogs {
+namespace {
+
+TEST(ColourPicker, MatchingPicksTheLastEqualSwatchAndTheOtherColourWins) {
+    ColourPalette palette = ColourPalette::Default();
+    palette.Colors[3] = palette.Colors[12] = 0x123456;
+    palette.Other = 0xABCDEF;
+    struct Case {
+        int32_t colour;
+        int16_t swatch;
+    } cases[] = {
+        {0x123456, 12},          // two equal swatches: the later one
+        {palette.Colors[7], 7},  // a plain palette colour
+        {1, 0},                  // on no swatch (a mixed fill): swatch 0
+        {0xABCDEF, 40},          // the other colour
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchSwatch(palette, c.colour), c.swatch) << c.colour;
+    palette.Colors[39] = 0xABCDEF;  // also on the palette: the other colour still wins
+    EXPECT_EQ(MatchSwatch(palette, 0xABCDEF), 40);
+}
+
+TEST(ColourPicker, OkHandsBackTheChosenSwatchAndPattern) {
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.ToumeiAri = true;
+    v.SetPColor = palette.Colors[5];
+    v.SetPStyle = 3;
+    PaintColorSelect picker(v, palette, nullptr);
+    EXPECT_EQ(picker.windowTitle().toStdString(), "塗りつぶし設定");
+    EXPECT_EQ(v.SetPColorNo, 5);
+    auto* pattern = picker.findChild<QAbstractButton*>("Pattern3");
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_TRUE(pattern->isChecked());
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("Swatch21"), Qt::LeftButton);
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("Pattern7"), Qt::LeftButton);
+    picker.accept();
+    EXPECT_EQ(v.SetPColor, palette.Colors[21]);
+    EXPECT_EQ(v.SetPStyle, 7);
+    EXPECT_EQ(v.SetPColorNo, 21);
+}
+
+TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.SetPColor = 1;  // mixed fill colour
+    v.SetPStyle = 1;
+    PaintColorSelect picker(v, palette, nullptr);
+    EXPECT_EQ(picker.findChild<QAbstractButton*>("Pattern1"), nullptr);
+    for (auto* b : picker.findChildren<QAbstractButton*>())
+        if (b->objectName().startsWith("Pattern")) EXPECT_FALSE(b->isChecked());
+    bool hundred = false;
+    for (auto* l : picker.findChildren<QLabel*>()) hundred = hundred || l->text() == "100%";
+    EXPECT_FALSE(hundred);
+    picker.accept();  // nothing chosen: swatch 0's colour, the style unchanged
+    EXPECT_EQ(v.SetPColor, palette.Colors[0]);
+    EXPECT_EQ(v.SetPStyle, 1);
+}
+
+TEST(ColourPicker, ColourOnlyHidesThePatternsAndDoubleClickConfirms) {
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.StyleNashi = true;
+    PaintColorSelect picker(v, palette, nullptr, QString::fromUtf8("ライン色設定"));
+    picker.show();
+    EXPECT_EQ(picker.windowTitle().toStdString(), "ライン色設定");
+    EXPECT_FALSE(picker.findChild<QAbstractButton*>("Pattern0")->isVisible());
+    QTest::mouseDClick(picker.findChild<QAbstractButton*>("Swatch09"), Qt::LeftButton);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(v.SetPColor, palette.Colors[9]);
+}
+
+TEST(ColourPicker, TheSampleShowsColourPatternOrNoFill) {
+    ColourSample sample;
+    sample.showFill(0x0000FF, 4, false);
+    EXPECT_EQ(sample.shown().toStdString(), "#ff0000/4");  // R + 256·G + 65536·B
+    sample.showFill(0x0000FF, 1, false);
+    EXPECT_EQ(sample.shown().toStdString(), "none");
+    sample.showFill(0x0000FF, 4, true);
+    EXPECT_EQ(sample.shown().toStdString(), "");
+    sample.showLine(0xFF0000, false);
+    EXPECT_EQ(sample.shown().toStdString(), "#0000ff/0");
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

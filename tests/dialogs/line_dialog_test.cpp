@@ -1,0 +1,195 @@
+#include "dialogs/properties/line_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "document/document.h"
+#include "support/fake_ui.h"
+
+namespace plenova::dialogs {
+namespace {
+
+using properties::DialogValue;
+
+// One selected box-section line on a page with one level above the ground.
+class LineDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        page.KaiCount = 1;
+        page.Kai.redimPreserve(1, 0);
+        page.Kai(1).KaiName = "1FL";
+        page.Kai(1).Takasa = 1000;
+        context.doc = &doc;
+        v.Identity.ComboSetSw = -1;
+        v.Keijyo.Value = 0;
+        v.Width.Value = 200;
+        v.Thick.Value = -300;
+        v.Level1.Lvl.Value = 100;
+        v.Level2.Lvl.Value = 200;
+        v.YaSyu.Value = 1;
+        v.YaSize.Value = 800;
+        v.Sunpou.Value = 0;
+        v.Nagasa.Value = 5000;
+        v.FontName.Value = "MS Gothic";
+        v.FontSize.Value = 9;
+    }
+    template <class W>
+    W* get(LineDialog& d, const QString& name) {
+        W* w = d.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    document::Document doc;
+    properties::DialogContext context;
+    properties::LineDialog v;
+    ColourPalette palette = ColourPalette::Default();
+    testing::FakeUi ui;
+};
+
+TEST_F(LineDialogTest, FilledValuesEditedAndReturned) {
+    LineDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(d.windowTitle().toStdString(), "線分　形状・サイズ・色/3D レベルの設定");
+    EXPECT_TRUE(get<QAbstractButton>(d, "OptionKeijyo_0")->isChecked());
+    EXPECT_EQ(get<QLineEdit>(d, "TextThick")->text().toStdString(), "300");  // absolute
+    EXPECT_EQ(get<QLabel>(d, "LabelFont_0")->text().toStdString(), "ﾌｫﾝﾄ:MS Gothic");
+    EXPECT_EQ(get<QLabel>(d, "LabelFont_2")->text().toStdString(), "太字:×");
+    EXPECT_TRUE(get<QAbstractButton>(d, "OptionYaSize_1")->isChecked());  // 800: " 中"
+    get<QLineEdit>(d, "TextLvl_2")->setText("2500.5");
+    auto* kai = get<QComboBox>(d, "ComboKai_2");
+    kai->setCurrentIndex(kai->findData(1));
+    emit kai->activated(kai->currentIndex());
+    get<QAbstractButton>(d, "OptionKoguchi1_2")->click();
+    get<QAbstractButton>(d, "OptionYa_3")->click();
+    get<QAbstractButton>(d, "OptionYaSize_2")->click();
+    get<QCheckBox>(d, "CheckSunpou")->click();
+    d.accept();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(v.Level2.Lvl, (DialogValue<float>{2500.5f, 0}));
+    EXPECT_EQ(v.Level2.Kai.Value, 1);
+    EXPECT_EQ(v.Koguchi1, (DialogValue<int16_t>{2, 0}));
+    EXPECT_EQ(v.YaSyu, (DialogValue<int16_t>{3, 0}));
+    EXPECT_EQ(v.YaSize, (DialogValue<int16_t>{2000, 0}));
+    EXPECT_EQ(v.Sunpou, (DialogValue<int16_t>{1, 0}));
+    EXPECT_FLOAT_EQ(v.Thick.Value, 300);
+    EXPECT_FLOAT_EQ(v.Width.Value, 200);
+}
+
+TEST_F(LineDialogTest, TheTwoHSectionsAsShownAndReturned) {
+    struct Case {
+        int16_t keijyo;
+        int16_t comboSetSw;
+        bool elevation;
+        const char* button;  // the button chosen when the dialog opens
+        int16_t returned;
+    } cases[] = {
+        {3, 0, false, "OptionKeijyo_2", 2},   // no turned H for input defaults
+        {3, -1, false, "OptionKeijyo_3", 3},  // a selected turned H
+        {2, -1, true, "OptionKeijyo_3", 2},   // the elevation shows the other H
+        {3, -1, true, "OptionKeijyo_2", 3},
+    };
+    for (const Case& c : cases) {
+        properties::LineDialog values = v;
+        values.Keijyo.Value = c.keijyo;
+        values.Identity.ComboSetSw = c.comboSetSw;
+        properties::DialogContext ctx = context;
+        ctx.elevationMode = c.elevation;
+        LineDialog d(values, ctx, palette, nullptr, &ui);
+        EXPECT_TRUE(get<QAbstractButton>(d, c.button)->isChecked()) << c.keijyo;
+        d.accept();
+        EXPECT_EQ(values.Keijyo.Value, c.returned) << c.keijyo << " " << c.elevation;
+    }
+}
+
+TEST_F(LineDialogTest, WidthLimitsForTypedAndUntouchedValues) {
+    {
+        properties::LineDialog values = v;
+        LineDialog d(values, context, palette, nullptr, &ui);
+        auto* width = get<QLineEdit>(d, "TextWidth");
+        width->setText("10000");
+        d.accept();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0], "Ｂ(mm)は、1～9999の間の値を入力してください。");
+        EXPECT_EQ(width->text().toStdString(), "200");
+    }
+    v.Width.Value = 20000;  // the caller's value, not typed: kept
+    LineDialog d(v, context, palette, nullptr, &ui);
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(v.Width.Value, 20000);
+}
+
+TEST_F(LineDialogTest, ChoosingTheHSectionFillsDefaultsAndDropsTheArrows) {
+    v.Thick.Sw = v.SizeTf.Sw = v.SizeTw.Sw = -1;
+    v.Keijyo.Value = 1;  // circular: no depth shown
+    LineDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_TRUE(get<QLineEdit>(d, "TextThick")->isHidden());
+    get<QAbstractButton>(d, "OptionKeijyo_2")->click();
+    EXPECT_EQ(get<QLineEdit>(d, "TextThick")->text().toStdString(), "500");
+    EXPECT_EQ(get<QLineEdit>(d, "TextTf")->text().toStdString(), "33");
+    EXPECT_EQ(get<QLineEdit>(d, "TextTw")->text().toStdString(), "33");
+    d.accept();
+    EXPECT_EQ(v.Keijyo, (DialogValue<int16_t>{2, 0}));
+    EXPECT_EQ(v.Thick, (DialogValue<float>{500, 0}));
+    EXPECT_EQ(v.SizeTf, (DialogValue<float>{33, 0}));
+    EXPECT_EQ(v.YaSyu.Value, 0);  // an H-section has no arrows
+}
+
+TEST_F(LineDialogTest, ArrowSizeIsClampedAndMatchesItsPreset) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int preset;  // the size button chosen, -1 none
+    } cases[] = {{"9999", "9999", -1}, {"0", "1", -1}, {"400", "400", 0}, {"123", "123", -1}};
+    for (const Case& c : cases) {
+        properties::LineDialog values = v;
+        LineDialog d(values, context, palette, nullptr, &ui);
+        auto* size = get<QLineEdit>(d, "TextYaSize");
+        size->setText(c.typed);
+        emit size->textEdited(size->text());
+        emit size->editingFinished();
+        EXPECT_EQ(size->text().toStdString(), c.shown) << c.typed;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(get<QAbstractButton>(d, QString("OptionYaSize_%1").arg(i))->isChecked(),
+                      i == c.preset)
+                << c.typed << " " << i;
+        d.accept();
+        EXPECT_EQ(values.YaSize.Value, QString(c.shown).toInt()) << c.typed;
+    }
+    // No arrow: the size controls are off and the size is not read.
+    LineDialog d(v, context, palette, nullptr, &ui);
+    get<QAbstractButton>(d, "OptionYa_0")->click();
+    EXPECT_FALSE(get<QLineEdit>(d, "TextYaSize")->isEnabledTo(&d));
+    get<QLineEdit>(d, "TextYaSize")->setText("50");
+    d.accept();
+    EXPECT_EQ(v.YaSyu, (DialogValue<int16_t>{0, 0}));
+    EXPECT_EQ(v.YaSize.Value, 800);
+}
+
+TEST_F(LineDialogTest, MixedValuesStayMixed) {
+    v.Sunpou.Sw = v.Keijyo.Sw = v.Level1.Lvl.Sw = v.YaSyu.Sw = v.FontName.Sw = -1;
+    LineDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(get<QCheckBox>(d, "CheckSunpou")->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(get<QLabel>(d, "LabelFont_0")->text().toStdString(), "ﾌｫﾝﾄ:");
+    EXPECT_TRUE(get<QLineEdit>(d, "TextLvl_1")->text().isEmpty());
+    d.accept();
+    EXPECT_EQ(v.Sunpou.Sw, -1);
+    EXPECT_EQ(v.Keijyo.Sw, -1);
+    EXPECT_EQ(v.Level1.Lvl, (DialogValue<float>{100, -1}));
+    EXPECT_EQ(v.YaSyu.Sw, -1);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

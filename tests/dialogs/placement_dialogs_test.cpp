@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+
+#include "dialogs/properties/enclosure_dialog.h"
+#include "dialogs/properties/gate_dialog.h"
+#include "dialogs/properties/placement_level_dialog.h"
+#include "dialogs/properties/two_level_dialog.h"
+#include "document/document.h"
+#include "support/fake_ui.h"
+
+namespace plenova::dialogs {
+namespace {
+
+using properties::DialogValue;
+
+class PlacementDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        page.KaiCount = 1;
+        page.Kai.redimPreserve(1, 0);
+        page.Kai(1).KaiName = "1FL";
+        context.doc = &doc;
+    }
+    document::Document doc;
+    properties::DialogContext context;
+    ColourPalette palette = ColourPalette::Default();
+};
+
+TEST_F(PlacementDialogsTest, RangesOfEveryFieldWithInclusiveLimits) {
+    properties::PlacementDialog shita;
+    properties::TwoLevelDialog crane;
+    properties::EnclosureDialog enclosure;
+    properties::GateDialog gate;
+    gate.HH.Value = enclosure.HH.Value = 2000;
+    gate.WW.Value = 900;
+    using Make = std::function<std::unique_ptr<PlacementForm>(testing::FakeUi&)>;
+    const Make makeShita = [&](testing::FakeUi& ui) {
+        return std::make_unique<PlacementLevelDialog>(shita, context, palette, nullptr, &ui);
+    };
+    const Make makeCrane = [&](testing::FakeUi& ui) {
+        return std::make_unique<TwoLevelDialog>(crane, context, palette, nullptr, &ui);
+    };
+    const Make makeEnclosure = [&](testing::FakeUi& ui) {
+        return std::make_unique<EnclosureDialog>(enclosure, context, palette, nullptr, &ui);
+    };
+    const Make makeGate = [&](testing::FakeUi& ui) {
+        return std::make_unique<GateDialog>(gate, context, palette, nullptr, &ui);
+    };
+    struct Case {
+        const Make* make;
+        const char* field;
+        const char* typed;
+        const char* message;  // "" when accepted
+    } cases[] = {
+        {&makeShita, "TextLevel_0", "99999", ""},
+        {&makeShita, "TextLevel_0", "-99999", ""},
+        {&makeShita, "TextLevel_0", "100000",
+         "設置ﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。"},
+        {&makeCrane, "TextLevel_0", "999999", ""},
+        {&makeCrane, "TextLevel_1", "-1000000",
+         "最上部(㎜)は、-999999～999999の間の値を入力してください。"},
+        {&makeEnclosure, "TextNumber_0", "99999", ""},
+        {&makeEnclosure, "TextNumber_0", "-", "高さ(㎜)は、1～99999の間の値を入力してください。"},
+        {&makeEnclosure, "TextLevel_0", "-", ""},  // a lone "-" reads as 0
+        {&makeGate, "TextNumber_1", "0", "パネル幅(㎜)は、1～99999の間の値を入力してください。"},
+        {&makeGate, "TextNumber_1", "99999", ""},
+    };
+    for (const Case& c : cases) {
+        testing::FakeUi ui;
+        std::unique_ptr<PlacementForm> d = (*c.make)(ui);
+        auto* f = d->findChild<QLineEdit*>(c.field);
+        ASSERT_NE(f, nullptr) << c.field;
+        const QString before = f->text();
+        f->setText(c.typed);
+        d->accept();
+        if (*c.message) {
+            ASSERT_EQ(ui.messages().size(), 1u) << c.typed;
+            EXPECT_EQ(ui.messages()[0], c.message);
+            EXPECT_EQ(f->text(), before);
+            EXPECT_NE(d->result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(ui.messages().empty()) << c.field << " " << c.typed;
+            EXPECT_EQ(d->result(), QDialog::Accepted) << c.typed;
+        }
+    }
+    EXPECT_FLOAT_EQ(gate.WW.Value, 99999);
+    EXPECT_FLOAT_EQ(crane.Level1.Lvl.Value, 999999);
+}
+
+TEST_F(PlacementDialogsTest, ValuesReadBackAsShown) {
+    properties::GateDialog gate;
+    gate.Level.Kai.Value = 1;
+    gate.Level.Lvl.Value = 1234.56f;
+    gate.HH = {3000, -1};  // mixed height
+    gate.Identity.ComboSetSw = 0;
+    gate.Identity.Name.Value = "kept";
+    GateDialog d(gate, context, palette, nullptr);
+    EXPECT_EQ(d.findChild<QLineEdit*>("TextLevel_0")->text().toStdString(), "1234.6");
+    EXPECT_TRUE(d.findChild<QLineEdit*>("TextNumber_0")->text().isEmpty());
+    EXPECT_EQ(d.findChild<QComboBox*>("ComboLevel_0")->currentText().toStdString(), "1FL(0)");
+    d.accept();
+    EXPECT_FLOAT_EQ(gate.Level.Lvl.Value, 1234.6f);
+    EXPECT_EQ(gate.Level.Kai.Value, 1);
+    EXPECT_EQ(gate.HH, (DialogValue<float>{3000, -1}));
+    EXPECT_EQ(gate.Identity.Name.Value, "kept");
+}
+
+TEST_F(PlacementDialogsTest, TheEnclosureKeepsItsOwnFillCoding) {
+    properties::EnclosureDialog e;
+    e.Color.Value = 0x00FF00;
+    e.PaintStyle.Value = 0;  // no fill
+    EnclosureDialog d(e, context, palette, nullptr);
+    EXPECT_EQ(d.findChild<ColourSample*>("PicPaint")->shown(), "none");
+    d.setFill(0x0000FF, 0);  // the picker's solid pattern
+    EXPECT_EQ(e.PaintStyle, (DialogValue<int16_t>{1, 0}));
+    EXPECT_EQ(d.findChild<ColourSample*>("PicPaint")->shown(), "#ff0000/0");
+    d.setFill(0x0000FF, 1);  // the picker's transparent pattern
+    EXPECT_EQ(e.PaintStyle.Value, 0);
+    d.setFill(0x0000FF, 5);
+    EXPECT_EQ(e.PaintStyle.Value, 5);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
