@@ -8,16 +8,18 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/qt/qt_text.h"
+
 namespace plenova::platform {
 
 namespace {
 
 QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return QtText(s);
 }
 
 std::string S(const QString& s) {
-    return s.toUtf8().toStdString();
+    return Utf8Text(s);
 }
 
 QString InitialPath(const FileDialogRequest& r) {
