@@ -105,8 +105,8 @@ BillBordValues BillboardCommands::SelectedValues() const {
         const int16_t kai = f.Kai.contains(1) ? f.Kai(1) : 0;
         const float lvl = f.Lvl.contains(1) ? f.Lvl(1) : 0;
         const float r = f.Size3D.contains(1) ? 2 * f.Size3D(1) : 0;
-        const float h = f.Takasa.contains(2) && f.Takasa.contains(1) ? f.Takasa(2) - f.Takasa(1)
-                                                                      : 0;
+        const float h =
+            f.Takasa.contains(2) && f.Takasa.contains(1) ? f.Takasa(2) - f.Takasa(1) : 0;
         int16_t shown = 0;
         const std::string name = document::Get_ObjName(doc, doc.curPage(), pos, shown);
         if (first) {

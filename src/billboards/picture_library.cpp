@@ -91,8 +91,7 @@ std::vector<std::string> LibraryFolders(const std::string& root) {
 
 // ---------------------------------------------------------------------------------------------
 
-TextureListSession::TextureListSession(BillboardPages pages, int16_t& billGazouNo,
-                                       int16_t selectNo)
+TextureListSession::TextureListSession(BillboardPages pages, int16_t& billGazouNo, int16_t selectNo)
     : SelectNo(selectNo), pages_(pages), billGazouNo_(billGazouNo) {
     document::Document& doc = pages.doc;
     count_ = 0;

@@ -49,9 +49,9 @@ void ForEachBillboard(BillboardPages pages, const std::function<void(document::Z
 
 // What the library keeps for the run.
 struct PictureLibraryState {
-    std::string BillImageDir;  // the library folder; empty when it is not installed
-    std::string TextureDir;    // the folder last used on the file tab
-    int16_t GazouFileNo = 0;   // the file last chosen there (1-based in its folder's listing)
+    std::string BillImageDir;    // the library folder; empty when it is not installed
+    std::string TextureDir;      // the folder last used on the file tab
+    int16_t GazouFileNo = 0;     // the file last chosen there (1-based in its folder's listing)
     int16_t TextureListTab = 0;  // 0 the document's pictures, 1 the files
 };
 

@@ -48,9 +48,8 @@ bool SamePath(const std::string& a, const std::string& b) {
 }  // namespace
 
 int32_t OleDayNumber(int year, int month, int day) {
-    return static_cast<int32_t>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                              static_cast<unsigned>(day)) -
-                                kOleEpoch);
+    return static_cast<int32_t>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kOleEpoch);
 }
 
 std::string RegistrationDateText(int32_t day, float time) {
@@ -78,8 +77,8 @@ void ObjectRegistration::checkImportPath() {
 }
 
 bool ObjectRegistration::readList() {
-    const bool ok = document::ClipFile_ReadWrite(clip_, list, ctx_, "I", "HOZONLIST", 0, 0,
-                                                 source(), "") == -1;
+    const bool ok =
+        document::ClipFile_ReadWrite(clip_, list, ctx_, "I", "HOZONLIST", 0, 0, source(), "") == -1;
     if (!ok) list.clear();
     return ok;
 }
@@ -127,8 +126,8 @@ bool ObjectRegistration::chooseFile() {
 
 bool ObjectRegistration::load(int16_t k) {
     if (k < 1 || k > list.ZuFileNum) return false;
-    return document::ClipFile_ReadWrite(clip_, list, ctx_, "I", "HOZONLIST", k, 0, source(),
-                                        "") == -1;
+    return document::ClipFile_ReadWrite(clip_, list, ctx_, "I", "HOZONLIST", k, 0, source(), "") ==
+           -1;
 }
 
 std::string ObjectRegistration::defaultNewName() const {
@@ -174,8 +173,8 @@ bool ObjectRegistration::overwrite(int16_t k) {
         ui_.message(kMsgChooseOverwrite, "", MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    const std::string q =
-        "【No." + std::to_string(k) + " " + list.ZuFileName(k) + "】に上書きします。よろしいですか?";
+    const std::string q = "【No." + std::to_string(k) + " " + list.ZuFileName(k) +
+                          "】に上書きします。よろしいですか?";
     if (ui_.message(q, "", MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return false;
     stampNow(k);
     return write(k, 0, "");
@@ -183,8 +182,7 @@ bool ObjectRegistration::overwrite(int16_t k) {
 
 bool ObjectRegistration::rename(int16_t k) {
     if (k < 1 || k > list.ZuFileNum) return false;
-    const auto name = ui_.inputBox(kMsgRenamePrompt,
-                                   "登録名称の変更(No." + std::to_string(k) + ")",
+    const auto name = ui_.inputBox(kMsgRenamePrompt, "登録名称の変更(No." + std::to_string(k) + ")",
                                    list.ZuFileName(k));
     if (!name || name->empty()) return false;
     if (hasName(*name, k)) {
