@@ -110,8 +110,8 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
         QString::fromUtf8("スポイトで画像上の透過にしたい色の所をクリックします。"));
     auto* other = new QPushButton(QString::fromUtf8("他の色"));
     other->setObjectName("Command2");
-    other->setToolTip(QString::fromUtf8(
-        "透過にする色を設定しない場合、画像上にない他の色を設定します。"));
+    other->setToolTip(
+        QString::fromUtf8("透過にする色を設定しない場合、画像上にない他の色を設定します。"));
     cf->addWidget(swatch_);
     cf->addWidget(eyedropper_);
     cf->addWidget(other);
@@ -190,9 +190,8 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
         billboards::HabaTakaseSet(b, false, pictureSize_.width(), pictureSize_.height());
         setBoxes(b);
     });
-    connect(eyedropper_, &QPushButton::toggled, this, [this](bool on) {
-        preview_->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
-    });
+    connect(eyedropper_, &QPushButton::toggled, this,
+            [this](bool on) { preview_->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor); });
     connect(other, &QPushButton::clicked, this, [this] {
         int32_t c = toukaColor_;
         if (PickLineColour(this, palette_, QString::fromUtf8("他の色設定"), c)) {
@@ -251,6 +250,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
         facing_->setChecked(v_.ViewStyle == 1);
     }
     setBoxes(billboards::OpeningSizes(v_, pictureSize_.width(), pictureSize_.height()));
+    for (QLineEdit* box : {height_, width_, offset_}) remembered_[box] = box->text();
     loaded_ = true;
 }
 
@@ -282,9 +282,9 @@ void Dlg_BillBord::showPicture() {
         if (draw::Load_PictureBytes(codec_, image, t.GazouData.elements()) == -1) {
             picture_ = platform::QImageFromImage(image);
             pictureSize_ = picture_.size();
-            sizeText_->setText(QString("%1x%2 ").arg(pictureSize_.width()).arg(
-                                   pictureSize_.height()) +
-                               QString::fromUtf8("(ﾋﾟｸｾﾙ)"));
+            sizeText_->setText(
+                QString("%1x%2 ").arg(pictureSize_.width()).arg(pictureSize_.height()) +
+                QString::fromUtf8("(ﾋﾟｸｾﾙ)"));
             QSize s = pictureSize_;
             if (s.width() > kPreviewSize || s.height() > kPreviewSize)
                 s.scale(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio);
@@ -346,17 +346,18 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
         const auto checked = billboards::CheckLevelText(text);
         if (!checked) {
             Warn(ui_, this, billboards::LevelRangeMessage().c_str(), windowTitle());
-            box->setText(remembered_);
+            box->setText(remembered_[box]);
             return false;
         }
         box->setText(Q(*checked));
+        remembered_[box] = box->text();
         if (!checked->empty()) v_.LvlSW = 0;
         return true;
     }
     const auto checked = billboards::CheckSizeText(text);
     if (!checked) {
         Warn(ui_, this, billboards::SizeRangeMessage().c_str(), windowTitle());
-        box->setText(remembered_);
+        box->setText(remembered_[box]);
         return false;
     }
     box->setText(Q(*checked));
@@ -364,6 +365,8 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
     billboards::SizeBoxes b = boxes();
     billboards::HabaTakaseSet(b, box == width_, pictureSize_.width(), pictureSize_.height());
     setBoxes(b);
+    remembered_[width_] = width_->text();
+    remembered_[height_] = height_->text();
     return true;
 }
 
@@ -376,9 +379,10 @@ bool Dlg_BillBord::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == width_ || box == height_ || box == offset_)) {
         if (event->type() == QEvent::FocusIn) {
-            remembered_ = box->text();
+            remembered_[box] = box->text();
             box->selectAll();
-        } else if (event->type() == QEvent::FocusOut && loaded_ && box->text() != remembered_) {
+        } else if (event->type() == QEvent::FocusOut && loaded_ &&
+                   box->text() != remembered_[box]) {
             leaveBox(box);
         } else if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
@@ -394,19 +398,19 @@ bool Dlg_BillBord::eventFilter(QObject* watched, QEvent* event) {
 void Dlg_BillBord::accept() {
     v_.Ok = -1;
     if (v_.LvlSW != -1)
-        v_.SetLev = static_cast<float>(std::clamp(billboards::BoxValue(S(offset_->text())),
-                                                  billboards::kMinBillLevel,
-                                                  billboards::kMaxBillLevel));
+        v_.SetLev =
+            static_cast<float>(std::clamp(billboards::BoxValue(S(offset_->text())),
+                                          billboards::kMinBillLevel, billboards::kMaxBillLevel));
     if (v_.KaiSW != -1 && level_->currentIndex() >= 0)
         v_.SetKai = static_cast<int16_t>(level_->currentData().toInt());
     if (v_.Rsw != -1)
-        v_.SetR = static_cast<float>(std::clamp(billboards::BoxValue(S(width_->text())),
-                                                billboards::kMinBillSize,
-                                                billboards::kMaxBillSize));
+        v_.SetR =
+            static_cast<float>(std::clamp(billboards::BoxValue(S(width_->text())),
+                                          billboards::kMinBillSize, billboards::kMaxBillSize));
     if (v_.Hsw != -1)
-        v_.SetH = static_cast<float>(std::clamp(billboards::BoxValue(S(height_->text())),
-                                                billboards::kMinBillSize,
-                                                billboards::kMaxBillSize));
+        v_.SetH =
+            static_cast<float>(std::clamp(billboards::BoxValue(S(height_->text())),
+                                          billboards::kMinBillSize, billboards::kMaxBillSize));
     if (v_.ViewStyleSW != -1) v_.ViewStyle = facing_->checkState() == Qt::Unchecked ? 2 : 1;
     if (v_.sNamesw != -1) v_.sName = S(name_->currentText());
     const int16_t n = v_.SelectGazouNo;

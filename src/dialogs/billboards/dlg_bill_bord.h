@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <map>
 
 #include "billboards/billboard_settings.h"
 #include "dialogs/properties/colour_picker.h"
@@ -34,8 +35,8 @@ class Dlg_BillBord : public QDialog {
     // `doc`: its pictures and the current page's levels and names; OK writes the chosen
     // transparent colour into the picture.
     Dlg_BillBord(billboards::BillBordValues& values, document::Document& doc,
-                 ColourPalette& palette, platform::ImageCodec& codec, platform::Ui* ui,
-                 Ports ports, QWidget* owner = nullptr);
+                 ColourPalette& palette, platform::ImageCodec& codec, platform::Ui* ui, Ports ports,
+                 QWidget* owner = nullptr);
 
     // As leaving a box (focus out): range check, format, switch and the other size.
     bool leaveBox(QLineEdit* box);
@@ -71,7 +72,8 @@ class Dlg_BillBord : public QDialog {
     QSize pictureSize_;
     QImage picture_;
     int32_t toukaColor_ = billboards::kNoToukaSwatch;
-    QString remembered_;
+    // Per box, the text it held when it got the focus or was last accepted.
+    std::map<QLineEdit*, QString> remembered_;
 
     QComboBox* name_;
     QTabWidget* tabs_;

@@ -55,9 +55,10 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     pictures_->setObjectName("Pic1");
     pictureScroll_ = new QScrollBar(Qt::Vertical);
     pictureScroll_->setObjectName("VScroll2");
-    notes_ = new QLabel(QString::fromUtf8("※利用しているビルボード画像はありません。\n"
-                                          "「画像ファイル選択」タブをクリックして、"
-                                          "画像ファイルを選択してください。"));
+    notes_ =
+        new QLabel(QString::fromUtf8("※利用しているビルボード画像はありません。\n"
+                                     "「画像ファイル選択」タブをクリックして、"
+                                     "画像ファイルを選択してください。"));
     notes_->setObjectName("Frame1");
     pictureRow->addWidget(pictures_, 1);
     pictureRow->addWidget(notes_, 1);
@@ -127,9 +128,8 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { updateDeleteButton(); });
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { treeClicked(item); });
-    connect(dirs_, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        setFolder(S(dirModel_->filePath(i)));
-    });
+    connect(dirs_, &QTreeView::clicked, this,
+            [this](const QModelIndex& i) { setFolder(S(dirModel_->filePath(i))); });
 
     // Load.
     refillPictures();
@@ -272,8 +272,8 @@ void Dlg_BillBordTextureList::buildTree() {
 void Dlg_BillBordTextureList::treeClicked(QTreeWidgetItem* item) {
     if (!item) return;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-        (*it)->setIcon(0, style()->standardIcon(*it == item ? QStyle::SP_DirOpenIcon
-                                                            : QStyle::SP_DirIcon));
+        (*it)->setIcon(
+            0, style()->standardIcon(*it == item ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
     setFolder(state_.BillImageDir + "/" + S(item->data(0, kNodePath).toString()));
 }
 
@@ -341,10 +341,9 @@ void Dlg_BillBordTextureList::deletePicture() {
 
 void Dlg_BillBordTextureList::accept() {
     if (tabs_->currentIndex() == 1) {
-        const std::string name =
-            SelectGNo >= 1 && SelectGNo <= static_cast<int>(files_.size())
-                ? files_[static_cast<std::size_t>(SelectGNo - 1)]
-                : std::string();
+        const std::string name = SelectGNo >= 1 && SelectGNo <= static_cast<int>(files_.size())
+                                     ? files_[static_cast<std::size_t>(SelectGNo - 1)]
+                                     : std::string();
         if (!session_.okFileTab(state_, folder_, name, codec_, ui_)) return;
     } else {
         if (!session_.okPictureTab(state_, ui_)) return;
