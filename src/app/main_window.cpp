@@ -16,6 +16,7 @@
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
+#include "app/billboard_binding.h"
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
+    InstallBillboards(shell, *this, *input_);
 
     resize(1024, 768);
     shell.host = this;

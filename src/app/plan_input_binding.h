@@ -29,6 +29,10 @@ class PlanInputBinding : public plan::input::InputPorts {
     ~PlanInputBinding() override;
 
     plan::input::PlanInput& input() { return *input_; }
+    // The clip buffer with its file and the edit services (registered objects are pasted
+    // through them).
+    plan::edit::ClipCommands& clip() { return clip_; }
+    const plan::edit::EditServices& editServices() const { return edits_.services; }
 
     // InputPorts
     platform::Ui& ui() override;

@@ -356,6 +356,10 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         if (slot->textures) slot->textures->dropAll(sh.doc.TextureNum);
         if (slot->view) slot->view->texturesChanged();
     };
+    shell.hooks.DropTextureCache = [slot](shell::Shell&, int n) {
+        if (slot->textures) slot->textures->drop(n);
+        if (slot->view) slot->view->texturesChanged();
+    };
     shell.hooks.View_3D = [slot](shell::Shell&) {
         if (!slot->view) return;
         slot->view->invalidateLists();

@@ -160,6 +160,9 @@ void BillboardCommands::Set_Billboard(bool newFlg, float X, float Y) {
         v.SetPStyle = cur.CurPStyle;
         v.SetLCr = cur.CurLCr;
     } else {
+        int count = 0;
+        ForSelectedBillboards(ws_, [&](ZukeiData&, int16_t) { ++count; });
+        if (count == 0) return;
         v = SelectedValues();
     }
     if (!settingsDialog) return;
@@ -304,6 +307,8 @@ void BillboardCommands::inputClick(float X, float Y) {
     } else {
         d.BillHeight = 0;
         d.BillWidth = 0;
+        // Without a picture yet the list opens on the picture files.
+        if (d.GazouNo == 0) library.TextureListTab = 1;
         const int16_t chosen = pictureList ? pictureList(d.GazouNo) : 0;
         if (chosen < 1 || !validPicture(chosen)) return;
         d.GazouNo = chosen;

@@ -123,6 +123,8 @@ struct ShellHooks {
     std::function<void(Shell&)> GLFit100;
     // The 3D texture caches of the document's billboard pictures are deleted (3D view).
     std::function<void(Shell&)> DeleteTextureCaches;
+    // The 3D texture cache of one billboard picture number is deleted (3D view).
+    std::function<void(Shell&, int pictureNo)> DropTextureCache;
     // Leaving the elevation mode on a close request (elevation editing mode).
     std::function<void(Shell&)> LeaveElevationMode;
     // The current elevation sheet's levels go back to the parked plan page before another tab

@@ -1,0 +1,126 @@
+#include "app/billboard_binding.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/main_window.h"
+#include "app/plan_input_binding.h"
+#include "billboards/billboard_commands.h"
+#include "billboards/registration_list.h"
+#include "dialogs/billboards/dlg_bill_bord.h"
+#include "dialogs/billboards/dlg_bill_bord_texture_list.h"
+#include "dialogs/billboards/dlg_zu_file.h"
+#include "plan/edit/clip_paste.h"
+#include "plan/selection.h"
+#include "platform/qt/qt_image_codec.h"
+#include "shell/shell.h"
+
+namespace plenova::app {
+
+namespace {
+
+// What the billboard commands keep for the run.
+struct BillboardSlot {
+    BillboardSlot(shell::Shell& s, MainWindow& w, PlanInputBinding& i)
+        : shell(s), window(w), input(i), commands(s.ws, s.undo) {}
+    shell::Shell& shell;
+    MainWindow& window;
+    PlanInputBinding& input;
+    billboards::BillboardCommands commands;
+    platform::QtImageCodec codec;
+    dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
+    uint8_t FileOptionFlg = 0;  // the registration list's source, kept between openings
+};
+
+// The picture list: a session on the document, the dialog, the write-back (OK and Cancel
+// alike) and the texture caches of the pictures that moved.
+int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo) {
+    shell::Shell& sh = slot.shell;
+    billboards::PictureLibraryState& state = slot.commands.library;
+    billboards::BillboardPages pages{sh.doc, sh.ws.RitsumenMode == -1 ? &sh.ws.PlanPages : nullptr};
+    billboards::TextureListSession session(pages, sh.ws.input.InpSettei.GazouNo, selectNo);
+    dialogs::Dlg_BillBordTextureList dlg(session, state, slot.codec, sh.ui, state.GazouFileNo,
+                                         &slot.window);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    const std::set<int> drop = session.writeBack(ok);
+    if (sh.hooks.DropTextureCache)
+        for (int n : drop) sh.hooks.DropTextureCache(sh, n);
+    if (!drop.empty()) sh.requestRepaint();
+    if (session.SelectNo > 0) state.GazouFileNo = dlg.SelectGNo;
+    return session.SelectNo;
+}
+
+void ShowSettings(BillboardSlot& slot, billboards::BillBordValues& v) {
+    dialogs::Dlg_BillBord::Ports ports;
+    ports.pictureList = [&slot](int16_t n) { return ShowPictureList(slot, n); };
+    // The level list editor; the dialog reads the levels again afterwards.
+    if (slot.shell.dispatcher.hooks.ListLevel)
+        ports.levelList = [&slot] {
+            slot.shell.dispatcher.hooks.ListLevel();
+            return true;
+        };
+    dialogs::Dlg_BillBord dlg(v, slot.shell.doc, slot.palette, slot.codec, &slot.shell.ui, ports,
+                              &slot.window);
+    dlg.exec();
+}
+
+void ObjHozon(BillboardSlot& slot, const std::string& flg) {
+    shell::Shell& sh = slot.shell;
+    plan::edit::ClipCommands& cc = slot.input.clip();
+    document::ClipFileContext ctx{&sh.ui, cc.clipPath, &sh.doc.Catalogue};
+    billboards::ObjectRegistration reg(cc.clip, ctx, sh.ui, sh.clock, sh.settings.ObjImportPath);
+    reg.FileOptionFlg = slot.FileOptionFlg;
+    const bool save = flg == "Save";
+    if (save) {
+        if (sh.ws.SelectObjects.empty()) {
+            sh.ui.message(billboards::kMsgNothingToRegister, "", platform::MsgButtons::Ok,
+                          platform::MsgIcon::Exclamation);
+            return;
+        }
+        plan::edit::ClipDataSet(sh.ws, cc.clip);
+    }
+    dialogs::Dlg_ZuFile dlg(reg, save ? "SAVE" : "READ", &slot.window);
+    dlg.exec();
+    slot.FileOptionFlg = reg.FileOptionFlg;
+    if (save || dlg.Ok != 1 || cc.clip.ClipObjNum <= 0) return;
+    // The loaded objects go to the centre of the visible plan area.
+    const float cx = (sh.ws.ScaleX1 + sh.ws.ScaleX2) / 2;
+    const float cy = (sh.ws.ScaleY1 + sh.ws.ScaleY2) / 2;
+    plan::edit::Obj_Paste(sh.ws, cc.clip, cc.counters, 0, true, cx, cy, slot.input.editServices());
+    sh.doc.markChanged();
+    sh.requestRepaint();
+}
+
+}  // namespace
+
+void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding& input) {
+    auto slot = std::make_shared<BillboardSlot>(shell, window, input);
+    billboards::BillboardCommands& c = slot->commands;
+    std::error_code ec;
+    const std::filesystem::path library = shell.paths.billboardImageDir();
+    if (std::filesystem::is_directory(library, ec)) c.library.BillImageDir = library.string();
+    BillboardSlot* s = slot.get();
+    c.pictureList = [s](int16_t n) { return ShowPictureList(*s, n); };
+    c.settingsDialog = [s](billboards::BillBordValues& v) { ShowSettings(*s, v); };
+    c.repaint = [&shell] { shell.requestRepaint(); };
+    c.bandChanged = [&shell] {
+        shell.toolBar.Draw_BillGazou();
+        shell.toolBar.Draw_ColorToolIcons();
+        shell.toolBar.Set_PatternTools();
+    };
+    shell::DispatchHooks& h = shell.dispatcher.hooks;
+    h.Set_Billboard = [slot] { slot->commands.Set_Billboard(false, 0, 0); };
+    h.billboardPictureTool = [slot](const std::string& n) {
+        slot->commands.billboardPictureTool(n);
+    };
+    // "Set_TextureStyle" changes the default in the tool bar, then the selected billboards.
+    h.drawingStyleTool = [slot, style = h.drawingStyleTool](const std::string& n) {
+        if (style) style(n);
+        if (n == "Set_TextureStyle") slot->commands.applyTextureStyle();
+    };
+    h.Obj_Hozon = [slot](const std::string& flg) { ObjHozon(*slot, flg); };
+    input.input().setTool("BillBord", c.makeInputTool());
+}
+
+}  // namespace plenova::app

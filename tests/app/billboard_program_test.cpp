@@ -1,0 +1,123 @@
+// Billboards in the real program: the program runs from an installed layout whose picture
+// library holds one picture file; the billboard tool's click opens the picture list on the
+// library, the file is taken into the document, the settings dialog is confirmed, the
+// document is saved with the File menu's "Save", and the saved file holds the picture and a
+// billboard pointing at it.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BillboardProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "plenova-billboard-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        home = root / "home";
+        runtime = root / "runtime";
+        fs::create_directories(home);
+        fs::create_directories(runtime);
+        ::chmod(runtime.c_str(), 0700);
+        // An installed layout: bin/plenova beside share/plenova with the catalogue and the
+        // picture library.
+        const fs::path build = PLENOVA_BUILD_DIR;
+        fs::create_directories(root / "bin");
+        fs::copy_file(build / "src" / "plenova", root / "bin" / "plenova");
+        share = root / "share" / "plenova";
+        fs::create_directories(share / "ビルボード画像" / "樹木");
+        for (const char* f : {"PN_Buhin.Dat", "ObjPrp.txt"})
+            if (fs::exists(build / "data" / f)) fs::copy_file(build / "data" / f, share / f);
+        QImage tree(60, 120, QImage::Format_RGB32);
+        tree.fill(Qt::white);
+        ASSERT_TRUE(tree.save(QString::fromStdString(
+                                  (share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp").string()),
+                              "BMP"));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    std::string Run(const std::string& path, const std::string& script) {
+        const fs::path file = root / "script.txt";
+        std::ofstream(file) << script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+        env.insert("HOME", QString::fromStdString(home.string()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(file.string()));
+        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QString::fromStdString((root / "bin" / "plenova").string()),
+                {QString::fromStdString(path)});
+        EXPECT_TRUE(p.waitForStarted(10000));
+        const bool finished = p.waitForFinished(120000);
+        if (!finished) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+        EXPECT_TRUE(finished) << err;
+        EXPECT_EQ(p.exitCode(), 0) << err;
+        return err;
+    }
+
+    fs::path root, home, runtime, share;
+};
+
+TEST_F(BillboardProgramTest, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // The click opens the picture list on the library's first folder, whose first file is
+    // chosen; OK takes it, then the settings dialog is confirmed.
+    const std::string script =
+        "wait 200\ntool SetMode_BillBord\n"
+        "modal click Command1_0\nmodal click Command1_0\n"
+        "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 600\n"
+        "counts\ntool Save\nwait 300\n";
+    const std::string err = Run(path, script);
+    EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    ASSERT_EQ(doc.TextureNum, 1);
+    const document::TextureData& t = doc.TextureList(1);
+    EXPECT_EQ(t.GazouName, "桜_白(5000)");
+    EXPECT_EQ(t.ToukaColor, 0xFFFFFF);
+    EXPECT_EQ(t.Style, 1);
+    EXPECT_GT(t.GazouData.size(), 60u * 120u);
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1);
+    const document::ZukeiData& b = page.Zu(1);
+    EXPECT_EQ(b.Syu, 10);
+    EXPECT_EQ(b.GazouNo, 1);
+    EXPECT_EQ(b.TextureStyle, 1);
+    // A new billboard stands 1600 mm high, its width in the picture's proportions.
+    EXPECT_FLOAT_EQ(b.Takasa(2) - b.Takasa(1), 1600);
+    EXPECT_FLOAT_EQ(2 * b.Size3D(1), 800);
+    EXPECT_EQ(b.ToukaColor, 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace plenova::app
