@@ -1,6 +1,7 @@
 #include "app/test_script.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +115,15 @@ struct Player {
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "select") {
+            // A row of a list of the dialog: the dialog stays up for the answers that follow.
+            const QString name = a.value(1).section(' ', 0, 0);
+            const int row = a.value(1).section(' ', 1).toInt();
+            if (auto* view = w->findChild<QAbstractItemView*>(name); view && view->model())
+                view->setCurrentIndex(view->model()->index(row, 0));
             modal.pop_front();
             return;
         }

@@ -28,6 +28,8 @@
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
 //                      is clicked; the next answer goes to the same dialog
+//   modal select NAME ROW  the row ROW (from 0) of the list NAME of the modal dialog up is
+//                      chosen; the next answer goes to the same dialog
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 

@@ -1,8 +1,9 @@
-// Billboards in the real program: the program runs from an installed layout whose picture
-// library holds one picture file; the billboard tool's click opens the picture list on the
-// library, the file is taken into the document, the settings dialog is confirmed, the
-// document is saved with the File menu's "Save", and the saved file holds the picture and a
-// billboard pointing at it.
+// Billboards and registered objects in the real program. The program runs from an installed
+// layout whose picture library holds one picture file; the billboard tool's click opens the
+// picture list on the library, the file is taken into the document, the settings dialog is
+// confirmed, the document is saved with the File menu's "Save", and the saved file holds the
+// picture and a billboard pointing at it. A drawn box is registered in the object registration
+// list and read back from it onto the page.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,10 +12,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "document/clip_file.h"
 #include "document/document.h"
 #include "document/document_file.h"
 
@@ -117,6 +120,51 @@ TEST_F(BillboardProgramTest, APictureFromTheLibraryBecomesABillboardThatIsSaved)
     EXPECT_FLOAT_EQ(b.Takasa(2) - b.Takasa(1), 1600);
     EXPECT_FLOAT_EQ(2 * b.Size3D(1), 800);
     EXPECT_EQ(b.ToukaColor, 0xFFFFFF);
+}
+
+// A click at a point of the plan (fractions across and down), with time for the press waits.
+std::string Click(double fx, double fy) {
+    const std::string at = std::to_string(fx) + " " + std::to_string(fy);
+    return "move " + at + "\npress 1 " + at + "\nrelease 1 " + at + "\nwait 30\n";
+}
+
+TEST_F(BillboardProgramTest, ARegisteredBoxIsReadBackOntoThePage) {
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // The new box is selected; registering it on the empty default list asks for its name at
+    // once. Reading chooses the first entry and pastes it.
+    std::string script = "wait 200\ntool Free\ntool SetMode_Box\n" + Click(0.20, 0.20) +
+                         Click(0.35, 0.35) + "wait 100\n";
+    script += "answer 足場セット\nmodal click PushCancel\ntool Obj_Save\nwait 300\n";
+    script += "modal select ListView1 0\nmodal click Push_0\ntool Obj_Read\nwait 300\n";
+    script += "counts\ntool Save\nwait 300\n";
+    const std::string err = Run(path, script);
+    EXPECT_NE(err.find("plenova: objects ZU=2 "), std::string::npos) << err;
+
+    // The registration is in the default list of the clip file.
+    document::ClipBuffer clip;
+    document::RegistrationList list;
+    document::Catalogues catalogue;
+    const fs::path clipFile = home / ".local" / "share" / "plenova" / document::ClipFileName;
+    document::ClipFileContext ctx{nullptr, clipFile.string(), &catalogue};
+    ASSERT_EQ(document::ClipFile_ReadWrite(clip, list, ctx, "I", "HOZONLIST", 0, 0, "", ""), -1);
+    ASSERT_EQ(list.ZuFileNum, 1);
+    EXPECT_EQ(list.ZuFileName(1), "足場セット");
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2);
+    const document::ZukeiData& drawn = page.Zu(1);
+    const document::ZukeiData& pasted = page.Zu(2);
+    EXPECT_EQ(pasted.Syu, drawn.Syu);
+    ASSERT_EQ(pasted.PointNum, drawn.PointNum);
+    EXPECT_NEAR(pasted.X(2) - pasted.X(1), drawn.X(2) - drawn.X(1), 1);
+    EXPECT_NEAR(pasted.Y(3) - pasted.Y(1), drawn.Y(3) - drawn.Y(1), 1);
+    EXPECT_GT(std::abs(pasted.X(1) - drawn.X(1)) + std::abs(pasted.Y(1) - drawn.Y(1)), 100);
 }
 
 }  // namespace
