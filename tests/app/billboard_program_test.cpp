@@ -6,12 +6,9 @@
 // list and read back from it onto the page.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,86 +17,59 @@
 #include "document/clip_file.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClickAt;
+using testing::ProgramHome;
 
-class BillboardProgramTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-billboard-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
-        fs::create_directories(home);
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-        // An installed layout: bin/plenova beside share/plenova with the catalogue and the
-        // picture library.
-        const fs::path build = PLENOVA_BUILD_DIR;
-        fs::create_directories(root / "bin");
-        fs::copy_file(build / "src" / "plenova", root / "bin" / "plenova");
-        share = root / "share" / "plenova";
-        fs::create_directories(share / "ビルボード画像" / "樹木");
-        for (const char* f : {"PN_Buhin.Dat", "ObjPrp.txt"})
-            if (fs::exists(build / "data" / f)) fs::copy_file(build / "data" / f, share / f);
-        QImage tree(60, 120, QImage::Format_RGB32);
-        tree.fill(Qt::white);
-        ASSERT_TRUE(tree.save(QString::fromStdString(
-                                  (share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp").string()),
-                              "BMP"));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+// A new document of one empty page 40 × 30 m at `path`.
+void WriteEmptyDocument(const std::string& path) {
+    document::Document doc = document::NewDocument(40000, 30000);
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+}
 
-    std::string Run(const std::string& path, const std::string& script) {
-        const fs::path file = root / "script.txt";
-        std::ofstream(file) << script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString(home.string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(file.string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QString::fromStdString((root / "bin" / "plenova").string()),
-                {QString::fromStdString(path)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(120000);
-        if (!finished) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
-    }
+TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
+    ProgramHome run("plenova-billboard");
+    // An installed layout: bin/plenova beside share/plenova with the catalogue and a picture
+    // library of one picture.
+    const fs::path build = PLENOVA_BUILD_DIR;
+    const fs::path program = run.root / "bin" / "plenova";
+    const fs::path share = run.root / "share" / "plenova";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(build / "src" / "plenova", program);
+    fs::create_directories(share / "ビルボード画像" / "樹木");
+    if (fs::exists(build / "data" / "PN_Buhin.Dat"))
+        fs::copy_file(build / "data" / "PN_Buhin.Dat", share / "PN_Buhin.Dat");
+    QImage tree(60, 120, QImage::Format_RGB32);
+    tree.fill(Qt::white);
+    ASSERT_TRUE(tree.save(
+        QString::fromStdString((share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp").string()),
+        "BMP"));
+    const std::string path = (run.root / "site.ZVQ").string();
+    WriteEmptyDocument(path);
 
-    fs::path root, home, runtime, share;
-};
-
-TEST_F(BillboardProgramTest, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
-    const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
     // The click opens the picture list on the library's first folder, whose first file is
     // chosen; OK takes it, then the settings dialog is confirmed.
-    const std::string script =
-        "wait 200\ntool SetMode_BillBord\n"
-        "modal click Command1_0\nmodal click Command1_0\n"
-        "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 600\n"
-        "counts\ntool Save\nwait 300\n";
-    const std::string err = Run(path, script);
+    std::ofstream(run.scriptPath())
+        << "wait 200\ntool SetMode_BillBord\n"
+           "modal click Command1_0\nmodal click Command1_0\n"
+        << ClickAt(0.5, 0.5) << "wait 600\ncounts\ntool Save\nwait 300\n";
+    QProcess p;
+    p.setProcessEnvironment(run.environment(run.grabPath(), run.scriptPath()));
+    p.start(QString::fromStdString(program.string()), {QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(120000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    ASSERT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
     EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
 
     document::Document doc;
@@ -122,33 +92,27 @@ TEST_F(BillboardProgramTest, APictureFromTheLibraryBecomesABillboardThatIsSaved)
     EXPECT_EQ(b.ToukaColor, 0xFFFFFF);
 }
 
-// A click at a point of the plan (fractions across and down), with time for the press waits.
-std::string Click(double fx, double fy) {
-    const std::string at = std::to_string(fx) + " " + std::to_string(fy);
-    return "move " + at + "\npress 1 " + at + "\nrelease 1 " + at + "\nwait 30\n";
-}
-
-TEST_F(BillboardProgramTest, ARegisteredBoxIsReadBackOntoThePage) {
-    const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+TEST(BillboardProgram, ARegisteredBoxIsReadBackOntoThePage) {
+    ProgramHome run("plenova-registration");
+    const std::string path = (run.root / "site.ZVQ").string();
+    WriteEmptyDocument(path);
     // The new box is selected; registering it on the empty default list asks for its name at
     // once. Reading chooses the first entry and pastes it.
-    std::string script = "wait 200\ntool Free\ntool SetMode_Box\n" + Click(0.20, 0.20) +
-                         Click(0.35, 0.35) + "wait 100\n";
+    std::string script = "wait 200\ntool Free\ntool SetMode_Box\n" + ClickAt(0.20, 0.20) +
+                         ClickAt(0.35, 0.35) + "wait 100\n";
     script += "answer 足場セット\nmodal click PushCancel\ntool Obj_Save\nwait 300\n";
     script += "modal select ListView1 0\nmodal click Push_0\ntool Obj_Read\nwait 300\n";
     script += "counts\ntool Save\nwait 300\n";
-    const std::string err = Run(path, script);
-    EXPECT_NE(err.find("plenova: objects ZU=2 "), std::string::npos) << err;
+    const testing::ProgramResult r = run.runOn(path, script, 120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: objects ZU=2 "), std::string::npos) << r.err;
 
     // The registration is in the default list of the clip file.
     document::ClipBuffer clip;
     document::RegistrationList list;
     document::Catalogues catalogue;
-    const fs::path clipFile = home / ".local" / "share" / "plenova" / document::ClipFileName;
+    const fs::path clipFile = run.home / ".local" / "share" / "plenova" / document::ClipFileName;
     document::ClipFileContext ctx{nullptr, clipFile.string(), &catalogue};
     ASSERT_EQ(document::ClipFile_ReadWrite(clip, list, ctx, "I", "HOZONLIST", 0, 0, "", ""), -1);
     ASSERT_EQ(list.ZuFileNum, 1);
