@@ -17,8 +17,8 @@
 #include "platform/qt/qt_printer.h"
 #include "shell/capture.h"
 #include "shell/page_export.h"
-#include "shell/print_commands.h"
 #include "shell/page_printing.h"
+#include "shell/print_commands.h"
 #include "shell/shell.h"
 #include "view3d/view3d_widget.h"
 
@@ -169,11 +169,11 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     const document::TwipSize area{int32_t(printer.printableWidthTwips()),
                                   int32_t(printer.printableHeightTwips())};
     int32_t paperW = area.w, paperH = area.h;
-    document::Get_PaperPrintSize(doc.Print.PrintPaperSize, doc.Print.PrintPaperHoko, paperW,
-                                 paperH, area);
+    document::Get_PaperPrintSize(doc.Print.PrintPaperSize, doc.Print.PrintPaperHoko, paperW, paperH,
+                                 area);
     if (state->preview) state->preview->close();
-    auto* frm = new dialogs::FrmPreview(paperW, paperH, doc.DocPageCount, doc.CurPageNo,
-                                        &shell.ui, &window);
+    auto* frm = new dialogs::FrmPreview(paperW, paperH, doc.DocPageCount, doc.CurPageNo, &shell.ui,
+                                        &window);
     frm->setAttribute(Qt::WA_DeleteOnClose);
     state->preview = frm;
     shell::Shell* s = &shell;

@@ -173,6 +173,10 @@ struct Player {
                          target->width(), target->height());
             return;
         }
+        if (c == "grab") {
+            target->grab().save(w.value(3), "PNG");
+            return;
+        }
         if (c == "click") {
             // A button: clicked from the event loop, so that a dialog it opens runs its own.
             if (auto* b = target->findChild<QAbstractButton*>(w.value(3)))

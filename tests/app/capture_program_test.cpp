@@ -51,8 +51,7 @@ class CaptureProgram : public ::testing::Test {
         const fs::path scriptPath = root / "script.txt";
         std::ofstream(scriptPath) << script;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            env.remove(v);
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
         env.insert("HOME", QString::fromStdString((root / "home").string()));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
         env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
@@ -73,7 +72,7 @@ class CaptureProgram : public ::testing::Test {
 };
 
 TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) {
-    const fs::path bmp = root / "shots.v2" / "Part.Bmp";   // a dot in the folder's name
+    const fs::path bmp = root / "shots.v2" / "Part.Bmp";  // a dot in the folder's name
     const fs::path jpeg = root / "shots.v2" / "part.bmp.jpeg";
     fs::create_directories(bmp.parent_path());
     std::ostringstream s;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -49,13 +50,16 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
         doc.DocPages(p) = document::MakeNewPage("Sheet" + std::to_string(p), 40000, 30000);
     doc.Print.PrintPaperSize = platform::kPaperA4;
     doc.Print.PrintPaperHoko = platform::kOrientationLandscape;
+    doc.PlanBackColor = 0xFFFFFF;
     doc.Print.PrintHeader.Text[1] = "Preview &[ページ名] &[ページ番号]/&[総ページ数]";
     const std::string path = (root / "three.ZVQ").string();
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
 
     const fs::path pdf = root / "preview.pdf";
     std::ostringstream script;
+    const fs::path grab = root / "preview.png";
     script << "wait 200\ntool Preview\nwait 800\ntop Frm_Preview click PushPage1_1\nwait 400\n"
+           << "top Frm_Preview grab " << grab.string() << "\n"
            << "top Frm_Preview/Paper2 press 1 0.5 0.5\ntop Frm_Preview/Paper2 release 1 0.5 0.5\n"
            << "wait 300\nmodal click 印刷開始\nmodal file " << pdf.string() << "\n"
            << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
@@ -91,8 +95,22 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("Preview Sheet3 3/1"), std::string::npos) << *text;
 
+    // The window as the user saw it: three white papers with their labels on the grey area.
+    QImage shot(QString::fromStdString(grab.string()));
+    ASSERT_FALSE(shot.isNull()) << err;
+    int white = 0, grey = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            white += c == QColor(Qt::white);
+            grey += c == QColor(128, 128, 128);
+        }
+    const int samples = (shot.width() / 2) * (shot.height() / 2);
+    EXPECT_GT(white, samples / 5);
+    EXPECT_GT(grey, samples / 10);
+
     std::error_code ec;
-    fs::remove_all(root, ec);
+    if (!getenv("PLENOVA_KEEP_TEST_FILES")) fs::remove_all(root, ec);
 }
 
 }  // namespace
