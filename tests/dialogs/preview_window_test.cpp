@@ -123,6 +123,21 @@ TEST_F(PreviewWindowTest, AtFullSizeTheHandPansThePaper) {
     EXPECT_FALSE(frm->layout().panning);
 }
 
+TEST_F(PreviewWindowTest, AWiderWindowIsLaidOutAgainButOneSmallerThanAtFirstIsNot) {
+    open(5);
+    click("PushPage1_1");
+    const double firstWidth = frm->layout().areaW;
+    const int across = frm->layout().across;
+    frm->resize(1800, 650);  // room for more papers across at the same zoom
+    QApplication::processEvents();
+    EXPECT_GT(frm->layout().areaW, firstWidth);
+    EXPECT_GT(frm->layout().across, across);
+    const double wide = frm->layout().areaW;
+    frm->resize(600, 400);  // smaller than at the first layout: kept as it was
+    QApplication::processEvents();
+    EXPECT_EQ(frm->layout().areaW, wide);
+}
+
 TEST_F(PreviewWindowTest, CopyWaitsAsChosenAndCloseHidesTheWindow) {
     open(2);
     std::vector<int> waits;
