@@ -4,19 +4,17 @@
 // and the files are read back: their size is the dragged rectangle's.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 
+#include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
 
@@ -25,55 +23,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
 class CaptureProgram : public ::testing::Test {
   protected:
     void SetUp() override {
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "needs an X display to take the screen from (run under xvfb-run)";
-        std::string pattern = (fs::temp_directory_path() / "plenova-capture-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "runtime");
-        ::chmod((root / "runtime").c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
+        home = std::make_unique<testing::ProgramHome>("plenova-capture");
     }
 
     // Runs the program on a new document with the script; its standard error.
     std::string Run(const std::string& script) {
         document::Document doc = document::NewDocument(40000, 30000);
-        const std::string path = (root / "capture.ZVQ").string();
+        const std::string path = (home->root / "capture.ZVQ").string();
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-        const fs::path scriptPath = root / "script.txt";
-        std::ofstream(scriptPath) << script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString((root / "home").string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(scriptPath.string()));
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kProgram, {QString::fromStdString(path)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(90000);
-        if (!finished) p.kill();
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
+        const testing::ProgramResult r = home->runOn(path, script, 90000);
+        EXPECT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.err;
     }
 
-    fs::path root;
+    std::unique_ptr<testing::ProgramHome> home;
 };
 
 TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) {
-    const fs::path bmp = root / "shots.v2" / "Part.Bmp";  // a dot in the folder's name
-    const fs::path jpeg = root / "shots.v2" / "part.bmp.jpeg";
+    const fs::path bmp = home->root / "shots.v2" / "Part.Bmp";  // a dot in the folder's name
+    const fs::path jpeg = home->root / "shots.v2" / "part.bmp.jpeg";
     fs::create_directories(bmp.parent_path());
     std::ostringstream s;
     // 1: from lower right to upper left, saved as a bitmap.

@@ -3,18 +3,16 @@
 // "印刷" prints just that page into the PDF file named in the file dialog (no printer here).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/pdf_tools.h"
+#include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/printer.h"
@@ -24,25 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
-std::optional<std::string> Poppler(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) return std::nullopt;
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
-    return p.readAllStandardOutput().toStdString();
-}
+using testing::NoPrintServer;
+using testing::Poppler;
 
 TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    std::string pattern = (fs::temp_directory_path() / "plenova-preview-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "runtime");
-    ::chmod((root / "runtime").c_str(), 0700);
+    const testing::ProgramHome home("plenova-preview");
+    const fs::path& root = home.root;
 
     document::Document doc = document::NewDocument(40000, 30000);
     doc.resizePages(3);
@@ -64,27 +51,11 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
            << "wait 300\nmodal click 印刷開始\nmodal file " << pdf.string() << "\n"
            << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
            << "wait 200\ntool Save\nwait 300\n";
-    std::ofstream(root / "script.txt") << script.str();
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString((root / "home").string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString((root / "script.txt").string()));
-    env.insert("CUPS_SERVER", QString::fromStdString((root / "no-cups.sock").string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    EXPECT_EQ(err.find("plenova: no window"), std::string::npos) << err;
+    const NoPrintServer noServer(root);
+    const testing::ProgramResult run = home.runOn(path, script.str(), 60000);
+    const std::string& err = run.err;
+    ASSERT_TRUE(run.finished) << err;
+    EXPECT_EQ(run.exitCode, 0) << err;
     ASSERT_TRUE(fs::exists(pdf)) << err;
 
     const QString file = QString::fromStdString(pdf.string());
@@ -108,9 +79,6 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
     const int samples = (shot.width() / 2) * (shot.height() / 2);
     EXPECT_GT(white, samples / 5);
     EXPECT_GT(grey, samples / 10);
-
-    std::error_code ec;
-    if (!getenv("PLENOVA_KEEP_TEST_FILES")) fs::remove_all(root, ec);
 }
 
 }  // namespace
