@@ -68,7 +68,9 @@ bool PreviewLayout::chooseZoom(int code, double A, double B,
                                const std::function<bool(double, double)>& canDraw,
                                platform::Ui* ui) {
     const double W = A - 2 * kPreviewGap, H = B - 2 * kPreviewGap;
-    zoom = PreviewZoom(code, W, H, PaperWidth, PaperHeight, largestZoom);
+    // An area smaller than the gaps would give no zoom or a negative one: the papers are
+    // then drawn at 1 %.
+    zoom = std::max(1, PreviewZoom(code, W, H, PaperWidth, PaperHeight, largestZoom));
     scale = zoom / 100.0;
     paperSet(A, B);
     if (across == 1 && down == 1 && canDraw && !canDraw(pw, ph)) {

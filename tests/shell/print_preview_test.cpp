@@ -37,6 +37,17 @@ TEST(PreviewZoom, EachCodeFitsThePaperIntoTheAreaLessTheGaps) {
     }
 }
 
+TEST(PreviewLayout, AnAreaSmallerThanTheGapsStillGivesAPositiveZoom) {
+    PreviewLayout l(kPaperW, kPaperH, 3, 1);
+    for (int code : {kZoomPageWidth, kZoomWholePage, kZoomTwoByTwo}) {
+        ASSERT_TRUE(l.chooseZoom(code, 600, 400, nullptr, nullptr));
+        EXPECT_EQ(l.zoom, 1) << code;
+        EXPECT_GT(l.pw, 0);
+        EXPECT_GE(l.across, 1);
+        EXPECT_GE(l.down, 1);
+    }
+}
+
 TEST(PreviewZoom, TheListHoldsThePercentagesRightAlignedThenTheFittingCodes) {
     const auto& list = PreviewZoomList();
     EXPECT_STREQ(list[0].text, "100%");
