@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,6 +207,19 @@ TEST_F(PrintDialogTest, AFontChosenForABoxIsKeptOnlyWhenTheDialogIsConfirmed) {
     QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
     ASSERT_TRUE(dlg.confirm(2));
     EXPECT_EQ(dlg.values.PrintHeader.Font[0].FontName, "");
+}
+
+TEST_F(PrintDialogTest, TheFileNameButtonOffersTheNameAloneOrWithItsFolder) {
+    open(2);
+    QMenu* menu = dlg.editButton(5)->menu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title().toStdString(), "ファイル名の挿入");
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "ファイル名のみ");
+    menu->actions()[0]->trigger();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(dlg.textBox(0)->toPlainText().toStdString(), "&[ファイル名Ｓ]&[ファイル名]");
+    EXPECT_EQ(dlg.editButton(6)->toolTip().toStdString(), "ページ名称の挿入");
 }
 
 TEST_F(PrintDialogTest, ChoosingAnotherPrinterShowsItsNameAndPapers) {
