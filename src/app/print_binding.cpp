@@ -198,7 +198,9 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
         return s->doc.hasPage(page) ? s->doc.page(page).PageName : std::string();
     };
     frm->onPrint = [state, s, w, frm](int16_t current) {
-        RunPrint(*state, *s, *w, "Print", nullptr, &state->previewSession, current, frm);
+        // In the 3D view only the current page can be chosen.
+        const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
+        RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
     };
     frm->onCopy = [state, s, w](int seconds) {
         QTimer::singleShot(seconds * 1000, w, [state, s, w] { RunCapture(state, *s, *w); });
