@@ -28,6 +28,7 @@ void LiftTable::load(const document::AshibaData& a, int16_t wakuSetteiSw, int16_
     WakuSetteiSw = wakuSetteiSw;
     BaseSetteiSw = baseSetteiSw;
     countText = a.Dansu > 0 ? document::Format_Num1(a.Dansu) : "";
+    rememberedCount_ = countText;
     checkState = BaseSetteiSw == -1 ? 2 : (a.JackFlg == 0 ? 1 : 0);
     rows_.clear();
     for (int l = a.Dansu; l >= 1; --l) {
