@@ -167,6 +167,9 @@ FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& 
     picture_->moved = [this](Qt::MouseButtons b, double x, double y) { drag(b, x, y); };
     picture_->released = [this](Qt::MouseButton b, double x, double y) { release(b, x, y); };
 
+    // The window sees Ctrl+Z and Ctrl+Y before the control with the focus.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
     picture_->setBox(scaffold::Ashiba_ContentBox(edit_));
     toolOptions_[0]->setChecked(true);
     editor_.fillDefaultName();
@@ -320,17 +323,38 @@ void FrmAshiba::stairMenu() {
     picture_->setPickedStair(0);
 }
 
-void FrmAshiba::keyPressEvent(QKeyEvent* e) {
+bool FrmAshiba::undoKey(QKeyEvent* e) {
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier && e->key() == Qt::Key_Z) {
+    if (mods != Qt::ControlModifier) return false;
+    if (e->key() == Qt::Key_Z) {
         undo();
-        return;
+        return true;
     }
-    if (mods == Qt::ControlModifier && e->key() == Qt::Key_Y) {
+    if (e->key() == Qt::Key_Y) {
         redo();
-        return;
+        return true;
     }
-    QDialog::keyPressEvent(e);
+    return false;
+}
+
+void FrmAshiba::keyPressEvent(QKeyEvent* e) {
+    if (!undoKey(e)) QDialog::keyPressEvent(e);
+}
+
+bool FrmAshiba::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto mods =
+            k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        const bool ours =
+            mods == Qt::ControlModifier && (k->key() == Qt::Key_Z || k->key() == Qt::Key_Y);
+        if (ours && e->type() == QEvent::ShortcutOverride) {
+            e->accept();  // the key press comes here, not to the control's own undo
+            return true;
+        }
+        if (ours) return undoKey(k);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmAshiba::closeEvent(QCloseEvent* e) {

@@ -69,6 +69,7 @@ class FrmAshiba : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   public:
@@ -79,6 +80,7 @@ class FrmAshiba : public QDialog {
     void drag(Qt::MouseButtons b, double x, double y);
     void release(Qt::MouseButton b, double x, double y);
     void stairMenu();
+    bool undoKey(QKeyEvent* e);
     void showSwatches();
 
     document::AshibaData& edit_;
