@@ -71,6 +71,13 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     };
 
     shell::DispatchHooks& h = shell.dispatcher.hooks;
+    // The scaffold tool opens the editor on each new scaffold while the tool
+    // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
+    h.Menu_Input = [&shell, input, enter = h.Menu_Input](const std::string& tool) {
+        input->creation().scaffold.ShowAshibaRitsumenSw =
+            shell.tools.tool("ShowAshibaRitsumen").checked();
+        if (enter) enter(tool);
+    };
     h.PlanMouse_DblClick = [input] {
         plan::input::PlanInput& in = input->input();
         if (in.doubleClickHook) in.doubleClickHook(in, platform::MouseEvent{});

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -253,6 +254,46 @@ TEST_F(ScaffoldEditorWindow, LiftButtonAndTheCloseBoxAsCancel) {
     EXPECT_EQ(f->DlgOkSw, 0);
     EXPECT_EQ(UndoFiles(), 0);
     EXPECT_EQ(rec.SpanSyu(1), 5);
+}
+
+TEST_F(ScaffoldEditorWindow, RightClickOnAFlightMovesOneEndOrDeletesIt) {
+    rec.KaidanNum = 1;
+    for (auto* v : {&rec.KaidanX1, &rec.KaidanX2, &rec.KaidanY1, &rec.KaidanY2}) v->redim(1, 1);
+    rec.KaidanX2(1) = 1800;
+    rec.KaidanY2(1) = 1900;
+    auto f = Open();
+    std::vector<QStringList> menus;
+    int choose = 0;
+    f->popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        QStringList items;
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : "-");
+        menus.push_back(items);
+        const auto actions = menu.actions();
+        return actions.value(choose);
+    };
+    ElevationPicture* pict = f->picture();
+    QTest::mouseClick(pict, Qt::RightButton, {}, At(*f, 6000, 4500));  // empty space
+    EXPECT_TRUE(menus.empty());
+
+    // The upper end: "単点移動", then the new end at point 2 on lift 2.
+    QTest::mouseClick(pict, Qt::RightButton, {}, At(*f, 1800, 1900));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (QStringList{"単点移動(&p)", "削除(&D)"}));
+    QTest::mouseClick(pict, Qt::LeftButton, {}, At(*f, 3600, 3600));
+    EXPECT_FLOAT_EQ(rec.KaidanX1(1), 0);
+    EXPECT_FLOAT_EQ(rec.KaidanY1(1), 0);
+    EXPECT_FLOAT_EQ(rec.KaidanX2(1), 3600);
+    EXPECT_FLOAT_EQ(rec.KaidanY2(1), 3600);
+    EXPECT_EQ(rec.waku(2, 2), 1);  // that press placed the end only
+
+    // The middle of the stringer: no end picked, so only "削除" is offered; Yes deletes.
+    choose = 2;
+    QTest::mouseClick(pict, Qt::RightButton, {}, At(*f, 1800, 1800));
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1], (QStringList{"単点移動(&p)-", "削除(&D)"}));
+    EXPECT_EQ(ui.messages().back(), "階段を削除します。");
+    EXPECT_EQ(rec.KaidanNum, 0);
 }
 
 }  // namespace
