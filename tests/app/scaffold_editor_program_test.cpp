@@ -5,15 +5,10 @@
 // the new lift of 1700 at the top.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/scaffold_tables.h"
@@ -21,7 +16,9 @@
 namespace plenova::app {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::ClickAt;
+using testing::ProgramHome;
+using testing::ProgramResult;
 
 // Nine spans of 1800 from (12000, 15000) eastwards, ten lifts of 1700 on a 200 jack base.
 document::AshibaData SiteScaffold() {
@@ -44,43 +41,9 @@ document::AshibaData SiteScaffold() {
     return a;
 }
 
-// Runs the program on the document with the input script (every folder under root); its
-// standard error.
-std::string RunProgram(const fs::path& root, const std::string& path, const std::string& script) {
-    const fs::path home = root / "home", runtime = root / "runtime";
-    fs::create_directories(home);
-    fs::create_directories(runtime);
-    ::chmod(runtime.c_str(), 0700);
-    std::ofstream(root / "input.txt") << script;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString(home.string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString((root / "input.txt").string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    EXPECT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(90000);
-    if (!finished) p.kill();
-    p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    EXPECT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    return err;
-}
-
-fs::path MakeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "plenova-ashiba-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-}
-
 TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
-    const fs::path root = MakeRoot();
-    const std::string path = (root / "site.ZVQ").string();
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
@@ -103,8 +66,10 @@ TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
         "modal press Command3\nmodal set Text1_0 11\nmodal click Command1_1\n"
         "modal click Command2_1\ntool SetAshibaEL\nwait 500\n"
         "tool Save\nwait 300\n";
-    const std::string err = RunProgram(root, path, script);
-    if (HasFailure()) return;
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string& err = run.err;
     EXPECT_NE(err.find("selected=1"), std::string::npos) << err;
 
     document::Document saved;
@@ -120,28 +85,26 @@ TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
     EXPECT_EQ(a.Waku.ubound(1), 11);
     EXPECT_EQ(a.waku(9, 11), 2);  // the new lift takes the frames of the lift below
     EXPECT_EQ(a.SpanSyu(1), 11);  // written when the editor closed
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // With "入力時に「足場立面」を表示" checked, the scaffold tool opens the editor on the new
 // scaffold before it is added; its OK adds it.
 TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
-    const fs::path root = MakeRoot();
-    const std::string path = (root / "site.ZVQ").string();
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    const std::string script =
-        "wait 200\ntool ShowAshibaRitsumen\ntool SetMode_Ashiba\n"
-        "move 0.2 0.8\npress 1 0.2 0.8\nrelease 1 0.2 0.8\nwait 30\n"
-        "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n"
-        "modal set OptionJB_1\nmodal click Command2_1\n"
-        "press 1 0.45 0.8\nrelease 1 0.45 0.8\nwait 300\ncounts\ntool Save\nwait 300\n";
-    const std::string err = RunProgram(root, path, script);
-    if (HasFailure()) return;
+    const std::string script = "wait 200\ntool ShowAshibaRitsumen\ntool SetMode_Ashiba\n" +
+                               ClickAt(0.2, 0.8) +
+                               "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
+                               "modal set OptionJB_1\nmodal click Command2_1\n" +
+                               ClickAt(0.45, 0.8) + "wait 300\ncounts\ntool Save\nwait 300\n";
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string& err = run.err;
     EXPECT_NE(err.find("AS=1"), std::string::npos) << err;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -149,9 +112,6 @@ TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
     ASSERT_EQ(page.AsCount, 1);
     EXPECT_EQ(page.As(1).JackFlg, 1);  // the foot chosen in the editor
     EXPECT_EQ(page.As(1).Name, "足場");
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace
