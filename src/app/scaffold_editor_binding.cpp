@@ -1,12 +1,10 @@
 #include "app/scaffold_editor_binding.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
+#include "dialogs/editors/beside_cursor.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/frm_ashiba.h"
@@ -31,24 +29,29 @@ std::vector<int32_t> BandValues(shell::Shell& shell, const char* tool,
     return v.empty() ? fallback : v;
 }
 
-// A dialog placed beside the cursor, 300 twips (20 pixels) off.
-void BesideCursor(QWidget& w) {
-    w.adjustSize();
-    QPoint p = QCursor::pos() + QPoint(20, 20);
-    if (const QScreen* s = QGuiApplication::screenAt(QCursor::pos())) {
-        const QRect r = s->availableGeometry();
-        p.setX(std::clamp(p.x(), r.left(), std::max(r.left(), r.right() - w.width())));
-        p.setY(std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom() - w.height())));
-    }
-    w.move(p);
-}
-
 struct ScaffoldState {
+    // The palette of the editor's colour pickers, kept for the run.
     dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
     scaffold::AshibaCommandPorts ports;
 };
 
 }  // namespace
+
+bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaData& a,
+                        dialogs::ColourPalette* palette) {
+    dialogs::FrmAshibaContext ctx;
+    ctx.widths = BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths);
+    ctx.pitches = BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches);
+    document::ObjNameList names;
+    ctx.names = document::Set_ObjNameCombo(shell.doc, names, a.Name, 0, true).texts();
+    ctx.undoFolder = shell.undo.planFolder();
+    ctx.palette = palette;
+    dialogs::FrmAshiba editor(owner, a, shell.ui, std::move(ctx));
+    editor.exec();
+    // Closing the editor counts as a change, whichever way it closed.
+    shell.doc.markChanged();
+    return editor.DlgOkSw == -1;
+}
 
 void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     auto state = std::make_shared<ScaffoldState>();
@@ -56,18 +59,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     if (!input) return;
 
     input->creationPorts().scaffoldEditor = [&shell, &window, state](document::AshibaData& a) {
-        dialogs::FrmAshibaContext ctx;
-        ctx.widths = BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths);
-        ctx.pitches = BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches);
-        document::ObjNameList names;
-        ctx.names = document::Set_ObjNameCombo(shell.doc, names, a.Name, 0, true).texts();
-        ctx.undoFolder = shell.undo.planFolder();
-        ctx.palette = &state->palette;
-        dialogs::FrmAshiba editor(&window, a, shell.ui, std::move(ctx));
-        editor.exec();
-        // Closing the editor counts as a change, whichever way it closed.
-        shell.doc.markChanged();
-        return editor.DlgOkSw == -1;
+        return ShowScaffoldEditor(shell, &window, a, &state->palette);
     };
 
     shell::DispatchHooks& h = shell.dispatcher.hooks;
@@ -90,7 +82,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
                                BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
         d.sWidth = width;
         d.sPitch = pitch;
-        BesideCursor(d);
+        dialogs::PlaceBesideCursor(d);
         d.exec();
         width = d.sWidth;
         pitch = d.sPitch;
@@ -101,7 +93,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         dialogs::DlgAshibaDansu d(&window, work, shell.ui);
         d.WakuSetteiSw = wakuSw;
         d.BaseSetteiSw = baseSw;
-        BesideCursor(d);
+        dialogs::PlaceBesideCursor(d);
         d.exec();
         wakuSw = d.WakuSetteiSw;
         baseSw = d.table().BaseSetteiSw;

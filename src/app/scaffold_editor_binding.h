@@ -4,6 +4,14 @@
 // and pitch command ("SetAshibaWL") and the lift command ("SetAshibaDansu") of the selected
 // scaffolds or of the scaffold input template.
 
+class QWidget;
+
+namespace plenova::document {
+struct AshibaData;
+}
+namespace plenova::dialogs {
+struct ColourPalette;
+}
 namespace plenova::shell {
 class Shell;
 }
@@ -11,6 +19,12 @@ class Shell;
 namespace plenova::app {
 
 class MainWindow;
+
+// Opens the elevation editor on `scaffold` (a copy the caller writes back on OK) with the tool
+// bar's width and pitch lists, the page's names and the run's undo folder; true after OK.
+// `palette`: the colour pickers' palette (null: the standard one).
+bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaData& scaffold,
+                        dialogs::ColourPalette* palette = nullptr);
 
 // Fills the creation tools' editor port and the shell's scaffold hooks (install after the
 // plan input binding is made).

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "document/levels.h"
+#include "document/scaffold_tables.h"
 #include "draw/gdi_text.h"
 #include "geometry/plane_geometry.h"
 
@@ -405,7 +406,10 @@ void Ashiba_CloseUpdate(AshibaData& a) {
     }
 
     // Stairs into DanSyu.
-    if (a.Dansu >= 0 && a.PointNum >= 1) a.DanSyu.redim(0, a.Dansu, 1, a.PointNum);
+    // Sized like the frame table, never larger than the tables may grow.
+    if (a.Dansu >= 0 && a.PointNum >= 1 &&
+        (int64_t(a.Dansu) + 1) * a.PointNum <= document::kMaxAshibaBays)
+        a.DanSyu.redim(0, a.Dansu, 1, a.PointNum);
     auto pointOf = [&](double x) {
         for (int k = 0; k <= a.PointNum; ++k)
             if (std::abs(Ashiba_Dist(a, k) - x) <= 10) return k;
