@@ -66,8 +66,8 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     // The scaffold tool opens the editor on each new scaffold while the tool
     // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
     h.Menu_Input = [&shell, input, enter = h.Menu_Input](const std::string& tool) {
-        input->creation().scaffold.ShowAshibaRitsumenSw =
-            shell.tools.tool("ShowAshibaRitsumen").checked();
+        const platform::ToolRef show = shell.tools.tool("ShowAshibaRitsumen");
+        input->creation().scaffold.ShowAshibaRitsumenSw = show && show.checked();
         if (enter) enter(tool);
     };
     h.PlanMouse_DblClick = [input] {

@@ -128,6 +128,27 @@ TEST(Elevation, PainterDrawsDimensionTextsFramesAndBracing) {
     EXPECT_EQ(CountHorizontal(c, -200, 200, 10, a.LineCr), 1);
 }
 
+TEST(Elevation, MirroredViewPutsTheLiftDimensionBeyondTheRunsEnd) {
+    const AshibaData a = MakeScaffold(3, 1800, 2, 1700, 200, true);
+    ASSERT_TRUE(Ashiba_Mirrored(a));
+    const ViewBox box = Ashiba_ContentBox(a);
+    const ViewBox v = Ashiba_ScaleSet(box.left, box.bottom, box.right, box.top, 800, 600, true);
+    platform::RecordingCanvas c(800, 600);
+    c.setScale(v.left, v.top, v.right, v.bottom);
+    Ashiba_DrawElevation(c, a, true);
+    // The vertical dimension line from the foot to the top lift: on the screen's left, which
+    // is beyond point PointNum (x > 5400) in a mirrored view.
+    const auto& ops = c.ops();
+    const auto dim = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+        return op.kind == "line" && op.color == kDimColor && op.args[0] == op.args[2] &&
+               op.args[1] == 0 && op.args[3] == 3600;
+    });
+    ASSERT_NE(dim, ops.end());
+    EXPECT_GT(dim->args[0], 5400);
+    EXPECT_LT(c.toDevice(dim->args[0], 0).x, c.toDevice(0, 0).x);
+    EXPECT_EQ(CountText(c, "5400=3x1800"), 1);
+}
+
 TEST(Elevation, HitTestsOfCellsHandrailsAndStairs) {
     AshibaData a = MakeScaffold(3, 1800, 3, 1700, -1);
     int span = 0, lift = 0;
