@@ -168,6 +168,18 @@ TEST_F(ScaffoldEditorTest, UnwritableFolderSkipsStepsSilently) {
     EXPECT_FALSE(ed.undo());
 }
 
+TEST_F(ScaffoldEditorTest, ADamagedStepFileIsSkippedAndTheRecordStays) {
+    AshibaEditor ed(rec, folder);
+    Click(ed, 100, 100);
+    // The step on disk cut short: it cannot be read back.
+    const fs::path step = Ashiba_StepFile(folder, false, 1);
+    fs::resize_file(step, fs::file_size(step) / 2);
+    const AshibaData now = rec;
+    EXPECT_FALSE(ed.undo());
+    EXPECT_EQ(rec, now);
+    EXPECT_EQ(ed.undoDepth(), 1);
+}
+
 TEST_F(ScaffoldEditorTest, StepFilesAreNamedWithNineDigits) {
     EXPECT_EQ(Ashiba_StepFile("/f", false, 12).filename(), "A_Undo000000012.@@@");
     EXPECT_EQ(Ashiba_StepFile("/f", true, 3).filename(), "A_Redo000000003.@@@");
