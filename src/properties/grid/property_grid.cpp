@@ -515,6 +515,14 @@ void PropertyGrid::commit(bool apply) {
         p.ShowChk = v ? 1 : 2;
         write(i, ColShow, p);
     }
+    // The marks follow the new selection: group members pulled in by one row and dropped by
+    // another, and objects the list left out, are marked as the selection holds them.
+    for (int d = 1; d <= work_.ObjCount; ++d) {
+        if (int16_t* f = flagOf(d))
+            *f = fresh.contains(plan::SelectKey{static_cast<int16_t>(d), work_.ObjList(d).Kind})
+                     ? int16_t{-1}
+                     : int16_t{0};
+    }
     doc.curPage() = work_;
     ws.SelectObjects = fresh;
     if (apply) {

@@ -31,6 +31,7 @@ struct GridTest : properties::testing::PropertyTest {
         grid.emplace(env());
         SearchConditions s;
         s.sitei = false;
+        s.view = false;
         grid->load(s, true);
         grid->fill();
         return *grid;
