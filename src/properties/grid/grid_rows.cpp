@@ -18,13 +18,14 @@ using document::ZukeiData;
 
 namespace {
 
-template <class T, int R = 1>
-T At(const platform::BoundedArray<T, R>& a, int32_t i, T def = T{}) {
-    return a.contains(i) ? a(i) : def;
+template <class T>
+T At(const platform::BoundedArray<T>& a, int32_t i, T def = T{}) {
+    return a.contains(i) ? a.elements()[static_cast<std::size_t>(i - a.lbound())] : def;
 }
 
 double Dist(double x1, double y1, double x2, double y2) {
-    return std::hypot(x2 - x1, y2 - y1);
+    const double dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 double PointDist(const ZukeiData& f, int i, int j) {
@@ -95,7 +96,8 @@ void ReadSection(const ZukeiData& f, RowProp& p) {
 }
 
 void ReadFigure(const ZukeiData& f, RowProp& p, const GridContext& c, ColumnFlags* shown) {
-    p.WorkZukei = f;
+    p.FigureSyu = f.Syu;
+    p.TextureStyle = f.TextureStyle;
     p.Levellayer = f.Levellayer;
     p.LineCr = f.LineCr;
     p.PaintCr = f.PaintCr;
@@ -425,15 +427,11 @@ CellView SetPropToFlexCell(const RowProp& p, int col, const GridContext& c) {
             if (p.isText()) {
                 v.text = p.TextStr;
                 v.showsColumn = true;
-                v.fontName = p.FontName;
-                v.fontBold = p.FontBold != 0;
-                v.fontItalic = p.FontItalic != 0;
-                v.foreColor = p.FontCr;
+                v.ownFont = true;
                 return v;
             }
             if (p.isBillboard()) {
                 v.picture = CellView::Picture::Billboard;
-                v.data = std::to_string(p.GazouNo);
                 v.showsColumn = true;
                 return v;
             }

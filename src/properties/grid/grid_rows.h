@@ -88,11 +88,13 @@ struct RowProp {
     int16_t GazouNo = 0;
     uint8_t Text3D = 0;
     int16_t Levellayer = 0;
-    // The figure as it was read (figures only): its texture style travels with billboard edits.
-    document::ZukeiData WorkZukei;
+    // Of the figure as it was read (figures only): its kind, and its texture style, which
+    // travels with billboard edits.
+    uint8_t FigureSyu = 0;
+    uint8_t TextureStyle = 0;
 
     bool isFigure() const { return Kind == document::KindZukei; }
-    uint8_t figureKind() const { return isFigure() ? WorkZukei.Syu : uint8_t{0}; }
+    uint8_t figureKind() const { return isFigure() ? FigureSyu : uint8_t{0}; }
     bool isText() const { return figureKind() == document::ZukeiData::SyuText; }
     bool isLine() const { return figureKind() == 2 || figureKind() == 3; }
     bool isPolyline() const { return figureKind() == document::ZukeiData::SyuPolyline; }
@@ -126,11 +128,9 @@ struct CellView {
     bool centred = false;
     Check check = Check::None;
     Picture picture = Picture::None;
-    std::string data;  // the billboard's picture number
-    // Column 5 of a text figure shows its text in the figure's own font and colour.
-    std::string fontName;
-    bool fontBold = false, fontItalic = false;
-    int32_t foreColor = -1;
+    // Column 5 of a text figure shows its text in the figure's own font, style and colour
+    // (the row's FontName, FontBold, FontItalic and FontCr).
+    bool ownFont = false;
     bool showsColumn = false;  // drawing the cell makes its column visible
     bool operator==(const CellView&) const = default;
 };

@@ -165,7 +165,7 @@ void WriteFigure(const PageData& page, ZukeiData& f, int col, const RowProp& p,
                 a.Height = p.HH;
                 if (c.doc->TextureList.contains(p.GazouNo))
                     a.ToukaColor = c.doc->TextureList(p.GazouNo).ToukaColor;
-                a.Style = p.WorkZukei.TextureStyle;
+                a.Style = p.TextureStyle;
                 a.Name = StoredName(p);
                 a.LineCr = p.LineCr;
                 a.PaintCr = p.PaintCr;

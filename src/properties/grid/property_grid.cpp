@@ -62,15 +62,11 @@ double LeadingNumber(const std::string& text) {
     return v;
 }
 
-PropertyGrid::PropertyGrid(Env env) : env_(std::move(env)) {}
-
-GridContext PropertyGrid::gridContext() const {
-    GridContext c;
-    c.doc = env_.ws.doc;
-    c.RitsumenMode = env_.ws.RitsumenMode;
-    c.lineWidths = env_.lineWidths;
-    c.defaultFontName = env_.defaultFontName;
-    return c;
+PropertyGrid::PropertyGrid(Env env) : env_(std::move(env)) {
+    ctx_.doc = env_.ws.doc;
+    ctx_.RitsumenMode = env_.ws.RitsumenMode;
+    ctx_.lineWidths = env_.lineWidths;
+    ctx_.defaultFontName = env_.defaultFontName;
 }
 
 WriteContext PropertyGrid::writeContext() {
@@ -115,7 +111,9 @@ PropertyGrid::FillResult PropertyGrid::fill(const std::function<bool(int, int)>&
     const int n = fromSelection ? static_cast<int>(sel_.size()) : work_.ObjCount;
     std::vector<std::string> words;
     if (search.name) words = document::Split_Keywords(search.keywords);
-    const GridContext ctx = gridContext();
+    ctx_.RitsumenMode = env_.ws.RitsumenMode;
+    const GridContext& ctx = ctx_;
+    rows_.reserve(static_cast<std::size_t>(n));
     FillResult result = FillResult::Done;
     for (int k = n; k >= 1; --k) {
         int d = k;
@@ -468,22 +466,42 @@ void PropertyGrid::commit(bool apply) {
     plan::SelectCollection fresh;
     const document::PageViewData* view =
         doc.DocPageViews.contains(doc.CurPageNo) ? &doc.DocPageViews(doc.CurPageNo) : nullptr;
-    auto flagOf = [&](int drawNo) -> int16_t* {
-        if (!work_.ObjList.contains(drawNo)) return nullptr;
+    // The selected and shown flags of the object at a draw-order position.
+    struct Flags {
+        int16_t* sel = nullptr;
+        int16_t* show = nullptr;
+    };
+    auto flagsOf = [&](int drawNo) -> Flags {
+        if (!work_.ObjList.contains(drawNo)) return {};
         const document::DrawOrderItem& it = work_.ObjList(drawNo);
         const int n = it.No;
-        if (it.Kind == document::KindZukei && work_.Zu.contains(n)) return &work_.Zu(n).SelFlg;
-        if (it.Kind == document::KindMachine && work_.Mc.contains(n)) return &work_.Mc(n).SelFlg;
-        if (it.Kind == document::KindAshiba && work_.As.contains(n)) return &work_.As(n).SelFlg;
-        if (it.Kind == document::KindKarikakoi && work_.Kk.contains(n)) return &work_.Kk(n).SelFlg;
-        if (it.Kind == document::KindGate && work_.Gt.contains(n)) return &work_.Gt(n).SelFlg;
-        if (it.Kind == document::KindRitsumen && work_.Rt.contains(n)) return &work_.Rt(n).SelFlg;
-        return nullptr;
+        auto of = [n](auto& list) {
+            return list.contains(n) ? Flags{&list(n).SelFlg, &list(n).ShowFlg} : Flags{};
+        };
+        if (it.Kind.size() != 2) return {};
+        switch (it.Kind[0] * 256 + it.Kind[1]) {
+            case 'Z' * 256 + 'U':
+                return of(work_.Zu);
+            case 'M' * 256 + 'C':
+                return of(work_.Mc);
+            case 'A' * 256 + 'S':
+                return of(work_.As);
+            case 'K' * 256 + 'K':
+                return of(work_.Kk);
+            case 'G' * 256 + 'T':
+                return of(work_.Gt);
+            case 'R' * 256 + 'T':
+                return of(work_.Rt);
+            default:
+                return {};
+        }
     };
+    auto flagOf = [&](int drawNo) { return flagsOf(drawNo).sel; };
     for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
         const GridRow& r = rows_[i];
         const int d = r.drawNo;
-        int16_t* sel = flagOf(d);
+        const Flags flags = flagsOf(d);
+        int16_t* sel = flags.sel;
         if (!sel) continue;
         const bool s = Checked(r, ColSel), v = Checked(r, ColShow);
         const document::DrawOrderItem& it = work_.ObjList(d);
@@ -510,25 +528,27 @@ void PropertyGrid::commit(bool apply) {
                 break;
             }
         }
-        // Show flags go through the same record as the selection flags.
-        RowProp p = read(i);
-        p.ShowChk = v ? 1 : 2;
-        write(i, ColShow, p);
+        *flags.show = v ? int16_t{-1} : int16_t{0};
     }
     // The marks follow the new selection: group members pulled in by one row and dropped by
     // another, and objects the list left out, are marked as the selection holds them.
+    std::vector<uint8_t> selected(static_cast<std::size_t>(std::max<int>(work_.ObjCount, 0)) + 1,
+                                  0);
+    for (const plan::SelectEntry& e : fresh)
+        if (e.ObjNo >= 1 && e.ObjNo <= work_.ObjCount) selected[e.ObjNo] = 1;
     for (int d = 1; d <= work_.ObjCount; ++d) {
-        if (int16_t* f = flagOf(d))
-            *f = fresh.contains(plan::SelectKey{static_cast<int16_t>(d), work_.ObjList(d).Kind})
-                     ? int16_t{-1}
-                     : int16_t{0};
+        if (int16_t* f = flagOf(d)) *f = selected[d] ? int16_t{-1} : int16_t{0};
     }
-    doc.curPage() = work_;
-    ws.SelectObjects = fresh;
     if (apply) {
+        doc.curPage() = work_;
         sel_ = fresh;
         ws.RefreshFlg = -1;
+    } else {
+        // OK closes the grid: its page becomes the document's (the page it replaces, like the
+        // rows, goes with the grid).
+        std::swap(doc.curPage(), work_);
     }
+    ws.SelectObjects = std::move(fresh);
     okEnabled_ = false;
 }
 

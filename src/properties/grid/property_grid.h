@@ -84,7 +84,7 @@ class PropertyGrid {
     bool okEnabled() const { return okEnabled_; }
     document::PageData& workPage() { return work_; }
     const plan::SelectCollection& selection() const { return sel_; }
-    GridContext gridContext() const;
+    const GridContext& gridContext() const { return ctx_; }
     // The level list of the level drop-downs.
     std::string levelList() const { return LevelItemList(work_); }
 
@@ -128,6 +128,7 @@ class PropertyGrid {
     WriteContext writeContext();
 
     Env env_;
+    GridContext ctx_;
     document::PageData work_;
     plan::SelectCollection sel_;
     std::vector<GridRow> rows_;
