@@ -121,8 +121,9 @@ TEST_F(GridTest, TextRowShowsItsWordGreyAndItsTextInItsOwnFont) {
     openAll();
     EXPECT_EQ(cell(d, ColName).text, "文字");
     EXPECT_TRUE(cell(d, ColName).grey);
-    EXPECT_EQ(cell(d, ColText).fontName, "ＭＳ 明朝");
-    EXPECT_EQ(cell(d, ColText).foreColor, 0xFFFFFF);
+    EXPECT_TRUE(cell(d, ColText).ownFont);
+    EXPECT_EQ(grid->read(rowOf(d)).FontName, "ＭＳ 明朝");
+    EXPECT_EQ(grid->read(rowOf(d)).FontCr, 0xFFFFFF);
     EXPECT_EQ(cell(d, ColFont).picture, CellView::Picture::FontSample);
 
     // A white font colour shows light grey in the sample.
