@@ -59,9 +59,9 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         env.measureText = [&shell, measure](document::ZukeiData& f) {
             plan::Set_TextBaseline(shell.ws, *measure, f);
         };
-        dialogs::PropertyGridDialog dlg(env, state->dialogs, state->search,
-                                        shell.ws.ViewMode == plan::ViewMode3D,
-                                        [&shell] { Refresh(shell); }, &window);
+        dialogs::PropertyGridDialog dlg(
+            env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,
+            [&shell] { Refresh(shell); }, &window);
         dlg.exec();
         Refresh(shell);
     };

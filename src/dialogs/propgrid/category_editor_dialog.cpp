@@ -144,7 +144,8 @@ void CategoryEditorDialog::colourRows() {
 bool CategoryEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const auto mods =
+            k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (k->key() == Qt::Key_Delete) {
             run(mods ? Editor::Cut : Editor::Delete);
             return true;

@@ -23,8 +23,8 @@ class CategoryEditorDialog : public QDialog {
     Q_OBJECT
 
   public:
-    CategoryEditorDialog(document::Document& doc, platform::Ui& ui,
-                         platform::Clipboard& clipboard, QWidget* parent = nullptr);
+    CategoryEditorDialog(document::Document& doc, platform::Ui& ui, platform::Clipboard& clipboard,
+                         QWidget* parent = nullptr);
     ~CategoryEditorDialog() override;
 
     properties::grid::CategoryEditor& core() { return editor_; }

@@ -103,8 +103,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     group(viewOn_, viewOff_);
     group(andMode_, orMode_);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             siteiCheck_, siteiOn_, siteiOff_, viewCheck_, viewOn_, viewOff_, nameCheck_,
-             keywords_, names_, andMode_, orMode_, levelCheck_, levels_, find_})
+             siteiCheck_, siteiOn_, siteiOff_, viewCheck_, viewOn_, viewOff_, nameCheck_, keywords_,
+             names_, andMode_, orMode_, levelCheck_, levels_, find_})
         fl->addWidget(w);
 
     // Choosing an option or typing a keyword switches its condition on; only 検索 lists again.
@@ -126,8 +126,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
 
     // The name and level filter lists.
     document::ObjNameList nameList;
-    const document::ListItems items = document::Set_ObjNameCombo(
-        *env.ws.doc, nameList, "", 0, false);
+    const document::ListItems items =
+        document::Set_ObjNameCombo(*env.ws.doc, nameList, "", 0, false);
     for (const std::string& t : items.texts()) names_->addItem(Q(t));
     names_->setEnabled(names_->count() > 0);
     nameCheck_->setEnabled(names_->count() > 0);
@@ -161,7 +161,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     ev.afterEdit = [this](int r, int c) {
         if (busy_ || r < kFixed) return;
         if (c == g::ColSel || c == g::ColShow)
-            grid_.setCheck(r - kFixed, c, model_.cellChecked(r, c) == GridModel::CellCheck::Checked);
+            grid_.setCheck(r - kFixed, c,
+                           model_.cellChecked(r, c) == GridModel::CellCheck::Checked);
         else
             grid_.afterEdit(r - kFixed, c, model_.textMatrix(r, c));
         showRow(r - kFixed);
@@ -292,10 +293,11 @@ void PropertyGridDialog::showRow(int row) {
         const g::CellView& v = gr.cells[c];
         model_.setTextMatrix(r, c, v.text);
         model_.setCellChecked(r, c,
-                              v.check == g::CellView::Check::Checked     ? GridModel::CellCheck::Checked
-                              : v.check == g::CellView::Check::Unchecked ? GridModel::CellCheck::Unchecked
-                                                                         : GridModel::CellCheck::None);
-        int32_t back = v.grey ? GridColour(g::kGreyBack)
+                              v.check == g::CellView::Check::Checked ? GridModel::CellCheck::Checked
+                              : v.check == g::CellView::Check::Unchecked
+                                  ? GridModel::CellCheck::Unchecked
+                                  : GridModel::CellCheck::None);
+        int32_t back = v.grey            ? GridColour(g::kGreyBack)
                        : c == g::ColShow ? GridColour(g::kShowColumnBack)
                                          : GridColour(g::kWhiteBack);
         if (c == g::ColFont && v.picture == g::CellView::Picture::FontSample)
@@ -306,16 +308,17 @@ void PropertyGridDialog::showRow(int row) {
         }
         model_.setCellBackColor(r, c, back);
         std::string list;
-        if (!v.grey && (c == g::ColKisyu || c == g::ColText || c == g::ColFont ||
-                        c == g::ColColor || c == g::ColWidth || c == g::ColShape ||
-                        c == g::ColOther)) {
+        if (!v.grey &&
+            (c == g::ColKisyu || c == g::ColText || c == g::ColFont || c == g::ColColor ||
+             c == g::ColWidth || c == g::ColShape || c == g::ColOther)) {
             const g::PropertyGrid::Editor e = grid_.beforeEdit(row, c);
             if (e.kind == g::PropertyGrid::EditorKind::Button)
                 list = std::string(GridModel::kButtonList);
             else if (e.kind == g::PropertyGrid::EditorKind::DropDown)
                 list = e.list;
         }
-        if (c != g::ColKai1 && c != g::ColKai2 && c != g::ColLayer) model_.setCellComboList(r, c, list);
+        if (c != g::ColKai1 && c != g::ColKai2 && c != g::ColLayer)
+            model_.setCellComboList(r, c, list);
     }
 }
 

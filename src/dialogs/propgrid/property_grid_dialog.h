@@ -84,8 +84,8 @@ class PropertyGridDialog : public QDialog {
     QTableView* table_ = nullptr;
     QCheckBox *siteiCheck_ = nullptr, *viewCheck_ = nullptr, *nameCheck_ = nullptr,
               *levelCheck_ = nullptr;
-    QRadioButton *siteiOn_ = nullptr, *siteiOff_ = nullptr, *viewOn_ = nullptr,
-                 *viewOff_ = nullptr, *andMode_ = nullptr, *orMode_ = nullptr;
+    QRadioButton *siteiOn_ = nullptr, *siteiOff_ = nullptr, *viewOn_ = nullptr, *viewOff_ = nullptr,
+                 *andMode_ = nullptr, *orMode_ = nullptr;
     QLineEdit* keywords_ = nullptr;
     QComboBox *names_ = nullptr, *levels_ = nullptr;
     QPushButton *find_ = nullptr, *ok_ = nullptr, *apply_ = nullptr, *cancel_ = nullptr;
