@@ -94,6 +94,12 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     levelCheck_ = new QCheckBox(QString::fromUtf8("最下面ﾚﾍﾞﾙ"), frame);
     levels_ = new QComboBox(frame);
     find_ = new QPushButton(QString::fromUtf8("検索"), frame);
+    siteiCheck_->setObjectName(QStringLiteral("Check1_0"));
+    viewCheck_->setObjectName(QStringLiteral("Check1_1"));
+    nameCheck_->setObjectName(QStringLiteral("Check1_2"));
+    levelCheck_->setObjectName(QStringLiteral("Check1_4"));
+    keywords_->setObjectName(QStringLiteral("Text1"));
+    find_->setObjectName(QStringLiteral("Push_Kensaku"));
     auto group = [frame](QRadioButton* a, QRadioButton* b) {
         auto* bg = new QButtonGroup(frame);
         bg->addButton(a);
@@ -138,6 +144,7 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     writeSearchFrame();
 
     table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(model_);
     qtModel_->attachView(table_);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -184,6 +191,9 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     ok_ = new QPushButton(QString::fromUtf8("OK"), this);
     apply_ = new QPushButton(QString::fromUtf8("適用"), this);
     cancel_ = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    ok_->setObjectName(QStringLiteral("Command1_0"));
+    apply_->setObjectName(QStringLiteral("Command1_1"));
+    cancel_->setObjectName(QStringLiteral("Command1_2"));
     connect(ok_, &QPushButton::clicked, this, [this] { commit(false); });
     connect(apply_, &QPushButton::clicked, this, [this] { commit(true); });
     connect(cancel_, &QPushButton::clicked, this, [this] {
