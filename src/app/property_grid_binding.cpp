@@ -22,6 +22,7 @@ struct GridState {
     explicit GridState(QWidget* owner) : dialogs(owner) {}
     dialogs::QtPropertyDialogs dialogs;
     properties::grid::SearchConditions search;  // kept from one opening to the next
+    QSize size;                                 // the grid window's last size
 };
 
 // After the grid changed the document: the 3D view is built again, or the plan repainted.
@@ -62,7 +63,9 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         dialogs::PropertyGridDialog dlg(
             env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,
             [&shell] { Refresh(shell); }, &window);
+        if (state->size.isValid()) dlg.resize(state->size);
         dlg.exec();
+        state->size = dlg.size();
         Refresh(shell);
     };
 

@@ -11,8 +11,10 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "document/categories.h"
 #include "document/document.h"
 #include "document/document_file.h"
 
@@ -103,6 +105,68 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     EXPECT_FLOAT_EQ(box.Lvl(1), 750) << err;
     EXPECT_FLOAT_EQ(box.Takasa(1), 750);
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The category editor: a value no object uses is renamed in the grid, OK; the saved document
+// and the category file hold the new name, and the object keeps its value.
+TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryFile) {
+    const fs::path root = MakeGridRoot();
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::BunruiData b;
+        b.BunruiName = "工程";
+        b.appendName("基礎");
+        b.appendName("躯体");
+        doc.BunruiList.erase();
+        doc.BunruiList.append(b);
+        doc.BunruiNum = 1;
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData pen;
+        pen.Syu = document::ZukeiData::SyuPen;
+        pen.PointNum = 2;
+        for (float v : {1000.f, 2000.f}) {
+            pen.X.append(v);
+            pen.Y.append(v);
+        }
+        page.Zu.append(pen);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        item.Bui.append(2);  // "躯体"
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const std::string err = RunGridProgram(root, path,
+                                           "modal cell 0 0 基礎工事\n"
+                                           "modal click OK\n"
+                                           "tool ListObjProp\nwait 300\n"
+                                           "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    ASSERT_GE(saved.BunruiNum, 1) << err;
+    const int16_t c = document::Bunrui_Find(saved.BunruiList, saved.BunruiNum, "工程");
+    ASSERT_GE(c, 1) << err;
+    const document::BunruiData& b = saved.BunruiList(c);
+    ASSERT_GE(b.NameNum, 2);
+    EXPECT_EQ(b.Names(1), "基礎工事");
+    EXPECT_EQ(b.Names(2), "躯体");
+    EXPECT_EQ(saved.DocPages(1).ObjList(1).bui(c), 2);
+
+    std::string file;
+    for (const auto& e : fs::recursive_directory_iterator(root / "home"))
+        if (e.path().filename() == "ObjPrp.txt") file = e.path().string();
+    ASSERT_FALSE(file.empty()) << err;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("基礎工事"), std::string::npos);
 
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -152,6 +152,15 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     table_->horizontalHeader()->setSectionsClickable(true);
     connect(table_, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& p) { showMenu(table_->viewport()->mapToGlobal(p)); });
+    // A click on the header of any other column sorts by it, ascending first.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const int col = section + 1;
+        if (busy_ || col == g::ColSel || col == g::ColShow) return;
+        sortAscending_ = sortCol_ == col ? !sortAscending_ : true;
+        sortCol_ = col;
+        grid_.sortBy(col, sortAscending_);
+        for (int r = 0; r < static_cast<int>(grid_.rows().size()); ++r) showRow(r);
+    });
     connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) {
                 if (busy_) return;

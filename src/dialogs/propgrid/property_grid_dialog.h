@@ -80,6 +80,8 @@ class PropertyGridDialog : public QDialog {
     std::unique_ptr<platform::QtGridModel> qtModel_;
     bool busy_ = false;
     int pasteCol_ = -1, pasteRow_ = -1;
+    int sortCol_ = -1;
+    bool sortAscending_ = true;
 
     QTableView* table_ = nullptr;
     QCheckBox *siteiCheck_ = nullptr, *viewCheck_ = nullptr, *nameCheck_ = nullptr,

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -111,6 +113,24 @@ TEST_F(GridDialogTest, RangePasteEndsAtTheClickedRow) {
     EXPECT_EQ(m.textMatrix(3, g::ColSize1), "3000");
     EXPECT_EQ(m.textMatrix(4, g::ColSize1), "3000");
     EXPECT_TRUE(dlg->okButton()->isEnabled());
+}
+
+TEST_F(GridDialogTest, AHeaderClickSortsByItsColumn) {
+    for (float w : {900.f, 10000.f, 2000.f}) addBox(0, 0, w, 500);
+    auto dlg = open(true);
+    dlg->show();
+    QHeaderView* header = dlg->table()->horizontalHeader();
+    const int section = g::ColSize1 - 1;
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    GridModel& m = dlg->gridModel();
+    EXPECT_EQ(m.textMatrix(2, g::ColSize1), "900");
+    EXPECT_EQ(m.textMatrix(4, g::ColSize1), "10000");
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(m.textMatrix(2, g::ColSize1), "10000") << "a second click sorts descending";
+    EXPECT_EQ(m.textMatrix(2, g::ColNo), "1");
 }
 
 struct CategoryDialogTest : ::testing::Test {
