@@ -31,6 +31,12 @@
 //   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
 //                      the modal dialog's table gets TEXT through its editor; the next answer goes
 //                      to the same dialog
+//   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
+//                      (object name; "WIN/CHILD" names a widget inside it)
+//   top WIN grab PATH  saves the picture of window WIN
+//   top WIN click NAME the button NAME (object name) of window WIN is clicked
+//   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
+//                      mouse events on window WIN at fractions of its size
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 
