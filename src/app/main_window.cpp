@@ -21,10 +21,12 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/property_binding.h"
+#include "app/property_grid_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
 #include "app/print_binding.h"
+#include "app/scaffold_editor_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -96,6 +98,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
     InstallPropertyCommands(shell, *this);
+    InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 
@@ -103,6 +106,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
     InstallBillboards(shell, *this, *input_);
+    InstallScaffoldEditor(shell, *this);
 
     resize(1024, 768);
     shell.host = this;

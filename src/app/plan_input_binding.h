@@ -33,6 +33,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     // through them).
     plan::edit::ClipCommands& clip() { return clip_; }
     const plan::edit::EditServices& editServices() const { return edits_.services; }
+    // The creation tools' templates and their dialog ports (the scaffold editor plugs in).
+    plan::create::CreationState& creation() { return creation_; }
+    plan::create::CreationPorts& creationPorts() { return creationPorts_; }
 
     // InputPorts
     platform::Ui& ui() override;

@@ -30,6 +30,9 @@
 //                      is clicked; the next answer goes to the same dialog
 //   modal select NAME ROW  the row ROW (from 0) of the list NAME of the modal dialog up is
 //                      chosen; the next answer goes to the same dialog
+//   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
+//                      the modal dialog's table gets TEXT through its editor; the next answer goes
+//                      to the same dialog
 //   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
 //                      (object name; "WIN/CHILD" names a widget inside it)
 //   top WIN grab PATH  saves the picture of window WIN
