@@ -180,11 +180,12 @@ void BuildMember(MeshSink& sink, MemberSection kind, const MemberSizes& given, c
         }
         sink.end();
     } else {
-        for (std::size_t k = 0; k < n; ++k) GL_Line(sink, S[k], E[k]);
+        LineBatch lines(sink);
+        for (std::size_t k = 0; k < n; ++k) lines.add(S[k], E[k]);
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t j = (k + 1) % n;
-            GL_Line(sink, S[k], S[j]);
-            GL_Line(sink, E[k], E[j]);
+            lines.add(S[k], S[j]);
+            lines.add(E[k], E[j]);
         }
     }
     sink.popMatrix();

@@ -118,3 +118,51 @@ TEST(GLLineEnds, RingsAsLineSegments) {
     GL_LineEnds(none, 3, 50, {1, 1, 1}, {1, 1, 1});
     EXPECT_TRUE(none.emptyOutput());
 }
+
+// Edge lines handed over in batches reach every sink as the same separate lines, in order, as
+// one GL_Line each would (across the batch's flushes), and a counting sink counts them alike.
+TEST(LineBatch, SameAsSeparateLinesOnEverySink) {
+    for (int count : {0, 1, 2, 127, 128, 129, 300}) {
+        std::vector<Vec3> ends;
+        for (int i = 0; i < 2 * count; ++i)
+            ends.push_back({float(i), float(i % 7) * 10.0f, float(i % 3) - 1.0f});
+        auto plain = [&](plenova::platform::MeshSink& sink) {
+            sink.material(0x123456, 1.0f);
+            for (int i = 0; i < count; ++i) GL_Line(sink, ends[2 * i], ends[2 * i + 1]);
+            sink.material(0x654321, 1.0f);
+        };
+        auto batched = [&](plenova::platform::MeshSink& sink) {
+            sink.material(0x123456, 1.0f);
+            {
+                LineBatch lines(sink);
+                for (int i = 0; i < count; ++i) lines.add(ends[2 * i], ends[2 * i + 1]);
+            }
+            sink.material(0x654321, 1.0f);
+        };
+        RecordingMeshSink a, b;
+        plain(a);
+        batched(b);
+        ASSERT_EQ(a.primitives().size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(b.primitives().size(), a.primitives().size()) << count;
+        for (std::size_t k = 0; k < a.primitives().size(); ++k) {
+            const auto &p = a.primitives()[k], &q = b.primitives()[k];
+            EXPECT_EQ(q.kind, MeshPrimitive::Lines);
+            EXPECT_EQ(q.sequence, p.sequence) << k;
+            ASSERT_EQ(q.vertices.size(), 2u);
+            for (int v = 0; v < 2; ++v) {
+                ExpectNear(q.vertices[v].position, p.vertices[v].position);
+                ExpectNear(q.vertices[v].normal, {0, 1, 0});
+            }
+        }
+        ASSERT_EQ(b.materials().size(), 2u);
+        EXPECT_EQ(b.materials()[1].sequence, a.materials()[1].sequence) << count;
+        EXPECT_EQ(b.misuse(), 0);
+
+        plenova::platform::CountingMeshSink c, d;
+        plain(c);
+        batched(d);
+        EXPECT_EQ(d.primitives, c.primitives);
+        EXPECT_EQ(d.vertices, c.vertices);
+        EXPECT_EQ(d.normals, c.normals);
+    }
+}
