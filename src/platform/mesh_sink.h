@@ -58,18 +58,6 @@ class MeshSink {
     virtual void vertexRun(std::span<const geometry::Vec3> run) {
         for (const geometry::Vec3& p : run) vertex(p);
     }
-    // Separate line segments, each a primitive of its own (the edge lines of the builders): for
-    // every pair (a, b) of `ends` the same as normal(n), begin(Lines), vertex(a), vertex(b),
-    // end(). A sink that can take them at once overrides it.
-    virtual void lineSegments(const geometry::Vec3& n, std::span<const geometry::Vec3> ends) {
-        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-            normal(n);
-            begin(MeshPrimitive::Lines);
-            vertex(ends[i]);
-            vertex(ends[i + 1]);
-            end();
-        }
-    }
     virtual void shadeModel(ShadeModel model) = 0;
 
     virtual void pushMatrix() = 0;
@@ -112,12 +100,6 @@ class CountingMeshSink final : public MeshSink {
         normals += run.size();
     }
     void vertexRun(std::span<const geometry::Vec3> run) override { vertices += run.size(); }
-    void lineSegments(const geometry::Vec3&, std::span<const geometry::Vec3> ends) override {
-        const std::size_t lines = ends.size() / 2;
-        primitives += lines;
-        normals += lines;
-        vertices += 2 * lines;
-    }
     void shadeModel(ShadeModel) override {}
     void pushMatrix() override { ++matrixOps; }
     void popMatrix() override { ++matrixOps; }

@@ -85,12 +85,11 @@ void GL_BoxEdge(MeshSink& sink, float width, float depth, const Vec3& p1, const 
         base[i] = f.at(0.0f, corners[i].x, corners[i].y);
         top[i] = f.at(f.length, corners[i].x, corners[i].y);
     }
-    LineBatch lines(sink);
-    for (int i = 0; i < 4; ++i) lines.add(base[i], top[i]);
+    for (int i = 0; i < 4; ++i) GL_Line(sink, base[i], top[i]);
     for (int i = 0; i < 4; ++i) {
         const int k = (i + 1) % 4;
-        lines.add(base[i], base[k]);
-        lines.add(top[i], top[k]);
+        GL_Line(sink, base[i], base[k]);
+        GL_Line(sink, top[i], top[k]);
     }
 }
 
@@ -144,11 +143,10 @@ void GL_CylEdge(MeshSink& sink, float ra1, float rb1, float ra2, float rb2, cons
                 const Vec3& p2, int16_t n) {
     CylRings r;
     if (!MakeCylRings(ra1, rb1, ra2, rb2, p1, p2, n, r)) return;
-    LineBatch lines(sink);
     for (int i = 0; i < n; ++i) {
         const int k = (i + 1) % n;
-        lines.add(r.base[i], r.base[k]);
-        lines.add(r.top[i], r.top[k]);
+        GL_Line(sink, r.base[i], r.base[k]);
+        GL_Line(sink, r.top[i], r.top[k]);
     }
 }
 
@@ -224,12 +222,11 @@ void GL_PolyEdge(MeshSink& sink, std::span<const float> DX, std::span<const floa
         base[i] = f.at(0.0f, DX[i], DY[i]);
         top[i] = f.at(f.length, DX[i], DY[i]);
     }
-    LineBatch lines(sink);
-    for (int i = 0; i < count; ++i) lines.add(base[i], top[i]);
+    for (int i = 0; i < count; ++i) GL_Line(sink, base[i], top[i]);
     for (int i = 0; i < count; ++i) {
         const int k = (i + 1) % count;
-        lines.add(base[i], base[k]);
-        lines.add(top[i], top[k]);
+        GL_Line(sink, base[i], base[k]);
+        GL_Line(sink, top[i], top[k]);
     }
 }
 

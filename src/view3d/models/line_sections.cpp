@@ -180,12 +180,11 @@ void BuildMember(MeshSink& sink, MemberSection kind, const MemberSizes& given, c
         }
         sink.end();
     } else {
-        LineBatch lines(sink);
-        for (std::size_t k = 0; k < n; ++k) lines.add(S[k], E[k]);
+        for (std::size_t k = 0; k < n; ++k) GL_Line(sink, S[k], E[k]);
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t j = (k + 1) % n;
-            lines.add(S[k], S[j]);
-            lines.add(E[k], E[j]);
+            GL_Line(sink, S[k], S[j]);
+            GL_Line(sink, E[k], E[j]);
         }
     }
     sink.popMatrix();

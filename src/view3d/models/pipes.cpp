@@ -117,8 +117,7 @@ void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Ve
         const RingAngles ring = TenDegreeRing();
         std::array<Vec3, 36> pts;
         for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
-        LineBatch lines(sink);
-        for (int i = 0; i < 36; ++i) lines.add(pts[i], pts[(i + 1) % 36]);
+        for (int i = 0; i < 36; ++i) GL_Line(sink, pts[i], pts[(i + 1) % 36]);
     };
     if (mode == 1 || mode == 3) ringLines(0.0f, r);
     if (mode == 2 || mode == 3) ringLines(f.length, r2);

@@ -30,34 +30,6 @@ inline void GL_Line(MeshSink& sink, const Vec3& p1, const Vec3& p2) {
     sink.end();
 }
 
-// Edge lines gathered and handed to the sink in few calls: each add() reaches the sink as one
-// GL_Line, in the order added. Nothing else may be sent to the sink while lines are pending;
-// flush() (or the end of the batch's life) sends them.
-class LineBatch {
-  public:
-    explicit LineBatch(MeshSink& sink) : sink_(sink) {}
-    LineBatch(const LineBatch&) = delete;
-    LineBatch& operator=(const LineBatch&) = delete;
-    ~LineBatch() { flush(); }
-
-    void add(const Vec3& a, const Vec3& b) {
-        if (used_ == kEnds) flush();
-        ends_[used_++] = a;
-        ends_[used_++] = b;
-    }
-    void flush() {
-        if (used_ == 0) return;
-        sink_.lineSegments({0.0f, 1.0f, 0.0f}, std::span<const Vec3>(ends_.data(), used_));
-        used_ = 0;
-    }
-
-  private:
-    static constexpr std::size_t kEnds = 256;  // 128 lines
-    MeshSink& sink_;
-    ScratchArray<Vec3, kEnds> ends_;
-    std::size_t used_ = 0;
-};
-
 // Rings of 36 line segments (10° steps) at P1 (mode 1), at P2 (mode 2) or both (mode 3), radius
 // r at P1 and r2 at P2 (r2 ≤ 0: r, replaced in the caller's variable). r ≤ 0 draws the line
 // P1–P2; coincident points draw nothing.

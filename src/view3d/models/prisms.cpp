@@ -145,12 +145,11 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
 void GL_PrismEdge(MeshSink& sink, bool vertical, std::span<const float> X, std::span<const float> Y,
                   float b, std::span<const float> H, float t) {
     const Outline o(X, Y, b, H, t);
-    LineBatch lines(sink);
     for (int i = 0; i < o.n; ++i) {
         const int k = (i + 1) % o.n;
-        if (o.closed) lines.add(o.low(i), o.low(k));
-        lines.add(o.top(i), o.top(k));
-        if (vertical) lines.add(o.low(i), o.top(i));
+        if (o.closed) GL_Line(sink, o.low(i), o.low(k));
+        GL_Line(sink, o.top(i), o.top(k));
+        if (vertical) GL_Line(sink, o.low(i), o.top(i));
     }
 }
 

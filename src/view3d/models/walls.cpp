@@ -59,10 +59,9 @@ void GL_WallSolid(MeshSink& sink, float Hh, const WallFootprint& footprint) {
 void GL_WallEdge(MeshSink& sink, float Hh, const WallFootprint& footprint, WallPosition position) {
     const auto& c = footprint.corner;
     const bool body = Hh >= 10.0f;
-    LineBatch lines(sink);
     if (position != WallPosition::Middle && body) {
         const int a = position == WallPosition::First ? 0 : 2;
-        for (int k = a; k < a + 2; ++k) lines.add(Below(c[k], Hh), c[k]);
+        for (int k = a; k < a + 2; ++k) GL_Line(sink, Below(c[k], Hh), c[k]);
     }
     // Edge 1 (index 0) is the start end, edge 3 (index 2) the far end.
     auto skipped = [position](int edge) {
@@ -81,7 +80,7 @@ void GL_WallEdge(MeshSink& sink, float Hh, const WallFootprint& footprint, WallP
         const float drop = bottom ? Hh : 0.0f;
         for (int k = 0; k < 4; ++k) {
             if (skipped(k)) continue;
-            lines.add(Below(c[k], drop), Below(c[(k + 1) % 4], drop));
+            GL_Line(sink, Below(c[k], drop), Below(c[(k + 1) % 4], drop));
         }
     }
 }
