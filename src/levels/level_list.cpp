@@ -47,6 +47,13 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(a, b - a + 1));
 }
 
+std::string PlainDecimal(double v) {
+    if (!std::isfinite(v) || v == 0) return "0";
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(buf, p) : std::string("0");
+}
+
 std::string PlainDecimal(float v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
@@ -145,8 +152,8 @@ void PaintLevelGrid(GridModel& grid) {
     }
 }
 
-bool RowHoldsUsedLevel(const GridModel& grid, int r) {
-    return !Trimmed(grid.textMatrix(r, kColIndex)).empty();
+bool RowHoldsUsedLevel(const GridModel& grid, int r, int indexCol) {
+    return !Trimmed(grid.textMatrix(r, indexCol)).empty();
 }
 
 GridModel::CellRange EditBlock(const GridModel& grid) {
@@ -161,9 +168,10 @@ GridModel::CellRange EditBlock(const GridModel& grid) {
 
 namespace {
 
-bool BlockHoldsUsedLevel(const GridModel& grid, const GridModel::CellRange& b) {
+bool BlockHoldsUsedLevel(const GridModel& grid, const GridModel::CellRange& b,
+                         int indexCol = kColIndex) {
     for (int r = b.r1; r <= b.r2; ++r)
-        if (RowHoldsUsedLevel(grid, r)) return true;
+        if (RowHoldsUsedLevel(grid, r, indexCol)) return true;
     return false;
 }
 
@@ -218,18 +226,27 @@ void LevelCellEdited(GridModel& grid, int r, int c, platform::Ui& ui) {
     }
 }
 
-void LevelDeleteCells(GridModel& grid, platform::Ui& ui) {
+bool LevelDeleteCells(GridModel& grid, platform::Ui& ui, int indexCol) {
     const auto b = EditBlock(grid);
-    if (BlockHoldsUsedLevel(grid, b)) return Refuse(ui, kMsgUsedNoDelete);
+    if (BlockHoldsUsedLevel(grid, b, indexCol)) {
+        Refuse(ui, kMsgUsedNoDelete);
+        return false;
+    }
     ClearBlock(grid, b);
+    return true;
 }
 
-void LevelCutCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui) {
+bool LevelCutCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui,
+                   int indexCol) {
     const auto b = EditBlock(grid);
-    if (BlockHoldsUsedLevel(grid, b)) return Refuse(ui, kMsgUsedNoDelete);
+    if (BlockHoldsUsedLevel(grid, b, indexCol)) {
+        Refuse(ui, kMsgUsedNoDelete);
+        return false;
+    }
     clipboard.clear();
     clipboard.setText(BlockText(grid, b));
     ClearBlock(grid, b);
+    return true;
 }
 
 void LevelCopyCells(GridModel& grid, platform::Clipboard& clipboard) {
@@ -237,9 +254,10 @@ void LevelCopyCells(GridModel& grid, platform::Clipboard& clipboard) {
     clipboard.setText(BlockText(grid, EditBlock(grid)));
 }
 
-void LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui) {
+bool LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui,
+                     int indexCol) {
     const std::string raw = clipboard.text();
-    if (Trimmed(raw).empty()) return;
+    if (Trimmed(raw).empty()) return false;
     // Rows end with CR, CR LF or LF (a final break starts no row); cells are split by TAB.
     std::vector<std::vector<std::string>> rows(1);
     rows.back().emplace_back();
@@ -264,7 +282,10 @@ void LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::
         target.r2 = std::min(target.r1 + textRows - 1, grid.rows() - 1);
         target.c2 = std::min(target.c1 + textCols - 1, kColHeight);
     }
-    if (BlockHoldsUsedLevel(grid, target)) return Refuse(ui, kMsgUsedNoChange);
+    if (BlockHoldsUsedLevel(grid, target, indexCol)) {
+        Refuse(ui, kMsgUsedNoChange);
+        return false;
+    }
     grid.setEditable(false);  // no input while the paste runs
     if (block && textRows == 1 && textCols == 1) {
         for (int r = target.r1; r <= target.r2; ++r)
@@ -275,6 +296,7 @@ void LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::
                 grid.setTextMatrix(target.r1 + i, target.c1 + j, rows[i][j]);
     }
     grid.setEditable(true);
+    return true;
 }
 
 void LevelInsertRow(GridModel& grid) {
@@ -286,7 +308,10 @@ void LevelInsertRow(GridModel& grid) {
 
 void LevelDeleteRow(GridModel& grid, platform::Ui& ui) {
     const auto b = EditBlock(grid);
-    if (BlockHoldsUsedLevel(grid, b)) return Refuse(ui, kMsgUsedNoChange);
+    if (BlockHoldsUsedLevel(grid, b)) {
+        Refuse(ui, kMsgUsedNoChange);
+        return;
+    }
     const int r = grid.row();
     if (r < 1) return;
     if (!Trimmed(grid.textMatrix(r, kColName)).empty() ||

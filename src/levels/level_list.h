@@ -54,6 +54,7 @@ double LeadingNumber(std::string_view text);
 std::string Trimmed(std::string_view text);
 // A single-precision value in its shortest plain decimal form ("3500", "-3500", "1234.5").
 std::string PlainDecimal(float v);
+std::string PlainDecimal(double v);
 // "#0" when whole, else "##0.00".
 std::string HeightFormat(double v);
 // The range message: lower limit, "～", upper limit and "の間の値を入力してください。".
@@ -67,7 +68,7 @@ std::vector<int16_t> UsedLevels(const document::PageData& page);
 void LoadLevelGrid(GridModel& grid, const document::PageData& page);
 // Row numbers in column 0, every data cell white, the name cell of used-level rows grey.
 void PaintLevelGrid(GridModel& grid);
-bool RowHoldsUsedLevel(const GridModel& grid, int r);
+bool RowHoldsUsedLevel(const GridModel& grid, int r, int indexCol = kColIndex);
 // The selected block reduced to the name and height columns.
 GridModel::CellRange EditBlock(const GridModel& grid);
 
@@ -77,11 +78,15 @@ GridModel::CellRange EditBlock(const GridModel& grid);
 bool LevelCellEditable(const GridModel& grid, int r, int c);
 void LevelCellEdited(GridModel& grid, int r, int c, platform::Ui& ui);
 
-// The edit operations of the dialog; refusals show their message and change nothing.
-void LevelDeleteCells(GridModel& grid, platform::Ui& ui);
-void LevelCutCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui);
+// The edit operations of the dialog; refusals show their message and change nothing. Delete,
+// cut and paste give true when they changed cells. `indexCol` is the column of the used-level
+// index (the floor-height grid keeps it elsewhere).
+bool LevelDeleteCells(GridModel& grid, platform::Ui& ui, int indexCol = kColIndex);
+bool LevelCutCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui,
+                   int indexCol = kColIndex);
 void LevelCopyCells(GridModel& grid, platform::Clipboard& clipboard);
-void LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui);
+bool LevelPasteCells(GridModel& grid, platform::Clipboard& clipboard, platform::Ui& ui,
+                     int indexCol = kColIndex);
 void LevelInsertRow(GridModel& grid);
 void LevelDeleteRow(GridModel& grid, platform::Ui& ui);
 void LevelRowUp(GridModel& grid);
