@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -111,6 +112,17 @@ struct Player {
             if (auto* edit = w->findChild<QLineEdit*>(name)) {
                 edit->setFocus();
                 edit->setText(text);
+            } else if (auto* table = w->findChild<QTableView*>(name)) {
+                // "R C TEXT": the cell at model row R, column C typed into through its editor.
+                const QModelIndex cell = table->model()->index(text.section(' ', 0, 0).toInt(),
+                                                               text.section(' ', 1, 1).toInt());
+                table->setCurrentIndex(cell);
+                table->edit(cell);
+                if (auto* editor = table->viewport()->findChild<QLineEdit*>()) {
+                    editor->setText(text.section(' ', 2));
+                    emit table->itemDelegate()->commitData(editor);
+                    emit table->itemDelegate()->closeEditor(editor);
+                }
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }

@@ -27,7 +27,8 @@
 //                      object name)
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
-//                      is clicked; the next answer goes to the same dialog
+//                      is clicked, a table takes "R C TEXT" (cell R, C typed into through its
+//                      editor); the next answer goes to the same dialog
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 
