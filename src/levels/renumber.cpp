@@ -153,14 +153,16 @@ void Renumberer::machine(document::MachineData& m) const {
 
 }  // namespace
 
-void RebuildSlopedTop(const PageData& page, ZukeiData& f) {
+void RebuildSlopedTop(const PageData& page, ZukeiData& f, SlopeRule rule) {
     if (!f.TopTakasa.isSized() || f.TopTakasa.ubound() < 4) {
         f.TopTakasa.redimPreserve(4);
         f.TopNum = std::max<int16_t>(f.TopNum, 4);
     }
     auto inList = [&](int j) {
-        return f.Kai.contains(j) && f.Lvl.contains(j) && f.Kai(j) >= 1 && f.Kai(j) <= page.KaiCount;
+        if (!f.Kai.contains(j) || !f.Lvl.contains(j)) return false;
+        return rule == SlopeRule::Copied || (f.Kai(j) >= 1 && f.Kai(j) <= page.KaiCount);
     };
+    if (rule == SlopeRule::Copied) f.TopTakasa(4) = 0;
     f.TopTakasa(1) = f.Takasa.contains(1) ? f.Takasa(1) : 0.0f;
     if (inList(3)) f.TopTakasa(2) = document::Level_Kai(page, f.Kai(3), f.Lvl(3));
     const bool hasEdge =

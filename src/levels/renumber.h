@@ -30,7 +30,11 @@ void RenumberObjectLevels(document::PageData& page,
 
 // The sloped top of a box, cylinder or polygon rebuilt from its (already renumbered) levels on
 // the page's level list: the slope rises along the first outline edge and is level across it;
-// every vertex gets the height of that plane above it.
-void RebuildSlopedTop(const document::PageData& page, document::ZukeiData& f);
+// every vertex gets the height of that plane above it. After a renumbering the slope's start
+// and end follow levels inside the list (a kept gradient sets the end); after a copy to other
+// levels both always follow levels 3 and 4 and the gradient is dropped.
+enum class SlopeRule { Renumbered, Copied };
+void RebuildSlopedTop(const document::PageData& page, document::ZukeiData& f,
+                      SlopeRule rule = SlopeRule::Renumbered);
 
 }  // namespace plenova::levels
