@@ -1,5 +1,6 @@
 #include "app/levels_binding.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/plan_surface.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/levels/dlg_level_list_view.h"
 #include "levels/visibility.h"
 #include "platform/qt/qt_clipboard.h"
 #include "shell/shell.h"
@@ -23,6 +25,11 @@ struct LevelState {
     QPointer<dialogs::DlgLevelLayer> layer;
     int32_t LevelLayerW = 0, LevelLayerH = 0;
     std::string builtFrom;
+    // Show and hide by name: the name list with its ticks and the search text, for the run.
+    document::ObjNameList names;
+    std::string LevelListViewFind;
+    uint8_t viewTab = 1;
+    int32_t viewWidth = 0, viewHeight = 0;
 };
 
 // What the display levels window shows: the page, its levels and their objects' states.
@@ -99,6 +106,22 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         state->listWidth = dialog.meWidth;
         state->listHeight = dialog.meHeight;
         if (dialog.Ok == -1) refresh();
+    };
+    hooks.ListLevelView = [&shell, &window, state, refresh] {
+        if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
+        dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,
+                                         state->LevelListViewFind, &window);
+        dialog.WorkPage = shell.doc.curPage();
+        dialog.SetTab = state->viewTab;
+        dialog.meWidth = state->viewWidth;
+        dialog.meHeight = state->viewHeight;
+        dialog.applied = refresh;
+        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialog.exec();
+        if (dialog.Ok != -1) return;
+        shell.doc.curPage() = dialog.WorkPage;
+        state->viewTab = dialog.SetTab;
+        refresh();
     };
     hooks.Set_PropertyShow = [&shell, refresh](int16_t showsw) {
         if (levels::Set_PropertyShow(shell.ws, shell.undo, showsw)) refresh();

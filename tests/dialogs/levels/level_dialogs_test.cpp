@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_level_list_kai_make.h"
+#include "dialogs/levels/dlg_level_list_view.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
 #include "platform/clipboard.h"
@@ -161,6 +163,54 @@ TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
     EXPECT_EQ(names.Ok, -1);
     EXPECT_EQ(names.WorkPage.Zu(2).ShowFlg, 0);
     EXPECT_EQ(names.WorkPage.Zu(1).ShowFlg, -1);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
+    for (const char* name : {"Ａ足場", "B", "ab"}) {
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    }
+    document::ObjNameList names;
+    std::string find = "a";
+    DlgLevelListView dialog(ws, undo, ui, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    GridModel& grid = dialog.grid();
+    ASSERT_EQ(grid.rows(), 4);  // B, ab, Ａ足場 in character-code order
+    EXPECT_EQ(dialog.searchBox()->text(), "a");
+    EXPECT_TRUE(dialog.searchOption()->isEnabled());
+
+    dialog.orOption()->click();  // applies the search at once
+    std::vector<std::string> listed;
+    for (int r = 1; r < grid.rows(); ++r)
+        if (!grid.rowHidden(r)) listed.push_back(grid.textMatrix(r, 1));
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(find, "a");
+    dialog.tickAll(false);  // only the listed names are unticked
+    int unticked = 0;
+    for (int r = 1; r < grid.rows(); ++r)
+        unticked += grid.cellChecked(r, 3) == GridModel::CellCheck::Unchecked;
+    EXPECT_EQ(unticked, 2);
+
+    EXPECT_TRUE(dialog.apply(false));  // 適用: written to the page, one undo step
+    EXPECT_EQ(figure(1).ShowFlg, 0);
+    EXPECT_EQ(figure(2).ShowFlg, -1);
+    EXPECT_EQ(figure(3).ShowFlg, 0);
+    EXPECT_EQ(undo.counters(false).UndoNo, 1);
+
+    for (int r = 1; r < grid.rows(); ++r)
+        grid.setCellChecked(r, 3, GridModel::CellCheck::Unchecked);
+    EXPECT_FALSE(dialog.apply(true));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"[表示]のチェックがされていません。"});
+    EXPECT_EQ(dialog.Ok, 0);
+    dialog.cancel();  // the ticks of the opening come back; the applied flags stay
+    for (const auto& e : names.Items) EXPECT_EQ(e.Flag, 0) << e.Name;
+    EXPECT_EQ(figure(1).ShowFlg, 0);
 }
 
 }  // namespace
