@@ -10,7 +10,10 @@
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_level_list_view.h"
+#include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_copy_sub.h"
 #include "levels/visibility.h"
+#include "plan/undo_steps.h"
 #include "platform/qt/qt_clipboard.h"
 #include "shell/shell.h"
 
@@ -29,6 +32,9 @@ struct LevelState {
     document::ObjNameList names;
     std::string LevelListViewFind;
     uint8_t viewTab = 1;
+    // The copy to other levels goes through a copy buffer of its own and the clip file.
+    plan::edit::ClipCommands clip;
+    plan::edit::EditServices services;
     int32_t viewWidth = 0, viewHeight = 0;
 };
 
@@ -98,14 +104,43 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         };
     }
 
-    hooks.ListLevel = [&shell, &window, state, refresh] {
-        dialogs::DlgLevelList dialog(shell.ws, shell.undo, shell.ui, state->clipboard, &window);
+    // The level list editor, beside the cursor; true when it applied a changed list.
+    auto levelList = [&shell, state, refresh](QWidget* owner) {
+        dialogs::DlgLevelList dialog(shell.ws, shell.undo, shell.ui, state->clipboard, owner);
         dialog.meWidth = state->listWidth;
         dialog.meHeight = state->listHeight;
+        dialog.move(QCursor::pos() + QPoint(20, 20));
         dialog.exec();
         state->listWidth = dialog.meWidth;
         state->listHeight = dialog.meHeight;
         if (dialog.Ok == -1) refresh();
+        return dialog.Ok == -1;
+    };
+    hooks.ListLevel = [&window, levelList] { levelList(&window); };
+
+    state->clip.clipPath = shell.paths.clipFile().string();
+    state->clip.clipboard = &state->clipboard;
+    state->services.saveUndo = [&shell](std::initializer_list<std::string_view> keywords,
+                                        int32_t undoObjNo) {
+        plan::UndoData_Save(shell.ws, shell.undo, keywords, undoObjNo);
+    };
+    hooks.Dlg_V_Copy = [&shell, &window, state, levelList] {
+        dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
+        dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };
+        dialog.askOptions = [&dialog](levels::LevelCopyOptions& options) {
+            dialogs::DlgVCopySub sub(&dialog);
+            sub.CopyKaisu = options.CopyKaisu;
+            sub.CopyPaintFlg = options.CopyPaintFlg;
+            sub.CopyPaintColor = options.CopyPaintColor;
+            sub.exec();
+            if (sub.Ok != -1) return false;
+            options.CopyKaisu = sub.CopyKaisu;
+            options.CopyPaintFlg = sub.CopyPaintFlg;
+            options.CopyPaintColor = sub.CopyPaintColor;
+            return true;
+        };
+        dialog.exec();
+        return dialog.Ok == -1;
     };
     hooks.ListLevelView = [&shell, &window, state, refresh] {
         if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;

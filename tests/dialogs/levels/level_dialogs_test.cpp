@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "dialogs/levels/dlg_kai_jido.h"
 #include "dialogs/levels/dlg_level_layer.h"
@@ -14,8 +15,11 @@
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_level_list_kai_make.h"
 #include "dialogs/levels/dlg_level_list_view.h"
+#include "dialogs/levels/dlg_v_copy.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
 #include "platform/clipboard.h"
 
 namespace plenova::dialogs {
@@ -211,6 +215,54 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
     dialog.cancel();  // the ticks of the opening come back; the applied flags stay
     for (const auto& e : names.Items) EXPECT_EQ(e.Flag, 0) << e.Name;
     EXPECT_EQ(figure(1).ShowFlg, 0);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
+    setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t n) {
+        plan::UndoData_Save(ws, undo, k, n);
+    };
+    DlgVCopy dialog(ws, clip, services, ui);
+    int asked = 0;
+    dialog.askOptions = [&](levels::LevelCopyOptions& o) {
+        ++asked;
+        o.CopyKaisu = 2;
+        return asked > 1;  // the first time cancelled: the dialog stays open
+    };
+    dialog.LevSet();
+    GridModel& grid = dialog.grid();
+    EXPECT_EQ(grid.textMatrix(1, 2), levels::kUnregisteredRowText);
+    EXPECT_EQ(grid.textMatrix(3, 0), "1F");  // beside 2F(4000)
+    EXPECT_EQ(grid.textMatrix(3, 1), "→");
+    EXPECT_EQ(grid.textMatrix(3, 2), "2F(4000)");
+    EXPECT_TRUE(dialog.moveButton(0)->isEnabled());
+    dialog.moveLabel(false);  // beside its own level
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgSameLevel});
+    dialog.moveLabel(true);
+    dialog.confirm();  // options cancelled
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(page().ZuCount, 1);
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, -1);
+    ASSERT_EQ(page().ZuCount, 3);
+    EXPECT_EQ(figure(2).Kai(1), 3);
+    EXPECT_EQ(figure(3).Kai(1), 4);
+    EXPECT_FLOAT_EQ(figure(3).Takasa(2), 9000);
 }
 
 }  // namespace
