@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "dialogs/levels/dlg_level_list_kai_make.h"
 #include "dialogs/levels/dlg_level_list_view.h"
 #include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
 #include "plan/selection.h"
@@ -263,6 +265,49 @@ TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     EXPECT_EQ(figure(2).Kai(1), 3);
     EXPECT_EQ(figure(3).Kai(1), 4);
     EXPECT_FLOAT_EQ(figure(3).Takasa(2), 9000);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
+    DlgVPitchCopy dialog(ui, /*boxLike=*/true, /*elevation=*/false);
+    dialog.params.CopyH_Sw = 0;
+    dialog.params.CopyV_Sw = 0;
+    dialog.params.CopyH_Kankaku = -5;
+    dialog.load();
+    EXPECT_EQ(dialog.interval(0)->text(), "1000");
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgNoDirection});
+
+    dialog.check(1)->click();  // vertical only: its count and the whole-object option
+    EXPECT_TRUE(dialog.verticalCount()->isEnabled());
+    EXPECT_TRUE(dialog.levelOption(0)->isEnabled());
+    EXPECT_FALSE(dialog.levelOption(1)->isEnabled());
+    EXPECT_EQ(dialog.check(1)->text(), "垂直方向へのピッチコピーをする。");
+    dialog.check(0)->click();  // both: the count moves to the plan
+    EXPECT_FALSE(dialog.verticalCount()->isEnabled());
+    EXPECT_TRUE(dialog.levelOption(1)->isEnabled());
+    EXPECT_EQ(dialog.check(1)->text(), "垂直方向への間隔を設定する。");
+
+    dialog.pitchOrRotation(1)->click();
+    dialog.angle()->setText("200");
+    QTest::keyClick(dialog.angle(), Qt::Key_Return);  // Enter in the angle box clamps it
+    EXPECT_EQ(dialog.angle()->text(), "180");
+    dialog.interval(0)->setText("0");  // not needed for a rotation copy
+    dialog.interval(1)->setText("-2500");
+    dialog.rotationCount()->setText("4");
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, -1);
+    EXPECT_EQ(dialog.params.CopyK_Sw, 1);
+    EXPECT_FLOAT_EQ(dialog.params.CopyK_kakudo, 180);
+    EXPECT_FLOAT_EQ(dialog.params.CopyV_Kankaku, -2500);
+    EXPECT_EQ(dialog.params.CopyKaisu, 4);
+    EXPECT_EQ(dialog.params.CopyH_Sw, -1);
 }
 
 }  // namespace
