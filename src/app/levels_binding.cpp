@@ -142,6 +142,11 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         dialog.exec();
         return dialog.Ok == -1;
     };
+    // The search text of show and hide by name starts empty with every opened or new document.
+    shell.files.hooks.unloadPageList = [prev = shell.files.hooks.unloadPageList, state] {
+        if (prev) prev();
+        state->LevelListViewFind.clear();
+    };
     hooks.ListLevelView = [&shell, &window, state, refresh] {
         if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
         dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,
