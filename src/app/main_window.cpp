@@ -17,6 +17,7 @@
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
 #include "app/billboard_binding.h"
+#include "app/levels_binding.h"
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallPropertyCommands(shell, *this);
     InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
+    InstallLevelCommands(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
