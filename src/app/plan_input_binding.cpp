@@ -13,6 +13,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "shell/command_dispatch.h"
+#include "shell/elevation_mode.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -47,6 +48,12 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creationPorts_.openElevationSheet = [this] {
         if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
     };
+    creationPorts_.newElevationSheet = [this](float x1, float y1, float x2, float y2,
+                                              const std::string& name) {
+        shell::Set_Ritsumen(shell_, "SET", 0, x1, y1, x2, y2, name);
+        if (shell_.dispatcher.hooks.Menu_View) shell_.dispatcher.hooks.Menu_View("Fit");
+    };
+    creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }

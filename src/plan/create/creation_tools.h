@@ -78,6 +78,10 @@ struct CreationPorts {
     std::function<void()> textSettings;
     // Opens the selected elevation sheet (a double click on it).
     std::function<void()> openElevationSheet;
+    // Enters the elevation mode with a new sheet named `name` on the plan base line from
+    // (x1, y1) to (x2, y2), and fits the view to it. Empty: nothing.
+    std::function<void(float x1, float y1, float x2, float y2, const std::string& name)>
+        newElevationSheet;
     // The new text's font is shown in the text band; a text was added to the history.
     std::function<void(const std::string& text)> textEntered;
 };
@@ -138,6 +142,8 @@ std::string GageText(double d);
 std::string ScaffoldBadge(double L, double p);
 // The gate label: "3 x 450(mm)"; "" with no leaf.
 std::string GateLabel(int leaves, double leafWidth);
+// The name of the next elevation sheet of a page: "立面図" and the sheet count plus one.
+std::string ElevationSheetName(const document::PageData& page);
 // A length of the crane band ("24.5m") in millimetres.
 double BandLength(const std::string& text);
 

@@ -106,6 +106,7 @@ class LineTool : public CreationTool {
         const float width = z.Keijo3D == 31 ? z.Size3D(2) : z.Size3D(1);
         document::Make_ZukeiOutline(z.YaSyu, width, 1.5f * z.YaSize, z.YaSize, z.X(1), z.Y(1),
                                     z.X(2), z.Y(2), z.OutX, z.OutY, z.OutNum);
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -158,6 +159,7 @@ class BoxTool : public CreationTool {
         z.TopNum = 2;
         z.OutNum = 0;
         SetBoxLevels(in, z);
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -339,6 +341,7 @@ class PolyTool : public CreationTool {
         z.Size3D.redim(1, 2);
         z.Size3D(1) = z.LineWidth;
         z.Size3D(2) = z.Size2;
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         s.ClickNum = 0;
         in.requestRepaint();
@@ -413,6 +416,7 @@ class PolyTool : public CreationTool {
             z.TopNum = 2;
             z.OutNum = 0;
             SetBoxLevels(in, z);
+            input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
             AppendFigure(in, std::move(z), true);
         }
         s.ClickNum = 0;
