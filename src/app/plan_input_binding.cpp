@@ -8,6 +8,7 @@
 #include "app/plan_surface.h"
 #include "dialogs/z_data_input.h"
 #include "plan/handles.h"
+#include "plan/input/plan_guides.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 #include "plan/selection.h"
@@ -136,6 +137,11 @@ void PlanInputBinding::bindCommands() {
     h.resetInputState = [&input] { input.resetInput(); };
     // The angle input of the rounding pop-up ("Angle1").
     shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
+    // The size band's guides join the plan's feedback until the next move pass or repaint.
+    shell_.toolBar.hooks.sizeGuides = [this, &input] {
+        in::DrawSizeGuides(shell_.ws, input.overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
+        updateOverlay();
+    };
     // The zoom box and the fit of the view commands.
     if (!h.Menu_View) {
         h.Menu_View = [this, &input](const std::string& name) {
@@ -176,6 +182,10 @@ void PlanInputBinding::repaint() {
 
 void PlanInputBinding::updateOverlay() {
     window_.plan()->update();
+}
+
+void PlanInputBinding::drawRetained(const std::function<void(platform::Canvas&)>& draw) {
+    window_.plan()->drawRetained(draw);
 }
 
 void PlanInputBinding::setPointer(int16_t pointer) {

@@ -72,6 +72,9 @@ struct ToolBarHooks {
     // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
     // EditMode2 the argument, DragSw -1).
     std::function<void(const std::string& editMode2)> armEdit;
+    // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan
+    // (the size band shows their sizes).
+    std::function<void()> sizeGuides;
 };
 
 // The sizes the size band shows: -9999 for a value that differs over the selection.

@@ -310,6 +310,7 @@ void ToolBar::refreshSizeBand() {
         tools_.tool(t).setVisible(sizes.boxes);
     tools_.tool("Text_SizeX").setText(SizeBandText(sizes.Dx));
     tools_.tool("Text_SizeY").setText(SizeBandText(sizes.Dy));
+    if (sizes.boxes && hooks.sizeGuides) hooks.sizeGuides();
 }
 
 void ToolBar::refreshBillboardBand(bool single) {

@@ -153,8 +153,11 @@ TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     const int16_t line = addLine(1234.5);
     const int16_t text = addText();
 
+    int guides = 0;
+    bar.hooks.sizeGuides = [&guides] { ++guides; };
     select({box1});
     bar.Set_ActbarTools();
+    EXPECT_EQ(guides, 1);  // the box's Dx/Dy guides are drawn with its sizes
     EXPECT_TRUE(tools.band("bandSize").visible());
     EXPECT_EQ(t("Label_SizeXDai").caption(), "サイズ Dx:");
     EXPECT_TRUE(t("Text_SizeY").visible());
@@ -167,8 +170,10 @@ TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     EXPECT_EQ(t("Text_SizeX").text(), "");
     EXPECT_EQ(t("Text_SizeY").text(), "2000");
 
+    guides = 0;
     select({line});
     bar.Set_ActbarTools();
+    EXPECT_EQ(guides, 0);  // a line's length has no guide
     EXPECT_EQ(t("Label_SizeXDai").caption(), "長さ:");
     EXPECT_FALSE(t("Text_SizeY").visible());
     EXPECT_EQ(t("Text_SizeX").text(), "1234.50");
