@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
 #include "plan/input/plan_input.h"
@@ -126,6 +127,13 @@ void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPo
 // Selects in the scaffold combos of the tool bar the entries of the scaffold's frame width,
 // pitch and lift count (a combo without such an entry keeps its selection).
 void AshibaComboIndexHenkou(input::PlanInput& in, const document::AshibaData& a);
+
+// The text re-measure of the object grid after it changed a text figure's text or font: with
+// the word "TEXT" figure n of `page`, when it is a text, gets its second point at the end of its
+// baseline as measured on `surface`; any other word changes no figure. The surface's font is set
+// to the figure's at the current zoom either way. True when a figure was re-measured.
+bool Set_TextXY_Public(const Workspace& ws, platform::Canvas& surface, document::PageData& page,
+                       int n, std::string_view word);
 
 // Messages and texts of these tools.
 inline constexpr const char* kRealSizePrompt = "実寸(㎜)を入力してください。";

@@ -6,12 +6,14 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "draw/text_figure.h"
 #include "geometry/numeric.h"
 #include "geometry/plane_geometry.h"
 #include "plan/create/create_common.h"
 #include "plan/create/tool_set.h"
 #include "plan/input/input_levels.h"
 #include "plan/input/rounding.h"
+#include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
 #include "plan/selection.h"
 
@@ -725,6 +727,16 @@ class TextTool : public CreationTool {
 };
 
 }  // namespace
+
+bool Set_TextXY_Public(const Workspace& ws, Canvas& surface, document::PageData& page, int n,
+                       std::string_view word) {
+    ZukeiData* z = ListItem(page.Zu, page.ZuCount, n);
+    if (!z) return false;
+    draw::Set_PlanFont(surface, z->FontName, z->FontSize, z->FontBold, z->FontItalic, z->FontCr,
+                       ws.ZoomPer);
+    if (word != "TEXT" || z->Syu != ZukeiData::SyuText) return false;
+    return Set_TextBaseline(ws, surface, *z);
+}
 
 void InstallFigureTools(PlanInput& in, CreationState& st, CreationPorts& p) {
     in.setTool("Line", std::make_unique<LineTool>(st, p));

@@ -12,6 +12,7 @@
 
 #include "document/binary_io.h"
 #include "plan/input/input_fixture.h"
+#include "platform/recording_canvas.h"
 #include "shell/tool_catalogue.h"
 
 namespace plenova::plan::create {
@@ -838,6 +839,32 @@ TEST_F(CreateTest, ScaffoldEndClickIsRoundedThenSnappedAgain) {
     const document::AshibaData& b = page().As(page().AsCount);
     EXPECT_FLOAT_EQ(b.X(b.PointNum), 6600);
     EXPECT_FLOAT_EQ(b.Y(b.PointNum), 6000);
+}
+
+TEST_F(CreateTest, TextRemeasureMovesTheSecondPointToTheEndOfTheText) {
+    document::PageData& pg = page();
+    const int n = pg.ObjList(fixture::PosText).No;
+    ZukeiData& t = pg.Zu(n);
+    P::RecordingCanvas surface(1000, 800, 96);
+    surface.setScale(0, 8000, 10000, 0);
+    auto length = [&] { return std::hypot(t.X(2) - t.X(1), t.Y(2) - t.Y(1)); };
+    // Another word changes nothing.
+    const ZukeiData before = t;
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, n, "LINE"));
+    EXPECT_EQ(t, before);
+    ASSERT_TRUE(Set_TextXY_Public(ws, surface, pg, n, "TEXT"));
+    const double three = length();
+    EXPECT_GT(three, 0);
+    EXPECT_FLOAT_EQ(t.Y(2), t.Y(1));  // along its own direction
+    t.Name = "ABCDEF";
+    ASSERT_TRUE(Set_TextXY_Public(ws, surface, pg, n, "TEXT"));
+    EXPECT_NEAR(length(), 2 * three, 1e-3 * three);
+    // A figure that is not a text, or no figure: nothing.
+    const int box = pg.ObjList(fixture::PosBox).No;
+    const ZukeiData boxBefore = pg.Zu(box);
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, box, "TEXT"));
+    EXPECT_EQ(pg.Zu(box), boxBefore);
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, pg.ZuCount + 1, "TEXT"));
 }
 
 // ---- Elevation sheets ----
