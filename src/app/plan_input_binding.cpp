@@ -104,6 +104,11 @@ void PlanInputBinding::bindEdits() {
     h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
+    // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
+    clip_.pasteText = [this](const std::string& text) {
+        float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
+        plan::create::SetInp_Moji(*input_, text, x, y);
+    };
     shell_.edits.hooks.Edit_Copy = [this] { plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui); };
     shell_.edits.hooks.Edit_Paste = [this](int16_t n) {
         plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, n);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -236,6 +237,10 @@ struct Player {
                     }
                 });
                 poll->start(20);
+            } else if (c == "clipboard") {
+                // Another program puts this text on the clipboard.
+                QApplication::clipboard()->setText(
+                    lines[next - 1].simplified().section(' ', 1, -1));
             } else if (c == "counts") {
                 const auto& doc = window.shell().ws.document();
                 if (doc.hasPage(doc.CurPageNo)) {

@@ -128,6 +128,12 @@ void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPo
 // pitch and lift count (a combo without such an entry keeps its selection).
 void AshibaComboIndexHenkou(input::PlanInput& in, const document::AshibaData& a);
 
+// Appends a text figure with the text `mj` to the current page starting at (X, Y) and selects
+// it: the text input defaults, the current text colour, the end point at the text's measured
+// width. X = Y = 0 centres the text in the visible part of the plan (X and Y receive its start).
+// Records no undo step and leaves the changed mark to the caller.
+void SetInp_Moji(input::PlanInput& in, const std::string& mj, float& X, float& Y);
+
 // The text re-measure of the object grid after it changed a text figure's text or font: with
 // the word "TEXT" figure n of `page`, when it is a text, gets its second point at the end of its
 // baseline as measured on `surface`; any other word changes no figure. The surface's font is set

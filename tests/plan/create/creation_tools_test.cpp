@@ -867,6 +867,50 @@ TEST_F(CreateTest, TextRemeasureMovesTheSecondPointToTheEndOfTheText) {
     EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, pg.ZuCount + 1, "TEXT"));
 }
 
+TEST_F(CreateTest, PastedTextIsPlacedAtThePointOrCentredInTheView) {
+    ws.input.InpSettei.FontName = "ＭＳ ゴシック";
+    ws.input.InpSettei.FontSize = 20;
+    ws.input.InpSettei.TextKai = 1;
+    ws.input.InpSettei.TextLvl = 50;
+    ws.input.Cur.CurFontCr = 0x0000FF;
+    struct Case {
+        float x, y;
+        int16_t tate;
+    } cases[] = {{3000, 6000, 0}, {0, 0, 0}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        ws.input.InpSettei.FontTate = c.tate;
+        const int16_t before = page().ZuCount;
+        float X = c.x, Y = c.y;
+        SelectClear(ws);  // the paste command clears the selection first
+        SetInp_Moji(in, "貼り付け", X, Y);
+        ASSERT_EQ(page().ZuCount, before + 1);
+        const ZukeiData& t = lastFigure();
+        expectLastSelected();
+        EXPECT_EQ(t.Syu, ZukeiData::SyuText);
+        EXPECT_EQ(t.Name, "貼り付け");
+        EXPECT_EQ(t.FontCr, 0x0000FF);
+        EXPECT_FLOAT_EQ(t.FontSize, 20);
+        EXPECT_EQ(t.Kai(1), 1);
+        EXPECT_FLOAT_EQ(t.Takasa(1), 4050);  // 1F at 4000 + 50
+        EXPECT_FLOAT_EQ(t.X(1), X);
+        EXPECT_FLOAT_EQ(t.Y(1), Y);
+        if (c.x != 0) {
+            EXPECT_FLOAT_EQ(X, c.x);
+            EXPECT_FLOAT_EQ(Y, c.y);
+        } else if (c.tate == -1) {
+            // Runs down through the centre of the view (5000, 4000).
+            EXPECT_FLOAT_EQ(t.X(2), t.X(1));
+            EXPECT_LT(t.X(1), 5000);
+            EXPECT_NEAR((t.Y(1) + t.Y(2)) / 2, 4000, 1);
+        } else {
+            EXPECT_FLOAT_EQ(t.Y(2), t.Y(1));
+            EXPECT_NEAR((t.X(1) + t.X(2)) / 2, 5000, 1);
+            EXPECT_GT(t.Y(1), 4000);
+        }
+    }
+    EXPECT_TRUE(ports.undo.empty());  // the paste command records it
+}
+
 // ---- Elevation sheets ----
 
 struct SheetRequest {
