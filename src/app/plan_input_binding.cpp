@@ -142,6 +142,10 @@ void PlanInputBinding::bindCommands() {
     h.resetInputState = [&input] { input.resetInput(); };
     // The angle input of the rounding pop-up ("Angle1").
     shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
+    shell_.toolBar.hooks.placementOrigin = [this](int& windowLeft, int& cursorY) {
+        windowLeft = window_.frameGeometry().left();
+        cursorY = QCursor::pos().y();
+    };
     // The size band's guides join the plan's feedback until the next move pass or repaint.
     shell_.toolBar.hooks.sizeGuides = [this, &input] {
         in::DrawSizeGuides(shell_.ws, input.overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
