@@ -118,5 +118,17 @@ TEST_F(PlanInputProgramTest, TwoClicksOfTheElevationSheetToolOpenANewSheet) {
     EXPECT_GT(sheet.X2 - sheet.X1, 5000);
 }
 
+TEST_F(PlanInputProgramTest, TypingATextSizeSetsTheDefaultAndTheSelectedText) {
+    const std::string err =
+        Run("wait 200\ntool Free\ntool SetMode_Text\nanswer 搬入口\n" + Click(0.30, 0.40) +
+            "type textSize 27\nwait 50\ndefaults\n" + "tool Save\nwait 300\n");
+    EXPECT_NE(err.find("size=27"), std::string::npos) << err;
+    const document::Document doc = Saved();
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1);
+    EXPECT_EQ(page.Zu(1).Name, "搬入口");
+    EXPECT_FLOAT_EQ(page.Zu(1).FontSize, 27);  // the new text was selected
+}
+
 }  // namespace
 }  // namespace plenova::app
