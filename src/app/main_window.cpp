@@ -16,10 +16,12 @@
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
+#include "app/levels_binding.h"
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/property_binding.h"
+#include "app/property_grid_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
@@ -96,7 +98,9 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
     InstallPropertyCommands(shell, *this);
+    InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
+    InstallLevelCommands(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
