@@ -10,11 +10,13 @@
 #include "dialogs/z_data_input.h"
 #include "levels/pitch_copy_settings.h"
 #include "plan/handles.h"
+#include "plan/input/plan_guides.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "shell/command_dispatch.h"
+#include "shell/elevation_mode.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -49,6 +51,12 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creationPorts_.openElevationSheet = [this] {
         if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
     };
+    creationPorts_.newElevationSheet = [this](float x1, float y1, float x2, float y2,
+                                              const std::string& name) {
+        shell::Set_Ritsumen(shell_, "SET", 0, x1, y1, x2, y2, name);
+        if (shell_.dispatcher.hooks.Menu_View) shell_.dispatcher.hooks.Menu_View("Fit");
+    };
+    creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
 }
@@ -109,6 +117,11 @@ void PlanInputBinding::bindEdits() {
     h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
+    // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
+    clip_.pasteText = [this](const std::string& text) {
+        float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
+        plan::create::SetInp_Moji(*input_, text, x, y);
+    };
     shell_.edits.hooks.Edit_Copy = [this] { plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui); };
     shell_.edits.hooks.Edit_Paste = [this](int16_t n) {
         plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, n);
@@ -142,6 +155,15 @@ void PlanInputBinding::bindCommands() {
     h.resetInputState = [&input] { input.resetInput(); };
     // The angle input of the rounding pop-up ("Angle1").
     shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
+    shell_.toolBar.hooks.placementOrigin = [this](int& windowLeft, int& cursorY) {
+        windowLeft = window_.frameGeometry().left();
+        cursorY = QCursor::pos().y();
+    };
+    // The size band's guides join the plan's feedback until the next move pass or repaint.
+    shell_.toolBar.hooks.sizeGuides = [this, &input] {
+        in::DrawSizeGuides(shell_.ws, input.overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
+        updateOverlay();
+    };
     // The zoom box and the fit of the view commands.
     if (!h.Menu_View) {
         h.Menu_View = [this, &input](const std::string& name) {
@@ -182,6 +204,10 @@ void PlanInputBinding::repaint() {
 
 void PlanInputBinding::updateOverlay() {
     window_.plan()->update();
+}
+
+void PlanInputBinding::drawRetained(const std::function<void(platform::Canvas&)>& draw) {
+    window_.plan()->drawRetained(draw);
 }
 
 void PlanInputBinding::setPointer(int16_t pointer) {

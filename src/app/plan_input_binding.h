@@ -44,6 +44,7 @@ class PlanInputBinding : public plan::input::InputPorts {
     void showPopup(const std::string& band) override;
     void repaint() override;
     void updateOverlay() override;
+    void drawRetained(const std::function<void(platform::Canvas&)>& draw) override;
     void setPointer(int16_t pointer) override;
     void showHint(const std::string& text, double px, double py) override;
     void hideHint() override;

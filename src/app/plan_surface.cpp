@@ -118,6 +118,17 @@ void PlanSurface::repaintPage() {
     if (afterRepaint) afterRepaint();
 }
 
+void PlanSurface::drawRetained(const std::function<void(platform::Canvas&)>& draw) {
+    if (retained_.isNull()) return;
+    {
+        platform::QtCanvas canvas(&retained_);
+        const auto& ws = shell_.ws;
+        canvas.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+        draw(canvas);
+    }
+    update();
+}
+
 void PlanSurface::paintEvent(QPaintEvent*) {
     if (shell_.ws.RefreshFlg != 0 || retained_.size() != size()) {
         if (shell_.ws.LoadSw == 0 || retained_.isNull()) repaintPage();

@@ -37,6 +37,9 @@ class PlanSurface : public QWidget {
     std::function<void()> painted;
 
     const QImage& retained() const { return retained_; }
+    // Draws into the retained image on a canvas mapped as the plan is (kept until the next
+    // full repaint) and shows it.
+    void drawRetained(const std::function<void(platform::Canvas&)>& draw);
     int fullRepaints() const { return fullRepaints_; }
 
     // The painter of a surface without the page repaint: the page's background colour.

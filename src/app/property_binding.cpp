@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/guided_property_dialogs.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -18,8 +19,11 @@ namespace plenova::app {
 namespace {
 
 struct PropertyState {
-    explicit PropertyState(QWidget* owner) : dialogs(owner) {}
+    PropertyState(MainWindow& window, const plan::Workspace& ws)
+        : dialogs(&window),
+          guided(dialogs, ws, [&window](const auto& draw) { window.plan()->drawRetained(draw); }) {}
     dialogs::QtPropertyDialogs dialogs;
+    GuidedPropertyDialogs guided;  // the dialogs with the plan guides of the selection
     properties::LevelShiftState shift;
 };
 
@@ -28,7 +32,7 @@ struct PropertyState {
 template <class F>
 void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
              bool measures = true) {
-    properties::PropertyEnv env{shell.ws, shell.ui, state.dialogs, shell.undo};
+    properties::PropertyEnv env{shell.ws, shell.ui, state.guided, shell.undo};
     env.tools = &shell.tools;
     env.repaint = [&shell] { shell.requestRepaint(); };
     if (!measures) {
@@ -48,7 +52,7 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
 }  // namespace
 
 void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
-    auto state = std::make_shared<PropertyState>(&window);
+    auto state = std::make_shared<PropertyState>(window, shell.ws);
     state->dialogs.setTextHistory(&shell.textHistory);
     shell::DispatchHooks& hooks = shell.dispatcher.hooks;
     hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,

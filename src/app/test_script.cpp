@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -330,6 +331,27 @@ struct Player {
                     }
                 });
                 poll->start(20);
+            } else if (c == "type") {
+                // Keys typed into the edit box (or typing combo box) NAME, then Enter.
+                QLineEdit* edit = window.findChild<QLineEdit*>(w.value(1));
+                if (auto* combo = window.findChild<QComboBox*>(w.value(1)))
+                    if (combo->isEditable()) edit = combo->lineEdit();
+                if (!edit) {
+                    std::fprintf(stderr, "plenova: no box %s\n", qPrintable(w.value(1)));
+                } else {
+                    edit->setFocus();
+                    edit->selectAll();
+                    for (const QChar ch : lines[next - 1].simplified().section(' ', 2, -1)) {
+                        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                        QApplication::sendEvent(edit, &press);
+                    }
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(edit, &enter);
+                }
+            } else if (c == "clipboard") {
+                // Another program puts this text on the clipboard.
+                QApplication::clipboard()->setText(
+                    lines[next - 1].simplified().section(' ', 1, -1));
             } else if (c == "counts") {
                 const auto& doc = window.shell().ws.document();
                 if (doc.hasPage(doc.CurPageNo)) {

@@ -21,6 +21,8 @@
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
 //   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
 //   answer TEXT        the next input box gets TEXT and is confirmed
+//   type NAME TEXT     types TEXT into the edit box (or typing combo box) NAME, then Enter
+//   clipboard TEXT     puts TEXT on the system clipboard (as another program would)
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -25,6 +27,11 @@ using platform::ToolProperty;
 using platform::ToolRef;
 
 namespace {
+
+// The one combo box of the tool bar that takes typing as well as a choice.
+bool TypingCombo(const std::string& name) {
+    return name == "textSize";
+}
 
 QString Q(const std::string& s) {
     return platform::QtText(s);
@@ -87,8 +94,11 @@ void ToolBarBinding::buildBand(int b) {
             auto* bar = new QToolBar(Q(band.caption()), window_);
             bar->setObjectName(Q(band.name()));
             bands_[b].bar = bar;
+            bar->setProperty("plenovaBand", b);
+            bar->installEventFilter(this);
             fillToolBar(b, bar);
             placeToolBar(b);
+            floatToolBar(b);
             bar->setVisible(band.visible());
             break;
         }
@@ -213,6 +223,26 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                 combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
                 connect(combo, &QComboBox::activated, this,
                         [this, at](int index) { model_.userSelectListIndex(at, index); });
+                if (TypingCombo(tool.name())) {
+                    // A drop-down combo: a size may be typed as well as chosen; the typed text
+                    // reaches the model as an edit box's does.
+                    combo->setEditable(true);
+                    combo->setInsertPolicy(QComboBox::NoInsert);
+                    QLineEdit* edit = combo->lineEdit();
+                    connect(edit, &QLineEdit::textEdited, this,
+                            [this, at, edit](const QString& text) {
+                                if (!edit->property("plenovaEditing").toBool()) {
+                                    edit->setProperty("plenovaEditing", true);
+                                    model_.userEditBegin(at);
+                                }
+                                model_.userEditText(at, text.toUtf8().toStdString());
+                            });
+                    connect(edit, &QLineEdit::editingFinished, this, [this, at, edit] {
+                        if (!edit->property("plenovaEditing").toBool()) return;
+                        edit->setProperty("plenovaEditing", false);
+                        model_.userEditDone(at);
+                    });
+                }
                 items[i].widget = combo;
                 items[i].action = bar->addWidget(combo);
                 break;
@@ -267,7 +297,37 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
 void ToolBarBinding::placeToolBar(int b) {
     QToolBar* bar = bands_[b].bar;
     if (!bar) return;
+    if (bar->isWindow()) bar->setParent(window_, Qt::Widget);  // docked again
     window_->addToolBar(AreaOf(model_.bandAt(b).dockArea()), bar);
+}
+
+void ToolBarBinding::floatToolBar(int b) {
+    QToolBar* bar = bands_[b].bar;
+    platform::BandRef band = model_.bandAt(b);
+    if (!bar || (band.left() < 1 && band.top() < 1)) return;
+    const bool shown = band.visible();
+    movingBar_ = true;
+    if (!bar->isWindow()) {
+        window_->removeToolBar(bar);
+        bar->setParent(window_, Qt::Tool);
+    }
+    bar->move(std::max(0, band.left()), std::max(0, band.top()));
+    movingBar_ = false;
+    bar->setVisible(shown);
+}
+
+bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
+    // A floating band the user moved keeps its new place in the model.
+    if (event->type() == QEvent::Move && !movingBar_) {
+        auto* bar = qobject_cast<QToolBar*>(watched);
+        const QVariant b = watched->property("plenovaBand");
+        if (bar && bar->isWindow() && b.isValid()) {
+            movingBar_ = true;
+            model_.bandAt(b.toInt()).setPosition(bar->x(), bar->y());
+            movingBar_ = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ToolBarBinding::applyAll(int b, int i) {
@@ -303,7 +363,8 @@ void ToolBarBinding::applyState(int b, int i, ToolProperty what) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 if (edit->text() != Q(tool.text())) edit->setText(Q(tool.text()));
             } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-                if (combo->isEditable()) combo->setEditText(Q(tool.text()));
+                if (combo->isEditable() && combo->currentText() != Q(tool.text()))
+                    combo->setEditText(Q(tool.text()));
             }
             break;
         case ToolProperty::Checked:
@@ -375,6 +436,8 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
             }
             break;
         case BandProperty::Position:
+            if (!movingBar_) floatToolBar(b);
+            break;
         case BandProperty::DockRow:
             break;
     }

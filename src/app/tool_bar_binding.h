@@ -59,13 +59,17 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     void applyState(int band, int index, platform::ToolProperty what);
     void applyAll(int band, int index);
     void placeToolBar(int band);
+    // A band with a floating position (left or top at least 1) floats there as a tool window.
+    void floatToolBar(int band);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Remembers the drop-down copy a shared band is being opened from.
     void noteOpener(platform::ToolAddress at);
 
     platform::ToolModel& model_;
     QMainWindow* window_;
     std::vector<BandView> bands_;
-    int depth_ = 0;  // guards against bands that open each other
+    int depth_ = 0;           // guards against bands that open each other
+    bool movingBar_ = false;  // a floating band is being placed from the model
 };
 
 }  // namespace plenova::app

@@ -21,6 +21,15 @@ namespace plenova::app {
 
 namespace {
 
+// While an elevation sheet is edited, how its working page stands in 3D.
+std::optional<view3d::core::SheetPlacement> ElevationSheetOf(const shell::Shell& shell) {
+    const plan::Workspace& ws = shell.ws;
+    if (ws.RitsumenMode != -1 || !shell.doc.hasPage(shell.doc.CurPageNo)) return std::nullopt;
+    const document::PageData* plan =
+        ws.PlanPages.contains(ws.PlanCurPageNo) ? &ws.PlanPages(ws.PlanCurPageNo) : nullptr;
+    return view3d::core::ElevationSheetPlacement(shell.doc.curPage(), plan);
+}
+
 view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
     return {shell.settings.SheetColor, shell.settings.SheetStyle};
 }
@@ -189,6 +198,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         view->setSheetDefaults(SheetDefaultsOf(*s));
         view->setAntiAlias(s->settings.GL_AntiAlias);
         view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0, false);
+        view->presentation().setElevationSheet(ElevationSheetOf(*s));
         BuildGroundTiles(*s, window);
         st->setCurrentWidget(view);
         // The 3D tool bars first: the bands they hide and show resize the view, which must not
@@ -344,7 +354,9 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
     shell.files.hooks.GL_ClipReset = [slot] {
         if (slot->view) slot->view->section().GL_ClipSet.ClipMode = 0;
     };
-    shell.hooks.PageChange3D = [slot](shell::Shell&, bool before) {
+    shell.hooks.PageChange3D = [slot](shell::Shell& sh, bool before) {
+        if (slot->view && !before)
+            slot->view->presentation().setElevationSheet(ElevationSheetOf(sh));
         if (slot->view) slot->view->pageChanged(before);
         // The walk-through window lists the new page's viewpoints.
         if (!before && slot->walk != nullptr && slot->walk->isVisible()) {

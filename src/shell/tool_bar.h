@@ -63,6 +63,12 @@ struct ToolBarHooks {
     // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
     // EditMode2 the argument, DragSw -1).
     std::function<void(const std::string& editMode2)> armEdit;
+    // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan
+    // (the size band shows their sizes).
+    std::function<void()> sizeGuides;
+    // The main window's left edge and the cursor's height on the screen, from which floating
+    // bands shown for the first time are placed.
+    std::function<void(int& windowLeft, int& cursorY)> placementOrigin;
 };
 
 // The sizes the size band shows: -9999 for a value that differs over the selection.

@@ -72,6 +72,7 @@ void ToolBar::Set_ActbarTools() {
     if (ActbarBusy) return;
     ActbarBusy = -1;
     ++refreshCount;
+    if (hooks.placementOrigin) hooks.placementOrigin(windowLeft, cursorY);
     const document::Document& doc = ws_.document();
     const bool NR = ws_.RitsumenMode == 0;
 
@@ -243,6 +244,11 @@ void ToolBar::refreshPlanView() {
     ashiba.setDockRow(2);
     ashiba.setVisible(showAshiba);
     if (showAshiba) {
+        // Where the user left the floating band is where it shows again.
+        if (ashiba.left() >= 1 || ashiba.top() >= 1) {
+            AshibaBandLeft = ashiba.left();
+            AshibaBandTop = ashiba.top();
+        }
         if (AshibaBandLeft < 1) AshibaBandLeft = windowLeft + 150;
         if (AshibaBandTop < 1) AshibaBandTop = cursorY - 50;
         ashiba.setPosition(AshibaBandLeft, AshibaBandTop);
@@ -310,6 +316,7 @@ void ToolBar::refreshSizeBand() {
         tools_.tool(t).setVisible(sizes.boxes);
     tools_.tool("Text_SizeX").setText(SizeBandText(sizes.Dx));
     tools_.tool("Text_SizeY").setText(SizeBandText(sizes.Dy));
+    if (sizes.boxes && hooks.sizeGuides) hooks.sizeGuides();
 }
 
 void ToolBar::refreshBillboardBand(bool single) {
@@ -318,6 +325,11 @@ void ToolBar::refreshBillboardBand(bool single) {
         ws_.RitsumenMode == 0 && (ws_.input.SetMode == "BillBord" || (single && summary.BillSw));
     band.setVisible(show);
     if (!show) return;
+    // Where the user left the floating band is where it shows again.
+    if (band.left() >= 1 || band.top() >= 1) {
+        BillBandLeft = band.left();
+        BillBandTop = band.top();
+    }
     if (BillBandLeft < 1) BillBandLeft = windowLeft + 150;
     if (BillBandTop < 1) BillBandTop = cursorY - 50;
     band.setPosition(BillBandLeft, BillBandTop);
@@ -347,6 +359,11 @@ void ToolBar::refreshMachineBand(bool single) {
         EndsWith(mode, "Crane") || mode == "Machine" || (single && (cranes || s.McSw));
     band.setVisible(show);
     if (!show) return;
+    // Where the user left the floating band is where it shows again.
+    if (band.left() >= 1 || band.top() >= 1) {
+        MachineBandLeft = band.left();
+        MachineBandTop = band.top();
+    }
     if (MachineBandLeft < 1) MachineBandLeft = windowLeft + 150;
     if (MachineBandTop < 1) MachineBandTop = cursorY - 50;
     band.setPosition(MachineBandLeft, MachineBandTop);

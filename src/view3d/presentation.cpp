@@ -88,8 +88,11 @@ void ScenePresentation::prepare(const core::CameraState& cam) {
     if (textList_ != 0) {
         glNewList(textList_, GL_COMPILE);
         GlMeshSink sink;
-        core::DrawSceneTexts(sink, *page_, lists_,
-                             {cam.GL_WalkMode == 1 ? 0.0f : static_cast<float>(-cam.GL_RotZ)});
+        if (elevation_)
+            core::DrawElevationModeTexts(sink, *page_, lists_, *elevation_);
+        else
+            core::DrawSceneTexts(sink, *page_, lists_,
+                                 {cam.GL_WalkMode == 1 ? 0.0f : static_cast<float>(-cam.GL_RotZ)});
         glEndList();
     }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "document/document.h"
@@ -35,6 +36,10 @@ class ScenePresentation final : public FrameExtras {
     void prepare(const core::CameraState& cam) override;
     uint32_t groundList() override;
     uint32_t textList() override { return textList_; }
+    bool textsUnclipped() override { return elevation_.has_value(); }
+    // While an elevation sheet is edited: how the sheet stands (its texts are drawn upright on
+    // it); nullopt on plan pages.
+    void setElevationSheet(std::optional<core::SheetPlacement> sheet) { elevation_ = sheet; }
     uint32_t billboardList() override { return billboardList_; }
     MachineLabeler machineLabeler() override;
     // The machine names shown (ViewMcnNameSw), the machine under control and whether it moves.
@@ -57,6 +62,7 @@ class ScenePresentation final : public FrameExtras {
     Text3DMaker maker_;
     core::PageTextLists lists_;
     uint32_t textList_ = 0, billboardList_ = 0, groundList_ = 0;
+    std::optional<core::SheetPlacement> elevation_;
     std::vector<uint32_t> groundTextures_;
     std::map<std::pair<int16_t, int32_t>, uint32_t> billboardTextures_;
     double rotX_ = 0;

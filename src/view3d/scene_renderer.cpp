@@ -217,7 +217,11 @@ void SceneRenderer::drawScene(const core::SceneSource& scene, const core::Camera
     if (scene.frameShown()) callListClip(core::ListFrame, listFor(Family::Frame, scene), section);
     if (extras_ != nullptr) {
         callListClip(core::ListGround, extras_->groundList(), section);
-        callListClip(core::ListTexts, extras_->textList(), section);
+        if (extras_->textsUnclipped()) {
+            if (extras_->textList() != 0) glCallList(extras_->textList());
+        } else {
+            callListClip(core::ListTexts, extras_->textList(), section);
+        }
         callListClip(core::ListBillboards, extras_->billboardList(), section);
     }
     callListClip(core::ListObjects, listFor(Family::Translucent, scene), section);

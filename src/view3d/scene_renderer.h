@@ -26,6 +26,8 @@ class FrameExtras {
     virtual void prepare(const core::CameraState& cam) = 0;
     virtual uint32_t groundList() = 0;
     virtual uint32_t textList() = 0;
+    // The texts stay whole whatever section is set (the elevation mode).
+    virtual bool textsUnclipped() { return false; }
     virtual uint32_t billboardList() = 0;
     // The machine labels drawn while the machine lists are built (none when empty).
     virtual MachineLabeler machineLabeler() { return {}; }

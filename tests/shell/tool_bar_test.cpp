@@ -147,14 +147,44 @@ TEST_F(ToolBarTest, ElevationCaptionsAndThe3DBands) {
     EXPECT_FALSE(tools.band("Band3D").visible());
 }
 
+TEST_F(ToolBarTest, FloatingBandsOpenBesideTheWindowAndStayWhereTheUserLeftThem) {
+    bar.hooks.placementOrigin = [](int& windowLeft, int& cursorY) {
+        windowLeft = 300;
+        cursorY = 500;
+    };
+    struct Case {
+        const char* mode;
+        const char* band;
+    } cases[] = {{"Ashiba", "bandAshiba"}, {"Machine", "bandMac"}, {"BillBord", "BandBillBoard"}};
+    for (const Case& c : cases) {
+        ws.input.SetMode = c.mode;
+        bar.Set_ActbarTools();
+        platform::BandRef band = tools.band(c.band);
+        ASSERT_TRUE(band.visible()) << c.band;
+        EXPECT_EQ(band.left(), 450) << c.band;
+        EXPECT_EQ(band.top(), 450) << c.band;
+        band.setPosition(40, 60);  // the user moved it
+        ws.input.SetMode = "Mark";
+        bar.Set_ActbarTools();
+        EXPECT_FALSE(band.visible()) << c.band;
+        ws.input.SetMode = c.mode;
+        bar.Set_ActbarTools();
+        EXPECT_EQ(band.left(), 40) << c.band;
+        EXPECT_EQ(band.top(), 60) << c.band;
+    }
+}
+
 TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     const int16_t box1 = addBox(4000, 2000);
     const int16_t box2 = addBox(3000, 2000);
     const int16_t line = addLine(1234.5);
     const int16_t text = addText();
 
+    int guides = 0;
+    bar.hooks.sizeGuides = [&guides] { ++guides; };
     select({box1});
     bar.Set_ActbarTools();
+    EXPECT_EQ(guides, 1);  // the box's Dx/Dy guides are drawn with its sizes
     EXPECT_TRUE(tools.band("bandSize").visible());
     EXPECT_EQ(t("Label_SizeXDai").caption(), "サイズ Dx:");
     EXPECT_TRUE(t("Text_SizeY").visible());
@@ -167,8 +197,10 @@ TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     EXPECT_EQ(t("Text_SizeX").text(), "");
     EXPECT_EQ(t("Text_SizeY").text(), "2000");
 
+    guides = 0;
     select({line});
     bar.Set_ActbarTools();
+    EXPECT_EQ(guides, 0);  // a line's length has no guide
     EXPECT_EQ(t("Label_SizeXDai").caption(), "長さ:");
     EXPECT_FALSE(t("Text_SizeY").visible());
     EXPECT_EQ(t("Text_SizeX").text(), "1234.50");

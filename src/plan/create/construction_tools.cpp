@@ -11,6 +11,7 @@
 #include "plan/create/tool_set.h"
 #include "plan/input/rounding.h"
 #include "plan/selection.h"
+#include "plan/snap.h"
 
 namespace plenova::plan::create {
 
@@ -220,7 +221,11 @@ class RunTool : public CreationTool {
     void Scaffold(PlanInput& in) {
         InputState& s = in.ws.input;
         input::InpSetteiData& d = s.InpSettei;
+        // The end point is rounded against the start and then pulled onto a vertex near the
+        // rounded point (the press snapped the raw one).
         input::Marume_InputPoint(d, s.ClickX[1], s.ClickY[1], s.NowX, s.NowY);
+        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, s.NowX, s.NowY, "", 0);
+        in.Draw_SnapMark(s.NowSnap, s.NowX, s.NowY);
         document::AshibaData& t = state.InpAshiba;
         if (t.SheetStyle == 0) {
             t.SheetCr = state.scaffold.SheetColor;
@@ -261,6 +266,7 @@ class RunTool : public CreationTool {
         state.scaffold.SheetStyle = a.SheetStyle;
         s.Cur.CurLCr = a.LineCr;
         d.LineCr = a.LineCr;
+        if (ports.colorToolsChanged) ports.colorToolsChanged();
         in.ports.saveUndo({"Ashiba_2"});
         AppendScaffold(in, a);
         state.InpAshiba.PointNum = 0;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
 #include "plan/input/plan_input.h"
@@ -78,6 +79,10 @@ struct CreationPorts {
     std::function<void()> textSettings;
     // Opens the selected elevation sheet (a double click on it).
     std::function<void()> openElevationSheet;
+    // Enters the elevation mode with a new sheet named `name` on the plan base line from
+    // (x1, y1) to (x2, y2), and fits the view to it. Empty: nothing.
+    std::function<void(float x1, float y1, float x2, float y2, const std::string& name)>
+        newElevationSheet;
     // The new text's font is shown in the text band; a text was added to the history.
     std::function<void(const std::string& text)> textEntered;
 };
@@ -123,6 +128,19 @@ void InstallCreationTools(input::PlanInput& in, CreationState& state, CreationPo
 // pitch and lift count (a combo without such an entry keeps its selection).
 void AshibaComboIndexHenkou(input::PlanInput& in, const document::AshibaData& a);
 
+// Appends a text figure with the text `mj` to the current page starting at (X, Y) and selects
+// it: the text input defaults, the current text colour, the end point at the text's measured
+// width. X = Y = 0 centres the text in the visible part of the plan (X and Y receive its start).
+// Records no undo step and leaves the changed mark to the caller.
+void SetInp_Moji(input::PlanInput& in, const std::string& mj, float& X, float& Y);
+
+// The text re-measure of the object grid after it changed a text figure's text or font: with
+// the word "TEXT" figure n of `page`, when it is a text, gets its second point at the end of its
+// baseline as measured on `surface`; any other word changes no figure. The surface's font is set
+// to the figure's at the current zoom either way. True when a figure was re-measured.
+bool Set_TextXY_Public(const Workspace& ws, platform::Canvas& surface, document::PageData& page,
+                       int n, std::string_view word);
+
 // Messages and texts of these tools.
 inline constexpr const char* kRealSizePrompt = "実寸(㎜)を入力してください。";
 inline constexpr const char* kBackgroundPointMsg = "背景上の移動ポイントをクリックして下さい。";
@@ -138,6 +156,8 @@ std::string GageText(double d);
 std::string ScaffoldBadge(double L, double p);
 // The gate label: "3 x 450(mm)"; "" with no leaf.
 std::string GateLabel(int leaves, double leafWidth);
+// The name of the next elevation sheet of a page: "立面図" and the sheet count plus one.
+std::string ElevationSheetName(const document::PageData& page);
 // A length of the crane band ("24.5m") in millimetres.
 double BandLength(const std::string& text);
 

@@ -6,12 +6,14 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "draw/text_figure.h"
 #include "geometry/numeric.h"
 #include "geometry/plane_geometry.h"
 #include "plan/create/create_common.h"
 #include "plan/create/tool_set.h"
 #include "plan/input/input_levels.h"
 #include "plan/input/rounding.h"
+#include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
 #include "plan/selection.h"
 
@@ -106,6 +108,7 @@ class LineTool : public CreationTool {
         const float width = z.Keijo3D == 31 ? z.Size3D(2) : z.Size3D(1);
         document::Make_ZukeiOutline(z.YaSyu, width, 1.5f * z.YaSize, z.YaSize, z.X(1), z.Y(1),
                                     z.X(2), z.Y(2), z.OutX, z.OutY, z.OutNum);
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -158,6 +161,7 @@ class BoxTool : public CreationTool {
         z.TopNum = 2;
         z.OutNum = 0;
         SetBoxLevels(in, z);
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -339,6 +343,7 @@ class PolyTool : public CreationTool {
         z.Size3D.redim(1, 2);
         z.Size3D(1) = z.LineWidth;
         z.Size3D(2) = z.Size2;
+        input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
         AppendFigure(in, std::move(z), true);
         s.ClickNum = 0;
         in.requestRepaint();
@@ -413,6 +418,7 @@ class PolyTool : public CreationTool {
             z.TopNum = 2;
             z.OutNum = 0;
             SetBoxLevels(in, z);
+            input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
             AppendFigure(in, std::move(z), true);
         }
         s.ClickNum = 0;
@@ -618,7 +624,8 @@ class TextTool : public CreationTool {
                 d.TextWaku = got->TextWaku;
                 d.LineCr = got->WakuColor;
                 d.Levellayer = got->Levellayer;
-                SetInp_Moji(in, got->mj, s.NowX, s.NowY);
+                float X = s.NowX, Y = s.NowY;
+                SetInp_Moji(in, got->mj, X, Y);
                 WriteTextBand(in);
                 state.ColorTarget = "SetFontColor";
                 if (ports.textEntered) ports.textEntered(got->mj);
@@ -679,48 +686,73 @@ class TextTool : public CreationTool {
         if (auto t = band.tool("textItalic")) t.setChecked(d.FontItalic != 0);
         if (auto t = band.tool("textBold")) t.setChecked(d.FontBold != 0);
     }
-
-    // Appends and selects a text figure starting at (X, Y); the end point lies one text width
-    // right of it (below it for vertical text).
-    static void SetInp_Moji(PlanInput& in, const std::string& mj, float X, float Y) {
-        InputState& s = in.ws.input;
-        const input::InpSetteiData& d = s.InpSettei;
-        document::PageData& page = in.ws.document().curPage();
-        page.GroundTexFlg = 0;
-        ZukeiData z = NewFigure(ZukeiData::SyuText);
-        z.Name = mj;
-        z.FontName = d.FontName;
-        z.FontSize = d.FontSize;
-        z.FontItalic = d.FontItalic;
-        z.FontBold = d.FontBold;
-        z.FontTate = d.FontTate;
-        z.FontCr = s.Cur.CurFontCr;
-        z.TextWaku = d.TextWaku;
-        z.TextWakuCr = d.LineCr;
-        z.Kai.redim(1, 1);
-        z.Lvl.redim(1, 1);
-        z.Takasa.redim(1, 1);
-        z.Kai(1) = d.TextKai;
-        z.Lvl(1) = d.TextLvl;
-        z.Takasa(1) = document::Level_Kai(page, d.TextKai, d.TextLvl);
-        z.Text3D = d.Text3D;
-        z.Levellayer = d.Levellayer;
-        z.PointNum = 2;
-        z.X.redim(1, 3);
-        z.Y.redim(1, 3);
-        // The end point from the text's width at the current zoom.
-        z.X(1) = z.X(2) = X;
-        z.Y(1) = z.Y(2) = Y;
-        if (z.FontTate == -1)
-            z.Y(2) = Y - 1;
-        else
-            z.X(2) = X + 1;
-        Set_TextBaseline(in.ws, in.overlayCanvas(), z);
-        AppendFigure(in, std::move(z), true);
-    }
 };
 
 }  // namespace
+
+void SetInp_Moji(PlanInput& in, const std::string& mj, float& X, float& Y) {
+    InputState& s = in.ws.input;
+    const input::InpSetteiData& d = s.InpSettei;
+    const Workspace& ws = in.ws;
+    document::PageData& page = in.ws.document().curPage();
+    page.GroundTexFlg = 0;
+    ZukeiData z = NewFigure(ZukeiData::SyuText);
+    z.Name = mj;
+    z.FontName = d.FontName;
+    z.FontSize = d.FontSize;
+    z.FontItalic = d.FontItalic;
+    z.FontBold = d.FontBold;
+    z.FontTate = d.FontTate;
+    z.FontCr = s.Cur.CurFontCr;
+    z.TextWaku = d.TextWaku;
+    z.TextWakuCr = d.LineCr;
+    z.Kai.redim(1, 1);
+    z.Lvl.redim(1, 1);
+    z.Takasa.redim(1, 1);
+    z.Kai(1) = d.TextKai;
+    z.Lvl(1) = d.TextLvl;
+    z.Takasa(1) = document::Level_Kai(page, d.TextKai, d.TextLvl);
+    z.Text3D = d.Text3D;
+    z.Levellayer = d.Levellayer;
+    z.PointNum = 2;
+    z.X.redim(1, 3);
+    z.Y.redim(1, 3);
+    if (X == 0 && Y == 0) {
+        // Centred in the visible part of the plan, measured at the text's own size.
+        Canvas& c = in.overlayCanvas();
+        draw::Set_PlanFont(c, z.FontName, z.FontSize, z.FontBold, z.FontItalic, z.FontCr, 100);
+        const double W = std::fabs(c.textWidth(mj)), H = std::fabs(c.textHeight(mj));
+        const double cx = (double(ws.ScaleX1) + ws.ScaleX2) / 2;
+        const double cy = (double(ws.ScaleY1) + ws.ScaleY2) / 2;
+        if (z.FontTate == -1) {
+            // Vertical text runs downwards from its start: half of it above the centre.
+            X = static_cast<float>(cx - std::fabs(c.textWidth("CC")) / 2);
+            Y = static_cast<float>(cy + W / 2);
+        } else {
+            X = static_cast<float>(cx - W / 2);
+            Y = static_cast<float>(cy + H / 2);  // the start is the top-left corner
+        }
+    }
+    // The end point from the text's width at the current zoom.
+    z.X(1) = z.X(2) = X;
+    z.Y(1) = z.Y(2) = Y;
+    if (z.FontTate == -1)
+        z.Y(2) = Y - 1;
+    else
+        z.X(2) = X + 1;
+    Set_TextBaseline(ws, in.overlayCanvas(), z);
+    AppendFigure(in, std::move(z), true);
+}
+
+bool Set_TextXY_Public(const Workspace& ws, Canvas& surface, document::PageData& page, int n,
+                       std::string_view word) {
+    ZukeiData* z = ListItem(page.Zu, page.ZuCount, n);
+    if (!z) return false;
+    draw::Set_PlanFont(surface, z->FontName, z->FontSize, z->FontBold, z->FontItalic, z->FontCr,
+                       ws.ZoomPer);
+    if (word != "TEXT" || z->Syu != ZukeiData::SyuText) return false;
+    return Set_TextBaseline(ws, surface, *z);
+}
 
 void InstallFigureTools(PlanInput& in, CreationState& st, CreationPorts& p) {
     in.setTool("Line", std::make_unique<LineTool>(st, p));

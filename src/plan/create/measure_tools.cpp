@@ -366,6 +366,7 @@ void InstallCreationTools(PlanInput& in, CreationState& st, CreationPorts& p) {
     InstallMachineTools(in, st, p);
     InstallConstructionTools(in, st, p);
     InstallMeasureTools(in, st, p);
+    InstallElevationSheetTool(in, st, p);
 }
 
 }  // namespace plenova::plan::create

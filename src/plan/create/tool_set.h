@@ -9,5 +9,6 @@ void InstallFigureTools(input::PlanInput& in, CreationState& st, CreationPorts& 
 void InstallMachineTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
 void InstallConstructionTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
 void InstallMeasureTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
+void InstallElevationSheetTool(input::PlanInput& in, CreationState& st, CreationPorts& p);
 
 }  // namespace plenova::plan::create

@@ -6,6 +6,7 @@
 
 #include "document/figure_shape.h"
 #include "plan/edit/eraser.h"
+#include "plan/input/plan_guides.h"
 #include "plan/input/rounding.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
@@ -152,6 +153,32 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     }
 }
 
+namespace {
+
+// The slope being set, from K1 to K2 with the figure's current top heights, with "K1" and "K2"
+// below their points, in the plan's retained drawing.
+void ShowSlopeInput(PlanInput& p) {
+    const InputState& st = p.ws.input;
+    const document::PageData& page = p.ws.document().curPage();
+    const document::ZukeiData* z = ListItem(page.Zu, page.ZuCount, st.EditObjNo);
+    if (!z) return;
+    auto at = [](const platform::BoundedArray<float>& a, int i) {
+        return a.contains(i) ? double(a(i)) : 0.0;
+    };
+    const bool sloped = z->TopNum == 4;
+    const double z1 = sloped ? at(z->TopTakasa, 2) : at(z->Takasa, 2);
+    const double z2 = sloped ? at(z->TopTakasa, 3) : at(z->Takasa, 2);
+    const SlopeColours colours = SlopeColoursOf(p.ws, *z, st.Cur.CurLCr);
+    const float k1x = st.ClickX[1], k1y = st.ClickY[1], k2x = st.ClickX[2], k2y = st.ClickY[2];
+    p.ports.drawRetained([&](platform::Canvas& c) {
+        c.setForeColor(colours.pen);
+        c.setFillColor(colours.fill);
+        DrawSlopeMarks(p.ws, c, k1x, k1y, k2x, k2y, z1, z2, false);
+    });
+}
+
+}  // namespace
+
 void InstallEditOps(PlanInput& in, EditBinding& b) {
     EditOps& ops = in.edits;
     ops.MoveObjectKettei = [&b](PlanInput& p, std::string_view kind, int32_t no, float x0, float y0,
@@ -197,7 +224,14 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
         p.requestRepaint();
     };
     ops.Input_Koubai = [&b](PlanInput& p) {
-        edit::Input_Koubai(p.ws, b.services, b.koubaiDialog,
+        // The slope stays on the plan while its dialog is open.
+        edit::KoubaiDialogFn dialog;
+        if (b.koubaiDialog)
+            dialog = [&b, &p](const edit::KoubaiRequest& r) {
+                ShowSlopeInput(p);
+                return b.koubaiDialog(r);
+            };
+        edit::Input_Koubai(p.ws, b.services, dialog,
                            b.SavedInpSettei ? &*b.SavedInpSettei : nullptr);
         b.SavedInpSettei.reset();
         p.requestRepaint();

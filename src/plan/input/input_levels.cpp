@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "properties/level_caption.h"
+
 namespace plenova::plan::input {
 
 namespace {
@@ -91,6 +93,30 @@ int16_t KaiViewSetMsgbox(document::PageData& page, platform::Ui& ui, int16_t sKa
     if (!show) return 0;
     level.ShowFlg = -1;
     return -1;
+}
+
+void Ritsumen_ZukeiKaiSet(Workspace& ws, platform::Ui& ui, document::ZukeiData& WorkZukei) {
+    if (ws.RitsumenMode != -1) return;
+    // On the sheet Y is the height: the lowest point decides.
+    bool any = false;
+    float Y0 = 0;
+    for (int i = 1; i <= WorkZukei.PointNum && WorkZukei.Y.contains(i); ++i) {
+        if (!any || WorkZukei.Y(i) < Y0) Y0 = WorkZukei.Y(i);
+        any = true;
+    }
+    const int16_t A = properties::GetRitsumen_ZukeiYToKai(ws, Y0);
+    // The levels live on the plan page the sheet belongs to; the working page shows them all.
+    document::PageData* levels = ws.PlanPages.contains(ws.PlanCurPageNo)
+                                     ? &ws.PlanPages(ws.PlanCurPageNo)
+                                     : &ws.document().curPage();
+    if (levels->KaiCount > 0 && levels->Kai.contains(A) && levels->Kai(A).ShowFlg == 0) {
+        const std::string text = "入力最下部位置の階レベル(" + levels->Kai(A).KaiName +
+                                 ")は[非表示]になっています。" + "\r" + "[表示]に変更しますか?";
+        if (ui.message(text, "", platform::MsgButtons::OkCancel, platform::MsgIcon::Question) ==
+            platform::MsgAnswer::Ok)
+            levels->Kai(A).ShowFlg = -1;
+    }
+    WorkZukei.Levellayer = A;
 }
 
 }  // namespace plenova::plan::input

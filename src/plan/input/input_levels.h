@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/document.h"
+#include "plan/workspace.h"
 #include "platform/ui.h"
 
 namespace plenova::plan::input {
@@ -20,5 +21,10 @@ void Reset_Menudata_Kai(document::PageData& page, int16_t& MenudataKai1, int16_t
 // show. -1 when the level was made shown, else 0 (also for the ground level, an index outside
 // the list and a level already shown).
 int16_t KaiViewSetMsgbox(document::PageData& page, platform::Ui& ui, int16_t sKai, int16_t setFlg);
+
+// A figure drawn on an elevation sheet takes as its level (Levellayer) the plan level whose band
+// holds its lowest point; when that level is hidden the user is asked (OK/Cancel) whether to
+// show it, and the figure gets the level either way. Nothing outside the elevation mode.
+void Ritsumen_ZukeiKaiSet(Workspace& ws, platform::Ui& ui, document::ZukeiData& WorkZukei);
 
 }  // namespace plenova::plan::input

@@ -72,6 +72,8 @@ class InputPorts {
     virtual void repaint() {}
     // The feedback list changed: the surface shows it over the retained image.
     virtual void updateOverlay() {}
+    // Draws into the plan's retained image (kept until the next full repaint).
+    virtual void drawRetained(const std::function<void(platform::Canvas&)>& /*draw*/) {}
     virtual void setPointer(int16_t /*pointer*/) {}
     // The hint label: lines separated by "\r", centred on the cursor (device pixels) with its
     // top edge three label heights below it.

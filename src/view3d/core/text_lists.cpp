@@ -355,4 +355,39 @@ void DrawSceneTexts(MeshSink& sink, const PageData& page, const PageTextLists& l
     }
 }
 
+std::optional<SheetPlacement> ElevationSheetPlacement(const PageData& working,
+                                                      const PageData* plan) {
+    if (working.RtCount < 1 || !working.Rt.contains(1)) return std::nullopt;
+    const document::RitsumenData& rt = working.Rt(1);
+    SheetPlacement p;
+    if (plan && rt.Kai >= 1 && rt.Kai <= plan->KaiCount && plan->Kai.contains(rt.Kai))
+        p.base = plan->Kai(rt.Kai).Takasa;
+    p.base += rt.Lvl;
+    p.angle = GL_AngleDeg(rt.X1, rt.Y1, rt.X2, rt.Y2);
+    p.originY = rt.Y2;
+    return p;
+}
+
+void DrawElevationModeTexts(MeshSink& sink, const PageData& page, const PageTextLists& lists,
+                            const SheetPlacement& sheet) {
+    for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        const int32_t no = page.ObjList(pos).No;
+        if (!page.Zu.contains(no)) continue;
+        // A level beyond the page's levels counts as level 0 (the record is left as it is).
+        ZukeiData copy = page.Zu(no);
+        if (copy.Levellayer > page.KaiCount) copy.Levellayer = 0;
+        if (copy.Syu != 4 || copy.ShowFlg == 0 || document::Check_ZukeiVisible(page, copy) == 0)
+            continue;
+        for (int32_t k = 1; k <= copy.PointNum && copy.Y.contains(k); ++k)
+            copy.Y(k) -= sheet.originY;
+        sink.pushMatrix();
+        sink.translate({0, 0, sheet.base});
+        sink.rotate(sheet.angle, {0, 0, 1});
+        sink.rotate(90, {1, 0, 0});
+        PlaceSheetText(sink, copy, lists.figure(no), TextFacing{0});
+        sink.popMatrix();
+    }
+}
+
 }  // namespace plenova::view3d::core

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,23 @@ struct TextFacing {
 // shown level, then those of the shown elevations, each with its plate.
 void DrawSceneTexts(platform::MeshSink& sink, const document::PageData& page,
                     const PageTextLists& lists, TextFacing facing);
+
+// The sheet edited in the elevation mode as the 3D view stands it up: lifted to the height of
+// its level on the parked plan page plus its offset, turned to its base line, upright.
+struct SheetPlacement {
+    float base = 0;     // Takasa of level Rt(1).Kai of the plan page (0 outside it) + Rt(1).Lvl
+    float angle = 0;    // the direction of Rt(1)'s base line, degrees
+    float originY = 0;  // Rt(1).Y2: subtracted from every Y of the sheet's figures
+};
+// The placement of the working page's sheet (its first elevation record); nullopt without one.
+// `plan` is the parked plan page whose levels the sheet stands on (null: level height 0).
+std::optional<SheetPlacement> ElevationSheetPlacement(const document::PageData& working,
+                                                      const document::PageData* plan);
+
+// Scene texts in the elevation mode: every shown text figure of the working page on a shown
+// level stands on the sheet (facing angle 0), with its plate, each in its own placement.
+void DrawElevationModeTexts(platform::MeshSink& sink, const document::PageData& page,
+                            const PageTextLists& lists, const SheetPlacement& sheet);
 
 // One text figure placed on the page (plan placement) or on a sheet (sheet placement), then its
 // plate. A record without lines or characters places no lines; the plate is still drawn.

@@ -12,6 +12,7 @@
 
 #include "document/binary_io.h"
 #include "plan/input/input_fixture.h"
+#include "platform/recording_canvas.h"
 #include "shell/tool_catalogue.h"
 
 namespace plenova::plan::create {
@@ -811,8 +812,254 @@ TEST_F(CreateTest, EveryCreationToolIsPluggedIn) {
     const auto missing = input::MissingInputParts(in);
     for (const char* tool : {"Line", "Box", "Circle", "Lines", "Polygon", "Text", "Step", "Ashiba",
                              "Karikakoi", "Gate", "T_Crane", "K_Crane", "R_Crane", "Machine",
-                             "Gage", "Scale", "HaikeiSet", "Spoit"})
+                             "Gage", "Scale", "HaikeiSet", "Spoit", "Ritsumen"})
         EXPECT_EQ(std::count(missing.begin(), missing.end(), tool), 0) << tool;
+}
+
+TEST_F(CreateTest, ScaffoldEndClickIsRoundedThenSnappedAgain) {
+    // A box corner at (6620, 4010): 40 mm from the orthogonally rounded end (6600, 4000), but
+    // 90 mm from the raw click (6600, 4100), which the press alone would not reach.
+    use("Box");
+    click(6620, 4010);
+    click(7200, 3600);
+    ws.input.InpSettei.MarumeMode = input::kRoundRect;
+    use("Ashiba");
+    click(3000, 4000);
+    move(6600, 4100);
+    click(6600, 4100);
+    const document::AshibaData& a = page().As(page().AsCount);
+    ASSERT_EQ(a.PointNum, 3);  // two spans of 1800 and the rest
+    EXPECT_FLOAT_EQ(a.X(a.PointNum), 6620);
+    EXPECT_FLOAT_EQ(a.Y(a.PointNum), 4010);
+    EXPECT_NE(ws.input.NowSnap, 0);
+    // Nothing near: the rounded point stands.
+    click(3000, 6000);
+    move(6600, 6100);
+    click(6600, 6100);
+    const document::AshibaData& b = page().As(page().AsCount);
+    EXPECT_FLOAT_EQ(b.X(b.PointNum), 6600);
+    EXPECT_FLOAT_EQ(b.Y(b.PointNum), 6000);
+}
+
+TEST_F(CreateTest, TextRemeasureMovesTheSecondPointToTheEndOfTheText) {
+    document::PageData& pg = page();
+    const int n = pg.ObjList(fixture::PosText).No;
+    ZukeiData& t = pg.Zu(n);
+    P::RecordingCanvas surface(1000, 800, 96);
+    surface.setScale(0, 8000, 10000, 0);
+    auto length = [&] { return std::hypot(t.X(2) - t.X(1), t.Y(2) - t.Y(1)); };
+    // Another word changes nothing.
+    const ZukeiData before = t;
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, n, "LINE"));
+    EXPECT_EQ(t, before);
+    ASSERT_TRUE(Set_TextXY_Public(ws, surface, pg, n, "TEXT"));
+    const double three = length();
+    EXPECT_GT(three, 0);
+    EXPECT_FLOAT_EQ(t.Y(2), t.Y(1));  // along its own direction
+    t.Name = "ABCDEF";
+    ASSERT_TRUE(Set_TextXY_Public(ws, surface, pg, n, "TEXT"));
+    EXPECT_NEAR(length(), 2 * three, 1e-3 * three);
+    // A figure that is not a text, or no figure: nothing.
+    const int box = pg.ObjList(fixture::PosBox).No;
+    const ZukeiData boxBefore = pg.Zu(box);
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, box, "TEXT"));
+    EXPECT_EQ(pg.Zu(box), boxBefore);
+    EXPECT_FALSE(Set_TextXY_Public(ws, surface, pg, pg.ZuCount + 1, "TEXT"));
+}
+
+TEST_F(CreateTest, PastedTextIsPlacedAtThePointOrCentredInTheView) {
+    ws.input.InpSettei.FontName = "ＭＳ ゴシック";
+    ws.input.InpSettei.FontSize = 20;
+    ws.input.InpSettei.TextKai = 1;
+    ws.input.InpSettei.TextLvl = 50;
+    ws.input.Cur.CurFontCr = 0x0000FF;
+    struct Case {
+        float x, y;
+        int16_t tate;
+    } cases[] = {{3000, 6000, 0}, {0, 0, 0}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        ws.input.InpSettei.FontTate = c.tate;
+        const int16_t before = page().ZuCount;
+        float X = c.x, Y = c.y;
+        SelectClear(ws);  // the paste command clears the selection first
+        SetInp_Moji(in, "貼り付け", X, Y);
+        ASSERT_EQ(page().ZuCount, before + 1);
+        const ZukeiData& t = lastFigure();
+        expectLastSelected();
+        EXPECT_EQ(t.Syu, ZukeiData::SyuText);
+        EXPECT_EQ(t.Name, "貼り付け");
+        EXPECT_EQ(t.FontCr, 0x0000FF);
+        EXPECT_FLOAT_EQ(t.FontSize, 20);
+        EXPECT_EQ(t.Kai(1), 1);
+        EXPECT_FLOAT_EQ(t.Takasa(1), 4050);  // 1F at 4000 + 50
+        EXPECT_FLOAT_EQ(t.X(1), X);
+        EXPECT_FLOAT_EQ(t.Y(1), Y);
+        if (c.x != 0) {
+            EXPECT_FLOAT_EQ(X, c.x);
+            EXPECT_FLOAT_EQ(Y, c.y);
+        } else if (c.tate == -1) {
+            // Runs down through the centre of the view (5000, 4000).
+            EXPECT_FLOAT_EQ(t.X(2), t.X(1));
+            EXPECT_LT(t.X(1), 5000);
+            EXPECT_NEAR((t.Y(1) + t.Y(2)) / 2, 4000, 1);
+        } else {
+            EXPECT_FLOAT_EQ(t.Y(2), t.Y(1));
+            EXPECT_NEAR((t.X(1) + t.X(2)) / 2, 5000, 1);
+            EXPECT_GT(t.Y(1), 4000);
+        }
+    }
+    EXPECT_TRUE(ports.undo.empty());  // the paste command records it
+}
+
+// ---- Elevation sheets ----
+
+struct SheetRequest {
+    float x1, y1, x2, y2;
+    std::string name;
+};
+
+struct ElevationSheetTest : CreateTest {
+    std::vector<SheetRequest> requests;
+    ElevationSheetTest() {
+        cports.newElevationSheet = [this](float x1, float y1, float x2, float y2,
+                                          const std::string& name) {
+            requests.push_back({x1, y1, x2, y2, name});
+        };
+        use("Ritsumen");
+    }
+};
+
+TEST_F(ElevationSheetTest, TwoClicksOpenANewSheetOnTheRoundedBaseLine) {
+    struct Case {
+        uint8_t rounding;
+        float x2, y2;  // the second click
+        float wantX2, wantY2;
+    } cases[] = {{input::kRoundFree, 6000, 4300, 6000, 4300},
+                 {input::kRoundRect, 6000, 4300, 6000, 4000},
+                 {input::kRoundRect, 3200, 6500, 3000, 6500}};
+    const auto before = Bytes(page());
+    const std::string name = "立面図" + std::to_string(page().RtCount + 1);
+    EXPECT_EQ(ElevationSheetName(page()), name);
+    for (const Case& c : cases) {
+        requests.clear();
+        ws.input.InpSettei.MarumeMode = c.rounding;
+        click(3000, 4000);
+        EXPECT_TRUE(requests.empty());
+        click(c.x2, c.y2);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_FLOAT_EQ(requests[0].x1, 3000);
+        EXPECT_FLOAT_EQ(requests[0].y1, 4000);
+        EXPECT_FLOAT_EQ(requests[0].x2, c.wantX2);
+        EXPECT_FLOAT_EQ(requests[0].y2, c.wantY2);
+        EXPECT_EQ(requests[0].name, name);
+        EXPECT_EQ(ws.input.ClickNum, 0);
+    }
+    // The sheet itself is made by the elevation mode: the tool leaves the page alone.
+    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_TRUE(ports.undo.empty());
+}
+
+TEST_F(ElevationSheetTest, RubberBandShowsTheSheetLineInBlueWithItsPoints) {
+    click(3000, 4000);
+    move(6000, 4000);
+    bool p1 = false, p2 = false, blue = false;
+    for (const std::string& l : overlayLog()) {
+        p1 = p1 || l.find("'P1'") != std::string::npos;
+        p2 = p2 || l.find("'P2'") != std::string::npos;
+        blue =
+            blue || (l.find("3000") != std::string::npos && l.find("6000") != std::string::npos &&
+                     l.find(std::to_string(0xFF0000)) != std::string::npos);
+    }
+    EXPECT_TRUE(p1);
+    EXPECT_TRUE(p2);
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(ElevationSheetTest, HiddenSheetLevelIsOfferedAndEveryAnswerGoesOn) {
+    for (auto answer : {P::MsgAnswer::No, P::MsgAnswer::Yes}) {
+        page().Kai(1).ShowFlg = 0;
+        ws.input.InpSettei.RitsumenKai = 1;
+        requests.clear();
+        ports.fakeUi.log.clear();
+        ports.fakeUi.messageAnswers = {answer};
+        click(3000, 4000);
+        click(6000, 4000);
+        ASSERT_EQ(ports.fakeUi.messages().size(), 1u);
+        EXPECT_NE(ports.fakeUi.messages()[0].find("1F"), std::string::npos);
+        EXPECT_EQ(requests.size(), 1u);
+        EXPECT_EQ(page().Kai(1).ShowFlg, answer == P::MsgAnswer::Yes ? -1 : 0);
+    }
+}
+
+TEST_F(ElevationSheetTest, InsideTheElevationModeClicksDoNothing) {
+    ws.RitsumenMode = -1;
+    click(3000, 4000);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    click(6000, 4000);
+    EXPECT_TRUE(requests.empty());
+}
+
+// Figures drawn on an elevation sheet: the working page is the current page, the plan page
+// with the levels (1F at 4000) is parked.
+struct ElevationFigureTest : CreateTest {
+    ElevationFigureTest() {
+        ws.PlanPages.redim(1, 1);
+        ws.PlanPages(1) = page();
+        ws.PlanCurPageNo = 1;
+        ws.RitsumenMode = -1;
+    }
+    document::PageData& plan() { return ws.PlanPages(1); }
+};
+
+TEST_F(ElevationFigureTest, FigureTakesTheLevelOfItsLowestPoint) {
+    struct Case {
+        const char* tool;
+        float x1, y1, x2, y2;
+        int16_t level;
+    } cases[] = {{"Box", 3000, 5000, 4000, 6500, 1},
+                 {"Box", 3000, 1000, 4000, 6500, 0},
+                 {"Circle", 5000, 5000, 5500, 5000, 1},  // lowest point 4500
+                 {"Line", 3000, 6500, 6000, 1500, 0},
+                 {"Line", 3000, 6500, 6000, 5500, 1}};
+    for (const Case& c : cases) {
+        use(c.tool);
+        click(c.x1, c.y1);
+        move(c.x2, c.y2);
+        click(c.x2, c.y2);
+        EXPECT_EQ(lastFigure().Levellayer, c.level) << c.tool << " " << c.y1 << " " << c.y2;
+    }
+    EXPECT_TRUE(ports.fakeUi.messages().empty());  // every level is shown
+}
+
+TEST_F(ElevationFigureTest, HiddenLevelIsOfferedOnceAndTheFigureKeepsItEitherWay) {
+    for (auto answer : {P::MsgAnswer::Cancel, P::MsgAnswer::Ok}) {
+        plan().Kai(1).ShowFlg = 0;
+        ports.fakeUi.log.clear();
+        ports.fakeUi.messageAnswers = {answer};
+        use("Polygon");
+        for (auto [x, y] : {std::pair{3000, 5000}, {5000, 5000}, {5000, 6500}, {3000, 6500}})
+            click(x, y);
+        click(3000, 5000);  // closes on the first point
+        ASSERT_EQ(ports.fakeUi.messages().size(), 1u);
+        EXPECT_EQ(ports.fakeUi.messages()[0],
+                  "入力最下部位置の階レベル(1F)は[非表示]になっています。\r[表示]に変更しますか?");
+        EXPECT_EQ(lastFigure().Syu, ZukeiData::SyuPolygon);
+        EXPECT_EQ(lastFigure().Levellayer, 1);
+        EXPECT_EQ(plan().Kai(1).ShowFlg, answer == P::MsgAnswer::Ok ? -1 : 0);
+    }
+}
+
+TEST_F(ElevationFigureTest, OnThePlanTheLevelLayerIsLeftAsTheDefaultsGiveIt) {
+    ws.RitsumenMode = 0;
+    plan().Kai(1).ShowFlg = 0;
+    ws.input.InpSettei.Levellayer = 0;
+    use("Lines");
+    click(3000, 5000);
+    click(5000, 5000);
+    in.mouse(event(MouseAction::DoubleClick, 5000, 5000, P::kButtonLeft, 0, 0));
+    EXPECT_EQ(lastFigure().Syu, ZukeiData::SyuPolyline);
+    EXPECT_EQ(lastFigure().Levellayer, 0);
+    EXPECT_TRUE(ports.fakeUi.messages().empty());
 }
 
 }  // namespace

@@ -171,5 +171,33 @@ TEST_F(EditDragTest, TheSlopeDirectionArrowAvoidsTheFillColour) {
     }
 }
 
+TEST_F(EditDragTest, SlopeStaysOnThePlanWhileItsDialogIsOpen) {
+    ws.input.EditObjNo = 5;
+    ws.input.ClickNum = 2;
+    ws.input.ClickX[1] = 8500;
+    ws.input.ClickY[1] = 1500;
+    ws.input.ClickX[2] = 9500;
+    ws.input.ClickY[2] = 1500;
+    const document::ZukeiData before = box();
+    std::vector<std::pair<std::string, double>> shown;
+    binding.koubaiDialog = [&](const edit::KoubaiRequest&) -> std::optional<edit::KoubaiAnswer> {
+        for (const platform::RecordedOp& op : ports.retained.ops())
+            if (op.kind == "text" && (op.text == "K1" || op.text == "K2"))
+                shown.push_back({op.text, op.args[1]});
+        return std::nullopt;
+    };
+    in.edits.Input_Koubai(in);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, "K1");
+    EXPECT_EQ(shown[1].first, "K2");
+    EXPECT_LT(shown[0].second, 1500);  // below their points
+    EXPECT_EQ(box(), before);          // cancelled: the figure is as it was
+    // Without a dialog nothing is drawn.
+    ports.retained.clearLog();
+    binding.koubaiDialog = nullptr;
+    in.edits.Input_Koubai(in);
+    EXPECT_TRUE(ports.retained.ops().empty());
+}
+
 }  // namespace
 }  // namespace plenova::plan::input::testing

@@ -45,6 +45,11 @@ struct RecordingPorts : InputPorts {
     }
     void deleteSelection() override { ++deletes; }
     bool pageListShown() const override { return pageList; }
+    // What was drawn into the plan's retained image.
+    platform::RecordingCanvas retained;
+    void drawRetained(const std::function<void(platform::Canvas&)>& draw) override {
+        draw(retained);
+    }
 };
 
 // Moves a figure by (x1 - x0, y1 - y0): the "Move" of the edit operations, enough for the

@@ -196,6 +196,65 @@ TEST(TextLists, FacingPlateTurnsWithItsLines) {
     EXPECT_GT(bo.max.y - bo.min.y, bo.max.x - bo.min.x);
 }
 
+TEST(TextLists, ElevationModeTextsStandOnTheSheetAndSkipHiddenOnes) {
+    // A working page: its sheet record stands on level 1 (3000) + 200, base line along +y.
+    PageData page;
+    page.KaiCount = 1;
+    page.Kai.redim(0, 1);
+    page.Kai(1).ShowFlg = -1;
+    page.RtCount = 1;
+    page.Rt.redim(1, 1);
+    page.Rt(1).X1 = 0;
+    page.Rt(1).Y1 = 0;
+    page.Rt(1).X2 = 0;
+    page.Rt(1).Y2 = 1000;
+    page.Rt(1).Kai = 1;
+    page.Rt(1).Lvl = 200;
+    page.ZuCount = 3;
+    page.Zu.redim(1, 3);
+    page.Zu(1) = TextFigure("立つ", 500, 1500, 1500, 1500, 0);  // 500 above the sheet's ground
+    page.Zu(2) = TextFigure("隠れる", 0, 0, 1, 0, 0);
+    page.Zu(2).ShowFlg = 0;
+    page.Zu(3) = TextFigure("範囲外", 0, 0, 1, 0, 0);
+    page.Zu(3).Levellayer = 9;  // beyond the levels: counts as level 0, shown
+    page.ObjCount = 3;
+    page.ObjList.redim(1, 3);
+    for (int i = 1; i <= 3; ++i) {
+        page.ObjList(i).Kind = "ZU";
+        page.ObjList(i).No = static_cast<int16_t>(i);
+    }
+    PageData plan;
+    plan.KaiCount = 1;
+    plan.Kai.redim(0, 1);
+    plan.Kai(1).Takasa = 3000;
+
+    const auto sheet = ElevationSheetPlacement(page, &plan);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_FLOAT_EQ(sheet->base, 3200);
+    EXPECT_FLOAT_EQ(sheet->angle, 90);
+    EXPECT_FLOAT_EQ(sheet->originY, 1000);
+    EXPECT_FLOAT_EQ(ElevationSheetPlacement(page, nullptr)->base, 200);
+    PageData plain;
+    EXPECT_FALSE(ElevationSheetPlacement(plain, &plan).has_value());
+
+    FakeMaker maker;
+    PageTextLists lists;
+    GL_MakeTextLists(page, 0, maker.fn(), lists);
+    RecordingMeshSink sink;
+    DrawElevationModeTexts(sink, page, lists, *sheet);
+    ASSERT_EQ(sink.textLists().size(), 2u);
+    EXPECT_EQ(maker.made[sink.textLists()[0].listId].first, "立つ");
+    EXPECT_EQ(maker.made[sink.textLists()[1].listId].first, "範囲外");
+    // The first text's line: x 500 along the base line (+y), its height 500 above the sheet's
+    // ground, less one line (TextH 1000), stands at 3200 + 500 - 1000.
+    const geometry::Vec3 o = LineOrigins(sink)[0];
+    EXPECT_NEAR(o.x, 0, 1e-2);
+    EXPECT_NEAR(o.y, 500, 1e-2);
+    EXPECT_NEAR(o.z, 3200 + 500 - 1000, 1e-2);
+    EXPECT_EQ(sink.misuse(), 0);
+    EXPECT_EQ(page.Zu(3).Levellayer, 9);  // the record is left as it is
+}
+
 TEST(TextLists, SceneSkipsHiddenTexts) {
     PageData page;
     page.KaiCount = 0;
