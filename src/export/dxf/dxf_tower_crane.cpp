@@ -236,7 +236,7 @@ void Dxf_OutTowerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
     m.Dxf_GroupOrigin(mc.X1, mc.Y1, zt);
     m.Dxf_GroupRotate(0, 0, theta);
     for (int32_t i = 1; i <= t.PipeNum && t.Pipe.contains(i); ++i) {
-        const document::TcPipeData& p = t.Dxf_Pipe(i);
+        const document::TcPipeData& p = t.Pipe(i);
         Dxf_Pipe(m, b, true, 2 * p.Size, {p.X1, p.Y1, p.Z1}, {p.X2, p.Y2, p.Z2}, 20);
     }
     m.Dxf_GroupEnd();
