@@ -24,6 +24,7 @@
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
 #include "app/print_binding.h"
+#include "app/scaffold_editor_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
+    InstallScaffoldEditor(shell, *this);
 
     resize(1024, 768);
     shell.host = this;

@@ -29,6 +29,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     ~PlanInputBinding() override;
 
     plan::input::PlanInput& input() { return *input_; }
+    // The creation tools' templates and their dialog ports (the scaffold editor plugs in).
+    plan::create::CreationState& creation() { return creation_; }
+    plan::create::CreationPorts& creationPorts() { return creationPorts_; }
 
     // InputPorts
     platform::Ui& ui() override;
