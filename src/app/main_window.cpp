@@ -20,6 +20,7 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/property_binding.h"
+#include "app/property_grid_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
     InstallPropertyCommands(shell, *this);
+    InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -113,6 +114,24 @@ struct Player {
                 edit->setText(text);
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
+            }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "cell") {
+            // A cell of the dialog's table edited as a user does: its editor opened, the text
+            // typed, Enter; the dialog stays up for the answers that follow.
+            const QStringList p = a.value(1).split(' ');
+            auto* view = w->findChild<QTableView*>();
+            if (view && p.size() >= 3) {
+                const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
+                view->setCurrentIndex(idx);
+                view->edit(idx);
+                if (auto* edit = view->viewport()->findChild<QLineEdit*>()) {
+                    edit->setText(p.mid(2).join(' '));
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(edit, &enter);
+                }
             }
             modal.pop_front();
             return;
