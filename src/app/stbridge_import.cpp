@@ -2,12 +2,8 @@
 
 #include <memory>
 
-#include "shell/shell.h"
-#include "dialogs/import_dialog.h"
-#include "import/members/import_settings.h"
-#include "import/members/member_builder.h"
+#include "app/import_host.h"
 #include "import/stbridge/stb_import.h"
-#include "platform/qt/qt_canvas.h"
 
 namespace plenova::app {
 
@@ -23,22 +19,7 @@ struct StbState {
 
 stbridge::StbImportHost MakeHost(shell::Shell& shell, const members::ImportSettings& settings) {
     stbridge::StbImportHost host;
-    host.ui = &shell.ui;
-    host.appTitle = shell.files.appTitle;
-    host.newDocument = [&shell] {
-        int16_t cancel = 0;
-        shell.files.Menu_File("New", cancel);
-        return cancel != -1;
-    };
-    host.buildObjects = [&shell, &settings](const members::MemTables& tables) {
-        members::MemTables built = tables;
-        members::MemBuildSettings build;
-        build.Style = settings.Style;
-        build.Font = settings.Font;
-        platform::QtCanvas measure(16, 16, 96);  // grid-line names measured as a screen draws them
-        members::Mem_BuildObjects(shell.doc, built, build, measure, &shell.ui);
-    };
-    host.runFolder = shell.run ? shell.run->path().string() : shell.paths.folders().cache.string();
+    FillImportHost(host, shell, settings);
     return host;
 }
 
@@ -57,14 +38,9 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         return done;
     };
     shell.dispatcher.hooks.Stb_ImportMenu = [&shell, state, run] {
-        dialogs::ImportDialog::Setup setup;
-        setup.FileFlg = 1;
-        setup.configDir = shell.paths.folders().config;
-        setup.ImpDefListDir = shell.paths.structuralListsDir().string();
-        setup.programDir = shell.DataDir();
         int16_t ok = 0;
         {
-            dialogs::ImportDialog dialog(state->settings, shell.ui, setup);
+            dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 1));
             run(dialog);
             ok = dialog.Ok;
         }

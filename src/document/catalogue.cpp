@@ -1,14 +1,15 @@
 #include "document/catalogue.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
+#include "document/record_lists.h"
 #include "document/str_conv.h"
 #include "platform/atomic_file.h"
 
@@ -108,25 +109,11 @@ void Repair(BuhinData& b) {
 
 // --- reading ----------------------------------------------------------------------------------
 
-// Reads `count` records into a list 1..count; a count of 0 or less gives an empty list.
+// Reads `count` records into a list 1..count; a count of 0 or less becomes 0 with an empty list.
 template <class T, class N>
 void ReadList(BinaryReader& r, N& count, BoundedArray<T>& list, const char* name) {
-    list.erase();
-    if (!r.ok()) return;
-    if (count <= 0) {
-        count = 0;
-        return;
-    }
-    const uint64_t minSize = std::max<std::size_t>(1, MinEncodedSize<T>());
-    if (static_cast<uint64_t>(count) * minSize > r.remaining()) {
-        r.fail(ReadError::BadCount, name);
-        return;
-    }
-    list.redim(1, count);
-    for (auto& e : list) {
-        r(name, e);
-        if (!r.ok()) return;
-    }
+    if (r.ok() && count <= 0) count = 0;
+    ReadCountedList(r, count, list, name);
 }
 
 // --- model keys -------------------------------------------------------------------------------

@@ -157,10 +157,7 @@ bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::
     }
     int err = 0;
     if (!WriteTextFileLines(path, out, &err)) {
-        if (ui) {
-            ui->message(FileErrorDescription(err), FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        }
+        ShowFileOpenError(ui, path, err);
         return false;
     }
     return true;

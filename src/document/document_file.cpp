@@ -13,6 +13,7 @@
 #include "document/old_layouts.h"
 #include "document/page_mapping.h"
 #include "document/page_sequence.h"
+#include "document/record_lists.h"
 
 namespace plenova::document {
 
@@ -112,19 +113,13 @@ class DocReader {
         }
         return r_.seek(static_cast<std::size_t>(pos) - 1) || (bad = true, false);
     }
-    // Reads `n` records into a list 1..n (empty for n < 1).
+    // A section of a count and that many records: the list 1..count and its count (0 for a
+    // count below 1).
     template <class T>
-    bool readList(int32_t n, BoundedArray<T>& out, const char* what) {
-        out.erase();
-        if (n < 1) return true;
-        uint64_t need = uint64_t(n) * std::max<std::size_t>(MinEncodedSize<T>(), 1);
-        if (need > r_.remaining()) {
-            r_.fail(ReadError::BadCount, what);
-            return false;
-        }
-        out = BoundedArray<T>::withBounds(1, n);
-        for (auto& e : out)
-            if (!r_.read(e)) return false;
+    bool readCountedSection(int16_t& num, BoundedArray<T>& list, const char* what) {
+        int16_t n = 0;
+        if (!r_.read(n) || !ReadCountedList(r_, n, list, what)) return false;
+        num = n < 1 ? int16_t{0} : n;
         return true;
     }
 
@@ -188,29 +183,23 @@ DocFileResult DocReader::run() {
     if (hasCats && !ReadCatalogues(r_, docCats)) return fail(DocFileStatus::Damaged, "catalogues");
 
     if (section(10, bad)) {
-        int16_t n = 0;
-        if (!r_.read(n) || !readList(n, doc_.DocExtraList, "DocExtraList"))
+        if (!readCountedSection(doc_.DocExtraNum, doc_.DocExtraList, "DocExtraList"))
             return fail(DocFileStatus::Damaged, "spare records");
-        doc_.DocExtraNum = n < 1 ? int16_t{0} : n;
     }
     if (section(11, bad) && !r_.read(doc_.SelPointSize))
         return fail(DocFileStatus::Damaged, "grip size");
 
     doc_.BunruiNum = 0;
     if (section(12, bad)) {
-        int16_t n = 0;
-        if (!r_.read(n) || !readList(n, doc_.BunruiList, "BunruiList"))
+        if (!readCountedSection(doc_.BunruiNum, doc_.BunruiList, "BunruiList"))
             return fail(DocFileStatus::Damaged, "categories");
-        doc_.BunruiNum = n < 1 ? int16_t{0} : n;
     }
     if (doc_.BunruiNum == 0) Bunrui_MakeDefault(doc_.BunruiList, doc_.BunruiNum);
 
     doc_.TextureNum = 0;
     if (section(13, bad)) {
-        int16_t n = 0;
-        if (!r_.read(n) || !readList(n, doc_.TextureList, "TextureList"))
+        if (!readCountedSection(doc_.TextureNum, doc_.TextureList, "TextureList"))
             return fail(DocFileStatus::Damaged, "pictures");
-        doc_.TextureNum = n < 1 ? int16_t{0} : n;
     }
     if (section(14, bad) && !r_.read(doc_.ShowBackImage))
         return fail(DocFileStatus::Damaged, "background switch");

@@ -66,6 +66,12 @@ std::string FileOpenErrorTitle(const std::string& path) {
     return "File Open Error (" + path + ")";
 }
 
+void ShowFileOpenError(platform::Ui* ui, const std::string& path, int err) {
+    if (ui)
+        ui->message(FileErrorDescription(err), FileOpenErrorTitle(path), platform::MsgButtons::Ok,
+                    platform::MsgIcon::Exclamation);
+}
+
 std::string FileErrorDescription(int err) {
     switch (err) {
         case ENOENT:
@@ -123,10 +129,7 @@ OpenedFile File_OpenNo(platform::Ui* ui, const std::string& path, std::string_vi
     if (!f) {
         int err = path.empty() ? ENOENT : errno;
         if (err == ENOENT && !path.empty() && !Folder_Exists(FolderForFile(path))) err = ENOTDIR;
-        if (showMessage && ui) {
-            ui->message(FileErrorDescription(err), FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        }
+        if (showMessage) ShowFileOpenError(ui, path, err);
         return OpenedFile{};
     }
     return OpenedFile(f, letter, recordLength);
@@ -213,6 +216,13 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* 
     }
     ::close(fd);
     return data;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFileOrShow(platform::Ui* ui, const std::string& path) {
+    int err = 0;
+    auto bytes = ReadWholeFile(path, &err);
+    if (!bytes) ShowFileOpenError(ui, path, err);
+    return bytes;
 }
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, int* err) {

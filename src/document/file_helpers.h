@@ -57,6 +57,9 @@ OpenedFile File_OpenNo(platform::Ui* ui, const std::string& path, std::string_vi
 std::string FileOpenErrorTitle(const std::string& path);
 // A short description of a system error number, in the words of the open-error message.
 std::string FileErrorDescription(int err);
+// The open-error box: the description of system error `err` under FileOpenErrorTitle(path),
+// with an exclamation icon. Shows nothing without a `ui`.
+void ShowFileOpenError(platform::Ui* ui, const std::string& path, int err);
 
 bool File_Exists(const std::string& path);
 // The same as a 16-bit flag: -1 exists, 0 not.
@@ -78,6 +81,8 @@ std::string ToLocalPath(const std::string& path);
 
 // Reads the whole file. On failure returns nullopt and sets *err to the system error number.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, int* err = nullptr);
+// The same, showing the open-error box (ShowFileOpenError) when the file cannot be read.
+std::optional<std::vector<uint8_t>> ReadWholeFileOrShow(platform::Ui* ui, const std::string& path);
 
 // Files are written through the one atomic writer, platform::AtomicFileWriter.
 using platform::AtomicFileWriter;

@@ -530,65 +530,50 @@ bool UndoHistory::save(Document& doc, bool ritsumenMode, const UndoSelection& se
     return true;
 }
 
-bool UndoHistory::Undo_Do(Document& doc, bool ritsumenMode, const UndoSelection& selection,
-                          UndoRestore& out) {
-    UndoCounters& c = history(ritsumenMode);
-    if (c.UndoNo < 1 || c.UndoParts.empty()) return false;
-    if (c.RedoNo >= MaxNumber) return false;
-    const fs::path file = snapshotPath(ritsumenMode, false, c.UndoNo);
+namespace {
+
+// One step back (`redo` false) or forward: the newest snapshot of the one history is applied,
+// after what it replaces has become the newest snapshot of the other history, of the same parts
+// and page, written before anything changes.
+bool Step(const UndoHistory& h, UndoCounters& c, bool ritsumenMode, bool redo, Document& doc,
+          const UndoSelection& selection, UndoRestore& out) {
+    int32_t& fromNo = redo ? c.RedoNo : c.UndoNo;
+    std::vector<UndoFlags>& fromParts = redo ? c.RedoParts : c.UndoParts;
+    int32_t& toNo = redo ? c.UndoNo : c.RedoNo;
+    std::vector<UndoFlags>& toParts = redo ? c.UndoParts : c.RedoParts;
+    if (fromNo < 1 || fromParts.empty()) return false;
+    if (toNo >= UndoHistory::MaxNumber) return false;
+    const fs::path file = h.snapshotPath(ritsumenMode, redo, fromNo);
     const auto bytes = ReadSnapshotFile(file);
     Snapshot s;
-    if (!bytes || !DecodeSnapshot(*bytes, s) || !(s.flags == c.UndoParts.back()) || !Fits(doc, s)) {
+    if (!bytes || !DecodeSnapshot(*bytes, s) || !(s.flags == fromParts.back()) || !Fits(doc, s))
         return false;
-    }
 
-    // What the undo replaces becomes the redo snapshot, written before anything changes.
-    UndoFlags redoFlags = WholeForms(s.flags);
-    if (NeedsPage(redoFlags) && !doc.hasPage(s.page)) return false;
-    std::vector<uint8_t> redoBytes;
-    EncodeSnapshot(redoBytes, doc, s.page, redoFlags, selection, 0);
-    if (!WriteSnapshotFile(snapshotPath(ritsumenMode, true, c.RedoNo + 1), redoBytes)) {
-        return false;
-    }
-    ++c.RedoNo;
-    c.RedoParts.push_back(redoFlags);
+    UndoFlags backFlags = WholeForms(s.flags);
+    if (NeedsPage(backFlags) && !doc.hasPage(s.page)) return false;
+    std::vector<uint8_t> backBytes;
+    EncodeSnapshot(backBytes, doc, s.page, backFlags, selection, 0);
+    if (!WriteSnapshotFile(h.snapshotPath(ritsumenMode, !redo, toNo + 1), backBytes)) return false;
+    ++toNo;
+    toParts.push_back(backFlags);
 
     Apply(doc, std::move(s), out);
-    --c.UndoNo;
-    c.UndoParts.pop_back();
+    --fromNo;
+    fromParts.pop_back();
     RemoveFile(file);
     return true;
 }
 
+}  // namespace
+
+bool UndoHistory::Undo_Do(Document& doc, bool ritsumenMode, const UndoSelection& selection,
+                          UndoRestore& out) {
+    return Step(*this, history(ritsumenMode), ritsumenMode, false, doc, selection, out);
+}
+
 bool UndoHistory::Redo_Do(Document& doc, bool ritsumenMode, const UndoSelection& selection,
                           UndoRestore& out) {
-    UndoCounters& c = history(ritsumenMode);
-    if (c.RedoNo < 1 || c.RedoParts.empty()) return false;
-    if (c.UndoNo >= MaxNumber) return false;
-    const fs::path file = snapshotPath(ritsumenMode, true, c.RedoNo);
-    const auto bytes = ReadSnapshotFile(file);
-    Snapshot s;
-    if (!bytes || !DecodeSnapshot(*bytes, s) || !(s.flags == c.RedoParts.back()) || !Fits(doc, s)) {
-        return false;
-    }
-
-    // The state the redo replaces becomes an undo snapshot of the same parts and page; the
-    // redo history is kept.
-    UndoFlags undoFlags = WholeForms(s.flags);
-    if (NeedsPage(undoFlags) && !doc.hasPage(s.page)) return false;
-    std::vector<uint8_t> undoBytes;
-    EncodeSnapshot(undoBytes, doc, s.page, undoFlags, selection, 0);
-    if (!WriteSnapshotFile(snapshotPath(ritsumenMode, false, c.UndoNo + 1), undoBytes)) {
-        return false;
-    }
-    ++c.UndoNo;
-    c.UndoParts.push_back(undoFlags);
-
-    Apply(doc, std::move(s), out);
-    --c.RedoNo;
-    c.RedoParts.pop_back();
-    RemoveFile(file);
-    return true;
+    return Step(*this, history(ritsumenMode), ritsumenMode, true, doc, selection, out);
 }
 
 void UndoHistory::Clear(bool ritsumenMode) {

@@ -9,33 +9,23 @@
 
 namespace plenova::draw {
 
-namespace {
-
-void ReportFailure(platform::Ui* ui, const std::string& path, int err) {
-    if (!ui) return;
-    ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-}
-
-}  // namespace
-
 int16_t Read_PictureBytes(const std::string& path, std::vector<uint8_t>& bytes, platform::Ui* ui) {
     bytes.clear();
     auto file = document::File_OpenNo(ui, path, "I");
     if (!file) return 0;
     struct stat st {};
     if (::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
-        ReportFailure(ui, path, EISDIR);
+        document::ShowFileOpenError(ui, path, EISDIR);
         return 0;
     }
     if (st.st_size <= 0) return 0;
     if (st.st_size > kMaxPictureFileBytes) {
-        ReportFailure(ui, path, EFBIG);
+        document::ShowFileOpenError(ui, path, EFBIG);
         return 0;
     }
     std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
     if (std::fread(data.data(), 1, data.size(), file.get()) != data.size()) {
-        ReportFailure(ui, path, EIO);
+        document::ShowFileOpenError(ui, path, EIO);
         return 0;
     }
     bytes = std::move(data);

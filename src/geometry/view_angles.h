@@ -1,8 +1,35 @@
 #pragma once
 // Angles as the 3D view and its builders take them: the direction of a plan vector in degrees
 // and the arc cosine of the tube bends. 32-bit floats, as the display lists store them.
+// Also the one direction routine that every module's angle of a plan vector is worked with.
+
+#include <cmath>
 
 namespace plenova::geometry {
+
+// The direction of the plan step (dx, dy) in radians, 0 up to 2π, counter-clockwise from
+// +X, worked in `Real` with `pi` as the caller's value of π (the modules keep their own rounding
+// of it, and the results they store depend on it). A step of zero length has the direction 0;
+// callers that treat a tiny step as none test that first.
+template <class Real>
+Real DirectionRadians(Real dx, Real dy, Real pi) {
+    if (dx == 0 && dy == 0) return 0;
+    if (dy == 0) return dx > 0 ? Real(0) : pi;
+    if (dx == 0) return dy > 0 ? pi / 2 : 3 * pi / 2;
+    const Real w = std::atan(dy / dx);
+    if (dx < 0) return w + pi;
+    if (dy < 0) return w + 2 * pi;
+    return w;
+}
+
+// DirectionRadians in degrees, 0 up to under 360: a value that rounding brings to 360 becomes 0.
+template <class Real>
+Real DirectionDegrees(Real dx, Real dy, Real pi) {
+    Real deg = DirectionRadians(dx, dy, pi) * 180 / pi;
+    if (deg >= 360) deg -= 360;
+    if (deg < 0) deg = 0;
+    return deg;
+}
 
 // The angle in degrees, 0 to under 360, of the vector (a3 − a1, a4 − a2), measured from the
 // direction of its first component towards that of its second; 0 when the points coincide.

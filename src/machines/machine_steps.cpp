@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/view_angles.h"
 #include "view3d/models/rough_terrain_crane_model.h"
 
 namespace plenova::machines {
@@ -136,25 +137,11 @@ std::string MachineButtonTip(int buttonSet, int index) {
 }
 
 float Mac_GetAngle(float x1, float y1, float x2, float y2) {
-    // The single-precision π of the original angle routine, also in π/2, 3π/2 and 2π.
-    const float pi = 3.141593f;
+    // Points closer than 0.0001 on both axes have no direction.
     const float dx = x2 - x1, dy = y2 - y1;
-    float a;
-    if (std::fabs(dx) <= 0.0001f && std::fabs(dy) <= 0.0001f) {
-        a = 0;
-    } else if (dy == 0) {
-        a = dx > 0 ? 0 : pi;
-    } else if (dx == 0) {
-        a = dy > 0 ? pi / 2 : 3 * pi / 2;
-    } else {
-        a = std::atan(dy / dx);
-        if (dx < 0) a += pi;
-        if (dx > 0 && dy < 0) a += 2 * pi;
-    }
-    float deg = a * 180 / pi;
-    if (deg >= 360) deg -= 360;
-    if (deg < 0) deg = 0;
-    return deg;
+    if (std::fabs(dx) <= 0.0001f && std::fabs(dy) <= 0.0001f) return 0;
+    // The single-precision π of the original angle routine.
+    return geometry::DirectionDegrees(dx, dy, 3.141593f);
 }
 
 StepResult Mac_Step(const MachineData& machine, const document::Catalogues& catalogue, int index,

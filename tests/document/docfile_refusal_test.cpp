@@ -150,6 +150,11 @@ TEST(DocFileRefusal, HostileCountsAndPositionsAreRefused) {
                                     uint8_t(u >> 24)};
     };
     const std::size_t pages = static_cast<std::size_t>(DirEntry(base, 2) - 1);
+    // The counted sections of categories and pictures.
+    auto countAt = [&](int entry) {
+        EXPECT_GT(DirEntry(base, entry), 0) << "section " << entry;
+        return static_cast<std::size_t>(DirEntry(base, entry) - 1);
+    };
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -160,6 +165,8 @@ TEST(DocFileRefusal, HostileCountsAndPositionsAreRefused) {
         {"negative section position", patched(4 * 3, le32(-5))},
         {"section position past the end", patched(4 * 12, le32(0x7FFFFFF0))},
         {"pages behind the end", patched(4 * 2, le32(static_cast<int32_t>(base.size())))},
+        {"category count 32767", patched(countAt(12), {0xFF, 0x7F})},
+        {"picture count 32767", patched(countAt(13), {0xFF, 0x7F})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,10 +24,6 @@ using view3d::models::OneBasedCount;
 using view3d::models::RoundCount;
 using view3d::models::SinDeg;
 
-void Pipe(DxfModel& m, int32_t b, bool caps, float r, PointXYZ p, PointXYZ q, int16_t sides) {
-    Dxf_Pipe(m, b, caps, r, p.X, p.Y, p.Z, q.X, q.Y, q.Z, sides);
-}
-
 // A point of the boom's x–z plane.
 struct XZ {
     float x = 0, z = 0;
@@ -95,7 +91,7 @@ class Lattice {
         pipe(caps, 20, {x, 400, -400}, {x, 400, 400});
     }
 
-    void pipe(bool caps, float r, PointXYZ p, PointXYZ q) { Pipe(m_, b_, caps, r, p, q, 6); }
+    void pipe(bool caps, float r, PointXYZ p, PointXYZ q) { Dxf_Pipe(m_, b_, caps, r, p, q, 6); }
 
   private:
     DxfModel& m_;
@@ -166,21 +162,27 @@ void Jib(Lattice& l, CrawlerFamily family, float jl) {
     l.pipe(false, 20, {jl, -400, -400}, {jl, 400, -400});
 }
 
-// The hook block hanging from the hook point (hx, hz), at half its height.
+// The hook block hanging from the hook point (hx, hz), at half its height, under its sheave.
 void HookBlock(DxfModel& m, int32_t b, float hx, float hz) {
-    const float l = hz / 2;
-    Pipe(m, b, true, 100, {hx, -400, hz - 100}, {hx, 400, hz - 100}, 6);
-    Pipe(m, b, true, 100, {hx, -400, hz + 100}, {hx, 400, hz + 100}, 6);
-    for (const float y : {-350.f, 350.f, -250.f, 250.f})
-        Pipe(m, b, true, 10, {hx, y, hz}, {hx, y, l}, 6);
-    Pipe(m, b, true, 10, {hx, -300, l - 100}, {hx, 300, l - 100}, 6);
-    Pipe(m, b, true, 10, {hx, -300, l + 100}, {hx, 300, l + 100}, 6);
-    Pipe(m, b, true, 10, {hx, -350, l}, {hx, -300, l - 500}, 6);
-    Pipe(m, b, true, 10, {hx, 350, l}, {hx, 300, l - 500}, 6);
-    Pipe(m, b, true, 100, {hx - 50, -300, l}, {hx + 50, -300, l}, 12);
-    Pipe(m, b, true, 100, {hx - 50, 300, l}, {hx + 50, 300, l}, 12);
-    Pipe(m, b, true, 300, {hx - 50, 0, l - 500}, {hx + 50, 0, l - 500}, 18);
-    Pipe(m, b, true, 30, {hx, 0, l - 800}, {hx, 0, l - 1300}, 6);
+    Dxf_Pipe(m, b, true, 100, {hx, -400, hz - 100}, {hx, 400, hz - 100}, 6);
+    Dxf_Pipe(m, b, true, 100, {hx, -400, hz + 100}, {hx, 400, hz + 100}, 6);
+    Dxf_HookBlock(m, b, hx, hz, hz / 2, {{-350, 350, -250, 250}}, 350, 300);
+}
+
+}  // namespace
+
+void Dxf_HookBlock(DxfModel& m, int32_t b, float x, float zTop, float zBlock,
+                   const std::array<float, 4>& ropeY, float outerY, float barY) {
+    const float l = zBlock;
+    for (const float y : ropeY) Dxf_Pipe(m, b, true, 10, {x, y, zTop}, {x, y, l}, 6);
+    Dxf_Pipe(m, b, true, 10, {x, -barY, l - 100}, {x, barY, l - 100}, 6);
+    Dxf_Pipe(m, b, true, 10, {x, -barY, l + 100}, {x, barY, l + 100}, 6);
+    Dxf_Pipe(m, b, true, 10, {x, -outerY, l}, {x, -300, l - 500}, 6);
+    Dxf_Pipe(m, b, true, 10, {x, outerY, l}, {x, 300, l - 500}, 6);
+    Dxf_Pipe(m, b, true, 100, {x - 50, -barY, l}, {x + 50, -barY, l}, 12);
+    Dxf_Pipe(m, b, true, 100, {x - 50, barY, l}, {x + 50, barY, l}, 12);
+    Dxf_Pipe(m, b, true, 300, {x - 50, 0, l - 500}, {x + 50, 0, l - 500}, 18);
+    Dxf_Pipe(m, b, true, 30, {x, 0, l - 800}, {x, 0, l - 1300}, 6);
     const std::array<std::array<float, 2>, 7> hook = {{{0, -1300},
                                                        {-100, -1400},
                                                        {-100, -1600},
@@ -189,11 +191,9 @@ void HookBlock(DxfModel& m, int32_t b, float hx, float hz) {
                                                        {100, -1400},
                                                        {0, -1300}}};
     for (std::size_t i = 0; i + 1 < hook.size(); ++i)
-        Pipe(m, b, true, 30, {hx, hook[i][0], l + hook[i][1]},
-             {hx, hook[i + 1][0], l + hook[i + 1][1]}, 6);
+        Dxf_Pipe(m, b, true, 30, {x, hook[i][0], l + hook[i][1]},
+                 {x, hook[i + 1][0], l + hook[i + 1][1]}, 6);
 }
-
-}  // namespace
 
 void Dxf_CranePart(DxfModel& m, int32_t b, const CranePartData& part) {
     if (part.Syu == 2) {
@@ -269,7 +269,7 @@ void Dxf_OutCrawlerCrane(DxfModel& m, int32_t b, const document::MachineData& mc
         const float r = 2.f * static_cast<float>(e.Size);
         // A member across the body reaches 200 past both its points.
         const float ext = e.X[0] == e.X[1] && e.Z[0] == e.Z[1] ? 200.f : 0.f;
-        Pipe(m, b, true, r, {e.X[0], e.Y[0] - ext, e.Z[0]}, {e.X[1], e.Y[1] + ext, e.Z[1]}, 6);
+        Dxf_Pipe(m, b, true, r, {e.X[0], e.Y[0] - ext, e.Z[0]}, {e.X[1], e.Y[1] + ext, e.Z[1]}, 6);
     }
     m.Dxf_GroupEnd();
 
@@ -282,7 +282,7 @@ void Dxf_OutCrawlerCrane(DxfModel& m, int32_t b, const document::MachineData& mc
     const float bl = static_cast<float>(mc.BoomLength), jl = static_cast<float>(mc.JibuLength);
     const XZ F{fx + bl * CosDeg(ba), fz + bl * SinDeg(ba)};
     XZ E = F, G = F;
-    auto pipe = [&](float r, PointXYZ p, PointXYZ q) { Pipe(m, b, true, r, p, q, 6); };
+    auto pipe = [&](float r, PointXYZ p, PointXYZ q) { Dxf_Pipe(m, b, true, r, p, q, 6); };
     if (mc.JibuLength >= 1) {
         const float K = ba - ja + (maker ? 30.f : 60.f), J = ba - ja + (maker ? 90.f : 120.f);
         const float D = maker ? 1000.f : family == CrawlerFamily::U100 ? 3000.f : 5000.f;

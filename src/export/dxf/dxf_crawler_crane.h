@@ -5,6 +5,7 @@
 // "リープヘル" get short struts, a short boom foot and a jib with a knee at half its length; names
 // containing "U100" get 3000 struts and boom foot.
 
+#include <array>
 #include <cstdint>
 
 #include "document/catalogue.h"
@@ -17,6 +18,13 @@ namespace plenova::exports::dxf {
 // across from y = Y(1) to Y(2), 3 a plan outline (X, Y) extruded from Z(1) to Z(2), anything
 // else nothing. The side profile keeps its X whichever way it is extruded.
 void Dxf_CranePart(DxfModel& m, int32_t b, const document::CranePartData& part);
+
+// The hook block of the crawler and tower cranes, in the open group's frame at x: four hoist
+// ropes at `ropeY` (in drawing order) from zTop down to the block's centre zBlock, two cross bars
+// and two pins at ±barY, two braces from ±outerY down to the sheave, the sheave, the shank and
+// the hook 1300 to 1700 below the centre.
+void Dxf_HookBlock(DxfModel& m, int32_t b, float x, float zTop, float zBlock,
+                   const std::array<float, 4>& ropeY, float outerY, float barY);
 
 // The whole crane into bucket `b`; nothing when its `Kisyu` is not an entry of the crawler-crane
 // catalogue. Without a jib the hook and the first gantry ropes hang from the boom head.

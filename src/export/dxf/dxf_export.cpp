@@ -386,8 +386,7 @@ bool Export_DXF(DxfExportState& state, const DxfCommandContext& ctx) {
     }
     if (ctx.busyCursor) ctx.busyCursor(false);
     if (err != 0) {
-        ctx.ui.message(document::FileErrorDescription(err), document::FileOpenErrorTitle(name),
-                       platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        document::ShowFileOpenError(&ctx.ui, name, err);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/view_angles.h"
+
 namespace plenova::exports::dxf {
 
 namespace {
@@ -187,36 +189,16 @@ void Dxf_Rotate2D(float angle, float& a, float& b) {
     b = nb;
 }
 
+// Worked in double; points closer than 0.0001 on both axes give 0.
 float Dxf_Angle(float x1, float y1, float x2, float y2) {
-    const double p = kPi;
-    const double dx = double(x2) - x1;
-    const double dy = double(y2) - y1;
+    const double dx = double(x2) - x1, dy = double(y2) - y1;
     if (std::fabs(dx) <= 0.0001 && std::fabs(dy) <= 0.0001) return 0;
-    double w = 0;
-    if (dx == 0) w = dy > 0 ? p / 2 : 3 * p / 2;
-    if (dy == 0) w = dx > 0 ? 0 : p;
-    if (w == 0) {
-        w = std::atan(dy / dx);
-        if ((dy < 0 && dx < 0) || (dy > 0 && dx < 0)) w += p;
-        if (dy < 0 && dx > 0) w += 2 * p;
-    }
-    return static_cast<float>(180 * w / p);
+    const double p = kPi;
+    return static_cast<float>(geometry::DirectionRadians(dx, dy, p) * 180 / p);
 }
 
 float Dxf_AngleS(float x1, float y1, float x2, float y2) {
-    const float p = kPi;
-    const float dx = x2 - x1;
-    const float dy = y2 - y1;
-    if (dx == 0 && dy == 0) return 0;
-    float w = 0;
-    if (dx == 0) w = dy > 0 ? p / 2 : 3 * p / 2;
-    if (dy == 0) w = dx > 0 ? 0 : p;
-    if (w == 0) {
-        w = std::atan(dy / dx);
-        if ((dy < 0 && dx < 0) || (dy > 0 && dx < 0)) w += p;
-        if (dy < 0 && dx > 0) w += 2 * p;
-    }
-    return 180 * w / p;
+    return geometry::DirectionRadians(x2 - x1, y2 - y1, kPi) * 180 / kPi;
 }
 
 double Dxf_Length3D(double x, double y, double z) {

@@ -18,10 +18,6 @@ using document::RCraneSpec;
 using view3d::models::CosDeg;
 using view3d::models::SinDeg;
 
-void Pipe(DxfModel& m, int32_t b, bool caps, float r, PointXYZ p, PointXYZ q, int16_t sides) {
-    Dxf_Pipe(m, b, caps, r, p.X, p.Y, p.Z, q.X, q.Y, q.Z, sides);
-}
-
 void Face(DxfModel& m, int32_t b, PointXYZ p, PointXYZ q, PointXYZ r, PointXYZ s) {
     Dxf_Face4B(m, b, p.X, p.Y, p.Z, q.X, q.Y, q.Z, r.X, r.Y, r.Z, s.X, s.Y, s.Z);
 }
@@ -50,28 +46,28 @@ void TelescopicBoom(DxfModel& m, int32_t b, float w, float h, float lb, float lc
     for (const float x : {x1, x0}) Face(m, b, {x, -wh, zt}, {x, -wh, zb}, {x, wh, zb}, {x, wh, zt});
     for (const float y : {-wh, wh}) Face(m, b, {x0, y, zt}, {x1, y, zt}, {x1, y, zb}, {x0, y, zb});
     const float xs = lc + 100, ys = w - 90;
-    Pipe(m, b, true, 200, {xs, -ys, -200}, {xs, ys, -200}, 20);
-    Pipe(m, b, true, 150, {xs, -ys, -(h + 100)}, {xs, ys, -(h + 100)}, 20);
+    Dxf_Pipe(m, b, true, 200, {xs, -ys, -200}, {xs, ys, -200}, 20);
+    Dxf_Pipe(m, b, true, 150, {xs, -ys, -(h + 100)}, {xs, ys, -(h + 100)}, 20);
 }
 
 // Hoist ropes and the hook block hanging from the hook point (hx, hz), at half its height.
 void HookBlock(DxfModel& m, int32_t b, float hx, float hz, float a) {
     const float hm = hz / 2;
     for (const float y : {-a, a, -(a - 50), a - 50})
-        Pipe(m, b, true, 10, {hx, y, hz}, {hx, y, hm}, 6);
-    Pipe(m, b, true, 10, {hx, -(a - 25), hm - 25}, {hx, a - 25, hm - 25}, 6);
-    Pipe(m, b, true, 10, {hx, -(a - 25), hm + 25}, {hx, a - 25, hm + 25}, 6);
-    Pipe(m, b, true, 10, {hx, -80, hm - 100}, {hx, -a, hm}, 6);
-    Pipe(m, b, true, 10, {hx, 80, hm - 100}, {hx, a, hm}, 6);
-    Pipe(m, b, true, 25, {hx - 30, -(a - 25), hm}, {hx + 30, -(a - 25), hm}, 12);
-    Pipe(m, b, true, 25, {hx - 30, a - 25, hm}, {hx + 30, a - 25, hm}, 12);
-    Pipe(m, b, true, 80, {hx - 30, 0, hm - 100}, {hx + 30, 0, hm - 100}, 18);
-    Pipe(m, b, true, 10, {hx, 0, hm - 180}, {hx, 0, hm - 380}, 6);
+        Dxf_Pipe(m, b, true, 10, {hx, y, hz}, {hx, y, hm}, 6);
+    Dxf_Pipe(m, b, true, 10, {hx, -(a - 25), hm - 25}, {hx, a - 25, hm - 25}, 6);
+    Dxf_Pipe(m, b, true, 10, {hx, -(a - 25), hm + 25}, {hx, a - 25, hm + 25}, 6);
+    Dxf_Pipe(m, b, true, 10, {hx, -80, hm - 100}, {hx, -a, hm}, 6);
+    Dxf_Pipe(m, b, true, 10, {hx, 80, hm - 100}, {hx, a, hm}, 6);
+    Dxf_Pipe(m, b, true, 25, {hx - 30, -(a - 25), hm}, {hx + 30, -(a - 25), hm}, 12);
+    Dxf_Pipe(m, b, true, 25, {hx - 30, a - 25, hm}, {hx + 30, a - 25, hm}, 12);
+    Dxf_Pipe(m, b, true, 80, {hx - 30, 0, hm - 100}, {hx + 30, 0, hm - 100}, 18);
+    Dxf_Pipe(m, b, true, 10, {hx, 0, hm - 180}, {hx, 0, hm - 380}, 6);
     const std::array<std::array<float, 2>, 7> hook = {
         {{0, -380}, {-60, -430}, {-60, -530}, {0, -580}, {60, -530}, {60, -430}, {0, -380}}};
     for (std::size_t i = 0; i + 1 < hook.size(); ++i)
-        Pipe(m, b, true, 10, {hx, hook[i][0], hm + hook[i][1]},
-             {hx, hook[i + 1][0], hm + hook[i + 1][1]}, 6);
+        Dxf_Pipe(m, b, true, 10, {hx, hook[i][0], hm + hook[i][1]},
+                 {hx, hook[i + 1][0], hm + hook[i + 1][1]}, 6);
 }
 
 }  // namespace
@@ -94,8 +90,8 @@ void Dxf_OutRoughCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
         const float x = a.AxleX, c = a.TreadY, w = a.TyreWidth, rad = a.TyreHalfLength;
         for (const float side : {-1.f, 1.f}) {
             const float ya = side * (c + w / 2), yb = ya - side * w, yh = ya + side * 50;
-            Pipe(m, b, true, rad, {x, ya, rad}, {x, yb, rad}, 36);
-            Pipe(m, b, true, rad / 2, {x, ya, rad}, {x, yh, rad}, 36);
+            Dxf_Pipe(m, b, true, rad, {x, ya, rad}, {x, yb, rad}, 36);
+            Dxf_Pipe(m, b, true, rad / 2, {x, ya, rad}, {x, yh, rad}, 36);
         }
     }
     for (int32_t i = 1; i <= r.LowerNum && r.Lower.contains(i); ++i)
@@ -104,8 +100,8 @@ void Dxf_OutRoughCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
     for (int k = 0; k < 4; ++k) {
         const view3d::models::Outrigger o = view3d::models::RoughCrane_Outrigger(r, k, mc.Out);
         Dxf_Prism(m, b, true, ow, oh, o.X, o.Y0, 900 - oh / 2, o.X, o.Y1, 900 - oh / 2);
-        Pipe(m, b, false, ow / 2, {o.X, o.JackY, 0}, {o.X, o.JackY, 900 - oh}, 6);
-        Pipe(m, b, true, ow / 2, {o.X, o.JackY, 900}, {o.X, o.JackY, 1400}, 6);
+        Dxf_Pipe(m, b, false, ow / 2, {o.X, o.JackY, 0}, {o.X, o.JackY, 900 - oh}, 6);
+        Dxf_Pipe(m, b, true, ow / 2, {o.X, o.JackY, 900}, {o.X, o.JackY, 1400}, 6);
     }
     m.Dxf_GroupEnd();
 
@@ -126,7 +122,7 @@ void Dxf_OutRoughCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
     const float cb = CosDeg(ba), sb = SinDeg(ba);
     const float lc = std::min(static_cast<float>(mc.BoomLength), r.BoomMaxLength);
     const float w = r.BoomWidth / 2, h = r.RcSize2, lb = r.BoomBaseLength;
-    Pipe(m, b, true, 70, {0, -800, 1500}, {fx + lb * cb, 0, fz + lb * sb - h}, 6);
+    Dxf_Pipe(m, b, true, 70, {0, -800, 1500}, {fx + lb * cb, 0, fz + lb * sb - h}, 6);
     m.Dxf_GroupBegin();
     m.Dxf_GroupOrigin(fx, 0, fz);
     m.Dxf_GroupRotate(0, -ba, 0);

@@ -26,6 +26,11 @@ inline void Dxf_Pipe(DxfModel& m, int32_t b, bool caps, float r, float x1, float
     int16_t s = sides;
     Dxf_Pipe(m, b, caps, r, x1, y1, z1, x2, y2, z2, s);
 }
+// The same from point p to point q.
+inline void Dxf_Pipe(DxfModel& m, int32_t b, bool caps, float r, PointXYZ p, PointXYZ q,
+                     int16_t sides) {
+    Dxf_Pipe(m, b, caps, r, p.X, p.Y, p.Z, q.X, q.Y, q.Z, sides);
+}
 // A tapered prism, radius r1 at p1 and r2 at p2; a LINE when r1 ≤ 20. Its faces are stored in
 // the order built (side normals towards the axis).
 void Dxf_Cone(DxfModel& m, int32_t b, bool caps, float r1, float x1, float y1, float z1, float r2,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/dxf/dxf_crawler_crane.h"
 #include "export/dxf/dxf_faces.h"
 #include "export/dxf/dxf_solids.h"
 #include "plan/machine_geometry.h"
@@ -21,10 +22,6 @@ using view3d::models::SinDeg;
 
 // A station whose accumulated position passes its section's end by less than this is kept.
 constexpr float kStationSlack = 0.5f;
-
-void Pipe(DxfModel& m, int32_t b, bool caps, float r, PointXYZ p, PointXYZ q, int16_t sides) {
-    Dxf_Pipe(m, b, caps, r, p.X, p.Y, p.Z, q.X, q.Y, q.Z, sides);
-}
 
 // The lattice mast from the mast foot: base block, four corner posts and the panels of ties and
 // diagonals. Below 1000 the mast has its block and posts but no panel.
@@ -55,10 +52,10 @@ void Platform(DxfModel& m, int32_t b, float hm, float drop, float u, float t) {
     if (!(u > 0) || !(t > 0)) return;
     Dxf_Box(m, b, u, u, 0, 0, hm - drop, t);
     const float zr = hm - drop + t + 900, h = u / 2;
-    Pipe(m, b, false, 50, {-h, -h, zr}, {h, -h, zr}, 6);
-    Pipe(m, b, false, 50, {-h, h, zr}, {h, h, zr}, 6);
-    Pipe(m, b, false, 50, {-h, h, zr}, {-h, -h, zr}, 6);
-    Pipe(m, b, false, 50, {h, h, zr}, {h, -h, zr}, 6);
+    Dxf_Pipe(m, b, false, 50, {-h, -h, zr}, {h, -h, zr}, 6);
+    Dxf_Pipe(m, b, false, 50, {-h, h, zr}, {h, h, zr}, 6);
+    Dxf_Pipe(m, b, false, 50, {-h, h, zr}, {-h, -h, zr}, 6);
+    Dxf_Pipe(m, b, false, 50, {h, h, zr}, {h, -h, zr}, 6);
 }
 
 // The lattice boom, station by station, in the frame of its foot (x along the boom).
@@ -132,7 +129,7 @@ class TowerBoom {
     }
 
   private:
-    void pipe(float r, PointXYZ p, PointXYZ q) { Pipe(m_, b_, false, r, p, q, 6); }
+    void pipe(float r, PointXYZ p, PointXYZ q) { Dxf_Pipe(m_, b_, false, r, p, q, 6); }
 
     DxfModel& m_;
     int32_t b_;
@@ -142,27 +139,7 @@ class TowerBoom {
 
 // The hook block hanging 5000 below the hook point (tx, tz).
 void HookBlock(DxfModel& m, int32_t b, float tx, float tz) {
-    const float zb = tz - 5000;
-    for (const float y : {-500.f, -300.f, 500.f, 300.f})
-        Pipe(m, b, true, 10, {tx, y, tz}, {tx, y, zb}, 6);
-    Pipe(m, b, true, 10, {tx, -400, zb - 100}, {tx, 400, zb - 100}, 6);
-    Pipe(m, b, true, 10, {tx, -400, zb + 100}, {tx, 400, zb + 100}, 6);
-    Pipe(m, b, true, 10, {tx, -500, zb}, {tx, -300, zb - 500}, 6);
-    Pipe(m, b, true, 10, {tx, 500, zb}, {tx, 300, zb - 500}, 6);
-    Pipe(m, b, true, 100, {tx - 50, -400, zb}, {tx + 50, -400, zb}, 12);
-    Pipe(m, b, true, 100, {tx - 50, 400, zb}, {tx + 50, 400, zb}, 12);
-    Pipe(m, b, true, 300, {tx - 50, 0, zb - 500}, {tx + 50, 0, zb - 500}, 18);
-    Pipe(m, b, true, 30, {tx, 0, zb - 800}, {tx, 0, zb - 1300}, 6);
-    const std::array<std::array<float, 2>, 7> hook = {{{0, -1300},
-                                                       {-100, -1400},
-                                                       {-100, -1600},
-                                                       {0, -1700},
-                                                       {100, -1600},
-                                                       {100, -1400},
-                                                       {0, -1300}}};
-    for (std::size_t i = 0; i + 1 < hook.size(); ++i)
-        Pipe(m, b, true, 30, {tx, hook[i][0], zb + hook[i][1]},
-             {tx, hook[i + 1][0], zb + hook[i + 1][1]}, 6);
+    Dxf_HookBlock(m, b, tx, tz, tz - 5000, {{-500, -300, 500, 300}}, 500, 400);
 }
 
 }  // namespace
@@ -182,7 +159,7 @@ void Dxf_OutTowerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
     m.Dxf_GroupBegin();
     m.Dxf_GroupOrigin(mc.X1, mc.Y1, zb);
     if (t.TcFlg != 0)
-        Pipe(m, b, false, t.TcSize11 / 2, {0, 0, 0}, {0, 0, H}, 20);
+        Dxf_Pipe(m, b, false, t.TcSize11 / 2, {0, 0, 0}, {0, 0, H}, 20);
     else
         LatticeMast(m, b, t, hm);
     Platform(m, b, hm, t.TcSize5, t.TcSize6, t.TcSize7);
@@ -260,7 +237,7 @@ void Dxf_OutTowerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
     m.Dxf_GroupRotate(0, 0, theta);
     for (int32_t i = 1; i <= t.PipeNum && t.Pipe.contains(i); ++i) {
         const document::TcPipeData& p = t.Pipe(i);
-        Pipe(m, b, true, 2 * p.Size, {p.X1, p.Y1, p.Z1}, {p.X2, p.Y2, p.Z2}, 20);
+        Dxf_Pipe(m, b, true, 2 * p.Size, {p.X1, p.Y1, p.Z1}, {p.X2, p.Y2, p.Z2}, 20);
     }
     m.Dxf_GroupEnd();
 
@@ -277,9 +254,9 @@ void Dxf_OutTowerCrane(DxfModel& m, int32_t b, const document::MachineData& mc,
                             std::abs(r.Z2 - r.Z1) <= 10;
         if (toHead) {
             const float s = (r.Y1 > 0 ? 1.f : -1.f) * std::abs(t.JibuWidth / 2);
-            Pipe(m, b, true, 10, {r.X1, r.Y1, r.Z1}, {tx, s, tz}, 6);
+            Dxf_Pipe(m, b, true, 10, {r.X1, r.Y1, r.Z1}, {tx, s, tz}, 6);
         } else {
-            Pipe(m, b, true, 10, {r.X1, r.Y1, r.Z1}, {r.X2, r.Y2, r.Z2}, 6);
+            Dxf_Pipe(m, b, true, 10, {r.X1, r.Y1, r.Z1}, {r.X2, r.Y2, r.Z2}, 6);
         }
     }
     HookBlock(m, b, tx, tz);

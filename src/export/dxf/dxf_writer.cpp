@@ -242,22 +242,6 @@ void Dxf_FrameEnd(DxfTextWriter& w) {
     w.line("EOF");
 }
 
-void Dxf_FaceHead(DxfTextWriter& w, std::string_view layer) {
-    w.line("0");
-    w.line("3DFACE");
-    w.line("8");
-    w.line(layer);
-    w.line("62");
-    w.line("8");
-}
-
-void Dxf_LineHead(DxfTextWriter& w, std::string_view layer) {
-    w.line("0");
-    w.line("LINE");
-    w.line("8");
-    w.line(layer);
-}
-
 namespace {
 
 std::string FaceHeadText(std::string_view layer) {
@@ -267,6 +251,18 @@ std::string FaceHeadText(std::string_view layer) {
 std::string LineHeadText(std::string_view layer) {
     return "0\r\nLINE\r\n8\r\n" + std::string(layer) + "\r\n";
 }
+
+}  // namespace
+
+void Dxf_FaceHead(DxfTextWriter& w, std::string_view layer) {
+    w.lines(FaceHeadText(layer));
+}
+
+void Dxf_LineHead(DxfTextWriter& w, std::string_view layer) {
+    w.lines(LineHeadText(layer));
+}
+
+namespace {
 
 void WritePoint(DxfTextWriter& w, const PointXYZ& p, const std::string_view (&codes)[3]) {
     w.lines(codes[0]);
@@ -344,22 +340,17 @@ void Dxf_OutHeader(DxfTextWriter& w, float xmin, float ymin, float zmin, float x
           "9",  "$UCSXDIR", "10", "1.0",    "20", "0.0",      "30", "0.0",       "9",  "$UCSYDIR",
           "10", "0.0",      "20", "1.0",    "30", "0.0"})
         w.line(s);
-    w.line("9");
-    w.line("$EXTMIN");
-    w.line("10");
-    w.line(fixed1(xmin));
-    w.line("20");
-    w.line(fixed1(ymin));
-    w.line("30");
-    w.line(fixed1(zmin));
-    w.line("9");
-    w.line("$EXTMAX");
-    w.line("10");
-    w.line(fixed1(xmax));
-    w.line("20");
-    w.line(fixed1(ymax));
-    w.line("30");
-    w.line(fixed1(zmax));
+    auto corner = [&](std::string_view name, float x, float y, float z) {
+        for (std::string_view s : {std::string_view("9"), name}) w.line(s);
+        w.line("10");
+        w.line(fixed1(x));
+        w.line("20");
+        w.line(fixed1(y));
+        w.line("30");
+        w.line(fixed1(z));
+    };
+    corner("$EXTMIN", xmin, ymin, zmin);
+    corner("$EXTMAX", xmax, ymax, zmax);
     w.line("0");
     w.line("ENDSEC");
 }

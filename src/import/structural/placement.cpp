@@ -48,16 +48,11 @@ void PlaceGirders(ImportTables& t, const std::vector<std::string>& f) {
                         last.TyNo[1] = static_cast<int16_t>(s + 1);
                 } else {
                     const std::string section = field == "#" ? field : Trimmed(field);
-                    Mem_Buzai m;
-                    m.Syu = members::KindGirder;
-                    m.Bunrui = category;
-                    m.Kai1 = m.Kai2 = static_cast<int16_t>(i);
+                    Mem_Buzai m = FloorMember(members::KindGirder, category, i);
                     m.TxNo = {static_cast<int16_t>(tx1), static_cast<int16_t>(tx2)};
                     m.TyNo = {static_cast<int16_t>(ty1), static_cast<int16_t>(ty2)};
                     m.DanmenNo = field == "#" ? 0 : HariDanmen_GetNo(t, i, section);
-                    m.Name =
-                        Buzai_MakeName(t, "Gir", AxisName(t.KaiList, i), AxisName(t.TxList, tx1),
-                                       AxisName(t.TyList, ty1), section, m.DanmenNo, 0);
+                    m.Name = MemberName(t, "Gir", i, tx1, ty1, section, m.DanmenNo);
                     TwoPointLine(m.Zahyo1);
                     const Inp_Node& start = NodeAt(t, i, ty1, tx1);
                     SetPoint(m.Zahyo1, 1, start.GX, start.GY, start.Z);
@@ -394,8 +389,7 @@ void Haichi_Hashira(ImportTables& t, const PlacementInput& in) {
             c.TxNo = {static_cast<int16_t>(x), static_cast<int16_t>(x)};
             c.TyNo = {static_cast<int16_t>(y), static_cast<int16_t>(y)};
             c.DanmenNo = field == "#" ? 0 : HashiraDanmen_GetNo(t, floor, section);
-            c.Name = Buzai_MakeName(t, "Col", AxisName(t.KaiList, floor), AxisName(t.TxList, x),
-                                    AxisName(t.TyList, y), section, c.DanmenNo, 0);
+            c.Name = MemberName(t, "Col", floor, x, y, section, c.DanmenNo);
             TwoPointLine(c.Zahyo1);
             const Inp_Node& head = NodeAt(t, floor + 1, y, x);
             SetPoint(c.Zahyo1, 1, foot.GX, foot.GY, ColumnLevel(t, floor, y, x));

@@ -78,15 +78,11 @@ void Haichi_CantileverHari(ImportTables& t) {
                         level = along;
                     else
                         level = Node_GetZ(t, k, j, i);
-                    Mem_Buzai m;
-                    m.Syu = members::KindGirder;
-                    m.Bunrui = category;
-                    m.Kai1 = m.Kai2 = static_cast<int16_t>(i);
+                    Mem_Buzai m = FloorMember(members::KindGirder, category, i);
                     m.TxNo = {static_cast<int16_t>(k), static_cast<int16_t>(k)};
                     m.TyNo = {static_cast<int16_t>(j), static_cast<int16_t>(j)};
                     m.DanmenNo = danmen;
-                    m.Name = Buzai_MakeName(t, "Gir", AxisName(t.KaiList, i), AxisName(t.TxList, k),
-                                            AxisName(t.TyList, j), sectionField, danmen, 0);
+                    m.Name = MemberName(t, "Gir", i, k, j, sectionField, danmen);
                     TwoPointLine(m.Zahyo1);
                     const double reach = length + offset;
                     SetPoint(m.Zahyo1, 1, x1, y1, level);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/structural/handoff.h"
 #include "import/structural/import_tables.h"
 #include "import/structural/input_text.h"
 #include "import/structural/placement.h"
@@ -55,6 +56,24 @@ inline const Mem_Buzai* MemberAt(const ImportTables& t, int32_t no) {
 inline const std::string& AxisName(const std::vector<members::Mem_Kai>& list, int32_t n) {
     static const std::string none;
     return n >= 0 && n < static_cast<int32_t>(list.size()) ? list[n].KaiName : none;
+}
+
+// A new member of `kind` and `category` with both ends on `floor`.
+inline Mem_Buzai FloorMember(members::MemberKind kind, int16_t category, int32_t floor) {
+    Mem_Buzai m;
+    m.Syu = kind;
+    m.Bunrui = category;
+    m.Kai1 = m.Kai2 = static_cast<int16_t>(floor);
+    return m;
+}
+
+// The name of a member on `floor` at the axes (tx, ty), as Buzai_MakeName makes it from the
+// floor's and the axes' names (not horizontal).
+inline std::string MemberName(const ImportTables& t, std::string_view kind, int32_t floor,
+                              int32_t tx, int32_t ty, std::string_view section,
+                              int32_t sectionIndex) {
+    return Buzai_MakeName(t, kind, AxisName(t.KaiList, floor), AxisName(t.TxList, tx),
+                          AxisName(t.TyList, ty), section, sectionIndex, 0);
 }
 
 inline void SetPoint(Mem_Zahyo& z, int32_t p, float x, float y, float zz) {

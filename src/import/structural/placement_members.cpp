@@ -289,8 +289,7 @@ void Haichi_Parapet(ImportTables& t, const std::vector<std::string>& f) {
             m.TxNo = {static_cast<int16_t>(k), static_cast<int16_t>(k)};
             m.TyNo = g->TyNo;
         }
-        m.Name = Buzai_MakeName(t, "PPT", AxisName(t.KaiList, floor), AxisName(t.TxList, m.TxNo[0]),
-                                AxisName(t.TyList, m.TyNo[0]), "", 0, 0);
+        m.Name = MemberName(t, "PPT", floor, m.TxNo[0], m.TyNo[0], "", 0);
         m.Zahyo1.resize(4);
         m.Zahyo1.ZNum = 4;
         const float z1 = g->Zahyo1.Z(1), z3 = g->Zahyo1.Z(2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/plane_geometry.h"
+#include "geometry/view_angles.h"
 
 namespace plenova::import::structural {
 
@@ -17,20 +18,7 @@ void Inp_Point_Kaiten(float angle, float cx, float cy, float px, float py, float
 
 float Vector_Kakudo(float x1, float y1, float x2, float y2) {
     const float pi = 3.141593f;
-    float dx = x2 - x1;
-    float dy = y2 - y1;
-    float w = 0;
-    if (dx == 0 && dy == 0) return 0;
-    if (dx == 0) {
-        w = dy > 0 ? pi / 2 : 3 * pi / 2;
-    } else if (dy == 0) {
-        w = dx > 0 ? 0 : pi;
-    } else {
-        w = std::atan(dy / dx);
-        if (dx < 0) w += pi;
-        if (dy < 0 && dx > 0) w += 2 * pi;
-    }
-    return 180 * w / pi;
+    return geometry::DirectionRadians(x2 - x1, y2 - y1, pi) * 180 / pi;
 }
 
 }  // namespace plenova::import::structural

@@ -147,14 +147,8 @@ InputRecords Inp_ReadRecordsText(std::string_view text, const CodeList& codes) {
 bool Inp_ReadRecords(platform::Ui* ui, const std::string& path, const CodeList& codes,
                      InputRecords& out) {
     out = {};
-    int err = 0;
-    auto bytes = document::ReadWholeFile(path, &err);
-    if (!bytes) {
-        if (ui)
-            ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        return false;
-    }
+    auto bytes = document::ReadWholeFileOrShow(ui, path);
+    if (!bytes) return false;
     std::string_view raw(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     out = Inp_ReadRecordsText(platform::Cp932ToUtf8(raw), codes);
     return true;

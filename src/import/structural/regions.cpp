@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "geometry/plane_geometry.h"
+#include "geometry/view_angles.h"
 
 namespace plenova::import::structural {
 
@@ -296,19 +297,8 @@ class RegionGraph {
 }  // namespace
 
 int16_t Region_EdgeAngle(double x1, double y1, double x2, double y2) {
-    const double pi = 3.141593, twoPi = 6.283186, halfPi = 1.5707965, threeHalfPi = 4.7123895;
-    const double dx = x2 - x1, dy = y2 - y1;
-    double w = 0;
-    if (dx == 0 && dy == 0) return 0;
-    if (dy == 0) {
-        w = dx > 0 ? 0 : pi;
-    } else if (dx == 0) {
-        w = dy > 0 ? halfPi : threeHalfPi;
-    } else {
-        w = std::atan(dy / dx);
-        if (dx < 0) w += pi;
-        if (dx > 0 && dy < 0) w += twoPi;
-    }
+    const double pi = 3.141593;
+    const double w = geometry::DirectionRadians(x2 - x1, y2 - y1, pi);
     return static_cast<int16_t>(std::nearbyint(1800 * w / pi));
 }
 

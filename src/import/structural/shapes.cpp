@@ -284,14 +284,8 @@ namespace {
 // comments left out. nullopt after the open-error box when the file cannot be read.
 std::optional<std::vector<std::vector<std::string>>> ReadCatalogueLines(platform::Ui* ui,
                                                                         const std::string& path) {
-    int err = 0;
-    auto bytes = document::ReadWholeFile(path, &err);
-    if (!bytes) {
-        if (ui)
-            ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        return std::nullopt;
-    }
+    auto bytes = document::ReadWholeFileOrShow(ui, path);
+    if (!bytes) return std::nullopt;
     std::string text = platform::Cp932ToUtf8(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     std::vector<std::vector<std::string>> lines;

@@ -491,13 +491,9 @@ void Haichi_CornerSlab(ImportTables& t, const std::vector<std::string>& f) {
                 z = onTy && !onTx ? zy : zx;
             }
             const std::string slab = Trimmed(RowField(row, 2));
-            Mem_Buzai s;
-            s.Syu = members::KindSlab;
-            s.Bunrui = slabCat;
-            s.Kai1 = s.Kai2 = static_cast<int16_t>(k);
+            Mem_Buzai s = FloorMember(members::KindSlab, slabCat, k);
             s.DanmenNo = SlabDanmen_GetNo(t, slab);
-            s.Name = Buzai_MakeName(t, "Slb", AxisName(t.KaiList, k), AxisName(t.TxList, m),
-                                    AxisName(t.TyList, l), slab, 0, 0);
+            s.Name = MemberName(t, "Slb", k, m, l, slab, 0);
             s.Zahyo1.resize(4);
             s.Zahyo1.ZNum = 4;
             SetPoint(s.Zahyo1, 1, static_cast<float>(xc), static_cast<float>(yc), z);

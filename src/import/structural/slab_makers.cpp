@@ -59,13 +59,9 @@ void OrderCorners(SlabArea& a) {
 void AddSlab(ImportTables& t, int16_t category, int32_t kai, const std::string& section,
              const SlabArea& a, int32_t corners, int32_t tx1, int32_t ty1, int32_t tx2, int32_t ty2,
              int32_t nameTx, int32_t nameTy) {
-    Mem_Buzai m;
-    m.Syu = members::KindSlab;
-    m.Bunrui = category;
-    m.Kai1 = m.Kai2 = static_cast<int16_t>(kai);
+    Mem_Buzai m = FloorMember(members::KindSlab, category, kai);
     m.DanmenNo = SlabDanmen_GetNo(t, section);
-    m.Name = Buzai_MakeName(t, "Slb", AxisName(t.KaiList, kai), AxisName(t.TxList, nameTx),
-                            AxisName(t.TyList, nameTy), section, m.DanmenNo, 0);
+    m.Name = MemberName(t, "Slb", kai, nameTx, nameTy, section, m.DanmenNo);
     m.Zahyo1.resize(static_cast<int16_t>(corners));
     m.Zahyo1.ZNum = static_cast<int16_t>(corners);
     for (int32_t i = 1; i <= corners && i <= a.count(); ++i)
@@ -123,13 +119,9 @@ int32_t Kobari_Add(ImportTables& t, int16_t category, int32_t kai, std::string_v
                    float x1, float y1, float z1, float x2, float y2, float z2, int32_t tx1,
                    int32_t ty1, int32_t tx2, int32_t ty2, int32_t nameTx, int32_t nameTy) {
     const std::string name = Trimmed(section);
-    Mem_Buzai m;
-    m.Syu = members::KindBeam;
-    m.Bunrui = category;
-    m.Kai1 = m.Kai2 = static_cast<int16_t>(kai);
+    Mem_Buzai m = FloorMember(members::KindBeam, category, kai);
     m.DanmenNo = KobariDanmen_GetNo(t, name);
-    m.Name = Buzai_MakeName(t, "Bem", AxisName(t.KaiList, kai), AxisName(t.TxList, nameTx),
-                            AxisName(t.TyList, nameTy), name, m.DanmenNo, 0);
+    m.Name = MemberName(t, "Bem", kai, nameTx, nameTy, name, m.DanmenNo);
     TwoPointLine(m.Zahyo1);
     SetPoint(m.Zahyo1, 1, x1, y1, z1);
     SetPoint(m.Zahyo1, 2, x2, y2, z2);

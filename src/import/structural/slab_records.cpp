@@ -122,10 +122,7 @@ void CornerTriangles(ImportTables& t, const std::vector<std::string>& f) {
             tx = c->c[k][0] == 1 ? x1 : x2;
             ty = c->c[k][1] == 1 ? y1 : y2;
         };
-        Mem_Buzai m;
-        m.Syu = members::KindSlab;
-        m.Bunrui = slabCat;
-        m.Kai1 = m.Kai2 = static_cast<int16_t>(floor);
+        Mem_Buzai m = FloorMember(members::KindSlab, slabCat, floor);
         m.DanmenNo = SlabDanmen_GetNo(t, slab);
         m.Name = Buzai_MakeName(t, "Slb", AxisName(t.KaiList, floor), "", "", slab, 0, 0);
         m.Zahyo1.resize(3);
@@ -163,10 +160,7 @@ void HorizontalBraces(ImportTables& t, const std::vector<std::string>& f) {
         const std::string section = Trimmed(f[3 * n + 1]);
         const int16_t category = Category_GetNo(t, "水平ブレース");
         for (int32_t floor = floors.first; floor <= floors.last; ++floor) {
-            Mem_Buzai m;
-            m.Syu = members::KindBrace;
-            m.Bunrui = category;
-            m.Kai1 = m.Kai2 = static_cast<int16_t>(floor);
+            Mem_Buzai m = FloorMember(members::KindBrace, category, floor);
             m.DanmenNo = BraceDanmen_GetNo(t, section);
             m.Name = Buzai_MakeName(t, "Brc", AxisName(t.KaiList, floor), "", "", section, 0, -1);
             m.Zahyo1.resize(4);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/view_angles.h"
+
 namespace plenova::view3d::core {
 
 void GL_RotatePoint(float& x, float& y, float cx, float cy, float degrees) {
@@ -18,16 +20,7 @@ float GL_DegToRad(float degrees) {
 }
 
 float GL_Angle2P(float x1, float y1, float x2, float y2) {
-    const float dx = x2 - x1, dy = y2 - y1;
-    if (dx == 0 && dy == 0) return 0;
-    if (dx == 0) return dy > 0 ? 1.5707963f : 4.712389f;
-    if (dy == 0) return dx > 0 ? 0.0f : 3.1415926f;
-    float w = std::atan(dy / dx);
-    if (dx < 0)
-        w += 3.1415926f;
-    else if (dy < 0)
-        w += 6.283185f;
-    return w;
+    return geometry::DirectionRadians(x2 - x1, y2 - y1, 3.1415926f);
 }
 
 }  // namespace plenova::view3d::core

@@ -145,9 +145,7 @@ std::string GL_TexCachePath(const std::string& folder, const std::string& kind, 
 }
 
 void TextureCache::reportOnce(int n, const std::string& path, int err) {
-    if (!reported_.insert(n).second || ui_ == nullptr) return;
-    ui_->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                 platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    if (reported_.insert(n).second) document::ShowFileOpenError(ui_, path, err);
 }
 
 std::optional<BillboardTexels> TextureCache::build(const document::Document& doc, int n,

@@ -62,33 +62,6 @@ int BoxFaces() {
     return static_cast<int>(t.faces().size());
 }
 
-// Faces of one pipe of the radius and sides given.
-int PipeFaces(float r, int16_t sides) {
-    Built t;
-    Dxf_Pipe(t.model, t.b, false, r, 0, 0, 0, 1000, 0, 0, int16_t{sides});
-    return static_cast<int>(t.faces().size());
-}
-
-PointXYZ Centre(const DxfFaceRec& f) {
-    PointXYZ c;
-    for (const auto& p : f.Vtx) {
-        c.X += p.X / 4;
-        c.Y += p.Y / 4;
-        c.Z += p.Z / 4;
-    }
-    return c;
-}
-
-// Every face's right-hand normal points away from the point.
-void ExpectOutward(const std::vector<DxfFaceRec>& faces, PointXYZ o, const std::string& what) {
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const auto n = FaceNormal(faces[i]);
-        const PointXYZ c = Centre(faces[i]);
-        EXPECT_GT(n[0] * (c.X - o.X) + n[1] * (c.Y - o.Y) + n[2] * (c.Z - o.Z), 0)
-            << what << " face " << i + 1;
-    }
-}
-
 // ---------------------------------------------------------------- column sections and beams
 
 TEST(DxfAssemblies, ColumnSectionsTable) {
@@ -293,7 +266,7 @@ TEST(DxfAssemblies, PolygonPrismModes) {
         for (const auto& f : t.faces()) {
             const auto n = FaceNormal(f);
             if (n[2] != 0) continue;
-            const PointXYZ m = Centre(f);
+            const PointXYZ m = FaceCentre(f);
             const double len = std::hypot(n[0], n[1]);
             const double px = m.X + n[0] / len * 5, py = m.Y + n[1] / len * 5;
             const bool inside =

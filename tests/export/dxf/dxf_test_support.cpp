@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string_view>
 #include <set>
+#include <string_view>
 
+#include "export/dxf/dxf_solids.h"
 #include "support/fake_ui.h"
 
 namespace plenova::exports::dxf::testing {
@@ -41,7 +42,6 @@ bool WellFormedNumber(std::string_view v) {
     }
     return i == v.size();
 }
-
 
 template <class Rec>
 int16_t AddTo(PageData& page, platform::BoundedArray<Rec>& list, int16_t& count, const Rec& r,
@@ -290,6 +290,31 @@ double FaceArea(const DxfFaceRec& f) {
         return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
     };
     return tri(f.Vtx[0], f.Vtx[1], f.Vtx[2]) + tri(f.Vtx[0], f.Vtx[2], f.Vtx[3]);
+}
+
+PointXYZ FaceCentre(const DxfFaceRec& f) {
+    PointXYZ c;
+    for (const auto& p : f.Vtx) {
+        c.X += p.X / 4;
+        c.Y += p.Y / 4;
+        c.Z += p.Z / 4;
+    }
+    return c;
+}
+
+void ExpectOutward(const std::vector<DxfFaceRec>& faces, PointXYZ centre, const std::string& what) {
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const auto n = FaceNormal(faces[i]);
+        const PointXYZ c = FaceCentre(faces[i]);
+        EXPECT_GT(n[0] * (c.X - centre.X) + n[1] * (c.Y - centre.Y) + n[2] * (c.Z - centre.Z), 0)
+            << what << " face " << i + 1;
+    }
+}
+
+int PipeFaces(float r, int16_t sides) {
+    Built t;
+    Dxf_Pipe(t.model, t.b, false, r, 0, 0, 0, 1000, 0, 0, int16_t{sides});
+    return static_cast<int>(t.faces().size());
 }
 
 document::AshibaData StraightScaffold(int spans, int lifts, int16_t code, uint8_t jackFlg) {

@@ -74,6 +74,14 @@ struct Built {
 std::array<double, 3> FaceNormal(const DxfFaceRec& f);
 // The area of a face (two triangles 1-2-3 and 1-3-4).
 double FaceArea(const DxfFaceRec& f);
+// The mean of a face's four corners.
+PointXYZ FaceCentre(const DxfFaceRec& f);
+// Expects every face's right-hand normal to point away from `centre`; `what` names the solid in
+// the failure messages.
+void ExpectOutward(const std::vector<DxfFaceRec>& faces, PointXYZ centre,
+                   const std::string& what = "");
+// The number of faces of one pipe of radius r with `sides` sides (as the radius allows).
+int PipeFaces(float r, int16_t sides = 6);
 
 // A straight scaffold of `spans` spans of 1800 along +X (inner line y = 0, outer line
 // y = −900) and `lifts` lifts of 1700 from height 0, every bay framed with `code`.

@@ -15,12 +15,6 @@ namespace {
 
 using namespace testing;
 
-int PipeFaces(float r) {
-    Built t;
-    Dxf_Pipe(t.model, t.b, false, r, 0, 0, 0, 1000, 0, 0, int16_t{6});
-    return static_cast<int>(t.faces().size());
-}
-
 document::KarikakoiData Enclosure(float length, int16_t atsu, uint8_t style = 1) {
     document::KarikakoiData k;
     k.X = {1000, 1000 + length};

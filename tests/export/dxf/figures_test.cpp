@@ -32,25 +32,6 @@ Bounds BoundsOf(const std::vector<DxfFaceRec>& faces) {
     return b;
 }
 
-PointXYZ Centroid(const DxfFaceRec& f) {
-    PointXYZ c;
-    for (const auto& p : f.Vtx) {
-        c.X += p.X / 4;
-        c.Y += p.Y / 4;
-        c.Z += p.Z / 4;
-    }
-    return c;
-}
-
-void ExpectOutward(const std::vector<DxfFaceRec>& faces, PointXYZ centre) {
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const auto n = FaceNormal(faces[i]);
-        const PointXYZ c = Centroid(faces[i]);
-        EXPECT_GT(n[0] * (c.X - centre.X) + n[1] * (c.Y - centre.Y) + n[2] * (c.Z - centre.Z), 0)
-            << "face " << i + 1;
-    }
-}
-
 ZukeiData Square(uint8_t syu, float bottom, float top) {
     return Figure(syu, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {bottom, top});
 }

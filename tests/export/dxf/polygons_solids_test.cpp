@@ -13,27 +13,6 @@ namespace {
 
 using namespace testing;
 
-PointXYZ Centroid(const DxfFaceRec& f) {
-    PointXYZ c;
-    for (const auto& p : f.Vtx) {
-        c.X += p.X / 4;
-        c.Y += p.Y / 4;
-        c.Z += p.Z / 4;
-    }
-    return c;
-}
-
-// Every face's right-hand normal points away from `centre`.
-void ExpectOutward(const std::vector<DxfFaceRec>& faces, PointXYZ centre) {
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const auto n = FaceNormal(faces[i]);
-        const PointXYZ c = Centroid(faces[i]);
-        const double d =
-            n[0] * (c.X - centre.X) + n[1] * (c.Y - centre.Y) + n[2] * (c.Z - centre.Z);
-        EXPECT_GT(d, 0) << "face " << i + 1;
-    }
-}
-
 bool InTriangle(double px, double py, const PointXYZ& a, const PointXYZ& b, const PointXYZ& c) {
     auto cross = [](double ax, double ay, double bx, double by, double qx, double qy) {
         return (bx - ax) * (qy - ay) - (by - ay) * (qx - ax);
@@ -206,7 +185,7 @@ TEST(DxfExtrude, LShapeSidesFaceAway) {
         const auto n = FaceNormal(f);
         if (n[2] != 0) continue;
         ++sides;
-        const PointXYZ c = Centroid(f);
+        const PointXYZ c = FaceCentre(f);
         const double len = std::hypot(n[0], n[1]);
         EXPECT_FALSE(InL(c.X + 5 * n[0] / len, c.Y + 5 * n[1] / len));
         EXPECT_TRUE(InL(c.X - 5 * n[0] / len, c.Y - 5 * n[1] / len));
@@ -318,7 +297,7 @@ TEST(DxfSolids, ConeFacesAreInConstructionOrder) {
     EXPECT_NEAR(v[1].X, 1000, 1e-3);
     // Side normals point towards the axis.
     const auto n = FaceNormal(t.faces()[0]);
-    const PointXYZ c = Centroid(t.faces()[0]);
+    const PointXYZ c = FaceCentre(t.faces()[0]);
     EXPECT_LT(n[1] * c.Y + n[2] * c.Z, 0);
 }
 
@@ -375,7 +354,7 @@ TEST(DxfSolids, BoxSidesFaceInward) {
     EXPECT_LT(FaceNormal(t.faces()[1])[2], 0);
     for (std::size_t i = 2; i < 6; ++i) {
         const auto n = FaceNormal(t.faces()[i]);
-        const PointXYZ c = Centroid(t.faces()[i]);
+        const PointXYZ c = FaceCentre(t.faces()[i]);
         EXPECT_LT(n[0] * c.X + n[1] * c.Y, 0) << i;
     }
 }
@@ -396,7 +375,7 @@ TEST(DxfSolids, BeamOfAnISectionHasTwelveOutwardSides) {
     ASSERT_EQ(t.faces().size(), 12u + 2 * 10u);
     for (std::size_t i = 0; i < 12; ++i) {
         const auto n = FaceNormal(t.faces()[i]);
-        const PointXYZ c = Centroid(t.faces()[i]);
+        const PointXYZ c = FaceCentre(t.faces()[i]);
         const double len = std::hypot(n[1], n[2]);
         EXPECT_FALSE(inSection(c.Y + n[1] / len, c.Z + n[2] / len)) << "side " << i + 1;
         EXPECT_TRUE(inSection(c.Y - n[1] / len, c.Z - n[2] / len)) << "side " << i + 1;

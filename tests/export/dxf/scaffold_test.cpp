@@ -16,12 +16,6 @@ namespace {
 
 using namespace testing;
 
-int PipeFaces(float r) {
-    Built t;
-    Dxf_Pipe(t.model, t.b, false, r, 0, 0, 0, 1000, 0, 0, int16_t{6});
-    return static_cast<int>(t.faces().size());
-}
-
 bool Flat(const DxfFaceRec& f, float z) {
     return std::all_of(f.Vtx.begin(), f.Vtx.end(),
                        [&](const PointXYZ& p) { return std::abs(p.Z - z) < 0.01f; });

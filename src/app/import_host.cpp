@@ -1,0 +1,43 @@
+#include "app/import_host.h"
+
+#include "import/members/member_builder.h"
+#include "platform/qt/qt_canvas.h"
+
+namespace plenova::app {
+
+namespace members = import::members;
+
+std::function<bool()> ImportNewDocument(shell::Shell& shell) {
+    return [&shell] {
+        int16_t cancel = 0;
+        shell.files.Menu_File("New", cancel);
+        return cancel != -1;
+    };
+}
+
+std::function<void(const members::MemTables&)> ImportObjectBuilder(
+    shell::Shell& shell, const members::ImportSettings& settings) {
+    return [&shell, &settings](const members::MemTables& tables) {
+        members::MemTables built = tables;
+        members::MemBuildSettings build;
+        build.Style = settings.Style;
+        build.Font = settings.Font;
+        platform::QtCanvas measure(16, 16, 96);  // grid-line names measured as a screen draws them
+        members::Mem_BuildObjects(shell.doc, built, build, measure, &shell.ui);
+    };
+}
+
+std::string ImportRunFolder(const shell::Shell& shell) {
+    return shell.run ? shell.run->path().string() : shell.paths.folders().cache.string();
+}
+
+dialogs::ImportDialog::Setup ImportDialogSetup(shell::Shell& shell, uint8_t fileFlg) {
+    dialogs::ImportDialog::Setup setup;
+    setup.FileFlg = fileFlg;
+    setup.configDir = shell.paths.folders().config;
+    setup.ImpDefListDir = shell.paths.structuralListsDir().string();
+    setup.programDir = shell.DataDir();
+    return setup;
+}
+
+}  // namespace plenova::app
