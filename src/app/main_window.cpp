@@ -94,13 +94,14 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
-    InstallPropertyCommands(shell, *this);
     InstallMachineControl(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
     wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
+    // After the plan input: the property dialogs also serve its tools.
+    InstallPropertyCommands(shell, *this);
 
     resize(1024, 768);
     shell.host = this;

@@ -29,6 +29,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     ~PlanInputBinding() override;
 
     plan::input::PlanInput& input() { return *input_; }
+    // The dialogs of the creation tools and of the edits, for the areas that own them.
+    plan::create::CreationPorts& creationPorts() { return creationPorts_; }
+    plan::input::EditBinding& edits() { return edits_; }
 
     // InputPorts
     platform::Ui& ui() override;

@@ -4,13 +4,17 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "dialogs/properties/property_dialogs.h"
+#include "dialogs/properties/slope_dialog.h"
 #include "platform/qt/qt_canvas.h"
 #include "properties/draw_order_commands.h"
 #include "properties/level_shift.h"
 #include "properties/property_command.h"
 #include "properties/setters.h"
+#include "properties/slope_exchange.h"
+#include "properties/stairs.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -70,6 +74,32 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
         WithEnv(shell, window, *state,
                 [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
     };
+    hooks.Set_StepSyoshiki = [&shell, &window, state] {
+        WithEnv(shell, window, *state,
+                [&](properties::PropertyEnv& env) { properties::Set_StepSyoshiki(env); });
+    };
+    if (PlanInputBinding* input = window.planInput()) {
+        // New stairs and the slope input of the plan ask through the same dialogs.
+        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
+            properties::StairsDialog d = properties::StairsFromProposal(v);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return false;
+            properties::ProposalFromStairs(d, v);
+            return true;
+        };
+        input->creationPorts().objectProperties = [&shell] {
+            if (shell.dispatcher.hooks.Zokusei_Settei)
+                shell.dispatcher.hooks.Zokusei_Settei(0, 0, 0, std::string());
+        };
+        input->edits().koubaiDialog =
+            [&shell,
+             state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
+            properties::SlopeDialog d = properties::SlopeFromRequest(r);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return std::nullopt;
+            return properties::AnswerFromSlope(d);
+        };
+    }
     hooks.Obj_JunbanHenkou = [&shell](const std::string& word) {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);
     };

@@ -12,6 +12,8 @@
 #include "dialogs/properties/level_shift_dialog.h"
 #include "dialogs/properties/line_dialog.h"
 #include "dialogs/properties/placement_level_dialog.h"
+#include "dialogs/properties/slope_dialog.h"
+#include "dialogs/properties/stairs_dialog.h"
 #include "dialogs/properties/text_dialog.h"
 #include "dialogs/properties/two_level_dialog.h"
 
@@ -89,10 +91,19 @@ bool QtPropertyDialogs::show(p::GateDialog& d, const p::DialogContext& c) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Dialogs still to be built answer Cancel.
-bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
+bool QtPropertyDialogs::show(p::SlopeDialog& d, const p::DialogContext& c) {
+    SlopeDialog dialog(d, c, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
+
+bool QtPropertyDialogs::show(p::StairsDialog& d, const p::DialogContext& c) {
+    StairsDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Dialogs still to be built answer Cancel.
 bool QtPropertyDialogs::show(p::PolylineDialog&, const p::DialogContext&) {
     return false;
 }

@@ -29,6 +29,7 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     bool show(properties::GateDialog&, const properties::DialogContext&) override;
     bool show(properties::ElevationSheetDialog&, const properties::DialogContext&) override;
     bool show(properties::LevelShiftDialog&, const properties::DialogContext&) override;
+    bool show(properties::StairsDialog&, const properties::DialogContext&) override;
 
     // The palette the colour pickers offer; the other colour chosen in a picker lives on here.
     ColourPalette& palette() { return palette_; }

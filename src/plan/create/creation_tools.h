@@ -38,6 +38,7 @@ struct StairsValues {
     float Lvl1 = 0, Lvl2 = 0;
     int32_t SetLCr = 0, SetPCr = 0;
     int16_t SetPStyle = 0;
+    float Length = 0;  // the run of the stairs being drawn (shown by the dialog)
 };
 
 // The text dialog of a new text: the proposal in, the confirmed values out.
@@ -78,6 +79,9 @@ struct CreationPorts {
     std::function<void()> textSettings;
     // Opens the selected elevation sheet (a double click on it).
     std::function<void()> openElevationSheet;
+    // The property dialog of the selection (a double click on a selected object while
+    // selecting).
+    std::function<void()> objectProperties;
     // The new text's font is shown in the text band; a text was added to the history.
     std::function<void(const std::string& text)> textEntered;
 };
