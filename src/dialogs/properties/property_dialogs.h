@@ -1,7 +1,6 @@
 #pragma once
 // The property dialogs of the front end: the PropertyDialogs port over Qt. Each show() forwards
-// to its dialog's own class; a dialog that is not built yet answers Cancel, so its command
-// changes nothing.
+// to its dialog's own class.
 
 #include <QWidget>
 
