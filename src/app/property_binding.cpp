@@ -7,6 +7,7 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "dialogs/crane_part_dialog.h"
+#include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/slope_dialog.h"
@@ -29,6 +30,8 @@ struct PropertyState {
     explicit PropertyState(QWidget* owner) : dialogs(owner) {}
     dialogs::QtPropertyDialogs dialogs;
     properties::LevelShiftState shift;
+    // The beam reinforcement sections, kept for the run only.
+    properties::HaikinHariDanmenList beams;
 };
 
 // Runs f with the property environment of the moment: texts are measured on a surface mapped
@@ -159,6 +162,10 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
                     });
             },
             false);
+    };
+    hooks.List_HariDanmenSet = [&window, state] {
+        dialogs::BeamSectionListDialog d(state->beams, &window);
+        d.exec();
     };
     hooks.Set_FontDlg = [&shell, &window, state] {
         WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
