@@ -121,6 +121,76 @@ int16_t BeamEntryForRow(const std::vector<BeamRow>& rows, int row) {
 
 namespace {
 
+const Haikin_Tekkin& Bar(int16_t k) {
+    static const Haikin_Tekkin none{};
+    const auto& t = HaikinTekkinList();
+    return k >= 1 && k <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(k - 1)] : none;
+}
+
+}  // namespace
+
+BeamSectionDrawing Draw_Danmen(const Haikin_HariDanmen& e, int section) {
+    BeamSectionDrawing out;
+    const Haikin_Danmen& s = e.Danmen[static_cast<std::size_t>(std::clamp(section, 0, 2))];
+    out.B = s.B;
+    out.D = s.D;
+    const double r = Bar(e.ShukinKei).Kei / 2.0;
+    const double xl = -s.B / 2 + e.Kaburi[2] + r, xr = s.B / 2 - e.Kaburi[3] - r;
+    const double yt = -s.D / 2 + e.Kaburi[0] + r, yb = s.D / 2 - e.Kaburi[1] - r;
+    const double step = Bar(e.ShukinKei).DanPitch;
+    // Main bars, layer by layer until a layer without bars; the last layers' heights kept.
+    auto layers = [&](const std::array<int16_t, 5>& counts, double y0, double dir) {
+        double last = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int n = counts[static_cast<std::size_t>(k)];
+            if (n < 1) break;
+            const double y = y0 + dir * step * k;
+            if (n == 1) {
+                out.Bars.push_back({(xl + xr) / 2, y, r});
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out.Bars.push_back({xl + (xr - xl) * i / (n - 1), y, r});
+            }
+            last = y;
+        }
+        return last;
+    };
+    const double lastTop = layers(s.UwaHon, yt, 1);
+    const double lastBottom = layers(s.ShitaHon, yb, -1);
+    const double rw = Bar(e.FukkinKei).Kei / 2.0;
+    for (int side = 0; side < 2; ++side) {
+        const int n = s.FukuHon[static_cast<std::size_t>(side)];
+        const double t = (lastBottom - lastTop) / (n + 1);
+        for (int i = 1; i <= n; ++i) out.Bars.push_back({side == 0 ? xl : xr, lastTop + t * i, rw});
+    }
+    // The stirrup: four sides and the chamfers joining them.
+    const double ds = Bar(e.StpKei).Kei, R = r;
+    out.StirrupWidth = ds;
+    const double top = yt - R - ds / 2, bottom = yb + R + ds / 2;
+    const double left = xl - R - ds / 2, right = xr + R + ds / 2;
+    out.Stirrup = {{xl - R / 2, top, xr + R / 2, top},     {xl - R / 2, bottom, xr + R / 2, bottom},
+                   {left, yt - R / 2, left, yb + R / 2},   {right, yt - R / 2, right, yb + R / 2},
+                   {xl - R / 2, top, left, yt - R / 2},    {xr + R / 2, top, right, yt - R / 2},
+                   {xl - R / 2, bottom, left, yb + R / 2}, {xr + R / 2, bottom, right, yb + R / 2}};
+    // Hooks of the open stirrups.
+    if (e.StpType == 1 || e.StpType == 2) {
+        const double K = 6.0 * Bar(e.ShukinKei).Kei, k = K / std::sqrt(2.0);
+        const double off = 2 * R + ds / 2;
+        auto hook = [&](double px, double py, double dir) {
+            out.Stirrup.push_back({px, py, px - dir * k, py + k});
+            // Beside it, parallel at the distance 2R + ds/2.
+            const double nx = -dir / std::sqrt(2.0) * off, ny = -1 / std::sqrt(2.0) * off;
+            out.Stirrup.push_back({std::round(px + nx), std::round(py + ny),
+                                   std::round(px - dir * k + nx), std::round(py + k + ny)});
+        };
+        hook(xr - ds / 2, top - ds / 2, 1);
+        if (e.StpType == 2) hook(xl + ds / 2, top - ds / 2, -1);
+    }
+    return out;
+}
+
+namespace {
+
 bool SameSection(const Haikin_Danmen& a, const Haikin_Danmen& b) {
     return a == b;
 }

@@ -88,6 +88,25 @@ void StoreBeamRows(HaikinHariDanmenList& list, const std::vector<BeamRow>& rows)
 // next new entry after the last used row (rows are 1-based).
 int16_t BeamEntryForRow(const std::vector<BeamRow>& rows, int row);
 
+// ---- The section picture
+
+// What the picture of one cross-section shows, in mm of the section (y grows downwards, the
+// centre at 0, 0): the outline, the bars (circles) and the stirrup with its hooks (lines).
+struct BeamSectionDrawing {
+    struct Circle {
+        double x, y, r;
+    };
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    double B = 0, D = 0;
+    std::vector<Circle> Bars;  // top, bottom, then web bars
+    double StirrupWidth = 0;   // the stirrup bar's diameter
+    std::vector<Line> Stirrup;
+};
+// The picture of cross-section `section` (0..2) of an entry.
+BeamSectionDrawing Draw_Danmen(const Haikin_HariDanmen& e, int section);
+
 // ---- The section editor
 
 // The mode of a section (HariSizeCheck): 0 one section, 1 ends and centre, 2 start, centre, end.

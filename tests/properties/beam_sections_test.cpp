@@ -151,3 +151,33 @@ TEST(BeamSectionEditor, CopiedSectionPastesIntoAnotherTab) {
 
 }  // namespace
 }  // namespace plenova::properties
+
+namespace plenova::properties {
+namespace {
+
+TEST(BeamSectionPicture, BarsStandInsideTheCoversLayerByLayer) {
+    Haikin_HariDanmen e = HaikinHariDefault();  // 800 × 1200, covers 50, D22 at 70 a layer
+    BeamSectionDrawing d = Draw_Danmen(e, 0);
+    ASSERT_EQ(d.Bars.size(), 16u);  // 3 + 3 top, 3 + 3 bottom, 2 + 2 web
+    EXPECT_DOUBLE_EQ(d.Bars[0].x, -339);
+    EXPECT_DOUBLE_EQ(d.Bars[0].y, -539);
+    EXPECT_DOUBLE_EQ(d.Bars[1].x, 0);
+    EXPECT_DOUBLE_EQ(d.Bars[3].y, -469);  // the second top layer
+    EXPECT_DOUBLE_EQ(d.Bars[6].y, 539);
+    EXPECT_DOUBLE_EQ(d.Bars[12].x, -339);
+    EXPECT_NEAR(d.Bars[12].y, -469 + 938.0 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(d.Bars[12].r, 8);  // D16 web bars
+    EXPECT_EQ(d.Stirrup.size(), 8u);
+    // Without top bars the web bars stand between the centre line and the last bottom layer.
+    e.Danmen[1].UwaHon = {0, 0, 0, 0, 0};
+    e.Danmen[1].ShitaHon = {1, 0, 0, 0, 0};
+    e.StpType = 2;
+    d = Draw_Danmen(e, 1);
+    ASSERT_EQ(d.Bars.size(), 5u);
+    EXPECT_DOUBLE_EQ(d.Bars[0].x, 0);  // a single bar in the middle
+    EXPECT_NEAR(d.Bars[1].y, 539.0 / 3, 1e-9);
+    EXPECT_EQ(d.Stirrup.size(), 12u);  // two hooks, each with its parallel line
+}
+
+}  // namespace
+}  // namespace plenova::properties

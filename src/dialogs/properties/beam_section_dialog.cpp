@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -29,6 +30,52 @@ QString General(double v) {
 }
 
 }  // namespace
+
+// The picture of the cross-section shown: the section fills half the picture in its limiting
+// direction; outline, bars, stirrup and the width and depth.
+class BeamSectionPicture : public QWidget {
+  public:
+    explicit BeamSectionPicture(QWidget* parent) : QWidget(parent) {
+        setObjectName("PictureSection");
+        setMinimumSize(200, 200);
+    }
+    void show(const properties::BeamSectionDrawing& d) {
+        drawing_ = d;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const auto& d = drawing_;
+        if (!(d.B > 0) || !(d.D > 0)) return;
+        const double w = width(), h = height();
+        double e = 2 * d.D, f = w * e / h;
+        if (f < 2 * d.B) {
+            f = 2 * d.B;
+            e = h * f / w;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(w / 2, h / 2);
+        p.scale(w / f, h / e);
+        const double px = f / w;  // one pixel in section units
+        p.setPen(QPen(Qt::black, 2 * px));
+        p.drawRect(QRectF(-d.B / 2, -d.D / 2, d.B, d.D));
+        p.setPen(QPen(Qt::black, px));
+        for (const auto& c : d.Bars) p.drawEllipse(QPointF(c.x, c.y), c.r, c.r);
+        p.setPen(QPen(Qt::black, std::max(px, std::trunc(d.StirrupWidth / px + 0.9) * px)));
+        for (const auto& l : d.Stirrup) p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+        p.resetTransform();
+        p.setPen(QColor(128, 128, 0));
+        p.drawText(QRectF(0, h / 2 - d.D / 2 / px - 20, w, 16), Qt::AlignCenter, General(d.B));
+        p.drawText(QRectF(w / 2 - d.B / 2 / px - 60, h / 2 - 8, 56, 16), Qt::AlignRight,
+                   General(d.D));
+    }
+
+  private:
+    properties::BeamSectionDrawing drawing_;
+};
 
 BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int16_t setNo,
                                      QWidget* owner, platform::Ui* ui)
@@ -89,6 +136,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
             if (loading_) return;
             editor_->setSize(k, static_cast<int16_t>(sizes_[k]->currentData().toInt()));
             next_->setEnabled(true);
+            redraw();
         });
         kindGrid->addWidget(new QLabel(U(rows[k])), k, 0);
         kindGrid->addWidget(sizes_[k], k, 1);
@@ -103,6 +151,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
         if (loading_) return;
         editor_->setStirrupType(static_cast<int16_t>(i));
         next_->setEnabled(true);
+        redraw();
     });
     connect(habaType_, &QComboBox::activated, this, [this](int i) {
         if (loading_) return;
@@ -184,7 +233,11 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
     sectionBox->addLayout(modeRow);
     sectionBox->addWidget(tabs_);
     sectionBox->addLayout(copyRow);
-    sectionBox->addLayout(counts);
+    auto* sectionRow = new QHBoxLayout;
+    picture_ = new BeamSectionPicture(this);
+    sectionRow->addWidget(picture_, 1);
+    sectionRow->addLayout(counts);
+    sectionBox->addLayout(sectionRow);
 
     auto* ok = new QPushButton("OK");
     ok->setObjectName("Command1_1");
@@ -244,9 +297,14 @@ void BeamSectionDialog::showSection() {
         f->setText(General(editor_->number(kind)));
         RememberText(f);
     }
+    redraw();
     const QString caption = tabs_->tabText(tabs_->currentIndex());
     copy_->setToolTip(caption + U("タブのデータをコピーする。"));
     paste_->setToolTip(U("コピーしたタブのデータを") + caption + U("タブのデータに貼り付ける。"));
+}
+
+void BeamSectionDialog::redraw() {
+    picture_->show(properties::Draw_Danmen(editor_->work(), editor_->shown()));
 }
 
 void BeamSectionDialog::fieldLeft(QLineEdit* field) {
@@ -266,6 +324,7 @@ void BeamSectionDialog::fieldLeft(QLineEdit* field) {
         f->setText(General(used));
         RememberText(f);
         if (used != before) next_->setEnabled(true);
+        redraw();
         return;
     }
 }

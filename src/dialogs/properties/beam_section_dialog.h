@@ -20,6 +20,8 @@ class QTabBar;
 
 namespace plenova::dialogs {
 
+class BeamSectionPicture;
+
 class BeamSectionDialog : public QDialog {
   public:
     BeamSectionDialog(properties::HaikinHariDanmenList& list, int16_t setNo, QWidget* owner,
@@ -40,6 +42,7 @@ class BeamSectionDialog : public QDialog {
     void showSection();
     void chooseMode(int mode);
     void step(bool forward);
+    void redraw();
 
     std::unique_ptr<properties::BeamSectionEditor> editor_;
     platform::Ui* ui_;
@@ -56,6 +59,7 @@ class BeamSectionDialog : public QDialog {
     QPushButton* paste_;
     QPushButton* previous_;
     QPushButton* next_;
+    BeamSectionPicture* picture_;
 };
 
 }  // namespace plenova::dialogs
