@@ -1,6 +1,7 @@
 #include "app/print_binding.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -8,14 +9,18 @@
 #include "app/main_window.h"
 #include "dialogs/dlg_print.h"
 #include "dialogs/frm_capture.h"
+#include "dialogs/frm_preview.h"
+#include "document/page_mapping.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
 #include "shell/capture.h"
 #include "shell/page_export.h"
+#include "shell/page_printing.h"
 #include "shell/print_commands.h"
 #include "shell/shell.h"
+#include "view3d/view3d_widget.h"
 
 namespace plenova::app {
 
@@ -29,7 +34,12 @@ struct PrintState {
     shell::PrintSession session;
     shell::ExportState exports;
     platform::QtImageCodec codec;
+    // The print preview's own page choice, copies and collation.
+    shell::PrintSession previewSession{.keepPageChoice = true};
+    QPointer<dialogs::FrmPreview> preview;
 };
+
+platform::Image ToImage(const QImage& q);
 
 void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
     shell::ExportContext ctx{shell.doc,
@@ -50,7 +60,8 @@ void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
 }
 
 void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name,
-              const platform::Image* picture = nullptr) {
+              const platform::Image* picture = nullptr, shell::PrintSession* session = nullptr,
+              int16_t thisPage = 0, QWidget* owner = nullptr) {
     platform::QtPrinter& printer = state.printer;
     printer.setOutputFileName("");
     shell::PrintCommandContext ctx{shell.doc,
@@ -62,13 +73,14 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
                                    shell.ws.PlanSurfaceHeight,
                                    shell.ws.input.InpSettei.FontName};
     ctx.Dlg_Print = [&](shell::PrintDialogValues& v) {
-        dialogs::DlgPrint dlg(printer, &shell.ui, &window);
+        dialogs::DlgPrint dlg(printer, &shell.ui, owner ? owner : &window);
         dlg.values = v;
         dlg.load();
         dlg.exec();
         v = dlg.values;
     };
     ctx.picture = picture;
+    ctx.thisPage = thisPage;
     ctx.prepareJob = [&]() -> bool {
         if (!printer.printers().empty()) return true;
         // No printer: the pages go into a PDF file.
@@ -89,8 +101,25 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
             window.unsetCursor();
         }
     };
-    shell::Menu_Print(state.session, ctx, name);
+    shell::Menu_Print(session ? *session : state.session, ctx, name);
     shell.refreshShellTools();
+}
+
+// "Print3D": the 3D view's frame drawn anew and printed as the page's picture.
+void RunPrint3D(PrintState& state, shell::Shell& shell, MainWindow& window) {
+    view3d::View3DWidget* view = window.view3d();
+    QImage frame;
+    if (view && shell.ws.ViewMode == plan::ViewMode3D) {
+        view->renderFrame();
+        frame = view->lastFrame();
+        if (frame.isNull()) frame = view->grabFramebuffer();
+    }
+    if (frame.isNull()) {
+        RunPrint(state, shell, window, "Print3D");
+        return;
+    }
+    const platform::Image picture = ToImage(frame);
+    RunPrint(state, shell, window, "Print3D", &picture);
 }
 
 platform::Image ToImage(const QImage& q) {
@@ -126,6 +155,59 @@ void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     frm->showFullScreen();
 }
 
+// "Preview": the pages as they print, in a window of their own beside the main window.
+void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+    document::Document& doc = shell.doc;
+    if (doc.DocPageCount < 1) return;
+    if (state->session.PrintCopyNum == 0) {
+        state->session.PrintCopyNum = 1;
+        state->session.PrintCollateSw = 0;
+    }
+    if (doc.Print.PrintPaperSize == 0)
+        shell::Set_PrintDefaults(doc.Print, shell.ws.input.InpSettei.FontName);
+    platform::QtPrinter& printer = state->printer;
+    const document::TwipSize area{int32_t(printer.printableWidthTwips()),
+                                  int32_t(printer.printableHeightTwips())};
+    int32_t paperW = area.w, paperH = area.h;
+    document::Get_PaperPrintSize(doc.Print.PrintPaperSize, doc.Print.PrintPaperHoko, paperW, paperH,
+                                 area);
+    if (state->preview) state->preview->close();
+    auto* frm = new dialogs::FrmPreview(paperW, paperH, doc.DocPageCount, doc.CurPageNo, &shell.ui,
+                                        &window);
+    frm->setAttribute(Qt::WA_DeleteOnClose);
+    state->preview = frm;
+    shell::Shell* s = &shell;
+    MainWindow* w = &window;
+    frm->drawPage = [s, w, paperW, paperH](platform::Canvas& paper, int16_t page, double scale) {
+        const document::Document& d = s->doc;
+        shell::PrintSource source(d, s->ws.PlanSurfaceWidth, s->ws.PlanSurfaceHeight);
+        shell::PagePrintArgs a;
+        a.sPage = page;
+        a.TPage = d.DocPageCount;
+        a.YohakuTop = d.Print.PrintYohakuTop;
+        a.YohakuLeft = d.Print.PrintYohakuLeft;
+        a.YohakuBottom = d.Print.PrintYohakuBottom;
+        a.YohakuRight = d.Print.PrintYohakuRight;
+        a.PaperWidth = paperW;
+        a.PaperHeight = paperH;
+        a.Hiritsu = float(scale);
+        a.now = s->clock.localTime();
+        shell::Page_Print(source, w->planHost(), paper, a);
+    };
+    frm->pageName = [s](int16_t page) {
+        return s->doc.hasPage(page) ? s->doc.page(page).PageName : std::string();
+    };
+    frm->onPrint = [state, s, w, frm](int16_t current) {
+        // In the 3D view only the current page can be chosen.
+        const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
+        RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
+    };
+    frm->onCopy = [state, s, w](int seconds) {
+        QTimer::singleShot(seconds * 1000, w, [state, s, w] { RunCapture(state, *s, *w); });
+    };
+    frm->showMaximized();
+}
+
 }  // namespace
 
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
@@ -134,8 +216,12 @@ void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
     MainWindow* w = &window;
     auto before = shell.files.hooks.laterCommand;
     shell.files.hooks.laterCommand = [state, s, w, before](const std::string& name) {
-        if (name == "Print" || name == "PrintCopy" || name == "Print3D") {
+        if (name == "Print" || name == "PrintCopy") {
             RunPrint(*state, *s, *w, name);
+        } else if (name == "Print3D") {
+            RunPrint3D(*state, *s, *w);
+        } else if (name == "Preview") {
+            RunPreview(state, *s, *w);
         } else if (name == "Capture0" || name == "Capture5") {
             const int wait = name == "Capture5" ? 5000 : 0;
             QTimer::singleShot(wait, w, [state, s, w] { RunCapture(state, *s, *w); });

@@ -151,6 +151,65 @@ struct Player {
         QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, mods);
         QApplication::sendEvent(plan, &e);
     }
+    // A visible top-level window by object name, or a child of it ("WINDOW/CHILD").
+    static QWidget* topWidget(const QString& path) {
+        const QString top = path.section('/', 0, 0), child = path.section('/', 1);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->objectName() != top) continue;
+            return child.isEmpty() ? w : w->findChild<QWidget*>(child);
+        }
+        return nullptr;
+    }
+    // "top PATH ..." on another window of the program than the plan surface.
+    void topCommand(const QStringList& w) {
+        QWidget* target = topWidget(w.value(1));
+        const QString& c = w.value(2);
+        if (!target) {
+            std::fprintf(stderr, "plenova: no window %s\n", qPrintable(w.value(1)));
+            return;
+        }
+        if (c == "size") {
+            std::fprintf(stderr, "plenova: size %s %d %d\n", qPrintable(w.value(1)),
+                         target->width(), target->height());
+            return;
+        }
+        if (c == "grab") {
+            target->grab().save(w.value(3), "PNG");
+            return;
+        }
+        if (c == "click") {
+            // A button: clicked from the event loop, so that a dialog it opens runs its own.
+            if (auto* b = target->findChild<QAbstractButton*>(w.value(3)))
+                QTimer::singleShot(0, b, [b] { b->click(); });
+            return;
+        }
+        const bool isMove = c == "move";
+        const QPointF p(w.value(isMove ? 3 : 4).toDouble() * target->width(),
+                        w.value(isMove ? 4 : 5).toDouble() * target->height());
+        const Qt::MouseButton b = button(w.value(3).toInt());
+        QEvent::Type type = QEvent::MouseMove;
+        if (c == "press") {
+            held |= b;
+            type = QEvent::MouseButtonPress;
+        } else if (c == "release") {
+            held &= ~Qt::MouseButtons(b);
+            type = QEvent::MouseButtonRelease;
+        }
+        QPointer<QWidget> guard(target);
+        QMouseEvent e(type, p, target->mapToGlobal(p), isMove ? Qt::NoButton : b, held,
+                      Qt::NoModifier);
+        if (type == QEvent::MouseButtonRelease) {
+            // A release may open a modal dialog: delivered from the event loop.
+            QTimer::singleShot(0, target, [guard, p, b, held = held] {
+                if (!guard) return;
+                QMouseEvent r(QEvent::MouseButtonRelease, p, guard->mapToGlobal(p), b, held,
+                              Qt::NoModifier);
+                QApplication::sendEvent(guard.data(), &r);
+            });
+            return;
+        }
+        QApplication::sendEvent(target, &e);
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -249,6 +308,8 @@ struct Player {
                                  page.ZuCount, page.McCount, page.AsCount, page.KkCount,
                                  page.GtCount);
                 }
+            } else if (c == "top") {
+                topCommand(w);
             } else if (c == "modal") {
                 modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {

@@ -29,6 +29,12 @@
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
 //                      is clicked; the next answer goes to the same dialog
+//   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
+//                      (object name; "WIN/CHILD" names a widget inside it)
+//   top WIN grab PATH  saves the picture of window WIN
+//   top WIN click NAME the button NAME (object name) of window WIN is clicked
+//   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
+//                      mouse events on window WIN at fractions of its size
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each.
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dlg_set_printer.h"
+#include "dialogs/spin_field.h"
 
 namespace plenova::dialogs {
 
@@ -25,13 +28,17 @@ namespace {
 struct TokenButton {
     const char* caption;
     const char* tip;
-    const char* token;
+    const char* token;  // nullptr: the button opens a font dialog or a menu
 };
 
-constexpr TokenButton kTokenButtons[] = {
-    {"#", "ページ番号の挿入", "&[ページ番号]"}, {"##", "総ページ数の挿入", "&[総ページ数]"},
-    {"日", "日付(当日)の挿入", "&[日付]"},      {"時", "時刻の挿入", "&[時刻]"},
-    {"F", "ファイル名のみ", "&[ファイル名Ｓ]"}, {"F+", "フォルダ名＋ファイル名", "&[ファイル名]"},
+// The edit buttons between the header and footer boxes, in their order.
+constexpr TokenButton kEditButtons[] = {
+    {"Ｆ", "カーソル位置テキストのフォントの設定...", nullptr},
+    {"#", "ページ番号の挿入", "&[ページ番号]"},
+    {"##", "総ページ数の挿入", "&[総ページ数]"},
+    {"日", "日付(当日)の挿入", "&[日付]"},
+    {"時", "時刻の挿入", "&[時刻]"},
+    {"ﾌｧｲﾙ", "ﾌｧｲﾙ名の挿入", nullptr},
     {"P", "ページ名称の挿入", "&[ページ名]"},
 };
 
@@ -52,8 +59,8 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     paper_ = new QComboBox;
     landscape_ = new QRadioButton(Q("横"));
     portrait_ = new QRadioButton(Q("縦"));
-    copies_ = new QLineEdit;
-    copies_->setMaxLength(3);
+    copies_ = new SpinField(1, 100);
+    copies_->box()->setMaxLength(3);
     collate_ = new QCheckBox(Q("部単位で印刷"));
     pb->addWidget(new QLabel(Q("用紙ｻｲｽﾞ：")), 0, 0);
     pb->addWidget(paper_, 0, 1, 1, 2);
@@ -67,9 +74,13 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     auto* printerBox = new QGroupBox(Q("プリンター"));
     auto* prl = new QVBoxLayout(printerBox);
     printerName_ = new QLabel;
+    printerName_->setObjectName(QStringLiteral("LabelPrinter"));
     mono_ = new QCheckBox(Q("モノクロ印刷にする。"));
+    auto* choosePrinterButton = new QPushButton(Q("プリンターの選択..."));
     prl->addWidget(printerName_);
     prl->addWidget(mono_);
+    prl->addWidget(choosePrinterButton);
+    connect(choosePrinterButton, &QPushButton::clicked, this, [this] { choosePrinter(); });
     auto* pagesBox = new QGroupBox(Q("印刷ページ"));
     auto* ppl = new QGridLayout(pagesBox);
     auto* group = new QButtonGroup(this);
@@ -108,11 +119,14 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     auto* ml = new QGridLayout(marginBox);
     const char* marginCaptions[] = {"左:", "上:", "右:", "下:", "ヘッダー", "フッター"};
     for (int i = 0; i < 6; ++i) {
-        margins_[i] = new QLineEdit;
-        margins_[i]->setMaxLength(2);
+        margins_[i] = new SpinField(0, i < 4 ? 99 : 50);
+        margins_[i]->box()->setMaxLength(2);
         ml->addWidget(new QLabel(Q(marginCaptions[i])), i, 0);
         ml->addWidget(margins_[i], i, 1);
-        connect(margins_[i], &QLineEdit::editingFinished, this, [this, i] { tidyMargin(i); });
+        if (i < 4)
+            connect(margins_[i], &SpinField::valueChanged, this, [this] {
+                if (!updating_) YohakuCheck();
+            });
     }
     frame_ = new QCheckBox(Q("外枠線を描く"));
     mg->addWidget(marginBox, 0, 0);
@@ -136,12 +150,25 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
         tg->addWidget(box, block == 0 ? 0 : 2, 0);
     }
     auto* tokens = new QHBoxLayout;
-    for (const TokenButton& b : kTokenButtons) {
+    for (std::size_t i = 0; i < std::size(kEditButtons); ++i) {
+        const TokenButton& b = kEditButtons[i];
         auto* button = new QPushButton(Q(b.caption));
+        button->setObjectName(QStringLiteral("EditPush%1").arg(i));
         button->setToolTip(Q(b.tip));
         button->setFocusPolicy(Qt::NoFocus);
-        const char* token = b.token;
-        connect(button, &QPushButton::clicked, this, [this, token] { insertToken(token); });
+        editButtons_[i] = button;
+        if (const char* token = b.token) {
+            connect(button, &QPushButton::clicked, this, [this, token] { insertToken(token); });
+        } else if (i == 0) {
+            connect(button, &QPushButton::clicked, this, [this] { chooseFont(); });
+        } else {
+            auto* menu = new QMenu(Q("ファイル名の挿入"), this);
+            connect(menu->addAction(Q("ファイル名のみ")), &QAction::triggered, this,
+                    [this] { insertToken("&[ファイル名Ｓ]"); });
+            connect(menu->addAction(Q("フォルダ名＋ファイル名")), &QAction::triggered, this,
+                    [this] { insertToken("&[ファイル名]"); });
+            button->setMenu(menu);
+        }
         tokens->addWidget(button);
     }
     tg->addLayout(tokens, 1, 0);
@@ -160,11 +187,19 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     connect(start_, &QPushButton::clicked, this, [this] { confirm(1); });
     connect(settings_, &QPushButton::clicked, this, [this] { confirm(2); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(copies_, &QLineEdit::editingFinished, this, [this] { tidyCopies(); });
+}
+
+QLineEdit* DlgPrint::copiesBox() const {
+    return copies_->box();
+}
+
+QLineEdit* DlgPrint::marginBox(int i) const {
+    return margins_[std::size_t(i)]->box();
 }
 
 void DlgPrint::load() {
     shell::PrintDialogValues& v = values;
+    updating_ = true;
     v.Ok = 0;
     printerName_->setText(Q(printer_.currentName()));
     thisPage_->setText(Q("（" + std::to_string(v.ThisPage) + "ページ）"));
@@ -184,35 +219,97 @@ void DlgPrint::load() {
     pageOptions_[std::clamp<int>(v.Printflg, 0, 2)]->setChecked(true);
     enablePageList();
 
-    paperEntries_ = shell::PaperList(printer_);
-    paper_->clear();
-    for (const auto& e : paperEntries_) paper_->addItem(Q(e.caption));
-    paper_->setCurrentIndex(shell::PaperIndex(paperEntries_, v.PaperSize, printer_.paperSize()));
+    fillPaperList();
     (v.PaperHoko == 1 ? portrait_ : landscape_)->setChecked(true);
     v.PrintBusu = std::clamp<int16_t>(v.PrintBusu, 1, 100);
-    copies_->setText(QString::number(v.PrintBusu));
+    copies_->setValue(v.PrintBusu);
     collate_->setChecked(v.ButaniSw != 0);
     frame_->setChecked(v.SetSotoWaku != 0);
 
     const int16_t twips[] = {v.YohakuLeft,   v.YohakuTop,          v.YohakuRight,
                              v.YohakuBottom, v.PrintHeader.Offset, v.PrintFooter.Offset};
-    for (int i = 0; i < 6; ++i) {
-        const int max = i < 4 ? 99 : 50;
-        margins_[i]->setText(QString::number(std::clamp(shell::MarginTwipsToMm(twips[i]), 0, max)));
-    }
+    for (int i = 0; i < 6; ++i) margins_[i]->setValue(shell::MarginTwipsToMm(twips[i]));
     for (int i = 0; i < 6; ++i) {
         const document::PrintHeadFootRec& rec = i < 3 ? v.PrintHeader : v.PrintFooter;
-        const document::HeadFootItem& f = rec.Font[std::size_t(i % 3)];
-        QFont font = texts_[i]->font();
-        if (!f.FontName.empty()) font.setFamily(Q(f.FontName));
-        if (f.FontSize > 0) font.setPointSizeF(f.FontSize);
-        font.setBold(f.FontBold != 0);
-        font.setItalic(f.FontItalic != 0);
-        texts_[i]->setFont(font);
+        fonts_[std::size_t(i)] = rec.Font[std::size_t(i % 3)];
+        applyBoxFont(i);
         texts_[i]->setPlainText(Q(rec.Text[std::size_t(i % 3)]));
     }
     mono_->setChecked(!printer_.colorMode());
     lastTextBox_ = 0;
+    updating_ = false;
+}
+
+void DlgPrint::fillPaperList() {
+    paperEntries_ = shell::PaperList(printer_);
+    paper_->clear();
+    for (const auto& e : paperEntries_) paper_->addItem(Q(e.caption));
+    paper_->setCurrentIndex(
+        shell::PaperIndex(paperEntries_, values.PaperSize, printer_.paperSize()));
+}
+
+void DlgPrint::applyBoxFont(int i) {
+    const document::HeadFootItem& f = fonts_[std::size_t(i)];
+    QFont font = texts_[std::size_t(i)]->font();
+    if (!f.FontName.empty()) font.setFamily(Q(f.FontName));
+    if (f.FontSize > 0) font.setPointSizeF(f.FontSize);
+    font.setBold(f.FontBold != 0);
+    font.setItalic(f.FontItalic != 0);
+    texts_[std::size_t(i)]->setFont(font);
+    QPalette pal = texts_[std::size_t(i)]->palette();
+    const int32_t c = f.ForeColor;  // 0x00BBGGRR
+    pal.setColor(QPalette::Text, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    texts_[std::size_t(i)]->setPalette(pal);
+}
+
+void DlgPrint::YohakuCheck() {
+    updating_ = true;
+    int16_t* fields[] = {&values.YohakuLeft, &values.YohakuTop, &values.YohakuRight,
+                         &values.YohakuBottom};
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = shell::MarginMmToTwips(margins_[std::size_t(i)]->value());
+        margins_[std::size_t(i)]->setValue(shell::MarginTwipsToMm(*fields[i]));
+    }
+    updating_ = false;
+}
+
+void DlgPrint::chooseFont() {
+    const int i = lastTextBox_;
+    document::HeadFootItem& f = fonts_[std::size_t(i)];
+    FontValues fv;
+    fv.Font_Name = f.FontName;
+    fv.Font_Size = f.FontSize;
+    fv.Font_Bold = f.FontBold != 0 ? -1 : 0;
+    fv.Font_Italic = f.FontItalic != 0 ? -1 : 0;
+    bool ok = false;
+    if (fontDialog) {
+        ok = fontDialog(fv);
+    } else {
+        FontDialog dlg(fv, this, ui_);
+        ok = dlg.exec() == QDialog::Accepted;
+    }
+    if (ok) {
+        f.FontName = fv.Font_Name;
+        f.FontSize = fv.Font_Size;
+        f.FontBold = fv.Font_Bold != 0 ? -1 : 0;
+        f.FontItalic = fv.Font_Italic != 0 ? -1 : 0;
+        applyBoxFont(i);
+    }
+    texts_[std::size_t(i)]->setFocus();
+}
+
+void DlgPrint::choosePrinter() {
+    bool ok = false;
+    if (printerDialog) {
+        ok = printerDialog();
+    } else {
+        DlgSetPrinter dlg(printer_, this);
+        dlg.exec();
+        ok = dlg.Ok != 0;
+    }
+    if (!ok) return;
+    printerName_->setText(Q(printer_.currentName()));
+    fillPaperList();
 }
 
 void DlgPrint::enablePageList() {
@@ -220,15 +317,6 @@ void DlgPrint::enablePageList() {
     pages_->setEnabled(chosen);
     allOn_->setEnabled(chosen);
     allOff_->setEnabled(chosen);
-}
-
-void DlgPrint::tidyCopies() {
-    copies_->setText(QString::number(shell::CopiesFromText(S(copies_->text()))));
-}
-
-void DlgPrint::tidyMargin(int i) {
-    const int mm = shell::MillimetresFromText(S(margins_[i]->text()), i < 4 ? 99 : 50);
-    margins_[i]->setText(QString::number(mm));
 }
 
 bool DlgPrint::eventFilter(QObject* watched, QEvent* event) {
@@ -266,8 +354,8 @@ bool DlgPrint::confirm(int16_t ok) {
         v.PrintPageSw = marks;
     }
     v.Printflg = flag;
-    tidyCopies();
-    v.PrintBusu = shell::CopiesFromText(S(copies_->text()));
+    copies_->commitText();
+    v.PrintBusu = int16_t(copies_->value());
     v.PaperHoko = portrait_->isChecked() ? 1 : 2;
     const int index = paper_->currentIndex();
     v.PaperSize = index >= 0 && std::size_t(index) < paperEntries_.size()
@@ -276,9 +364,8 @@ bool DlgPrint::confirm(int16_t ok) {
     v.ButaniSw = collate_->isChecked() ? -1 : 0;
     int16_t twips[6];
     for (int i = 0; i < 6; ++i) {
-        tidyMargin(i);
-        twips[i] = shell::MarginMmToTwips(
-            shell::MillimetresFromText(S(margins_[i]->text()), i < 4 ? 99 : 50));
+        margins_[i]->commitText();
+        twips[i] = shell::MarginMmToTwips(margins_[i]->value());
     }
     v.YohakuLeft = twips[0];
     v.YohakuTop = twips[1];
@@ -289,6 +376,13 @@ bool DlgPrint::confirm(int16_t ok) {
     for (int i = 0; i < 6; ++i) {
         document::PrintHeadFootRec& rec = i < 3 ? v.PrintHeader : v.PrintFooter;
         rec.Text[std::size_t(i % 3)] = S(texts_[i]->toPlainText());
+        // A font chosen with "Ｆ" counts from here on only.
+        const document::HeadFootItem& f = fonts_[std::size_t(i)];
+        document::HeadFootItem& kept = rec.Font[std::size_t(i % 3)];
+        kept.FontName = f.FontName;
+        kept.FontSize = f.FontSize;
+        kept.FontBold = f.FontBold;
+        kept.FontItalic = f.FontItalic;
     }
     v.SetSotoWaku = frame_->isChecked() ? 1 : 0;
     printer_.setColorMode(!mono_->isChecked());

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
+#include "dialogs/properties/font_dialog.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "shell/print_commands.h"
@@ -25,6 +27,8 @@ class QTabWidget;
 
 namespace plenova::dialogs {
 
+class SpinField;
+
 class DlgPrint : public QDialog {
     Q_OBJECT
   public:
@@ -39,13 +43,25 @@ class DlgPrint : public QDialog {
     bool confirm(int16_t ok);
     // Inserts a token at the caret of the header or footer box that last had the focus.
     void insertToken(const char* token);
+    // "Ｆ": the font of the header or footer box that last had the focus; it is kept with the
+    // texts on "印刷開始" or "設定" and dropped on cancelling.
+    void chooseFont();
+    // "プリンターの選択...": the printer choice, then the printer's name and paper list anew.
+    void choosePrinter();
+
+    // The font dialog (preset; true when confirmed). Tests replace it.
+    std::function<bool(FontValues&)> fontDialog;
+    // The printer choice dialog (true when a printer was chosen). Tests replace it.
+    std::function<bool()> printerDialog;
 
     QComboBox* paperList() const { return paper_; }
-    QLineEdit* copiesBox() const { return copies_; }
-    QLineEdit* marginBox(int i) const {
-        return margins_[i];
-    }                                                           // 0 left, 1 top, 2 right,
-                                                                // 3 bottom, 4 header, 5 footer
+    QLineEdit* copiesBox() const;
+    SpinField* copiesSpin() const { return copies_; }
+    // 0 left, 1 top, 2 right, 3 bottom, 4 header, 5 footer
+    QLineEdit* marginBox(int i) const;
+    SpinField* marginSpin(int i) const { return margins_[std::size_t(i)]; }
+    QLabel* printerLabel() const { return printerName_; }
+    QPushButton* editButton(int i) const { return editButtons_[std::size_t(i)]; }
     QPlainTextEdit* textBox(int i) const { return texts_[i]; }  // 0–2 header, 3–5 footer
     QRadioButton* pageOption(int i) const { return pageOptions_[i]; }
     QListWidget* pageList() const { return pages_; }
@@ -58,19 +74,23 @@ class DlgPrint : public QDialog {
 
   private:
     void enablePageList();
-    void tidyCopies();
-    void tidyMargin(int i);
+    void fillPaperList();
+    void applyBoxFont(int i);
+    // Takes the margins from the spin buttons into twips and shows them again.
+    void YohakuCheck();
 
     platform::Printer& printer_;
     platform::Ui* ui_;
     std::vector<shell::PaperEntry> paperEntries_;
     int lastTextBox_ = 0;
+    bool updating_ = false;
+    std::array<document::HeadFootItem, 6> fonts_{};  // 0–2 header, 3–5 footer
 
     QTabWidget* tabs_;
     QComboBox* paper_;
     QRadioButton* landscape_;
     QRadioButton* portrait_;
-    QLineEdit* copies_;
+    SpinField* copies_;
     QCheckBox* collate_;
     QLabel* printerName_;
     QCheckBox* mono_;
@@ -79,9 +99,10 @@ class DlgPrint : public QDialog {
     QListWidget* pages_;
     QPushButton* allOn_;
     QPushButton* allOff_;
-    std::array<QLineEdit*, 6> margins_{};
+    std::array<SpinField*, 6> margins_{};
     QCheckBox* frame_;
     std::array<QPlainTextEdit*, 6> texts_{};
+    std::array<QPushButton*, 7> editButtons_{};
     QPushButton* start_;
     QPushButton* settings_;
 };

@@ -20,6 +20,7 @@ QColor LineColor() {
 FrmCapture::FrmCapture(QImage screen, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), screen_(std::move(screen)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QStringLiteral("frmCapture"));
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
 }

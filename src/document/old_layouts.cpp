@@ -104,16 +104,16 @@ PictureData Conv_PictureData(const PictureData& old) {
 
 void Conv_DrawOrderItem_Old(const DrawOrderItemOld& old, DrawOrderItem& out) {
     out = DrawOrderItem{};
-    out.Kind = old.Kind;
-    out.No = old.No;
-    out.GroupNum = old.GroupNum;
-    if (old.GroupNum > 0 && old.GroupNo.isSized() && old.GroupNo.count() > 0) {
+    out.Kind = old.D.Kind;
+    out.No = old.D.No;
+    out.GroupNum = old.D.GroupNum;
+    if (old.D.GroupNum > 0 && old.D.GroupNo.isSized() && old.D.GroupNo.count() > 0) {
         // From the list's lower bound to GroupNum, as far as the list reaches.
-        int32_t lower = old.GroupNo.lbound();
-        int32_t upper = std::min<int32_t>(old.GroupNum, old.GroupNo.ubound());
+        int32_t lower = old.D.GroupNo.lbound();
+        int32_t upper = std::min<int32_t>(old.D.GroupNum, old.D.GroupNo.ubound());
         if (lower <= upper) {
             out.GroupNo = BoundedArray<int16_t>::withBounds(lower, upper);
-            for (int32_t i = lower; i <= upper; ++i) out.GroupNo(i) = old.GroupNo(i);
+            for (int32_t i = lower; i <= upper; ++i) out.GroupNo(i) = old.D.GroupNo(i);
         }
     }
     out.Bui = BoundedArray<int16_t>::withBounds(1, 1);

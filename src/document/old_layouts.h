@@ -33,19 +33,14 @@ struct FieldsBefore {
 };
 }  // namespace detail
 
-// A draw-order item of versions below 3 (no `Bui()`).
+// A draw-order item of versions below 3: the current fields without `Bui()`.
 struct DrawOrderItemOld {
-    std::string Kind;
-    int16_t No = 0;
-    int16_t GroupNum = 0;
-    BoundedArray<int16_t> GroupNo;
+    DrawOrderItem D;  // Bui stays empty
 
     template <class V>
     void Fields(V& v) {
-        v("Kind", Kind);
-        v("No", No);
-        v("GroupNum", GroupNum);
-        v("GroupNo", GroupNo);
+        detail::FieldsBefore<V> before{v, "Bui"};
+        D.Fields(before);
     }
     bool operator==(const DrawOrderItemOld&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "document/page_mapping.h"
+#include "plan/input/popup_menus.h"
 
 namespace plenova::shell {
 
@@ -85,10 +86,17 @@ void BoomListSet(PresetList& boom, const document::Catalogues& catalogue, int ki
 
 void ListTable_Init(PresetLists& l, const std::vector<std::string>& fonts,
                     const std::string& windowFont) {
-    l.LineWidthList =
-        Make({{" 極細", 1}, {" 細", 100}, {" 中", 400}, {" 太", 800}, {" 極太", 1200}}, 3);
+    using plan::input::kLineWidthList;
+    using plan::input::kYaSizeList;
+    l.LineWidthList = Make({{" 極細", kLineWidthList[0]},
+                            {" 細", kLineWidthList[1]},
+                            {" 中", kLineWidthList[2]},
+                            {" 太", kLineWidthList[3]},
+                            {" 極太", kLineWidthList[4]}},
+                           3);
     l.EraserWidthList = Make({{" 細", 200}, {" 中", 500}, {" 太", 1000}, {" 極太", 5000}}, 2);
-    l.YaSizeList = Make({{" 小", 400}, {" 中", 800}, {" 大", 2000}}, 2);
+    l.YaSizeList =
+        Make({{" 小", kYaSizeList[0]}, {" 中", kYaSizeList[1]}, {" 大", kYaSizeList[2]}}, 2);
     l.YaStyleList = Make({{"  1 ── 2", 0}, {"  1 ─→ 2", 1}, {"  1 ←─ 2", 2}, {"  1 ←→ 2", 3}}, 1);
     l.PaintStyleList = Make({{"塗りつぶし", 0},
                              {"透明", 1},

@@ -76,7 +76,9 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
 
     const bool picture = name == "PrintCopy" || name == "Print3D" || ctx.picture != nullptr;
     PrintDialogValues v;
-    v.ThisPage = doc.CurPageNo;
+    v.ThisPage =
+        ctx.thisPage > 0 && ctx.thisPage <= doc.DocPageCount ? ctx.thisPage : doc.CurPageNo;
+    if (session.keepPageChoice) v.Printflg = session.Printflg;
     v.TotalPageNum = doc.DocPageCount;
     v.Flg3D = picture ? -1 : 0;
     v.PrintBusu = session.PrintCopyNum;
@@ -104,6 +106,7 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     doc.markChanged();  // the settings belong to the document
     session.PrintCopyNum = std::clamp<int16_t>(v.PrintBusu, 1, 100);
     session.PrintCollateSw = v.ButaniSw;
+    if (session.keepPageChoice) session.Printflg = v.Printflg;
     print.PrintPaperSize = v.PaperSize;
     print.PrintPaperHoko = static_cast<uint8_t>(v.PaperHoko);
     print.PrintYohakuTop = v.YohakuTop;

@@ -70,12 +70,19 @@ struct PrintCommandContext {
     // Called once the pages are chosen, before the printer is set up: false cancels the job
     // (the Qt front end asks here for the PDF file when no printer is installed).
     std::function<bool()> prepareJob;
+    // The page printed when only one is: 0 the document's current page (the print preview
+    // gives its own current page).
+    int16_t thisPage = 0;
 };
 
 // The run-time choices kept between print commands.
 struct PrintSession {
     int16_t PrintCopyNum = 0;
     int16_t PrintCollateSw = 0;
+    // The page choice of the last dialog (0 current, 1 all, 2 marked), kept only by the print
+    // preview, whose dialog opens with its last choice.
+    int16_t Printflg = 0;
+    bool keepPageChoice = false;
     std::string PrinterName;
 };
 

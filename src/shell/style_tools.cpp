@@ -55,63 +55,11 @@ std::optional<double> TextNumber(std::string_view text) {
     return v;
 }
 
-void ApplySelectionColor(plan::Workspace& ws,
-                         const std::function<void(const std::string&)>& undoSave,
-                         int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
-                         int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
-                         int16_t SetPaintStyle, float SetWidth) {
-    document::Document& doc = ws.document();
-    if (ws.SelectObjects.empty() || !doc.hasPage(doc.CurPageNo)) return;
-    const plan::input::CurrentDrawing& cur = ws.input.Cur;
-    auto color = [&](int32_t def) { return SetColor == -1 ? def : SetColor; };
-    const int16_t style = SetPaintStyle == -1 ? cur.CurPStyle : SetPaintStyle;
-    const float width = SetWidth == -1 ? cur.CurPenWidth : SetWidth;
-    if (undoSave) undoSave("ALLOBJECT_1");
-    doc.markChanged();
-    document::PageData& page = doc.curPage();
-    for (const plan::SelectEntry& e : ws.SelectObjects) {
-        const auto* item = plan::DrawOrderEntry(page, e.ObjNo);
-        if (!item) continue;
-        plan::VisitObject(page, e.Kind, item->No, [&](auto& r) {
-            using R = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<R, document::ZukeiData>) {
-                const bool text =
-                    r.Syu == document::ZukeiData::SyuText || r.Syu == document::ZukeiData::SyuText2;
-                if (text) {
-                    if (FontColorSw) r.FontCr = color(cur.CurFontCr);
-                    if (LineColorSw) r.LineCr = color(cur.CurLCr);
-                    return;
-                }
-                if (LineColorSw) r.LineCr = color(cur.CurLCr);
-                if (r.Syu != document::ZukeiData::SyuPen) {
-                    if (PaintColorSw) r.PaintCr = color(cur.CurPCr);
-                    if (PaintStyleSw) r.PaintStyle = style;
-                }
-                if (Widthsw) r.LineWidth = width;
-            } else if constexpr (std::is_same_v<R, document::MachineData>) {
-                if (LineColorSw) r.LineCr = color(cur.CurLCr);
-                if (PaintColorSw) r.PaintCr = color(cur.CurPCr);
-                if (PaintStyleSw) r.PaintStyle = static_cast<uint8_t>(style);
-            } else if constexpr (std::is_same_v<R, document::AshibaData> ||
-                                 std::is_same_v<R, document::GateData>) {
-                if (LineColorSw) r.LineCr = color(cur.CurLCr);
-            } else if constexpr (std::is_same_v<R, document::KarikakoiData>) {
-                if (LineColorSw) r.LineCr = color(cur.CurLCr);
-                if (PaintStyleSw) r.PaintStyle = static_cast<uint8_t>(style == 0 ? 1 : style);
-            }
-        });
-    }
-    ws.RefreshFlg = -1;
-}
-
 void ToolBar::applyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
                          int32_t color, int16_t paintStyle, float w) {
     if (ws_.SelectObjects.empty()) return;
     if (setters.Set_PropertyColor)
         setters.Set_PropertyColor(font, line, paint, style, width, color, paintStyle, w);
-    else
-        ApplySelectionColor(ws_, hooks.UndoData_Save, font, line, paint, style, width, color,
-                            paintStyle, w);
 }
 
 void ToolBar::DrawingStyleTool(const std::string& name) {

@@ -49,15 +49,6 @@ struct PropertySetters {
     std::function<void(float Dx, float Dy)> Tool_SizeSet;
 };
 
-// The colour setter over the selection: the switched colours, fill style and width of every
-// selected object, after one undo snapshot "ALLOBJECT_1". Used until the property subsystem
-// provides its own.
-void ApplySelectionColor(plan::Workspace& ws,
-                         const std::function<void(const std::string&)>& undoSave,
-                         int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
-                         int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
-                         int16_t SetPaintStyle, float SetWidth);
-
 // What the tool bar needs of the window and of other areas. Every hook may be empty.
 struct ToolBarHooks {
     std::function<void()> repaint;                               // a full repaint of the plan

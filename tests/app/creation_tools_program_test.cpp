@@ -3,105 +3,54 @@
 // "Save", and a second run of the program opens the file and finds the same objects.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::ClickAt;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
-class CreationProgramTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-create-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
-        fs::create_directories(home);
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    // Runs the program on the document with the script; returns its standard error.
-    std::string Run(const std::string& path, const std::string& script) {
-        const fs::path file = root / ("script" + std::to_string(++runs) + ".txt");
-        std::ofstream(file) << script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString(home.string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(file.string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kProgram, {QString::fromStdString(path)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(120000);
-        if (!finished) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
-    }
-
-    fs::path root, home, runtime;
-    int runs = 0;
-};
-
-// A click at a point of the plan (fractions across and down), with time for the press waits.
-std::string Click(double fx, double fy) {
-    return "move " + std::to_string(fx) + " " + std::to_string(fy) + "\npress 1 " +
-           std::to_string(fx) + " " + std::to_string(fy) + "\nrelease 1 " + std::to_string(fx) +
-           " " + std::to_string(fy) + "\nwait 30\n";
+// Runs the program on the document with the script; returns its standard error.
+std::string RunScript(const testing::ProgramHome& home, const std::string& path,
+                      const std::string& script) {
+    const testing::ProgramResult run = home.runOn(path, script, 120000);
+    EXPECT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.err;
 }
 
-TEST_F(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
-    const std::string path = (root / "site.ZVQ").string();
+TEST(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
+    const testing::ProgramHome home("plenova-create");
+    const std::string path = (home.root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     std::string script = "wait 200\ntool Free\n";
     // A box.
-    script += "tool SetMode_Box\n" + Click(0.20, 0.20) + Click(0.35, 0.35);
+    script += "tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35);
     // A polyline of three points, ended by a click on its last point.
-    script += "tool SetMode_Lines\n" + Click(0.45, 0.20) + Click(0.60, 0.20) + Click(0.60, 0.35) +
-              Click(0.60, 0.35);
+    script += "tool SetMode_Lines\n" + ClickAt(0.45, 0.20) + ClickAt(0.60, 0.20) +
+              ClickAt(0.60, 0.35) + ClickAt(0.60, 0.35);
     // A text.
-    script += "tool SetMode_Text\nanswer 足場計画\n" + Click(0.20, 0.50);
+    script += "tool SetMode_Text\nanswer 足場計画\n" + ClickAt(0.20, 0.50);
     // A rough-terrain crane: centre, body direction, boom direction.
-    script += "tool SetMode_Machine\n" + Click(0.50, 0.60) + "move 0.55 0.60\n" +
-              Click(0.60, 0.60) + "move 0.50 0.55\n" + Click(0.50, 0.50);
+    script += "tool SetMode_Machine\n" + ClickAt(0.50, 0.60) + "move 0.55 0.60\n" +
+              ClickAt(0.60, 0.60) + "move 0.50 0.55\n" + ClickAt(0.50, 0.50);
     // A scaffold: the rubber band builds its run before the second click.
-    script += "tool SetMode_Ashiba\n" + Click(0.20, 0.80) + "move 0.30 0.80\nwait 20\n" +
-              "move 0.45 0.80\nwait 20\n" + Click(0.45, 0.80);
+    script += "tool SetMode_Ashiba\n" + ClickAt(0.20, 0.80) + "move 0.30 0.80\nwait 20\n" +
+              "move 0.45 0.80\nwait 20\n" + ClickAt(0.45, 0.80);
     script += "counts\ntool Save\nwait 300\n";
-    const std::string first = Run(path, script);
+    const std::string first = RunScript(home, path, script);
     EXPECT_NE(first.find("plenova: objects ZU=3 MC=1 AS=1 KK=0 GT=0"), std::string::npos) << first;
 
     // Another run of the program finds them in the saved file.
-    const std::string second = Run(path, "wait 200\ncounts\n");
+    const std::string second = RunScript(home, path, "wait 200\ncounts\n");
     EXPECT_NE(second.find("plenova: objects ZU=3 MC=1 AS=1 KK=0 GT=0"), std::string::npos)
         << second;
 

@@ -2,13 +2,9 @@
 // background, shows it behind the plan and saves it with the document.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <QColor>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,32 +12,16 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PageViewProgramTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-pages-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
-        fs::create_directories(home);
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    fs::path root, home, runtime;
-};
-
-TEST_F(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
+TEST(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
+    const testing::ProgramHome home("plenova-pages");
+    const fs::path& root = home.root;
     // A one-page document on white, and a magenta picture four times as wide as high.
     const std::string path = (root / "site.ZVQ").string();
     {
@@ -57,31 +37,15 @@ TEST_F(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     std::ifstream pngIn(png, std::ios::binary);
     const std::string pngBytes{std::istreambuf_iterator<char>(pngIn), {}};
 
-    const fs::path shown = root / "shown.png", script = root / "input.txt";
-    {
-        std::ofstream out(script);
-        // The proposed name of the new page ("2") is taken.
-        out << "modal click OK\ntool PageAdd\nwait 200\n"
-            << "modal file " << png.string() << "\ntool InportGazouFile\nwait 400\n"
-            << "grab " << shown.string() << "\n"
-            << "tool Save\nwait 200\n";
-    }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString(home.string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
+    const fs::path shown = root / "shown.png";
+    // The proposed name of the new page ("2") is taken.
+    const testing::ProgramResult run =
+        home.runOn(path, "modal click OK\ntool PageAdd\nwait 200\nmodal file " + png.string() +
+                             "\ntool InportGazouFile\nwait 400\ngrab " + shown.string() +
+                             "\ntool Save\nwait 200\n");
+    const std::string& err = run.err;
+    ASSERT_TRUE(run.finished) << err;
+    EXPECT_EQ(run.exitCode, 0) << err;
 
     // The saved document: the new page after the first, holding the picture's bytes.
     document::Document saved;

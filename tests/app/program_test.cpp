@@ -18,45 +18,25 @@
 #include "document/document_file.h"
 #include "platform/ini_file.h"
 #include "platform/instance_lock.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
 class ProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-program-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
-        fs::create_directories(home);
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    QProcessEnvironment Environment(const fs::path& grab) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString(home.string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString(grab.string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
-    }
-
     void Start(QProcess& p, const QStringList& args, const fs::path& grab) const {
-        p.setProcessEnvironment(Environment(grab));
-        p.start(kProgram, args);
-        ASSERT_TRUE(p.waitForStarted(10000));
+        ASSERT_TRUE(h.start(p, args, grab));
+    }
+    // Runs the program on the document with the script and checks that it ended well; its
+    // standard error.
+    std::string RunScript(const std::string& path, const std::string& script) const {
+        const testing::ProgramResult r = h.runOn(path, script);
+        EXPECT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.err;
     }
 
     // A document of `pages` pages 40 × 30 m on a background of `back`; page 1 holds a box
@@ -66,41 +46,17 @@ class ProgramTest : public ::testing::Test {
         doc.resizePages(static_cast<int16_t>(pages));
         for (int16_t p = 1; p <= pages; ++p)
             doc.DocPages(p) = document::MakeNewPage("P" + std::to_string(p), 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box;
-        box.Syu = document::ZukeiData::SyuBox;
-        box.PointNum = 4;
-        for (auto [x, y] : {std::pair{15000.f, 10000.f},
-                            {25000.f, 10000.f},
-                            {25000.f, 20000.f},
-                            {15000.f, 20000.f}}) {
-            box.X.append(x);
-            box.Y.append(y);
-            box.Takasa.append(0);
-        }
-        box.OutNum = 4;
-        box.OutX = box.X;
-        box.OutY = box.Y;
-        box.Kai.redim(1, 4);
-        box.Lvl.redim(1, 4);
-        box.LineCr = fill;
-        box.PaintCr = fill;
-        box.PaintStyle = 0;  // solid
-        box.LineWidth = 1;
-        page.Zu.append(box);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
+        testing::AddFigure(doc.DocPages(1), testing::BoxFigure(15000, 10000, 25000, 20000, fill));
         doc.PlanBackColor = back;
         const std::string path = (root / "site plan.ZVQ").string();
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
         return path;
     }
 
-    fs::path root, home, runtime;
+    testing::ProgramHome h{"plenova-program"};
+    const fs::path& root = h.root;
+    const fs::path& home = h.home;
+    const fs::path& runtime = h.runtime;
 };
 
 TEST_F(ProgramTest, OpensTheNamedDocumentPaintsItsPageAndKeepsSettings) {
@@ -181,26 +137,15 @@ TEST_F(ProgramTest, ABandDragSelectsAndTheWheelZoomsInTheRealWindow) {
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     const fs::path before = root / "before.png", after = root / "after.png";
-    const fs::path script = root / "input.txt";
-    {
-        std::ofstream out(script);
-        out << "tool SetMode_Mark\nwait 100\ngrab " << before.string() << "\n"
-            << "press 1 0.2 0.2\nwait 50\nmove 0.4 0.4\nwait 20\nmove 0.8 0.8\n"
-            << "release 1 0.8 0.8\nwait 400\n"
-            << "move 0.5 0.5\nwheel 120 0.5 0.5\nwait 400\n"
-            << "report\ngrab " << after.string() << "\n";
-    }
-    QProcess p;
-    QProcessEnvironment env = Environment(root / "grab.png");
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    const std::string err =
+        RunScript(path, "tool SetMode_Mark\nwait 100\ngrab " + before.string() +
+                            "\npress 1 0.2 0.2\nwait 50\nmove 0.4 0.4\nwait 20\nmove 0.8 0.8\n"
+                            "release 1 0.8 0.8\nwait 400\n"
+                            "move 0.5 0.5\nwheel 120 0.5 0.5\nwait 400\n"
+                            "report\ngrab " +
+                            after.string() + "\n");
     // The band took the middle box alone; one notch away from the user is 125 %.
-    EXPECT_TRUE(err.contains("plenova: input selected=1 zoom=125.00")) << err.toStdString();
+    EXPECT_NE(err.find("plenova: input selected=1 zoom=125.00"), std::string::npos) << err;
 
     QImage a(QString::fromStdString(before.string())), b(QString::fromStdString(after.string()));
     ASSERT_FALSE(a.isNull());
@@ -256,36 +201,24 @@ TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
 
 TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindow) {
     const std::string path = WriteDocument(1, 0xFFFFFF);
-    const fs::path script = root / "edit.txt";
-    {
-        std::ofstream out(script);
-        out << "tool SetMode_Mark\nwait 100\n"
-            // A click selects the box; a drag of its body moves it to the right.
-            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
-            << "move 0.5 0.5\nwait 50\npress 1 0.5 0.5\nwait 800\nmove 0.55 0.5\nwait 20\n"
-            << "move 0.6 0.5\nrelease 1 0.6 0.5\nwait 300\nreport\n"
-            // Ctrl held: a copy dragged downwards; undone and redone.
-            << "move 0.6 0.5\nwait 50\npress 1 0.6 0.5 ctrl\nwait 800\nmove 0.6 0.6 ctrl\n"
-            << "wait 20\nmove 0.6 0.7 ctrl\nrelease 1 0.6 0.7 ctrl\nwait 300\n"
-            << "report\ntool Undo\nwait 100\nreport\ntool Redo\nwait 100\nreport\n"
-            << "tool Save\nwait 300\nreport\n";
-    }
-    QProcess p;
-    QProcessEnvironment env = Environment(root / "grab.png");
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    ASSERT_TRUE(finished) << err.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    const std::string err =
+        RunScript(path,
+                  "tool SetMode_Mark\nwait 100\n"
+                  // A click selects the box; a drag of its body moves it to the right.
+                  "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+                  "move 0.5 0.5\nwait 50\npress 1 0.5 0.5\nwait 800\nmove 0.55 0.5\nwait 20\n"
+                  "move 0.6 0.5\nrelease 1 0.6 0.5\nwait 300\nreport\n"
+                  // Ctrl held: a copy dragged downwards; undone and redone.
+                  "move 0.6 0.5\nwait 50\npress 1 0.6 0.5 ctrl\nwait 800\nmove 0.6 0.6 ctrl\n"
+                  "wait 20\nmove 0.6 0.7 ctrl\nrelease 1 0.6 0.7 ctrl\nwait 300\n"
+                  "report\ntool Undo\nwait 100\nreport\ntool Redo\nwait 100\nreport\n"
+                  "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
 
     document::Document doc;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
     const document::PageData& page = doc.DocPages(1);
-    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    ASSERT_EQ(page.ZuCount, 2) << err;
     ASSERT_EQ(page.ObjCount, 2);
     const auto& moved = page.Zu(1);
     const auto& copy = page.Zu(2);
@@ -313,28 +246,10 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
         page.Zu.erase();
         ASSERT_TRUE(document::DataFile_ReadWrite("O", second, doc, {}).ok());
     }
-    auto run = [&](const std::string& path, const std::string& lines) {
-        const fs::path script = root / "clip.txt";
-        {
-            std::ofstream out(script);
-            out << lines;
-        }
-        QProcess p;
-        QProcessEnvironment env = Environment(root / "grab.png");
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-        p.setProcessEnvironment(env);
-        p.start(kProgram, {QString::fromStdString(path)});
-        ASSERT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(60000);
-        if (!finished) p.kill();
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        ASSERT_TRUE(finished) << err.toStdString();
-        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
-    };
-    run(first,
-        "tool SetMode_Mark\nwait 100\nmove 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\n"
-        "wait 300\ntool Copy\nwait 100\nreport\n");
-    run(second, "tool Paste\nwait 200\ntool Save\nwait 300\nreport\n");
+    RunScript(first,
+              "tool SetMode_Mark\nwait 100\nmove 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\n"
+              "wait 300\ntool Copy\nwait 100\nreport\n");
+    RunScript(second, "tool Paste\nwait 200\ntool Save\nwait 300\nreport\n");
 
     document::Document doc;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", second, doc, {}).ok());
@@ -382,34 +297,22 @@ TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
         page.ObjCount = 3;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    const fs::path script = root / "rotate.txt";
-    {
-        std::ofstream out(script);
-        out << "tool SetMode_Kaiten90\nwait 100\n"
-            << "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
-            << "tool SetMode_Eraser\nwait 100\nmove 0.5 0.7\npress 1 0.5 0.7\n"
-            << "move 0.5 0.8\nmove 0.5 0.9\nmove 0.5 0.98\nrelease 1 0.5 0.98\nwait 300\n"
-            // Everything selected by a band, then flipped: only the gate changes.
-            << "tool SetMode_Mark\nwait 100\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\n"
-            << "wait 20\nmove 0.99 0.99\nrelease 1 0.99 0.99\nwait 400\ntool Hanten\nwait 100\n"
-            << "tool Save\nwait 300\nreport\n";
-    }
-    QProcess p;
-    QProcessEnvironment env = Environment(root / "grab.png");
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    ASSERT_TRUE(finished) << err.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    const std::string err =
+        RunScript(path,
+                  "tool SetMode_Kaiten90\nwait 100\n"
+                  "move 0.5 0.5\npress 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 300\n"
+                  "tool SetMode_Eraser\nwait 100\nmove 0.5 0.7\npress 1 0.5 0.7\n"
+                  "move 0.5 0.8\nmove 0.5 0.9\nmove 0.5 0.98\nrelease 1 0.5 0.98\nwait 300\n"
+                  // Everything selected by a band, then flipped: only the gate changes.
+                  "tool SetMode_Mark\nwait 100\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\n"
+                  "wait 20\nmove 0.99 0.99\nrelease 1 0.99 0.99\nwait 400\ntool Hanten\nwait 100\n"
+                  "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
 
     document::Document doc;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
     const document::PageData& page = doc.DocPages(1);
-    ASSERT_EQ(page.ZuCount, 2) << err.toStdString();
+    ASSERT_EQ(page.ZuCount, 2) << err;
     // The box turned a quarter about the clicked point: its first edge now runs along Y.
     const auto& box = page.Zu(1);
     EXPECT_NEAR(box.X(1), box.X(2), 1);
@@ -426,7 +329,7 @@ TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
     ASSERT_EQ(page.GtCount, 1);
     EXPECT_FLOAT_EQ(page.Gt(1).X[0], 7000);
     EXPECT_FLOAT_EQ(page.Gt(1).X[1], 2000);
-    EXPECT_TRUE(err.contains("plenova: input selected=3")) << err.toStdString();
+    EXPECT_NE(err.find("plenova: input selected=3"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -5,11 +5,7 @@
 // saved files are read back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,25 +14,19 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "import/members/import_settings.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
 const fs::path kStructuralData = PLENOVA_SOURCE_DIR "/tests/import/structural/data";
 
 class StructuralProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-structural-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
         fs::create_directories(home / ".config" / "plenova");
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
         // The input folder and the catalogues, copied where the program may write beside them.
         fs::copy(kStructuralData / "site", root / "site");
         fs::copy(kStructuralData / "lists", root / "lists");
@@ -47,24 +37,9 @@ class StructuralProgramTest : public ::testing::Test {
         settings.ImpListDir = (root / "lists").string();
         ASSERT_TRUE(import::members::Imp_SettingsSave(settings, home / ".config" / "plenova"));
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString(home.string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString((root / "script.txt").string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
-    }
-
-    fs::path root, home, runtime;
+    testing::ProgramHome h{"plenova-structural"};
+    const fs::path& root = h.root;
+    const fs::path& home = h.home;
 };
 
 // How many figures of the page carry each kind word of the member names ("_Col", "_Slb" …).
@@ -80,23 +55,19 @@ std::map<std::string, int> KindsOnPage(const document::PageData& page) {
 
 TEST_F(StructuralProgramTest, ImportsTheInputFolderAndRefusesADamagedOne) {
     const fs::path first = root / "imported.ZVQ", second = root / "after damaged.ZVQ";
-    {
-        std::ofstream out(root / "script.txt");
-        out << "objects\n"
-            << "modal file " << first.string() << "\ntool SaveAs\nwait 300\n"
-            << "modal click ...\nmodal file " << (root / "damaged").string()
-            << "\nmodal click OK\ntool Import_RQJ\nwait 300\nobjects\n"
-            << "modal file " << second.string() << "\ntool SaveAs\nwait 300\n";
-    }
-    QProcess p;
-    p.setProcessEnvironment(Environment());
-    p.start(kProgram, {QString::fromStdString((root / "site" / "ferroxa.inp").string())});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(30000);
-    if (!finished) p.kill(), p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
+    const testing::ProgramResult run =
+        h.run({QString::fromStdString((root / "site" / "ferroxa.inp").string())},
+              "objects\nmodal file " + first.string() +
+                  "\ntool SaveAs\nwait 300\n"
+                  "modal click ...\nmodal file " +
+                  (root / "damaged").string() +
+                  "\nmodal click OK\ntool Import_RQJ\nwait 300\nobjects\n"
+                  "modal file " +
+                  second.string() + "\ntool SaveAs\nwait 300\n",
+              30000);
+    const std::string& err = run.err;
+    ASSERT_TRUE(run.finished) << err;
+    EXPECT_EQ(run.exitCode, 0) << err;
     // The damaged input is refused with the grid's condition; the page keeps its objects.
     EXPECT_NE(err.find("plenova: message Error : TxListNum ≦0"), std::string::npos) << err;
     const std::size_t a = err.find("plenova: page objects=");

@@ -2,16 +2,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 
 #include "dialogs/dlg_print.h"
+#include "dialogs/spin_field.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -20,13 +24,14 @@ namespace {
 // A printer that accepts the listed papers.
 class ListPrinter : public platform::Printer {
   public:
+    std::string name = "Office";
     std::vector<int> accepted{platform::kPaperA4, platform::kPaperA3, platform::kPaperB5,
                               platform::kPaperB4};
     int paper = platform::kPaperA4;
     bool color = true;
 
     std::vector<platform::PrinterInfo> printers() override { return {{"Office", ""}}; }
-    std::string currentName() override { return "Office"; }
+    std::string currentName() override { return name; }
     bool select(const std::string&) override { return true; }
     int paperSize() override { return paper; }
     bool setPaperSize(int code) override {
@@ -152,6 +157,112 @@ TEST_F(PrintDialogTest, ThePaperListShowsWhatThePrinterTakes) {
     dlg.paperList()->setCurrentIndex(2);
     ASSERT_TRUE(dlg.confirm(1));
     EXPECT_EQ(dlg.values.PaperSize, shell::kPrinterPaperCode);
+}
+
+TEST_F(PrintDialogTest, AFontChosenForABoxIsKeptOnlyWhenTheDialogIsConfirmed) {
+    dlg.values.PrintFooter.Font[1].FontName = "ＭＳ 明朝";
+    dlg.values.PrintFooter.Font[1].ForeColor = 0x0000FF;
+    open(2);
+    EXPECT_EQ(dlg.editButton(0)->text().toStdString(), "Ｆ");
+    std::vector<FontValues> offered;
+    dlg.fontDialog = [&](FontValues& f) {
+        offered.push_back(f);
+        f.Font_Name = "IPAGothic";
+        f.Font_Size = 14;
+        f.Font_Bold = -1;
+        return true;
+    };
+    // The footer's centre box had the focus last.
+    dlg.textBox(4)->setFocus();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(dlg.textBox(4), &focus);
+    QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].Font_Name, "ＭＳ 明朝");
+    EXPECT_TRUE(dlg.textBox(4)->font().bold());
+    // Not yet in the values: cancelling drops it.
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
+    dlg.reject();
+    EXPECT_EQ(dlg.values.Ok, 0);
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
+
+    // Chosen again and confirmed with "設定": kept, with the colour as it was.
+    open(2);
+    QApplication::sendEvent(dlg.textBox(4), &focus);
+    QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
+    ASSERT_TRUE(dlg.confirm(2));
+    const document::HeadFootItem& f = dlg.values.PrintFooter.Font[1];
+    EXPECT_EQ(f.FontName, "IPAGothic");
+    EXPECT_FLOAT_EQ(f.FontSize, 14);
+    EXPECT_EQ(f.FontBold, -1);
+    EXPECT_EQ(f.ForeColor, 0x0000FF);
+    EXPECT_EQ(dlg.values.PrintHeader.Font[1].FontName, "");  // the other boxes as they were
+
+    // A cancelled font dialog changes nothing.
+    open(2);
+    dlg.fontDialog = [](FontValues& f) {
+        f.Font_Name = "Other";
+        return false;
+    };
+    QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
+    ASSERT_TRUE(dlg.confirm(2));
+    EXPECT_EQ(dlg.values.PrintHeader.Font[0].FontName, "");
+}
+
+TEST_F(PrintDialogTest, TheFileNameButtonOffersTheNameAloneOrWithItsFolder) {
+    open(2);
+    QMenu* menu = dlg.editButton(5)->menu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title().toStdString(), "ファイル名の挿入");
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "ファイル名のみ");
+    menu->actions()[0]->trigger();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(dlg.textBox(0)->toPlainText().toStdString(), "&[ファイル名Ｓ]&[ファイル名]");
+    EXPECT_EQ(dlg.editButton(6)->toolTip().toStdString(), "ページ名称の挿入");
+}
+
+TEST_F(PrintDialogTest, ChoosingAnotherPrinterShowsItsNameAndPapers) {
+    open(1);
+    EXPECT_EQ(dlg.printerLabel()->text().toStdString(), "Office");
+    EXPECT_EQ(dlg.paperList()->count(), 5);
+    dlg.printerDialog = [this] {
+        printer.name = "Plotter";
+        printer.accepted = {platform::kPaperA3};
+        return true;
+    };
+    QPushButton* choose = nullptr;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("プリンターの選択...")) choose = b;
+    ASSERT_TRUE(choose);
+    QTest::mouseClick(choose, Qt::LeftButton);
+    EXPECT_EQ(dlg.printerLabel()->text().toStdString(), "Plotter");
+    ASSERT_EQ(dlg.paperList()->count(), 2);
+    EXPECT_EQ(dlg.paperList()->itemText(0).toStdString(), " A3");
+}
+
+TEST_F(PrintDialogTest, SpinButtonsStepInsideTheirRanges) {
+    dlg.values.PrintBusu = 99;
+    dlg.values.YohakuRight = 5556;  // 98 mm
+    open(2);
+    auto arrows = [](SpinField* spin, Qt::ArrowType type) {
+        for (QToolButton* b : spin->findChildren<QToolButton*>())
+            if (b->arrowType() == type) return b;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    QToolButton* up = arrows(dlg.copiesSpin(), Qt::UpArrow);
+    ASSERT_TRUE(up);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(dlg.copiesBox()->text().toStdString(), "100");
+    QToolButton* right = arrows(dlg.marginSpin(2), Qt::UpArrow);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(right, Qt::LeftButton);
+    EXPECT_EQ(dlg.marginBox(2)->text().toStdString(), "99");
+    EXPECT_EQ(dlg.values.YohakuRight, 5613);  // taken into twips at once: 99 × 56.7
+    QTest::mouseClick(arrows(dlg.marginSpin(5), Qt::DownArrow), Qt::LeftButton);
+    EXPECT_EQ(dlg.marginBox(5)->text().toStdString(), "9");  // 567 twips is 10 mm
+    ASSERT_TRUE(dlg.confirm(2));
+    EXPECT_EQ(dlg.values.PrintBusu, 100);
+    EXPECT_EQ(dlg.values.PrintFooter.Offset, 510);  // 9 × 56.7 = 510.3
 }
 
 }  // namespace

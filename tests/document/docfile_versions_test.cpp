@@ -250,13 +250,13 @@ TEST(OldLayouts, MachineLevelListsAreCopiedForLevelNumEntries) {
 
 TEST(OldLayouts, DrawOrderItemsCopyTheirGroupsFromTheirLowerBound) {
     DrawOrderItemOld old;
-    old.Kind = "MC";
-    old.No = 4;
-    old.GroupNum = 2;
-    old.GroupNo = BoundedArray<int16_t>::withBounds(1, 3);
-    old.GroupNo(1) = 7;
-    old.GroupNo(2) = 8;
-    old.GroupNo(3) = 9;
+    old.D.Kind = "MC";
+    old.D.No = 4;
+    old.D.GroupNum = 2;
+    old.D.GroupNo = BoundedArray<int16_t>::withBounds(1, 3);
+    old.D.GroupNo(1) = 7;
+    old.D.GroupNo(2) = 8;
+    old.D.GroupNo(3) = 9;
     DrawOrderItem item;
     Conv_DrawOrderItem_Old(old, item);
     EXPECT_EQ(item.Kind, "MC");
@@ -269,8 +269,8 @@ TEST(OldLayouts, DrawOrderItemsCopyTheirGroupsFromTheirLowerBound) {
 
 TEST(OldLayouts, GroupListsAreCopiedOnlyAsFarAsTheyReach) {
     DrawOrderItemOld old;
-    old.GroupNum = 32000;
-    old.GroupNo.reshape({plenova::platform::ArrayDim{INT32_MIN + 5, 2}});
+    old.D.GroupNum = 32000;
+    old.D.GroupNo.reshape({plenova::platform::ArrayDim{INT32_MIN + 5, 2}});
     DrawOrderItem item;
     Conv_DrawOrderItem_Old(old, item);
     EXPECT_EQ(item.GroupNo.count(), 2);

@@ -183,6 +183,33 @@ TEST_F(PrintCommandsTest, APictureIsPrintedOnceOnTheCurrentPage) {
     EXPECT_EQ(Menu_Print(session, ctx, "PrintCopy"), 1);
 }
 
+TEST_F(PrintCommandsTest, ThePreviewPrintsItsOwnCurrentPageAndKeepsItsPageChoice) {
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    doc.Print.PrintHeader.Text[0] = "&[ページ番号]/&[総ページ数]";
+    PrintSession preview;
+    preview.keepPageChoice = true;
+    ctx.thisPage = 3;  // the preview's current page, not the document's (2)
+    std::vector<int16_t> shownChoice, shownPage;
+    auto dialog = [&](int16_t printflg) {
+        ctx.Dlg_Print = [&, printflg](PrintDialogValues& v) {
+            shownChoice.push_back(v.Printflg);
+            shownPage.push_back(v.ThisPage);
+            v.Printflg = printflg;
+            v.Ok = 1;
+        };
+    };
+    dialog(0);
+    EXPECT_EQ(Menu_Print(preview, ctx, "Print"), 1);
+    EXPECT_EQ(sheetHeaders(), std::vector<std::string>{"3/1"});
+    dialog(1);
+    EXPECT_EQ(Menu_Print(preview, ctx, "Print"), 3);
+    dialog(1);
+    EXPECT_EQ(Menu_Print(preview, ctx, "Print"), 3);
+    EXPECT_EQ(shownChoice, (std::vector<int16_t>{0, 0, 1}));
+    EXPECT_EQ(shownPage, (std::vector<int16_t>{3, 3, 3}));
+    EXPECT_EQ(session.Printflg, 0);  // the main window's choice is untouched
+}
+
 TEST(PrintDialogLogicTest, MarginsAreWholeMillimetresKeptInTwips) {
     EXPECT_EQ(MarginMmToTwips(15), 850);  // 850.5, half to even
     EXPECT_EQ(MarginMmToTwips(10), 567);

@@ -17,6 +17,9 @@
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
+#include "properties/property_command.h"
+#include "properties/scripted_dialogs.h"
+#include "properties/setters.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
 #include "support/fake_ui.h"
@@ -50,6 +53,12 @@ class ToolBarFixture {
             plan::UndoData_Save(ws, undo, {k});
         };
         bar.hooks.focusPlan = [this] { ++focusCount; };
+        bar.setters.Set_PropertyColor = [this](int16_t font, int16_t line, int16_t paint,
+                                               int16_t style, int16_t width, int32_t color,
+                                               int16_t paintStyle, float w) {
+            properties::Set_PropertyColor(propertyEnv, font, line, paint, style, width, color,
+                                          paintStyle, static_cast<int16_t>(w));
+        };
         bar.setters.Set_PropertyFont = [this](int16_t n, int16_t s, int16_t b, int16_t i, int16_t t,
                                               int16_t w) {
             calls.push_back("Font " + Join({n, s, b, i, t, w}));
@@ -161,6 +170,9 @@ class ToolBarFixture {
     int focusCount = 0;
     std::string caption;
     std::vector<std::string> undoKeywords;
+    properties::ScriptedDialogs dialogs;
+    properties::PropertyEnv propertyEnv{ws, ui, dialogs, undo};
+    int32_t undoSteps() const { return undo.counters(false).UndoNo; }
     std::vector<std::string> calls;
 };
 

@@ -369,8 +369,8 @@ TEST_F(ToolBarTest, PaletteColourGoesByTheOpenedDropDown) {
     EXPECT_EQ(ws.input.InpSettei.LineCr, red);
     EXPECT_EQ(ws.input.Cur.CurLCr, red);
     EXPECT_EQ(figure(line).LineCr, red);
-    EXPECT_EQ(figure(text).LineCr, red);  // a text's frame colour
-    EXPECT_EQ(undoKeywords, (std::vector<std::string>{"ALLOBJECT_1"}));
+    EXPECT_EQ(figure(text).TextWakuCr, red);  // a text's frame colour
+    EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(doc.DocModified, -1);
     EXPECT_EQ(IconPixel(bt("bandColor", "ForeColor").picture(), 3, 14), red);
     EXPECT_EQ(IconPixel(t("PenWidth1").picture(), 7, 7), red);  // width dots in the line colour
@@ -381,11 +381,11 @@ TEST_F(ToolBarTest, PaletteColourGoesByTheOpenedDropDown) {
     EXPECT_EQ(figure(line).LineCr, red);
 
     // Names that only begin like a palette tool, and the fill-style target, change nothing.
-    undoKeywords.clear();
+    const int32_t steps = undoSteps();
     for (const char* name : {"Color41", "Color4A", "ColorX", "Color"}) bar.DrawingStyleTool(name);
     tools.userDropDownOpened(firstCopy("FillStyle"));
     bar.DrawingStyleTool("Color40");
-    EXPECT_TRUE(undoKeywords.empty());
+    EXPECT_EQ(undoSteps(), steps);
     EXPECT_EQ(ws.input.InpSettei.FontCr, *PaletteColor("Color27"));
 }
 
@@ -395,7 +395,7 @@ TEST_F(ToolBarTest, OtherColourAndItsCancel) {
     tools.userDropDownOpened(firstCopy("FillColor"));
     ui.colorAnswers.push_back(std::nullopt);
     bar.DrawingStyleTool("Color_Sonota");
-    EXPECT_TRUE(undoKeywords.empty());
+    EXPECT_EQ(undoSteps(), 0);
     EXPECT_EQ(bar.SelSonotaColor, 0);
     ui.colorAnswers.push_back(0x123456);
     bar.DrawingStyleTool("Color_Sonota");

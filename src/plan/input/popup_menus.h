@@ -13,7 +13,8 @@ namespace plenova::plan::input {
 
 class PlanInput;
 
-// Pen widths of the tools "PenWidth1".."PenWidth5" and arrow sizes of "ArrowSize1".."3".
+// Pen widths of the tools "PenWidth1".."PenWidth5" and arrow sizes of "ArrowSize1".."3"; the
+// tool bar's preset lists take their values from here.
 inline constexpr float kLineWidthList[5] = {1, 100, 400, 800, 1200};
 inline constexpr float kYaSizeList[3] = {400, 800, 2000};
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <string_view>
 #include <set>
 
 #include "support/fake_ui.h"
@@ -13,6 +13,35 @@ namespace plenova::exports::dxf::testing {
 using namespace document;
 
 namespace {
+
+// A coordinate as the writer formats it: a sign or a blank, then 0, an integer without leading
+// zeros, or a decimal without trailing zeros, an optional exponent "E±dd…", and a blank.
+bool WellFormedNumber(std::string_view v) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (v.size() < 3 || (v.front() != ' ' && v.front() != '-') || v.back() != ' ') return false;
+    v = v.substr(1, v.size() - 2);
+    std::size_t i = 0;
+    if (v[0] == '0') {
+        i = 1;
+    } else if (digit(v[0])) {
+        while (i < v.size() && digit(v[i])) ++i;
+    } else {
+        return false;
+    }
+    if (i < v.size() && v[i] == '.') {
+        const std::size_t start = ++i;
+        while (i < v.size() && digit(v[i])) ++i;
+        if (i == start || v[i - 1] == '0') return false;  // no digits, or a trailing zero
+    }
+    if (i < v.size() && v[i] == 'E') {
+        if (++i >= v.size() || (v[i] != '+' && v[i] != '-')) return false;
+        const std::size_t start = ++i;
+        while (i < v.size() && digit(v[i])) ++i;
+        if (i - start < 2) return false;
+    }
+    return i == v.size();
+}
+
 
 template <class Rec>
 int16_t AddTo(PageData& page, platform::BoundedArray<Rec>& list, int16_t& count, const Rec& r,
@@ -207,8 +236,6 @@ std::vector<std::string> CheckTags(const std::string& text) {
     if (l.size() < 4 || l[l.size() - 4] != "0" || l[l.size() - 3] != "ENDSEC" ||
         l[l.size() - 2] != "0" || l[l.size() - 1] != "EOF")
         fail("frame does not end with ENDSEC and EOF");
-    static const std::regex number(
-        R"([ -](0|[1-9][0-9]*(\.[0-9]*[1-9])?|0\.[0-9]*[1-9])(E[+-][0-9]{2,})? )");
     static const std::set<std::string> known = {"0",  "2",  "8",  "10", "20", "30",
                                                 "11", "21", "31", "12", "22", "32",
                                                 "13", "23", "33", "62", "999"};
@@ -224,7 +251,7 @@ std::vector<std::string> CheckTags(const std::string& text) {
         }
         const int c = std::stoi(code);
         if (c >= 10 && c <= 33) {
-            if (!std::regex_match(value, number)) fail("badly formatted number '" + value + "'");
+            if (!WellFormedNumber(value)) fail("badly formatted number '" + value + "'");
             if (!std::isfinite(std::stod(value))) fail("non-finite number " + value);
         }
         if (c == 8 && value.empty()) fail("empty layer name");

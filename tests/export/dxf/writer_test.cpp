@@ -74,7 +74,9 @@ TEST(DxfNumber, AgreesWithExactFormattingEverywhere) {
     for (int k = -45; k <= 38; ++k) {
         const float p = static_cast<float>(std::pow(10.0, k));
         for (float v = p; values.size() % 7 != 6; v = std::nextafter(v, 0.f)) values.push_back(v);
-        for (float v = p; values.size() % 7 != 6; v = std::nextafter(v, 1e39f)) values.push_back(v);
+        for (float v = p; values.size() % 7 != 6;
+             v = std::nextafter(v, std::numeric_limits<float>::infinity()))
+            values.push_back(v);
         values.push_back(static_cast<float>(9999999.5 * std::pow(10.0, k - 6)));
         values.push_back(static_cast<float>(1234567.5 * std::pow(10.0, k - 6)));
     }

@@ -1,0 +1,98 @@
+#pragma once
+// The print preview window "印刷ﾌﾟﾚﾋﾞｭ-" (`Frm_Preview`): the pages as they print, one or more
+// paper pictures across and down a scrolling area, with page moves, the zoom buttons, panning
+// with the hand cursor, printing and a screen copy. The layout decisions are the shell's
+// PreviewLayout; the pages are drawn by the caller's page printer.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/preview_paper.h"
+#include "platform/canvas.h"
+#include "platform/ui.h"
+#include "shell/print_preview.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace plenova::dialogs {
+
+class FrmPreview : public QWidget {
+    Q_OBJECT
+  public:
+    // The paper size in twips and the document's page count and current page.
+    FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCount, int16_t curPage,
+               platform::Ui* ui, QWidget* parent = nullptr);
+    ~FrmPreview() override;
+
+    // Draws a page onto a paper picture whose window is the paper at the given scale.
+    std::function<void(platform::Canvas& paper, int16_t page, double scale)> drawPage;
+    // The name of a page, for the label above its paper.
+    std::function<std::string(int16_t page)> pageName;
+    // "印刷": the print dialog and the job, for the current page of the preview.
+    std::function<void(int16_t currentPage)> onPrint;
+    // "コピー": the screen capture after 0 or 5 seconds.
+    std::function<void(int waitSeconds)> onCopy;
+    // Screen twips per pixel of the paper pictures.
+    static constexpr double kTwipsPerPixel = 15;
+
+    const shell::PreviewLayout& layout() const { return layout_; }
+    // Chooses an entry of the zoom list by its code, laying out and drawing again.
+    void chooseZoom(int16_t code);
+    // Draws the shown pages again (after the document or its print settings changed).
+    void redraw();
+
+    QPushButton* button(const char* objectName) const;
+    QScrollBar* horizontalBar() const { return hBar_; }
+    QScrollBar* verticalBar() const { return vBar_; }
+    QWidget* paperArea() const { return area_; }
+    // The shown paper pictures in grid order.
+    std::vector<PreviewPaperWidget*> papers() const;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    double areaWidthTwips() const;
+    double areaHeightTwips() const;
+    // Sizes, shows and hides the paper pictures and the scroll bars after a layout.
+    void applyLayout();
+    void syncBars();
+    void paperMove(bool force);
+    void mouseIconSet();
+    void paperPressed(int index, QPoint global);
+    void paperDragged(QPoint global);
+    void paperReleased();
+    void paperDoubleClicked(int index);
+    void ensurePapers(int count);
+
+    shell::PreviewLayout layout_;
+    platform::Ui* ui_;
+    bool firstShown_ = false;
+    bool firstPaintDone_ = false;
+    QSize minimumArea_;
+
+    QPushButton* prev_;
+    QPushButton* next_;
+    QPushButton* zoom100_;
+    QPushButton* whole_;
+    QPushButton* multi_;
+    QPushButton* print_;
+    QPushButton* copy_;
+    QPushButton* close_;
+    QComboBox* zoomList_;
+    QWidget* area_;
+    QScrollBar* hBar_;
+    QScrollBar* vBar_;
+    QLabel* cover_;
+    struct PaperSet;
+    std::vector<std::unique_ptr<PaperSet>> paperSets_;
+};
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,93 @@
+// Screen capture in the real program, on a virtual X display: "Capture0" freezes the screen,
+// a rectangle is dragged over it (once from lower right to upper left, once the other way),
+// the choice "保存..." saves it under the name typed, a bitmap or a JPEG by the last suffix,
+// and the files are read back: their size is the dragged rectangle's.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/program_harness.h"
+#include "document/document.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CaptureProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "needs an X display to take the screen from (run under xvfb-run)";
+        home = std::make_unique<testing::ProgramHome>("plenova-capture");
+    }
+
+    // Runs the program on a new document with the script; its standard error.
+    std::string Run(const std::string& script) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        const std::string path = (home->root / "capture.ZVQ").string();
+        EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        const testing::ProgramResult r = home->runOn(path, script, 90000);
+        EXPECT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.err;
+    }
+
+    std::unique_ptr<testing::ProgramHome> home;
+};
+
+TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) {
+    const fs::path bmp = home->root / "shots.v2" / "Part.Bmp";  // a dot in the folder's name
+    const fs::path jpeg = home->root / "shots.v2" / "part.bmp.jpeg";
+    fs::create_directories(bmp.parent_path());
+    std::ostringstream s;
+    // 1: from lower right to upper left, saved as a bitmap.
+    s << "wait 300\ntool Capture0\nwait 600\ntop frmCapture size\n"
+      << "top frmCapture move 0.6 0.7\ntop frmCapture press 1 0.6 0.7\n"
+      << "top frmCapture move 0.4 0.5\ntop frmCapture move 0.25 0.5\n"
+      << "modal click 保存...\nmodal file " << bmp.string() << "\n"
+      << "top frmCapture release 1 0.25 0.5\nwait 1500\n";
+    // 2: from upper left to lower right, saved as a JPEG.
+    s << "tool Capture0\nwait 600\n"
+      << "top frmCapture press 1 0.1 0.1\ntop frmCapture move 0.3 0.15\n"
+      << "modal click 保存...\nmodal file " << jpeg.string() << "\n"
+      << "top frmCapture release 1 0.3 0.15\nwait 1500\n";
+    // 3: a click without a drag closes the capture without asking.
+    s << "tool Capture0\nwait 600\ntop frmCapture press 1 0.5 0.5\n"
+      << "top frmCapture release 1 0.5 0.5\nwait 500\ntop frmCapture size\n";
+    const std::string err = Run(s.str());
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex("plenova: size frmCapture (\\d+) (\\d+)")))
+        << err;
+    const double W = std::stod(m[1]), H = std::stod(m[2]);
+    ASSERT_GT(W, 100);
+    // The third capture closed at once: no window was left to measure.
+    EXPECT_NE(err.find("plenova: no window frmCapture"), std::string::npos) << err;
+
+    QImageReader bmpReader(QString::fromStdString(bmp.string()));
+    EXPECT_EQ(bmpReader.format().toStdString(), "bmp") << err;
+    const QImage first = bmpReader.read();
+    ASSERT_FALSE(first.isNull()) << err;
+    EXPECT_NEAR(first.width(), (0.6 - 0.25) * W, 1.5);
+    EXPECT_NEAR(first.height(), (0.7 - 0.5) * H, 1.5);
+
+    QImageReader jpegReader(QString::fromStdString(jpeg.string()));
+    EXPECT_EQ(jpegReader.format().toStdString(), "jpeg") << err;
+    const QImage second = jpegReader.read();
+    ASSERT_FALSE(second.isNull()) << err;
+    EXPECT_NEAR(second.width(), (0.3 - 0.1) * W, 1.5);
+    EXPECT_NEAR(second.height(), (0.15 - 0.1) * H, 1.5);
+}
+
+}  // namespace
+}  // namespace plenova::app

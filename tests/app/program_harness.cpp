@@ -1,0 +1,119 @@
+#include "program_harness.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace plenova::app::testing {
+
+namespace {
+const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
+QString Q(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
+}  // namespace
+
+ProgramHome::ProgramHome(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    const char* made = ::mkdtemp(pattern.data());
+    root = made ? fs::path(made) : fs::temp_directory_path() / prefix;
+    home = root / "home";
+    runtime = root / "runtime";
+    fs::create_directories(home);
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+}
+
+ProgramHome::~ProgramHome() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+QProcessEnvironment ProgramHome::environment(const fs::path& grab, const fs::path& script) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", Q(home));
+    env.insert("XDG_RUNTIME_DIR", Q(runtime));
+    env.insert("PLENOVA_TEST_GRAB", Q(grab));
+    if (!script.empty()) env.insert("PLENOVA_TEST_INPUT", Q(script));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+bool ProgramHome::start(QProcess& p, const QStringList& args, const fs::path& grab,
+                        const fs::path& script) const {
+    p.setProcessEnvironment(environment(grab, script));
+    p.start(kProgram, args);
+    return p.waitForStarted(10000);
+}
+
+ProgramResult ProgramHome::run(const QStringList& args, const std::string& script,
+                               int timeoutMs) const {
+    ProgramResult r;
+    fs::path scriptFile;
+    if (!script.empty()) {
+        scriptFile = scriptPath();
+        std::ofstream(scriptFile, std::ios::binary | std::ios::trunc) << script;
+    }
+    QProcess p;
+    if (!start(p, args, grabPath(), scriptFile)) {
+        r.err = "the program did not start";
+        return r;
+    }
+    r.finished = p.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.exitCode = p.exitCode();
+    r.err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    return r;
+}
+
+ProgramResult ProgramHome::runOn(const std::string& documentPath, const std::string& script,
+                                 int timeoutMs) const {
+    return run({QString::fromStdString(documentPath)}, script, timeoutMs);
+}
+
+std::string ClickAt(double fx, double fy) {
+    const std::string at = std::to_string(fx) + " " + std::to_string(fy);
+    return "move " + at + "\npress 1 " + at + "\nrelease 1 " + at + "\nwait 30\n";
+}
+
+document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t colour) {
+    document::ZukeiData box;
+    box.Syu = document::ZukeiData::SyuBox;
+    box.PointNum = 4;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
+        box.X.append(x);
+        box.Y.append(y);
+        box.Takasa.append(0);
+    }
+    box.OutNum = 4;
+    box.OutX = box.X;
+    box.OutY = box.Y;
+    box.Kai.redim(1, 4);
+    box.Lvl.redim(1, 4);
+    box.LineCr = colour;
+    box.PaintCr = colour;
+    box.PaintStyle = 0;  // solid
+    box.LineWidth = 1;
+    return box;
+}
+
+int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure) {
+    page.Zu.append(figure);
+    page.ZuCount = static_cast<int16_t>(page.ZuCount + 1);
+    document::DrawOrderItem item;
+    item.Kind = "ZU";
+    item.No = page.ZuCount;
+    page.ObjList.append(item);
+    page.ObjCount = static_cast<int16_t>(page.ObjCount + 1);
+    return page.ObjCount;
+}
+
+}  // namespace plenova::app::testing

@@ -1,0 +1,72 @@
+#pragma once
+// One run of the real program as a separate process under the test's display (offscreen, or the
+// X server of xvfb-run), with every folder it writes inside a temporary home that goes away with
+// the harness. A script of test-input commands (src/app/test_script.h) drives the window through
+// PLENOVA_TEST_INPUT; PLENOVA_TEST_GRAB makes the program save the plan surface after its first
+// paint (and close when no script is given).
+//
+// Also the small fixtures the end-to-end tests share: a box figure and adding a figure to a page.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "document/document.h"
+
+namespace plenova::app::testing {
+
+namespace fs = std::filesystem;
+
+// What a finished (or killed) run left behind.
+struct ProgramResult {
+    bool finished = false;  // false: it did not end in time and was killed
+    int exitCode = -1;
+    std::string err;  // standard error, where the test script reports
+};
+
+class ProgramHome {
+  public:
+    // A temporary folder "<prefix>-XXXXXX" with the home and the runtime folder in it.
+    explicit ProgramHome(const std::string& prefix = "plenova-program");
+    ~ProgramHome();
+    ProgramHome(const ProgramHome&) = delete;
+    ProgramHome& operator=(const ProgramHome&) = delete;
+
+    fs::path root, home, runtime;
+
+    fs::path grabPath() const { return root / "grab.png"; }
+    fs::path scriptPath() const { return root / "script.txt"; }
+
+    // The environment of a run: the temporary home and runtime folder, no XDG overrides of the
+    // caller, the grab file, the script file when not empty, and the offscreen platform when
+    // there is no display.
+    QProcessEnvironment environment(const fs::path& grab, const fs::path& script = {}) const;
+
+    // Starts the program with `args`; false when it could not start.
+    bool start(QProcess& p, const QStringList& args, const fs::path& grab,
+               const fs::path& script = {}) const;
+
+    // Writes `script` (when not empty) to scriptPath(), runs the program with `args` and waits
+    // at most `timeoutMs`; a run that does not end is killed.
+    ProgramResult run(const QStringList& args, const std::string& script = {},
+                      int timeoutMs = 60000) const;
+    // The same with a document path as the only argument.
+    ProgramResult runOn(const std::string& documentPath, const std::string& script = {},
+                        int timeoutMs = 60000) const;
+};
+
+// The script lines of a left click at a point of the plan (fractions across and down), with
+// time for the press to be handled.
+std::string ClickAt(double fx, double fy);
+
+// A box over x1..x2 × y1..y2 (mm) with its outline, four level slots, a solid fill, line and
+// fill in `colour` and width 1.
+document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t colour);
+
+// Appends the figure to the page's figures and its draw order; its number in the draw order.
+int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure);
+
+}  // namespace plenova::app::testing
