@@ -1,77 +1,34 @@
-// The stairs and polyline dialogs in the real program, started as a separate process under the
-// test's display with every folder inside a temporary home: the objects are selected with a
+// The stairs and polyline dialogs in the real program: the objects are selected with a
 // band, the dialog is opened by its tool and answered, the document is saved through the File
 // menu's command and read back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
-namespace fs = std::filesystem;
-
+// A document of one page with the figures, run with a script and read back.
 struct ProgramRun {
-    ProgramRun() {
-        std::string pattern = (fs::temp_directory_path() / "plenova-objdlg-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "runtime");
-        ::chmod((root / "runtime").c_str(), 0700);
-        path = (root / "site.ZVQ").string();
-    }
-    ~ProgramRun() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    // Writes the page's figures into the document file.
+    ProgramRun() : home("plenova-objdlg"), path((home.root / "site.ZVQ").string()) {}
     void write(const std::vector<document::ZukeiData>& figures) {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        for (const document::ZukeiData& z : figures) {
-            page.Zu.append(z);
-            document::DrawOrderItem item;
-            item.Kind = "ZU";
-            item.No = static_cast<int16_t>(page.Zu.ubound());
-            page.ObjList.append(item);
-        }
-        page.ZuCount = page.ObjCount = static_cast<int16_t>(figures.size());
+        for (const document::ZukeiData& z : figures) testing::AddFigure(doc.DocPages(1), z);
         doc.PlanBackColor = 0xFFFFFF;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    std::string run(const std::string& input) {
-        const fs::path script = root / "input.txt";
-        std::ofstream(script) << input;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString((root / "home").string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(60000);
-        if (!finished) p.kill();
-        p.waitForFinished(5000);
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
+    std::string run(const std::string& script) {
+        const testing::ProgramResult r = home.runOn(path, script);
+        EXPECT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.err;
     }
     document::Document saved() {
         document::Document doc;
@@ -79,7 +36,7 @@ struct ProgramRun {
         return doc;
     }
 
-    fs::path root;
+    testing::ProgramHome home;
     std::string path;
 };
 

@@ -1,119 +1,49 @@
-// The property dialogs opened by a double click in the real program, started as a separate
-// process under the test's display with every folder inside a temporary home: a box is
-// double-clicked, its fill colour and top level are changed in its dialog, the document is
-// saved through the File menu's command and read back.
+// The property dialogs opened by a double click in the real program: a box is double-clicked,
+// its fill colour and top level are changed in its dialog, the document is saved through the
+// File menu's command and read back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 #include "shell/presets.h"
 
 namespace plenova::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-document::ZukeiData Box(float x1, float y1, float x2, float y2, int32_t colour) {
-    document::ZukeiData box;
-    box.Syu = document::ZukeiData::SyuBox;
-    box.PointNum = 4;
-    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
-        box.X.append(x);
-        box.Y.append(y);
-        box.Takasa.append(0);
-    }
-    box.OutNum = 4;
-    box.OutX = box.X;
-    box.OutY = box.Y;
-    box.Kai.redim(1, 4);
-    box.Lvl.redim(1, 4);
-    box.LineCr = box.PaintCr = colour;
-    box.LineWidth = 1;
-    return box;
-}
-
-fs::path MakeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "plenova-dblclick-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "runtime");
-    ::chmod((root / "runtime").c_str(), 0700);
-    return root;
-}
-
-std::string RunProgram(const fs::path& root, const std::string& path, const std::string& input) {
-    const fs::path home = root / "home", runtime = root / "runtime";
-    const fs::path script = root / "input.txt";
-    std::ofstream(script) << input;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString(home.string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    EXPECT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    EXPECT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    return err;
-}
+using testing::ProgramHome;
 
 TEST(PropertyDialogsProgram, DoubleClickedBoxTakesColourAndHeightFromItsDialog) {
-    const fs::path root = MakeRoot();
-    const std::string path = (root / "site.ZVQ").string();
+    ProgramHome home("plenova-dblclick");
+    const std::string path = (home.root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box = Box(10000, 7500, 30000, 22500, 0x0000FF);
+        document::ZukeiData box = testing::BoxFigure(10000, 7500, 30000, 22500, 0x0000FF);
         box.Lvl(2) = 1000;
-        page.Zu.append(box);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
+        testing::AddFigure(doc.DocPages(1), box);
         doc.PlanBackColor = 0xFFFFFF;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     // The dialog's answers are queued first; the double click on the box opens it.
-    const std::string err =
-        RunProgram(root, path,
+    const testing::ProgramResult r =
+        home.runOn(path,
                    "tool SetMode_Mark\nwait 100\n"
                    "modal click CommandPaint\nmodal set Swatch31\nmodal click OK\n"
                    "modal set Text1_1 2500\nmodal click OK\n"
                    "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 20\n"
                    "dblclick 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 600\n"
                    "tool Save\nwait 300\nreport\n");
-    if (HasFailure()) return;
+    ASSERT_TRUE(r.finished) << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
     const document::ZukeiData& box = saved.DocPages(1).Zu(1);
-    EXPECT_EQ(box.PaintCr, *shell::PaletteColor("Color32")) << err;  // the tool bar's swatch 32
+    EXPECT_EQ(box.PaintCr, *shell::PaletteColor("Color32")) << r.err;  // the tool bar's swatch
     EXPECT_EQ(box.LineCr, 0x0000FF);
-    EXPECT_FLOAT_EQ(box.Lvl(2), 2500) << err;
+    EXPECT_FLOAT_EQ(box.Lvl(2), 2500) << r.err;
     EXPECT_FLOAT_EQ(box.Lvl(1), 0);
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace
