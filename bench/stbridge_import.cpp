@@ -138,6 +138,19 @@ void BM_StbImport(benchmark::State& state) {
 }
 BENCHMARK(BM_StbImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The reading half alone (decoding, parsing and the parsed model, no conversion), to see where
+// the time goes.
+void BM_StbReadModel(benchmark::State& state) {
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        StbModel m;
+        benchmark::DoNotOptimize(Stb_ReadXmlBytes(m, {}, bytes));
+        benchmark::DoNotOptimize(m.StbColumnList.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_StbReadModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // Both sides allocate and free about a megabyte per run; without these settings the allocator

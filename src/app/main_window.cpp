@@ -16,14 +16,17 @@
 
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
+#include "app/levels_binding.h"
 #include "app/machine_control_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/property_binding.h"
+#include "app/property_grid_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
 #include "app/page_view_binding.h"
 #include "app/print_binding.h"
+#include "app/scaffold_editor_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -94,7 +97,9 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
+    InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
+    InstallLevelCommands(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
@@ -102,6 +107,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
     // After the plan input: the property dialogs also serve its tools.
     InstallPropertyCommands(shell, *this);
+    InstallScaffoldEditor(shell, *this);
 
     resize(1024, 768);
     shell.host = this;

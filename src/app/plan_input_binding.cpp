@@ -6,7 +6,9 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "dialogs/z_data_input.h"
+#include "levels/pitch_copy_settings.h"
 #include "plan/handles.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
@@ -80,6 +82,17 @@ void PlanInputBinding::bindEdits() {
         box.exec();
         if (box.DlgOkSw == 0) return std::nullopt;
         return box.InputData;
+    };
+    // The pitch-copy settings dialog.
+    edits_.pitchPorts.askPitchCopy = [this](plan::edit::PitchCopyParams& d) {
+        dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
+                                      shell_.ws.RitsumenMode == -1, &window_);
+        dialog.params = d;
+        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialog.exec();
+        if (dialog.Ok != -1) return false;
+        d = dialog.params;
+        return true;
     };
     in::InstallEditOps(*input_, edits_);
     shell::DispatchHooks& h = shell_.dispatcher.hooks;

@@ -29,7 +29,9 @@ class PlanInputBinding : public plan::input::InputPorts {
     ~PlanInputBinding() override;
 
     plan::input::PlanInput& input() { return *input_; }
-    // The dialogs of the creation tools and of the edits, for the areas that own them.
+    // The creation tools' templates and their dialog ports, and the edits' dialogs, for the
+    // areas that own the dialogs.
+    plan::create::CreationState& creation() { return creation_; }
     plan::create::CreationPorts& creationPorts() { return creationPorts_; }
     plan::input::EditBinding& edits() { return edits_; }
 

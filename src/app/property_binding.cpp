@@ -118,11 +118,6 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
             if (shell.dispatcher.hooks.Zokusei_Settei)
                 shell.dispatcher.hooks.Zokusei_Settei(0, 0, 0, std::string());
         };
-        // "SetAshibaEL": the scaffold editor opens as by a double click on the scaffold.
-        hooks.PlanMouse_DblClick = [input] {
-            plan::input::PlanInput& in = input->input();
-            if (in.doubleClickHook) in.doubleClickHook(in, platform::MouseEvent{});
-        };
         input->edits().koubaiDialog =
             [&shell,
              state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -111,9 +112,22 @@ struct Player {
             if (auto* edit = w->findChild<QLineEdit*>(name)) {
                 edit->setFocus();
                 edit->setText(text);
+            } else if (auto* table = w->findChild<QTableView*>(name)) {
+                // "R C TEXT": the cell at model row R, column C.
+                typeIntoCell(table, text.section(' ', 0, 0).toInt(),
+                             text.section(' ', 1, 1).toInt(), text.section(' ', 2));
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "cell") {
+            // A cell of the dialog's table edited as a user does: its editor opened, the text
+            // typed, Enter; the dialog stays up for the answers that follow.
+            const QStringList p = a.value(1).split(' ');
+            if (auto* view = w->findChild<QTableView*>(); view && p.size() >= 3)
+                typeIntoCell(view, p[0].toInt(), p[1].toInt(), p.mid(2).join(' '));
             modal.pop_front();
             return;
         }
@@ -130,6 +144,17 @@ struct Player {
             waiting = true;
             QTimer::singleShot(0, b, [b] { b->click(); });
             return;
+        }
+    }
+    // A table cell edited as a user does: its editor opened, the text typed, Enter.
+    static void typeIntoCell(QTableView* view, int row, int col, const QString& text) {
+        const QModelIndex idx = view->model()->index(row, col);
+        view->setCurrentIndex(idx);
+        view->edit(idx);
+        if (auto* edit = view->viewport()->findChild<QLineEdit*>()) {
+            edit->setText(text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
         }
     }
     QPointF at(const QStringList& w, int i) const {

@@ -28,7 +28,11 @@
 //                      object name)
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
-//                      is clicked; the next answer goes to the same dialog
+//                      is clicked, a table takes "R C TEXT" (cell R, C typed into through its
+//                      editor); the next answer goes to the same dialog
+//   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
+//                      the modal dialog's table gets TEXT through its editor; the next answer goes
+//                      to the same dialog
 //   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
 //                      (object name; "WIN/CHILD" names a widget inside it)
 //   top WIN grab PATH  saves the picture of window WIN

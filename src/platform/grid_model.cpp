@@ -84,7 +84,10 @@ void GridModel::setCols(int n) {
     n = std::clamp(n, 0, kMaxCols);
     cols_ = n;
     columns_.resize(static_cast<std::size_t>(n));
-    for (auto& r : rows_) r.cells.resize(static_cast<std::size_t>(n));
+    for (auto& r : rows_) {
+        r.cells.resize(static_cast<std::size_t>(n));
+        if (!r.formats.empty()) r.formats.resize(static_cast<std::size_t>(n));
+    }
     fixedCols_ = std::min(fixedCols_, n);
     keepCursorInside();
     notify(Change::Structure);
@@ -311,6 +314,211 @@ void GridModel::sort(int order) {
     for (const auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
     std::move(sorted.begin(), sorted.end(), rows_.begin() + fixedRows_);
     notify(Change::Structure);
+}
+
+// --- Cell formats ---------------------------------------------------------------------------
+
+const GridModel::CellFormat* GridModel::format(int r, int c) const {
+    if (!validRow(r) || !validCol(c) || rows_[r].formats.empty()) return nullptr;
+    return &rows_[r].formats[c];
+}
+
+GridModel::CellFormat* GridModel::formatToChange(int r, int c) {
+    if (!validRow(r) || !validCol(c)) return nullptr;
+    auto& formats = rows_[r].formats;
+    if (formats.empty()) formats.resize(static_cast<std::size_t>(cols_));
+    return &formats[c];
+}
+
+GridModel::CellCheck GridModel::cellChecked(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    return f ? f->check : CellCheck::None;
+}
+
+void GridModel::setCellChecked(int r, int c, CellCheck check) {
+    if (CellFormat* f = formatToChange(r, c)) {
+        f->check = check;
+        notify(Change::Cells, r, c, r, c);
+    }
+}
+
+std::int32_t GridModel::cellBackColor(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    return f ? f->backColor : kNoColor;
+}
+
+void GridModel::setCellBackColor(int r, int c, std::int32_t rgb) {
+    if (CellFormat* f = formatToChange(r, c)) {
+        f->backColor = rgb;
+        notify(Change::Cells, r, c, r, c);
+    }
+}
+
+void GridModel::setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
+    if (rows() == 0 || cols_ == 0) return;
+    int top = std::clamp(std::min(r1, r2), 0, rows() - 1);
+    int bottom = std::clamp(std::max(r1, r2), 0, rows() - 1);
+    int left = std::clamp(std::min(c1, c2), 0, cols_ - 1);
+    int right = std::clamp(std::max(c1, c2), 0, cols_ - 1);
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) formatToChange(r, c)->backColor = rgb;
+    notify(Change::Cells, top, left, bottom, right);
+}
+
+GridModel::Align GridModel::cellAlignment(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    if (f && f->align != Align::General) return f->align;
+    return colAlignment(c);
+}
+
+void GridModel::setCellAlignment(int r, int c, Align align) {
+    if (CellFormat* f = formatToChange(r, c)) {
+        f->align = align;
+        notify(Change::Cells, r, c, r, c);
+    }
+}
+
+GridModel::Align GridModel::colAlignment(int c) const {
+    return validCol(c) ? columns_[c].align : Align::General;
+}
+
+void GridModel::setColAlignment(int c, Align align) {
+    if (!validCol(c)) return;
+    columns_[c].align = align;
+    if (rows() > 0) notify(Change::Cells, 0, c, rows() - 1, c);
+}
+
+// --- Editor lists ----------------------------------------------------------------------------
+
+std::vector<GridModel::ComboItem> GridModel::ParseComboList(std::string_view list) {
+    std::vector<ComboItem> items;
+    if (list.empty() || list == kButtonList) return items;
+    for (std::string_view item : Split(list, '|')) {
+        if (!item.empty() && item.front() == '#') {
+            std::size_t semi = item.find(';');
+            if (semi == std::string_view::npos) {
+                items.push_back({std::string(item.substr(1)), std::string(item.substr(1))});
+            } else {
+                items.push_back(
+                    {std::string(item.substr(1, semi - 1)), std::string(item.substr(semi + 1))});
+            }
+        } else {
+            items.push_back({std::string(item), std::string(item)});
+        }
+    }
+    return items;
+}
+
+std::string GridModel::colComboList(int c) const {
+    return validCol(c) ? columns_[c].comboList : std::string();
+}
+
+void GridModel::setColComboList(int c, std::string list) {
+    if (!validCol(c)) return;
+    columns_[c].comboList = std::move(list);
+    if (rows() > 0) notify(Change::Cells, 0, c, rows() - 1, c);
+}
+
+std::string GridModel::cellComboList(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    return f ? f->comboList : std::string();
+}
+
+void GridModel::setCellComboList(int r, int c, std::string list) {
+    if (CellFormat* f = formatToChange(r, c)) {
+        f->comboList = std::move(list);
+        notify(Change::Cells, r, c, r, c);
+    }
+}
+
+std::string GridModel::comboList(int r, int c) const {
+    if (!validRow(r) || !validCol(c)) return {};
+    const CellFormat* f = format(r, c);
+    if (f && !f->comboList.empty()) return f->comboList;
+    return columns_[c].comboList;
+}
+
+bool GridModel::cellHasDropDown(int r, int c) const {
+    std::string list = comboList(r, c);
+    return !list.empty() && list != kButtonList;
+}
+
+std::string GridModel::displayText(int r, int c) const {
+    std::string text = textMatrix(r, c);
+    if (r < fixedRows_ || c < fixedCols_ || !cellHasDropDown(r, c)) return text;
+    for (const ComboItem& item : ParseComboList(comboList(r, c)))
+        if (item.data == text) return item.text;
+    return text;
+}
+
+// --- Rows --------------------------------------------------------------------------------------
+
+std::int64_t GridModel::rowData(int r) const {
+    return validRow(r) ? rows_[r].data : 0;
+}
+
+void GridModel::setRowData(int r, std::int64_t value) {
+    if (validRow(r)) rows_[r].data = value;
+}
+
+bool GridModel::rowHidden(int r) const {
+    return validRow(r) && rows_[r].hidden;
+}
+
+void GridModel::setRowHidden(int r, bool hidden) {
+    if (!validRow(r)) return;
+    rows_[r].hidden = hidden;
+    notify(Change::Layout);
+}
+
+// --- Selection and editing -------------------------------------------------------------------
+
+GridModel::CellRange GridModel::selection() const {
+    return {std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_),
+            std::max(col_, colSel_)};
+}
+
+bool GridModel::startEdit(int r, int c) {
+    if (!editable_ || !validRow(r) || !validCol(c) || r < fixedRows_ || c < fixedCols_)
+        return false;
+    if (rows_[r].hidden || columns_[c].hidden || cellChecked(r, c) != CellCheck::None) return false;
+    if (events_.beforeEdit && !events_.beforeEdit(r, c)) return false;
+    editStartText_ = rows_[r].cells[c];
+    return true;
+}
+
+void GridModel::finishEdit(int r, int c, std::string text) {
+    if (!validRow(r) || !validCol(c)) return;
+    setTextMatrix(r, c, std::move(text));
+    if (events_.afterEdit) events_.afterEdit(r, c);
+}
+
+bool GridModel::toggleCheck(int r, int c) {
+    CellCheck check = cellChecked(r, c);
+    if (!editable_ || check == CellCheck::None) return false;
+    if (events_.beforeEdit && !events_.beforeEdit(r, c)) return false;
+    setCellChecked(r, c, check == CellCheck::Checked ? CellCheck::Unchecked : CellCheck::Checked);
+    if (events_.afterEdit) events_.afterEdit(r, c);
+    return true;
+}
+
+void GridModel::pressCellButton(int r, int c) {
+    if (cellHasButton(r, c) && events_.cellButton) events_.cellButton(r, c);
+}
+
+bool GridModel::keyEnter() {
+    if (!enterMovesDown_) return false;
+    int next = row_;
+    for (int r = row_ + 1; r < rows(); ++r) {
+        if (!rows_[r].hidden) {
+            next = r;
+            break;
+        }
+    }
+    row_ = rowSel_ = next;
+    colSel_ = col_;
+    notify(Change::Selection);
+    return true;
 }
 
 }  // namespace plenova::platform

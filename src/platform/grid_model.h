@@ -5,9 +5,17 @@
 // column widths and row heights (twips), and sorting by a column. The dialogs hold one per grid
 // and read the cells back; the Qt table adapter (platform/qt/qt_grid_model.h) shows it.
 //
+// Cells may carry a check box, a back colour, an alignment and an editor list: a drop-down of
+// items written "#" data ";" text and separated by "|" (the cell stores the data and shows the
+// text), or "..." for a cell with an ellipsis button. Rows carry a number of their own (row data)
+// and may be hidden; all of it travels with its row when rows are inserted, moved or sorted.
+// The editing steps a view drives (edit start and end, check toggles, the cell button, Enter)
+// are members here, so the dialogs' edit rules run and are tested without a display.
+//
 // Indexes are 0-based; row 0 is normally the header row and column 0 the row numbers. Reads
 // outside the grid give empty text; writes and moves outside it change nothing.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +33,42 @@ class GridModel {
         Layout,     // widths, heights, hidden columns, top row
     };
     using Listener = std::function<void(Change, int r1, int c1, int r2, int c2)>;
+
+    // The check box of a cell.
+    enum class CellCheck : std::uint8_t { None = 0, Checked = 1, Unchecked = 2 };
+    enum class Align : std::uint8_t { General = 0, Left, Center, Right };
+    // A back colour (0xRRGGBB) or none (the view's own).
+    static constexpr std::int32_t kNoColor = -1;
+    // The list that gives a cell an ellipsis button.
+    static constexpr std::string_view kButtonList = "...";
+
+    // One item of a drop-down list.
+    struct ComboItem {
+        std::string data;
+        std::string text;
+        bool operator==(const ComboItem&) const = default;
+    };
+    // The items of a list: "#data;text|#data;text|…"; an item without "#" has its text as data.
+    // The button list "..." and an empty list have no items.
+    static std::vector<ComboItem> ParseComboList(std::string_view list);
+
+    // A block of cells, corners ordered: r1 ≤ r2, c1 ≤ c2.
+    struct CellRange {
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+        bool contains(int r, int c) const { return r >= r1 && r <= r2 && c >= c1 && c <= c2; }
+        bool single() const { return r1 == r2 && c1 == c2; }
+        bool operator==(const CellRange&) const = default;
+    };
+
+    // What the dialog is told while the user edits (each may be empty).
+    struct EditEvents {
+        // Before a text edit or a check toggle starts; false refuses it.
+        std::function<bool(int r, int c)> beforeEdit;
+        // After a text edit was written or a check toggled.
+        std::function<void(int r, int c)> afterEdit;
+        // The ellipsis button of a "..." cell was pressed.
+        std::function<void(int r, int c)> cellButton;
+    };
 
     static constexpr int kDefaultColWidth = 1000;  // twips
     static constexpr int kDefaultRowHeight = 300;
@@ -101,20 +145,93 @@ class GridModel {
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
+    // --- Cell formats -------------------------------------------------------------------
+    CellCheck cellChecked(int r, int c) const;
+    void setCellChecked(int r, int c, CellCheck check);
+    std::int32_t cellBackColor(int r, int c) const;
+    void setCellBackColor(int r, int c, std::int32_t rgb);
+    // Every cell of rows r1..r2 × columns c1..c2 (corners in any order, clipped to the grid).
+    void setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb);
+    // The cell's own alignment, else its column's.
+    Align cellAlignment(int r, int c) const;
+    void setCellAlignment(int r, int c, Align align);
+    Align colAlignment(int c) const;
+    void setColAlignment(int c, Align align);
+
+    // --- Editor lists -------------------------------------------------------------------
+    std::string colComboList(int c) const;
+    void setColComboList(int c, std::string list);
+    std::string cellComboList(int r, int c) const;
+    void setCellComboList(int r, int c, std::string list);
+    // The list in force for a cell: its own when set, else its column's.
+    std::string comboList(int r, int c) const;
+    bool cellHasButton(int r, int c) const { return comboList(r, c) == kButtonList; }
+    bool cellHasDropDown(int r, int c) const;
+    // The text a view shows: for a drop-down cell the text of the item whose data the cell
+    // holds (the stored text when no item matches), else the stored text.
+    std::string displayText(int r, int c) const;
+
+    // --- Rows -----------------------------------------------------------------------------
+    std::int64_t rowData(int r) const;
+    void setRowData(int r, std::int64_t value);
+    bool rowHidden(int r) const;
+    void setRowHidden(int r, bool hidden);
+
+    // --- Selection ----------------------------------------------------------------------
+    // The selected block (current cell and the other corner, ordered).
+    CellRange selection() const;
+    bool isSelected(int r, int c) const { return selection().contains(r, c); }
+
+    // --- Editing, as a view drives it -----------------------------------------------------
+    void setEditEvents(EditEvents events) { events_ = std::move(events); }
+    // When on (the default), Enter on the grid moves the cursor one row down instead of
+    // starting an edit.
+    bool enterMovesDown() const { return enterMovesDown_; }
+    void setEnterMovesDown(bool on) { enterMovesDown_ = on; }
+    // Whether a text edit of the cell may start: the grid is editable, the cell is a visible
+    // data cell without a check box, and `beforeEdit` agrees. On true the cell's text is
+    // remembered (editStartText).
+    bool startEdit(int r, int c);
+    std::string editStartText() const { return editStartText_; }
+    // Ends the edit started by startEdit: writes the text and tells `afterEdit`.
+    void finishEdit(int r, int c, std::string text);
+    // Flips a check box (Checked ↔ Unchecked) when the grid is editable and `beforeEdit`
+    // agrees; tells `afterEdit`. False when nothing changed.
+    bool toggleCheck(int r, int c);
+    // Presses the ellipsis button of a "..." cell (nothing for other cells).
+    void pressCellButton(int r, int c);
+    // Enter on the grid: when enterMovesDown, the cursor moves one row down (it stays on the
+    // last row) and true is returned; false means the view handles the key itself.
+    bool keyEnter();
+
   private:
+    struct CellFormat {
+        CellCheck check = CellCheck::None;
+        Align align = Align::General;
+        std::int32_t backColor = kNoColor;
+        std::string comboList;
+    };
     struct Row {
         std::vector<std::string> cells;
+        // Empty until a cell of the row gets a format.
+        std::vector<CellFormat> formats;
+        std::int64_t data = 0;
         int height = kDefaultRowHeight;
+        bool hidden = false;
     };
     struct Column {
         int width = kDefaultColWidth;
         bool hidden = false;
+        Align align = Align::General;
+        std::string comboList;
     };
 
     bool validRow(int r) const { return r >= 0 && r < rows(); }
     bool validCol(int c) const { return c >= 0 && c < cols_; }
     void keepCursorInside();
     void notify(Change change, int r1 = 0, int c1 = 0, int r2 = 0, int c2 = 0);
+    const CellFormat* format(int r, int c) const;
+    CellFormat* formatToChange(int r, int c);
 
     std::vector<Row> rows_;
     std::vector<Column> columns_;
@@ -128,7 +245,10 @@ class GridModel {
     bool editable_ = true;
     bool redraw_ = true;
     bool changedWhileHidden_ = false;
+    bool enterMovesDown_ = true;
+    std::string editStartText_;
     Listener listener_;
+    EditEvents events_;
 };
 
 }  // namespace plenova::platform

@@ -427,7 +427,7 @@ void Dispatcher::registerLevelDialogCommands() {
                   {Exact({"ListLevel", "ListLevelView"})},
                   [this](const std::string& n) { levelDialog(n); },
                   false,
-                  Filled(hooks.ListLevelView)});
+                  [this] { return hooks.ListLevel || hooks.ListLevelView; }});
     commands.add({"PitchCopy_V_Level",
                   {Exact({"PitchCopy_V_Level"})},
                   [this](const std::string&) {

@@ -93,9 +93,12 @@ void SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
     z.Z.redim(1, zCount);
 }
 
-Mem_Buzai& AppendMember(StbSession& s, int16_t kind, const std::string& category,
+Mem_Buzai& AppendMember(StbSession& s, int16_t kind, std::string_view category,
                         const std::string& name, int32_t section) {
-    Mem_Buzai& b = TableAppend(s.out.MemMembers);
+    // Made in place at the end of the table (its room is reserved before the members are set).
+    auto& table = s.out.MemMembers;
+    table.redimPreserve(members::TableCount(table) + 1);
+    Mem_Buzai& b = table(members::TableCount(table));
     b.DanmenNo = section;
     b.Bunrui = Stb_CategoryIndex(s, category);
     b.Syu = kind;
@@ -705,6 +708,10 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
         s.nodeStory[p] = story;
     }
 
+    s.out.MemMembers.elements().reserve(
+        m.StbColumnList.size() + m.StbPostList.size() + m.StbGirderList.size() +
+        m.StbBeamList.size() + m.StbSlabList.size() + m.StbWallList.size() + m.StbBraceList.size() +
+        m.StbFootingList.size() + m.StbPileList.size() + m.StbParapetList.size());
     if (!m.StbSecColumnRcList.empty() || !m.StbSecColumnSList.empty() ||
         !m.StbSecColumnSrcList.empty() || !m.StbSecColumnCftList.empty())
         MakeColumnSecs(s);
@@ -742,10 +749,10 @@ int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name) {
     return 0;
 }
 
-int16_t Stb_CategoryIndex(StbSession& s, const std::string& name) {
+int16_t Stb_CategoryIndex(StbSession& s, std::string_view name) {
     const auto it = std::find(s.StbCategories.begin(), s.StbCategories.end(), name);
     if (it != s.StbCategories.end()) return static_cast<int16_t>(it - s.StbCategories.begin() + 1);
-    s.StbCategories.push_back(name);
+    s.StbCategories.emplace_back(name);
     return static_cast<int16_t>(s.StbCategories.size());
 }
 

@@ -71,7 +71,7 @@ int16_t Stb_ConvertBytes(StbSession& s, const StbReadContext& ctx, std::string_v
 // Stb_StoryIndex: the first story (from 1) of the converted table named `name`, 0 when none.
 int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name);
 // Stb_CategoryIndex: the position of `name` in the session's categories (appended if new).
-int16_t Stb_CategoryIndex(StbSession& s, const std::string& name);
+int16_t Stb_CategoryIndex(StbSession& s, std::string_view name);
 
 // Stb_SteelShapeGet: the catalogue entry (from 1) whose trimmed name equals the trimmed `name`;
 // 0 when none, and then `kind` and `sizes[1..4]` hold the parse of the name (the kind codes

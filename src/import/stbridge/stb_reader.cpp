@@ -347,8 +347,10 @@ int16_t ReadDocument(StbModel& m, const StbReadContext& ctx, const StbXmlDoc& do
         return 0;
     };
     if (!doc.parseErrorReason().empty()) return refuse(doc.parseErrorReason());
-    if (doc.countElementsByTagName("ST_BRIDGE") == 0) return refuse(kMsgNotStBridge);
+    // A root named ST_BRIDGE already makes the count at least one: no walk of the whole tree.
     const StbXmlNode root = doc.documentElement();
+    if (root.nodeName() != "ST_BRIDGE" && doc.countElementsByTagName("ST_BRIDGE") == 0)
+        return refuse(kMsgNotStBridge);
     if (root.hasChildNodes())
         Children(root, "StbModel", [&](StbXmlNode model) { ReadModel(m, ctx, model); });
     return -1;

@@ -115,10 +115,6 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-bool IsXmlSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Checks the number grammar: sign, digits with an optional point and fraction, exponent.
 bool IsNumber(std::string_view v) {
     std::size_t i = 0;
@@ -140,9 +136,29 @@ bool IsNumber(std::string_view v) {
     return i == v.size();
 }
 
+// A whole number of at most nine digits with an optional sign (most values of a file): exact
+// in float and double alike, so it gives what the general reading gives.
+template <class T>
+bool ParseSmallWhole(std::string_view v, T& out) {
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (!v.empty() && (v[0] == '-' || v[0] == '+')) i = 1;
+    const std::size_t digits = v.size() - i;
+    if (digits == 0 || digits > 9) return false;
+    int32_t n = 0;
+    for (; i < v.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(v[i]) - '0';
+        if (d > 9) return false;
+        n = n * 10 + static_cast<int32_t>(d);
+    }
+    out = negative ? -static_cast<T>(n) : static_cast<T>(n);
+    return true;
+}
+
 template <class T>
 bool ParseNumber(std::string_view v, T& out) {
     v = StbValue::Trim(v);
+    if (ParseSmallWhole(v, out)) return true;
     if (!IsNumber(v)) return false;
     if (v.front() == '+') v.remove_prefix(1);
     T value{};
@@ -359,12 +375,6 @@ StbXmlNode StbXmlDoc::documentElement() const {
 }
 
 namespace StbValue {
-
-std::string_view Trim(std::string_view v) {
-    while (!v.empty() && IsXmlSpace(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsXmlSpace(v.back())) v.remove_suffix(1);
-    return v;
-}
 
 bool Real(std::string_view v, float& out) {
     return ParseNumber(v, out);

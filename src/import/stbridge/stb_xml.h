@@ -109,7 +109,13 @@ class StbXmlDoc {
 
 // Attribute conversions (true when the value was stored).
 namespace StbValue {
-std::string_view Trim(std::string_view v);
+// Without the XML white space at either end (inline: it runs for every attribute value).
+inline std::string_view Trim(std::string_view v) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!v.empty() && space(v.front())) v.remove_prefix(1);
+    while (!v.empty() && space(v.back())) v.remove_suffix(1);
+    return v;
+}
 bool Real(std::string_view v, float& out);
 bool Int32(std::string_view v, int32_t& out);
 bool Int16(std::string_view v, int16_t& out);

@@ -1,7 +1,13 @@
 #include "platform/qt/qt_grid_model.h"
 
+#include <QColor>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
 #include <algorithm>
 
 namespace plenova::platform {
@@ -10,6 +16,38 @@ namespace {
 QString ToQString(const std::string& s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
+
+Qt::Alignment ToQtAlignment(GridModel::Align align) {
+    switch (align) {
+        case GridModel::Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case GridModel::Align::Center:
+            return Qt::AlignCenter;
+        case GridModel::Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case GridModel::Align::General:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// The editor of a button cell: the text and the "..." button beside it.
+class ButtonCellEditor : public QWidget {
+  public:
+    explicit ButtonCellEditor(QWidget* parent) : QWidget(parent) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        edit = new QLineEdit(this);
+        button = new QToolButton(this);
+        button->setText(QStringLiteral("..."));
+        layout->addWidget(edit, 1);
+        layout->addWidget(button);
+        setFocusProxy(edit);
+    }
+    QLineEdit* edit;
+    QToolButton* button;
+};
 }  // namespace
 
 QtGridModel::QtGridModel(GridModel& grid, QObject* parent)
@@ -32,15 +70,45 @@ int QtGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant QtGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return ToQString(
-        grid_.textMatrix(index.row() + grid_.fixedRows(), index.column() + grid_.fixedCols()));
+    if (!index.isValid()) return {};
+    const int r = gridRow(index), c = gridCol(index);
+    switch (role) {
+        case Qt::DisplayRole:
+            return ToQString(grid_.displayText(r, c));
+        case Qt::EditRole:
+            return ToQString(grid_.textMatrix(r, c));
+        case Qt::CheckStateRole:
+            switch (grid_.cellChecked(r, c)) {
+                case GridModel::CellCheck::Checked:
+                    return Qt::Checked;
+                case GridModel::CellCheck::Unchecked:
+                    return Qt::Unchecked;
+                case GridModel::CellCheck::None:
+                    return {};
+            }
+            return {};
+        case Qt::BackgroundRole: {
+            std::int32_t rgb = grid_.cellBackColor(r, c);
+            if (rgb == GridModel::kNoColor) return {};
+            return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(ToQtAlignment(grid_.cellAlignment(r, c)));
+        default:
+            return {};
+    }
 }
 
 bool QtGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !grid_.editable()) return false;
-    grid_.setTextMatrix(index.row() + grid_.fixedRows(), index.column() + grid_.fixedCols(),
-                        value.toString().toStdString());
+    if (!index.isValid() || !grid_.editable()) return false;
+    const int r = gridRow(index), c = gridCol(index);
+    if (role == Qt::CheckStateRole) {
+        bool wantChecked = value.toInt() == Qt::Checked;
+        bool isChecked = grid_.cellChecked(r, c) == GridModel::CellCheck::Checked;
+        return wantChecked == isChecked || grid_.toggleCheck(r, c);
+    }
+    if (role != Qt::EditRole) return false;
+    grid_.finishEdit(r, c, value.toString().toStdString());
     return true;
 }
 
@@ -60,8 +128,23 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
 Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (grid_.editable()) f |= Qt::ItemIsEditable;
+    if (!grid_.editable()) return f;
+    if (grid_.cellChecked(gridRow(index), gridCol(index)) != GridModel::CellCheck::None)
+        f |= Qt::ItemIsUserCheckable;
+    else
+        f |= Qt::ItemIsEditable;
     return f;
+}
+
+bool QtGridModel::eventFilter(QObject* watched, QEvent* event) {
+    if (view_ && watched == view_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Keys reach the view itself only while no cell editor has the focus.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_.keyEnter()) {
+            return true;
+        }
+    }
+    return QAbstractTableModel::eventFilter(watched, event);
 }
 
 void QtGridModel::onGridChanged(GridModel::Change change, int r1, int c1, int r2, int c2) {
@@ -97,6 +180,9 @@ void QtGridModel::onGridChanged(GridModel::Change change, int r1, int c1, int r2
 void QtGridModel::attachView(QTableView* view) {
     view_ = view;
     view->setModel(this);
+    view->setItemDelegate(new QtGridDelegate(*this, view));
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->installEventFilter(this);
     applyLayout();
     selectionToView();
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -114,8 +200,9 @@ void QtGridModel::applyLayout() {
         view_->setColumnWidth(c, static_cast<int>(grid_.colWidth(gc) * pxPerTwip));
     }
     for (int r = 0; r < rowCount(); ++r) {
-        view_->setRowHeight(r,
-                            static_cast<int>(grid_.rowHeight(r + grid_.fixedRows()) * pxPerTwip));
+        int gr = r + grid_.fixedRows();
+        view_->setRowHidden(r, grid_.rowHidden(gr));
+        view_->setRowHeight(r, static_cast<int>(grid_.rowHeight(gr) * pxPerTwip));
     }
     view_->horizontalHeader()->setStretchLastSection(grid_.extendLastCol());
 }
@@ -154,6 +241,57 @@ void QtGridModel::selectionFromView() {
         grid_.select(r + fr, c + fc, rs + fr, cs + fc);
     }
     syncing_ = false;
+}
+
+QtGridDelegate::QtGridDelegate(QtGridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
+
+QWidget* QtGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    GridModel& grid = model_.grid();
+    const int r = model_.gridRow(index), c = model_.gridCol(index);
+    if (!grid.startEdit(r, c)) return nullptr;
+    if (grid.cellHasDropDown(r, c)) {
+        auto* combo = new QComboBox(parent);
+        for (const auto& item : GridModel::ParseComboList(grid.comboList(r, c)))
+            combo->addItem(ToQString(item.text), ToQString(item.data));
+        return combo;
+    }
+    if (grid.cellHasButton(r, c)) {
+        auto* editor = new ButtonCellEditor(parent);
+        QtGridModel* model = &model_;
+        connect(editor->button, &QToolButton::clicked, editor,
+                [model, r, c] { model->grid().pressCellButton(r, c); });
+        return editor;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void QtGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        int i = combo->findData(text);
+        combo->setCurrentIndex(i);
+        return;
+    }
+    if (auto* button = dynamic_cast<ButtonCellEditor*>(editor)) {
+        button->edit->setText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void QtGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() >= 0) model->setData(index, combo->currentData(), Qt::EditRole);
+        return;
+    }
+    if (auto* button = dynamic_cast<ButtonCellEditor*>(editor)) {
+        model->setData(index, button->edit->text(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 }  // namespace plenova::platform

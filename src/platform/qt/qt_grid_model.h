@@ -2,9 +2,13 @@
 // A GridModel shown in a QTableView: the cells below the fixed rows and right of the fixed
 // columns are the table's cells, the fixed rows and columns its headers. Changes made through
 // the GridModel reach the view, edits and selections made in the view reach the GridModel.
+// The view gets the grid's cell formats (check boxes, back colours, alignment, hidden rows),
+// its editors (a drop-down for a list cell, a line edit with a "..." button for a button cell),
+// block selection, and Enter moving the cursor down; every edit passes the grid's edit rules.
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "platform/grid_model.h"
@@ -33,6 +37,13 @@ class QtGridModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The grid row and column of a model index.
+    int gridRow(const QModelIndex& index) const { return index.row() + grid_.fixedRows(); }
+    int gridCol(const QModelIndex& index) const { return index.column() + grid_.fixedCols(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void onGridChanged(GridModel::Change change, int r1, int c1, int r2, int c2);
     void applyLayout();
@@ -42,6 +53,25 @@ class QtGridModel : public QAbstractTableModel {
     GridModel& grid_;
     QPointer<QTableView> view_;
     bool syncing_ = false;
+};
+
+// The editors of a grid view: a drop-down of the cell's list items, a line edit with a "..."
+// button for a button cell, a line edit otherwise. No editor opens when the grid refuses the
+// edit (GridModel::startEdit).
+class QtGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    QtGridDelegate(QtGridModel& model, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+  private:
+    QtGridModel& model_;
 };
 
 }  // namespace plenova::platform

@@ -101,6 +101,31 @@ int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& po
     return 0;
 }
 
+namespace {
+
+// The points of one bend ring in coordinate arrays, element i (1 .. n) of each: the normal
+// u·cos + v·sin, the point P + r·normal and its squared distance from C, with the arithmetic
+// of TubeRingInto and of the distance test element by element (laid out so that the compiler
+// can work on several elements at once).
+void BendRingPoints(int n, const float* __restrict cs, const float* __restrict sn, const Vec3& u,
+                    const Vec3& v, const Vec3& P, float r, const Vec3& C, float* __restrict nx,
+                    float* __restrict ny, float* __restrict nz, float* __restrict px,
+                    float* __restrict py, float* __restrict pz, float* __restrict d) {
+    for (int i = 1; i <= n; ++i) {
+        const float c = cs[i - 1], s = sn[i - 1];
+        nx[i] = u.x * c + v.x * s;
+        ny[i] = u.y * c + v.y * s;
+        nz[i] = u.z * c + v.z * s;
+        px[i] = P.x + r * nx[i];
+        py[i] = P.y + r * ny[i];
+        pz[i] = P.z + r * nz[i];
+        const float dx = px[i] - C.x, dy = py[i] - C.y, dz = pz[i] - C.z;
+        d[i] = dx * dx + dy * dy + dz * dz;
+    }
+}
+
+}  // namespace
+
 void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3& T2, const Vec3& C,
                  int16_t M, int16_t N) {
     const float rho = geometry::Length(T1 - C);
@@ -118,13 +143,27 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
     std::vector<float> scratch;
     const RingAngles ring = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
     const std::size_t ringSize = std::size_t(sides) + 1, stripSize = 2 * ringSize;
-    std::vector<Vec3> rings(3 * ringSize);
-    Vec3* points = rings.data();
-    Vec3* normals = points + ringSize;
-    const std::span<const Vec3> cap(normals + ringSize, std::size_t(sides));
+    // The ring's seven coordinate arrays, the two strips and the cap; on the stack for the
+    // usual side counts.
+    constexpr int kFixed = 64;
+    ScratchArray<float, 7 * (kFixed + 1)> fixedRing;
+    ScratchArray<platform::MeshVertex, 4 * (kFixed + 1)> fixedStrips;
+    ScratchArray<Vec3, kFixed> fixedCap;
+    std::vector<float> manyRing;
+    std::vector<platform::MeshVertex> manyStrips;
+    std::vector<Vec3> manyCap;
+    if (sides > kFixed) {
+        manyRing.resize(7 * ringSize);
+        manyStrips.resize(2 * stripSize);
+        manyCap.resize(std::size_t(sides));
+    }
+    float* const nx = sides > kFixed ? manyRing.data() : fixedRing.data();
+    float *const ny = nx + ringSize, *const nz = ny + ringSize, *const px = nz + ringSize,
+                 *const py = px + ringSize, *const pz = py + ringSize, *const dist = pz + ringSize;
+    platform::MeshVertex* const strips = sides > kFixed ? manyStrips.data() : fixedStrips.data();
+    Vec3* const cap = sides > kFixed ? manyCap.data() : fixedCap.data();
     // Two strips in turn: a ring goes into the even places of the strip it closes and into the
     // odd places of the other one, which the next ring closes.
-    std::vector<platform::MeshVertex> strips(2 * stripSize);
     int current = 0;
     for (int j = 0; j <= M; ++j) {
         const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
@@ -141,25 +180,35 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         // for w square to the bend's plane is the unit vector along (A − C) × w.
         Vec3 t{0.0f, 0.0f, 1.0f};
         geometry::Normalize(geometry::Cross(A - C, w), t);
-        if (!TubeRingInto(r, A, A + t, ring, points, normals, sides)) continue;
+        // The ring of GL_TubeRing around the axis from A towards A + t.
+        const Vec3 Q = A + t;
+        Vec3 a;
+        if (!geometry::Normalize(Q - A, a)) continue;
+        const float h = std::sqrt(a.x * a.x + a.y * a.y);
+        Vec3 u{1.0f, 0.0f, 0.0f}, v{0.0f, a.z, 0.0f};
+        if (h != 0.0f) {
+            u = {-a.y / h, a.x / h, 0.0f};
+            v = {-a.z * a.x / h, -a.z * a.y / h, h};
+        }
+        BendRingPoints(sides, ring.cos.data(), ring.sin.data(), u, v, A, r, C, nx, ny, nz, px, py,
+                       pz, dist);
         // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
         int nearest = 1;
-        const auto squared = [&C](const Vec3& p) { return geometry::Dot(p - C, p - C); };
-        float best = squared(points[1]);
+        float best = dist[1];
         for (int i = 2; i <= sides; ++i) {
-            const float dist = squared(points[i]);
-            if (dist < best) {
-                best = dist;
+            if (dist[i] < best) {
+                best = dist[i];
                 nearest = i;
             }
         }
-        platform::MeshVertex* strip = strips.data() + current * stripSize;
-        platform::MeshVertex* next = strips.data() + (current ^ 1) * stripSize;
+        platform::MeshVertex* strip = strips + current * stripSize;
+        platform::MeshVertex* next = strips + (current ^ 1) * stripSize;
         int i = 1;
         auto place = [&](int from) {
-            const platform::MeshVertex v{normals[from], points[from]};
-            strip[2 * i] = v;
-            next[2 * i + 1] = v;
+            const platform::MeshVertex vtx{{nx[from], ny[from], nz[from]},
+                                           {px[from], py[from], pz[from]}};
+            strip[2 * i] = vtx;
+            next[2 * i + 1] = vtx;
             ++i;
         };
         for (int from = nearest; from <= sides; ++from) place(from);
@@ -172,11 +221,10 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
             sink.end();
         }
         if (caps && (j == 0 || j == M)) {
-            Vec3* out = normals + ringSize;
-            for (int k = 1; k <= sides; ++k) out[k - 1] = strip[2 * k].position;
+            for (int k = 1; k <= sides; ++k) cap[k - 1] = strip[2 * k].position;
             sink.normal(j == 0 ? t : -t);
             sink.begin(MeshPrimitive::Polygon);
-            sink.vertexRun(cap);
+            sink.vertexRun(std::span<const Vec3>(cap, std::size_t(sides)));
             sink.end();
         }
         current ^= 1;

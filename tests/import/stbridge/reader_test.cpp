@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "import/stbridge/stb_reader.h"
 #include "platform/text_codec.h"
@@ -80,6 +83,36 @@ TEST(StbValue, ConvertsRealFilesValuesLocaleFree) {
         EXPECT_EQ(StbValue::Flag(c.text, v), c.ok) << c.text;
         if (c.ok) EXPECT_EQ(v, c.value) << c.text;
     }
+}
+
+// Plain whole numbers (most values of a file) are read the same as by the general number
+// reading: bit for bit in float, with signs, leading zeros, negative zero and the nine-digit
+// boundary; broken ones are still refused.
+TEST(StbValue, WholeNumbersReadExactlyAsTheGeneralReading) {
+    auto general = [](std::string_view text) {
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        float f = 0;
+        std::from_chars(text.data(), text.data() + text.size(), f);
+        return f;
+    };
+    std::vector<std::string> texts = {
+        "0",         "-0",        "+0",         "007",        "-007",     "16777217",  "-16777217",
+        "123456789", "999999999", "-999999999", "1234567891", "33554433", "+100000001"};
+    for (uint32_t v = 1; v < 4000000000u; v = v * 3 + 7) texts.push_back(std::to_string(v));
+    for (const std::string& t : texts) {
+        float f = 1;
+        ASSERT_TRUE(StbValue::Real(t, f)) << t;
+        const float want = general(t);
+        EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(want)) << t;
+    }
+    for (const char* bad : {"-", "+", "1-2", "--1", "+-1", "12 3", "1.2.3"}) {
+        float f = 7;
+        EXPECT_FALSE(StbValue::Real(bad, f)) << bad;
+        EXPECT_EQ(f, 7.0f) << bad;
+    }
+    int32_t i = 0;
+    ASSERT_TRUE(StbValue::Int32("-000000042", i));
+    EXPECT_EQ(i, -42);
 }
 
 TEST(XmlText, DecodesByMarkDeclarationAndFallback) {

@@ -1,0 +1,175 @@
+#include "app/levels_binding.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/plan_surface.h"
+#include "dialogs/levels/dlg_level_layer.h"
+#include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/levels/dlg_level_list_view.h"
+#include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_copy_sub.h"
+#include "levels/visibility.h"
+#include "plan/undo_steps.h"
+#include "platform/qt/qt_clipboard.h"
+#include "shell/shell.h"
+
+namespace plenova::app {
+
+namespace {
+
+struct LevelState {
+    platform::QtClipboard clipboard;
+    int32_t listWidth = 0, listHeight = 0;  // the level list's last size, for the run
+    // The display levels window while it is open, its last size and what it was built from.
+    QPointer<dialogs::DlgLevelLayer> layer;
+    int32_t LevelLayerW = 0, LevelLayerH = 0;
+    std::string builtFrom;
+    // Show and hide by name: the name list with its ticks and the search text, for the run.
+    document::ObjNameList names;
+    std::string LevelListViewFind;
+    uint8_t viewTab = 1;
+    // The copy to other levels goes through a copy buffer of its own and the clip file.
+    plan::edit::ClipCommands clip;
+    plan::edit::EditServices services;
+    int32_t viewWidth = 0, viewHeight = 0;
+};
+
+// What the display levels window shows: the page, its levels and their objects' states.
+std::string LayerSignature(const shell::Shell& shell) {
+    const document::Document& doc = shell.doc;
+    if (!doc.hasPage(doc.CurPageNo)) return {};
+    const document::PageData& page = doc.curPage();
+    std::string s = std::to_string(doc.CurPageNo) + ":" + std::to_string(shell.ws.RitsumenMode);
+    for (int k = 0; k <= page.KaiCount && page.Kai.contains(k); ++k)
+        s += "|" + page.Kai(k).KaiName + ":" + std::to_string(page.Kai(k).Takasa) + ":" +
+             std::to_string(page.Kai(k).ShowFlg);
+    for (uint8_t status : levels::LevelStatuses(page, shell.ws.RitsumenMode))
+        s += char('0' + status);
+    return s;
+}
+
+}  // namespace
+
+void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
+    auto state = std::make_shared<LevelState>();
+    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
+
+    // LevelLayer_Show_Refresh("REFRESH"): the display lists dropped, the plan repainted and
+    // the display levels window rebuilt.
+    auto refresh = [&shell, state] {
+        if (shell.dispatcher.hooks.clearDisplayLists)
+            shell.dispatcher.hooks.clearDisplayLists(
+                {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
+        shell.requestRepaint();
+        if (state->layer) {
+            state->layer->FlexSet();
+            state->builtFrom = LayerSignature(shell);
+        }
+    };
+    auto close = [state] {
+        if (!state->layer) return;
+        state->LevelLayerW = state->layer->meWidth;
+        state->LevelLayerH = state->layer->meHeight;
+        state->layer->deleteLater();
+        state->layer = nullptr;
+    };
+    hooks.LevelLayer_Show = [&shell, &window, state, refresh, close] {
+        if (state->layer) return;
+        auto* layer = new dialogs::DlgLevelLayer(shell.ws, shell.undo, shell.ui, &window);
+        layer->refresh = refresh;
+        layer->closeWindow = close;
+        if (state->LevelLayerW > 0 && state->LevelLayerH > 0)
+            layer->resize(state->LevelLayerW * layer->logicalDpiX() / 1440,
+                          state->LevelLayerH * layer->logicalDpiY() / 1440);
+        layer->move(window.pos() +
+                    QPoint(window.logicalDpiX() * 1000 / 1440, window.logicalDpiY() * 2000 / 1440));
+        state->layer = layer;
+        layer->FlexSet();
+        state->builtFrom = LayerSignature(shell);
+        layer->show();
+    };
+    // The window keeps in step with page changes, level-list edits, undo, redo, open and new:
+    // each of them repaints the plan, and the window is rebuilt when what it shows changed.
+    if (PlanSurface* plan = window.plan()) {
+        plan->afterRepaint = [prev = plan->afterRepaint, &shell, state] {
+            if (prev) prev();
+            if (state->layer && LayerSignature(shell) != state->builtFrom) {
+                state->layer->FlexSet();
+                state->builtFrom = LayerSignature(shell);
+            }
+        };
+    }
+
+    // The level list editor, beside the cursor; true when it applied a changed list.
+    auto levelList = [&shell, state, refresh](QWidget* owner) {
+        dialogs::DlgLevelList dialog(shell.ws, shell.undo, shell.ui, state->clipboard, owner);
+        dialog.meWidth = state->listWidth;
+        dialog.meHeight = state->listHeight;
+        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialog.exec();
+        state->listWidth = dialog.meWidth;
+        state->listHeight = dialog.meHeight;
+        if (dialog.Ok == -1) refresh();
+        return dialog.Ok == -1;
+    };
+    hooks.ListLevel = [&window, levelList] { levelList(&window); };
+
+    state->clip.clipPath = shell.paths.clipFile().string();
+    state->clip.clipboard = &state->clipboard;
+    state->services.saveUndo = [&shell](std::initializer_list<std::string_view> keywords,
+                                        int32_t undoObjNo) {
+        plan::UndoData_Save(shell.ws, shell.undo, keywords, undoObjNo);
+    };
+    hooks.Dlg_V_Copy = [&shell, &window, state, levelList] {
+        dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
+        dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };
+        dialog.askOptions = [&dialog](levels::LevelCopyOptions& options) {
+            dialogs::DlgVCopySub sub(&dialog);
+            sub.CopyKaisu = options.CopyKaisu;
+            sub.CopyPaintFlg = options.CopyPaintFlg;
+            sub.CopyPaintColor = options.CopyPaintColor;
+            sub.exec();
+            if (sub.Ok != -1) return false;
+            options.CopyKaisu = sub.CopyKaisu;
+            options.CopyPaintFlg = sub.CopyPaintFlg;
+            options.CopyPaintColor = sub.CopyPaintColor;
+            return true;
+        };
+        dialog.exec();
+        return dialog.Ok == -1;
+    };
+    // The search text of show and hide by name starts empty with every opened or new document.
+    shell.files.hooks.unloadPageList = [prev = shell.files.hooks.unloadPageList, state] {
+        if (prev) prev();
+        state->LevelListViewFind.clear();
+    };
+    hooks.ListLevelView = [&shell, &window, state, refresh] {
+        if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
+        dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,
+                                         state->LevelListViewFind, &window);
+        dialog.WorkPage = shell.doc.curPage();
+        dialog.SetTab = state->viewTab;
+        dialog.meWidth = state->viewWidth;
+        dialog.meHeight = state->viewHeight;
+        dialog.applied = refresh;
+        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialog.exec();
+        if (dialog.Ok != -1) return;
+        shell.doc.curPage() = dialog.WorkPage;
+        state->viewTab = dialog.SetTab;
+        refresh();
+    };
+    hooks.Set_PropertyShow = [&shell, refresh](int16_t showsw) {
+        if (levels::Set_PropertyShow(shell.ws, shell.undo, showsw)) refresh();
+    };
+    hooks.Set_PropertyShowAll = [&shell, refresh] {
+        levels::Set_PropertyShowAll(shell.ws, shell.undo);
+        refresh();
+    };
+}
+
+}  // namespace plenova::app

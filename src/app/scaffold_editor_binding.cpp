@@ -1,0 +1,123 @@
+#include "app/scaffold_editor_binding.h"
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/plan_input_binding.h"
+#include "dialogs/editors/beside_cursor.h"
+#include "dialogs/editors/dlg_ashiba_dansu.h"
+#include "dialogs/editors/dlg_ashiba_wl.h"
+#include "dialogs/editors/frm_ashiba.h"
+#include "document/object_names.h"
+#include "plan/undo_steps.h"
+#include "scaffold/frame_size.h"
+#include "scaffold/scaffold_commands.h"
+#include "shell/shell.h"
+
+namespace plenova::app {
+
+namespace {
+
+// The values of one of the scaffold band's combos, or the default list.
+std::vector<int32_t> BandValues(shell::Shell& shell, const char* tool,
+                                const std::vector<int32_t>& fallback) {
+    const platform::BandRef band = shell.tools.band("bandAshiba");
+    platform::ToolRef t = band ? band.tool(tool) : shell.tools.tool(tool);
+    std::vector<int32_t> v;
+    if (t)
+        for (int i = 0; i < t.listCount(); ++i) v.push_back(t.itemData(i));
+    return v.empty() ? fallback : v;
+}
+
+struct ScaffoldState {
+    // The palette of the editor's colour pickers, kept for the run.
+    dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
+    scaffold::AshibaCommandPorts ports;
+};
+
+}  // namespace
+
+bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaData& a,
+                        dialogs::ColourPalette* palette) {
+    dialogs::FrmAshibaContext ctx;
+    ctx.widths = BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths);
+    ctx.pitches = BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches);
+    document::ObjNameList names;
+    ctx.names = document::Set_ObjNameCombo(shell.doc, names, a.Name, 0, true).texts();
+    ctx.undoFolder = shell.undo.planFolder();
+    ctx.palette = palette;
+    dialogs::FrmAshiba editor(owner, a, shell.ui, std::move(ctx));
+    editor.exec();
+    // Closing the editor counts as a change, whichever way it closed.
+    shell.doc.markChanged();
+    return editor.DlgOkSw == -1;
+}
+
+void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
+    auto state = std::make_shared<ScaffoldState>();
+    PlanInputBinding* input = window.planInput();
+    if (!input) return;
+
+    input->creationPorts().scaffoldEditor = [&shell, &window, state](document::AshibaData& a) {
+        return ShowScaffoldEditor(shell, &window, a, &state->palette);
+    };
+
+    shell::DispatchHooks& h = shell.dispatcher.hooks;
+    // The scaffold tool opens the editor on each new scaffold while the tool
+    // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
+    h.Menu_Input = [&shell, input, enter = h.Menu_Input](const std::string& tool) {
+        const platform::ToolRef show = shell.tools.tool("ShowAshibaRitsumen");
+        input->creation().scaffold.ShowAshibaRitsumenSw = show && show.checked();
+        if (enter) enter(tool);
+    };
+    h.PlanMouse_DblClick = [input] {
+        plan::input::PlanInput& in = input->input();
+        if (in.doubleClickHook) in.doubleClickHook(in, platform::MouseEvent{});
+    };
+
+    scaffold::AshibaCommandPorts& p = state->ports;
+    p.frameSizeDialog = [&shell, &window](int16_t& width, int16_t& pitch) {
+        dialogs::DlgAshibaWL d(&window,
+                               BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths),
+                               BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
+        d.sWidth = width;
+        d.sPitch = pitch;
+        dialogs::PlaceBesideCursor(d);
+        d.exec();
+        width = d.sWidth;
+        pitch = d.sPitch;
+        return d.Ok == -1;
+    };
+    p.liftDialog = [&shell, &window](document::AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
+                                     std::vector<float>& heights) {
+        dialogs::DlgAshibaDansu d(&window, work, shell.ui);
+        d.WakuSetteiSw = wakuSw;
+        d.BaseSetteiSw = baseSw;
+        dialogs::PlaceBesideCursor(d);
+        d.exec();
+        wakuSw = d.WakuSetteiSw;
+        baseSw = d.table().BaseSetteiSw;
+        heights = d.AshibaDanHeight;
+        return d.DlgOkSw == -1;
+    };
+    p.setWidthPitch = [&shell](int16_t width, int16_t pitch) {
+        if (shell.toolBar.setters.Set_PropertyAshiba)
+            shell.toolBar.setters.Set_PropertyAshiba(width, pitch, -1);
+    };
+    p.saveUndo = [&shell] {
+        shell.doc.markChanged();
+        plan::UndoData_Save(shell.ws, shell.undo, {"ASHIBA_1"});
+    };
+    p.comboIndexHenkou = [input](const document::AshibaData& a) {
+        plan::create::AshibaComboIndexHenkou(input->input(), a);
+    };
+    p.repaint = [&shell] { shell.requestRepaint(); };
+    h.SetAshibaHaba_Kankaku = [&shell, input, state] {
+        scaffold::SetAshibaHaba_Kankaku(shell.ws, input->creation().InpAshiba, state->ports);
+    };
+    h.AshibaDansu_Set = [&shell, input, state] {
+        scaffold::AshibaDansu_Set(shell.ws, input->creation().InpAshiba, state->ports);
+    };
+}
+
+}  // namespace plenova::app

@@ -1,0 +1,73 @@
+#include "dialogs/levels/dlg_kai_jido.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
+
+namespace plenova::dialogs {
+
+DlgKaiJido::DlgKaiJido(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(Q("階ﾚﾍﾞﾙ自動一括生成"));
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    const char* labels[3] = {"地下階数:", "地上階数:", "塔屋階数:"};
+    g->addWidget(new QLabel(Q("基準階高"), this), 0, 3);
+    for (int i = 0; i < 6; ++i) {
+        const levels::FloorField& f = levels::kFloorFields[i];
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setRange(f.min, f.max);
+        box->setSingleStep(f.step);
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        boxes_[i] = box;
+        const int row = i % 3 + 1;
+        if (i < 3) {
+            g->addWidget(new QLabel(Q(labels[i]), this), row, 0);
+            g->addWidget(box, row, 1);
+            g->addWidget(new QLabel(Q("階"), this), row, 2);
+        } else {
+            g->addWidget(box, row, 3);
+            g->addWidget(new QLabel(Q("㎜"), this), row, 4);
+        }
+    }
+    v->addLayout(g);
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* next = AddButton(bb, "次へ", QDialogButtonBox::AcceptRole);
+    next->setObjectName("Command1_0");
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole)->setObjectName("Command1_1");
+    v->addWidget(bb);
+    connect(next, &QPushButton::clicked, this, &DlgKaiJido::next);
+    connect(bb, &QDialogButtonBox::rejected, this, [this] {
+        Ok = 0;
+        reject();
+    });
+}
+
+void DlgKaiJido::load() {
+    Ok = 0;
+    levels::FloorCounts start = levels::FloorDialogStart(counts);
+    for (int i = 0; i < 6; ++i) boxes_[i]->setValue(levels::FloorValue(start, i));
+    loaded_ = true;
+}
+
+void DlgKaiJido::next() {
+    for (int i = 0; i < 6; ++i) {
+        boxes_[i]->interpretText();  // a typed value is clamped to the field's range
+        levels::FloorValue(counts, i) = levels::ClampFloorField(i, S(boxes_[i]->cleanText()));
+    }
+    Ok = -1;
+    accept();
+}
+
+int DlgKaiJido::exec() {
+    if (!loaded_) load();
+    return QDialog::exec();
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,63 @@
+#pragma once
+// The display levels window ("表示レベル設定", `Dlg_LevelLayer`): a modeless tool window with a
+// check per level of the current page (shown or not), the state of the level's objects and a
+// "..." button per level that opens the name dialog of that level. Every change applies at once.
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+#include "document/undo.h"
+#include "platform/grid_model.h"
+#include "platform/ui.h"
+
+class QTableView;
+
+namespace plenova::plan {
+struct Workspace;
+}
+namespace plenova::platform {
+class QtGridModel;
+}
+
+namespace plenova::dialogs {
+
+class DlgLevelLayer : public QDialog {
+    Q_OBJECT
+  public:
+    DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, platform::Ui& ui,
+                  QWidget* parent = nullptr);
+    ~DlgLevelLayer() override;
+
+    int16_t Ok = 0;
+    int32_t meWidth = 0, meHeight = 0;
+    // "REFRESH" of the main window: display lists dropped, the plan repainted, this grid rebuilt.
+    std::function<void()> refresh;
+    // "CLOSE" of the main window.
+    std::function<void()> closeWindow;
+
+    // Builds the grid from the current page.
+    void FlexSet();
+    // Writes the checks into the page's level flags, then refreshes.
+    void apply();
+    void checkAll(bool on);
+    // The "..." of a row: the name dialog of its level.
+    void openNames(int gridRow);
+
+    platform::GridModel& grid() { return grid_; }
+    QTableView* view() const { return view_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    plan::Workspace& ws_;
+    document::UndoHistory& undo_;
+    platform::Ui& ui_;
+    platform::GridModel grid_;
+    platform::QtGridModel* model_ = nullptr;
+    QTableView* view_ = nullptr;
+    bool building_ = false;
+};
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,265 @@
+#include "dialogs/levels/dlg_level_list.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/levels/dlg_kai_jido.h"
+#include "dialogs/levels/dlg_level_list_kai_make.h"
+#include "levels/level_list.h"
+#include "plan/workspace.h"
+#include "platform/qt/qt_grid_model.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+struct EditOp {
+    const char* tooltip;
+    const char* menu;
+};
+// Edit operations by index; 4 is the menu's separator.
+constexpr EditOp kEditOps[10] = {
+    {"削除", "削除(&D)"},
+    {"切り取り", "切り取り(&T)"},
+    {"コピー", "コピー(&C)"},
+    {"貼り付け", "貼り付け(&P)"},
+    {nullptr, nullptr},
+    {"1行挿入", "1行挿入(&I)"},
+    {"1行削除", "1行削除(&R)"},
+    {"1行上移動", "1行上移動(&U)"},
+    {"1行下移動", "1行下移動(&S)"},
+    {"レベル降順ソート", "ソート(&S)"},
+};
+
+}  // namespace
+
+DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, platform::Ui& ui,
+                           platform::Clipboard& clipboard, QWidget* parent)
+    : QDialog(parent), ws_(ws), undo_(undo), ui_(ui), clipboard_(clipboard) {
+    setWindowTitle(Q("レベルリストの登録"));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    auto* v = new QVBoxLayout(this);
+
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu(Q("ﾌｧｲﾙ(&F)"));
+    QAction* print = file->addAction(Q("印刷(&P)..."));
+    print->setObjectName("menufile_6");
+    connect(print, &QAction::triggered, this, &DlgLevelList::printGrid);
+    editMenu_ = bar->addMenu(Q("編集(&E)"));
+    v->setMenuBar(bar);
+
+    auto* tools = new QHBoxLayout;
+    for (int i = 0; i < 10; ++i) {
+        if (!kEditOps[i].tooltip) {
+            editMenu_->addSeparator();
+            tools->addSpacing(8);
+            continue;
+        }
+        QAction* a = editMenu_->addAction(Q(kEditOps[i].menu));
+        a->setObjectName(QStringLiteral("MenuEdit_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { editOperation(i); });
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("PushEdit_%1").arg(i));
+        b->setText(Q(kEditOps[i].tooltip));
+        b->setToolTip(Q(kEditOps[i].tooltip));
+        connect(b, &QToolButton::clicked, this, [this, i] { editOperation(i); });
+        tools->addWidget(b);
+    }
+    tools->addStretch();
+    auto* kaiMake = new QPushButton(Q("階ﾚﾍﾞﾙ自動一括生成"), this);
+    kaiMake->setObjectName("Push_KaiMake");
+    connect(kaiMake, &QPushButton::clicked, this, &DlgLevelList::makeFloors);
+    tools->addWidget(kaiMake);
+    v->addLayout(tools);
+
+    view_ = new QTableView(this);
+    view_->setObjectName("Flex");
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& p) { editMenu_->popup(view_->viewport()->mapToGlobal(p)); });
+    view_->installEventFilter(this);
+    v->addWidget(view_, 1);
+
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* ok = AddButton(bb, "O K", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("Command1_0");
+    QPushButton* cancel = AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("Command1_1");
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    v->addWidget(bb);
+    connect(ok, &QPushButton::clicked, this, &DlgLevelList::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    model_ = new platform::QtGridModel(grid_, this);
+    grid_.setEditEvents({[this](int r, int c) { return levels::LevelCellEditable(grid_, r, c); },
+                         [this](int r, int c) { levels::LevelCellEdited(grid_, r, c, ui_); },
+                         nullptr});
+    resize(520, 560);
+}
+
+DlgLevelList::~DlgLevelList() {
+    // The model refers to the grid, which goes before the dialog's children.
+    view_->setModel(nullptr);
+    delete model_;
+}
+
+void DlgLevelList::load() {
+    Ok = 0;
+    const document::Document& doc = ws_.document();
+    document::PageData empty;
+    levels::LoadLevelGrid(grid_, doc.hasPage(doc.CurPageNo) ? doc.curPage() : empty);
+    model_->attachView(view_);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->resizeColumnsToContents();
+    if (meWidth > 0 && meHeight > 0)
+        resize(meWidth * logicalDpiX() / 1440, meHeight * logicalDpiY() / 1440);
+    loaded_ = true;
+}
+
+int DlgLevelList::exec() {
+    if (!loaded_) load();
+    view_->setFocus();
+    return QDialog::exec();
+}
+
+void DlgLevelList::editOperation(int i) {
+    switch (i) {
+        case 0:
+            levels::LevelDeleteCells(grid_, ui_);
+            break;
+        case 1:
+            levels::LevelCutCells(grid_, clipboard_, ui_);
+            break;
+        case 2:
+            levels::LevelCopyCells(grid_, clipboard_);
+            break;
+        case 3:
+            levels::LevelPasteCells(grid_, clipboard_, ui_);
+            break;
+        case 5:
+            levels::LevelInsertRow(grid_);
+            break;
+        case 6:
+            levels::LevelDeleteRow(grid_, ui_);
+            break;
+        case 7:
+            levels::LevelRowUp(grid_);
+            break;
+        case 8:
+            levels::LevelRowDown(grid_);
+            break;
+        case 9:
+            levels::LevelSortRows(grid_);
+            break;
+        default:
+            return;
+    }
+    view_->resizeColumnsToContents();
+}
+
+void DlgLevelList::makeFloors() {
+    for (;;) {
+        DlgKaiJido counts(this);
+        counts.counts = floors_;
+        counts.exec();
+        if (counts.Ok != -1) return;
+        floors_ = counts.counts;
+        DlgLevelListKaiMake heights(ui_, clipboard_, this);
+        heights.levels = levels::GenerateFloorLevels(floors_);
+        heights.exec();
+        if (heights.Ok == 999) continue;
+        if (heights.Ok == -1) {
+            levels::AppendLevelsToLevelGrid(grid_, heights.levels, ui_);
+            view_->resizeColumnsToContents();
+        }
+        return;
+    }
+}
+
+void DlgLevelList::confirm() {
+    bool refused = false;
+    Ok = levels::LevelListOk(ws_, undo_, grid_, ui_, &refused);
+    if (refused) return;  // the dialog stays open on the faulty cell
+    accept();
+}
+
+void DlgLevelList::printGrid() {
+    const int last = levels::LastNamedRow(grid_);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(Q("印刷プレビュー"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, last](QPrinter* p) {
+        QPainter painter(p);
+        const QRect page = painter.viewport();
+        const int line = painter.fontMetrics().height() * 3 / 2;
+        int y = line;
+        painter.drawText(0, y, windowTitle());
+        y += line * 2;
+        for (int r = 0; r <= last; ++r) {
+            if (y > page.height() - line) {
+                p->newPage();
+                y = line;
+            }
+            QString name = Q(grid_.textMatrix(r, levels::kColName));
+            QString height = Q(grid_.textMatrix(r, levels::kColHeight)).replace('\r', ' ');
+            painter.drawText(0, y, Q(r == 0 ? "" : grid_.textMatrix(r, levels::kColNo)));
+            painter.drawText(page.width() / 8, y, name);
+            painter.drawText(page.width() / 2, y, height);
+            y += line;
+        }
+    });
+    preview.showMaximized();
+    preview.exec();
+    levels::PaintLevelGrid(grid_);
+}
+
+bool DlgLevelList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods =
+            key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (key->key() == Qt::Key_Delete) {
+            editOperation(mods ? 1 : 0);
+            return true;
+        }
+        if (mods == Qt::ControlModifier) {
+            switch (key->key()) {
+                case Qt::Key_X:
+                    editOperation(1);
+                    return true;
+                case Qt::Key_C:
+                    editOperation(2);
+                    return true;
+                case Qt::Key_V:
+                    editOperation(3);
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DlgLevelList::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!loaded_) return;
+    meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
+    meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,216 @@
+#include "dialogs/levels/dlg_v_copy.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
+#include "platform/qt/qt_grid_model.h"
+
+namespace plenova::dialogs {
+
+namespace {
+constexpr int32_t kLabelRowColour = 0xFFFFC0;
+constexpr int32_t kWhite = 0xFFFFFF;
+}  // namespace
+
+using platform::GridModel;
+
+DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
+                   const plan::edit::EditServices& services, platform::Ui& ui, QWidget* parent)
+    : QDialog(parent), ws_(ws), clip_(clip), services_(services), ui_(ui) {
+    setWindowTitle(Q("レベルリスト対応コピー"));
+    auto* v = new QVBoxLayout(this);
+    auto* label = new QLabel(
+        Q("コピー元のオブジェクトのレベル(レベルリスト)を変更して、同じ水平位置にコピーし"
+          "ます。"),
+        this);
+    label->setObjectName("Label1_0");
+    label->setWordWrap(true);
+    v->addWidget(label);
+    auto* body = new QHBoxLayout;
+    view_ = new QTableView(this);
+    view_->setObjectName("Flex");
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->installEventFilter(this);
+    body->addWidget(view_, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(Q("移動"), this));
+    const char* arrows[2] = {"↑", "↓"};
+    for (int i = 0; i < 2; ++i) {
+        move_[i] = new QPushButton(Q(arrows[i]), this);
+        move_[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        move_[i]->setAutoDefault(false);
+        connect(move_[i], &QPushButton::clicked, this, [this, i] { moveLabel(i == 0); });
+        side->addWidget(move_[i]);
+    }
+    side->addStretch();
+    body->addLayout(side);
+    v->addLayout(body, 1);
+    v->addWidget(new QLabel(Q("(※「ペン」オブジェクトはコピーされません。)"), this));
+    auto* buttons = new QHBoxLayout;
+    auto* levelsButton = new QPushButton(Q("レベルリスト登録..."), this);
+    levelsButton->setObjectName("PushLevelList");
+    auto* ok = new QPushButton(Q("OK"), this);
+    ok->setObjectName("Command1_0");
+    auto* cancel = new QPushButton(Q("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName("Command1_1");
+    for (QPushButton* b : {levelsButton, ok, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    v->addLayout(buttons);
+    connect(levelsButton, &QPushButton::clicked, this, &DlgVCopy::pushLevelList);
+    connect(ok, &QPushButton::clicked, this, &DlgVCopy::confirm);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        Ok = 0;
+        reject();
+    });
+    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() == 0 && index.column() == 2) pushLevelList();
+    });
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex index = view_->indexAt(p);
+        if (!index.isValid() || index.column() > 1) return;
+        if (g_.label[index.row() + 1] == levels::kNoLabel) return;
+        if (!levels::CanMoveLabelUp(g_) && !levels::CanMoveLabelDown(g_)) return;
+        QMenu menu(Q("移動"), this);
+        QAction* up = menu.addAction(Q("↑上へ移動"));
+        up->setEnabled(levels::CanMoveLabelUp(g_));
+        QAction* down = menu.addAction(Q("↓下へ移動"));
+        down->setEnabled(levels::CanMoveLabelDown(g_));
+        QAction* chosen = menu.exec(view_->viewport()->mapToGlobal(p));
+        if (chosen == up) moveLabel(true);
+        if (chosen == down) moveLabel(false);
+    });
+    model_ = new platform::QtGridModel(grid_, this);
+    grid_.setEditable(false);
+    resize(460, 480);
+}
+
+DlgVCopy::~DlgVCopy() {
+    view_->setModel(nullptr);
+    delete model_;
+}
+
+void DlgVCopy::LevSet() {
+    const document::Document& doc = ws_.document();
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    sources_ = levels::SourceLevels(doc.curPage(), ws_.SelectObjects);
+    g_ = levels::BuildLevelCopyGrid(doc.curPage(), sources_);
+    SetFlex();
+}
+
+void DlgVCopy::SetFlex() {
+    const document::PageData& page = ws_.document().curPage();
+    inCurrent_ = true;
+    grid_.setRedraw(false);
+    grid_.setRows(0);
+    grid_.setCols(3);
+    grid_.setRows(g_.rows());
+    grid_.setFixedRows(1);
+    grid_.setFixedCols(0);
+    grid_.setTextMatrix(0, 0, "コピー元のオブジェクトの\rレベル");
+    grid_.setTextMatrix(0, 1, "");
+    grid_.setTextMatrix(0, 2, "コピーされたオブジェクトの\rレベル");
+    grid_.setColAlignment(1, GridModel::Align::Center);
+    for (int r = 1; r < g_.rows(); ++r) {
+        const int16_t source = g_.label[r];
+        const bool labelled = source != levels::kNoLabel;
+        std::string name;
+        if (labelled)
+            name = source == 0 || !page.Kai.contains(source) ? std::string("G.L.")
+                                                             : page.Kai(source).KaiName;
+        grid_.setTextMatrix(r, 0, name);
+        grid_.setTextMatrix(r, 1, labelled ? "→" : "");
+        grid_.setTextMatrix(r, 2, levels::LevelCopyRowText(page, g_, r));
+        grid_.setBackColor(r, 0, r, 2, labelled ? kLabelRowColour : kWhite);
+    }
+    grid_.select(g_.current, 0, g_.current, 0);
+    grid_.setRedraw(true);
+    if (!loaded_) {
+        model_->attachView(view_);
+        connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this] { currentChanged(); });
+        loaded_ = true;
+    }
+    view_->resizeColumnsToContents();
+    inCurrent_ = false;
+    currentChanged();
+}
+
+void DlgVCopy::currentChanged() {
+    if (inCurrent_) return;
+    inCurrent_ = true;
+    levels::SetLevelCopyCurrent(g_, grid_.row());
+    if (grid_.row() != g_.current || grid_.col() > 1) grid_.select(g_.current, 0, g_.current, 0);
+    move_[0]->setEnabled(levels::CanMoveLabelUp(g_));
+    move_[1]->setEnabled(levels::CanMoveLabelDown(g_));
+    inCurrent_ = false;
+}
+
+int DlgVCopy::exec() {
+    if (!loaded_) LevSet();
+    return QDialog::exec();
+}
+
+void DlgVCopy::moveLabel(bool up) {
+    if (up)
+        levels::MoveLabelUp(g_);
+    else
+        levels::MoveLabelDown(g_);
+    SetFlex();
+}
+
+void DlgVCopy::pushLevelList() {
+    if (openLevelList && openLevelList()) LevSet();
+    currentChanged();
+}
+
+void DlgVCopy::confirm() {
+    Ok = -1;
+    const document::Document& doc = ws_.document();
+    auto map = levels::CheckLevelCopy(g_, doc.curPage().KaiCount, ui_);
+    if (!map) {
+        Ok = 0;
+        SetFlex();
+        return;
+    }
+    levels::LevelCopyOptions options = options_;
+    if (!optionsRemembered_) options.CopyPaintColor = ws_.input.Cur.CurPCr;
+    if (!askOptions || !askOptions(options)) {
+        Ok = 0;
+        return;  // the dialog stays open
+    }
+    options_ = options;
+    optionsRemembered_ = true;
+    levels::RunLevelCopy(ws_, clip_, services_, ui_, g_, sources_, *map, options_);
+    accept();
+}
+
+bool DlgVCopy::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ShiftModifier) {
+            if (key->key() == Qt::Key_Up && levels::CanMoveLabelUp(g_)) {
+                moveLabel(true);
+                return true;
+            }
+            if (key->key() == Qt::Key_Down && levels::CanMoveLabelDown(g_)) {
+                moveLabel(false);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace plenova::dialogs

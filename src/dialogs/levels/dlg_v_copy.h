@@ -1,0 +1,71 @@
+#pragma once
+// Copy to other levels ("レベルリスト対応コピー", `Dlg_V_Copy`): the source levels of the
+// selection as labels beside their target levels, moved up and down; OK asks for the options
+// and runs the repetitions through the plan editor's copy and paste (levels/copy_levels.h).
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "levels/copy_levels.h"
+#include "platform/grid_model.h"
+#include "platform/ui.h"
+
+class QPushButton;
+class QTableView;
+
+namespace plenova::platform {
+class QtGridModel;
+}
+
+namespace plenova::dialogs {
+
+class DlgVCopy : public QDialog {
+    Q_OBJECT
+  public:
+    DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
+             const plan::edit::EditServices& services, platform::Ui& ui, QWidget* parent = nullptr);
+    ~DlgVCopy() override;
+
+    int16_t Ok = 0;
+    // Opens the level list editor; true when it applied a changed list.
+    std::function<bool()> openLevelList;
+    // Asks for the options (the options dialog in the program); false when cancelled.
+    std::function<bool(levels::LevelCopyOptions&)> askOptions;
+
+    // Collects the source levels and rebuilds the grid.
+    void LevSet();
+    void moveLabel(bool up);
+    void pushLevelList();
+    void confirm();
+
+    platform::GridModel& grid() { return grid_; }
+    const levels::LevelCopyGrid& copyGrid() const { return g_; }
+    QPushButton* moveButton(int i) const { return move_[i]; }
+    int exec() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SetFlex();
+    void currentChanged();
+
+    plan::Workspace& ws_;
+    plan::edit::ClipCommands& clip_;
+    const plan::edit::EditServices& services_;
+    platform::Ui& ui_;
+    platform::GridModel grid_;
+    platform::QtGridModel* model_ = nullptr;
+    QTableView* view_ = nullptr;
+    QPushButton* move_[2] = {};
+    std::vector<int16_t> sources_;
+    levels::LevelCopyGrid g_;
+    levels::LevelCopyOptions options_;
+    bool optionsRemembered_ = false;
+    bool inCurrent_ = false;
+    bool loaded_ = false;
+};
+
+}  // namespace plenova::dialogs

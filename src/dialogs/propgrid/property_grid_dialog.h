@@ -1,0 +1,97 @@
+#pragma once
+// The object property grid window ("オブジェクト  プロパティ一覧設定"): the search frame
+// ("一覧表示条件"), the grid of the objects of the current page, its cell menu (check all, copy
+// a cell, paste it over a range of rows), and OK / 適用 / ｷｬﾝｾﾙ. The rules live in the core's
+// PropertyGrid; this window shows its rows in a grid view and passes the user's edits on.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "platform/grid_model.h"
+#include "properties/dialog_port.h"
+#include "properties/grid/property_grid.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace plenova::platform {
+class QtGridModel;
+}
+
+namespace plenova::dialogs {
+
+class PropertyGridDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `search` holds the conditions handed in and receives them back on OK and ｷｬﾝｾﾙ.
+    // `applied` runs after every 適用 (the caller repaints the plan or the 3D view).
+    PropertyGridDialog(properties::grid::PropertyGrid::Env env,
+                       properties::PropertyDialogs& dialogs,
+                       properties::grid::SearchConditions& search, bool view3D,
+                       std::function<void()> applied, QWidget* parent = nullptr);
+    ~PropertyGridDialog() override;
+
+    properties::grid::PropertyGrid& core() { return grid_; }
+    platform::GridModel& gridModel() { return model_; }
+    QTableView* table() const { return table_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* applyButton() const { return apply_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* searchButton() const { return find_; }
+    QCheckBox* siteiCheck() const { return siteiCheck_; }
+    QLabel* messageLabel() const { return message_; }
+
+    // Fills the grid from the search frame (the "検索" button).
+    void search();
+    // The cell menu's commands on the current cell.
+    void checkAll(bool on);
+    void copyCell();
+    // Starts the range paste at the current cell; the next click on a row of the column ends it
+    // there (any other key or the right button cancels).
+    void startRangePaste();
+    void endRangePaste(int gridRow);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void fillGrid();
+    void layOut();
+    void showRow(int row);
+    void setButtons(bool on);
+    void readSearchFrame();
+    void writeSearchFrame();
+    void commit(bool apply);
+    void showMenu(const QPoint& global);
+
+    properties::grid::PropertyGrid grid_;
+    properties::PropertyDialogs& dialogs_;
+    properties::grid::SearchConditions& handedIn_;
+    std::function<void()> applied_;
+    platform::GridModel model_;
+    std::unique_ptr<platform::QtGridModel> qtModel_;
+    bool busy_ = false;
+    int pasteCol_ = -1, pasteRow_ = -1;
+    int sortCol_ = -1;
+    bool sortAscending_ = true;
+
+    QTableView* table_ = nullptr;
+    QCheckBox *siteiCheck_ = nullptr, *viewCheck_ = nullptr, *nameCheck_ = nullptr,
+              *levelCheck_ = nullptr;
+    QRadioButton *siteiOn_ = nullptr, *siteiOff_ = nullptr, *viewOn_ = nullptr, *viewOff_ = nullptr,
+                 *andMode_ = nullptr, *orMode_ = nullptr;
+    QLineEdit* keywords_ = nullptr;
+    QComboBox *names_ = nullptr, *levels_ = nullptr;
+    QPushButton *find_ = nullptr, *ok_ = nullptr, *apply_ = nullptr, *cancel_ = nullptr;
+    QLabel* message_ = nullptr;
+};
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,77 @@
+// The level list editor in the real program (the shared harness: a separate process under the
+// test's display with every folder inside a temporary home): B1F is typed into the level list
+// below 1F, OK renumbers the objects, the document is saved through the tool "Save" and read back
+// with every object on its old level under the new numbering.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+using testing::ProgramHome;
+
+// A box on `kai` with its bottom and top offsets, heights from the level at `height`.
+document::ZukeiData LevelBox(int16_t kai, float bottom, float top, float height) {
+    document::ZukeiData box = testing::BoxFigure(15000, 10000, 25000, 20000, 0x0000FF);
+    for (int j = 1; j <= 4; ++j) box.Kai(j) = kai;
+    box.Lvl(1) = bottom;
+    box.Lvl(2) = top;
+    box.Takasa.redim(1, 2);
+    box.Takasa(1) = height + bottom;
+    box.Takasa(2) = height + top;
+    return box;
+}
+
+TEST(LevelsProgram, AnInsertedLevelRenumbersTheSavedObjects) {
+    ProgramHome home("plenova-levels");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        page.Kai.redim(0, 2);
+        page.Kai(1).KaiName = "1F";
+        page.Kai(2).KaiName = "2F";
+        page.Kai(2).Takasa = 3500;
+        page.KaiCount = 2;
+        testing::AddFigure(page, LevelBox(2, 500, 1500, 3500));  // on 2F
+        testing::AddFigure(page, LevelBox(1, 0, 3000, 0));       // on 1F
+        doc.PlanBackColor = 0xFFFFFF;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // The level list shows 2F in row 1 and 1F in row 2: B1F goes into the first empty row
+    // (model rows count from 0 below the header, columns from the name column).
+    const testing::ProgramResult run = home.runOn(path,
+                                                  "modal set Flex 2 0 B1F\n"
+                                                  "modal set Flex 2 1 -3500\n"
+                                                  "modal click Command1_0\n"
+                                                  "tool ListLevel\nwait 300\n"
+                                                  "tool Save\nwait 300\nobjects\n");
+    ASSERT_TRUE(run.finished) << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("plenova: page objects=2 levels=3"), std::string::npos) << run.err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.KaiCount, 3);
+    EXPECT_EQ(page.Kai(1).KaiName, "B1F");
+    EXPECT_FLOAT_EQ(page.Kai(1).Takasa, -3500);
+    EXPECT_EQ(page.Kai(2).KaiName, "1F");
+    EXPECT_EQ(page.Kai(3).KaiName, "2F");
+    EXPECT_EQ(page.Zu(1).Kai(1), 3);
+    EXPECT_EQ(page.Zu(1).Kai(2), 3);
+    EXPECT_FLOAT_EQ(page.Zu(1).Takasa(1), 4000);
+    EXPECT_FLOAT_EQ(page.Zu(1).Takasa(2), 5000);
+    EXPECT_EQ(page.Zu(2).Kai(1), 2);
+    EXPECT_FLOAT_EQ(page.Zu(2).Takasa(2), 3000);
+}
+
+}  // namespace
+}  // namespace plenova::app

@@ -1,0 +1,176 @@
+// The object property grid in the real program, started as a separate process under the test's
+// display with every folder inside a temporary home: the grid is opened by its tool, the search
+// widened to every object, a box's bottom offset typed into its cell, OK; the document is
+// saved through the File menu's command and read back.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "document/categories.h"
+#include "document/document.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeGridRoot() {
+    std::string pattern = (fs::temp_directory_path() / "plenova-grid-XXXXXX").string();
+    const fs::path root = ::mkdtemp(pattern.data());
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "runtime");
+    ::chmod((root / "runtime").c_str(), 0700);
+    return root;
+}
+
+std::string RunGridProgram(const fs::path& root, const std::string& path,
+                           const std::string& input) {
+    const fs::path script = root / "input.txt";
+    std::ofstream(script) << input;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
+    env.insert("HOME", QString::fromStdString((root / "home").string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
+    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
+    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
+    EXPECT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(60000);
+    if (!finished) p.kill();
+    p.waitForFinished(5000);
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    EXPECT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    return err;
+}
+
+TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
+    const fs::path root = MakeGridRoot();
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData box;
+        box.Syu = document::ZukeiData::SyuBox;
+        box.PointNum = 4;
+        for (auto [x, y] : {std::pair{10000.f, 10000.f},
+                            {20000.f, 10000.f},
+                            {20000.f, 15000.f},
+                            {10000.f, 15000.f}}) {
+            box.X.append(x);
+            box.Y.append(y);
+        }
+        box.Kai.redim(1, 4);
+        box.Lvl.redim(1, 4);
+        box.Takasa.redim(1, 4);
+        box.Lvl(2) = box.Takasa(2) = 3000;
+        box.LineCr = box.PaintCr = 0xFF;
+        box.LineWidth = 1;
+        page.Zu.append(box);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // Nothing is selected: 指定 is switched off and the list searched again; the first row's
+    // bottom offset (column 13, the twelfth right of the row numbers) takes 750.
+    const std::string err = RunGridProgram(root, path,
+                                           "modal set Check1_0\n"
+                                           "modal set Push_Kensaku\n"
+                                           "modal cell 0 12 750\n"
+                                           "modal click OK\n"
+                                           "tool ObjPropertySet\nwait 300\n"
+                                           "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& box = saved.DocPages(1).Zu(1);
+    EXPECT_FLOAT_EQ(box.Lvl(1), 750) << err;
+    EXPECT_FLOAT_EQ(box.Takasa(1), 750);
+    EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The category editor: a value no object uses is renamed in the grid, OK; the saved document
+// and the category file hold the new name, and the object keeps its value.
+TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryFile) {
+    const fs::path root = MakeGridRoot();
+    const std::string path = (root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::BunruiData b;
+        b.BunruiName = "工程";
+        b.appendName("基礎");
+        b.appendName("躯体");
+        doc.BunruiList.erase();
+        doc.BunruiList.append(b);
+        doc.BunruiNum = 1;
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData pen;
+        pen.Syu = document::ZukeiData::SyuPen;
+        pen.PointNum = 2;
+        for (float v : {1000.f, 2000.f}) {
+            pen.X.append(v);
+            pen.Y.append(v);
+        }
+        page.Zu.append(pen);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        item.Bui.append(2);  // "躯体"
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const std::string err = RunGridProgram(root, path,
+                                           "modal cell 0 0 基礎工事\n"
+                                           "modal click OK\n"
+                                           "tool ListObjProp\nwait 300\n"
+                                           "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    ASSERT_GE(saved.BunruiNum, 1) << err;
+    const int16_t c = document::Bunrui_Find(saved.BunruiList, saved.BunruiNum, "工程");
+    ASSERT_GE(c, 1) << err;
+    const document::BunruiData& b = saved.BunruiList(c);
+    ASSERT_GE(b.NameNum, 2);
+    EXPECT_EQ(b.Names(1), "基礎工事");
+    EXPECT_EQ(b.Names(2), "躯体");
+    EXPECT_EQ(saved.DocPages(1).ObjList(1).bui(c), 2);
+
+    std::string file;
+    for (const auto& e : fs::recursive_directory_iterator(root / "home"))
+        if (e.path().filename() == "ObjPrp.txt") file = e.path().string();
+    ASSERT_FALSE(file.empty()) << err;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("基礎工事"), std::string::npos);
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace
+}  // namespace plenova::app

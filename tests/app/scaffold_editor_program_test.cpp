@@ -1,0 +1,118 @@
+// The scaffold elevation editor in the real program, started as a separate process with every
+// folder inside a temporary home: a band selects the scaffold of the document, the tool
+// "SetAshibaEL" opens the editor on it, the lift dialog raises the lift count from 10 to 11,
+// both close with OK, the File menu's "Save" writes the document, and the saved scaffold has
+// the new lift of 1700 at the top.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program_harness.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/scaffold_tables.h"
+
+namespace plenova::app {
+namespace {
+
+using testing::ClickAt;
+using testing::ProgramHome;
+using testing::ProgramResult;
+
+// Nine spans of 1800 from (12000, 15000) eastwards, ten lifts of 1700 on a 200 jack base.
+document::AshibaData SiteScaffold() {
+    document::AshibaData a;
+    a.Name = "北側足場";
+    a.PointNum = 9;
+    a.Dansu = 10;
+    a.X.redim(0, 9);
+    a.Y.redim(0, 9);
+    a.OutX.redim(0, 9);
+    a.OutY.redim(0, 9);
+    for (int k = 0; k <= 9; ++k) {
+        a.X(k) = a.OutX(k) = 12000.0f + 1800.0f * k;
+        a.Y(k) = 15000;
+        a.OutY(k) = 14400;
+    }
+    a.DanH.redim(0, 10);
+    for (int k = 1; k <= 10; ++k) a.DanH(k) = a.DanH(k - 1) + 1700 + (k == 1 ? 200 : 0);
+    document::Resize_AshibaDanTable(a, 0);
+    return a;
+}
+
+TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        page.As.append(SiteScaffold());
+        page.AsCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "AS";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+
+    const std::string script =
+        "wait 200\ntool SetMode_Mark\nwait 100\n"
+        "press 1 0.02 0.02\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.98 0.98\n"
+        "release 1 0.98 0.98\nwait 400\nreport\n"
+        // The editor: its lift button, then in the lift dialog 11 lifts and OK, then OK.
+        "modal press Command3\nmodal set Text1_0 11\nmodal click Command1_1\n"
+        "modal click Command2_1\ntool SetAshibaEL\nwait 500\n"
+        "tool Save\nwait 300\n";
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string& err = run.err;
+    EXPECT_NE(err.find("selected=1"), std::string::npos) << err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.AsCount, 1);
+    const document::AshibaData& a = page.As(1);
+    EXPECT_EQ(a.Name, "北側足場");
+    ASSERT_EQ(a.Dansu, 11);
+    ASSERT_EQ(a.DanH.ubound(), 11);
+    EXPECT_FLOAT_EQ(a.DanH(10), 17200);
+    EXPECT_FLOAT_EQ(a.DanH(11), 17200 + 1700);
+    EXPECT_EQ(a.Waku.ubound(1), 11);
+    EXPECT_EQ(a.waku(9, 11), 2);  // the new lift takes the frames of the lift below
+    EXPECT_EQ(a.SpanSyu(1), 11);  // written when the editor closed
+}
+
+// With "入力時に「足場立面」を表示" checked, the scaffold tool opens the editor on the new
+// scaffold before it is added; its OK adds it.
+TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    const std::string script = "wait 200\ntool ShowAshibaRitsumen\ntool SetMode_Ashiba\n" +
+                               ClickAt(0.2, 0.8) +
+                               "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
+                               "modal set OptionJB_1\nmodal click Command2_1\n" +
+                               ClickAt(0.45, 0.8) + "wait 300\ncounts\ntool Save\nwait 300\n";
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string& err = run.err;
+    EXPECT_NE(err.find("AS=1"), std::string::npos) << err;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.AsCount, 1);
+    EXPECT_EQ(page.As(1).JackFlg, 1);  // the foot chosen in the editor
+    EXPECT_EQ(page.As(1).Name, "足場");
+}
+
+}  // namespace
+}  // namespace plenova::app

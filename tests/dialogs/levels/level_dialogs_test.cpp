@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "dialogs/levels/dlg_kai_jido.h"
+#include "dialogs/levels/dlg_level_layer.h"
+#include "dialogs/levels/dlg_level_layer_object.h"
+#include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/levels/dlg_level_list_kai_make.h"
+#include "dialogs/levels/dlg_level_list_view.h"
+#include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_pitch_copy.h"
+#include "levels/level_list.h"
+#include "levels/levels_fixture.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
+#include "platform/clipboard.h"
+
+namespace plenova::dialogs {
+namespace {
+
+using document::ZukeiData;
+using levels::kColHeight;
+using levels::kColName;
+using platform::GridModel;
+
+struct LevelDialogsTest : ::testing::Test, levels::testing::LevelsPage {
+    platform::MemoryClipboard clipboard;
+    // Types text into cell (r, c) of a grid view through its editor; false when no editor opens.
+    static bool type(QTableView* view, platform::GridModel& grid, int r, int c,
+                     const QString& text) {
+        const QModelIndex index = view->model()->index(r - grid.fixedRows(), c - grid.fixedCols());
+        view->setCurrentIndex(index);
+        view->edit(index);
+        QLineEdit* editor = nullptr;
+        for (auto* e : view->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;  // earlier editors are hidden until deleted
+        if (!editor) return false;
+        editor->setText(text);
+        emit view->itemDelegate()->commitData(editor);
+        emit view->itemDelegate()->closeEditor(editor);
+        return true;
+    }
+};
+
+TEST_F(LevelDialogsTest, LevelListEditsInTheViewAndAppliesOnOk) {
+    addFigureEntry(ZukeiData::SyuBox, {{2, 500}, {2, 1500}});  // 2F is used
+    DlgLevelList dialog(ws, undo, ui, clipboard);
+    dialog.load();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* view = dialog.view();
+    GridModel& grid = dialog.grid();
+
+    EXPECT_FALSE(type(view, grid, 1, kColName, "X"));  // a used level's name
+    EXPECT_EQ(grid.textMatrix(1, kColName), "2F");
+    ASSERT_TRUE(type(view, grid, 3, kColName, "B1F"));
+    ASSERT_TRUE(type(view, grid, 3, kColHeight, "-3500.5"));
+    EXPECT_EQ(grid.textMatrix(3, kColHeight), "-3500.50");
+
+    // Enter moves down; Delete clears; Delete on the used row is refused with its message.
+    grid.select(3, kColName, 3, kColName);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(grid.row(), 4);
+    grid.setTextMatrix(4, kColName, "tmp");
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(grid.textMatrix(4, kColName), "");
+    grid.select(1, kColName, 1, kColName);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgUsedNoDelete});
+
+    dialog.findChild<QPushButton*>("Command1_0")->click();
+    EXPECT_EQ(dialog.Ok, -1);
+    ASSERT_EQ(page().KaiCount, 3);
+    EXPECT_FLOAT_EQ(page().Kai(1).Takasa, -3500.5f);
+    EXPECT_EQ(figure(1).Kai(1), 3);
+}
+
+TEST_F(LevelDialogsTest, AutomaticFloorsGoThroughBothDialogs) {
+    DlgLevelList dialog(ws, undo, ui, clipboard);
+    dialog.load();
+    // The floor-count dialog: 0 basement, 2 floors; the floor-height dialog writes them out.
+    int step = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* counts = qobject_cast<DlgKaiJido*>(w); counts && step == 0) {
+            counts->box(0)->setValue(0);
+            counts->box(1)->setValue(2);
+            counts->box(2)->setValue(0);
+            counts->box(4)->setValue(3000);
+            step = 1;
+            counts->findChild<QPushButton*>("Command1_0")->click();
+        } else if (auto* heights = qobject_cast<DlgLevelListKaiMake*>(w); heights && step == 1) {
+            EXPECT_EQ(heights->grid().textMatrix(1, levels::kFloorColName), "RF");
+            EXPECT_EQ(heights->grid().textMatrix(1, levels::kFloorColLevel), "6000");
+            step = 2;
+            heights->findChild<QPushButton*>("Command1_0")->click();
+        }
+    });
+    timer.start(20);
+    dialog.makeFloors();
+    timer.stop();
+    EXPECT_EQ(step, 2);
+    // Appended below 2F and 1F, with the append message.
+    GridModel& grid = dialog.grid();
+    EXPECT_EQ(grid.textMatrix(3, kColName), "RF");
+    EXPECT_EQ(grid.textMatrix(5, kColName), "1F");
+    EXPECT_EQ(grid.textMatrix(5, kColHeight), "0");
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+TEST_F(LevelDialogsTest, FloorCountsStartFromTheDefaultsAndClamp) {
+    DlgKaiJido counts;
+    counts.load();
+    EXPECT_EQ(counts.box(1)->value(), 10);
+    EXPECT_EQ(counts.box(5)->value(), 3500);
+    counts.box(0)->setValue(45);  // beyond 30
+    counts.next();
+    EXPECT_EQ(counts.Ok, -1);
+    EXPECT_EQ(counts.counts.basement, 30);
+    EXPECT_EQ(counts.counts.above, 10);
+}
+
+TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
+    addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}});
+    figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = "B";
+    DlgLevelLayer layer(ws, undo, ui);
+    int refreshed = 0;
+    layer.refresh = [&] {
+        ++refreshed;
+        layer.FlexSet();
+    };
+    layer.FlexSet();
+    GridModel& grid = layer.grid();
+    // Rows: 2F, 1F, G.L. below the two header rows.
+    EXPECT_EQ(grid.textMatrix(2, 1), "2F(3500)");
+    EXPECT_EQ(grid.textMatrix(4, 1), "G.L.");
+    EXPECT_EQ(grid.textMatrix(2, 3), "全表示");
+    EXPECT_EQ(grid.textMatrix(3, 3), "(なし)");
+    grid.select(2, 0, 2, 0);
+    ASSERT_TRUE(grid.toggleCheck(2, 0));
+    EXPECT_EQ(page().Kai(2).ShowFlg, 0);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(doc.DocModified, 0);  // level visibility is not an edit
+    EXPECT_EQ(undo.counters(false).UndoNo, 0);
+
+    DlgLevelLayerObject names(doc, ui);
+    names.WorkPage = page();
+    names.Select_Level = 2;
+    names.load();
+    GridModel& g = names.grid();
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(1, 1), "B");
+    EXPECT_FALSE(names.setButton()->isEnabled());
+    ASSERT_TRUE(g.toggleCheck(1, 3));  // 表示
+    ASSERT_TRUE(g.toggleCheck(1, 4));  // 非表示 clears 表示
+    EXPECT_EQ(g.cellChecked(1, 3), GridModel::CellCheck::Unchecked);
+    EXPECT_TRUE(names.setButton()->isEnabled());
+    names.confirm();
+    EXPECT_EQ(names.Ok, -1);
+    EXPECT_EQ(names.WorkPage.Zu(2).ShowFlg, 0);
+    EXPECT_EQ(names.WorkPage.Zu(1).ShowFlg, -1);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
+    for (const char* name : {"Ａ足場", "B", "ab"}) {
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    }
+    document::ObjNameList names;
+    std::string find = "a";
+    DlgLevelListView dialog(ws, undo, ui, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    GridModel& grid = dialog.grid();
+    ASSERT_EQ(grid.rows(), 4);  // B, ab, Ａ足場 in character-code order
+    EXPECT_EQ(dialog.searchBox()->text(), "a");
+    EXPECT_TRUE(dialog.searchOption()->isEnabled());
+
+    dialog.orOption()->click();  // applies the search at once
+    std::vector<std::string> listed;
+    for (int r = 1; r < grid.rows(); ++r)
+        if (!grid.rowHidden(r)) listed.push_back(grid.textMatrix(r, 1));
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(find, "a");
+    dialog.tickAll(false);  // only the listed names are unticked
+    int unticked = 0;
+    for (int r = 1; r < grid.rows(); ++r)
+        unticked += grid.cellChecked(r, 3) == GridModel::CellCheck::Unchecked;
+    EXPECT_EQ(unticked, 2);
+
+    EXPECT_TRUE(dialog.apply(false));  // 適用: written to the page, one undo step
+    EXPECT_EQ(figure(1).ShowFlg, 0);
+    EXPECT_EQ(figure(2).ShowFlg, -1);
+    EXPECT_EQ(figure(3).ShowFlg, 0);
+    EXPECT_EQ(undo.counters(false).UndoNo, 1);
+
+    for (int r = 1; r < grid.rows(); ++r)
+        grid.setCellChecked(r, 3, GridModel::CellCheck::Unchecked);
+    EXPECT_FALSE(dialog.apply(true));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"[表示]のチェックがされていません。"});
+    EXPECT_EQ(dialog.Ok, 0);
+    dialog.cancel();  // the ticks of the opening come back; the applied flags stay
+    for (const auto& e : names.Items) EXPECT_EQ(e.Flag, 0) << e.Name;
+    EXPECT_EQ(figure(1).ShowFlg, 0);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
+    setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t n) {
+        plan::UndoData_Save(ws, undo, k, n);
+    };
+    DlgVCopy dialog(ws, clip, services, ui);
+    int asked = 0;
+    dialog.askOptions = [&](levels::LevelCopyOptions& o) {
+        ++asked;
+        o.CopyKaisu = 2;
+        return asked > 1;  // the first time cancelled: the dialog stays open
+    };
+    dialog.LevSet();
+    GridModel& grid = dialog.grid();
+    EXPECT_EQ(grid.textMatrix(1, 2), levels::kUnregisteredRowText);
+    EXPECT_EQ(grid.textMatrix(3, 0), "1F");  // beside 2F(4000)
+    EXPECT_EQ(grid.textMatrix(3, 1), "→");
+    EXPECT_EQ(grid.textMatrix(3, 2), "2F(4000)");
+    EXPECT_TRUE(dialog.moveButton(0)->isEnabled());
+    dialog.moveLabel(false);  // beside its own level
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgSameLevel});
+    dialog.moveLabel(true);
+    dialog.confirm();  // options cancelled
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(page().ZuCount, 1);
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, -1);
+    ASSERT_EQ(page().ZuCount, 3);
+    EXPECT_EQ(figure(2).Kai(1), 3);
+    EXPECT_EQ(figure(3).Kai(1), 4);
+    EXPECT_FLOAT_EQ(figure(3).Takasa(2), 9000);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
+    DlgVPitchCopy dialog(ui, /*boxLike=*/true, /*elevation=*/false);
+    dialog.params.CopyH_Sw = 0;
+    dialog.params.CopyV_Sw = 0;
+    dialog.params.CopyH_Kankaku = -5;
+    dialog.load();
+    EXPECT_EQ(dialog.interval(0)->text(), "1000");
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgNoDirection});
+
+    dialog.check(1)->click();  // vertical only: its count and the whole-object option
+    EXPECT_TRUE(dialog.verticalCount()->isEnabled());
+    EXPECT_TRUE(dialog.levelOption(0)->isEnabled());
+    EXPECT_FALSE(dialog.levelOption(1)->isEnabled());
+    EXPECT_EQ(dialog.check(1)->text(), "垂直方向へのピッチコピーをする。");
+    dialog.check(0)->click();  // both: the count moves to the plan
+    EXPECT_FALSE(dialog.verticalCount()->isEnabled());
+    EXPECT_TRUE(dialog.levelOption(1)->isEnabled());
+    EXPECT_EQ(dialog.check(1)->text(), "垂直方向への間隔を設定する。");
+
+    dialog.pitchOrRotation(1)->click();
+    dialog.angle()->setText("200");
+    QTest::keyClick(dialog.angle(), Qt::Key_Return);  // Enter in the angle box clamps it
+    EXPECT_EQ(dialog.angle()->text(), "180");
+    dialog.interval(0)->setText("0");  // not needed for a rotation copy
+    dialog.interval(1)->setText("-2500");
+    dialog.rotationCount()->setText("4");
+    dialog.confirm();
+    EXPECT_EQ(dialog.Ok, -1);
+    EXPECT_EQ(dialog.params.CopyK_Sw, 1);
+    EXPECT_FLOAT_EQ(dialog.params.CopyK_kakudo, 180);
+    EXPECT_FLOAT_EQ(dialog.params.CopyV_Kankaku, -2500);
+    EXPECT_EQ(dialog.params.CopyKaisu, 4);
+    EXPECT_EQ(dialog.params.CopyH_Sw, -1);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

@@ -1,0 +1,177 @@
+#include "levels/copy_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levels_fixture.h"
+#include "plan/selection.h"
+#include "plan/undo_steps.h"
+#include "platform/clipboard.h"
+
+namespace plenova::levels {
+namespace {
+
+using document::ZukeiData;
+using testing::LevelsTest;
+using V = std::vector<int16_t>;
+
+TEST(CopyLevelsColourTest, GetNewColorWalksTheComponents) {
+    const int32_t red = 200 + 256 * 10 + 65536 * 10;
+    auto rgb = [](int r, int g, int b) { return r + 256 * g + 65536 * b; };
+    const int32_t expected[] = {rgb(250, 10, 10), rgb(200, 10, 60), rgb(200, 60, 10),
+                                rgb(250, 10, 60), rgb(200, 60, 60), rgb(250, 60, 10),
+                                rgb(45, 10, 10)};
+    int16_t purasu = 0;
+    for (int16_t ct = 1; ct <= 7; ++ct) {
+        if (ct % 6 == 1) purasu = static_cast<int16_t>(purasu + 50);
+        EXPECT_EQ(GetNewColor(red, purasu, ct), expected[ct - 1]) << ct;
+    }
+    EXPECT_EQ(GetNewColor(rgb(255, 255, 255), 50, 1), rgb(50, 255, 255));
+
+    EXPECT_EQ(CopySheetName("A～コピー3", 1), "A～コピー1");
+    EXPECT_EQ(CopySheetName("A", 2), "A～コピー2");
+    EXPECT_EQ(CopySheetName("A～コピー1～コピー2", 3), "A～コピー1～コピー3");
+}
+
+// The levels B1F -3500, 1F 100, 2F 4000, RF 8000 with objects on 1F and 2F.
+struct CopyLevelsPage : testing::LevelsPage {
+    plan::edit::ClipCommands clip;
+    platform::MemoryClipboard clipboard;
+    plan::edit::EditServices services;
+    int16_t on1F, on2F;
+    CopyLevelsPage() {
+        setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
+        on1F = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
+        on2F = addFigureEntry(ZukeiData::SyuLine, {{3, 0}, {3, 500}});
+        figure(on1F).PaintCr = 200 + 256 * 10 + 65536 * 10;
+        clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+        clip.clipboard = &clipboard;
+        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t n) {
+            plan::UndoData_Save(ws, undo, k, n);
+        };
+    }
+    void select(const std::vector<int16_t>& figures) {
+        plan::SelectClear(ws);
+        for (int16_t f : figures) {
+            int16_t pos = 0, data = f;
+            ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+        }
+    }
+    std::vector<std::string> rows(const LevelCopyGrid& g) {
+        std::vector<std::string> out;
+        for (int r = 1; r < g.rows(); ++r)
+            out.push_back(
+                (g.label[r] == kNoLabel ? std::string() : std::to_string(g.label[r]) + "→") +
+                LevelCopyRowText(page(), g, r));
+        return out;
+    }
+    // The levels (Kai(1)) of the figures after the first `from`.
+    V copiedLevels(int from) {
+        V out;
+        for (int i = from + 1; i <= page().ZuCount; ++i) out.push_back(figure(i).Kai(1));
+        return out;
+    }
+};
+
+struct CopyLevelsTest : ::testing::Test, CopyLevelsPage {};
+
+TEST_F(CopyLevelsTest, TheGridListsLevelsByHeightWithEachSourceOneLevelUp) {
+    select({on1F, on2F});
+    const V sources = SourceLevels(page(), ws.SelectObjects);
+    EXPECT_EQ(sources, (V{2, 3}));
+    LevelCopyGrid g = BuildLevelCopyGrid(page(), sources);
+    EXPECT_EQ(rows(g), (std::vector<std::string>{kUnregisteredRowText, "3→RF(8000)", "2→2F(4000)",
+                                                 "1F(100)", "G.L.", "B1F(-3500)"}));
+    EXPECT_EQ(g.current, 3);
+    EXPECT_TRUE(CanMoveLabelUp(g));  // row 1 is free
+    EXPECT_TRUE(CanMoveLabelDown(g));
+    SetLevelCopyCurrent(g, 5);  // no label there: stays
+    EXPECT_EQ(g.current, 3);
+
+    // Pushing 2F's label up pushes 1F's label along; row 1 (unregistered) is refused at OK.
+    MoveLabelUp(g);
+    EXPECT_EQ(rows(g)[0], std::string("3→") + kUnregisteredRowText);
+    EXPECT_EQ(rows(g)[1], "2→RF(8000)");
+    EXPECT_FALSE(CanMoveLabelUp(g));
+    EXPECT_FALSE(CheckLevelCopy(g, page().KaiCount, ui));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{kMsgUnregisteredTarget});
+}
+
+TEST_F(CopyLevelsTest, RepetitionsStopWhenTheyWouldLeaveTheList) {
+    struct Case {
+        std::vector<int16_t> figures;
+        int16_t count;
+        int made;
+        V levels;  // Kai(1) of the copies in order
+    };
+    const Case cases[] = {
+        {{on1F, on2F}, 2, 1, V{3, 4}},
+        {{on1F}, 3, 2, V{3, 4}},
+        {{on1F}, 1, 1, V{3}},
+    };
+    for (const Case& c : cases) {
+        CopyLevelsPage t;
+        t.select(c.figures);
+        const V sources = SourceLevels(t.page(), t.ws.SelectObjects);
+        LevelCopyGrid g = BuildLevelCopyGrid(t.page(), sources);
+        auto map = CheckLevelCopy(g, t.page().KaiCount, t.ui);
+        ASSERT_TRUE(map);
+        LevelCopyOptions options;
+        options.CopyKaisu = c.count;
+        EXPECT_EQ(RunLevelCopy(t.ws, t.clip, t.services, t.ui, g, sources, *map, options), c.made);
+        EXPECT_EQ(t.copiedLevels(2), c.levels);
+        const bool stopped = c.made < c.count;
+        EXPECT_EQ(t.ui.messages().size(), stopped ? 1u : 0u);
+        if (stopped) {
+            EXPECT_EQ(
+                t.ui.messages()[0].rfind(std::to_string(c.made) + "回までコピーしました。", 0), 0u);
+        }
+        EXPECT_EQ(t.doc.DocModified, -1);
+        EXPECT_EQ(t.undo.counters(false).UndoNo, c.made);  // one snapshot per repetition
+    }
+}
+
+TEST_F(CopyLevelsTest, ADownwardCopyStepsDownAndRecolours) {
+    select({on1F});
+    const V sources = SourceLevels(page(), ws.SelectObjects);
+    LevelCopyGrid g = BuildLevelCopyGrid(page(), sources);
+    MoveLabelDown(g);  // beside its own level: refused
+    EXPECT_FALSE(CheckLevelCopy(g, page().KaiCount, ui));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{kMsgSameLevel});
+    EXPECT_EQ(g.current, 4);
+    MoveLabelDown(g);  // "G.L."
+    auto map = CheckLevelCopy(g, page().KaiCount, ui);
+    ASSERT_TRUE(map);
+    EXPECT_EQ((*map)[2], 0);
+    LevelCopyOptions options;
+    options.CopyKaisu = 2;
+    options.CopyPaintFlg = 2;
+    EXPECT_EQ(RunLevelCopy(ws, clip, services, ui, g, sources, *map, options), 2);
+    EXPECT_EQ(copiedLevels(2), (V{0, 1}));
+    // On G.L. the copy stands at its offset, on B1F at -3500 + offset.
+    EXPECT_FLOAT_EQ(figure(3).Takasa(2), 1000);
+    EXPECT_FLOAT_EQ(figure(4).Takasa(1), -3500);
+    EXPECT_EQ(figure(3).PaintCr, 250 + 256 * 10 + 65536 * 10);
+    EXPECT_EQ(figure(4).PaintCr, 250 + 256 * 10 + 65536 * 60);
+}
+
+TEST_F(CopyLevelsTest, PensGiveNoSourcesAndPolylinesGiveEveryLevel) {
+    const int16_t pen = addFigureEntry(ZukeiData::SyuPen, {{4, 0}});
+    const int16_t poly = addFigureEntry(ZukeiData::SyuPolyline, {{1, 0}, {2, 0}});
+    figure(poly).TopKai.append(4);
+    figure(poly).TopKai.append(3);
+    figure(poly).TopLvl.append(0);
+    figure(poly).TopLvl.append(0);
+    figure(poly).TopTakasa.append(0);
+    figure(poly).TopTakasa.append(0);
+    select({pen});
+    EXPECT_TRUE(SourceLevels(page(), ws.SelectObjects).empty());
+    select({pen, poly});
+    EXPECT_EQ(SourceLevels(page(), ws.SelectObjects), (V{1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace plenova::levels

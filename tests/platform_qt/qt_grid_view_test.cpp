@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/qt/qt_grid_model.h"
+
+namespace plenova::platform {
+namespace {
+
+using Check = GridModel::CellCheck;
+
+// A 1-header-row, 1-header-column grid with a text column, a level drop-down, a check column
+// and a button column, shown in a table view.
+struct GridView {
+    GridModel grid{5, 5, 1, 1};
+    QtGridModel model{grid};
+    QTableView view;
+    GridView() {
+        grid.setColComboList(2, "#2;2F(3500)|#1;1F(0)|#0;G.L.");
+        grid.setColComboList(4, "...");
+        for (int r = 1; r < 5; ++r) {
+            grid.setTextMatrix(r, 1, "t" + std::to_string(r));
+            grid.setTextMatrix(r, 2, "1");
+            grid.setCellChecked(r, 3, Check::Checked);
+        }
+        model.attachView(&view);
+        view.resize(600, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+};
+
+TEST(QtGridViewTest, ShowsFormatsAndTogglesChecksThroughTheGrid) {
+    GridView v;
+    v.grid.setCellBackColor(1, 1, 0xC0C0C0);
+    v.grid.setCellAlignment(1, 1, GridModel::Align::Right);
+    const QModelIndex name = v.model.index(0, 0), level = v.model.index(0, 1),
+                      check = v.model.index(0, 2);
+    EXPECT_EQ(v.model.data(level).toString(), "1F(0)");
+    EXPECT_EQ(v.model.data(level, Qt::EditRole).toString(), "1");
+    EXPECT_EQ(v.model.data(name, Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+    EXPECT_TRUE(v.model.data(name, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    EXPECT_EQ(v.model.data(check, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(v.model.flags(check) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(v.model.flags(check) & Qt::ItemIsEditable);
+
+    // A click on the check box goes through the grid's toggle, hooks included.
+    int after = 0;
+    v.grid.setEditEvents({nullptr, [&](int, int) { ++after; }, nullptr});
+    v.view.setCurrentIndex(check);
+    QTest::keyClick(&v.view, Qt::Key_Space);
+    EXPECT_EQ(v.grid.cellChecked(1, 3), Check::Unchecked);
+    QTest::keyClick(&v.view, Qt::Key_Space);
+    EXPECT_EQ(v.grid.cellChecked(1, 3), Check::Checked);
+    EXPECT_EQ(after, 2);
+    EXPECT_TRUE(v.model.setData(check, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(v.grid.cellChecked(1, 3), Check::Unchecked);
+}
+
+TEST(QtGridViewTest, EnterMovesDownAndEditorsFollowTheCellKind) {
+    GridView v;
+    v.grid.select(1, 1, 1, 1);
+    QTest::keyClick(&v.view, Qt::Key_Return);
+    EXPECT_EQ(v.grid.row(), 2);
+    EXPECT_EQ(v.view.currentIndex(), v.model.index(1, 0));
+    EXPECT_EQ(v.view.findChild<QLineEdit*>(), nullptr);
+
+    // The level cell opens a drop-down; choosing an item stores its data.
+    v.view.edit(v.model.index(1, 1));
+    auto* combo = v.view.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "1F(0)");
+    combo->setCurrentIndex(0);
+    emit v.view.itemDelegate()->commitData(combo);
+    emit v.view.itemDelegate()->closeEditor(combo);
+    EXPECT_EQ(v.grid.textMatrix(2, 2), "2");
+
+    // The button cell's "..." reaches the dialog.
+    int pressed = 0;
+    v.grid.setEditEvents({nullptr, nullptr, [&](int r, int c) { pressed += r * 10 + c; }});
+    v.view.edit(v.model.index(2, 3));
+    QToolButton* button = nullptr;
+    for (auto* b : v.view.findChildren<QToolButton*>())
+        if (b->text() == "...") button = b;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(pressed, 34);
+}
+
+TEST(QtGridViewTest, ARefusedEditOpensNoEditor) {
+    GridView v;
+    v.grid.setEditEvents({[](int, int c) { return c != 1; }, nullptr, nullptr});
+    v.view.edit(v.model.index(0, 0));
+    EXPECT_EQ(v.view.findChild<QLineEdit*>(), nullptr);
+    v.view.edit(v.model.index(0, 1));  // another column is allowed
+    EXPECT_NE(v.view.findChild<QComboBox*>(), nullptr);
+}
+
+TEST(QtGridViewTest, ABlockDraggedInTheViewIsTheGridsSelection) {
+    GridView v;
+    const QRect from = v.view.visualRect(v.model.index(3, 1));
+    const QRect to = v.view.visualRect(v.model.index(1, 0));
+    QTest::mouseClick(v.view.viewport(), Qt::LeftButton, {}, from.center());
+    QTest::mouseClick(v.view.viewport(), Qt::LeftButton, Qt::ShiftModifier, to.center());
+    EXPECT_EQ(v.grid.selection(), (GridModel::CellRange{2, 1, 4, 2}));
+}
+
+}  // namespace
+}  // namespace plenova::platform
