@@ -98,7 +98,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
-    InstallPropertyCommands(shell, *this);
     InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
     InstallLevelCommands(shell, *this);
@@ -108,6 +107,8 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
     InstallBillboards(shell, *this, *input_);
+    // After the plan input: the property dialogs also serve its tools.
+    InstallPropertyCommands(shell, *this);
     InstallScaffoldEditor(shell, *this);
 
     resize(1024, 768);

@@ -16,6 +16,8 @@
 #include "dialogs/dlg_inp_page_name.h"
 #include "dialogs/dlg_page_copy.h"
 #include "dialogs/frm_page.h"
+#include "dialogs/properties/elevation_sheet_dialog.h"
+#include "dialogs/properties/property_dialogs.h"
 #include "document/file_helpers.h"
 #include "document/page_mapping.h"
 #include "platform/qt/qt_image_codec.h"
@@ -85,11 +87,26 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         if (dlg.Ok == 0) return std::nullopt;
         return static_cast<int16_t>(dlg.sPage);
     };
-    sv.sheetDialog = [s](const shell::SheetProperties& v) -> std::optional<shell::SheetProperties> {
-        std::optional<std::string> name = s->ui.inputBox("立面図名", "立面図", v.sName);
-        if (!name) return std::nullopt;
+    sv.sheetDialog = [s,
+                      w](const shell::SheetProperties& v) -> std::optional<shell::SheetProperties> {
+        // The sheet's base level on its plan page, and a name no other sheet has.
+        properties::ElevationSheetDialog d;
+        d.Level = {{v.Kai, 0}, {v.Lvl, 0}};
+        d.Name = {v.sName, 0};
+        d.BuiBunrui = {v.BuiBunrui, 0};
+        if (s->ws.PlanPages.contains(s->ws.PlanCurPageNo))
+            d.LevelPage = &s->ws.PlanPages(s->ws.PlanCurPageNo);
+        for (int16_t n = 1; n <= s->doc.DocPageCount; ++n)
+            if (n != s->doc.CurPageNo && s->doc.hasPage(n))
+                d.OtherNames.push_back(s->doc.page(n).PageName);
+        dialogs::ElevationSheetDialog dialog(d, {&s->doc, true}, w);
+        dialogs::PlaceAtCursor(dialog);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         shell::SheetProperties out = v;
-        out.sName = *name;
+        out.Kai = d.Level.Kai.Value;
+        out.Lvl = d.Level.Lvl.Value;
+        out.sName = d.Name.Value;
+        out.BuiBunrui = static_cast<uint8_t>(d.BuiBunrui.Value);
         return out;
     };
     sv.openPicture = [s](bool& readable) -> std::optional<shell::PictureFile> {

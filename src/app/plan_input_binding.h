@@ -33,9 +33,11 @@ class PlanInputBinding : public plan::input::InputPorts {
     // through them).
     plan::edit::ClipCommands& clip() { return clip_; }
     const plan::edit::EditServices& editServices() const { return edits_.services; }
-    // The creation tools' templates and their dialog ports (the scaffold editor plugs in).
+    // The creation tools' templates and their dialog ports, and the edits' dialogs, for the
+    // areas that own the dialogs.
     plan::create::CreationState& creation() { return creation_; }
     plan::create::CreationPorts& creationPorts() { return creationPorts_; }
+    plan::input::EditBinding& edits() { return edits_; }
 
     // InputPorts
     platform::Ui& ui() override;

@@ -5,13 +5,22 @@
 
 #include "app/guided_property_dialogs.h"
 #include "app/main_window.h"
+#include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "dialogs/crane_part_dialog.h"
+#include "dialogs/properties/beam_section_list_dialog.h"
+#include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
+#include "dialogs/properties/slope_dialog.h"
 #include "platform/qt/qt_canvas.h"
 #include "properties/draw_order_commands.h"
 #include "properties/level_shift.h"
+#include "properties/object_commands.h"
 #include "properties/property_command.h"
 #include "properties/setters.h"
+#include "properties/slope_exchange.h"
+#include "properties/stairs.h"
+#include "shell/presets.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -25,13 +34,34 @@ struct PropertyState {
     dialogs::QtPropertyDialogs dialogs;
     GuidedPropertyDialogs guided;  // the dialogs with the plan guides of the selection
     properties::LevelShiftState shift;
+    // The beam reinforcement sections, kept for the run only.
+    properties::HaikinHariDanmenList beams;
 };
+
+// The pickers offer the tool bar's palette; the other colour starts as the tool bar's and then
+// lives on in the pickers.
+void SyncPalette(shell::Shell& shell, dialogs::ColourPalette& palette, bool other) {
+    char name[16];
+    for (int i = 0; i < 40; ++i) {
+        std::snprintf(name, sizeof name, "Color%02d", i + 1);
+        if (auto c = shell.toolBar.Get_ColorTable(name)) palette.Colors[i] = *c;
+    }
+    if (other)
+        if (auto c = shell.toolBar.Get_ColorTable("Color99")) palette.Other = *c;
+}
+
+std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
+    std::vector<machines::PartLength> out;
+    for (const shell::NameValueData& e : list) out.push_back({e.Name, e.Value});
+    return out;
+}
 
 // Runs f with the property environment of the moment: texts are measured on a surface mapped
 // as the plan surface is (when `measures`).
 template <class F>
 void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
              bool measures = true) {
+    SyncPalette(shell, state.dialogs.palette(), false);
     properties::PropertyEnv env{shell.ws, shell.ui, state.guided, shell.undo};
     env.tools = &shell.tools;
     env.repaint = [&shell] { shell.requestRepaint(); };
@@ -53,6 +83,7 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
 
 void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
     auto state = std::make_shared<PropertyState>(window, shell.ws);
+    SyncPalette(shell, state->dialogs.palette(), true);
     state->dialogs.setTextHistory(&shell.textHistory);
     shell::DispatchHooks& hooks = shell.dispatcher.hooks;
     hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,
@@ -73,6 +104,79 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
     hooks.formatEditedFigure = [&shell, &window, state](const std::string&) {
         WithEnv(shell, window, *state,
                 [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
+    };
+    hooks.Set_StepSyoshiki = [&shell, &window, state] {
+        WithEnv(shell, window, *state,
+                [&](properties::PropertyEnv& env) { properties::Set_StepSyoshiki(env); });
+    };
+    if (PlanInputBinding* input = window.planInput()) {
+        // New stairs and the slope input of the plan ask through the same dialogs.
+        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
+            properties::StairsDialog d = properties::StairsFromProposal(v);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return false;
+            properties::ProposalFromStairs(d, v);
+            return true;
+        };
+        input->creationPorts().objectProperties = [&shell] {
+            if (shell.dispatcher.hooks.Zokusei_Settei)
+                shell.dispatcher.hooks.Zokusei_Settei(0, 0, 0, std::string());
+        };
+        input->edits().koubaiDialog =
+            [&shell,
+             state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
+            properties::SlopeDialog d = properties::SlopeFromRequest(r);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return std::nullopt;
+            return properties::AnswerFromSlope(d);
+        };
+    }
+    hooks.machineDialog = [&shell, &window, state](const std::string& tool) {
+        WithEnv(
+            shell, window, *state,
+            [&](properties::PropertyEnv& env) {
+                properties::MachinePartCommand(
+                    env, tool, [&](machines::CranePartForm form, properties::MachinePartValues& v) {
+                        dialogs::CranePartLists lists;
+                        const shell::PresetLists& presets = shell.toolBar.lists;
+                        lists.Boom = Lengths(presets.BoomList);
+                        lists.Jib = Lengths(presets.JibuList);
+                        lists.Outrigger = Lengths(presets.OutligerList);
+                        dialogs::CranePartDialog d(&window, form, shell.ws.document().Catalogue,
+                                                   lists, shell.ui);
+                        d.Syubetsu = v.Syubetsu;
+                        d.Kisyu = v.Kisyu;
+                        d.Length = v.Length;
+                        d.Angle = v.Angle;
+                        d.BoomLength = v.BoomLength;
+                        d.BoomAngle = v.BoomAngle;
+                        d.JibuLength = v.JibuLength;
+                        d.JibuAngle = v.JibuAngle;
+                        dialogs::PlaceAtCursor(d);
+                        d.exec();
+                        if (d.Ok != -1) return false;
+                        v = {d.Syubetsu,   d.Kisyu,     d.Length,     d.Angle,
+                             d.BoomLength, d.BoomAngle, d.JibuLength, d.JibuAngle};
+                        return true;
+                    });
+            },
+            false);
+    };
+    hooks.List_HariDanmenSet = [&window, state] {
+        dialogs::BeamSectionListDialog d(state->beams, &window);
+        d.exec();
+    };
+    hooks.Set_FontDlg = [&shell, &window, state] {
+        WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
+            properties::Set_FontDlg(env, [&](properties::FontChoice& f) {
+                dialogs::FontValues v{f.Font_Name, f.Font_Size, f.Font_Bold, f.Font_Italic};
+                dialogs::FontDialog d(v, &window);
+                dialogs::PlaceAtCursor(d);
+                if (d.exec() != QDialog::Accepted) return false;
+                f = {v.Font_Name, v.Font_Size, v.Font_Bold, v.Font_Italic};
+                return true;
+            });
+        });
     };
     hooks.Obj_JunbanHenkou = [&shell](const std::string& word) {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);

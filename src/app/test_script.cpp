@@ -266,6 +266,11 @@ struct Player {
                 const Qt::MouseButton b = button(w.value(1).toInt());
                 held |= b;
                 send(QEvent::MouseButtonPress, b, at(w, 2), keys(w.value(4)));
+            } else if (c == "dblclick") {
+                // The second press of a double click (its release follows as "release").
+                const Qt::MouseButton b = button(w.value(1).toInt());
+                held |= b;
+                send(QEvent::MouseButtonDblClick, b, at(w, 2), keys(w.value(4)));
             } else if (c == "move") {
                 send(QEvent::MouseMove, Qt::NoButton, at(w, 1), keys(w.value(3)));
             } else if (c == "release") {

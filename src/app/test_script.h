@@ -7,6 +7,7 @@
 //   press B FX FY      button B (1 left, 2 right, 4 middle) goes down
 //   (press, move and release take an optional last word "shift", "ctrl" or "ctrlshift": the
 //   keys held with the event)
+//   dblclick B FX FY   the second press of a double click of button B (release it after)
 //   move FX FY         the pointer moves (with the buttons held so far)
 //   release B FX FY    button B goes up
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)

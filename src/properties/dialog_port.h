@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/document.h"
 
@@ -195,6 +196,24 @@ struct ColourWidthDialog {
     bool operator==(const ColourWidthDialog&) const = default;
 };
 
+// The data of stairs figures (the stairs dialog).
+struct StairsDialog {
+    static constexpr const char* Form = "Dlg_SetKaidanData";
+    DialogValue<float> Length;  // run length (P3 from the line P1–P2), mm; shown only
+    DialogValue<std::string> BuiName;
+    LevelValue Lower;                    // P1–P2 (Kai, Lvl)
+    LevelValue Upper;                    // P3–P4 (Kai2, Lvl2)
+    DialogValue<int16_t> Kozo;           // 1 "RC", 2 "S"
+    DialogValue<int16_t> DanNum;         // steps; 0 a slope
+    DialogValue<float> SasaraB;          // stringer width
+    DialogValue<float> T;                // slope thickness
+    DialogValue<int16_t> HumiitaOnlySw;  // -1 treads only
+    DialogValue<int32_t> SetPCr;
+    DialogValue<int16_t> SetPStyle;
+    DialogValue<int32_t> SetLCr;
+    bool operator==(const StairsDialog&) const = default;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Polylines
 
@@ -294,6 +313,12 @@ struct ElevationSheetDialog {
     LevelValue Level;
     DialogValue<int16_t> BuiBunrui;
     DialogValue<std::string> Name;
+    // The page whose levels the level list offers (the plan page of an elevation sheet being
+    // edited); null: the current page.
+    const document::PageData* LevelPage = nullptr;
+    // The names of the other elevation sheets: a name equal to one of them is refused (the
+    // sheet being edited in the elevation mode).
+    std::vector<std::string> OtherNames;
     bool operator==(const ElevationSheetDialog&) const = default;
 };
 
@@ -327,6 +352,7 @@ class PropertyDialogs {
     virtual bool show(GateDialog& d, const DialogContext& c) = 0;
     virtual bool show(ElevationSheetDialog& d, const DialogContext& c) = 0;
     virtual bool show(LevelShiftDialog& d, const DialogContext& c) = 0;
+    virtual bool show(StairsDialog& d, const DialogContext& c) = 0;
 };
 
 }  // namespace plenova::properties

@@ -7,6 +7,7 @@
 #include "plan/input/input_levels.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "properties/stairs.h"
 
 namespace plenova::properties {
 
@@ -354,7 +355,8 @@ struct Exchange {
         shapeDefaults(d.Keijyo.Value, d.Thick);
         if (!v.Shape.mixed()) sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
         if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
+            for (int i = 0; i < 2; ++i)
+                in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
         }
         coloursToDefaults(d.Colours);
         if (!d.Width.mixed()) lineWidthDefault(d.Width.Value);
@@ -572,7 +574,8 @@ struct Exchange {
         coloursToDefaults(d.Colours);
         sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
         if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
+            for (int i = 0; i < 2; ++i)
+                in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
         }
         if (!v.LineWidth.mixed()) lineWidthDefault(d.Width.Value);
 
@@ -855,6 +858,7 @@ struct Exchange {
             placement(PlacementDialog::Layout::Billboard);
         } else if (k == "Step") {
             // Stairs have a dialog of their own.
+            Set_StepSyoshiki(env);
         } else if (k == "Box" || k == "Circle" || k == "Polygon") {
             if (selected() && onlySloped() && SetTab == 0) {
                 slope();

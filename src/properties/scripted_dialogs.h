@@ -19,7 +19,7 @@ namespace plenova::properties {
 using AnyDialog = std::variant<FigureLevelDialog, TwoLevelDialog, SlopeDialog, LineDialog,
                                TextDialog, ColourWidthDialog, PolylineDialog, WholePolylineDialog,
                                PolylinePointDialog, PlacementDialog, EnclosureDialog, GateDialog,
-                               ElevationSheetDialog, LevelShiftDialog>;
+                               ElevationSheetDialog, LevelShiftDialog, StairsDialog>;
 
 class ScriptedDialogs : public PropertyDialogs {
   public:
@@ -68,6 +68,7 @@ class ScriptedDialogs : public PropertyDialogs {
     bool show(GateDialog& d, const DialogContext&) override { return play(d); }
     bool show(ElevationSheetDialog& d, const DialogContext&) override { return play(d); }
     bool show(LevelShiftDialog& d, const DialogContext&) override { return play(d); }
+    bool show(StairsDialog& d, const DialogContext&) override { return play(d); }
 
   private:
     template <class D>

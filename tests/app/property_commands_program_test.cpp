@@ -15,6 +15,7 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "shell/presets.h"
 
 namespace plenova::app {
 namespace {
@@ -160,8 +161,8 @@ TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
     const document::ZukeiData& box = saved.DocPages(1).Zu(1);
-    EXPECT_EQ(box.PaintCr, 0xFF0000) << err;  // swatch 31: blue
-    EXPECT_EQ(box.LineCr, 0x0000FF);          // the line colour untouched
+    EXPECT_EQ(box.PaintCr, *shell::PaletteColor("Color32")) << err;  // the tool bar's swatch 32
+    EXPECT_EQ(box.LineCr, 0x0000FF);                                 // the line colour untouched
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
     EXPECT_FLOAT_EQ(box.Lvl(1), 0);
 

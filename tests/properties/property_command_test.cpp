@@ -193,7 +193,7 @@ TEST_F(CommandTest, TowerCranesWithDifferentNamesKeepThem) {
     EXPECT_EQ(page().Mc(2).PaintStyle, 4);
 }
 
-TEST_F(CommandTest, ScaffoldsGetNoFillAndStairsNoDialog) {
+TEST_F(CommandTest, ScaffoldsGetNoFillAndStairsTheirOwnDialog) {
     const int16_t s = addScaffold(0, 0, {0, 1700});
     select({s});
     dialogs.answer<PlacementDialog>([](PlacementDialog& d) {
@@ -215,8 +215,11 @@ TEST_F(CommandTest, ScaffoldsGetNoFillAndStairsNoDialog) {
     const int16_t st = addFigure(stairs);
     select({st});
     const int before = repaints;
+    dialogs.cancel<StairsDialog>();
     command();
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.unexpected, 0);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.last<StairsDialog>(), nullptr);
     EXPECT_EQ(repaints, before + 1);
 }
 

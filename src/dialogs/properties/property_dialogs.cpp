@@ -6,14 +6,20 @@
 #include <algorithm>
 
 #include "dialogs/properties/colour_width_dialog.h"
+#include "dialogs/properties/elevation_sheet_dialog.h"
 #include "dialogs/properties/enclosure_dialog.h"
 #include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/gate_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
 #include "dialogs/properties/line_dialog.h"
 #include "dialogs/properties/placement_level_dialog.h"
+#include "dialogs/properties/polyline_dialog.h"
+#include "dialogs/properties/polyline_point_dialog.h"
+#include "dialogs/properties/slope_dialog.h"
+#include "dialogs/properties/stairs_dialog.h"
 #include "dialogs/properties/text_dialog.h"
 #include "dialogs/properties/two_level_dialog.h"
+#include "dialogs/properties/whole_polyline_dialog.h"
 
 namespace plenova::dialogs {
 
@@ -89,21 +95,40 @@ bool QtPropertyDialogs::show(p::GateDialog& d, const p::DialogContext& c) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Dialogs still to be built answer Cancel.
-bool QtPropertyDialogs::show(p::SlopeDialog&, const p::DialogContext&) {
-    return false;
+bool QtPropertyDialogs::show(p::SlopeDialog& d, const p::DialogContext& c) {
+    SlopeDialog dialog(d, c, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
-bool QtPropertyDialogs::show(p::PolylineDialog&, const p::DialogContext&) {
-    return false;
+
+bool QtPropertyDialogs::show(p::StairsDialog& d, const p::DialogContext& c) {
+    StairsDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
-bool QtPropertyDialogs::show(p::WholePolylineDialog&, const p::DialogContext&) {
-    return false;
+
+bool QtPropertyDialogs::show(p::PolylineDialog& d, const p::DialogContext& c) {
+    PolylineDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
-bool QtPropertyDialogs::show(p::PolylinePointDialog&, const p::DialogContext&) {
-    return false;
+
+bool QtPropertyDialogs::show(p::WholePolylineDialog& d, const p::DialogContext& c) {
+    WholePolylineDialog dialog(d, c, palette_, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
-bool QtPropertyDialogs::show(p::ElevationSheetDialog&, const p::DialogContext&) {
-    return false;
+
+bool QtPropertyDialogs::show(p::PolylinePointDialog& d, const p::DialogContext& c) {
+    PolylinePointDialog dialog(d, c, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPropertyDialogs::show(p::ElevationSheetDialog& d, const p::DialogContext& c) {
+    ElevationSheetDialog dialog(d, c, owner_);
+    PlaceAtCursor(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace plenova::dialogs

@@ -1,7 +1,6 @@
 #pragma once
 // The property dialogs of the front end: the PropertyDialogs port over Qt. Each show() forwards
-// to its dialog's own class; a dialog that is not built yet answers Cancel, so its command
-// changes nothing.
+// to its dialog's own class.
 
 #include <QWidget>
 
@@ -29,6 +28,7 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     bool show(properties::GateDialog&, const properties::DialogContext&) override;
     bool show(properties::ElevationSheetDialog&, const properties::DialogContext&) override;
     bool show(properties::LevelShiftDialog&, const properties::DialogContext&) override;
+    bool show(properties::StairsDialog&, const properties::DialogContext&) override;
 
     // The palette the colour pickers offer; the other colour chosen in a picker lives on here.
     ColourPalette& palette() { return palette_; }

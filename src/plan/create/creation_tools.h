@@ -39,6 +39,7 @@ struct StairsValues {
     float Lvl1 = 0, Lvl2 = 0;
     int32_t SetLCr = 0, SetPCr = 0;
     int16_t SetPStyle = 0;
+    float Length = 0;  // the run of the stairs being drawn (shown by the dialog)
 };
 
 // The text dialog of a new text: the proposal in, the confirmed values out.
@@ -83,6 +84,9 @@ struct CreationPorts {
     // (x1, y1) to (x2, y2), and fits the view to it. Empty: nothing.
     std::function<void(float x1, float y1, float x2, float y2, const std::string& name)>
         newElevationSheet;
+    // The property dialog of the selection (a double click on a selected object while
+    // selecting).
+    std::function<void()> objectProperties;
     // The new text's font is shown in the text band; a text was added to the history.
     std::function<void(const std::string& text)> textEntered;
 };

@@ -458,6 +458,8 @@ class StairsTool : public CreationTool {
         v.SetLCr = z.LineCr;
         v.SetPCr = z.PaintCr;
         v.SetPStyle = z.PaintStyle;
+        v.Length = static_cast<float>(
+            geometry::Get_PointLineDistance(z.X(3), z.Y(3), z.X(1), z.Y(1), z.X(2), z.Y(2)));
         if (ports.stairsDialog && !ports.stairsDialog(v)) return;
         in.ports.saveUndo({"Zukei_2"});
         // The dialog's values.

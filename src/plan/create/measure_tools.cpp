@@ -353,6 +353,10 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
         if (p.textSettings) p.textSettings();
         return true;
     }
+    if ((mode == "Mark" || mode.empty()) && !ws.SelectObjects.empty() && p.objectProperties) {
+        p.objectProperties();
+        return true;
+    }
     return false;
 }
 

@@ -1,0 +1,100 @@
+#include "dialogs/properties/dialog_fields.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <cmath>
+
+#include "dialogs/dialog_helpers.h"
+
+namespace plenova::dialogs {
+
+QString FormatNum1(double v) {
+    if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
+    return QString::number(v, 'f', 2);
+}
+
+double LeadingNumber(const QString& text) {
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == '-' || t[end] == '+')) ++end;
+    bool dot = false;
+    while (end < t.size() && (t[end].isDigit() || (t[end] == '.' && !dot))) {
+        if (t[end] == '.') dot = true;
+        ++end;
+    }
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+bool FieldFocusGuard::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(o)) {
+            RememberText(field);
+            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+QLineEdit* MakeNumberField(const char* name, FieldFocusGuard* guard) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), e));
+    e->installEventFilter(guard);
+    return e;
+}
+
+QString RememberedText(const QLineEdit* field) {
+    return field->property("remembered").toString();
+}
+
+void RememberText(QLineEdit* field) {
+    field->setProperty("remembered", field->text());
+}
+
+QString RangeMessage(const QString& name, double lo, double hi) {
+    return name + QString::fromUtf8("は、") + QString::number(lo, 'f', 0) +
+           QString::fromUtf8("～") + QString::number(hi, 'f', 0) +
+           QString::fromUtf8("の間の値を入力してください。");
+}
+
+void ShowError(platform::Ui* ui, QWidget* parent, const QString& text) {
+    const QString title = parent ? parent->windowTitle() : QString();
+    if (ui)
+        ui->message(S(text), S(title), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+    else
+        QMessageBox::critical(parent, title, text);
+}
+
+bool CheckRange(QLineEdit* field, double lo, double hi, const QString& name, platform::Ui* ui,
+                QWidget* parent) {
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) return true;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < lo || v > hi) {
+        ShowError(ui, parent, RangeMessage(name, lo, hi));
+        field->setText(RememberedText(field));
+        return false;
+    }
+    field->setText(FormatNum1(v));
+    RememberText(field);
+    return true;
+}
+
+void FillCombo(QComboBox* box, const document::ListItems& items) {
+    box->clear();
+    for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
+    box->setCurrentIndex(items.ListIndex);
+    if (box->isEditable()) box->setEditText(Q(items.Text));
+}
+
+void SelectData(QComboBox* box, int data) {
+    box->setCurrentIndex(box->findData(data));
+}
+
+}  // namespace plenova::dialogs

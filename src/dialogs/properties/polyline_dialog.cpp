@@ -1,0 +1,324 @@
+#include "dialogs/properties/polyline_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/dialog_helpers.h"
+#include "document/levels.h"
+#include "document/object_names.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+constexpr double kBig = 999999;
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
+                               const properties::DialogContext& c, ColourPalette& palette,
+                               QWidget* owner, platform::Ui* ui)
+    : QDialog(owner),
+      values_(values),
+      context_(c),
+      palette_(palette),
+      ui_(ui),
+      elevation_(c.elevationMode) {
+    setObjectName("dlgLevel_Lines");
+    setWindowTitle(U("折れ線　形状・サイズ/3D レベルの設定"));
+    const bool selected = values.Identity.ComboSetSw != 0;
+    auto* guard = new FieldFocusGuard(this);
+    auto field = [&](const char* name) {
+        QLineEdit* e = MakeNumberField(name, guard);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (loaded_) checkField(e);
+        });
+        return e;
+    };
+
+    name_ = new QComboBox;
+    name_->setObjectName("ComboName");
+    name_->setEditable(true);
+    auto* nameRow = new QWidget;
+    auto* nameBox = new QHBoxLayout(nameRow);
+    nameBox->setContentsMargins(0, 0, 0, 0);
+    nameBox->addWidget(new QLabel(U("名前:")));
+    nameBox->addWidget(name_, 1);
+    nameRow->setVisible(selected);
+    layer_ = new QComboBox;
+    layer_->setObjectName("ComboLayer");
+    auto* layerFrame = new QGroupBox(U("レベル"));
+    (new QHBoxLayout(layerFrame))->addWidget(layer_);
+    layerFrame->setVisible(elevation_);
+
+    // Shape and sizes.
+    auto* shapePage = new QWidget;
+    auto* shapeRow = new QHBoxLayout;
+    const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
+    const char* glyphs[3] = {"□", "○", "H"};
+    for (int k : {1, 0, 2}) {
+        shapes_[k] = new QToolButton;
+        shapes_[k]->setObjectName(QString("OptionKeijyo_%1").arg(k));
+        shapes_[k]->setCheckable(true);
+        shapes_[k]->setText(U(glyphs[k]));
+        shapes_[k]->setToolTip(U(tips[k]));
+        connect(shapes_[k], &QToolButton::clicked, this, [this, k] {
+            chooseShape(k);
+            if (loaded_) values_.Keijyo.Sw = 0;
+        });
+        shapeRow->addWidget(shapes_[k]);
+    }
+    // The H-section is offered only when the polylines already have it.
+    shapes_[2]->hide();
+    shapeRow->addStretch();
+    const char* names[4] = {"TextWidth", "TextThick", "TextTf", "TextTw"};
+    const char* labels[4] = {"Ｂ(mm)", "Ｄ(mm)", "Tf(mm)", "Tw(mm)"};
+    auto* sizeGrid = new QGridLayout;
+    for (int k = 0; k < 4; ++k) {
+        sizes_[k] = field(names[k]);
+        sizeLabel_[k] = new QLabel(U(labels[k]));
+        sizeGrid->addWidget(sizeLabel_[k], k, 0);
+        sizeGrid->addWidget(sizes_[k], k, 1);
+    }
+    auto* shapeLayout = new QVBoxLayout(shapePage);
+    shapeLayout->addLayout(shapeRow);
+    shapeLayout->addLayout(sizeGrid);
+    shapeLayout->addStretch();
+
+    // The level of the whole polyline.
+    auto* levelPage = new QWidget;
+    auto* levelLayout = new QVBoxLayout(levelPage);
+    auto* picture = new QLabel(U(elevation_ ? "折れ線全体の水平位置" : "折れ線全体のレベル"));
+    picture->setObjectName("PictureLevel");
+    levelFrame_ = new QGroupBox;
+    level_ = new QComboBox;
+    level_->setObjectName("ComboKai");
+    offset_ = field("TextLvl");
+    auto* levelRow = new QHBoxLayout(levelFrame_);
+    levelRow->addWidget(level_, 1);
+    auto* plus = new QLabel("+");
+    levelRow->addWidget(plus);
+    levelRow->addWidget(offset_);
+    level_->setVisible(!elevation_);
+    plus->setVisible(!elevation_);
+    connect(level_, &QComboBox::activated, this, [this] {
+        if (loaded_) values_.Level.Kai.Sw = 0;
+    });
+    levelLayout->addWidget(picture);
+    levelLayout->addWidget(levelFrame_);
+    levelLayout->addStretch();
+
+    // Colours.
+    auto* colourPage = new QWidget;
+    auto* fillFrame = new QGroupBox(U("塗りつぶし"));
+    fillSample_ = new ColourSample;
+    fillSample_->setObjectName("PicPaint");
+    auto* fillButton = new QPushButton("...");
+    fillButton->setObjectName("CommandPaint");
+    auto* fillRow = new QHBoxLayout(fillFrame);
+    fillRow->addWidget(fillSample_, 1);
+    fillRow->addWidget(fillButton);
+    auto* lineFrame = new QGroupBox(U("線"));
+    lineSample_ = new ColourSample;
+    lineSample_->setObjectName("PicLine");
+    auto* lineButton = new QPushButton("...");
+    lineButton->setObjectName("CommandLine");
+    auto* lineRow = new QHBoxLayout(lineFrame);
+    lineRow->addWidget(lineSample_, 1);
+    lineRow->addWidget(lineButton);
+    auto* colourLayout = new QVBoxLayout(colourPage);
+    colourLayout->addWidget(fillFrame);
+    colourLayout->addWidget(lineFrame);
+    colourLayout->addStretch();
+    connect(lineButton, &QPushButton::clicked, this, [this] {
+        int32_t cr = values_.Colours.LineCr.Value;
+        if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
+    });
+    connect(fillButton, &QPushButton::clicked, this, [this] {
+        const auto& cv = values_.Colours;
+        int32_t cr = cv.PaintCr.Value;
+        int16_t st = cv.PaintStyle.mixed() ? 0 : cv.PaintStyle.Value;
+        if (PickFill(this, palette_, false, cr, st)) setFill(cr, st);
+    });
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(shapePage, U("形状・サイズ"));
+    tabs_->addTab(levelPage, U("3D レベル"));
+    tabs_->addTab(colourPage, U("色"));
+
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("Command1_1");
+    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
+    cancel->setObjectName("Command1_0");
+    connect(ok, &QPushButton::clicked, this, &PolylineDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameRow);
+    layout->addWidget(layerFrame);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+
+    // Filling.
+    if (c.doc) {
+        const document::ListItems levels = document::Set_LevelCombo(c.page());
+        FillCombo(level_, levels);
+        FillCombo(layer_, levels);
+        if (selected) {
+            document::ObjNameList names;
+            FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.Identity.Name.Value,
+                                                        values.Identity.Name.Sw, true));
+        }
+    }
+    int shape = 0;
+    if (!values.Keijyo.mixed()) shape = std::clamp<int>(values.Keijyo.Value, 0, 2);
+    if (!values.Keijyo.mixed()) shapes_[shape]->setChecked(true);
+    if (shape == 2) shapes_[2]->show();
+    const properties::DialogValue<float>* sized[4] = {&values.Width, &values.Thick, &values.SizeTf,
+                                                      &values.SizeTw};
+    for (int k = 0; k < 4; ++k)
+        if (!sized[k]->mixed()) sizes_[k]->setText(FormatNum1(std::fabs(sized[k]->Value)));
+    chooseShape(values.Keijyo.mixed() ? -1 : shape);
+    if (!values.Level.Kai.mixed()) SelectData(level_, values.Level.Kai.Value);
+    if (!values.Level.Lvl.mixed()) offset_->setText(FormatNum1(values.Level.Lvl.Value));
+    if (elevation_ && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
+    connect(name_, &QComboBox::editTextChanged, this, [this] {
+        if (loaded_) values_.Identity.Name.Sw = 0;
+    });
+    for (QLineEdit* f : sizes_) RememberText(f);
+    RememberText(offset_);
+    showSamples();
+    tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
+    loaded_ = true;
+}
+
+void PolylineDialog::chooseShape(int shape) {
+    shape_ = shape;
+    for (int k = 0; k < 3; ++k) shapes_[k]->setChecked(k == shape);
+    const bool round = shape == 1, h = shape == 2;
+    if (elevation_)
+        levelFrame_->setTitle(U(round ? "芯合わせ(mm)_位置1" : "+側合わせ(mm)_位置1"));
+    else
+        levelFrame_->setTitle(U(round ? "芯合わせ(mm)_Lv1" : "上端合わせ(mm)_Lv1"));
+    if (shape < 0) return;  // mixed shapes: every size field stays
+    sizeLabel_[0]->setText(U(round ? "Φ(mm)" : "Ｂ(mm)"));
+    sizeLabel_[1]->setText(U(h ? "Ｈ(mm)" : "Ｄ(mm)"));
+    for (int k = 1; k < 4; ++k) {
+        const bool shown = k == 1 ? !round : h;
+        sizeLabel_[k]->setVisible(shown);
+        sizes_[k]->setVisible(shown);
+    }
+    if (!round) {
+        const QString t = sizes_[1]->text().trimmed();
+        if (t.isEmpty() || t.toDouble() == 0) sizes_[1]->setText("500");
+    }
+}
+
+QString PolylineDialog::levelCaption() const {
+    return levelFrame_->title();
+}
+
+void PolylineDialog::showSamples() {
+    const auto& cv = values_.Colours;
+    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
+    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
+                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+}
+
+void PolylineDialog::setLineColour(int32_t colour) {
+    values_.Colours.LineCr.set(colour);
+    showSamples();
+}
+
+void PolylineDialog::setFill(int32_t colour, int16_t style) {
+    values_.Colours.PaintCr.set(colour);
+    values_.Colours.PaintStyle.set(style);
+    showSamples();
+}
+
+bool PolylineDialog::checkField(QLineEdit* f) {
+    double lo = -kBig, hi = kBig;
+    QString name;
+    if (f == offset_) name = U("P1ﾚﾍﾞﾙ(㎜)");
+    if (f == sizes_[0]) {
+        lo = 1;
+        hi = 99999;
+        name = sizeLabel_[0]->text();
+    }
+    if (f == sizes_[1]) name = sizeLabel_[1]->text();
+    if (f == sizes_[2]) name = "Tf(mm)";
+    if (f == sizes_[3]) name = "Tw(mm)";
+    const bool filled = !f->text().trimmed().isEmpty();
+    if (!CheckRange(f, lo, hi, name, ui_, this)) return false;
+    if (!filled) return true;
+    if (f == offset_) values_.Level.Lvl.Sw = 0;
+    if (f == sizes_[0]) values_.Width.Sw = 0;
+    if (f == sizes_[1]) values_.Thick.Sw = 0;
+    if (f == sizes_[2]) values_.SizeTf.Sw = 0;
+    if (f == sizes_[3]) values_.SizeTw.Sw = 0;
+    return true;
+}
+
+void PolylineDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!checkField(offset_)) return;
+        if (sizes_[0]->isVisibleTo(this) && !checkField(sizes_[0])) return;
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void PolylineDialog::accept() {
+    for (QLineEdit* f : {offset_, sizes_[0], sizes_[1], sizes_[2], sizes_[3]}) {
+        if (f->isHidden() || f->text() == RememberedText(f)) continue;
+        if (!checkField(f)) {
+            f->setFocus();
+            return;
+        }
+    }
+    auto& v = values_;
+    if (!v.Keijyo.mixed() && shape_ >= 0) v.Keijyo.Value = static_cast<int16_t>(shape_);
+    properties::DialogValue<float>* sized[4] = {&v.Width, &v.Thick, &v.SizeTf, &v.SizeTw};
+    for (int k = 0; k < 4; ++k) {
+        if (sized[k]->mixed() || sizes_[k]->text().trimmed().isEmpty()) continue;
+        sized[k]->Value = static_cast<float>(std::fabs(LeadingNumber(sizes_[k]->text())));
+    }
+    if (!v.Level.Kai.mixed() && !elevation_ && level_->isEnabled()) {
+        if (level_->currentIndex() < 0)
+            v.Level.Kai.Sw = -1;
+        else
+            v.Level.Kai.Value = static_cast<int16_t>(level_->currentData().toInt());
+    }
+    if (!v.Level.Lvl.mixed() && !offset_->text().trimmed().isEmpty())
+        v.Level.Lvl.Value = static_cast<float>(LeadingNumber(offset_->text()));
+    if (v.Identity.ComboSetSw != 0 && !v.Identity.Name.mixed())
+        v.Identity.Name.Value = S(name_->currentText());
+    if (elevation_) {
+        if (layer_->currentIndex() < 0)
+            v.Levellayer.Sw = -1;
+        else
+            v.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
+    }
+    QDialog::accept();
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,62 @@
+#pragma once
+// The dialog of several polylines or of the input defaults of polylines
+// ("折れ線　形状・サイズ/3D レベルの設定"): the 3D section (box, round, H-section when given) and
+// its sizes, one level for the whole polyline, fill and line colour, name and, in the
+// elevation mode, the level layer.
+
+#include <QDialog>
+
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_fields.h"
+#include "platform/ui.h"
+#include "properties/dialog_port.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace plenova::dialogs {
+
+class PolylineDialog : public QDialog {
+  public:
+    PolylineDialog(properties::PolylineDialog& values, const properties::DialogContext& c,
+                   ColourPalette& palette, QWidget* owner, platform::Ui* ui = nullptr);
+
+    // Checks a field as on leaving it; false (message shown, text restored) when refused.
+    bool checkField(QLineEdit* field);
+    void accept() override;
+    void chooseShape(int shape);  // 0 box, 1 round, 2 H-section
+    void setLineColour(int32_t colour);
+    void setFill(int32_t colour, int16_t style);
+    QString levelCaption() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void showSamples();
+
+    properties::PolylineDialog& values_;
+    properties::DialogContext context_;
+    ColourPalette& palette_;
+    platform::Ui* ui_;
+    bool loaded_ = false;
+    bool elevation_;
+    int shape_ = -1;
+    QTabWidget* tabs_;
+    QComboBox* name_;
+    QComboBox* layer_;
+    QComboBox* level_;
+    QLineEdit* offset_;
+    QGroupBox* levelFrame_;
+    QToolButton* shapes_[3];
+    QLabel* sizeLabel_[4];
+    QLineEdit* sizes_[4];  // width or diameter, depth or height, Tf, Tw
+    ColourSample* fillSample_;
+    ColourSample* lineSample_;
+};
+
+}  // namespace plenova::dialogs

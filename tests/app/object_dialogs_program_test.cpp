@@ -1,0 +1,118 @@
+// The stairs and polyline dialogs in the real program: the objects are selected with a
+// band, the dialog is opened by its tool and answered, the document is saved through the File
+// menu's command and read back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+// A document of one page with the figures, run with a script and read back.
+struct ProgramRun {
+    ProgramRun() : home("plenova-objdlg"), path((home.root / "site.ZVQ").string()) {}
+    void write(const std::vector<document::ZukeiData>& figures) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        for (const document::ZukeiData& z : figures) testing::AddFigure(doc.DocPages(1), z);
+        doc.PlanBackColor = 0xFFFFFF;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    std::string run(const std::string& script) {
+        const testing::ProgramResult r = home.runOn(path, script);
+        EXPECT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.err;
+    }
+    document::Document saved() {
+        document::Document doc;
+        EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+        return doc;
+    }
+
+    testing::ProgramHome home;
+    std::string path;
+};
+
+// The band over the middle of the page selects what lies there.
+constexpr const char* kBand =
+    "tool SetMode_Mark\nwait 100\n"
+    "press 1 0.2 0.2\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.8 0.8\n"
+    "release 1 0.8 0.8\nwait 400\n";
+
+TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
+    ProgramRun r;
+    document::ZukeiData z;
+    z.Syu = document::ZukeiData::SyuStairs;
+    z.Keijo3D = 1;
+    z.PointNum = 4;
+    for (auto [x, y] : {std::pair{15000.f, 12000.f},
+                        {25000.f, 12000.f},
+                        {25000.f, 15000.f},
+                        {15000.f, 15000.f}}) {
+        z.X.append(x);
+        z.Y.append(y);
+    }
+    z.Kai.redim(1, 4);
+    z.Lvl.redim(1, 4);
+    z.Takasa.redim(1, 2);
+    for (int i = 2; i <= 4; ++i) z.Lvl(i) = 3000;
+    z.SizeNum = 4;
+    z.Size3D.redim(1, 4);
+    z.Size3D(1) = 12;
+    z.Size3D(2) = 100;
+    z.LineWidth = 1;
+    r.write({z});
+    if (HasFailure()) return;
+    const std::string err = r.run(std::string(kBand) +
+                                  "modal set Text1_0 8\nmodal click OK\n"
+                                  "tool Set_StepSyoshiki\nwait 300\ntool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    const document::ZukeiData& s = r.saved().DocPages(1).Zu(1);
+    EXPECT_FLOAT_EQ(s.Size3D(1), 8) << err;
+    EXPECT_FLOAT_EQ(s.Lvl(3), 3000);
+}
+
+TEST(ObjectDialogsProgram, PolylineDialogSetsTheWidthOfEverySelectedPolyline) {
+    ProgramRun r;
+    std::vector<document::ZukeiData> lines;
+    for (float y : {13000.f, 17000.f}) {
+        document::ZukeiData z;
+        z.Syu = document::ZukeiData::SyuPolyline;
+        z.Keijo3D = 10;
+        z.PointNum = 3;
+        for (float x : {15000.f, 20000.f, 25000.f}) {
+            z.X.append(x);
+            z.Y.append(y);
+            z.Kai.append(0);
+            z.Lvl.append(0);
+            z.Takasa.append(0);
+            z.TopKai.append(0);
+            z.TopLvl.append(0);
+            z.TopTakasa.append(0);
+        }
+        z.TopNum = 3;
+        z.LineWidth = 100;
+        z.Size2 = 200;
+        z.SizeNum = 4;
+        z.Size3D.redim(1, 4);
+        lines.push_back(z);
+    }
+    r.write(lines);
+    if (HasFailure()) return;
+    const std::string err = r.run(std::string(kBand) +
+                                  "modal set TextWidth 250\nmodal click OK\n"
+                                  "tool Level\nwait 300\ntool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    const document::Document doc = r.saved();
+    for (int n : {1, 2}) EXPECT_FLOAT_EQ(doc.DocPages(1).Zu(n).LineWidth, 250) << err;
+}
+
+}  // namespace
+}  // namespace plenova::app

@@ -1,0 +1,85 @@
+#include "dialogs/properties/font_set_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace plenova::dialogs {
+namespace {
+
+const std::vector<std::string> kFonts = {"Alpha", "@Alpha", "Gothic", "Mincho"};
+
+template <class W>
+W* Get(QWidget& d, const char* name) {
+    W* w = d.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+TEST(FontSetDialog, SizeAboveTheListShowsItselfAndComesBack) {
+    FontSetValues v;
+    v.Font_Name = "Gothic";
+    v.Font_Size = 100;
+    v.Font_Bold = -1;
+    ColourPalette palette = ColourPalette::Default();
+    FontSetDialog d(v, kFonts, palette, nullptr);
+    EXPECT_EQ(d.windowTitle().toStdString(), "フォント設定");
+    auto* font = Get<QComboBox>(d, "ComboFont");
+    EXPECT_EQ(font->count(), 3);  // no vertical-writing variant
+    EXPECT_EQ(font->currentText(), "Gothic");
+    auto* size = Get<QComboBox>(d, "ComboSize");
+    EXPECT_EQ(size->currentIndex(), 0);  // entry 9
+    EXPECT_EQ(size->currentText(), " 100");
+    EXPECT_EQ(Get<QComboBox>(d, "ListStyle")->currentIndex(), 2);         // bold
+    EXPECT_FALSE(Get<QPushButton>(d, "CommandWakuCr")->isVisibleTo(&d));  // no frame part
+    d.accept();
+    EXPECT_FLOAT_EQ(v.Font_Size, 100);
+    EXPECT_EQ(v.Font_Bold, -1);
+    EXPECT_EQ(v.Font_Italic, 0);
+}
+
+TEST(FontSetDialog, MixedStyleAndSizeComeBackMixedAndTheFrameIsOffered) {
+    FontSetValues v;
+    v.Font_Bold = -99;
+    v.Font_Size = -99;
+    v.WakuSetteiSw = -1;
+    v.Font_Waku = 0;
+    ColourPalette palette = ColourPalette::Default();
+    FontSetDialog d(v, kFonts, palette, nullptr);
+    EXPECT_EQ(Get<QComboBox>(d, "ListStyle")->currentIndex(), -1);
+    EXPECT_TRUE(Get<QPushButton>(d, "CommandWakuCr")->isVisibleTo(&d));
+    EXPECT_FALSE(Get<QPushButton>(d, "CommandWakuCr")->isEnabled());
+    Get<QAbstractButton>(d, "OptionWaku_2")->click();
+    EXPECT_TRUE(Get<QPushButton>(d, "CommandWakuCr")->isEnabled());
+    d.setFrameColour(0x00FF00);
+    d.accept();
+    EXPECT_EQ(v.Font_Bold, -99);
+    EXPECT_EQ(v.Font_Italic, -99);
+    EXPECT_FLOAT_EQ(v.Font_Size, -99);
+    EXPECT_EQ(v.Font_Name, "");
+    EXPECT_EQ(v.Font_Waku, 2);
+    EXPECT_EQ(v.WakuColor, 0x00FF00);
+}
+
+TEST(ImportFontDialog, UnknownFontTakesTheFirstAndATypedSizeComesBack) {
+    FontValues v{"Nowhere", 12, -1, 0};
+    ImportFontDialog d(v, {"Alpha", " Mincho ", "Gothic"}, nullptr);
+    auto* font = Get<QComboBox>(d, "ComboFont");
+    EXPECT_EQ(font->itemText(0), "Mincho");  // descending
+    EXPECT_EQ(font->currentText(), "Mincho");
+    auto* size = Get<QComboBox>(d, "ComboSize");
+    EXPECT_EQ(size->currentText(), " 12");
+    size->setEditText("15");
+    emit size->lineEdit()->editingFinished();
+    EXPECT_EQ(size->currentIndex(), -1);
+    d.accept();
+    EXPECT_FLOAT_EQ(v.Font_Size, 15);
+    EXPECT_EQ(v.Font_Bold, -1);  // passed through
+    EXPECT_EQ(v.Font_Italic, 0);
+    EXPECT_EQ(v.Font_Name, "Mincho");
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
