@@ -33,6 +33,7 @@ PLENOVA_GUIDED(EnclosureDialog, false)
 PLENOVA_GUIDED(GateDialog, false)
 PLENOVA_GUIDED(ElevationSheetDialog, false)
 PLENOVA_GUIDED(LevelShiftDialog, false)
+PLENOVA_GUIDED(StairsDialog, false)
 #undef PLENOVA_GUIDED
 
 }  // namespace plenova::app

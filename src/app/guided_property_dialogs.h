@@ -38,6 +38,7 @@ class GuidedPropertyDialogs : public properties::PropertyDialogs {
     bool show(properties::GateDialog& d, const properties::DialogContext& c) override;
     bool show(properties::ElevationSheetDialog& d, const properties::DialogContext& c) override;
     bool show(properties::LevelShiftDialog& d, const properties::DialogContext& c) override;
+    bool show(properties::StairsDialog& d, const properties::DialogContext& c) override;
 
   private:
     void guides(bool slopes);
