@@ -16,32 +16,6 @@ namespace plenova::document {
 
 namespace {
 
-std::string FigureWord(int syu) {
-    switch (syu) {
-        case 1:
-            return "ペン";
-        case 2:
-        case 3:
-            return "線分";
-        case 4:
-            return "文字";
-        case 5:
-            return "直方体";
-        case 6:
-            return "円柱";
-        case 7:
-            return "折れ線";
-        case 8:
-            return "多角形";
-        case 10:
-            return "ビルボード";
-        case 20:
-            return "階段";
-        default:
-            return "";
-    }
-}
-
 std::string MachineWord(const Catalogues& c, const MachineData& m) {
     const CatalogueKind kind = CatalogueKindOf(m.Syubetsu);
     const bool hasModel = Catalogue_HasModel(c, kind, m.Kisyu);
@@ -115,6 +89,32 @@ std::string WithSuffix(const std::string& stem, int64_t m) {
 
 }  // namespace
 
+const char* FigureKindWord(int syu) {
+    switch (syu) {
+        case 1:
+            return "ペン";
+        case 2:
+        case 3:
+            return "線分";
+        case 4:
+            return "文字";
+        case 5:
+            return "直方体";
+        case 6:
+            return "円柱";
+        case 7:
+            return "折れ線";
+        case 8:
+            return "多角形";
+        case 10:
+            return "ビルボード";
+        case 20:
+            return "階段";
+        default:
+            return "";
+    }
+}
+
 // --- display names --------------------------------------------------------------------------
 
 std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int pos,
@@ -128,7 +128,7 @@ std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int 
         if (!r.Name.empty()) {
             name = r.Name;
         } else if constexpr (std::is_same_v<R, ZukeiData>) {
-            name = FigureWord(r.Syu);
+            name = FigureKindWord(r.Syu);
         } else if constexpr (std::is_same_v<R, MachineData>) {
             name = MachineWord(catalogues, r);
         } else if constexpr (std::is_same_v<R, AshibaData>) {
@@ -153,7 +153,7 @@ std::string Get_RitsumenItemName(const RitsumenData& sheet, int pos) {
     if (!entry || entry->Kind != KindZukei) return "";
     const ZukeiData* figure = ListItem(sheet.Zu, sheet.ZuCount, entry->No);
     if (!figure) return "";
-    return figure->Name.empty() ? FigureWord(figure->Syu) : figure->Name;
+    return figure->Name.empty() ? FigureKindWord(figure->Syu) : figure->Name;
 }
 
 // --- name list ------------------------------------------------------------------------------

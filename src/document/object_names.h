@@ -21,6 +21,10 @@ namespace plenova::document {
 // object's ShowFlg. An unknown kind, or a position or index outside its list, gives an empty
 // name and leaves shown untouched. A crane whose model index names no model of its catalogue
 // is shown by its kind word alone, a catalogue machine without a model by an empty name.
+// The word for a figure's kind (`Syu`) in object names and lists: "ペン", "線分", "文字" …; empty
+// for kinds without one.
+const char* FigureKindWord(int syu);
+
 std::string Get_ObjName(const Catalogues& catalogues, const PageData& page, int pos,
                         int16_t& shown);
 

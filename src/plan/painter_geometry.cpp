@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/object_names.h"
 #include "geometry/plane_geometry.h"
 
 namespace plenova::plan {
@@ -386,30 +387,8 @@ std::string Format_OneDecimal(double v) {
 }
 
 const char* Zukei_KindWord(int syu) {
-    switch (syu) {
-        case 1:
-            return "ペン";
-        case 2:
-        case 3:
-            return "線分";
-        case 4:
-        case 9:
-            return "文字";
-        case 5:
-            return "直方体";
-        case 6:
-            return "円柱";
-        case 7:
-            return "折れ線";
-        case 8:
-            return "多角形";
-        case 10:
-            return "ビルボード";
-        case 20:
-            return "階段";
-        default:
-            return "";
-    }
+    // The default labels also name the second text kind.
+    return syu == 9 ? "文字" : document::FigureKindWord(syu);
 }
 
 }  // namespace plenova::plan

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/catalogue.h"
+#include "document/object_names.h"
 #include "draw/pictures.h"
 
 namespace plenova::properties::grid {
@@ -39,32 +40,6 @@ void Show(ColumnFlags* shown, int col) {
 // Columns 12 and 14 (the level lists) stay hidden in the elevation mode.
 void ShowLevelList(ColumnFlags* shown, int col, const GridContext& c) {
     if (c.RitsumenMode != -1) Show(shown, col);
-}
-
-const char* FigureKindWord(uint8_t syu) {
-    switch (syu) {
-        case 1:
-            return "ペン";
-        case 2:
-        case 3:
-            return "線分";
-        case 4:
-            return "文字";
-        case 5:
-            return "直方体";
-        case 6:
-            return "円柱";
-        case 7:
-            return "折れ線";
-        case 8:
-            return "多角形";
-        case 10:
-            return "ビルボード";
-        case 20:
-            return "階段";
-        default:
-            return "";
-    }
 }
 
 // The section of a line or polyline from its 3D shape code.
@@ -217,7 +192,7 @@ void ReadFigure(const ZukeiData& f, RowProp& p, const GridContext& c, ColumnFlag
         default:
             break;
     }
-    p.KindName = FigureKindWord(syu);
+    p.KindName = document::FigureKindWord(syu);
     if (syu == ZukeiData::SyuText) {
         p.TextStr = f.Name;
         p.DispName = "文字";
