@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
 #include "document/file_helpers.h"
+#include "shell/shell.h"
 #include "shell/shell_fixture.h"
 
 namespace plenova::app {

@@ -3,70 +3,29 @@
 // both are saved with the File menu's "Save" and read back from the file.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
 class PlanInputProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-input-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        home = root / "home";
-        runtime = root / "runtime";
-        fs::create_directories(home);
-        fs::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-        path = (root / "site.ZVQ").string();
         document::Document doc = document::NewDocument(40000, 30000);
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
 
     // Runs the program on the document with the script; returns its standard error.
-    std::string Run(const std::string& script) {
-        const fs::path file = root / ("script" + std::to_string(++runs) + ".txt");
-        std::ofstream(file) << script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString(home.string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(file.string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kProgram, {QString::fromStdString(path)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(60000);
-        if (!finished) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
-    }
+    std::string RunScript(const std::string& script) { return home.runChecked(path, script); }
 
     document::Document Saved() {
         document::Document doc;
@@ -74,9 +33,9 @@ class PlanInputProgramTest : public ::testing::Test {
         return doc;
     }
 
-    fs::path root, home, runtime;
-    std::string path;
-    int runs = 0;
+    testing::ProgramHome home{"plenova-input"};
+    const fs::path& root = home.root;
+    std::string path = (root / "site.ZVQ").string();
 };
 
 std::string Click(double fx, double fy) {
@@ -86,7 +45,7 @@ std::string Click(double fx, double fy) {
 }
 
 TEST_F(PlanInputProgramTest, ForeignClipboardTextIsPastedAsATextObject) {
-    const std::string err = Run(
+    const std::string err = RunScript(
         "wait 200\nclipboard 仮設計画 第2期\ntool Paste\nwait 100\ncounts\ntool Save\nwait 300\n");
     EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
     const document::Document doc = Saved();
@@ -105,7 +64,7 @@ TEST_F(PlanInputProgramTest, TwoClicksOfTheElevationSheetToolOpenANewSheet) {
         "wait 200\ntool Free\ntool SetMode_Ritsumen\n" + Click(0.20, 0.50) +
         "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" + Click(0.70, 0.50) +
         "wait 200\ncounts\ntool SetRitsumenViewClose\nwait 200\ntool Save\nwait 300\n";
-    const std::string err = Run(script);
+    const std::string err = RunScript(script);
     // The clicks opened the new sheet's working page, which holds no figures yet.
     EXPECT_NE(err.find("plenova: objects ZU=0 "), std::string::npos) << err;
     const document::Document doc = Saved();
@@ -120,8 +79,8 @@ TEST_F(PlanInputProgramTest, TwoClicksOfTheElevationSheetToolOpenANewSheet) {
 
 TEST_F(PlanInputProgramTest, TypingATextSizeSetsTheDefaultAndTheSelectedText) {
     const std::string err =
-        Run("wait 200\ntool Free\ntool SetMode_Text\nanswer 搬入口\n" + Click(0.30, 0.40) +
-            "type textSize 27\nwait 50\ndefaults\n" + "tool Save\nwait 300\n");
+        RunScript("wait 200\ntool Free\ntool SetMode_Text\nanswer 搬入口\n" + Click(0.30, 0.40) +
+                  "type textSize 27\nwait 50\ndefaults\n" + "tool Save\nwait 300\n");
     EXPECT_NE(err.find("size=27"), std::string::npos) << err;
     const document::Document doc = Saved();
     const document::PageData& page = doc.DocPages(1);

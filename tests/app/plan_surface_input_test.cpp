@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "shell/command_dispatch.h"
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "shell/command_dispatch.h"
 #include "shell/shell_fixture.h"
 
 namespace plenova::app {

@@ -1,5 +1,6 @@
 #include "program_harness.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -77,6 +78,14 @@ ProgramResult ProgramHome::run(const QStringList& args, const std::string& scrip
 ProgramResult ProgramHome::runOn(const std::string& documentPath, const std::string& script,
                                  int timeoutMs) const {
     return run({QString::fromStdString(documentPath)}, script, timeoutMs);
+}
+
+std::string ProgramHome::runChecked(const std::string& documentPath, const std::string& script,
+                                    int timeoutMs) const {
+    const ProgramResult r = runOn(documentPath, script, timeoutMs);
+    EXPECT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.err;
 }
 
 std::string ClickAt(double fx, double fy) {

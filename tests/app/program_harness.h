@@ -56,6 +56,10 @@ class ProgramHome {
     // The same with a document path as the only argument.
     ProgramResult runOn(const std::string& documentPath, const std::string& script = {},
                         int timeoutMs = 60000) const;
+    // runOn, with a failure of the test unless the program ended by itself with exit code 0;
+    // its standard error.
+    std::string runChecked(const std::string& documentPath, const std::string& script,
+                           int timeoutMs = 60000) const;
 };
 
 // The script lines of a left click at a point of the plan (fractions across and down), with

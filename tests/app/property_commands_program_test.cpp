@@ -4,17 +4,14 @@
 // keys), the document is saved through the File menu's command and read back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 #include "shell/presets.h"
 
 namespace plenova::app {
@@ -22,63 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-document::ZukeiData Box(float x1, float y1, float x2, float y2, int32_t colour) {
-    document::ZukeiData box;
-    box.Syu = document::ZukeiData::SyuBox;
-    box.PointNum = 4;
-    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
-        box.X.append(x);
-        box.Y.append(y);
-        box.Takasa.append(0);
-    }
-    box.OutNum = 4;
-    box.OutX = box.X;
-    box.OutY = box.Y;
-    box.Kai.redim(1, 4);
-    box.Lvl.redim(1, 4);
-    box.LineCr = box.PaintCr = colour;
-    box.LineWidth = 1;
-    return box;
-}
-
-// A temporary root with a home and a runtime folder for the program.
-fs::path MakeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "plenova-props-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "runtime");
-    ::chmod((root / "runtime").c_str(), 0700);
-    return root;
-}
-
-// Runs the program on the document at path with the input script; its standard error.
-std::string RunProgram(const fs::path& root, const std::string& path, const std::string& input) {
-    const fs::path home = root / "home", runtime = root / "runtime";
-    const fs::path script = root / "input.txt";
-    std::ofstream(script) << input;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString(home.string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    EXPECT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    EXPECT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    return err;
-}
+using testing::BoxFigure;
 
 TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
-    const fs::path root = MakeRoot();
+    const testing::ProgramHome home("plenova-props");
+    const fs::path& root = home.root;
 
     // The middle box (selected by the band) first in the draw order, a corner box second.
     const std::string path = (root / "site.ZVQ").string();
@@ -86,8 +31,8 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
         document::PageData& page = doc.DocPages(1);
-        page.Zu.append(Box(15000, 10000, 25000, 20000, 0x0000FF));
-        page.Zu.append(Box(1000, 1000, 11000, 11000, 0x00FF00));
+        page.Zu.append(BoxFigure(15000, 10000, 25000, 20000, 0x0000FF));
+        page.Zu.append(BoxFigure(1000, 1000, 11000, 11000, 0x00FF00));
         page.ZuCount = 2;
         for (int16_t n = 1; n <= 2; ++n) {
             document::DrawOrderItem item;
@@ -100,13 +45,13 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     const std::string err =
-        RunProgram(root, path,
-                   "tool SetMode_Mark\nwait 100\n"
-                   "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
-                   "release 1 0.75 0.75\nwait 400\n"
-                   "tool Zenmen2\nwait 100\n"
-                   "dialog 300\ntool Level+-\nwait 200\n"
-                   "tool Save\nwait 300\nreport\n");
+        home.runChecked(path,
+                        "tool SetMode_Mark\nwait 100\n"
+                        "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
+                        "release 1 0.75 0.75\nwait 400\n"
+                        "tool Zenmen2\nwait 100\n"
+                        "dialog 300\ntool Level+-\nwait 200\n"
+                        "tool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -121,21 +66,19 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
     EXPECT_FLOAT_EQ(moved.Lvl(2), 300);
     EXPECT_FLOAT_EQ(moved.Takasa(1), 300);
     EXPECT_FLOAT_EQ(page.Zu(2).Lvl(1), 0);
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // The property tool on a selected box opens its size, colour and level dialog: the fill colour
 // is chosen in the colour picker and the top level raised; OK, save, and the file holds both.
 TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
-    const fs::path root = MakeRoot();
+    const testing::ProgramHome home("plenova-props");
+    const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
         document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box = Box(15000, 10000, 25000, 20000, 0x0000FF);
+        document::ZukeiData box = BoxFigure(15000, 10000, 25000, 20000, 0x0000FF);
         box.Lvl(2) = 1000;  // the top 1000 mm above the ground
         page.Zu.append(box);
         page.ZuCount = 1;
@@ -148,13 +91,13 @@ TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     const std::string err =
-        RunProgram(root, path,
-                   "tool SetMode_Mark\nwait 100\n"
-                   "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
-                   "release 1 0.75 0.75\nwait 400\n"
-                   "modal click CommandPaint\nmodal set Swatch31\nmodal click OK\n"
-                   "modal set Text1_1 3000\nmodal click OK\n"
-                   "tool Level\nwait 300\ntool Save\nwait 300\nreport\n");
+        home.runChecked(path,
+                        "tool SetMode_Mark\nwait 100\n"
+                        "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
+                        "release 1 0.75 0.75\nwait 400\n"
+                        "modal click CommandPaint\nmodal set Swatch31\nmodal click OK\n"
+                        "modal set Text1_1 3000\nmodal click OK\n"
+                        "tool Level\nwait 300\ntool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     EXPECT_NE(err.find("plenova: input selected=1"), std::string::npos) << err;
 
@@ -165,9 +108,6 @@ TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
     EXPECT_EQ(box.LineCr, 0x0000FF);                                 // the line colour untouched
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
     EXPECT_FLOAT_EQ(box.Lvl(1), 0);
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace

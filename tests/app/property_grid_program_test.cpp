@@ -4,11 +4,7 @@
 // saved through the File menu's command and read back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,48 +13,16 @@
 #include "document/categories.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeGridRoot() {
-    std::string pattern = (fs::temp_directory_path() / "plenova-grid-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "runtime");
-    ::chmod((root / "runtime").c_str(), 0700);
-    return root;
-}
-
-std::string RunGridProgram(const fs::path& root, const std::string& path,
-                           const std::string& input) {
-    const fs::path script = root / "input.txt";
-    std::ofstream(script) << input;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString((root / "home").string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova"), {QString::fromStdString(path)});
-    EXPECT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    p.waitForFinished(5000);
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    EXPECT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
-    return err;
-}
-
 TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
-    const fs::path root = MakeGridRoot();
+    const testing::ProgramHome home("plenova-grid");
+    const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
@@ -91,13 +55,13 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     }
     // Nothing is selected: 指定 is switched off and the list searched again; the first row's
     // bottom offset (column 13, the twelfth right of the row numbers) takes 750.
-    const std::string err = RunGridProgram(root, path,
-                                           "modal set Check1_0\n"
-                                           "modal set Push_Kensaku\n"
-                                           "modal cell 0 12 750\n"
-                                           "modal click OK\n"
-                                           "tool ObjPropertySet\nwait 300\n"
-                                           "tool Save\nwait 300\nreport\n");
+    const std::string err = home.runChecked(path,
+                                            "modal set Check1_0\n"
+                                            "modal set Push_Kensaku\n"
+                                            "modal cell 0 12 750\n"
+                                            "modal click OK\n"
+                                            "tool ObjPropertySet\nwait 300\n"
+                                            "tool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -105,15 +69,13 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     EXPECT_FLOAT_EQ(box.Lvl(1), 750) << err;
     EXPECT_FLOAT_EQ(box.Takasa(1), 750);
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // The category editor: a value no object uses is renamed in the grid, OK; the saved document
 // and the category file hold the new name, and the object keeps its value.
 TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryFile) {
-    const fs::path root = MakeGridRoot();
+    const testing::ProgramHome home("plenova-grid");
+    const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
     {
         document::Document doc = document::NewDocument(40000, 30000);
@@ -143,11 +105,11 @@ TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryF
         page.ObjCount = 1;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    const std::string err = RunGridProgram(root, path,
-                                           "modal cell 0 0 基礎工事\n"
-                                           "modal click OK\n"
-                                           "tool ListObjProp\nwait 300\n"
-                                           "tool Save\nwait 300\nreport\n");
+    const std::string err = home.runChecked(path,
+                                            "modal cell 0 0 基礎工事\n"
+                                            "modal click OK\n"
+                                            "tool ListObjProp\nwait 300\n"
+                                            "tool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -167,9 +129,6 @@ TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryF
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("基礎工事"), std::string::npos);
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace
