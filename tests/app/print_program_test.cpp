@@ -18,6 +18,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/printer.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
@@ -28,24 +29,7 @@ const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
 constexpr int32_t kBoxColor = 0x0000FF;  // red
 
 document::ZukeiData Box(float x1, float y1, float x2, float y2) {
-    document::ZukeiData box;
-    box.Syu = document::ZukeiData::SyuBox;
-    box.PointNum = 4;
-    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}) {
-        box.X.append(x);
-        box.Y.append(y);
-        box.Takasa.append(0);
-    }
-    box.OutNum = 4;
-    box.OutX = box.X;
-    box.OutY = box.Y;
-    box.Kai.redim(1, 4);
-    box.Lvl.redim(1, 4);
-    box.LineCr = kBoxColor;
-    box.PaintCr = kBoxColor;
-    box.PaintStyle = 0;  // solid
-    box.LineWidth = 1;
-    return box;
+    return testing::BoxFigure(x1, y1, x2, y2, kBoxColor);
 }
 
 // Runs a poppler tool; its standard output, or nullopt when it could not run.
