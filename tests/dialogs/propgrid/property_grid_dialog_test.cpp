@@ -27,13 +27,18 @@ using platform::GridModel;
 
 struct GridDialogTest : properties::testing::PropertyTest {
     GridDialogTest() { shell::ListTable_Init(presets, {}, "ＭＳ ゴシック"); }
-    std::unique_ptr<PropertyGridDialog> open(bool view3D) {
+    std::unique_ptr<PropertyGridDialog> open(bool view3D, bool fill = true) {
         g::PropertyGrid::Env env{ws};
         env.undo = &undo;
         env.lineWidths = &presets.LineWidthList;
-        return std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
-                                                    [this] { ++applied; });
+        env.ui = &ui;
+        env.editors = editors;
+        auto dlg = std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
+                                                        [this] { ++applied; });
+        if (fill) dlg->ensureFilled();
+        return dlg;
     }
+    g::GridEditors editors;
     shell::PresetLists presets;
     g::SearchConditions search;
     int applied = 0;
