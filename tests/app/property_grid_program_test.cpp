@@ -106,25 +106,14 @@ TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {
     }
     // The picture cell is column 5, the fourth right of the row numbers.
     const std::string err = home.runChecked(path,
-                                            "modal set Check1_0
-"
-                                            "modal set Push_Kensaku
-"
-                                            "modal cellbutton 0 4
-"
-                                            "modal set Text1_0 3000
-"
-                                            "modal click OK
-"
-                                            "modal click OK
-"
-                                            "tool ObjPropertySet
-wait 300
-"
-                                            "tool Save
-wait 300
-report
-");
+                                            "modal set Check1_0\n"
+                                            "modal set Push_Kensaku\n"
+                                            "modal cellbutton 0 4\n"
+                                            "modal set Text1_0 3000\n"
+                                            "modal click OK\n"
+                                            "modal click OK\n"
+                                            "tool ObjPropertySet\nwait 300\n"
+                                            "tool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());

@@ -68,16 +68,10 @@ PropertyGrid::PropertyGrid(Env env) : env_(std::move(env)) {
     ctx_.RitsumenMode = env_.ws.RitsumenMode;
     ctx_.lineWidths = env_.lineWidths;
     ctx_.defaultFontName = env_.defaultFontName;
-}
-
-WriteContext PropertyGrid::writeContext() {
-    WriteContext c;
-    c.doc = env_.ws.doc;
-    c.selection = &sel_;
-    c.measureText = env_.measureText;
-    c.planFontName = env_.planFontName;
-    c.planFontSize = env_.planFontSize;
-    return c;
+    write_.doc = env_.ws.doc;
+    write_.measureText = env_.measureText;
+    write_.planFontName = env_.planFontName;
+    write_.planFontSize = env_.planFontSize;
 }
 
 void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
@@ -167,7 +161,8 @@ void PropertyGrid::show(int row, int col, const RowProp& p) {
 }
 
 void PropertyGrid::write(int row, int col, const RowProp& p) {
-    SetPropToData(work_, rows_.at(row).drawNo, col, p, writeContext());
+    write_.selection = &sel_;
+    SetPropToData(work_, rows_.at(row).drawNo, col, p, write_);
 }
 
 PropertyGrid::Editor PropertyGrid::beforeEdit(int row, int col) {
@@ -352,7 +347,9 @@ bool PropertyGrid::canRangePaste(int row, int col) {
 }
 
 bool PropertyGrid::pasteInto(int row, int col) {
-    RowProp p = read(row);
+    // One record serves every row of a paste.
+    RowProp& p = pasteRow_;
+    ReadRowProp(p, work_, rows_.at(row).drawNo, gridContext(), false, &shown_);
     const RowProp& s = copied_->p;
     switch (col) {
         case ColFont:

@@ -191,7 +191,6 @@ class PropertyGrid {
                      std::vector<int>& shows, std::vector<int>& writes);
     bool pasteInto(int row, int col);
     void enable() { okEnabled_ = true; }
-    WriteContext writeContext();
 
     Env env_;
     GridContext ctx_;
@@ -208,6 +207,8 @@ class PropertyGrid {
         std::string text;
     };
     std::optional<Copied> copied_;
+    WriteContext write_;  // what every write-back needs
+    RowProp pasteRow_;
 };
 
 // The leading number of a text (0 when it has none).

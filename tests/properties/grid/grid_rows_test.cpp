@@ -203,3 +203,35 @@ TEST_F(GridTest, SwatchOfAPenOrAGateIsALineInItsColour) {
 
 }  // namespace
 }  // namespace plenova::properties::grid::testing
+
+namespace plenova::properties::grid::testing {
+namespace {
+
+// A range paste reads every row into one reused record: reading the rows of every kind one
+// after the other into it gives what a fresh read of each gives, in either order.
+TEST_F(GridTest, AReusedRecordReadsAsAFreshOne) {
+    std::vector<int16_t> objects = {addText("注意", 0xFF),
+                                    addBox(0, 0, 1000, 500),
+                                    addCylinder(800, 800),
+                                    addBillboard(2000, 1, 0, 1600),
+                                    addSlopedBox(),
+                                    addLine(0, 0, 3000, 0),
+                                    addPolyline({0, 500, 1000}),
+                                    addPen(0x00FF00),
+                                    addScaffold(1, 0, {0, 1800}),
+                                    addEnclosure(0, 3000),
+                                    addGate(),
+                                    addMachine(1, "TC")};
+    const GridContext c{&doc, 0, &presets.LineWidthList, "ＭＳ ゴシック"};
+    for (bool reverse : {false, true}) {
+        if (reverse) std::reverse(objects.begin(), objects.end());
+        RowProp reused;
+        for (int16_t d : objects) {
+            ReadRowProp(reused, page(), d, c, false);
+            EXPECT_TRUE(reused == GetRowProp(page(), d, c, false)) << "object " << d;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::properties::grid::testing
