@@ -241,7 +241,14 @@ CellView Grey() {
 
 std::string NumText(double v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    const float f = static_cast<float>(v);
+    // Whole millimetres, the usual case, are written as integers: the same digits as the
+    // shortest form of the float, without its search.
+    if (f == std::trunc(f) && std::fabs(f) < 1e7f) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(f));
+        return std::string(buf, r.ptr);
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
 }
 

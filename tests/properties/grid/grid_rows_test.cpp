@@ -1,6 +1,7 @@
 // The rows of the object property grid: what each kind of object shows in each column, which
 // columns it makes visible, and the level lists of the drop-downs and the level filter.
 
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -230,6 +231,24 @@ TEST_F(GridTest, AReusedRecordReadsAsAFreshOne) {
             ReadRowProp(reused, page(), d, c, false);
             EXPECT_TRUE(reused == GetRowProp(page(), d, c, false)) << "object " << d;
         }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::properties::grid::testing
+
+namespace plenova::properties::grid::testing {
+namespace {
+
+// Whole numbers take a shorter way to their text: it gives the float's shortest form.
+TEST(NumText, GivesTheShortestFormOfTheFloat) {
+    for (double v : {0.0, -0.0, 1.0, -1.0, 400.0, 3500.0, -999.0, 12.5, 0.1, 1234567.0, 9999999.0,
+                     16777216.0, 123456789.0, 1e20, -2.75, 3000.0001}) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+        std::string plain(buf, r.ptr);
+        if (plain == "-0") plain = "0";
+        EXPECT_EQ(NumText(v), plain) << v;
     }
 }
 
