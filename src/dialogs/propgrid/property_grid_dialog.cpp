@@ -170,6 +170,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     nameCheck_->setObjectName(QStringLiteral("Check1_2"));
     levelCheck_->setObjectName(QStringLiteral("Check1_4"));
     keywords_->setObjectName(QStringLiteral("Text1"));
+    names_->setObjectName(QStringLiteral("Combo1_0"));
+    levels_->setObjectName(QStringLiteral("Combo1_2"));
     find_->setObjectName(QStringLiteral("Push_Kensaku"));
     auto group = [frame](QRadioButton* a, QRadioButton* b) {
         auto* bg = new QButtonGroup(frame);
@@ -534,6 +536,16 @@ void PropertyGridDialog::commit(bool apply) {
     grid_.commit(apply);
     QApplication::restoreOverrideCursor();
     if (apply) {
+        // Names typed into the grid join the name filter's list.
+        const QString keep = names_->currentText();
+        document::ObjNameList nameList;
+        const document::ListItems items =
+            document::Set_ObjNameCombo(*grid_.gridContext().doc, nameList, S(keep), 0, false);
+        names_->clear();
+        for (const std::string& t : items.texts()) names_->addItem(Q(t));
+        names_->setCurrentIndex(names_->findText(keep));
+        names_->setEnabled(names_->count() > 0);
+        nameCheck_->setEnabled(names_->count() > 0);
         if (applied_) applied_();
         fillGrid();
         return;
