@@ -42,6 +42,30 @@ inline bool SetCode(std::string_view v, uint8_t& code,
     return false;
 }
 
+// The text of a parser string (names and values: a few letters each). Counted here, four
+// letters a step, rather than by the library's strlen, whose set-up costs more than such short
+// texts take to count.
+inline std::string_view ShortText(const char* s) {
+    std::size_t n = 0;
+    for (;;) {
+        if (s[n] == 0) break;
+        if (s[n + 1] == 0) {
+            n += 1;
+            break;
+        }
+        if (s[n + 2] == 0) {
+            n += 2;
+            break;
+        }
+        if (s[n + 3] == 0) {
+            n += 3;
+            break;
+        }
+        n += 4;
+    }
+    return std::string_view(s, n);
+}
+
 inline pugi::xml_node PugiNode(StbXmlNode e) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(e.node_));
 }
@@ -55,7 +79,7 @@ void Attrs(StbXmlNode e, F&& f) {
         const char* p = value;
         while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
         if (*p == 0) continue;  // empty or only white space
-        f(std::string_view(a.name()), std::string_view(value));
+        f(ShortText(a.name()), ShortText(value));
     }
 }
 
@@ -72,7 +96,7 @@ inline std::string_view FirstAttr(StbXmlNode e, std::string_view name) {
 template <class F>
 void Children(StbXmlNode e, std::string_view name, F&& f) {
     for (pugi::xml_node c = PugiNode(e).first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element || name != c.name()) continue;
+        if (c.type() != pugi::node_element || name != ShortText(c.name())) continue;
         StbXmlNode child;
         child.node_ = c.internal_object();
         f(child);
@@ -83,7 +107,7 @@ void Children(StbXmlNode e, std::string_view name, F&& f) {
 inline std::size_t CountChildren(StbXmlNode e, std::string_view name) {
     std::size_t n = 0;
     for (pugi::xml_node c = PugiNode(e).first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && name == c.name()) ++n;
+        if (c.type() == pugi::node_element && name == ShortText(c.name())) ++n;
     return n;
 }
 
