@@ -610,6 +610,7 @@ void PropertyGridDialog::fitWindowWidth() {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const auto twips = [dpi](int px) { return static_cast<int>(px * 1440.0 / dpi); };
     const auto pixels = [dpi](int tw) { return static_cast<int>(tw * dpi / 1440.0 + 0.5); };
+    if (layout()) layout()->activate();  // the grid's place in a window not shown yet
     int columns = 0;
     for (int c = 0; c < g::kColumnCount; ++c)
         if (!model_.colHidden(c)) columns += model_.colWidth(c);

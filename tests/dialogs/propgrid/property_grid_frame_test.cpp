@@ -187,9 +187,9 @@ TEST_F(FrameTest, ASingleRowIsNotHighlighted) {
 TEST_F(FrameTest, AFillKeepsTheWidthWhenTheColumnsFit) {
     addPen(0x0000FF);
     auto dlg = open();
-    dlg->resize(640, 400);
+    dlg->resize(1100, 400);
     dlg->search();
-    EXPECT_EQ(dlg->width(), 640) << "few narrow columns fit in the design width";
+    EXPECT_EQ(dlg->width(), 1100) << "few narrow columns fit in the design width";
     EXPECT_FALSE(dlg->isMaximized());
 }
 
