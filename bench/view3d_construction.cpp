@@ -150,7 +150,9 @@ double SecondsPerRun(const std::function<void()>& run, int repeats) {
 }
 
 // The baseline: as many vertices as the site has, written into a vector.
-void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
+// Kept out of line and on a 64-byte boundary: its loop is only a few instructions, and where
+// the linker happens to place it moved its time by a third between builds of the same source.
+__attribute__((noinline, aligned(64))) void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
     out.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const float f = static_cast<float>(i);
