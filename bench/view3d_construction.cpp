@@ -17,6 +17,7 @@
 #include "document/file_helpers.h"
 #include "document/object_records.h"
 #include "geometry/vector.h"
+#include "mesh_output_hash.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/crawler_crane_model.h"
 #include "view3d/models/machine_model.h"
@@ -207,6 +208,10 @@ void BM_ScaffoldAndMachinesIntoCountingSink(benchmark::State& state) {
     state.counters["ratio"] = build / baseline;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["build_ms"] = build * 1e3;
+    // The fingerprint of the site, to compare builds before and after a change.
+    plenova::bench::MeshOutputHash fingerprint;
+    BuildSite(fingerprint, site);
+    state.SetLabel("output " + fingerprint.hex());
 }
 BENCHMARK(BM_ScaffoldAndMachinesIntoCountingSink)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 
 #include "document/object_records.h"
 #include "geometry/vector.h"
+#include "mesh_output_hash.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
 
@@ -200,6 +201,12 @@ void BM_PageOfFiguresIntoCountingSink(benchmark::State& state) {
     state.counters["ratio"] = build / baseline;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["build_ms"] = build * 1e3;
+    // The fingerprint of the page in every pass, to compare builds before and after a change.
+    plenova::bench::MeshOutputHash fingerprint;
+    for (auto pass : {m::FigurePass::Opaque, m::FigurePass::Translucent, m::FigurePass::Edges}) {
+        for (const auto& z : page) m::DrawFigureInPass(fingerprint, z, kTexts, pass);
+    }
+    state.SetLabel("output " + fingerprint.hex());
 }
 BENCHMARK(BM_PageOfFiguresIntoCountingSink)->Unit(benchmark::kMillisecond);
 
