@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -26,13 +27,22 @@ namespace {
 constexpr int kW = 300, kH = 200;
 constexpr double kDpi = 96;
 
-std::optional<std::string> Run(const QString& tool, const QStringList& args) {
+std::optional<std::string> RunTool(const QString& tool, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(tool);
     if (exe.isEmpty()) return std::nullopt;
     QProcess p;
     p.start(exe, args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
     return p.readAllStandardOutput().toStdString();
+}
+
+// The value of a field of pdfinfo's report ("Pages:          3" → "3").
+std::string InfoField(const std::string& info, const std::string& key) {
+    const std::size_t at = info.rfind(key + ":", 0) == 0 ? 0 : info.find("\n" + key + ":");
+    if (at == std::string::npos) return {};
+    std::size_t b = at + (at == 0 ? 0 : 1) + key.size() + 1;
+    while (b < info.size() && info[b] == ' ') ++b;
+    return info.substr(b, info.find('\n', b) - b);
 }
 
 bool HavePoppler() {
@@ -52,12 +62,11 @@ PdfPageSetup SmallPage() {
     return s;
 }
 
-// The page rasterized at the device resolution, shapes without smoothing (as the Qt surface
-// draws them), text smoothed.
+// The page rasterized at the device resolution, smoothed: a shape on whole pixels covers the
+// pixels the Qt surface fills, and slanted edges differ by one partly covered pixel at most.
 QImage Rasterize(const QString& pdf) {
     const QString png = pdf + "-page";
-    if (!Run("pdftoppm",
-             {"-r", QString::number(kDpi), "-aaVector", "no", "-png", "-singlefile", pdf, png})) {
+    if (!RunTool("pdftoppm", {"-r", QString::number(kDpi), "-png", "-singlefile", pdf, png})) {
         return {};
     }
     return QImage(png + ".png").convertToFormat(QImage::Format_RGB32);
@@ -68,22 +77,75 @@ bool Near(QRgb a, QRgb b, int tol) {
            std::abs(qBlue(a) - qBlue(b)) <= tol;
 }
 
-// Pixels of `a` that no pixel of `b` within one pixel matches.
-int Unmatched(const QImage& a, const QImage& b, int tol) {
+// How far colour p lies from the blends of colours a and b, and the share of a in the nearest
+// blend (a smoothed edge of a over b).
+double BlendDistance(QRgb p, QRgb a, QRgb b, double* share) {
+    const double d[3] = {double(qRed(a) - qRed(b)), double(qGreen(a) - qGreen(b)),
+                         double(qBlue(a) - qBlue(b))};
+    const double v[3] = {double(qRed(p) - qRed(b)), double(qGreen(p) - qGreen(b)),
+                         double(qBlue(p) - qBlue(b))};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    double t = dd > 0 ? (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd : 1;
+    t = std::clamp(t, 0.0, 1.0);
+    if (share) *share = t;
+    double e = 0;
+    for (int i = 0; i < 3; ++i) e = std::max(e, std::abs(v[i] - t * d[i]));
+    return e;
+}
+
+constexpr double kColourTolerance = 48;
+
+template <class F>
+void Around(const QImage& img, int x, int y, F&& f) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int xx = x + dx, yy = y + dy;
+            if (xx >= 0 && yy >= 0 && xx < img.width() && yy < img.height()) f(img.pixel(xx, yy));
+        }
+}
+
+// Pixels of the rasterized PDF that are no blend of two colours the Qt surface drew within one
+// pixel: ink the Qt surface does not have.
+int ExtraPixels(const QImage& got, const QImage& want) {
     int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb p = got.pixel(x, y);
             bool found = false;
-            for (int dy = -1; dy <= 1 && !found; ++dy) {
-                for (int dx = -1; dx <= 1 && !found; ++dx) {
-                    const int xx = x + dx, yy = y + dy;
-                    if (xx < 0 || yy < 0 || xx >= b.width() || yy >= b.height()) continue;
-                    found = Near(a.pixel(x, y), b.pixel(xx, yy), tol);
-                }
-            }
+            Around(want, x, y, [&](QRgb a) {
+                if (found) return;
+                Around(want, x, y, [&](QRgb b) {
+                    found = found || BlendDistance(p, a, b, nullptr) <= kColourTolerance;
+                });
+            });
             n += found ? 0 : 1;
         }
-    }
+    return n;
+}
+
+// Pixels the Qt surface drew that the rasterized PDF does not show within one pixel, at least
+// as a third of a blend over what lies around: ink the PDF lacks or has in another colour.
+int MissingPixels(const QImage& want, const QImage& got) {
+    int n = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb q = want.pixel(x, y);
+            bool found = false;
+            Around(got, x, y, [&](QRgb p) {
+                if (found) return;
+                if (Near(p, q, int(kColourTolerance))) {
+                    found = true;
+                    return;
+                }
+                Around(want, x, y, [&](QRgb b) {
+                    double share = 0;
+                    found =
+                        found || (b != q && BlendDistance(p, q, b, &share) <= kColourTolerance &&
+                                  share >= 0.3);
+                });
+            });
+            n += found ? 0 : 1;
+        }
     return n;
 }
 
@@ -91,6 +153,18 @@ int Ink(const QImage& a) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) n += Near(a.pixel(x, y), 0xFFFFFFFF, 16) ? 0 : 1;
+    return n;
+}
+
+// The ink of a picture counted by how far each pixel is from white (a half-covered pixel
+// counts half).
+double InkAmount(const QImage& a) {
+    double n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            n += (255 - std::min({qRed(p), qGreen(p), qBlue(p)})) / 255.0;
+        }
     return n;
 }
 
@@ -290,9 +364,12 @@ TEST_P(PdfOperations, RasterizeAsTheQtSurfacePaints) {
     const int ink = Ink(want);
     ASSERT_GT(ink, 10) << "the case draws nothing";
     const int allowed = static_cast<int>(ink * op.allowed) + 4;
-    EXPECT_LE(Unmatched(want, got, 80), allowed) << "the PDF lacks what the Qt surface drew";
-    EXPECT_LE(Unmatched(got, want, 80), allowed) << "the PDF has what the Qt surface did not draw";
-    EXPECT_NEAR(Ink(got), ink, ink * 0.25 + 10);
+    EXPECT_LE(MissingPixels(want, got), allowed) << "the PDF lacks what the Qt surface drew";
+    EXPECT_LE(ExtraPixels(got, want), allowed) << "the PDF has what the Qt surface did not draw";
+    const double amount = InkAmount(want);
+    // A slanted one-pixel line of the Qt surface has one pixel per step along its longer axis,
+    // up to a third less ink than the line's area.
+    EXPECT_NEAR(InkAmount(got), amount, amount * 0.4 + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, PdfOperations, ::testing::ValuesIn(kOperations),
@@ -313,7 +390,8 @@ TEST(PdfCanvasTest, ComparisonSeesAWrongColourAndAMissingShape) {
     pdf.filledBox(5, 5, 35, 25, 0x800080);
     ASSERT_TRUE(pdf.finish());
     const QImage got = Rasterize(path);
-    EXPECT_GT(Unmatched(want, got, 80), Ink(want) / 2);
+    EXPECT_GT(MissingPixels(want, got), Ink(want) / 2);
+    EXPECT_GT(ExtraPixels(got, want), Ink(want) / 4);
 }
 
 TEST(PdfCanvasTest, GrayscaleTurnsColoursGrey) {
@@ -356,11 +434,11 @@ TEST(PdfCanvasTest, TextStaysTextAcrossManyGlyphsAndPages) {
     EXPECT_EQ(pdf.pageCount(), 2);
     ASSERT_TRUE(pdf.finish());
 
-    const auto info = Run("pdfinfo", {path});
+    const auto info = RunTool("pdfinfo", {path});
     ASSERT_TRUE(info);
-    EXPECT_NE(info->find("Pages:          2"), std::string::npos) << *info;
-    const auto first = Run("pdftotext", {"-f", "1", "-l", "1", path, "-"});
-    const auto second = Run("pdftotext", {"-f", "2", "-l", "2", path, "-"});
+    EXPECT_EQ(InfoField(*info, "Pages"), "2");
+    const auto first = RunTool("pdftotext", {"-f", "1", "-l", "1", path, "-"});
+    const auto second = RunTool("pdftotext", {"-f", "2", "-l", "2", path, "-"});
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->find("第1頁 足場計画"), std::string::npos) << *first;
     EXPECT_NE(first->find("\xE4\xB8\x80\xE4\xB8\x81"), std::string::npos);  // 一丁: the first two
@@ -406,14 +484,22 @@ TEST(PdfPrinterTest, PagesHaveThePaperSizeOrientationAndHeaderText) {
     ASSERT_TRUE(printer.endDocument());
     EXPECT_FALSE(printer.printing());
 
-    const auto info = Run("pdfinfo", {path});
+    const auto info = RunTool("pdfinfo", {path});
     ASSERT_TRUE(info);
-    EXPECT_NE(info->find("Pages:          3"), std::string::npos) << *info;
-    EXPECT_NE(info->find("1190 x 842 pts"), std::string::npos) << *info;  // A3 landscape
-    EXPECT_NE(info->find("図面"), std::string::npos) << *info;
+    EXPECT_EQ(InfoField(*info, "Pages"), "3");
+    // A3 (297 × 420 mm) turned: the sheet QPrinter lays out, in points.
+    const QRect sheet = printer.qprinter().pageLayout().fullRectPoints();
+    EXPECT_NEAR(sheet.width(), 420 / 25.4 * 72, 1);
+    EXPECT_NEAR(sheet.height(), 297 / 25.4 * 72, 1);
+    EXPECT_EQ(
+        InfoField(*info, "Page size")
+            .rfind(QString("%1 x %2 pts").arg(sheet.width()).arg(sheet.height()).toStdString(), 0),
+        0u)
+        << *info;
+    EXPECT_EQ(InfoField(*info, "Title"), "図面");
     for (int p = 1; p <= 3; ++p) {
         const QString n = QString::number(p);
-        const auto text = Run("pdftotext", {"-f", n, "-l", n, path, "-"});
+        const auto text = RunTool("pdftotext", {"-f", n, "-l", n, path, "-"});
         ASSERT_TRUE(text);
         EXPECT_NE(text->find("ページ " + std::to_string(p) + "/3"), std::string::npos) << *text;
     }

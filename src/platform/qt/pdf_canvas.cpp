@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kGlyphUnits = 1000;  // glyph space units per em
 constexpr double kPi = 3.14159265358979323846;
+// The pen of the Qt surface covers the pixel to the right of and below a whole device point
+// (its middle is half a pixel off the point); outlines are moved by as much.
+constexpr double kPenShift = 0.5;
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -325,9 +328,9 @@ void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, Color color
         return;
     }
     if (!preparePen(color)) return;
-    nums(ax, ay);
+    nums(ax + kPenShift, ay + kPenShift);
     content_ += "m ";
-    nums(bx, by);
+    nums(bx + kPenShift, by + kPenShift);
     content_ += "l S\n";
 }
 
@@ -340,7 +343,8 @@ void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, Color color
     const int fill = prepareFill(solidFill, color);
     const bool stroke = preparePen(color);
     if (!stroke && fill == 0) return;
-    nums(l, t);
+    const double shift = stroke ? kPenShift : 0;
+    nums(l + shift, t + shift);
     nums(std::max(ax, bx) - l, std::max(ay, by) - t);
     content_ += "re ";
     paintPath(stroke, fill, false);
@@ -364,6 +368,10 @@ void PdfCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color co
     const int fill = prepareFill(false, color);
     const bool stroke = preparePen(color);
     if (!stroke && fill == 0) return;
+    if (stroke) {
+        x += kPenShift;
+        y += kPenShift;
+    }
     // Four cubic arcs, one per quadrant.
     constexpr double k = 0.5522847498307936;
     const double ox = rxp * k, oy = ryp * k;
@@ -394,7 +402,7 @@ void PdfCanvas::drawPolyline(const std::vector<PointD>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         double x, y;
         devicePoint(points[i].x, points[i].y, x, y);
-        nums(x, y);
+        nums(x + kPenShift, y + kPenShift);
         content_ += i == 0 ? "m " : "l ";
     }
     content_ += "S\n";
@@ -405,10 +413,11 @@ void PdfCanvas::drawPolygon(const std::vector<PointD>& points) {
     const int fill = prepareFill(false, state_.foreColor);
     const bool stroke = preparePen(state_.foreColor);
     if (!stroke && fill == 0) return;
+    const double shift = stroke ? kPenShift : 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         double x, y;
         devicePoint(points[i].x, points[i].y, x, y);
-        nums(x, y);
+        nums(x + shift, y + shift);
         content_ += i == 0 ? "m " : "l ";
     }
     content_ += "h ";
@@ -975,8 +984,8 @@ void PdfCanvas::writeResources() {
         const bool ver = style == FillStyle::VerticalLine || style == FillStyle::Cross;
         const bool down = style == FillStyle::DiagonalDown || style == FillStyle::DiagonalCross;
         const bool up = style == FillStyle::DiagonalUp || style == FillStyle::DiagonalCross;
-        if (hor) cell += "0 0 8 1 re\n";
-        if (ver) cell += "0 0 1 8 re\n";
+        if (hor) cell += "0 3 8 1 re\n";
+        if (ver) cell += "4 0 1 8 re\n";
         for (int i = 0; i < 8; ++i) {
             if (down) {
                 AppendPdfInt(cell, i);
