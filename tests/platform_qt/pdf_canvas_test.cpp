@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -445,6 +446,35 @@ TEST(PdfCanvasTest, TextStaysTextAcrossManyGlyphsAndPages) {
     EXPECT_NE(first->find("\xE4\xB8\xAB"), std::string::npos);  // the 300th, in the second piece
     EXPECT_NE(second->find("第2頁 クレーン"), std::string::npos) << *second;
     EXPECT_EQ(second->find("足場"), std::string::npos);
+}
+
+TEST(PdfNumbersTest, WholeNumbersPlainOthersToThreeDecimals) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-12, "-12"},
+        {0.5, "0.5"},
+        {-0.5, "-0.5"},
+        {13699.5, "13699.5"},
+        {0.06, "0.06"},
+        {-0.06, "-0.06"},
+        {1.2345, "1.235"},
+        {2.0004, "2"},
+        {-0.0004, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1e12, "1000000000"},
+        {-1e12, "-1000000000"},
+        {std::nan(""), "0"},
+    };
+    for (const auto& [v, want] : cases) {
+        std::string out = "x";
+        AppendPdfNumber(out, v);
+        EXPECT_EQ(out, std::string("x") + want) << v;
+    }
+    // Texts are UTF-16 with a byte-order mark; characters beyond the first plane in pairs.
+    EXPECT_EQ(PdfTextString("A図"), "<FEFF004156F3>");
+    EXPECT_EQ(PdfTextString("\xF0\x9F\x98\x80"), "<FEFFD83DDE00>");
+    EXPECT_EQ(PdfTextString("\xE5\x9B"), "<FEFFFFFD>");  // cut short
 }
 
 // ---- Through the printer ----

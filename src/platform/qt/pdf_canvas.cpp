@@ -34,10 +34,12 @@ bool OneLine(std::string_view text) {
 // Device coordinates are whole pixels, as the Qt surface draws them; far-off points are kept
 // in range.
 double WholePixel(double v) {
-    if (std::isnan(v)) return 0;
-    if (v < -1.0e7) return -1.0e7;
-    if (v > 1.0e7) return 1.0e7;
-    return std::round(v);
+    if (!(v > -1.0e7)) return std::isnan(v) ? 0 : -1.0e7;
+    if (!(v < 1.0e7)) return 1.0e7;
+    const auto whole = static_cast<double>(static_cast<int64_t>(v));  // towards zero
+    if (v - whole >= 0.5) return whole + 1;
+    if (whole - v >= 0.5) return whole - 1;
+    return whole;
 }
 
 // The dash pattern of a one-pixel pen of each style, in pixels (the Qt surface's patterns).
@@ -318,13 +320,7 @@ void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, Color color
     devicePoint(x1, y1, ax, ay);
     devicePoint(x2, y2, bx, by);
     if (ax == bx && ay == by) {
-        // A point: the pixel under it.
-        if (state_.drawStyle == DrawStyle::Invisible) return;
-        const double w = std::max(1, state_.drawWidth);
-        setFill(penColor(color));
-        nums(ax - (w - 1) / 2, ay - (w - 1) / 2);
-        nums(w, w);
-        content_ += "re f\n";
+        drawDot(ax, ay, color);  // a point: the pixel under it
         return;
     }
     if (!preparePen(color)) return;
@@ -396,13 +392,36 @@ void PdfCanvas::drawEllipse(double cx, double cy, double rx, double ry, Color co
     paintPath(stroke, fill, false);
 }
 
+const std::vector<PointD>& PdfCanvas::devicePath(const std::vector<PointD>& points) {
+    // Points that fall on the pixel before them add nothing to the path.
+    path_.clear();
+    for (const PointD& p : points) {
+        PointD d;
+        devicePoint(p.x, p.y, d.x, d.y);
+        if (path_.empty() || !(path_.back() == d)) path_.push_back(d);
+    }
+    return path_;
+}
+
+void PdfCanvas::drawDot(double x, double y, Color color) {
+    if (state_.drawStyle == DrawStyle::Invisible) return;
+    const double w = std::max(1, state_.drawWidth);
+    setFill(penColor(color));
+    nums(x - std::floor((w - 1) / 2), y - std::floor((w - 1) / 2));
+    nums(w, w);
+    content_ += "re f\n";
+}
+
 void PdfCanvas::drawPolyline(const std::vector<PointD>& points) {
     if (!open_ || points.size() < 2) return;
+    const std::vector<PointD>& path = devicePath(points);
+    if (path.size() == 1) {
+        drawDot(path[0].x, path[0].y, state_.foreColor);
+        return;
+    }
     if (!preparePen(state_.foreColor)) return;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        double x, y;
-        devicePoint(points[i].x, points[i].y, x, y);
-        nums(x + kPenShift, y + kPenShift);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        nums(path[i].x + kPenShift, path[i].y + kPenShift);
         content_ += i == 0 ? "m " : "l ";
     }
     content_ += "S\n";
@@ -410,14 +429,17 @@ void PdfCanvas::drawPolyline(const std::vector<PointD>& points) {
 
 void PdfCanvas::drawPolygon(const std::vector<PointD>& points) {
     if (!open_ || points.empty()) return;
+    const std::vector<PointD>& path = devicePath(points);
+    if (path.size() == 1) {
+        drawDot(path[0].x, path[0].y, state_.foreColor);
+        return;
+    }
     const int fill = prepareFill(false, state_.foreColor);
     const bool stroke = preparePen(state_.foreColor);
     if (!stroke && fill == 0) return;
     const double shift = stroke ? kPenShift : 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        double x, y;
-        devicePoint(points[i].x, points[i].y, x, y);
-        nums(x + shift, y + shift);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        nums(path[i].x + shift, path[i].y + shift);
         content_ += i == 0 ? "m " : "l ";
     }
     content_ += "h ";
@@ -471,15 +493,19 @@ void PdfCanvas::drawImage(const Image& image, double x, double y, double w, doub
         AppendPdfInt(dims, image.height);
         dims += "/BitsPerComponent 8/Filter/FlateDecode";
         Picture pic;
-        pic.name = "Im" + std::to_string(pictures_.size() + 1);
+        pic.name = "Im";
+        pic.name += std::to_string(pictures_.size() + 1);
         pic.object = file_->reserve();
-        std::string dict = "/Type/XObject/Subtype/Image" + dims;
+        std::string dict = "/Type/XObject/Subtype/Image";
+        dict += dims;
         dict += gray ? "/ColorSpace/DeviceGray" : "/ColorSpace/DeviceRGB";
         if (translucent) {
             const int mask = file_->reserve();
+            std::string maskDict = "/Type/XObject/Subtype/Image";
+            maskDict += dims;
+            maskDict += "/ColorSpace/DeviceGray";
             const QByteArray z = Deflate(alpha);
-            file_->writeStream(mask,
-                               "/Type/XObject/Subtype/Image" + dims + "/ColorSpace/DeviceGray",
+            file_->writeStream(mask, maskDict,
                                std::string_view(z.constData(), static_cast<std::size_t>(z.size())));
             dict += "/SMask ";
             AppendPdfInt(dict, mask);
@@ -654,7 +680,8 @@ const PdfCanvas::Face::Slot& PdfCanvas::slotOf(Face& face, uint32_t glyph) {
     if (face.subsets.empty() || face.subsets.back().glyphs.size() >= 256) {
         Subset s;
         s.object = file_ ? file_->reserve() : 0;
-        s.name = "F" + std::to_string(++nextResource_);
+        s.name = "F";
+        s.name += std::to_string(++nextResource_);
         face.subsets.push_back(std::move(s));
     }
     Subset& subset = face.subsets.back();
@@ -921,7 +948,8 @@ void PdfCanvas::writeFonts() {
                     utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
                 }
                 std::string hex = PdfTextString(utf8);  // <FEFF....>
-                entries += "<" + hex.substr(5);
+                entries.push_back('<');
+                entries.append(hex, 5);
                 entries.push_back('\n');
                 if (++count == 100) flush();
             }
@@ -1013,7 +1041,9 @@ void PdfCanvas::writeResources() {
         res += "/Font<<";
         for (Face* face : faceOrder_) {
             for (const Subset& s : face->subsets) {
-                res += "/" + s.name + " ";
+                res.push_back('/');
+                res += s.name;
+                res.push_back(' ');
                 AppendPdfInt(res, s.object);
                 res += " 0 R";
             }
@@ -1023,7 +1053,9 @@ void PdfCanvas::writeResources() {
     if (!pictures_.empty()) {
         res += "/XObject<<";
         for (const auto& [key, pic] : pictures_) {
-            res += "/" + pic.name + " ";
+            res.push_back('/');
+            res += pic.name;
+            res.push_back(' ');
             AppendPdfInt(res, pic.object);
             res += " 0 R";
         }
@@ -1035,7 +1067,9 @@ void PdfCanvas::writeResources() {
         res += "/Pattern<<";
         for (int style = FillStyle::HorizontalLine; style <= FillStyle::DiagonalCross; ++style) {
             if (hatches_[style] == 0) continue;
-            res += "/H" + std::to_string(style) + " ";
+            res += "/H";
+            res += std::to_string(style);
+            res.push_back(' ');
             AppendPdfInt(res, hatches_[style]);
             res += " 0 R";
         }

@@ -133,6 +133,10 @@ class PdfCanvas : public Canvas {
     double px(double v) const;  // a device coordinate as the Qt surface rounds it
     void devicePoint(double x, double y, double& dx, double& dy) const;
     Color penColor(Color c) const;
+    // The points in whole device pixels, less those on the same pixel as the one before.
+    const std::vector<PointD>& devicePath(const std::vector<PointD>& points);
+    // The pixels a pen of the current width covers at a device point.
+    void drawDot(double x, double y, Color color);
     void setStroke(Color c);
     void setFill(Color c);
     void appendColor(Color c, bool stroke);
@@ -160,6 +164,7 @@ class PdfCanvas : public Canvas {
     std::vector<int> pages_;  // page objects written
     bool open_ = false;
     std::string content_;
+    std::vector<PointD> path_;
 
     // What the content stream of the page has set (-1: not set yet).
     int64_t stroke_ = -1, fill_ = -1;

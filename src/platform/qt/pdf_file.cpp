@@ -1,7 +1,6 @@
 #include "platform/qt/pdf_file.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 namespace plenova::platform {
@@ -13,22 +12,27 @@ void AppendPdfInt(std::string& out, int64_t v) {
 }
 
 void AppendPdfNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) v = 0;
+    if (!(v == v)) v = 0;  // NaN
     // Readers take numbers of about ±32767 in some places, but device pixels of a large page
     // at a high resolution go beyond; any reader takes reals far larger than that.
     if (v > 1.0e9) v = 1.0e9;
     if (v < -1.0e9) v = -1.0e9;
-    const double whole = std::round(v);
-    if (std::fabs(v - whole) < 0.0005) {
-        AppendPdfInt(out, static_cast<int64_t>(whole));
+    // Thousandths, rounded half away from zero, written without the library's general
+    // floating-point formatting (most of the time of writing a page went there).
+    const auto m = static_cast<int64_t>(v * 1000 + (v < 0 ? -0.5 : 0.5));
+    if (m % 1000 == 0) {
+        AppendPdfInt(out, m / 1000);
         return;
     }
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    char* end = r.ptr;
-    while (end > buf && end[-1] == '0') --end;
-    if (end > buf && end[-1] == '.') --end;
-    out.append(buf, end);
+    uint64_t a = m < 0 ? static_cast<uint64_t>(-m) : static_cast<uint64_t>(m);
+    if (m < 0) out.push_back('-');
+    AppendPdfInt(out, static_cast<int64_t>(a / 1000));
+    unsigned frac = static_cast<unsigned>(a % 1000);
+    char digits[4] = {'.', static_cast<char>('0' + frac / 100),
+                      static_cast<char>('0' + frac / 10 % 10), static_cast<char>('0' + frac % 10)};
+    int n = 4;
+    while (digits[n - 1] == '0') --n;
+    out.append(digits, static_cast<std::size_t>(n));
 }
 
 std::string PdfTextString(std::string_view utf8) {
