@@ -333,6 +333,16 @@ const OperationCase kOperations[] = {
          c.drawText(5, 35, "取消線");
      },
      0.08},
+    {"ItalicText",
+     [](Canvas& c) {
+         c.setFontName("ＭＳ ゴシック");
+         c.setFontSize(16);
+         c.setFontItalic(true);
+         c.drawText(5, 5, "斜体 Italic");
+         c.setFontBold(true);
+         c.drawText(5, 25, "太斜体 Both");
+     },
+     0.08},
     {"VerticalFace",
      [](Canvas& c) {
          c.setFontName("@ＭＳ ゴシック");
