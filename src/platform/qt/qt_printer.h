@@ -1,6 +1,7 @@
 #pragma once
-// The printer over QPrinter (the system's printers, or a PDF file when an output file is set),
-// and the installed fonts over QFontDatabase.
+// The printer over QPrinter: the system's printers through QPrinter, or, when an output file is
+// set, a PDF file written by the program's own PDF surface on QPrinter's page layout. And the
+// installed fonts over QFontDatabase.
 
 #include <QPageSize>
 #include <QPainter>
