@@ -2,7 +2,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +19,8 @@
 #include <system_error>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/font_set_dialog.h"
+#include "dialogs/properties/property_dialogs.h"
 #include "import/stbridge/stb_import.h"
 #include "platform/canvas.h"
 #include "platform/qt/qt_canvas.h"
@@ -33,13 +35,6 @@ namespace {
 constexpr int kSampleW = 67;  // pixels of a sample picture
 constexpr int kSampleH = 25;
 constexpr int32_t kGrey = 8421504;
-
-QColor ToQColor(int32_t c) {
-    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
-}
-int32_t FromQColor(const QColor& c) {
-    return c.red() + 256 * c.green() + 65536 * c.blue();
-}
 
 QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
     platform::QtCanvas pic(kSampleW, kSampleH, 96);
@@ -94,18 +89,24 @@ bool DefaultEditColour(QWidget* parent, const std::string& caption, bool withSty
     return true;
 }
 
+// The grid-line label font through "フォント設定" (name and size; bold and italic pass through),
+// placed beside the cursor.
 bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
-    QFont start(Q(f.ImpFontName));
-    start.setPointSizeF(f.ImpFontSize > 0 ? f.ImpFontSize : 20);
-    start.setBold(f.ImpFontBold != 0);
-    start.setItalic(f.ImpFontItalic != 0);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, parent);
-    if (!ok) return false;
-    f.ImpFontName = chosen.family().toStdString();
-    if (chosen.pointSizeF() > 0) f.ImpFontSize = static_cast<float>(chosen.pointSizeF());
-    f.ImpFontBold = chosen.bold() ? -1 : 0;
-    f.ImpFontItalic = chosen.italic() ? -1 : 0;
+    FontValues v;
+    v.Font_Name = f.ImpFontName;
+    v.Font_Size = f.ImpFontSize;
+    v.Font_Bold = f.ImpFontBold != 0 ? -1 : 0;
+    v.Font_Italic = f.ImpFontItalic != 0 ? -1 : 0;
+    std::vector<std::string> fonts;
+    for (const QString& family : QFontDatabase::families()) fonts.push_back(family.toStdString());
+    ImportFontDialog dialog(v, fonts, parent);
+    PlaceAtCursor(dialog, 500);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    f.ImpFontName = v.Font_Name;
+    // A size that is not a positive number leaves the size as it was.
+    if (v.Font_Size > 0) f.ImpFontSize = v.Font_Size;
+    f.ImpFontBold = v.Font_Bold == -1 ? -1 : 0;
+    f.ImpFontItalic = v.Font_Italic == -1 ? -1 : 0;
     return true;
 }
 
