@@ -22,6 +22,7 @@
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "plan/input/popup_menus.h"
@@ -145,8 +146,12 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         }
     }
     sizes_ = new QWidget;
-    sizes_->setLayout(sizeGrid);
-    sizeGrid->setContentsMargins(0, 0, 0, 0);
+    auto* sizeAndPicture = new QHBoxLayout(sizes_);
+    sizeAndPicture->setContentsMargins(0, 0, 0, 0);
+    sizeAndPicture->addLayout(sizeGrid);
+    picture_ = new SectionPicture;
+    picture_->hide();
+    sizeAndPicture->addWidget(picture_);
 
     // The beam reinforcement panel (the beam shape only).
     beamPanel_ = new QGroupBox(QString::fromUtf8("梁配筋"));
@@ -379,6 +384,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     if (!values.Keijyo.mixed()) {
         int k = Shown(values.Keijyo.Value, elevation_);
         if (k == 3 && !selected) k = 2;
+        if (k == 4 && !selected) k = -1;  // the input defaults offer no beam shape
         if (k >= 0 && k <= 4) {
             shapes_[k]->setChecked(true);
             chooseShape(k);
@@ -489,6 +495,10 @@ void LineDialog::chooseShape(int button) {
     }
     beamPanel_->hide();
     sizes_->show();
+    const SectionShape pictures[4] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection, SectionShape::HSectionTurned};
+    picture_->showShape(button >= 0 && button <= 3 ? pictures[button] : SectionShape::None,
+                        elevation_);
     const bool circle = button == 1;
     const char* captions[2][2] = {{"P1-Lv1(上端合わせ)", "P2-Lv2(上端合わせ)"},
                                   {"P1-Lv1(芯合わせ)", "P2-Lv2(芯合わせ)"}};

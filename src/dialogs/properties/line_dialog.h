@@ -94,6 +94,7 @@ class LineDialog : public QDialog {
     QLineEdit* beamV_[4];
     QComboBox* beamT_[4];
     QWidget* sizes_;
+    class SectionPicture* picture_;
     QLabel* sizeLabel_[4];
     QLineEdit* width_;
     QLineEdit* thick_;

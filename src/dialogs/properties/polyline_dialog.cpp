@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 
@@ -95,9 +96,14 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         sizeGrid->addWidget(sizeLabel_[k], k, 0);
         sizeGrid->addWidget(sizes_[k], k, 1);
     }
+    picture_ = new SectionPicture;
+    picture_->hide();
+    auto* sizeAndPicture = new QHBoxLayout;
+    sizeAndPicture->addLayout(sizeGrid);
+    sizeAndPicture->addWidget(picture_);
     auto* shapeLayout = new QVBoxLayout(shapePage);
     shapeLayout->addLayout(shapeRow);
-    shapeLayout->addLayout(sizeGrid);
+    shapeLayout->addLayout(sizeAndPicture);
     shapeLayout->addStretch();
 
     // The level of the whole polyline.
@@ -218,6 +224,11 @@ void PolylineDialog::chooseShape(int shape) {
         levelFrame_->setTitle(U(round ? "芯合わせ(mm)_位置1" : "+側合わせ(mm)_位置1"));
     else
         levelFrame_->setTitle(U(round ? "芯合わせ(mm)_Lv1" : "上端合わせ(mm)_Lv1"));
+    const SectionShape pictures[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
+    // Only the box has a picture of its own in the elevation mode.
+    picture_->showShape(shape >= 0 && shape <= 2 ? pictures[shape] : SectionShape::None,
+                        elevation_ && shape == 0);
     if (shape < 0) return;  // mixed shapes: every size field stays
     sizeLabel_[0]->setText(U(round ? "Φ(mm)" : "Ｂ(mm)"));
     sizeLabel_[1]->setText(U(h ? "Ｈ(mm)" : "Ｄ(mm)"));
