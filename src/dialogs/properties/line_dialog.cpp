@@ -20,6 +20,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/section_picture.h"
@@ -205,6 +206,8 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     // Tab 1: levels of both points and their end cuts.
     auto* levelPage = new QWidget;
     auto* levelLayout = new QVBoxLayout(levelPage);
+    levelPicture_ = new CanvasPicture("PictureLevel");
+    levelLayout->addWidget(levelPicture_);
     const char* cuts[3] = {"垂直", "水平", "部材に直角"};
     auto* cutFrame = new QGroupBox(QString::fromUtf8("小口形状(斜材時)"));
     auto* cutGrid = new QGridLayout(cutFrame);
@@ -499,6 +502,9 @@ void LineDialog::chooseShape(int button) {
                                       SectionShape::HSection, SectionShape::HSectionTurned};
     picture_->showShape(button >= 0 && button <= 3 ? pictures[button] : SectionShape::None,
                         elevation_);
+    levelPicture_->setDrawing([circle = button == 1, elevation = elevation_](platform::Canvas& c) {
+        DrawLevelPicture(c, circle, elevation);
+    });
     const bool circle = button == 1;
     const char* captions[2][2] = {{"P1-Lv1(上端合わせ)", "P2-Lv2(上端合わせ)"},
                                   {"P1-Lv1(芯合わせ)", "P2-Lv2(芯合わせ)"}};

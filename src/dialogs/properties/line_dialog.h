@@ -95,6 +95,7 @@ class LineDialog : public QDialog {
     QComboBox* beamT_[4];
     QWidget* sizes_;
     class SectionPicture* picture_;
+    class CanvasPicture* levelPicture_;
     QLabel* sizeLabel_[4];
     QLineEdit* width_;
     QLineEdit* thick_;

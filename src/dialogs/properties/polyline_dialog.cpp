@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
@@ -109,8 +110,9 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     // The level of the whole polyline.
     auto* levelPage = new QWidget;
     auto* levelLayout = new QVBoxLayout(levelPage);
-    auto* picture = new QLabel(U(elevation_ ? "折れ線全体の水平位置" : "折れ線全体のレベル"));
-    picture->setObjectName("PictureLevel");
+    // The level of the whole polyline ("折れ線全体のレベル"; "折れ線全体の水平位置" in the
+    // elevation mode): the centre or top line of the polyline's section.
+    levelPicture_ = new CanvasPicture("PictureLevel");
     levelFrame_ = new QGroupBox;
     level_ = new QComboBox;
     level_->setObjectName("ComboKai");
@@ -125,7 +127,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     connect(level_, &QComboBox::activated, this, [this] {
         if (loaded_) values_.Level.Kai.Sw = 0;
     });
-    levelLayout->addWidget(picture);
+    levelLayout->addWidget(levelPicture_);
     levelLayout->addWidget(levelFrame_);
     levelLayout->addStretch();
 
@@ -229,6 +231,10 @@ void PolylineDialog::chooseShape(int shape) {
     // Only the box has a picture of its own in the elevation mode.
     picture_->showShape(shape >= 0 && shape <= 2 ? pictures[shape] : SectionShape::None,
                         elevation_ && shape == 0);
+    if (shape >= 0)
+        levelPicture_->setDrawing([round, elevation = elevation_](platform::Canvas& c) {
+            DrawLevelPicture(c, round, elevation);
+        });
     if (shape < 0) return;  // mixed shapes: every size field stays
     sizeLabel_[0]->setText(U(round ? "Φ(mm)" : "Ｂ(mm)"));
     sizeLabel_[1]->setText(U(h ? "Ｈ(mm)" : "Ｄ(mm)"));
