@@ -32,7 +32,7 @@ void DrawPointPicture(platform::Canvas& c, bool end, const std::vector<std::stri
 // A picture drawn by a canvas function at the widget's size.
 class CanvasPicture : public QWidget {
   public:
-    explicit CanvasPicture(const char* name, int w = 130, int h = 110, QWidget* parent = nullptr);
+    explicit CanvasPicture(const char* name, int w = 110, int h = 110, QWidget* parent = nullptr);
     void setDrawing(std::function<void(platform::Canvas&)> draw);
     // Draws what the widget shows on `c`.
     void paintOn(platform::Canvas& c) const;
