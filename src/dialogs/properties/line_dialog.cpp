@@ -115,6 +115,13 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
                    {4, "梁配筋形状", "梁"}};
     for (const ShapeButton& b : buttons) {
         auto* t = new QToolButton;
+        const SectionShape icons[5] = {SectionShape::Box, SectionShape::Circle,
+                                       SectionShape::HSection, SectionShape::HSectionTurned,
+                                       SectionShape::None};
+        if (b.value < 4) {
+            t->setIcon(SectionIcon(icons[b.value]));
+            t->setIconSize(QSize(28, 28));
+        }
         t->setObjectName(QString("OptionKeijyo_%1").arg(b.value));
         t->setCheckable(true);
         t->setText(QString::fromUtf8(b.glyph));

@@ -78,6 +78,10 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         shapes_[k]->setObjectName(QString("OptionKeijyo_%1").arg(k));
         shapes_[k]->setCheckable(true);
         shapes_[k]->setText(U(glyphs[k]));
+        const SectionShape icons[3] = {SectionShape::Box, SectionShape::Circle,
+                                       SectionShape::HSection};
+        shapes_[k]->setIcon(SectionIcon(icons[k]));
+        shapes_[k]->setIconSize(QSize(28, 28));
         shapes_[k]->setToolTip(U(tips[k]));
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] {
             chooseShape(k);

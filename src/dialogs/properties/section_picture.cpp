@@ -1,5 +1,7 @@
 #include "dialogs/properties/section_picture.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,40 @@ void DrawSectionPicture(Canvas& c, SectionShape shape, bool elevation) {
             Dimension(c, false, 46, 54, 77, 87, "Tw");
             return;
     }
+}
+
+QIcon SectionIcon(SectionShape shape) {
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::black);
+    switch (shape) {
+        case SectionShape::None:
+            break;
+        case SectionShape::Box:
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(6, 4, 16, 20);
+            break;
+        case SectionShape::Circle:
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(14, 14), 10, 10);
+            break;
+        case SectionShape::HSection:
+            p.setPen(Qt::NoPen);
+            p.drawRect(4, 4, 20, 4);
+            p.drawRect(4, 20, 20, 4);
+            p.drawRect(12, 8, 4, 12);
+            break;
+        case SectionShape::HSectionTurned:
+            p.setPen(Qt::NoPen);
+            p.drawRect(4, 4, 4, 20);
+            p.drawRect(20, 4, 4, 20);
+            p.drawRect(8, 12, 12, 4);
+            break;
+    }
+    p.end();
+    return QIcon(pixmap);
 }
 
 SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent) {

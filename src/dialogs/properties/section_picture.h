@@ -2,6 +2,7 @@
 // The explanatory picture of a member section in the line and polyline dialogs: the shape the
 // size fields belong to, with a dimension for each of them ("B", "D", "Φ", "H", "Tf", "Tw").
 
+#include <QIcon>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -14,6 +15,10 @@ enum class SectionShape { None, Box, Circle, HSection, HSectionTurned };
 // the dimensions with their names in red. The box of the elevation mode lies on its side: D
 // across and B down.
 void DrawSectionPicture(platform::Canvas& c, SectionShape shape, bool elevation);
+
+// The picture of a shape button: a hollow rectangle, a circle, an H-section with its flanges
+// across or, turned a quarter, upright.
+QIcon SectionIcon(SectionShape shape);
 
 class SectionPicture : public QWidget {
   public:

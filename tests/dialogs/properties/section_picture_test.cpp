@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -115,6 +116,26 @@ TEST(SectionPicture, TheLineAndPolylineDialogsShowThePictureOfTheChosenShape) {
     p.findChild<QAbstractButton*>("OptionKeijyo_0")->click();
     EXPECT_EQ(polyPicture->shape(), SectionShape::Box);
     EXPECT_TRUE(polyPicture->elevation());
+}
+
+TEST(SectionPicture, ShapeButtonsShowTheirSections) {
+    // Black or white at the middle, at the middle of the top edge and at the left middle.
+    struct Case {
+        SectionShape shape;
+        bool centre, topEdge, leftMiddle;
+    } cases[] = {
+        {SectionShape::Box, false, true, true},       // hollow
+        {SectionShape::Circle, false, true, true},    // hollow
+        {SectionShape::HSection, true, true, false},  // web upright, flanges across
+        {SectionShape::HSectionTurned, true, false, true},
+    };
+    for (const Case& k : cases) {
+        const QImage icon = SectionIcon(k.shape).pixmap(28, 28).toImage();
+        auto black = [&](int x, int y) { return qGray(icon.pixel(x, y)) < 100; };
+        EXPECT_EQ(black(14, 14), k.centre) << static_cast<int>(k.shape);
+        EXPECT_EQ(black(14, 5), k.topEdge) << static_cast<int>(k.shape);
+        EXPECT_EQ(black(5, 14), k.leftMiddle) << static_cast<int>(k.shape);
+    }
 }
 
 }  // namespace
