@@ -127,6 +127,42 @@ void DrawPointPicture(Canvas& c, bool end, const std::vector<std::string>& label
     Name(c, 76, 76, label(2));
 }
 
+void DrawTextPicture(Canvas& c, TextPose pose) {
+    Begin(c);
+    c.setFontSize(14);
+    switch (pose) {
+        case TextPose::Lying:
+            // The text lies on its level plane (seen aslant).
+            Body(c, {{10, 75}, {35, 45}, {90, 45}, {65, 75}});
+            Name(c, 40, 50, "A");
+            return;
+        case TextPose::Standing:
+            Mark(c, 5, 80, 95, 80);
+            Body(c, {{30, 30}, {70, 30}, {70, 80}, {30, 80}});
+            Name(c, 43, 45, "A");
+            return;
+        case TextPose::Facing:
+            // Upright, and turned about its upright axis towards the viewer.
+            Mark(c, 5, 80, 95, 80);
+            Body(c, {{30, 30}, {70, 30}, {70, 80}, {30, 80}});
+            Name(c, 43, 45, "A");
+            c.setDrawStyle(platform::DrawStyle::Dash);
+            c.drawLine(50, 15, 50, 95, kMark);
+            c.setDrawStyle(platform::DrawStyle::Solid);
+            c.drawEllipse(50, 15, 12, 5, kMark);
+            c.drawLine(62, 15, 58, 10, kMark);
+            c.drawLine(62, 15, 66, 11, kMark);
+            return;
+        case TextPose::Elevation:
+            // The text stands on the elevation line at its horizontal position.
+            Mark(c, 5, 65, 95, 65);
+            Mark(c, 30, 20, 30, 95);
+            Body(c, {{30, 35}, {75, 35}, {75, 65}, {30, 65}});
+            Name(c, 45, 40, "A");
+            return;
+    }
+}
+
 CanvasPicture::CanvasPicture(const char* name, int w, int h, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setFixedSize(w, h);

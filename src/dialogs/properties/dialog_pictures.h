@@ -29,6 +29,11 @@ void DrawSlopePicture(platform::Canvas& c, SlopeCase which, bool elevation);
 // point between its previous and next points.
 void DrawPointPicture(platform::Canvas& c, bool end, const std::vector<std::string>& labels);
 
+// How a text stands in the 3D view: lying on its level, standing upright, standing and always
+// turned to the viewer; or, in the elevation mode, on its elevation line.
+enum class TextPose { Lying, Standing, Facing, Elevation };
+void DrawTextPicture(platform::Canvas& c, TextPose pose);
+
 // A picture drawn by a canvas function at the widget's size.
 class CanvasPicture : public QWidget {
   public:

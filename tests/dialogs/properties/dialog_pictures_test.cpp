@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/properties/slope_dialog.h"
+#include "dialogs/properties/text_dialog.h"
 #include "platform/recording_canvas.h"
 
 namespace plenova::dialogs {
@@ -124,6 +125,39 @@ TEST(DialogPictures, TheSlopeDialogShowsThePictureOfItsCase) {
     d.findChild<QCheckBox*>("Check2")->click();
     EXPECT_EQ(d.picture(), "flat");
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv1", "Lv2"}));
+}
+
+TEST(DialogPictures, TheTextDialogShowsHowTheTextStandsIn3D) {
+    properties::TextDialog v;
+    v.Text3D.Value = 0;
+    properties::DialogContext context;
+    ColourPalette palette = ColourPalette::Default();
+    TextDialog d(v, context, palette, nullptr, nullptr);
+    auto* picture = d.findChild<CanvasPicture*>("Picture3D");
+    ASSERT_NE(picture, nullptr);
+    auto body = [&] {
+        RecordingCanvas c(110, 110, 96);
+        picture->paintOn(c);
+        const RecordedOp* p = First(c, "polygon");
+        return p ? p->args : std::vector<double>{};
+    };
+    EXPECT_EQ(d.picture(), "lying");
+    const std::vector<double> lying = body();
+    ASSERT_EQ(lying.size(), 8u);
+    EXPECT_NE(lying[0], lying[6]);  // a slanted plane, not an upright board
+    d.findChild<QCheckBox*>("Check3D_0")->click();
+    EXPECT_EQ(d.picture(), "standing");
+    const std::vector<double> standing = body();
+    ASSERT_EQ(standing.size(), 8u);
+    EXPECT_EQ(standing[0], standing[6]);  // upright
+    d.findChild<QCheckBox*>("Check3D_1")->click();
+    EXPECT_EQ(d.picture(), "facing");
+    d.findChild<QCheckBox*>("Check3D_0")->click();  // lying again: no longer facing
+    EXPECT_EQ(d.picture(), "lying");
+
+    context.elevationMode = true;
+    TextDialog e(v, context, palette, nullptr, nullptr);
+    EXPECT_EQ(e.picture(), "elevation");
 }
 
 }  // namespace
