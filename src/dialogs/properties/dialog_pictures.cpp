@@ -163,6 +163,93 @@ void DrawTextPicture(Canvas& c, TextPose pose) {
     }
 }
 
+namespace {
+
+// A height dimension at x from y1 (bottom) up to y2, named at its middle.
+void Height(Canvas& c, double x, double y1, double y2, const std::string& name) {
+    c.drawLine(x, y1, x, y2, kMark);
+    c.drawLine(x, y2, x - 2, y2 + 4, kMark);
+    c.drawLine(x, y2, x + 2, y2 + 4, kMark);
+    c.drawLine(x, y1, x - 2, y1 - 4, kMark);
+    c.drawLine(x, y1, x + 2, y1 - 4, kMark);
+    Name(c, x + 3, (y1 + y2) / 2 - 6, name);
+}
+
+}  // namespace
+
+void DrawPlacementPicture(Canvas& c, PlacementSketch sketch) {
+    Begin(c);
+    const double ground = 82;
+    switch (sketch) {
+        case PlacementSketch::Object:
+            Body(c, {{30, 35}, {70, 35}, {70, ground}, {30, ground}});
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::Scaffold:
+            // Frames and decks, lift over lift.
+            c.setForeColor(kOutline);
+            for (double x : {30.0, 50.0, 70.0}) c.drawLine(x, 15, x, ground, kOutline);
+            for (double y : {15.0, 37.0, 59.0}) c.drawLine(30, y, 70, y, kOutline);
+            c.drawLine(30, ground, 50, 59, kOutline);
+            c.drawLine(50, 59, 70, 37, kOutline);
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::MobileCrane:
+            Body(c, {{20, 65}, {65, 65}, {65, ground - 5}, {20, ground - 5}});
+            c.setForeColor(kOutline);
+            c.drawEllipse(28, ground - 3, 3, 3, kOutline);
+            c.drawEllipse(57, ground - 3, 3, 3, kOutline);
+            c.setDrawWidth(2);
+            c.drawLine(45, 65, 85, 15, kOutline);  // the boom
+            c.setDrawWidth(1);
+            c.drawLine(85, 15, 85, 45, kOutline);  // the rope
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::Box:
+            Body(c, {{35, 30}, {65, 30}, {65, 75}, {35, 75}});
+            Mark(c, 5, 30, 95, 30);
+            Mark(c, 5, 75, 95, 75);
+            Name(c, 5, 18, "Lv1");
+            Name(c, 5, 77, "Lv2");
+            return;
+        case PlacementSketch::TowerCrane:
+            Body(c, {{45, 20}, {53, 20}, {53, ground}, {45, ground}});
+            c.setForeColor(kOutline);
+            c.setDrawWidth(2);
+            c.drawLine(15, 20, 90, 20, kOutline);  // the jib
+            c.setDrawWidth(1);
+            Mark(c, 5, ground, 95, ground);
+            Mark(c, 5, 12, 95, 12);
+            Name(c, 40, ground + 2, "設置ﾚﾍﾞﾙ");
+            Name(c, 58, 0, "最上部");
+            return;
+        case PlacementSketch::Enclosure:
+            Body(c, {{20, 35}, {70, 35}, {70, ground}, {20, ground}});
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            Height(c, 80, ground, 35, "Ｈ");
+            return;
+        case PlacementSketch::Gate:
+            // Two posts, the folding leaves between them; the width is that of one leaf.
+            Body(c, {{12, 30}, {18, 30}, {18, ground}, {12, ground}});
+            Body(c, {{72, 30}, {78, 30}, {78, ground}, {72, ground}});
+            c.setForeColor(kOutline);
+            for (double x : {18.0, 36.0, 54.0, 72.0}) c.drawLine(x, 40, x, ground, kOutline);
+            c.drawLine(18, 40, 72, 40, kOutline);
+            c.drawLine(36, 32, 54, 32, kMark);
+            c.drawLine(36, 29, 36, 35, kMark);
+            c.drawLine(54, 29, 54, 35, kMark);
+            Name(c, 32, 18, "Ｗ/枚");
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            Height(c, 86, ground, 30, "Ｈ");
+            return;
+    }
+}
+
 CanvasPicture::CanvasPicture(const char* name, int w, int h, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setFixedSize(w, h);

@@ -34,6 +34,13 @@ void DrawPointPicture(platform::Canvas& c, bool end, const std::vector<std::stri
 enum class TextPose { Lying, Standing, Facing, Elevation };
 void DrawTextPicture(platform::Canvas& c, TextPose pose);
 
+// The objects of the placement dialogs with the names of their values: one level ("Lv1") under
+// an object, a scaffold or a mobile crane; a box between its bottom ("Lv2") and top ("Lv1"); a
+// tower crane from its base to its top; an enclosure and a gate with their height ("Ｈ") and
+// the gate's leaf width ("Ｗ/枚").
+enum class PlacementSketch { Object, Scaffold, MobileCrane, Box, TowerCrane, Enclosure, Gate };
+void DrawPlacementPicture(platform::Canvas& c, PlacementSketch sketch);
+
 // A picture drawn by a canvas function at the widget's size.
 class CanvasPicture : public QWidget {
   public:

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/properties/enclosure_dialog.h"
+#include "dialogs/properties/gate_dialog.h"
 #include "dialogs/properties/slope_dialog.h"
 #include "dialogs/properties/text_dialog.h"
+#include "dialogs/properties/two_level_dialog.h"
 #include "platform/recording_canvas.h"
 
 namespace plenova::dialogs {
@@ -158,6 +161,47 @@ TEST(DialogPictures, TheTextDialogShowsHowTheTextStandsIn3D) {
     context.elevationMode = true;
     TextDialog e(v, context, palette, nullptr, nullptr);
     EXPECT_EQ(e.picture(), "elevation");
+}
+
+TEST(DialogPictures, PlacementDialogsPictureTheirObjectWithTheNamesOfItsValues) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        PlacementSketch sketch;
+        Names names;
+    } cases[] = {
+        {PlacementSketch::Object, {"Lv1"}},
+        {PlacementSketch::Scaffold, {"Lv1"}},
+        {PlacementSketch::MobileCrane, {"Lv1"}},
+        {PlacementSketch::Box, {"Lv1", "Lv2"}},
+        {PlacementSketch::TowerCrane, {"設置ﾚﾍﾞﾙ", "最上部"}},
+        {PlacementSketch::Enclosure, {"Lv1", "Ｈ"}},
+        {PlacementSketch::Gate, {"Ｗ/枚", "Lv1", "Ｈ"}},
+    };
+    for (const Case& k : cases) {
+        RecordingCanvas c(110, 110, 96);
+        DrawPlacementPicture(c, k.sketch);
+        EXPECT_EQ(Texts(c), k.names) << static_cast<int>(k.sketch);
+    }
+    // The dialogs show the picture of their object.
+    ColourPalette palette = ColourPalette::Default();
+    properties::DialogContext context;
+    auto shown = [](QWidget& d) {
+        auto* picture = d.findChild<CanvasPicture*>("PicturePlacement");
+        EXPECT_NE(picture, nullptr);
+        RecordingCanvas c(110, 110, 96);
+        if (picture) picture->paintOn(c);
+        return Texts(c);
+    };
+    properties::GateDialog gate;
+    GateDialog g(gate, context, palette, nullptr);
+    EXPECT_EQ(shown(g), (Names{"Ｗ/枚", "Lv1", "Ｈ"}));
+    properties::TwoLevelDialog crane;
+    crane.layout = properties::TwoLevelDialog::Layout::TowerCrane;
+    TwoLevelDialog t(crane, context, palette, nullptr);
+    EXPECT_EQ(shown(t), (Names{"設置ﾚﾍﾞﾙ", "最上部"}));
+    properties::EnclosureDialog enclosure;
+    EnclosureDialog e(enclosure, context, palette, nullptr);
+    EXPECT_EQ(shown(e), (Names{"Lv1", "Ｈ"}));
 }
 
 }  // namespace
