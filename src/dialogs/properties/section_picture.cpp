@@ -128,6 +128,24 @@ void DrawSectionPicture(Canvas& c, SectionShape shape, bool elevation) {
     }
 }
 
+void DrawPlanSizePicture(Canvas& c, SectionShape shape) {
+    if (shape == SectionShape::HSection || shape == SectionShape::HSectionTurned) {
+        DrawSectionPicture(c, SectionShape::HSection, false);
+        return;
+    }
+    DrawSectionPicture(c, SectionShape::None, false);
+    if (shape == SectionShape::Box) {
+        Outline(c, Rect(28, 30, 72, 75));
+        Dimension(c, true, 28, 72, 28, 18, "X");
+        Dimension(c, false, 30, 75, 26, 16, "Y");
+    } else if (shape == SectionShape::Circle) {
+        c.setForeColor(kOutline);
+        c.drawEllipse(50, 52, 22, 22, kOutline);
+        Dimension(c, true, 28, 72, 52, 18, "X");
+        Dimension(c, false, 30, 74, 50, 16, "Y");
+    }
+}
+
 QIcon SectionIcon(SectionShape shape) {
     QPixmap pixmap(28, 28);
     pixmap.fill(Qt::white);

@@ -16,6 +16,10 @@ enum class SectionShape { None, Box, Circle, HSection, HSectionTurned };
 // across and B down.
 void DrawSectionPicture(platform::Canvas& c, SectionShape shape, bool elevation);
 
+// The plan size of a box, a cylinder or an H-section figure: "X" across and "Y" down for the
+// box and the cylinder; the H-section as its section (flanges "B" across, "H" down).
+void DrawPlanSizePicture(platform::Canvas& c, SectionShape shape);
+
 // The picture of a shape button: a hollow rectangle, a circle, an H-section with its flanges
 // across or, turned a quarter, upright.
 QIcon SectionIcon(SectionShape shape);

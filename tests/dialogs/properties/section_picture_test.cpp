@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/line_dialog.h"
 #include "dialogs/properties/polyline_dialog.h"
 #include "platform/recording_canvas.h"
@@ -136,6 +138,41 @@ TEST(SectionPicture, ShapeButtonsShowTheirSections) {
         EXPECT_EQ(black(14, 5), k.topEdge) << static_cast<int>(k.shape);
         EXPECT_EQ(black(5, 14), k.leftMiddle) << static_cast<int>(k.shape);
     }
+}
+
+TEST(SectionPicture, TheFigureDialogShowsThePlanSizeOfItsShape) {
+    // Box and cylinder: X across, Y down; the H-section: its flanges B across, H down.
+    auto names = [](SectionShape shape) {
+        platform::RecordingCanvas c(110, 110, 96);
+        DrawPlanSizePicture(c, shape);
+        std::vector<std::string> out;
+        for (const auto& op : c.ops())
+            if (op.kind == "text") out.push_back(op.text);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(SectionShape::Box), (Names{"X", "Y"}));
+    EXPECT_EQ(names(SectionShape::Circle), (Names{"X", "Y"}));
+    EXPECT_EQ(names(SectionShape::HSection), (Names{"B", "H", "Tf", "Tw"}));
+
+    properties::FigureLevelDialog v;
+    v.CircleBoxFlg = 2;  // a box
+    ColourPalette palette = ColourPalette::Default();
+    properties::DialogContext context;
+    FigureLevelDialog d(v, context, palette, nullptr);
+    auto* picture = d.findChild<CanvasPicture*>("PictureSize");
+    ASSERT_NE(picture, nullptr);
+    auto shown = [&] {
+        platform::RecordingCanvas c(110, 110, 96);
+        picture->paintOn(c);
+        Names out;
+        for (const auto& op : c.ops())
+            if (op.kind == "text") out.push_back(op.text);
+        return out;
+    };
+    EXPECT_EQ(shown(), (Names{"X", "Y"}));
+    d.findChild<QAbstractButton*>("Option2_2")->click();
+    EXPECT_EQ(shown(), (Names{"B", "H", "Tf", "Tw"}));
 }
 
 }  // namespace
