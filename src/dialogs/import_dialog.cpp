@@ -1,12 +1,10 @@
 #include "dialogs/import_dialog.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -19,6 +17,7 @@
 #include <system_error>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "import/stbridge/stb_import.h"
@@ -69,23 +68,20 @@ QTableWidgetItem* Cell(QTableWidget* g, int row, int column) {
     return item;
 }
 
-bool DefaultEditColour(QWidget* parent, const std::string& caption, bool withStyle, int32_t& colour,
-                       int16_t& style) {
-    const QColor c = QColorDialog::getColor(ToQColor(colour), parent, Q(caption));
-    if (!c.isValid()) return false;
-    if (withStyle) {
-        // The fill styles of the canvas, in code order.
-        const QStringList names = {QStringLiteral("塗りつぶし"), QStringLiteral("透明"),
-                                   QStringLiteral("横線"),       QStringLiteral("縦線"),
-                                   QStringLiteral("斜線 \\"),    QStringLiteral("斜線 /"),
-                                   QStringLiteral("十字"),       QStringLiteral("斜め十字")};
-        bool ok = false;
-        const QString pick = QInputDialog::getItem(parent, Q(caption), QString(), names,
-                                                   std::clamp<int>(style, 0, 7), false, &ok);
-        if (!ok) return false;
-        style = static_cast<int16_t>(names.indexOf(pick));
-    }
-    colour = FromQColor(c);
+// The colour picker "ペイント設定" / "線色設定" (with the fill styles for a fill sample),
+// placed beside the cursor.
+bool DefaultEditColour(QWidget* parent, ColourPalette& palette, const std::string& caption,
+                       bool withStyle, int32_t& colour, int16_t& style) {
+    PaintColorValues v;
+    v.StyleNashi = !withStyle;
+    v.ToumeiAri = withStyle;
+    v.SetPColor = colour;
+    v.SetPStyle = withStyle ? style : int16_t{-99};
+    PaintColorSelect dialog(v, palette, parent, Q(caption));
+    PlaceAtCursor(dialog, 500);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    colour = v.SetPColor;
+    if (withStyle) style = v.SetPStyle;
     return true;
 }
 
@@ -127,7 +123,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     editColour = [this](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
-        return DefaultEditColour(this, caption, withStyle, c, st);
+        return DefaultEditColour(this, colours, caption, withStyle, c, st);
     };
     editFont = [this](members::ImportFont& f) { return DefaultEditFont(this, f); };
 

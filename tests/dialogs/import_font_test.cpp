@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dialogs/import_dialog.h"
+#include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
 #include "import/members/import_settings.h"
 #include "support/fake_ui.h"
@@ -102,6 +103,38 @@ TEST_F(ImportFontTest, TheLabelFontCellOpensTheFontSettingsAndTakesBackNameAndSi
     EXPECT_EQ(live.Font.ImpFontName, chosen);
     EXPECT_FLOAT_EQ(live.Font.ImpFontSize, 15);
     EXPECT_EQ(d.grid()->item(2, 3)->text(), "15");
+}
+
+TEST_F(ImportFontTest, SampleCellsOpenTheColourPickerAndCancelChangesNothing) {
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup());
+    const int32_t before = live.Style.GridLineCr;
+    ASSERT_NE(d.colours.Colors[3], before);  // the swatch chosen below is another colour
+    // The grid line's sample: colour only; a swatch chosen and confirmed.
+    auto pick = [&](int row, int column, bool ok, auto check) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* p = dynamic_cast<PaintColorSelect*>(QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            seen = true;
+            check(*p);
+            p->chooseSwatch(3);
+            if (ok)
+                p->accept();
+            else
+                p->reject();
+        });
+        d.cellClicked(row, column);
+        EXPECT_TRUE(seen);
+    };
+    pick(1, 2, false,
+         [](PaintColorSelect& p) { EXPECT_EQ(p.windowTitle().toStdString(), "ペイント設定"); });
+    EXPECT_EQ(live.Style.GridLineCr, before);
+    pick(1, 2, true, [](PaintColorSelect&) {});
+    EXPECT_EQ(live.Style.GridLineCr, d.colours.Colors[3]);
+    // A line sample of a kind: "線色設定".
+    pick(3, 3, true,
+         [](PaintColorSelect& p) { EXPECT_EQ(p.windowTitle().toStdString(), "線色設定"); });
 }
 
 }  // namespace
