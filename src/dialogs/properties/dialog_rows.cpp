@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/section_picture.h"
 
 namespace plenova::dialogs {
 
@@ -62,14 +63,20 @@ void ReadLayerList(const QComboBox* layer, properties::DialogValue<int16_t>& val
         value.set(static_cast<int16_t>(layer->currentData().toInt()));
 }
 
-void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3]) {
+void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3], bool icons) {
     const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
     const char* glyphs[3] = {"□", "○", "H"};
+    const SectionShape sections[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
     for (int k : {1, 0, 2}) {
         shapes[k] = new QToolButton;
         shapes[k]->setObjectName(QString("%1%2").arg(QString::fromUtf8(prefix)).arg(k));
         shapes[k]->setCheckable(true);
         shapes[k]->setText(QString::fromUtf8(glyphs[k]));
+        if (icons) {
+            shapes[k]->setIcon(SectionIcon(sections[k]));
+            shapes[k]->setIconSize(QSize(28, 28));
+        }
         shapes[k]->setToolTip(QString::fromUtf8(tips[k]));
         row->addWidget(shapes[k]);
     }

@@ -39,8 +39,9 @@ void ReadLevelList(const QComboBox* level, properties::DialogValue<int16_t>& kai
 void ReadLayerList(const QComboBox* layer, properties::DialogValue<int16_t>& value);
 
 // The checkable shape buttons ○ □ H on `row`, named prefix + shape (0 box "□",
-// 1 cylinder "○", 2 H-section "H") with their tips.
-void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3]);
+// 1 cylinder "○", 2 H-section "H") with their tips; with `icons`, each shows its section.
+void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3],
+                     bool icons = false);
 
 // A colour frame: its sample and its "..." button on one row.
 struct ColourFrame {

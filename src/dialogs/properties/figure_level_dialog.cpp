@@ -18,7 +18,9 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/category_queries.h"
 #include "document/levels.h"
 #include "document/object_names.h"
@@ -81,7 +83,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     auto* shapeFrame = new QGroupBox(QString::fromUtf8("2D形状/サイズ"));
     auto* shapeRow = new QHBoxLayout;
     shapeRow->addWidget(new QLabel(QString::fromUtf8("形状:")));
-    AddShapeButtons(shapeRow, "Option2_", shapes_);
+    AddShapeButtons(shapeRow, "Option2_", shapes_, true);
     for (int k = 0; k < 3; ++k)
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] { chooseShape(k); });
     shapeRow->addStretch();
@@ -108,6 +110,9 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     shapeBox->addLayout(shapeRow);
     shapeBox->addLayout(sizeGrid);
     shapeBox->addWidget(hFields_);
+    sizePicture_ = new CanvasPicture("PictureSize");
+    sizePicture_->hide();
+    shapeBox->addWidget(sizePicture_);
     auto* sizeNotice = new QLabel(QString::fromUtf8("※設定できません。"));
     sizeNotice->setObjectName("NoticeSize");
     auto* sizeLayout = new QVBoxLayout(sizePage);
@@ -134,6 +139,13 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
             if (loaded_) (k == 0 ? values_.Level1 : values_.Level2).Kai.Sw = 0;
         });
         framesBox->addWidget(frame);
+    }
+    if (!elevation) {
+        // The bottom (Lv2) and top (Lv1) of the figure.
+        auto* levelPicture = new CanvasPicture("PictureLevel");
+        levelPicture->setDrawing(
+            [](platform::Canvas& c) { DrawPlacementPicture(c, PlacementSketch::Box); });
+        levelLayout->addWidget(levelPicture);
     }
     levelLayout->addWidget(levelFrames);
     auto* slopeNotice = new QLabel(QString::fromUtf8("※勾配は設定できません。"));
@@ -255,6 +267,11 @@ void FigureLevelDialog::chooseShape(int shape) {
     sizeXLabel_->setText(QString::fromUtf8(isH ? "Ｈ(㎜):" : "長さ X(㎜):"));
     sizeYLabel_->setText(QString::fromUtf8(isH ? "Ｂ(㎜):" : "長さ Y(㎜):"));
     hFields_->setVisible(isH);
+    const SectionShape pictures[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
+    const SectionShape picture = shape >= 0 && shape <= 2 ? pictures[shape] : SectionShape::None;
+    sizePicture_->setDrawing([picture](platform::Canvas& c) { DrawPlanSizePicture(c, picture); });
+    sizePicture_->setVisible(picture != SectionShape::None);
 }
 
 void FigureLevelDialog::showSamples() {

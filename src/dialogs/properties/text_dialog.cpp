@@ -22,6 +22,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 
@@ -191,7 +192,9 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     box3D->addWidget(facing_);
     frame3D->setVisible(!elevation_);
     QGroupBox* layerFrame = MakeLayerFrame(layer_, elevation_);
+    picture3D_ = new CanvasPicture("Picture3D");
     auto* levelLayout = new QVBoxLayout(levelPage);
+    levelLayout->addWidget(picture3D_);
     levelLayout->addWidget(levelFrame);
     levelLayout->addWidget(frame3D);
     levelLayout->addStretch();
@@ -272,6 +275,18 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     offset_->setProperty("remembered", offset_->text());
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 1));
     loaded_ = true;
+    showPicture();
+}
+
+void TextDialog::showPicture() {
+    TextPose pose = TextPose::Lying;
+    if (elevation_)
+        pose = TextPose::Elevation;
+    else if (upright_->checkState() == Qt::Checked)
+        pose = facing_->checkState() == Qt::Unchecked ? TextPose::Standing : TextPose::Facing;
+    const char* names[4] = {"lying", "standing", "facing", "elevation"};
+    picture_ = names[static_cast<int>(pose)];
+    picture3D_->setDrawing([pose](platform::Canvas& c) { DrawTextPicture(c, pose); });
 }
 
 QString TextDialog::text() const {
@@ -370,6 +385,7 @@ void TextDialog::check3D(QCheckBox* clicked) {
     }
     values_.Text3D.Sw = 0;
     guard_ = false;
+    showPicture();
 }
 
 void TextDialog::chooseFrame(int k) {
