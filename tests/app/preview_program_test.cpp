@@ -22,13 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::NoPrintServer;
 using testing::Poppler;
 
 TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const testing::ProgramHome home("plenova-preview");
+    testing::ProgramHome home("plenova-preview");
     const fs::path& root = home.root;
 
     document::Document doc = document::NewDocument(40000, 30000);
@@ -51,7 +50,7 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
            << "wait 300\nmodal click 印刷開始\nmodal file " << pdf.string() << "\n"
            << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
            << "wait 200\ntool Save\nwait 300\n";
-    const NoPrintServer noServer(root);
+    testing::WithoutPrintServer(home);
     const testing::ProgramResult run = home.runOn(path, script.str(), 60000);
     const std::string& err = run.err;
     ASSERT_TRUE(run.finished) << err;

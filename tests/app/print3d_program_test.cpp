@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::NoPrintServer;
 using testing::Poppler;
 
 TEST(Print3DProgram, TheThreeDimensionalViewPrintsAsAPictureOnOnePage) {
@@ -31,7 +30,7 @@ TEST(Print3DProgram, TheThreeDimensionalViewPrintsAsAPictureOnOnePage) {
         GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
     if (QStandardPaths::findExecutable("pdfimages").isEmpty())
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const testing::ProgramHome home("plenova-print3d");
+    testing::ProgramHome home("plenova-print3d");
     const fs::path& root = home.root;
 
     document::Document doc = document::NewDocument(40000, 30000);
@@ -49,7 +48,7 @@ TEST(Print3DProgram, TheThreeDimensionalViewPrintsAsAPictureOnOnePage) {
     script << "wait 300\nclick 3D\nwait 1500\n"
            << "modal click 印刷開始\nmodal file " << pdf.string() << "\n"
            << "tool Print3D\nwait 2000\nclick 2D\nwait 300\ntool Save\nwait 300\n";
-    const NoPrintServer noServer(root);
+    testing::WithoutPrintServer(home);
     const testing::ProgramResult run = home.runOn(path, script.str(), 90000);
     const std::string& err = run.err;
     ASSERT_TRUE(run.finished) << err;

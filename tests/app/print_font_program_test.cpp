@@ -3,15 +3,12 @@
 // the settings, and the saved document holds the new size with the header's font name as it was.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "app/pdf_tools.h"
+#include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/printer.h"
@@ -21,48 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
-
 class PrintFontProgram : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-printfont-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "runtime");
-        ::chmod((root / "runtime").c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    void SetUp() override { testing::WithoutPrintServer(home); }
 
     // Runs the program on `doc` with the script; returns its standard error.
     std::string Run(const std::string& doc, const std::string& script) {
-        const fs::path scriptPath = root / "script.txt";
-        std::ofstream(scriptPath) << script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-        env.insert("HOME", QString::fromStdString((root / "home").string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-        env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-        env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(scriptPath.string()));
-        env.insert("CUPS_SERVER", QString::fromStdString((root / "no-cups.sock").string()));
-        if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kProgram, {QString::fromStdString(doc)});
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool finished = p.waitForFinished(60000);
-        if (!finished) p.kill();
-        const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-        EXPECT_TRUE(finished) << err;
-        EXPECT_EQ(p.exitCode(), 0) << err;
-        return err;
+        return home.runChecked(doc, script);
     }
 
-    fs::path root;
+    testing::ProgramHome home{"plenova-printfont"};
+    const fs::path& root = home.root;
 };
 
 TEST_F(PrintFontProgram, TheHeaderFontChosenThroughTheFontSettingsIsSavedWithTheDocument) {

@@ -4,58 +4,34 @@
 // box.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "app/pdf_tools.h"
+#include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/printer.h"
-#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const QString kProgram = QStringLiteral(PLENOVA_BUILD_DIR "/src/plenova");
+using testing::Poppler;
+
 constexpr int32_t kBoxColor = 0x0000FF;  // red
 
 document::ZukeiData Box(float x1, float y1, float x2, float y2) {
     return testing::BoxFigure(x1, y1, x2, y2, kBoxColor);
 }
 
-// Runs a poppler tool; its standard output, or nullopt when it could not run.
-std::optional<std::string> Poppler(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) return std::nullopt;
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
-    return p.readAllStandardOutput().toStdString();
-}
-
 class PrintProgram : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-print-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "runtime");
-        ::chmod((root / "runtime").c_str(), 0700);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
     // Three pages 40 × 30 m, each with a red box whose place moves with the page number, and a
     // header naming the page and its number.
     std::string WriteDocument() {
@@ -85,8 +61,21 @@ class PrintProgram : public ::testing::Test {
         return path;
     }
 
-    fs::path root;
+    testing::ProgramHome home{"plenova-print"};
+    const fs::path& root = home.root;
 };
+
+// What a test sets for its runs reaches them, over the harness's own variables.
+TEST(ProgramHomeEnvironment, SetVariablesComeOnTopOfTheHarnessOnes) {
+    testing::ProgramHome home("plenova-environment");
+    testing::WithoutPrintServer(home);
+    home.setEnvironment("HOME", "/nowhere");
+    const QProcessEnvironment env = home.environment(home.grabPath(), home.scriptPath());
+    EXPECT_EQ(env.value("CUPS_SERVER").toStdString(), (home.root / "no-cups.sock").string());
+    EXPECT_EQ(env.value("HOME"), "/nowhere");
+    EXPECT_EQ(env.value("XDG_RUNTIME_DIR").toStdString(), home.runtime.string());
+    EXPECT_EQ(env.value("PLENOVA_TEST_INPUT").toStdString(), home.scriptPath().string());
+}
 
 TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
@@ -94,33 +83,17 @@ TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
     const std::string path = WriteDocument();
     const fs::path pdf = root / "out" / "printed.pdf";
     fs::create_directories(pdf.parent_path());
-    const fs::path script = root / "print.txt";
-    {
-        std::ofstream out(script);
-        // The print dialog: all pages, "印刷開始"; then the PDF file's name.
-        out << "wait 200\nmodal press 全てのページ\nmodal click 印刷開始\nmodal file "
-            << pdf.string() << "\ntool Print\nwait 800\n"
-            << "tool Save\nwait 300\n";
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString((root / "home").string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
+    std::ostringstream script;
+    // The print dialog: all pages, "印刷開始"; then the PDF file's name.
+    script << "wait 200\nmodal press 全てのページ\nmodal click 印刷開始\nmodal file "
+           << pdf.string() << "\ntool Print\nwait 800\n"
+           << "tool Save\nwait 300\n";
     // No print server: the program must fall back to a PDF file.
-    env.insert("CUPS_SERVER", QString::fromStdString((root / "no-cups.sock").string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
+    testing::WithoutPrintServer(home);
+    const testing::ProgramResult run = home.runOn(path, script.str(), 60000);
+    const std::string& err = run.err;
+    ASSERT_TRUE(run.finished) << err;
+    EXPECT_EQ(run.exitCode, 0) << err;
     ASSERT_TRUE(fs::exists(pdf)) << err;
 
     const QString file = QString::fromStdString(pdf.string());
@@ -173,28 +146,8 @@ TEST_F(PrintProgram, ThePageIsExportedAsABitmapFromTheFileMenu) {
     const std::string path = WriteDocument();
     const fs::path bmp = root / "out" / "Page One.Bmp";
     fs::create_directories(bmp.parent_path());
-    const fs::path script = root / "export.txt";
-    {
-        std::ofstream out(script);
-        out << "wait 200\nmodal file " << bmp.string() << "\ntool Export\nwait 500\n";
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
-    env.insert("HOME", QString::fromStdString((root / "home").string()));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
-    env.insert("PLENOVA_TEST_GRAB", QString::fromStdString((root / "grab.png").string()));
-    env.insert("PLENOVA_TEST_INPUT", QString::fromStdString(script.string()));
-    if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(kProgram, {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(60000);
-    if (!finished) p.kill();
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
+    const std::string err =
+        home.runChecked(path, "wait 200\nmodal file " + bmp.string() + "\ntool Export\nwait 500\n");
 
     // A bitmap of the A3 picture, under the name as typed, with page 1's red box left of the
     // middle.

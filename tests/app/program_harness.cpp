@@ -33,6 +33,10 @@ ProgramHome::~ProgramHome() {
     fs::remove_all(root, ec);
 }
 
+void ProgramHome::setEnvironment(const QString& name, const QString& value) {
+    extra_.insert(name, value);
+}
+
 QProcessEnvironment ProgramHome::environment(const fs::path& grab, const fs::path& script) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(v);
@@ -42,6 +46,7 @@ QProcessEnvironment ProgramHome::environment(const fs::path& grab, const fs::pat
     if (!script.empty()) env.insert("PLENOVA_TEST_INPUT", Q(script));
     if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(extra_);
     return env;
 }
 

@@ -40,9 +40,13 @@ class ProgramHome {
     fs::path grabPath() const { return root / "grab.png"; }
     fs::path scriptPath() const { return root / "script.txt"; }
 
+    // Sets `name` to `value` in the environment of every later run of this home, over what
+    // the harness and the caller's environment would give it.
+    void setEnvironment(const QString& name, const QString& value);
+
     // The environment of a run: the temporary home and runtime folder, no XDG overrides of the
-    // caller, the grab file, the script file when not empty, and the offscreen platform when
-    // there is no display.
+    // caller, the grab file, the script file when not empty, the offscreen platform when there
+    // is no display, and the variables set through setEnvironment.
     QProcessEnvironment environment(const fs::path& grab, const fs::path& script = {}) const;
 
     // Starts the program with `args`; false when it could not start.
@@ -60,6 +64,9 @@ class ProgramHome {
     // its standard error.
     std::string runChecked(const std::string& documentPath, const std::string& script,
                            int timeoutMs = 60000) const;
+
+  private:
+    QProcessEnvironment extra_;
 };
 
 // The script lines of a left click at a point of the plan (fractions across and down), with

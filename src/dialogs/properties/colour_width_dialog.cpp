@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/properties/dialog_rows.h"
 #include "plan/input/popup_menus.h"
 
 namespace plenova::dialogs {
@@ -43,32 +44,19 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     setWindowTitle(QString::fromUtf8("描画図の書式設定"));
 
     auto* colourPage = new QWidget;
-    auto* fillFrame = new QGroupBox(QString::fromUtf8("塗りつぶし"));
-    fillSample_ = new ColourSample;
-    fillSample_->setObjectName("PicPaint");
-    auto* fillButton = new QPushButton("...");
-    fillButton->setObjectName("CommandPaint");
-    auto* fillRow = new QHBoxLayout(fillFrame);
-    fillRow->addWidget(fillSample_, 1);
-    fillRow->addWidget(fillButton);
-    fillFrame->setVisible(values.ShowFill);
-    auto* lineFrame = new QGroupBox(QString::fromUtf8("線"));
-    lineSample_ = new ColourSample;
-    lineSample_->setObjectName("PicLine");
-    auto* lineButton = new QPushButton("...");
-    lineButton->setObjectName("CommandLine");
-    auto* lineRow = new QHBoxLayout(lineFrame);
-    lineRow->addWidget(lineSample_, 1);
-    lineRow->addWidget(lineButton);
+    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    fillSample_ = fill.sample;
+    lineSample_ = line.sample;
+    fill.frame->setVisible(values.ShowFill);
     auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fillFrame);
-    colourLayout->addWidget(lineFrame);
-    connect(lineButton, &QPushButton::clicked, this, [this] {
+    colourLayout->addWidget(fill.frame);
+    colourLayout->addWidget(line.frame);
+    connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.Value;
         if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
             setLineColour(cr);
     });
-    connect(fillButton, &QPushButton::clicked, this, [this] {
+    connect(fill.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.PaintCr.Value;
         int16_t st = values_.Colours.PaintStyle.Value;
         if (PickFill(this, palette_, values_.SetToumeiAri != 0, cr, st)) setFill(cr, st);
@@ -106,15 +94,7 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     auto* tabs = new QTabWidget;
     tabs->addTab(colourPage, QString::fromUtf8("色"));
     tabs->addTab(widthPage, QString::fromUtf8("線太さ"));
-    auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    connect(ok, &QPushButton::clicked, this, &ColourWidthDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(ok);
-    okRow->addWidget(cancel);
+    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(okRow);
@@ -136,10 +116,7 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
 }
 
 void ColourWidthDialog::showSamples() {
-    const auto& cv = values_.Colours;
-    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
-    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
-                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
 }
 
 void ColourWidthDialog::setLineColour(int32_t colour) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -56,16 +57,7 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
     grid->addWidget(category_, 2, 1, 1, 3);
     categoryLabel->hide();
     category_->hide();
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &ElevationSheetDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -141,8 +133,7 @@ void ElevationSheetDialog::accept() {
         name_->setFocus();
         return;
     }
-    if (!values_.Level.Kai.mixed() && level_->currentIndex() >= 0)
-        values_.Level.Kai.Value = static_cast<int16_t>(level_->currentData().toInt());
+    ReadLevelList(level_, values_.Level.Kai);
     if (!values_.BuiBunrui.mixed() && category_->currentIndex() >= 0)
         values_.BuiBunrui.Value = static_cast<int16_t>(category_->currentIndex());
     if (!values_.Name.mixed()) values_.Name.Value = S(name_->text());

@@ -17,7 +17,9 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/section_picture.h"
 #include "document/category_queries.h"
 #include "document/levels.h"
@@ -38,17 +40,6 @@ QString Num(double v, int decimals) {
     return QString::number(v, 'f', decimals);
 }
 
-void FillCombo(QComboBox* box, const document::ListItems& items) {
-    box->clear();
-    for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
-    box->setCurrentIndex(items.ListIndex);
-    if (box->isEditable()) box->setEditText(Q(items.Text));
-}
-
-void SelectData(QComboBox* box, int data) {
-    box->setCurrentIndex(box->findData(data));
-}
-
 }  // namespace
 
 FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
@@ -59,12 +50,9 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     const bool elevation = c.elevationMode;
     setWindowTitle(
         QString::fromUtf8(elevation ? "サイズ・色/奥行き設定" : "サイズ・色/3D レベルの設定"));
-    auto* numbers = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
+    auto* guard = new FieldFocusGuard(this);
     auto field = [&](const char* name) {
-        auto* e = new QLineEdit;
-        e->setObjectName(name);
-        e->setValidator(numbers);
-        e->installEventFilter(this);
+        QLineEdit* e = MakeNumberField(name, guard);
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (loaded_) checkField(e);
         });
@@ -88,33 +76,16 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     identity->addWidget(new QLabel(Q(buiCaption) + ":"));
     identity->addWidget(bui_, 1);
 
-    layer_ = new QComboBox;
-    layer_->setObjectName("ComboLayer");
-    auto* layerFrame = new QGroupBox(QString::fromUtf8("レベル"));
-    (new QHBoxLayout(layerFrame))->addWidget(layer_);
-    layerFrame->setVisible(elevation);
+    QGroupBox* layerFrame = MakeLayerFrame(layer_, elevation);
 
     // Tab 0: shape and size.
     auto* sizePage = new QWidget;
     auto* shapeFrame = new QGroupBox(QString::fromUtf8("2D形状/サイズ"));
     auto* shapeRow = new QHBoxLayout;
     shapeRow->addWidget(new QLabel(QString::fromUtf8("形状:")));
-    const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
-    const char* glyphs[3] = {"□", "○", "H"};
-    for (int k : {1, 0, 2}) {
-        shapes_[k] = new QToolButton;
-        shapes_[k]->setObjectName(QString("Option2_%1").arg(k));
-        shapes_[k]->setCheckable(true);
-        shapes_[k]->setAutoExclusive(false);
-        shapes_[k]->setText(QString::fromUtf8(glyphs[k]));
-        const SectionShape icons[3] = {SectionShape::Box, SectionShape::Circle,
-                                       SectionShape::HSection};
-        shapes_[k]->setIcon(SectionIcon(icons[k]));
-        shapes_[k]->setIconSize(QSize(28, 28));
-        shapes_[k]->setToolTip(QString::fromUtf8(tips[k]));
+    AddShapeButtons(shapeRow, "Option2_", shapes_, true);
+    for (int k = 0; k < 3; ++k)
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] { chooseShape(k); });
-        shapeRow->addWidget(shapes_[k]);
-    }
     shapeRow->addStretch();
     sizeX_ = field("Text1_2");
     sizeY_ = field("Text1_3");
@@ -163,14 +134,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
         level_[k] = new QComboBox;
         level_[k]->setObjectName(QString("Combo2_%1").arg(k));
         offset_[k] = field(k == 0 ? "Text1_0" : "Text1_1");
-        auto* row = new QHBoxLayout(frame);
-        row->addWidget(level_[k], 1);
-        auto* plus = new QLabel("+");
-        row->addWidget(plus);
-        row->addWidget(offset_[k]);
-        row->addWidget(new QLabel("(mm)"));
-        level_[k]->setVisible(!elevation);
-        plus->setVisible(!elevation);
+        AddLevelRow(new QHBoxLayout(frame), level_[k], offset_[k], elevation);
         connect(level_[k], &QComboBox::activated, this, [this, k] {
             if (loaded_) (k == 0 ? values_.Level1 : values_.Level2).Kai.Sw = 0;
         });
@@ -193,36 +157,23 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
 
     // Tab 2: colours and line.
     auto* colourPage = new QWidget;
-    auto* fillFrame = new QGroupBox(QString::fromUtf8("塗りつぶし"));
-    fillSample_ = new ColourSample;
-    fillSample_->setObjectName("PicPaint");
-    auto* fillButton = new QPushButton("...");
-    fillButton->setObjectName("CommandPaint");
-    auto* fillRow = new QHBoxLayout(fillFrame);
-    fillRow->addWidget(fillSample_, 1);
-    fillRow->addWidget(fillButton);
-    auto* lineFrame = new QGroupBox(QString::fromUtf8("線"));
-    lineSample_ = new ColourSample;
-    lineSample_->setObjectName("PicLine");
-    auto* lineButton = new QPushButton("...");
-    lineButton->setObjectName("CommandLine");
+    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    fillSample_ = fill.sample;
+    lineSample_ = line.sample;
     lineWidth_ = new QComboBox;
     lineWidth_->setObjectName("ComboLineW");
-    auto* lineRow = new QHBoxLayout(lineFrame);
-    lineRow->addWidget(lineSample_, 1);
-    lineRow->addWidget(lineButton);
-    lineRow->addWidget(new QLabel(QString::fromUtf8("太さ:")));
-    lineRow->addWidget(lineWidth_);
+    line.row->addWidget(new QLabel(QString::fromUtf8("太さ:")));
+    line.row->addWidget(lineWidth_);
     auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fillFrame);
-    colourLayout->addWidget(lineFrame);
+    colourLayout->addWidget(fill.frame);
+    colourLayout->addWidget(line.frame);
     colourLayout->addStretch();
-    connect(lineButton, &QPushButton::clicked, this, [this] {
+    connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;
         if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
             setLineColour(cr);
     });
-    connect(fillButton, &QPushButton::clicked, this, [this] {
+    connect(fill.button, &QPushButton::clicked, this, [this] {
         const auto& cv = values_.Colours;
         int32_t cr = cv.PaintCr.mixed() ? 1 : cv.PaintCr.Value;
         int16_t st = cv.PaintStyle.mixed() ? 1 : cv.PaintStyle.Value;
@@ -234,17 +185,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     tabs_->addTab(levelPage, QString::fromUtf8(elevation ? "奥行き" : "レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色・線"));
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &FigureLevelDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, true, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);
@@ -302,8 +243,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     if (!values.SizeX.mixed()) (h ? sizeY_ : sizeX_)->setText(Num(values.SizeX.Value, 2));
     if (!values.SizeY.mixed()) (h ? sizeX_ : sizeY_)->setText(Num(values.SizeY.Value, 2));
     if (elevation && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
-    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_})
-        f->setProperty("remembered", f->text());
+    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) RememberText(f);
     showSamples();
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
     loaded_ = true;
@@ -335,10 +275,7 @@ void FigureLevelDialog::chooseShape(int shape) {
 }
 
 void FigureLevelDialog::showSamples() {
-    const auto& cv = values_.Colours;
-    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
-    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
-                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
 }
 
 void FigureLevelDialog::setLineColour(int32_t colour) {
@@ -365,17 +302,10 @@ bool FigureLevelDialog::checkField(QLineEdit* field) {
     const double v = text.toDouble(&ok);
     const double lo = level ? -kLevelLimit : kSizeMin, hi = level ? kLevelLimit : kSizeMax;
     if (!ok || !std::isfinite(v) || v < lo || v > hi) {
-        const QString message = (level ? frameCaption(field) + QString::fromUtf8("(㎜)は、")
-                                       : QString::fromUtf8("サイズは、")) +
-                                QString::number(lo) + QString::fromUtf8("～") +
-                                QString::number(hi) +
-                                QString::fromUtf8("の間の値を入力してください。");
-        if (ui_)
-            ui_->message(S(message), S(windowTitle()), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical);
-        else
-            QMessageBox::critical(this, windowTitle(), message);
-        field->setText(field->property("remembered").toString());
+        const QString name =
+            level ? frameCaption(field) + QString::fromUtf8("(㎜)") : QString::fromUtf8("サイズ");
+        ShowError(ui_, this, RangeMessage(name, lo, hi));
+        field->setText(RememberedText(field));
         return false;
     }
     field->setText(Num(v, 2));
@@ -386,16 +316,6 @@ bool FigureLevelDialog::checkField(QLineEdit* field) {
     if (field == tw_) values_.SizeTw.Sw = 0;
     if (field == tf_) values_.SizeTf.Sw = 0;
     return true;
-}
-
-bool FigureLevelDialog::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (auto* field = qobject_cast<QLineEdit*>(o)) {
-            field->setProperty("remembered", field->text());
-            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void FigureLevelDialog::accept() {
@@ -415,8 +335,7 @@ void FigureLevelDialog::accept() {
     for (int k = 0; k < 2; ++k) {
         properties::LevelValue& lv = k == 0 ? values_.Level1 : values_.Level2;
         if (!lv.Lvl.mixed()) number(offset_[k], -kLevelLimit, kLevelLimit, lv.Lvl.Value);
-        if (!context_.elevationMode && !lv.Kai.mixed() && level_[k]->currentIndex() >= 0)
-            lv.Kai.Value = static_cast<int16_t>(level_[k]->currentData().toInt());
+        if (!context_.elevationMode) ReadLevelList(level_[k], lv.Kai);
     }
     const bool h = shape_ == 2;
     if (!values_.SizeX.mixed())
@@ -444,12 +363,7 @@ void FigureLevelDialog::accept() {
                                                 : shape_ == 0 ? 2
                                                 : shape_ == 2 ? 3
                                                               : 0);
-    if (context_.elevationMode) {
-        if (layer_->currentIndex() < 0)
-            values_.Levellayer.Sw = -1;
-        else
-            values_.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
-    }
+    if (context_.elevationMode) ReadLayerList(layer_, values_.Levellayer);
     values_.Tab = static_cast<int16_t>(tabs_->currentIndex());
     QDialog::accept();
 }

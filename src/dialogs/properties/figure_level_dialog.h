@@ -32,9 +32,6 @@ class FigureLevelDialog : public QDialog {
     void setLineColour(int32_t colour);
     void setFill(int32_t colour, int16_t style);
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void chooseShape(int shape);  // 0 box, 1 cylinder, 2 H-section
     void fillLevels();

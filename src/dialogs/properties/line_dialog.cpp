@@ -20,7 +20,9 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
+#include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/section_picture.h"
@@ -35,21 +37,8 @@ namespace {
 constexpr double kBig = 999999;
 constexpr const char* kArrowSizeNames[3] = {" 小", " 中", " 大"};
 
-// "#0" when whole, else "##0.00".
-QString Num(double v) {
-    if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
-    return QString::number(v, 'f', 2);
-}
-
 QString Num1(double v) {
     return Q(document::Format_Num1(v));
-}
-
-void FillCombo(QComboBox* box, const document::ListItems& items) {
-    box->clear();
-    for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
-    box->setCurrentIndex(items.ListIndex);
-    if (box->isEditable()) box->setEditText(Q(items.Text));
 }
 
 // The button value of a shape as shown: in the elevation mode the two H-sections exchange.
@@ -74,31 +63,17 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
                                                 : "線分　形状・サイズ・色/3D レベルの設定"));
     const bool selected = values.Identity.ComboSetSw != 0;
     auto* numbers = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
+    auto* guard = new FieldFocusGuard(this);
     auto field = [&](const char* name) {
-        auto* e = new QLineEdit;
-        e->setObjectName(name);
-        e->setValidator(numbers);
-        e->installEventFilter(this);
+        QLineEdit* e = MakeNumberField(name, guard);
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (loaded_ && !e->text().trimmed().isEmpty()) checkField(e);
         });
         return e;
     };
 
-    name_ = new QComboBox;
-    name_->setObjectName("ComboName");
-    name_->setEditable(true);
-    auto* nameRow = new QWidget;
-    auto* nameBox = new QHBoxLayout(nameRow);
-    nameBox->setContentsMargins(0, 0, 0, 0);
-    nameBox->addWidget(new QLabel(QString::fromUtf8("名前:")));
-    nameBox->addWidget(name_, 1);
-    nameRow->setVisible(selected);
-    layer_ = new QComboBox;
-    layer_->setObjectName("ComboLayer");
-    auto* layerFrame = new QGroupBox(QString::fromUtf8("レベル"));
-    (new QHBoxLayout(layerFrame))->addWidget(layer_);
-    layerFrame->setVisible(elevation_);
+    QWidget* nameRow = MakeNameRow(name_, selected);
+    QGroupBox* layerFrame = MakeLayerFrame(layer_, elevation_);
 
     // Tab 0: shape and sizes.
     auto* shapePage = new QWidget;
@@ -223,14 +198,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         level_[k] = new QComboBox;
         level_[k]->setObjectName(QString("ComboKai_%1").arg(k + 1));
         offset_[k] = field(k == 0 ? "TextLvl_1" : "TextLvl_2");
-        auto* row = new QHBoxLayout(levelFrame_[k]);
-        row->addWidget(level_[k], 1);
-        auto* plus = new QLabel("+");
-        row->addWidget(plus);
-        row->addWidget(offset_[k]);
-        row->addWidget(new QLabel("(mm)"));
-        level_[k]->setVisible(!elevation_);
-        plus->setVisible(!elevation_);
+        AddLevelRow(new QHBoxLayout(levelFrame_[k]), level_[k], offset_[k], elevation_);
         connect(level_[k], &QComboBox::activated, this, [this, k] {
             if (loaded_) (k == 0 ? values_.Level1 : values_.Level2).Kai.Sw = 0;
         });
@@ -252,28 +220,15 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
 
     // Tab 2: colours, arrows, dimension, font and length.
     auto* colourPage = new QWidget;
-    auto* fillFrame = new QGroupBox(QString::fromUtf8("塗りつぶし"));
-    fillSample_ = new ColourSample;
-    fillSample_->setObjectName("PicPaint");
-    auto* fillButton = new QPushButton("...");
-    fillButton->setObjectName("CommandPaint");
-    auto* fillRow = new QHBoxLayout(fillFrame);
-    fillRow->addWidget(fillSample_, 1);
-    fillRow->addWidget(fillButton);
-    auto* lineFrame = new QGroupBox(QString::fromUtf8("線"));
-    lineSample_ = new ColourSample;
-    lineSample_->setObjectName("PicLine");
-    auto* lineButton = new QPushButton("...");
-    lineButton->setObjectName("CommandLine");
-    auto* lineRow = new QHBoxLayout(lineFrame);
-    lineRow->addWidget(lineSample_, 1);
-    lineRow->addWidget(lineButton);
-    connect(lineButton, &QPushButton::clicked, this, [this] {
+    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    fillSample_ = fill.sample;
+    lineSample_ = line.sample;
+    connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;
         if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
             setLineColour(cr);
     });
-    connect(fillButton, &QPushButton::clicked, this, [this] {
+    connect(fill.button, &QPushButton::clicked, this, [this] {
         const auto& cv = values_.Colours;
         int32_t cr = cv.PaintCr.mixed() ? 1 : cv.PaintCr.Value;
         int16_t st = cv.PaintStyle.mixed() ? 1 : cv.PaintStyle.Value;
@@ -309,7 +264,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     sizeRow->addWidget(arrowSize_);
     sizeRow->addWidget(new QLabel("mm"));
     connect(arrowSizes_, &QButtonGroup::idClicked, this, [this](int id) {
-        arrowSize_->setText(Num(plan::input::kYaSizeList[id]));
+        arrowSize_->setText(FormatNum1(plan::input::kYaSizeList[id]));
         if (loaded_) values_.YaSize.Sw = 0;
     });
     connect(arrowSize_, &QLineEdit::textEdited, this, [this] {
@@ -351,8 +306,8 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     lengthRow->addWidget(new QLabel(QString::fromUtf8("長さ(mm)")));
     lengthRow->addWidget(nagasa_);
     auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fillFrame);
-    colourLayout->addWidget(lineFrame);
+    colourLayout->addWidget(fill.frame);
+    colourLayout->addWidget(line.frame);
     colourLayout->addWidget(arrowFrame_);
     colourLayout->addWidget(sunpou_);
     colourLayout->addWidget(fontFrame);
@@ -365,15 +320,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     tabs_->addTab(colourPage, QString::fromUtf8("色・矢印・寸法"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { enableArrows(); });
 
-    auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    connect(ok, &QPushButton::clicked, this, &LineDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(ok);
-    okRow->addWidget(cancel);
+    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameRow);
     layout->addWidget(layerFrame);
@@ -471,8 +418,8 @@ void LineDialog::fillBeamPanel() {
         const auto& l = beam.STeiL[std::size_t(k)];
         const auto& v = beam.ETeiL[std::size_t(k)];
         const auto& t = beam.AnkerType[std::size_t(k)];
-        beamL_[k]->setText(l.mixed() ? QString() : Num(l.Value));
-        beamV_[k]->setText(v.mixed() ? QString() : Num(v.Value));
+        beamL_[k]->setText(l.mixed() ? QString() : FormatNum1(l.Value));
+        beamV_[k]->setText(v.mixed() ? QString() : FormatNum1(v.Value));
         beamT_[k]->setCurrentIndex(t.mixed() ? -1 : static_cast<int>(std::lround(t.Value)));
     }
     if (!beam.DanmenLO.mixed()) beamLO_->setCurrentIndex(beam.DanmenLO.Value == 3 ? 1 : 0);
@@ -560,7 +507,7 @@ void LineDialog::arrowSizeLeft() {
     const QString t = arrowSize_->text().trimmed();
     if (t.isEmpty()) return;
     const double v = std::clamp(t.toDouble(), 1.0, 9999.0);
-    arrowSize_->setText(Num(v));
+    arrowSize_->setText(FormatNum1(v));
     arrowSizes_->setExclusive(false);
     for (int i = 0; i < 3; ++i)
         arrowSizes_->button(i)->setChecked(plan::input::kYaSizeList[i] == static_cast<float>(v));
@@ -568,10 +515,7 @@ void LineDialog::arrowSizeLeft() {
 }
 
 void LineDialog::showSamples() {
-    const auto& cv = values_.Colours;
-    lineSample_->showLine(cv.LineCr.Value, cv.LineCr.mixed());
-    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value,
-                          cv.PaintCr.mixed() || cv.PaintStyle.mixed());
+    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
 }
 
 void LineDialog::showFont() {
@@ -582,7 +526,7 @@ void LineDialog::showFont() {
     fontLabel_[0]->setText(QString::fromUtf8("ﾌｫﾝﾄ:") +
                            (v.FontName.mixed() ? QString() : Q(v.FontName.Value)));
     fontLabel_[1]->setText(QString::fromUtf8("ｻｲｽﾞ:") +
-                           (v.FontSize.mixed() ? QString() : Num(v.FontSize.Value)));
+                           (v.FontSize.mixed() ? QString() : FormatNum1(v.FontSize.Value)));
     fontLabel_[2]->setText(QString::fromUtf8("太字:") + yesNo(v.FontBold));
     fontLabel_[3]->setText(QString::fromUtf8("ｲﾀﾘｯｸ:") + yesNo(v.FontItalic));
 }
@@ -636,7 +580,7 @@ bool LineDialog::checkField(QLineEdit* f) {
         f->setText(f->property("remembered").toString());
         return false;
     }
-    f->setText(Num(v));
+    f->setText(FormatNum1(v));
     f->setProperty("filled", f->text());
     if (f == offset_[0]) values_.Level1.Lvl.Sw = 0;
     if (f == offset_[1]) values_.Level2.Lvl.Sw = 0;
@@ -646,15 +590,6 @@ bool LineDialog::checkField(QLineEdit* f) {
     if (f == tw_) values_.SizeTw.Sw = 0;
     if (f == nagasa_) values_.Nagasa.Sw = 0;
     return true;
-}
-
-bool LineDialog::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn)
-        if (auto* f = qobject_cast<QLineEdit*>(o)) {
-            f->setProperty("remembered", f->text());
-            QMetaObject::invokeMethod(f, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-    return QDialog::eventFilter(o, e);
 }
 
 void LineDialog::accept() {
@@ -691,8 +626,7 @@ void LineDialog::accept() {
     if (!v.Keijyo.mixed() && keijyo >= 0) v.Keijyo.Value = static_cast<int16_t>(keijyo);
     for (int k = 0; k < 2; ++k) {
         properties::LevelValue& lv = k == 0 ? v.Level1 : v.Level2;
-        if (!elevation_ && !lv.Kai.mixed() && level_[k]->currentIndex() >= 0)
-            lv.Kai.Value = static_cast<int16_t>(level_[k]->currentData().toInt());
+        if (!elevation_) ReadLevelList(level_[k], lv.Kai);
         if (!lv.Lvl.mixed()) number(offset_[k], -kBig, kBig, false, lv.Lvl.Value);
         properties::DialogValue<int16_t>& cut = k == 0 ? v.Koguchi1 : v.Koguchi2;
         if (!cut.mixed() && koguchi_[k]->checkedId() >= 0)
@@ -734,12 +668,7 @@ void LineDialog::accept() {
                 beam.DanmenLO.Value = static_cast<int16_t>(
                     beamLO_->itemData(std::max(0, beamLO_->currentIndex())).toInt());
         }
-        if (elevation_) {
-            if (layer_->currentIndex() < 0)
-                v.Levellayer.Sw = -1;
-            else
-                v.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
-        }
+        if (elevation_) ReadLayerList(layer_, v.Levellayer);
     }
     QDialog::accept();
 }

@@ -57,9 +57,6 @@ class LineDialog : public QDialog {
     // What the font dialog confirmed: the four font values, their switches cleared.
     void setDimensionFont(const FontValues& f);
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void chooseShape(int button);  // the button's own value 0..4 (as shown)
     void fillBeamPanel();

@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 
@@ -22,28 +24,10 @@ namespace plenova::dialogs {
 
 namespace {
 
-QString Num(double v) {
-    if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
-    return QString::number(v, 'f', 2);
-}
-
 // The enclosure's fill coding and the picker's: 0 and 1 exchanged.
 int16_t SwapNoFill(int16_t s) {
     return s == 0 ? 1 : s == 1 ? 0 : s;
 }
-
-class SelectOnFocus : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* f = qobject_cast<QLineEdit*>(o)) {
-                f->setProperty("remembered", f->text());
-                QMetaObject::invokeMethod(f, &QLineEdit::selectAll, Qt::QueuedConnection);
-            }
-        return false;
-    }
-};
 
 // The text as filled (a caller's value is not refused unless the user changes it) and the
 // text restored after a refused entry.
@@ -70,14 +54,9 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
     : QDialog(owner), context_(c), palette_(palette), ui_(ui), identity_(&identity) {
     setObjectName(objectName);
     setWindowTitle(QString::fromUtf8(caption));
-    name_ = new QComboBox;
-    name_->setObjectName("ComboName");
-    name_->setEditable(true);
     auto* nameFrame = new QGroupBox;
     nameFrame->setObjectName("FrameName");
-    auto* nameRow = new QHBoxLayout(nameFrame);
-    nameRow->addWidget(new QLabel(QString::fromUtf8("名前:")));
-    nameRow->addWidget(name_, 1);
+    name_ = AddNameRow(new QHBoxLayout(nameFrame));
     nameFrame->setVisible(identity.ComboSetSw != 0);
 
     auto* levelPage = new QWidget;
@@ -88,32 +67,21 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色"));
 
-    auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    connect(ok, &QPushButton::clicked, this, &PlacementForm::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(ok);
-    okRow->addWidget(cancel);
+    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameFrame);
     layout->addWidget(tabs_);
     layout->addLayout(okRow);
 }
 
-static QLineEdit* NumberField(QObject* owner, const QString& name, double lo, double hi,
-                              const QString& label) {
-    auto* f = new QLineEdit;
-    f->setObjectName(name);
+static QLineEdit* NumberField(const QString& name, double lo, double hi, const QString& label) {
+    auto* guard = new FieldFocusGuard(nullptr);
+    QLineEdit* f = MakeNumberField(name.toUtf8().constData(), guard);
+    guard->setParent(f);
     f->setAlignment(Qt::AlignRight);
-    f->setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), f));
-    f->installEventFilter(new SelectOnFocus(f));
     f->setProperty("lo", lo);
     f->setProperty("hi", hi);
     f->setProperty("label", label);
-    (void)owner;
     return f;
 }
 
@@ -124,12 +92,8 @@ void PlacementForm::addLevel(const QString& caption, properties::LevelValue& lev
     frame->setObjectName(QString("FrameLevel_%1").arg(k));
     auto* combo = new QComboBox;
     combo->setObjectName(QString("ComboLevel_%1").arg(k));
-    QLineEdit* field = NumberField(this, QString("TextLevel_%1").arg(k), lo, hi, label);
-    auto* row = new QHBoxLayout(frame);
-    row->addWidget(combo, 1);
-    row->addWidget(new QLabel("+"));
-    row->addWidget(field);
-    row->addWidget(new QLabel("(mm)"));
+    QLineEdit* field = NumberField(QString("TextLevel_%1").arg(k), lo, hi, label);
+    AddLevelRow(new QHBoxLayout(frame), combo, field, false);
     levelPage_->addWidget(frame);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
         if (!field->text().trimmed().isEmpty()) checkField(field);
@@ -144,8 +108,7 @@ void PlacementForm::addNumber(const QString& caption, properties::DialogValue<fl
                               double lo, double hi, const QString& label) {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(caption));
-    QLineEdit* field =
-        NumberField(this, QString("TextNumber_%1").arg(numbers_.size()), lo, hi, label);
+    QLineEdit* field = NumberField(QString("TextNumber_%1").arg(numbers_.size()), lo, hi, label);
     row->addWidget(field);
     levelPage_->addLayout(row);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
@@ -159,16 +122,10 @@ void PlacementForm::addFill(const QString& caption, properties::DialogValue<int3
     fillCr_ = &colour;
     fillStyle_ = &style;
     enclosure_ = enclosure;
-    auto* frame = new QGroupBox(caption);
-    fillSample_ = new ColourSample;
-    fillSample_->setObjectName("PicPaint");
-    auto* button = new QPushButton("...");
-    button->setObjectName("CommandPaint");
-    auto* row = new QHBoxLayout(frame);
-    row->addWidget(fillSample_, 1);
-    row->addWidget(button);
-    colourPage_->addWidget(frame);
-    connect(button, &QPushButton::clicked, this, [this] {
+    const ColourFrame fill = MakeFillFrame(caption);
+    fillSample_ = fill.sample;
+    colourPage_->addWidget(fill.frame);
+    connect(fill.button, &QPushButton::clicked, this, [this] {
         int32_t cr = fillCr_->mixed() ? 1 : fillCr_->Value;
         int16_t st = fillStyle_->mixed() ? 1 : fillStyle_->Value;
         if (enclosure_) st = fillStyle_->mixed() ? 0 : SwapNoFill(fillStyle_->Value);
@@ -178,16 +135,10 @@ void PlacementForm::addFill(const QString& caption, properties::DialogValue<int3
 
 void PlacementForm::addLine(properties::DialogValue<int32_t>& colour) {
     lineCr_ = &colour;
-    auto* frame = new QGroupBox(QString::fromUtf8("線"));
-    lineSample_ = new ColourSample;
-    lineSample_->setObjectName("PicLine");
-    auto* button = new QPushButton("...");
-    button->setObjectName("CommandLine");
-    auto* row = new QHBoxLayout(frame);
-    row->addWidget(lineSample_, 1);
-    row->addWidget(button);
-    colourPage_->addWidget(frame);
-    connect(button, &QPushButton::clicked, this, [this] {
+    const ColourFrame line = MakeLineFrame();
+    lineSample_ = line.sample;
+    colourPage_->addWidget(line.frame);
+    connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = lineCr_->mixed() ? 0 : lineCr_->Value;
         if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
             setLineColour(cr);
@@ -287,7 +238,7 @@ bool PlacementForm::checkField(QLineEdit* field) {
         field->setText(field->property("remembered").toString());
         return false;
     }
-    field->setText(Num(v));
+    field->setText(FormatNum1(v));
     field->setProperty("filled", field->text());
     if (loaded_) {
         for (Level& l : levels_)
@@ -309,20 +260,14 @@ void PlacementForm::accept() {
             if (l.clamp) v = std::clamp(v, -999999.0, 999999.0);
             l.value->Lvl.Value = static_cast<float>(v);
         }
-        if (!l.value->Kai.mixed() && l.combo->currentIndex() >= 0)
-            l.value->Kai.Value = static_cast<int16_t>(l.combo->currentData().toInt());
+        ReadLevelList(l.combo, l.value->Kai);
     }
     for (Number& n : numbers_)
         if (!n.value->mixed() && !n.field->text().trimmed().isEmpty())
             n.value->Value = static_cast<float>(Leading(n.field->text()));
     if (identity_->ComboSetSw != 0 && !identity_->Name.mixed())
         identity_->Name.Value = S(name_->currentText());
-    if (layerCombo_ && context_.elevationMode) {
-        if (layerCombo_->currentIndex() < 0)
-            layer_->Sw = -1;
-        else
-            layer_->set(static_cast<int16_t>(layerCombo_->currentData().toInt()));
-    }
+    if (layerCombo_ && context_.elevationMode) ReadLayerList(layerCombo_, *layer_);
     QDialog::accept();
 }
 

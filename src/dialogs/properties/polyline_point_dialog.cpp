@@ -13,6 +13,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -60,14 +61,7 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
         offset_[k] = MakeNumberField(k == 0 ? "TextLvl_1" : "TextLvl_2", guard);
         QLineEdit* f = offset_[k];
         connect(f, &QLineEdit::editingFinished, this, [this, f] { checkField(f); });
-        auto* row = new QHBoxLayout(frame_[k]);
-        row->addWidget(level_[k], 1);
-        auto* plus = new QLabel("+");
-        row->addWidget(plus);
-        row->addWidget(offset_[k]);
-        row->addWidget(new QLabel("(mm)"));
-        level_[k]->setVisible(!elevation);
-        plus->setVisible(!elevation);
+        AddLevelRow(new QHBoxLayout(frame_[k]), level_[k], offset_[k], elevation);
         layout->addWidget(frame_[k]);
     }
     thick_ = MakeNumberField("TextThick", guard);
@@ -80,16 +74,7 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
     layout->addWidget(thick_);
     layout->addWidget(shape_);
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &PolylinePointDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     layout->addLayout(buttons);
 
     if (c.doc && !elevation) {

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "properties/stairs.h"
@@ -57,12 +58,8 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
         connect(f, &QLineEdit::textChanged, this, [this] { showRise(); });
     }
 
-    name_ = new QComboBox;
-    name_->setObjectName("ComboName");
-    name_->setEditable(true);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(U("名前:")));
-    nameRow->addWidget(name_, 1);
+    name_ = AddNameRow(nameRow);
 
     // The stairs page.
     auto* stairsPage = new QWidget;
@@ -106,31 +103,18 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
 
     // The colour page.
     auto* colourPage = new QWidget;
-    auto* fillFrame = new QGroupBox(U("塗りつぶし"));
-    fillSample_ = new ColourSample;
-    fillSample_->setObjectName("PicPaint");
-    auto* fillButton = new QPushButton("...");
-    fillButton->setObjectName("CommandPaint");
-    auto* fillRow = new QHBoxLayout(fillFrame);
-    fillRow->addWidget(fillSample_, 1);
-    fillRow->addWidget(fillButton);
-    auto* lineFrame = new QGroupBox(U("線"));
-    lineSample_ = new ColourSample;
-    lineSample_->setObjectName("PicLine");
-    auto* lineButton = new QPushButton("...");
-    lineButton->setObjectName("CommandLine");
-    auto* lineRow = new QHBoxLayout(lineFrame);
-    lineRow->addWidget(lineSample_, 1);
-    lineRow->addWidget(lineButton);
+    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    fillSample_ = fill.sample;
+    lineSample_ = line.sample;
     auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fillFrame);
-    colourLayout->addWidget(lineFrame);
+    colourLayout->addWidget(fill.frame);
+    colourLayout->addWidget(line.frame);
     colourLayout->addStretch();
-    connect(lineButton, &QPushButton::clicked, this, [this] {
+    connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.SetLCr.Value;
         if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
     });
-    connect(fillButton, &QPushButton::clicked, this, [this] {
+    connect(fill.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.SetPCr.Value;
         int16_t st = values_.SetPStyle.mixed() ? 1 : values_.SetPStyle.Value;
         if (PickFill(this, palette_, true, cr, st)) setFill(cr, st);
@@ -157,17 +141,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     levelGrid->addWidget(text1_[2], 1, 3);
     levelGrid->addWidget(new QLabel("(mm)"), 1, 4);
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &StairsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, true, true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addWidget(tabs);

@@ -21,7 +21,9 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -30,17 +32,6 @@ namespace {
 
 constexpr double kLevelLimit = 99999;
 constexpr const char* kStyles[4] = {" 標準", " 斜体", " 太字", " 太字斜体"};
-
-QString Num(double v) {
-    if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
-    return QString::number(v, 'f', 2);
-}
-
-void FillCombo(QComboBox* box, const document::ListItems& items) {
-    box->clear();
-    for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
-    box->setCurrentIndex(items.ListIndex);
-}
 
 void PaintButton(QPushButton* b, int32_t colour) {
     b->setStyleSheet(QString("background-color: %1").arg(ToQColor(colour).name()));
@@ -188,14 +179,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     connect(level_, &QComboBox::activated, this, [this] {
         if (loaded_) values_.Level.Kai.Sw = 0;
     });
-    auto* levelRow = new QHBoxLayout(levelFrame);
-    levelRow->addWidget(level_, 1);
-    auto* plus = new QLabel("+");
-    levelRow->addWidget(plus);
-    levelRow->addWidget(offset_);
-    levelRow->addWidget(new QLabel("(mm)"));
-    level_->setVisible(!elevation_);
-    plus->setVisible(!elevation_);
+    AddLevelRow(new QHBoxLayout(levelFrame), level_, offset_, elevation_);
     auto* frame3D = new QGroupBox(QString::fromUtf8("3D表示"));
     upright_ = new QCheckBox(QString::fromUtf8("垂直に立てて表示。"));
     upright_->setObjectName("Check3D_0");
@@ -207,11 +191,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     box3D->addWidget(upright_);
     box3D->addWidget(facing_);
     frame3D->setVisible(!elevation_);
-    layer_ = new QComboBox;
-    layer_->setObjectName("ComboLayer");
-    auto* layerFrame = new QGroupBox(QString::fromUtf8("レベル"));
-    (new QHBoxLayout(layerFrame))->addWidget(layer_);
-    layerFrame->setVisible(elevation_);
+    QGroupBox* layerFrame = MakeLayerFrame(layer_, elevation_);
     picture3D_ = new CanvasPicture("Picture3D");
     auto* levelLayout = new QVBoxLayout(levelPage);
     levelLayout->addWidget(picture3D_);
@@ -223,15 +203,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     tabs_->addTab(fontPage, QString::fromUtf8("フォント"));
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
 
-    auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    connect(ok, &QPushButton::clicked, this, &TextDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(ok);
-    okRow->addWidget(cancel);
+    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addWidget(list_);
@@ -257,7 +229,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
         style_->setCurrentIndex((values.FontBold.Value != 0 ? 2 : 0) +
                                 (values.FontItalic.Value != 0 ? 1 : 0));
     if (!values.FontSize.mixed()) {
-        size_->setText(Num(values.FontSize.Value));
+        size_->setText(FormatNum1(values.FontSize.Value));
         int at = 0;
         for (int i = 0; i < sizeList_->count(); ++i)
             if (sizeList_->itemData(i).toInt() >= values.FontSize.Value) {
@@ -458,7 +430,7 @@ bool TextDialog::checkLevel() {
         offset_->setText(offset_->property("remembered").toString());
         return false;
     }
-    offset_->setText(Num(v));
+    offset_->setText(FormatNum1(v));
     if (loaded_) values_.Level.Lvl.Sw = 0;
     return true;
 }
@@ -511,8 +483,7 @@ void TextDialog::accept() {
         v.Level.Kai.Value = 0;
         v.Text3D.Value = 0;
     } else {
-        if (!v.Level.Kai.mixed() && level_->currentIndex() >= 0)
-            v.Level.Kai.Value = static_cast<int16_t>(level_->currentData().toInt());
+        ReadLevelList(level_, v.Level.Kai);
         if (!v.Text3D.mixed())
             v.Text3D.Value = !upright_->isChecked() ? 0 : facing_->isChecked() ? 1 : 2;
     }
@@ -538,12 +509,7 @@ void TextDialog::accept() {
         v.FontSize.set(static_cast<float>(size));
     else
         v.FontSize = {-99, -1};
-    if (elevation_) {
-        if (layer_->currentIndex() < 0)
-            v.Levellayer.Sw = -1;
-        else
-            v.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
-    }
+    if (elevation_) ReadLayerList(layer_, v.Levellayer);
     QDialog::accept();
 }
 

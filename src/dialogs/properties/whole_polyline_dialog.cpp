@@ -22,6 +22,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "properties/point_level_grid.h"
@@ -97,38 +98,18 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     const bool selected = values.Identity.ComboSetSw != 0;
     auto* guard = new FieldFocusGuard(this);
 
-    name_ = new QComboBox;
-    name_->setObjectName("ComboName");
-    name_->setEditable(true);
-    auto* nameRow = new QWidget;
-    auto* nameBox = new QHBoxLayout(nameRow);
-    nameBox->setContentsMargins(0, 0, 0, 0);
-    nameBox->addWidget(new QLabel(U("名前:")));
-    nameBox->addWidget(name_, 1);
-    nameRow->setVisible(selected);
-    layer_ = new QComboBox;
-    layer_->setObjectName("ComboLayer");
-    auto* layerFrame = new QGroupBox(U("レベル"));
-    (new QHBoxLayout(layerFrame))->addWidget(layer_);
-    layerFrame->setVisible(elevation_);
+    QWidget* nameRow = MakeNameRow(name_, selected);
+    QGroupBox* layerFrame = MakeLayerFrame(layer_, elevation_);
 
     // Shape and sizes.
     auto* shapePage = new QWidget;
     auto* shapeRow = new QHBoxLayout;
-    const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
-    const char* glyphs[3] = {"□", "○", "H"};
-    for (int k : {1, 0, 2}) {
-        shapes_[k] = new QToolButton;
-        shapes_[k]->setObjectName(QString("OptionKeijyo_%1").arg(k));
-        shapes_[k]->setCheckable(true);
-        shapes_[k]->setText(U(glyphs[k]));
-        shapes_[k]->setToolTip(U(tips[k]));
+    AddShapeButtons(shapeRow, "OptionKeijyo_", shapes_);
+    for (int k = 0; k < 3; ++k)
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] {
             chooseShape(k);
             if (loaded_) values_.Keijyo.Sw = 0;
         });
-        shapeRow->addWidget(shapes_[k]);
-    }
     shapes_[2]->hide();
     shapeRow->addStretch();
     const char* names[4] = {"TextWidth", "TextThick", "TextTf", "TextTw"};
@@ -176,31 +157,18 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         tabs_->addTab(gridPage, U(elevation_ ? "ポイント水平位置" : "3D ポイントレベル"));
 
         auto* colourPage = new QWidget;
-        auto* fillFrame = new QGroupBox(U("塗りつぶし"));
-        fillSample_ = new ColourSample;
-        fillSample_->setObjectName("PicPaint");
-        auto* fillButton = new QPushButton("...");
-        fillButton->setObjectName("CommandPaint");
-        auto* fillRow = new QHBoxLayout(fillFrame);
-        fillRow->addWidget(fillSample_, 1);
-        fillRow->addWidget(fillButton);
-        auto* lineFrame = new QGroupBox(U("線"));
-        lineSample_ = new ColourSample;
-        lineSample_->setObjectName("PicLine");
-        auto* lineButton = new QPushButton("...");
-        lineButton->setObjectName("CommandLine");
-        auto* lineRow = new QHBoxLayout(lineFrame);
-        lineRow->addWidget(lineSample_, 1);
-        lineRow->addWidget(lineButton);
+        const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+        fillSample_ = fill.sample;
+        lineSample_ = line.sample;
         auto* colourLayout = new QVBoxLayout(colourPage);
-        colourLayout->addWidget(fillFrame);
-        colourLayout->addWidget(lineFrame);
+        colourLayout->addWidget(fill.frame);
+        colourLayout->addWidget(line.frame);
         colourLayout->addStretch();
-        connect(lineButton, &QPushButton::clicked, this, [this] {
+        connect(line.button, &QPushButton::clicked, this, [this] {
             int32_t cr = values_.Colours.LineCr.Value;
             if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
         });
-        connect(fillButton, &QPushButton::clicked, this, [this] {
+        connect(fill.button, &QPushButton::clicked, this, [this] {
             int32_t cr = values_.Colours.PaintCr.Value;
             int16_t st = values_.Colours.PaintStyle.Value;
             if (PickFill(this, palette_, false, cr, st)) setFill(cr, st);
@@ -208,16 +176,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         tabs_->addTab(colourPage, U("色"));
     }
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &WholePolylineDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameRow);
     layout->addWidget(tabs_, 1);
@@ -542,12 +501,7 @@ void WholePolylineDialog::accept() {
             sized[k]->Value = static_cast<float>(std::fabs(LeadingNumber(sizes_[k]->text())));
     if (v.Identity.ComboSetSw != 0 && !v.Identity.Name.mixed())
         v.Identity.Name.Value = S(name_->currentText());
-    if (elevation_) {
-        if (layer_->currentIndex() < 0)
-            v.Levellayer.Sw = -1;
-        else
-            v.Levellayer.set(static_cast<int16_t>(layer_->currentData().toInt()));
-    }
+    if (elevation_) ReadLayerList(layer_, v.Levellayer);
     QDialog::accept();
 }
 

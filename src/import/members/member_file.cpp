@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/file_helpers.h"
+#include "document/record_lists.h"
 
 namespace plenova::import::members {
 
@@ -11,28 +12,13 @@ namespace {
 
 using document::BinaryReader;
 using document::BinaryWriter;
-using document::MinEncodedSize;
-using document::ReadError;
 
-// Reads a count and that many records into `table`, numbered from 1. A count of 0 or less
-// leaves the table empty. The count is checked against the bytes left before anything is
-// allocated.
+// Reads a count of type Count and that many records into `table`, numbered from 1.
 template <class Count, class T>
 bool ReadTable(BinaryReader& r, BoundedArray<T>& table, const char* name) {
     Count n = 0;
     r(name, n);
-    if (!r.ok()) return false;
-    if (n <= 0) return true;
-    if (static_cast<uint64_t>(n) * MinEncodedSize<T>() > r.remaining()) {
-        r.fail(ReadError::BadCount, name);
-        return false;
-    }
-    table.redim(1, n);
-    for (auto& record : table) {
-        r(name, record);
-        if (!r.ok()) return false;
-    }
-    return true;
+    return r.ok() && document::ReadCountedList(r, n, table, name);
 }
 
 template <class Count, class T>
@@ -78,15 +64,8 @@ MemReadStatus Mem_DecodeFile(std::span<const uint8_t> bytes, MemTables& out) {
 int16_t Mem_FileRead(platform::Ui* ui, const std::string& path, const std::string& appTitle,
                      MemTables& tables) {
     if (!document::File_Exists(path)) return 0;
-    int err = 0;
-    const auto bytes = document::ReadWholeFile(path, &err);
-    if (!bytes) {
-        if (ui) {
-            ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        }
-        return 0;
-    }
+    const auto bytes = document::ReadWholeFileOrShow(ui, path);
+    if (!bytes) return 0;
     switch (Mem_DecodeFile(*bytes, tables)) {
         case MemReadStatus::Ok:
             return -1;
@@ -123,10 +102,7 @@ int16_t Mem_FileWrite(platform::Ui* ui, const std::string& path, const MemTables
     if (!Mem_EncodeFile(tables, layout, bytes)) return 0;
     int err = 0;
     if (!document::WriteFileAtomic(path, bytes, &err)) {
-        if (ui) {
-            ui->message(document::FileErrorDescription(err), document::FileOpenErrorTitle(path),
-                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        }
+        document::ShowFileOpenError(ui, path, err);
         return 0;
     }
     return -1;

@@ -1,0 +1,136 @@
+#include "dialogs/properties/dialog_rows.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/section_picture.h"
+
+namespace plenova::dialogs {
+
+QComboBox* AddNameRow(QHBoxLayout* row) {
+    auto* name = new QComboBox;
+    name->setObjectName("ComboName");
+    name->setEditable(true);
+    row->addWidget(new QLabel(QString::fromUtf8("名前:")));
+    row->addWidget(name, 1);
+    return name;
+}
+
+QWidget* MakeNameRow(QComboBox*& name, bool shown) {
+    auto* widget = new QWidget;
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    name = AddNameRow(row);
+    widget->setVisible(shown);
+    return widget;
+}
+
+QGroupBox* MakeLayerFrame(QComboBox*& layer, bool elevation) {
+    layer = new QComboBox;
+    layer->setObjectName("ComboLayer");
+    auto* frame = new QGroupBox(QString::fromUtf8("レベル"));
+    (new QHBoxLayout(frame))->addWidget(layer);
+    frame->setVisible(elevation);
+    return frame;
+}
+
+void AddLevelRow(QHBoxLayout* row, QComboBox* level, QLineEdit* offset, bool elevation, bool mm) {
+    row->addWidget(level, 1);
+    auto* plus = new QLabel("+");
+    row->addWidget(plus);
+    row->addWidget(offset);
+    if (mm) row->addWidget(new QLabel("(mm)"));
+    level->setVisible(!elevation);
+    plus->setVisible(!elevation);
+}
+
+void ReadLevelList(const QComboBox* level, properties::DialogValue<int16_t>& kai) {
+    if (!kai.mixed() && level->currentIndex() >= 0)
+        kai.Value = static_cast<int16_t>(level->currentData().toInt());
+}
+
+void ReadLayerList(const QComboBox* layer, properties::DialogValue<int16_t>& value) {
+    if (layer->currentIndex() < 0)
+        value.Sw = -1;
+    else
+        value.set(static_cast<int16_t>(layer->currentData().toInt()));
+}
+
+void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3], bool icons) {
+    const char* tips[3] = {"ボックス形状", "円筒状", "H形状"};
+    const char* glyphs[3] = {"□", "○", "H"};
+    const SectionShape sections[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
+    for (int k : {1, 0, 2}) {
+        shapes[k] = new QToolButton;
+        shapes[k]->setObjectName(QString("%1%2").arg(QString::fromUtf8(prefix)).arg(k));
+        shapes[k]->setCheckable(true);
+        shapes[k]->setText(QString::fromUtf8(glyphs[k]));
+        if (icons) {
+            shapes[k]->setIcon(SectionIcon(sections[k]));
+            shapes[k]->setIconSize(QSize(28, 28));
+        }
+        shapes[k]->setToolTip(QString::fromUtf8(tips[k]));
+        row->addWidget(shapes[k]);
+    }
+}
+
+namespace {
+
+ColourFrame MakeColourFrame(const QString& caption, const char* sampleName,
+                            const char* buttonName) {
+    ColourFrame f;
+    f.frame = new QGroupBox(caption);
+    f.sample = new ColourSample;
+    f.sample->setObjectName(sampleName);
+    f.button = new QPushButton("...");
+    f.button->setObjectName(buttonName);
+    f.row = new QHBoxLayout(f.frame);
+    f.row->addWidget(f.sample, 1);
+    f.row->addWidget(f.button);
+    return f;
+}
+
+}  // namespace
+
+ColourFrame MakeFillFrame(const QString& caption) {
+    return MakeColourFrame(caption, "PicPaint", "CommandPaint");
+}
+
+ColourFrame MakeLineFrame() {
+    return MakeColourFrame(QString::fromUtf8("線"), "PicLine", "CommandLine");
+}
+
+void ShowColourSamples(ColourSample* fill, ColourSample* line,
+                       const properties::ColourValues& colours) {
+    line->showLine(colours.LineCr.Value, colours.LineCr.mixed());
+    fill->showFill(colours.PaintCr.Value, colours.PaintStyle.Value,
+                   colours.PaintCr.mixed() || colours.PaintStyle.mixed());
+}
+
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named) {
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(okDefault);
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    if (named) {
+        ok->setObjectName("Command1_1");
+        cancel->setObjectName("Command1_0");
+    }
+    // accept is virtual: the dialog's own check runs.
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,66 @@
+#pragma once
+// Rows the property dialogs build alike: the name row, the "レベル" frame of the level layer
+// (elevation mode), a level list with "+" and its offset field, the shape buttons (□ ○ H), the
+// fill and line colour frames and the OK / ｷｬﾝｾﾙ row. The controls keep their names; each
+// dialog connects them to its own values.
+
+#include <QString>
+
+#include "properties/dialog_port.h"
+
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace plenova::dialogs {
+
+class ColourSample;
+
+// Puts "名前:" and a new editable name list ("ComboName") on `row`; returns the list.
+QComboBox* AddNameRow(QHBoxLayout* row);
+// The name row as a widget of its own (no margins), shown when `shown`.
+QWidget* MakeNameRow(QComboBox*& name, bool shown);
+
+// The "レベル" frame of the level layer list ("ComboLayer"), shown in the elevation mode only.
+QGroupBox* MakeLayerFrame(QComboBox*& layer, bool elevation);
+
+// Puts a level list, "+", its offset field and, when `mm`, "(mm)" on `row`. In the elevation
+// mode the list and the "+" are hidden: only the offset is set there.
+void AddLevelRow(QHBoxLayout* row, QComboBox* level, QLineEdit* offset, bool elevation,
+                 bool mm = true);
+// The chosen level's number into `kai`, unless the selection's levels differ or none is chosen.
+void ReadLevelList(const QComboBox* level, properties::DialogValue<int16_t>& kai);
+// The chosen level layer into `layer`; none chosen leaves it mixed.
+void ReadLayerList(const QComboBox* layer, properties::DialogValue<int16_t>& value);
+
+// The checkable shape buttons ○ □ H on `row`, named prefix + shape (0 box "□",
+// 1 cylinder "○", 2 H-section "H") with their tips; with `icons`, each shows its section.
+void AddShapeButtons(QHBoxLayout* row, const char* prefix, QToolButton* (&shapes)[3],
+                     bool icons = false);
+
+// A colour frame: its sample and its "..." button on one row.
+struct ColourFrame {
+    QGroupBox* frame;
+    ColourSample* sample;
+    QPushButton* button;
+    QHBoxLayout* row;  // what else the frame shows (a line width) goes here
+};
+// The fill frame (caption, "PicPaint", "CommandPaint").
+ColourFrame MakeFillFrame(const QString& caption = QString::fromUtf8("塗りつぶし"));
+// The line frame ("線", "PicLine", "CommandLine").
+ColourFrame MakeLineFrame();
+
+// Shows the line colour and the fill of `colours` in their samples, mixed values as such.
+void ShowColourSamples(ColourSample* fill, ColourSample* line,
+                       const properties::ColourValues& colours);
+
+// OK (the default button when `okDefault`) and ｷｬﾝｾﾙ at the right, wired to the dialog's
+// accept and reject; named "Command1_1" and "Command1_0" when `named`.
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named);
+
+}  // namespace plenova::dialogs
