@@ -86,13 +86,13 @@ TEST_F(ToolShortcutsTest, TheOptionToolOpensTheWindowsOptionDialog) {
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-                seen = d->objectName();
+                seen = QString::fromLatin1(d->metaObject()->className());
                 d->reject();
             }
     });
     shell->doc.DocModified = 0;
     shell->dispatcher.ActBar1_ToolClick("Option");
-    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.toStdString(), "plenova::dialogs::DlgOption");
     // Cancelled: nothing changed.
     EXPECT_EQ(shell->doc.DocModified, 0);
     EXPECT_TRUE(static_cast<bool>(shell->edits.hooks.openWithDesktop));
@@ -113,7 +113,6 @@ TEST_F(ToolShortcutsTest, TheProgramsRegistryTakesEveryToolAsTheOrderDoes) {
         if (!e || !e->run) missing.insert(std::string(t.name));
     }
     EXPECT_EQ(missing, shell::testfix::ToolsNoAreaBuilds());
-}));
 }
 
 }  // namespace
