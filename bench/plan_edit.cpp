@@ -93,6 +93,15 @@ void BM_WritePage10000(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePage10000)->Unit(benchmark::kMillisecond);
 
+// The snapshot files of the rounds so far are deleted with the clock stopped: left in place,
+// a run of a few hundred rounds piles up hundreds of megabytes of dirty page cache, and the
+// kernel's write-back throttling, not the commit, ends up being measured.
+void DropSnapshots(benchmark::State& state, d::UndoHistory& undo) {
+    state.PauseTiming();
+    undo.Clear(false);
+    state.ResumeTiming();
+}
+
 // The release of a move of all 10 000 objects: the undo snapshot of the page, then every object
 // transformed and written back.
 void BM_CommitMove10000(benchmark::State& state) {
@@ -117,6 +126,7 @@ void BM_CommitMove10000(benchmark::State& state) {
             pe::MoveObjectKettei(s.ws, session, services, item.Kind, item.No, x0, y0, x1, y1, false,
                                  0, 0);
         }
+        DropSnapshots(state, undo);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -130,7 +140,10 @@ void BM_UndoSnapshot10000(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "plenova-bench-plan-edit-undo";
     std::filesystem::create_directories(folder);
     d::UndoHistory undo{folder};
-    for (auto _ : state) p::UndoData_Save(s.ws, undo, {"AllObject_1"});
+    for (auto _ : state) {
+        p::UndoData_Save(s.ws, undo, {"AllObject_1"});
+        DropSnapshots(state, undo);
+    }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

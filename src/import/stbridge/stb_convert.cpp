@@ -14,23 +14,39 @@ using members::Mem_Tori;
 using members::Mem_Zahyo;
 using members::TableAppend;
 
+void StbSecIds::add(int32_t id, uint8_t kind) {
+    ids.push_back(id);
+    kinds.push_back(kind);
+    first.emplace(Key(kind, id), static_cast<int32_t>(ids.size()));
+}
+
 int32_t StbSecIds::find(uint8_t kind, int32_t id) const {
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        if (kinds[k] == kind && ids[k] == id) return static_cast<int32_t>(k + 1);
-    return 0;
+    const auto it = first.find(Key(kind, id));
+    return it == first.end() ? 0 : it->second;
 }
 
 namespace {
 
 constexpr float kGridOverrun = 500;  // cm past the outermost axes of the other family
 
-// The position (from 1) of the first record of `list` with this id, 0 when none.
-template <class R>
-int32_t SectionIndex(const std::vector<R>& list, int32_t id) {
-    for (std::size_t k = 0; k < list.size(); ++k)
-        if (list[k].id == id) return static_cast<int32_t>(k + 1);
-    return 0;
-}
+// The position (from 1) of the first record of one list with each id, 0 for an id none has.
+// Made once per list and conversion: members look their section up by id.
+class IdPositions {
+  public:
+    template <class R>
+    explicit IdPositions(const std::vector<R>& list) {
+        first_.reserve(list.size());
+        for (std::size_t k = 0; k < list.size(); ++k)
+            first_.emplace(list[k].id, static_cast<int32_t>(k + 1));
+    }
+    int32_t operator()(int32_t id) const {
+        const auto it = first_.find(id);
+        return it == first_.end() ? 0 : it->second;
+    }
+
+  private:
+    std::unordered_map<int32_t, int32_t> first_;
+};
 
 std::string_view TrimSpaces(std::string_view v) {
     while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
@@ -89,7 +105,9 @@ struct Nodes {
 
 // Sizes the points of a member: n plan points and `zCount` heights.
 void SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
-    z.resize(n);
+    z.Num = n;
+    z.X.redim(1, n);
+    z.Y.redim(1, n);
     z.Z.redim(1, zCount);
 }
 
@@ -300,21 +318,25 @@ void MakeOtherSecs(StbSession& s) {
 // Member records --------------------------------------------------------------------------------
 
 void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
+    const IdPositions secColumnRc(s.model.StbSecColumnRcList);
+    const IdPositions secColumnS(s.model.StbSecColumnSList);
+    const IdPositions secColumnSrc(s.model.StbSecColumnSrcList);
+    const IdPositions secColumnCft(s.model.StbSecColumnCftList);
     const Nodes nodes{s};
     for (const StbColumnRec& c : list) {
         int32_t found = 0;
         switch (c.kind_structure) {
             case 0:
-                found = SectionIndex(s.model.StbSecColumnRcList, c.id_section);
+                found = secColumnRc(c.id_section);
                 break;
             case 1:
-                found = SectionIndex(s.model.StbSecColumnSList, c.id_section);
+                found = secColumnS(c.id_section);
                 break;
             case 2:
-                found = SectionIndex(s.model.StbSecColumnSrcList, c.id_section);
+                found = secColumnSrc(c.id_section);
                 break;
             case 3:
-                found = SectionIndex(s.model.StbSecColumnCftList, c.id_section);
+                found = secColumnCft(c.id_section);
                 break;
             default:
                 break;
@@ -342,19 +364,22 @@ void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
 }
 
 void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
+    const IdPositions secBeamRc(s.model.StbSecBeamRcList);
+    const IdPositions secBeamS(s.model.StbSecBeamSList);
+    const IdPositions secBeamSrc(s.model.StbSecBeamSrcList);
     const Nodes nodes{s};
     const StbSecIds& ids = kind == members::KindGirder ? s.girderIds : s.beamIds;
     for (const StbBeamRec& g : list) {
         int32_t found = 0;
         switch (g.kind_structure) {
             case 0:
-                found = SectionIndex(s.model.StbSecBeamRcList, g.id_section);
+                found = secBeamRc(g.id_section);
                 break;
             case 1:
-                found = SectionIndex(s.model.StbSecBeamSList, g.id_section);
+                found = secBeamS(g.id_section);
                 break;
             case 2:
-                found = SectionIndex(s.model.StbSecBeamSrcList, g.id_section);
+                found = secBeamSrc(g.id_section);
                 break;
             default:
                 break;
@@ -397,13 +422,15 @@ bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
 }
 
 void SetSlabs(StbSession& s) {
+    const IdPositions secSlabRc(s.model.StbSecSlabRcList);
+    const IdPositions secSlabDeck(s.model.StbSecSlabDeckList);
     const Nodes nodes{s};
     std::vector<const StbNodeRec*> pts;
     for (const StbSlabRec& r : s.model.StbSlabList) {
         int32_t row = 0;
-        if (SectionIndex(s.model.StbSecSlabRcList, r.id_section))
+        if (secSlabRc(r.id_section))
             row = s.slabIds.find(SecRc, r.id_section);
-        else if (SectionIndex(s.model.StbSecSlabDeckList, r.id_section))
+        else if (secSlabDeck(r.id_section))
             row = s.slabIds.find(SecDeck, r.id_section);
         else
             continue;
@@ -436,11 +463,12 @@ void SetSlabs(StbSession& s) {
 }
 
 void SetWalls(StbSession& s) {
+    const IdPositions secWallRc(s.model.StbSecWallRcList);
     const Nodes nodes{s};
     std::vector<const StbNodeRec*> pts;
     for (const StbWallRec& r : s.model.StbWallList) {
         const std::size_t n = r.NodeIds.size();
-        if (!SectionIndex(s.model.StbSecWallRcList, r.id_section) || (n != 4 && n != 6)) continue;
+        if (!secWallRc(r.id_section) || (n != 4 && n != 6)) continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
         Mem_Buzai& m =
             AppendMember(s, members::KindWall, "壁", r.name, s.wallIds.find(SecRc, r.id_section));
@@ -483,10 +511,10 @@ void SetWalls(StbSession& s) {
 }
 
 void SetBraces(StbSession& s) {
+    const IdPositions secBraceS(s.model.StbSecBraceSList);
     const Nodes nodes{s};
     for (const StbBraceRec& r : s.model.StbBraceList) {
-        if (r.kind_structure != 1 || !SectionIndex(s.model.StbSecBraceSList, r.id_section))
-            continue;
+        if (r.kind_structure != 1 || !secBraceS(r.id_section)) continue;
         const StbNodeRec* b = nodes.get(r.idNode_start);
         const StbNodeRec* t = nodes.get(r.idNode_end);
         if (!b || !t) continue;
@@ -511,9 +539,10 @@ void SetBraces(StbSession& s) {
 }
 
 void SetFootings(StbSession& s) {
+    const IdPositions secFoundationRc(s.model.StbSecFoundationRcList);
     const Nodes nodes{s};
     for (const StbFootingRec& r : s.model.StbFootingList) {
-        const int32_t k = SectionIndex(s.model.StbSecFoundationRcList, r.id_section);
+        const int32_t k = secFoundationRc(r.id_section);
         const StbNodeRec* n = nodes.get(r.idNode);
         if (!k || !n) continue;
         const StbSecFoundationRcRec& sec = s.model.StbSecFoundationRcList[k - 1];
@@ -537,10 +566,11 @@ void SetFootings(StbSession& s) {
 }
 
 void SetPiles(StbSession& s) {
+    const IdPositions secPileRc(s.model.StbSecPileRcList);
     const Nodes nodes{s};
     for (const StbPileRec& r : s.model.StbPileList) {
         const StbNodeRec* n = nodes.get(r.idNode);
-        if (!SectionIndex(s.model.StbSecPileRcList, r.id_section) || !n) continue;
+        if (!secPileRc(r.id_section) || !n) continue;
         Mem_Buzai& m =
             AppendMember(s, members::KindPile, "杭", r.name, s.pileIds.find(SecRc, r.id_section));
         m.Kai1 = m.Kai2 = nodes.story(r.idNode);
@@ -555,11 +585,12 @@ void SetPiles(StbSession& s) {
 }
 
 void SetParapets(StbSession& s) {
+    const IdPositions secParapetRc(s.model.StbSecParapetRcList);
     const Nodes nodes{s};
     for (const StbParapetRec& r : s.model.StbParapetList) {
         const StbNodeRec* b = nodes.get(r.idNode_start);
         const StbNodeRec* t = nodes.get(r.idNode_end);
-        if (!SectionIndex(s.model.StbSecParapetRcList, r.id_section) || !b || !t) continue;
+        if (!secParapetRc(r.id_section) || !b || !t) continue;
         Mem_Buzai& m = AppendMember(s, members::KindParapet, "パラペット", r.name,
                                     s.parapetIds.find(SecRc, r.id_section));
         m.Kai1 = m.Kai2 = nodes.story(r.idNode_start);
@@ -691,15 +722,16 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
         }
     }
     // Nodes no story lists take the story whose height band holds them.
+    std::vector<float> levels(static_cast<std::size_t>(storyCount) + 1);
+    for (int16_t j = 1; j <= storyCount; ++j) levels[j] = s.out.MemStories(j).Takasa * 10;
     for (std::size_t p = 0; p < m.StbNodeList.size(); ++p) {
         if (s.nodeStory[p] >= 1) continue;
         const float z = m.StbNodeList[p].Z;
         int16_t story = 1;
         for (int16_t j = 1; j <= storyCount; ++j) {
-            const float l = s.out.MemStories(j).Takasa * 10;
-            const float lo = j == 1 ? l - 999999 : (s.out.MemStories(j - 1).Takasa * 10 + l) / 2;
-            const float hi =
-                j == storyCount ? l + 999999 : (l + s.out.MemStories(j + 1).Takasa * 10) / 2;
+            const float l = levels[j];
+            const float lo = j == 1 ? l - 999999 : (levels[j - 1] + l) / 2;
+            const float hi = j == storyCount ? l + 999999 : (l + levels[j + 1]) / 2;
             if (z >= lo && z < hi) {
                 story = j;
                 break;
@@ -750,10 +782,19 @@ int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name) {
 }
 
 int16_t Stb_CategoryIndex(StbSession& s, std::string_view name) {
+    // Members come in runs of one category: the last answer is tried first.
+    const int16_t last = s.lastCategory;
+    if (last >= 1 && static_cast<std::size_t>(last) <= s.StbCategories.size() &&
+        s.StbCategories[last - 1] == name)
+        return last;
     const auto it = std::find(s.StbCategories.begin(), s.StbCategories.end(), name);
-    if (it != s.StbCategories.end()) return static_cast<int16_t>(it - s.StbCategories.begin() + 1);
-    s.StbCategories.emplace_back(name);
-    return static_cast<int16_t>(s.StbCategories.size());
+    if (it != s.StbCategories.end()) {
+        s.lastCategory = static_cast<int16_t>(it - s.StbCategories.begin() + 1);
+    } else {
+        s.StbCategories.emplace_back(name);
+        s.lastCategory = static_cast<int16_t>(s.StbCategories.size());
+    }
+    return s.lastCategory;
 }
 
 int32_t Stb_SteelShapeGet(const StbModel& m, std::string_view name, uint8_t& kind,

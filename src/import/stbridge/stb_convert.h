@@ -30,12 +30,13 @@ inline constexpr const char* kMsgStoryNode = "階(StbStory)で指定している
 struct StbSecIds {
     std::vector<int32_t> ids;
     std::vector<uint8_t> kinds;
-    void add(int32_t id, uint8_t kind) {
-        ids.push_back(id);
-        kinds.push_back(kind);
-    }
+    std::unordered_map<uint64_t, int32_t> first;  // (kind, id) -> its first row
+    void add(int32_t id, uint8_t kind);
     // Stb_IdIndex over the rows of `kind`: the row (from 1) of the first equal id, 0 when none.
     int32_t find(uint8_t kind, int32_t id) const;
+    static uint64_t Key(uint8_t kind, int32_t id) {
+        return (uint64_t{kind} << 32) | static_cast<uint32_t>(id);
+    }
 };
 
 // Which parsed list a section row came from.
@@ -58,6 +59,7 @@ struct StbSession {
     std::unordered_map<int32_t, int32_t> nodeIndexById;  // node id -> position from 1
     std::vector<int16_t> nodeStory;                      // story number of node position k at k - 1
     std::vector<std::string> StbCategories;              // kept for the whole run
+    int16_t lastCategory = 0;                            // the last Stb_CategoryIndex answer
     std::string StbFileName;
 };
 

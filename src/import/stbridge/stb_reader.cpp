@@ -8,7 +8,7 @@ using namespace detail;
 
 namespace {
 
-constexpr std::initializer_list<const char*> kStructureWords = {"RC", "S", "SRC", "CFT"};
+const std::initializer_list<std::string_view> kStructureWords = {"RC", "S", "SRC", "CFT"};
 
 // The ids of the last "StbNodeid_List" child of an axis or story.
 void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
@@ -17,7 +17,7 @@ void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
         Children(list, "StbNodeid", [&](StbXmlNode node) {
             int32_t& id = ids.emplace_back(0);
             Attrs(node, [&](std::string_view n, std::string_view v) {
-                if (n == "id") Set(v, id);
+                if (NameIs(n, "id")) Set(v, id);
             });
         });
     });
@@ -37,15 +37,16 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
     for (StbXmlNode c : model.childNodes()) {
         const std::string_view name = c.nodeName();
         if (name == "StbNodes") {
+            m.StbNodeList.reserve(m.StbNodeList.size() + CountChildren(c, "StbNode"));
             Children(c, "StbNode", [&](StbXmlNode e) {
                 StbNodeRec& r = m.StbNodeList.emplace_back();
                 Attrs(e, [&](std::string_view n, std::string_view v) {
                     STB_FIELD(id)
-                    if (n == "x")
+                    if (NameIs(n, "x"))
                         Set(v, r.X);
-                    else if (n == "y")
+                    else if (NameIs(n, "y"))
                         Set(v, r.Y);
-                    else if (n == "z")
+                    else if (NameIs(n, "z"))
                         Set(v, r.Z);
                 });
             });
@@ -63,7 +64,7 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
                     STB_FIELD(id)
                     STB_FIELD(name)
                     STB_FIELD(height)
-                    if (n == "kind")
+                    if (NameIs(n, "kind"))
                         SetCode(v, r.kind, {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"});
                 });
                 ReadNodeIdList(e, r.NodeIds);
@@ -84,7 +85,7 @@ void ReadColumn(StbXmlNode e, StbColumnRec& r) {
         STB_FIELD(idNode_top)
         STB_FIELD(rotate)
         STB_FIELD(id_section)
-        if (n == "kind_structure") {
+        if (NameIs(n, "kind_structure")) {
             SetCode(v, r.kind_structure, kStructureWords);
             return;
         }
@@ -111,11 +112,11 @@ void ReadBeam(StbXmlNode e, StbBeamRec& r) {
         STB_FIELD(idNode_end)
         STB_FIELD(rotate)
         STB_FIELD(id_section)
-        if (n == "kind_structure") {
+        if (NameIs(n, "kind_structure")) {
             SetCode(v, r.kind_structure, kStructureWords);
             return;
         }
-        if (n == "isFoundation") {
+        if (NameIs(n, "isFoundation")) {
             SetFlag(v, r.isFoundation);
             return;
         }
@@ -133,9 +134,9 @@ void ReadBeam(StbXmlNode e, StbBeamRec& r) {
         STB_FIELD(thickness_ex_left)
         STB_FIELD(haunch_start)
         STB_FIELD(haunch_end)
-        if (n == "kind_haunch_start")
+        if (NameIs(n, "kind_haunch_start"))
             SetCode(v, r.kind_haunch_start, {"SLOPE", "DROP"});
-        else if (n == "kind_haunch_end")
+        else if (NameIs(n, "kind_haunch_end"))
             SetCode(v, r.kind_haunch_end, {"SLOPE", "DROP"});
     });
 }
@@ -148,7 +149,7 @@ void ReadBrace(StbXmlNode e, StbBraceRec& r) {
         STB_FIELD(idNode_end)
         STB_FIELD(rotate)
         STB_FIELD(id_section)
-        if (n == "kind_structure") {
+        if (NameIs(n, "kind_structure")) {
             SetCode(v, r.kind_structure, {"RC", "S", "SRC"});
             return;
         }
@@ -181,11 +182,14 @@ void ReadOutline(StbXmlNode e, R& r, std::string_view offsetList, std::string_vi
         if (name == "StbNodeid_List") {
             r.NodeIds.clear();
             r.Offsets.clear();
+            const std::size_t n = CountChildren(c, "StbNodeid");
+            r.NodeIds.reserve(n);
+            r.Offsets.reserve(n);
             Children(c, "StbNodeid", [&](StbXmlNode node) {
                 int32_t& id = r.NodeIds.emplace_back(0);
                 r.Offsets.emplace_back();
                 Attrs(node, [&](std::string_view n, std::string_view v) {
-                    if (n == "id") Set(v, id);
+                    if (NameIs(n, "id")) Set(v, id);
                 });
             });
         } else if (name == offsetList) {
@@ -194,9 +198,9 @@ void ReadOutline(StbXmlNode e, R& r, std::string_view offsetList, std::string_vi
                 if (k < r.Offsets.size()) {
                     PointXY& p = r.Offsets[k];
                     Attrs(o, [&](std::string_view n, std::string_view v) {
-                        if (n == "offset_X")
+                        if (NameIs(n, "offset_X"))
                             Set(v, p.X);
-                        else if (n == "offset_Y")
+                        else if (NameIs(n, "offset_Y"))
                             Set(v, p.Y);
                     });
                 }
@@ -213,14 +217,14 @@ void ReadSlab(StbXmlNode e, StbSlabRec& r) {
         STB_FIELD(id)
         STB_FIELD(name)
         STB_FIELD(id_section)
-        if (n == "kind_slab") {
+        if (NameIs(n, "kind_slab")) {
             SetCode(v, r.kind_slab, {"NORMAL", "CANTI"});
             return;
         }
         STB_FIELD(level)
         STB_FIELD(thickness_ex_upper)
         STB_FIELD(thickness_ex_bottom)
-        if (n == "isFoundation") SetFlag(v, r.isFoundation);
+        if (NameIs(n, "isFoundation")) SetFlag(v, r.isFoundation);
     });
     ReadOutline(e, r, "StbSlabOffset_List", "StbSlabOffset");
 }
@@ -275,7 +279,7 @@ void ReadPile(StbXmlNode e, StbPileRec& r) {
         STB_FIELD(name)
         STB_FIELD(idNode)
         STB_FIELD(id_section)
-        if (n == "kind_structure") {
+        if (NameIs(n, "kind_structure")) {
             SetCode(v, r.kind_structure, {"RC", "S", "SRC"});
             return;
         }
@@ -295,7 +299,7 @@ void ReadParapet(StbXmlNode e, StbParapetRec& r) {
         STB_FIELD(idNode_start)
         STB_FIELD(idNode_end)
         STB_FIELD(id_section)
-        if (n == "kind_layout") {
+        if (NameIs(n, "kind_layout")) {
             SetCode(v, r.kind_layout, {"ON_GIRDER", "ON_BEAM", "ONSLAB"});
             return;
         }
@@ -306,6 +310,7 @@ void ReadParapet(StbXmlNode e, StbParapetRec& r) {
 
 template <class R, class F>
 void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list, F read) {
+    list.reserve(list.size() + CountChildren(container, element));
     Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back()); });
 }
 
@@ -314,27 +319,27 @@ void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& li
 void Stb_ReadMembers(StbModel& m, StbXmlNode members) {
     for (StbXmlNode c : members.childNodes()) {
         const std::string_view n = c.nodeName();
-        if (n == "StbColumns")
+        if (NameIs(n, "StbColumns"))
             ReadList(c, "StbColumn", m.StbColumnList, ReadColumn);
-        else if (n == "StbPosts")
+        else if (NameIs(n, "StbPosts"))
             ReadList(c, "StbPost", m.StbPostList, ReadColumn);
-        else if (n == "StbGirders")
+        else if (NameIs(n, "StbGirders"))
             ReadList(c, "StbGirder", m.StbGirderList, ReadBeam);
-        else if (n == "StbBeams")
+        else if (NameIs(n, "StbBeams"))
             ReadList(c, "StbBeam", m.StbBeamList, ReadBeam);
-        else if (n == "StbBraces")
+        else if (NameIs(n, "StbBraces"))
             ReadList(c, "StbBrace", m.StbBraceList, ReadBrace);
-        else if (n == "StbSlabs")
+        else if (NameIs(n, "StbSlabs"))
             ReadList(c, "StbSlab", m.StbSlabList, ReadSlab);
-        else if (n == "StbWalls")
+        else if (NameIs(n, "StbWalls"))
             ReadList(c, "StbWall", m.StbWallList, ReadWall);
-        else if (n == "StbFootings")
+        else if (NameIs(n, "StbFootings"))
             ReadList(c, "StbFooting", m.StbFootingList, ReadFooting);
-        else if (n == "StbStrip_Footings")
+        else if (NameIs(n, "StbStrip_Footings"))
             ReadList(c, "StbStrip_Footing", m.StbStripFootingList, ReadStripFooting);
-        else if (n == "StbPiles")
+        else if (NameIs(n, "StbPiles"))
             ReadList(c, "StbPile", m.StbPileList, ReadPile);
-        else if (n == "StbParapets")
+        else if (NameIs(n, "StbParapets"))
             ReadList(c, "StbParapet", m.StbParapetList, ReadParapet);
     }
 }

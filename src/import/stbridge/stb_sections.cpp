@@ -10,12 +10,13 @@ using namespace detail;
 
 namespace {
 
-constexpr std::initializer_list<const char*> kColumnPositions = {"ALL", "BOTTOM", "CENTER", "TOP"};
-constexpr std::initializer_list<const char*> kBeamPositions = {"ALL", "START",    "CENTER",
-                                                               "END", "HAUNCH_S", "HAUNCH_E"};
+const std::initializer_list<std::string_view> kColumnPositions = {"ALL", "BOTTOM", "CENTER", "TOP"};
+const std::initializer_list<std::string_view> kBeamPositions = {"ALL", "START",    "CENTER",
+                                                                "END", "HAUNCH_S", "HAUNCH_E"};
 
 // The position named by the first "pos" of `e` among `words` (`fallback` without one).
-uint8_t FirstPos(StbXmlNode e, std::initializer_list<const char*> words, uint8_t fallback = 0) {
+uint8_t FirstPos(StbXmlNode e, std::initializer_list<std::string_view> words,
+                 uint8_t fallback = 0) {
     uint8_t pos = fallback;
     SetCode(FirstAttr(e, "pos"), pos, words);
     return pos;
@@ -25,12 +26,12 @@ uint8_t FirstPos(StbXmlNode e, std::initializer_list<const char*> words, uint8_t
 // the attributes does not matter; a later "pos" moves the position for what follows).
 template <std::size_t N>
 void ReadSteelShape(StbXmlNode e, std::array<std::string, N>& shapes,
-                    std::initializer_list<const char*> words, bool trim) {
+                    std::initializer_list<std::string_view> words, bool trim) {
     uint8_t pos = FirstPos(e, words);
     Attrs(e, [&](std::string_view n, std::string_view v) {
-        if (n == "pos")
+        if (NameIs(n, "pos"))
             SetCode(v, pos, words);
-        else if (n == "shape" && pos < N)
+        else if (NameIs(n, "shape") && pos < N)
             shapes[pos] = trim ? std::string(StbValue::Trim(v)) : std::string(v);
     });
 }
@@ -59,27 +60,27 @@ void ReadColumnConcreteAttrs(StbXmlNode e, StbSecColumnRcRec& r) {
 void StoreColumnBar(StbColumnBars& b, std::string_view n, std::string_view v, int pos) {
     auto count = [&](std::array<int16_t, 2>& a) { SetCount(v, a[pos]); };
     auto real = [&](std::array<float, 2>& a) { Set(v, a[pos]); };
-    if (n == "count_main_X_1st")
+    if (NameIs(n, "count_main_X_1st"))
         count(b.count_main_X_1st);
-    else if (n == "count_main_X_2nd")
+    else if (NameIs(n, "count_main_X_2nd"))
         count(b.count_main_X_2nd);
-    else if (n == "count_main_Y_1st")
+    else if (NameIs(n, "count_main_Y_1st"))
         count(b.count_main_Y_1st);
-    else if (n == "count_main_Y_2nd")
+    else if (NameIs(n, "count_main_Y_2nd"))
         count(b.count_main_Y_2nd);
-    else if (n == "count_total_main")
+    else if (NameIs(n, "count_total_main"))
         count(b.count_total_main);
-    else if (n == "count_band_dir_X")
+    else if (NameIs(n, "count_band_dir_X"))
         count(b.count_band_dir_X);
-    else if (n == "count_band_dir_Y")
+    else if (NameIs(n, "count_band_dir_Y"))
         count(b.count_band_dir_Y);
-    else if (n == "pitch_band")
+    else if (NameIs(n, "pitch_band"))
         real(b.pitch_band);
-    else if (n == "pitch_bar_spacing")
+    else if (NameIs(n, "pitch_bar_spacing"))
         real(b.pitch_bar_spacing);
-    else if (n == "count_main")
+    else if (NameIs(n, "count_main"))
         count(b.count_main);
-    else if (n == "count_band")
+    else if (NameIs(n, "count_band"))
         count(b.count_band);
 }
 
@@ -109,7 +110,7 @@ void ReadColumnConcreteChild(StbXmlNode c, StbSecColumnRcRec& r) {
             uint8_t pos = 0;
             if (notSame) SetCode(FirstAttr(a, "pos"), pos, {"BASE", "TOP"});
             Attrs(a, [&](std::string_view n, std::string_view v) {
-                if (n == "pos") {
+                if (NameIs(n, "pos")) {
                     if (notSame) SetCode(v, pos, {"BASE", "TOP"});
                 } else if (same) {
                     StoreColumnBar(r.Bars, n, v, 0);
@@ -125,9 +126,9 @@ void ReadColumnConcreteChild(StbXmlNode c, StbSecColumnRcRec& r) {
 void ReadSrcSteel(StbXmlNode e, StbSecColumnSrcRec& r) {
     r.SteelPos = FirstPos(e, kColumnPositions);
     Attrs(e, [&](std::string_view n, std::string_view v) {
-        if (n == "pos")
+        if (NameIs(n, "pos"))
             SetCode(v, r.SteelPos, kColumnPositions);
-        else if (n == "build_up_shape")
+        else if (NameIs(n, "build_up_shape"))
             SetCode(v, r.Steel[r.SteelPos].BuildUpKind, {"H", "BOX", "PIPE", "CROSS", "T"}, 1);
     });
     StbSrcSteelRec& s = r.Steel[r.SteelPos];
@@ -160,7 +161,7 @@ void ReadBeamConcreteAttrs(StbXmlNode e, R& r, bool src) {
         STB_FIELD(id)
         STB_FIELD(name)
         STB_FIELD(floor)
-        if (n == "kind_beam") {
+        if (NameIs(n, "kind_beam")) {
             SetCode(v, r.kind_beam, {"GIRDER", "BEAM"});
             return;
         }
@@ -175,7 +176,7 @@ void ReadBeamConcreteAttrs(StbXmlNode e, R& r, bool src) {
         }
         STB_FIELD(strength_stirrup)
         STB_FIELD(strength_reinforcement_web)
-        if (n == "Strength_bar_Spacing") {
+        if (NameIs(n, "Strength_bar_Spacing")) {
             Set(v, r.strength_bar_spacing);
             return;
         }
@@ -223,27 +224,27 @@ bool StoreBeamBar(StbBeamBars& b, std::string_view n, std::string_view v, int po
                   std::string& why) {
     std::array<int16_t, 3>* count = nullptr;
     std::array<float, 3>* real = nullptr;
-    if (n == "count_main_top_1st")
+    if (NameIs(n, "count_main_top_1st"))
         count = &b.count_main_top_1st;
-    else if (n == "count_main_top_2nd")
+    else if (NameIs(n, "count_main_top_2nd"))
         count = &b.count_main_top_2nd;
-    else if (n == "count_main_top_3rd")
+    else if (NameIs(n, "count_main_top_3rd"))
         count = &b.count_main_top_3rd;
-    else if (n == "count_main_bottom_1st")
+    else if (NameIs(n, "count_main_bottom_1st"))
         count = &b.count_main_bottom_1st;
-    else if (n == "count_main_bottom_2nd")
+    else if (NameIs(n, "count_main_bottom_2nd"))
         count = &b.count_main_bottom_2nd;
-    else if (n == "count_main_bottom_3rd")
+    else if (NameIs(n, "count_main_bottom_3rd"))
         count = &b.count_main_bottom_3rd;
-    else if (n == "count_stirrup")
+    else if (NameIs(n, "count_stirrup"))
         count = &b.count_stirrup;
-    else if (n == "count_web")
+    else if (NameIs(n, "count_web"))
         count = &b.count_web;
-    else if (n == "count_bar_spacing")
+    else if (NameIs(n, "count_bar_spacing"))
         count = &b.count_bar_spacing;
-    else if (n == "pitch_stirrup")
+    else if (NameIs(n, "pitch_stirrup"))
         real = &b.pitch_stirrup;
-    else if (n == "pitch_bar_spacing")
+    else if (NameIs(n, "pitch_bar_spacing"))
         real = &b.pitch_bar_spacing;
     else
         return true;
@@ -277,7 +278,7 @@ void ReadBeamBars(StbXmlNode c, StbSecBeamRcRec& r, const StbReadContext& ctx) {
         };
         if (const std::string_view p = FirstAttr(a, "pos"); !p.empty()) setPos(p);
         Attrs(a, [&](std::string_view n, std::string_view v) {
-            if (n == "pos") {
+            if (NameIs(n, "pos")) {
                 setPos(v);
                 return;
             }
@@ -294,7 +295,7 @@ void ReadBeamS(StbXmlNode e, StbSecBeamSRec& r) {
         STB_FIELD(id)
         STB_FIELD(name)
         STB_FIELD(floor)
-        if (n == "kind_beam") SetCode(v, r.kind_beam, {"GIRDER", "BEAM"});
+        if (NameIs(n, "kind_beam")) SetCode(v, r.kind_beam, {"GIRDER", "BEAM"});
     });
     Children(e, "StbSecSteelBeam",
              [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kBeamPositions, false); });
@@ -326,7 +327,7 @@ void STBridgeSekectionsGet(StbModel& m, const StbReadContext& ctx, StbXmlNode se
                 STB_FIELD(floor)
                 STB_FIELD(kind_column)
                 STB_FIELD(base_type)
-                if (n == "direction") SetFlag(v, r.direction);
+                if (NameIs(n, "direction")) SetFlag(v, r.direction);
             });
             Children(e, "StbSecSteelColumn",
                      [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kColumnPositions, true); });
@@ -337,7 +338,7 @@ void STBridgeSekectionsGet(StbModel& m, const StbReadContext& ctx, StbXmlNode se
                 STB_FIELD(name)
                 STB_FIELD(floor)
                 STB_FIELD(strength_concrete)
-                if (n == "direction") SetFlag(v, r.direction);
+                if (NameIs(n, "direction")) SetFlag(v, r.direction);
             });
             Children(e, "StbSecSteelColumn_CFT",
                      [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kColumnPositions, false); });
@@ -370,17 +371,17 @@ void ReadBraceS(StbXmlNode e, StbSecBraceSRec& r) {
         STB_FIELD(id)
         STB_FIELD(name)
         STB_FIELD(floor)
-        if (n == "kind_brace") SetCode(v, r.kind_brace, {"VERTICAL", "HORIZONTAL"});
+        if (NameIs(n, "kind_brace")) SetCode(v, r.kind_brace, {"VERTICAL", "HORIZONTAL"});
     });
     // Attributes in document order: a shape written before "pos" goes to ALL.
     Children(e, "StbSecSteelBrace", [&](StbXmlNode s) {
         uint8_t pos = 0;
         Attrs(s, [&](std::string_view n, std::string_view v) {
-            if (n == "pos")
+            if (NameIs(n, "pos"))
                 SetCode(v, pos, kColumnPositions);
-            else if (n == "shape")
+            else if (NameIs(n, "shape"))
                 r.Shape[pos].assign(v);
-            else if (n == "strength_main")
+            else if (NameIs(n, "strength_main"))
                 r.strength_main[pos].assign(v);
         });
     });
@@ -400,9 +401,9 @@ void ReadSlabRc(StbXmlNode e, StbSecSlabRcRec& r) {
         STB_FIELD(strength_concrete)
         STB_FIELD(depth_cover_top)
         STB_FIELD(depth_cover_bottom)
-        if (n == "isFoundation")
+        if (NameIs(n, "isFoundation"))
             SetFlag(v, r.isFoundation);
-        else if (n == "isCanti")
+        else if (NameIs(n, "isCanti"))
             SetFlag(v, r.isCanti);
     });
     ForFigures(e, r, [](std::string_view name, StbXmlNode c, StbSecSlabRcRec& r) {
@@ -516,9 +517,9 @@ void ReadSteelCatalogue(StbModel& m, StbXmlNode e) {
             STB_FIELD(r1)
             STB_FIELD(r2)
             STB_FIELD(C)
-            if (n == "r" || n == "R")
+            if (NameIs(n, "r") || NameIs(n, "R"))
                 Set(v, r.r);
-            else if (n == "side")
+            else if (NameIs(n, "side"))
                 SetFlag(v, r.side);
         });
     }
@@ -543,7 +544,7 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
             STB_FIELD(depth)
             STB_FIELD(depth_cover_top)
             STB_FIELD(depth_cover_bottom)
-            if (n == "product_type") SetCode(v, r.product_type, {"FLAT", "COMPOSITE"});
+            if (NameIs(n, "product_type")) SetCode(v, r.product_type, {"FLAT", "COMPOSITE"});
         });
     } else if (name == "StbSecWall_RC") {
         StbSecWallRcRec& r = m.StbSecWallRcList.emplace_back();
@@ -580,7 +581,7 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
             STB_FIELD(strength_concrete)
             STB_FIELD(depth_cover_outside)
             STB_FIELD(depth_cover_inside)
-            if (n == "isTip_line") SetFlag(v, r.isTip_line);
+            if (NameIs(n, "isTip_line")) SetFlag(v, r.isTip_line);
         });
     }
 }

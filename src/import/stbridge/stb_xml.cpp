@@ -136,29 +136,10 @@ bool IsNumber(std::string_view v) {
     return i == v.size();
 }
 
-// A whole number of at most nine digits with an optional sign (most values of a file): exact
-// in float and double alike, so it gives what the general reading gives.
-template <class T>
-bool ParseSmallWhole(std::string_view v, T& out) {
-    std::size_t i = 0;
-    const bool negative = !v.empty() && v[0] == '-';
-    if (!v.empty() && (v[0] == '-' || v[0] == '+')) i = 1;
-    const std::size_t digits = v.size() - i;
-    if (digits == 0 || digits > 9) return false;
-    int32_t n = 0;
-    for (; i < v.size(); ++i) {
-        const unsigned d = static_cast<unsigned char>(v[i]) - '0';
-        if (d > 9) return false;
-        n = n * 10 + static_cast<int32_t>(d);
-    }
-    out = negative ? -static_cast<T>(n) : static_cast<T>(n);
-    return true;
-}
-
 template <class T>
 bool ParseNumber(std::string_view v, T& out) {
     v = StbValue::Trim(v);
-    if (ParseSmallWhole(v, out)) return true;
+    if (StbValue::SmallWhole(v, out)) return true;
     if (!IsNumber(v)) return false;
     if (v.front() == '+') v.remove_prefix(1);
     T value{};
@@ -376,23 +357,32 @@ StbXmlNode StbXmlDoc::documentElement() const {
 
 namespace StbValue {
 
-bool Real(std::string_view v, float& out) {
+bool RealGeneral(std::string_view v, float& out) {
     return ParseNumber(v, out);
 }
-bool Int32(std::string_view v, int32_t& out) {
+bool Int32General(std::string_view v, int32_t& out) {
     return ParseWhole(v, out);
 }
-bool Int16(std::string_view v, int16_t& out) {
+bool Int16General(std::string_view v, int16_t& out) {
     return ParseWhole(v, out);
 }
 
 bool Flag(std::string_view v, int16_t& out) {
-    const std::string s = Lower(Trim(v));
-    if (s == "true" || s == "1") {
+    v = Trim(v);
+    // Equal to a lower-case word in any letter case.
+    auto is = [&](std::string_view word) {
+        if (v.size() != word.size()) return false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const char c = v[i] >= 'A' && v[i] <= 'Z' ? static_cast<char>(v[i] - 'A' + 'a') : v[i];
+            if (c != word[i]) return false;
+        }
+        return true;
+    };
+    if (is("true") || is("1")) {
         out = -1;
         return true;
     }
-    if (s == "false" || s == "0") {
+    if (is("false") || is("0")) {
         out = 0;
         return true;
     }

@@ -116,9 +116,42 @@ inline std::string_view Trim(std::string_view v) {
     while (!v.empty() && space(v.back())) v.remove_suffix(1);
     return v;
 }
-bool Real(std::string_view v, float& out);
-bool Int32(std::string_view v, int32_t& out);
-bool Int16(std::string_view v, int16_t& out);
+// A whole number of at most nine digits with an optional sign (most values of a file): exact
+// in float and double alike, so it gives what the general reading gives. Read here, inline,
+// ahead of the general reading.
+template <class T>
+inline bool SmallWhole(std::string_view v, T& out) {
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (!v.empty() && (v[0] == '-' || v[0] == '+')) i = 1;
+    const std::size_t digits = v.size() - i;
+    if (digits == 0 || digits > 9) return false;
+    int32_t n = 0;
+    for (; i < v.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(v[i]) - '0';
+        if (d > 9) return false;
+        n = n * 10 + static_cast<int32_t>(d);
+    }
+    out = negative ? -static_cast<T>(n) : static_cast<T>(n);
+    return true;
+}
+bool RealGeneral(std::string_view v, float& out);
+bool Int32General(std::string_view v, int32_t& out);
+bool Int16General(std::string_view v, int16_t& out);
+inline bool Real(std::string_view v, float& out) {
+    return SmallWhole(Trim(v), out) || RealGeneral(v, out);
+}
+inline bool Int32(std::string_view v, int32_t& out) {
+    return SmallWhole(Trim(v), out) || Int32General(v, out);
+}
+inline bool Int16(std::string_view v, int16_t& out) {
+    int32_t n = 0;
+    if (SmallWhole(Trim(v), n) && n >= -32768 && n <= 32767) {
+        out = static_cast<int16_t>(n);
+        return true;
+    }
+    return Int16General(v, out);
+}
 bool Flag(std::string_view v, int16_t& out);
 }  // namespace StbValue
 

@@ -175,25 +175,22 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return false;
     document::PageData& page = doc.curPage();
-    bool exists = false;
-    VisitObject(page, Obj, No, [&](const auto&) { exists = true; });
-    if (!exists) return false;
+    const auto kind = document::KindFromCode(Obj);
+    if (!kind || !VisitObject(page, *kind, No, [](const auto&) {})) return false;
 
+    // A turn is transformed as "Kaiten"; the operation stays "Kaiten" afterwards unless it is a
+    // pitch copy.
     std::string& op = ws.input.EditMode2;
-    std::string E = op;
     WorkRecords& w = s.work;
     EditContext ctx = ContextOf(ws, sv);
     const bool moves = DownX != X || DownY != Y || DDKakudo != 0;
     if (moves && DDKakudo != 0) {
-        op = "Kaiten";
-        if (E != "PitchCopy") E = "Kaiten";
+        ctx.EditMode2 = "Kaiten";
+        if (op != "PitchCopy") op = "Kaiten";
     }
-    const std::string transform = op;
-    ctx.EditMode2 = transform;
-    op = E;
 
     bool wasPen = false;
-    if (Obj == "ZU")
+    if (*kind == document::ObjectKind::Zukei)
         if (const auto* z = ListItem(page.Zu, page.ZuCount, No))
             wasPen = z->Syu == document::ZukeiData::SyuPen;
 
@@ -231,7 +228,9 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
         if (op == "PitchCopy" && s.pitch.CopyV_Sw != 0) V_PitchCopy(ws, s.pitch, Obj, newNo, DDH);
         committed = true;
     } else {
-        const bool construction = Obj == "AS" || Obj == "GT" || Obj == "KK";
+        const bool construction = *kind == document::ObjectKind::Ashiba ||
+                                  *kind == document::ObjectKind::Gate ||
+                                  *kind == document::ObjectKind::Karikakoi;
         if (!construction || Is(op, {"Vertex", "Elastic", "Move", "V-Move", "Kaiten"})) {
             if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, false)}, No);
             doc.markChanged();

@@ -245,6 +245,52 @@ TEST(StbConvert, SectionTables) {
     EXPECT_EQ(s.out.MemParapetSecs(1).Takasa, 60.0f);
 }
 
+// Sections are found by id within their own kind, the first of equal ids winning, however many
+// sections and members there are (rows of one table hold several kinds).
+TEST(StbConvert, SectionIdsFoundPerKindFirstRowWinning) {
+    std::string columns, sections;
+    for (int k = 1; k <= 40; ++k) {
+        const std::string id = std::to_string(k);
+        sections += "<StbSecColumn_RC id='" + id + "' name='RC" + id + "'/>";
+        columns += "<StbColumn idNode_bottom='1' idNode_top='2' id_section='" + id + "'/>";
+    }
+    // A second RC section with id 7 and SRC sections reusing RC ids.
+    sections +=
+        "<StbSecColumn_RC id='7' name='RC7b'/><StbSecColumn_SRC id='7' name='SRC7'/>"
+        "<StbSecColumn_SRC id='3' name='SRC3'/><StbSecColumn_SRC id='7' name='SRC7b'/>";
+    columns +=
+        "<StbColumn idNode_bottom='1' idNode_top='2' id_section='7' kind_structure='SRC'/>"
+        "<StbColumn idNode_bottom='1' idNode_top='2' id_section='3' kind_structure='SRC'/>"
+        "<StbColumn idNode_bottom='1' idNode_top='2' id_section='41'/>"
+        "<StbColumn idNode_bottom='1' idNode_top='2' id_section='40' kind_structure='SRC'/>";
+    const StbSession s = Convert(Model("<StbNode id='1'/><StbNode id='2' z='7000'/>",
+                                       "<StbColumns>" + columns + "</StbColumns>", sections));
+    const auto& secs = s.out.MemColumnSecs;
+    ASSERT_EQ(members::TableCount(secs), 44);
+    ASSERT_EQ(members::TableCount(s.out.MemMembers), 42);  // ids 41 (RC) and 40 (SRC) name none
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(secs(Member(s, k).DanmenNo).Name, "RC" + std::to_string(k));
+    EXPECT_EQ(Member(s, 7).DanmenNo, 7);  // not the later RC row with id 7
+    EXPECT_EQ(secs(Member(s, 41).DanmenNo).Name, "SRC7");
+    EXPECT_EQ(secs(Member(s, 42).DanmenNo).Name, "SRC3");
+}
+
+// Category numbers stay those of the session's list, also when that list is changed between
+// conversions.
+TEST(StbConvert, CategoryIndexFollowsTheSessionList) {
+    StbSession s;
+    EXPECT_EQ(Stb_CategoryIndex(s, "柱"), 1);
+    EXPECT_EQ(Stb_CategoryIndex(s, "大梁"), 2);
+    EXPECT_EQ(Stb_CategoryIndex(s, "大梁"), 2);
+    EXPECT_EQ(Stb_CategoryIndex(s, "柱"), 1);
+    s.StbCategories.clear();
+    EXPECT_EQ(Stb_CategoryIndex(s, "大梁"), 1);
+    s.StbCategories = {"壁", "柱"};
+    EXPECT_EQ(Stb_CategoryIndex(s, "大梁"), 3);
+    EXPECT_EQ(Stb_CategoryIndex(s, "柱"), 2);
+    EXPECT_EQ(s.StbCategories, (std::vector<std::string>{"壁", "柱", "大梁"}));
+}
+
 TEST(StbConvert, SteelBeamWithoutEndShapeKeepsItsStartDepth) {
     const StbSession s = Convert(Model(
         "", "",

@@ -215,6 +215,33 @@ TEST(StbReader, MembersAndTheirOutlines) {
     EXPECT_TRUE(m.StbColumnList.size() == 1 && m.StbPostList.size() == 1);  // no foundation columns
 }
 
+// Attribute names are matched whole: names of a field's length that share its first and last
+// letters (and names that only start like it) set nothing, in any order next to the real ones.
+TEST(StbReader, LookAlikeAttributeNamesSetNothing) {
+    const StbModel m = Read(
+        Doc("<StbMembers><StbColumns>"
+            "<StbColumn offset_botXom_X='1' offset_bottom_Y='2' offset_bottom_X='3' offsetX='4'/>"
+            "<StbColumn idNode_tip='5' idNode_top='6' idNode_toq='7' id_sectiox='8'/>"
+            "</StbColumns><StbGirders>"
+            "<StbGirder level='9' lexel='10' offset_end_Y='11' offset_enX_Y='12' i='13' id='14'/>"
+            "</StbGirders></StbMembers>"));
+    ASSERT_EQ(m.StbColumnList.size(), 2u);
+    const StbColumnRec& a = m.StbColumnList[0];
+    EXPECT_EQ(a.offset_bottom_X, 3.0f);
+    EXPECT_EQ(a.offset_bottom_Y, 2.0f);
+    EXPECT_EQ(a.offset_X, 0.0f);
+    const StbColumnRec& b = m.StbColumnList[1];
+    EXPECT_EQ(b.idNode_top, 6);
+    EXPECT_EQ(b.idNode_bottom, 0);
+    EXPECT_EQ(b.id_section, 0);
+    ASSERT_EQ(m.StbGirderList.size(), 1u);
+    const StbBeamRec& g = m.StbGirderList[0];
+    EXPECT_EQ(g.level, 9.0f);
+    EXPECT_EQ(g.offset_end_Y, 11.0f);
+    EXPECT_EQ(g.offset_end_X, 0.0f);
+    EXPECT_EQ(g.id, 14);
+}
+
 TEST(StbReader, SteelShapePositions) {
     const StbModel m =
         Read(Doc("<StbSections>"

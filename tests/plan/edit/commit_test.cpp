@@ -67,6 +67,18 @@ TEST_F(CommitTest, AngleTurnsTheObjectAndTheOperation) {
     EXPECT_EQ(page().ObjList(page().ObjCount).No, 2);
 }
 
+TEST_F(CommitTest, UnknownKindOrRecordCommitsNothing) {
+    const std::vector<uint8_t> before = bytes();
+    ws.input.EditMode2 = "Move";
+    float x0 = 0, y0 = 0, x1 = 500, y1 = 0;
+    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "XX", 1, x0, y0, x1, y1, true, 0, 0));
+    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "GT", 99, x0, y0, x1, y1, true, 0, 0));
+    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "gt", 1, x0, y0, x1, y1, true, 0, 0));
+    EXPECT_TRUE(keywords.empty());
+    EXPECT_EQ(ws.input.EditMode2, "Move");
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(CommitTest, ConstructionObjectsCommitOnlyTheirOperationsAndSnapshotsNameTheKind) {
     const document::GateData gate = page().Gt(1);
     EXPECT_FALSE(commit(PosGate, "Body", 0, 0, 100, 100, true));
