@@ -1,5 +1,7 @@
 // Printing 20 pages of 1,000 objects each into a PDF file through the printer, beside painting
-// the same pages into A4 pictures (150 dpi) with the same page printer.
+// the same pages into A4 pictures (150 dpi) with the same page printer, and beside printing them
+// through Qt's own PDF engine (QPrinter), which the printer used for PDF files before it wrote
+// them itself.
 
 #include "shell/page_printing.h"
 
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 
 #include "bench_page.h"
@@ -87,6 +91,36 @@ void BM_PrintToPdf(benchmark::State& state) {
     state.counters["pages"] = kPages;
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_PrintToPdfThroughQPrinter(benchmark::State& state) {
+    const document::Document doc = TwentyPages();
+    plan::PlanHost host;
+    const QString path = QDir::temp().filePath("plenova-bench-print-qt.pdf");
+    for (auto _ : state) {
+        platform::QtPrinter printer;
+        printer.setOutputFileName(path.toStdString());
+        printer.setPaperSize(platform::kPaperA4);
+        printer.setOrientation(platform::kOrientationLandscape);
+        QPrinter& qp = printer.qprinter();
+        QPainter painter;
+        if (!painter.begin(&qp)) {
+            state.SkipWithError("the PDF could not be started");
+            break;
+        }
+        shell::PrintSource src(doc, 15000, 10000);
+        {
+            platform::QtCanvas sheet(&painter, qp.width(), qp.height(), qp.resolution(), true);
+            for (int p = 1; p <= kPages; ++p) {
+                if (p > 1) qp.newPage();
+                shell::Page_Print(src, host, sheet, Args(p));
+            }
+        }
+        painter.end();
+    }
+    if (qEnvironmentVariableIsEmpty("PLENOVA_BENCH_KEEP_PDF")) QFile::remove(path);
+    state.counters["pages"] = kPages;
+}
+BENCHMARK(BM_PrintToPdfThroughQPrinter)->Unit(benchmark::kMillisecond);
 
 void BM_PaintIntoPictures(benchmark::State& state) {
     const document::Document doc = TwentyPages();

@@ -17,6 +17,7 @@
 #include "document/file_helpers.h"
 #include "document/object_records.h"
 #include "geometry/vector.h"
+#include "mesh_output_hash.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/crawler_crane_model.h"
 #include "view3d/models/machine_model.h"
@@ -150,7 +151,9 @@ double SecondsPerRun(const std::function<void()>& run, int repeats) {
 }
 
 // The baseline: as many vertices as the site has, written into a vector.
-void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
+// Kept out of line and on a 64-byte boundary: its loop is only a few instructions, and where
+// the linker happens to place it moved its time by a third between builds of the same source.
+__attribute__((noinline, aligned(64))) void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
     out.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const float f = static_cast<float>(i);
@@ -205,6 +208,10 @@ void BM_ScaffoldAndMachinesIntoCountingSink(benchmark::State& state) {
     state.counters["ratio"] = build / baseline;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["build_ms"] = build * 1e3;
+    // The fingerprint of the site, to compare builds before and after a change.
+    plenova::bench::MeshOutputHash fingerprint;
+    BuildSite(fingerprint, site);
+    state.SetLabel("output " + fingerprint.hex());
 }
 BENCHMARK(BM_ScaffoldAndMachinesIntoCountingSink)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 
 #include "document/object_records.h"
 #include "geometry/vector.h"
+#include "mesh_output_hash.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
 
@@ -148,7 +149,9 @@ double SecondsPerRun(const std::function<void()>& run, int repeats) {
 const m::TextListRec kTexts{5, 1, {1}};
 
 // The baseline: as many vertices as the page has, written into a vector.
-void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
+// Kept out of line and on a 64-byte boundary: its loop is only a few instructions, and where
+// the linker happens to place it moved its time by a third between builds of the same source.
+__attribute__((noinline, aligned(64))) void WriteVertices(std::vector<Vec3>& out, std::size_t n) {
     out.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const float f = static_cast<float>(i);
@@ -198,6 +201,12 @@ void BM_PageOfFiguresIntoCountingSink(benchmark::State& state) {
     state.counters["ratio"] = build / baseline;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["build_ms"] = build * 1e3;
+    // The fingerprint of the page in every pass, to compare builds before and after a change.
+    plenova::bench::MeshOutputHash fingerprint;
+    for (auto pass : {m::FigurePass::Opaque, m::FigurePass::Translucent, m::FigurePass::Edges}) {
+        for (const auto& z : page) m::DrawFigureInPass(fingerprint, z, kTexts, pass);
+    }
+    state.SetLabel("output " + fingerprint.hex());
 }
 BENCHMARK(BM_PageOfFiguresIntoCountingSink)->Unit(benchmark::kMillisecond);
 

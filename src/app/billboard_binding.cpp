@@ -102,6 +102,9 @@ void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding
     if (std::filesystem::is_directory(library, ec)) c.library.BillImageDir = library.string();
     BillboardSlot* s = slot.get();
     c.pictureList = [s](int16_t n) { return ShowPictureList(*s, n); };
+    shell.hooks.BillboardPictureList = [slot](shell::Shell&, int16_t n) {
+        return ShowPictureList(*slot, n);
+    };
     c.settingsDialog = [s](billboards::BillBordValues& v) { ShowSettings(*s, v); };
     c.repaint = [&shell] { shell.requestRepaint(); };
     c.bandChanged = [&shell] {

@@ -31,7 +31,9 @@ namespace {
 struct PropertyState {
     PropertyState(MainWindow& window, const plan::Workspace& ws)
         : dialogs(&window),
-          guided(dialogs, ws, [&window](const auto& draw) { window.plan()->drawRetained(draw); }) {}
+          guided(dialogs, ws, [&window](const auto& draw) { window.plan()->drawRetained(draw); }) {
+        dialogs.setBeamSections(&beams);
+    }
     dialogs::QtPropertyDialogs dialogs;
     GuidedPropertyDialogs guided;  // the dialogs with the plan guides of the selection
     properties::LevelShiftState shift;

@@ -1,10 +1,17 @@
 #include "app/property_grid_binding.h"
 
+#include <QApplication>
 #include <cstdlib>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/scaffold_editor_binding.h"
+#include "dialogs/billboards/dlg_bill_bord.h"
+#include "dialogs/crane_part_dialog.h"
+#include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/font_set_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/propgrid/category_editor_dialog.h"
 #include "dialogs/propgrid/property_grid_dialog.h"
@@ -12,6 +19,8 @@
 #include "plan/painter_helpers.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_image_codec.h"
+#include "platform/qt/qt_printer.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -21,6 +30,8 @@ namespace {
 struct GridState {
     explicit GridState(QWidget* owner) : dialogs(owner) {}
     dialogs::QtPropertyDialogs dialogs;
+    platform::QtImageCodec codec;
+    platform::QtClipboard clipboard;
     properties::grid::SearchConditions search;  // kept from one opening to the next
     QSize size;                                 // the grid window's last size
 };
@@ -35,6 +46,100 @@ void Refresh(shell::Shell& shell) {
     }
 }
 
+std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
+    std::vector<machines::PartLength> out;
+    for (const shell::NameValueData& e : list) out.push_back({e.Name, e.Value});
+    return out;
+}
+
+// The grid window is the owner of the dialogs its buttons open.
+QWidget* Owner(QWidget* fallback) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : fallback;
+}
+
+// The editors of the grid's cell buttons and its "ﾚﾍﾞﾙﾘｽﾄ" button.
+properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
+                                      std::shared_ptr<GridState> state) {
+    namespace g = properties::grid;
+    g::GridEditors e;
+    e.machine = [&shell, &window](g::MachineDialogValues& v) {
+        dialogs::CranePartLists lists;
+        const shell::PresetLists& presets = shell.toolBar.lists;
+        lists.Boom = Lengths(presets.BoomList);
+        lists.Jib = Lengths(presets.JibuList);
+        lists.Outrigger = Lengths(presets.OutligerList);
+        dialogs::CranePartDialog d(Owner(&window), machines::CranePartForm::MacProp,
+                                   shell.ws.document().Catalogue, lists, shell.ui);
+        d.Syubetsu = v.Syubetsu;
+        d.Kisyu = v.Kisyu;
+        d.Length = v.Length;
+        d.BoomLength = v.BoomLength;
+        d.BoomAngle = v.BoomAngle;
+        d.JibuLength = v.JibuLength;
+        d.JibuAngle = v.JibuAngle;
+        d.TowerKadai = v.TowerKadai;
+        dialogs::PlaceAtCursor(d);
+        d.exec();
+        if (d.Ok != -1) return false;
+        v = {d.Syubetsu,  d.Kisyu,      d.Length,    d.BoomLength,
+             d.BoomAngle, d.JibuLength, d.JibuAngle, d.TowerKadai};
+        return true;
+    };
+    e.billboard = [&shell, &window, state](billboards::BillBordValues& v) {
+        dialogs::Dlg_BillBord::Ports ports;
+        if (shell.hooks.BillboardPictureList)
+            ports.pictureList = [&shell](int16_t n) {
+                return shell.hooks.BillboardPictureList(shell, n);
+            };
+        // No level list button: the grid works on its own copy of the page.
+        dialogs::Dlg_BillBord d(v, shell.doc, state->dialogs.palette(), state->codec, &shell.ui,
+                                ports, Owner(&window));
+        d.exec();
+        return v.Ok == -1;
+    };
+    e.scaffold = [&shell, &window, state](document::AshibaData& a) {
+        return ShowScaffoldEditor(shell, Owner(&window), a, &state->dialogs.palette());
+    };
+    e.fontSet = [&window, state](g::FontSetChoice& f) {
+        dialogs::FontSetValues v;
+        v.Font_Name = f.Font_Name;
+        v.Font_Size = f.Font_Size;
+        v.Font_Bold = f.Font_Bold;
+        v.Font_Italic = f.Font_Italic;
+        v.Font_Cr = f.Font_Cr;
+        v.WakuSetteiSw = f.WakuSetteiSw;
+        v.Font_Waku = f.Font_Waku;
+        v.WakuColor = f.WakuColor;
+        platform::QtFontList fonts;
+        dialogs::FontSetDialog d(v, fonts.families(), state->dialogs.palette(), Owner(&window));
+        if (d.exec() != QDialog::Accepted) return false;
+        f = {v.Font_Name, v.Font_Size,    v.Font_Bold, v.Font_Italic,
+             v.Font_Cr,   v.WakuSetteiSw, v.Font_Waku, v.WakuColor};
+        return true;
+    };
+    e.lineColour = [&window, state](g::LineColourChoice& c) {
+        dialogs::PaintColorValues v;
+        v.StyleNashi = c.StyleNashi;
+        v.ToumeiAri = c.ToumeiAri;
+        v.SetPColor = c.SetPColor;
+        v.SetPStyle = c.StyleNashi ? int16_t{-99} : c.SetPStyle;
+        dialogs::PaintColorSelect d(v, state->dialogs.palette(), Owner(&window),
+                                    QString::fromStdString(c.Caption));
+        if (d.exec() != QDialog::Accepted) return false;
+        c.SetPColor = v.SetPColor;
+        if (!c.StyleNashi) c.SetPStyle = v.SetPStyle;
+        return true;
+    };
+    e.levelList = [&shell, &window, state] {
+        dialogs::DlgLevelList d(shell.ws, shell.undo, shell.ui, state->clipboard, Owner(&window));
+        dialogs::PlaceAtCursor(d);
+        d.exec();
+        return d.Ok == -1;
+    };
+    return e;
+}
+
 }  // namespace
 
 void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
@@ -47,6 +152,8 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         env.customWidth = static_cast<float>(
             std::strtod(shell.tools.tool("PenWidth99").description().c_str(), nullptr));
         env.defaultFontName = shell.ws.input.InpSettei.FontName;
+        env.ui = &shell.ui;
+        env.editors = Editors(shell, window, state);
         // Texts are measured on a surface mapped as the plan surface is.
         const PlanSurface* plan = window.plan();
         auto measure = std::make_shared<platform::QtCanvas>(

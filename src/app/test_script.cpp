@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cstdio>
 #include <deque>
@@ -140,6 +141,20 @@ struct Player {
             if (auto* view = w->findChild<QTableView*>(); view && p.size() >= 3)
                 typeIntoCell(view, p[0].toInt(), p[1].toInt(), p.mid(2).join(' '));
             modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "cellbutton") {
+            // The "..." button of a cell's editor: the dialog it opens runs its own loop
+            // outside this call and takes the answers that follow.
+            const QStringList p = a.value(1).split(' ');
+            modal.pop_front();
+            auto* view = w->findChild<QTableView*>();
+            if (!view || p.size() < 2) return;
+            const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
+            view->setCurrentIndex(idx);
+            view->edit(idx);
+            if (auto* b = view->viewport()->findChild<QToolButton*>())
+                QTimer::singleShot(0, b, [b] { b->click(); });
             return;
         }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {

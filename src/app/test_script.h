@@ -37,6 +37,9 @@
 //   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
 //                      the modal dialog's table gets TEXT through its editor; the next answer goes
 //                      to the same dialog
+//   modal cellbutton R C  the "..." button of the cell at row R, column C of the modal dialog's
+//                      table is clicked through its editor; the dialog it opens takes the next
+//                      answers
 //   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
 //                      (object name; "WIN/CHILD" names a widget inside it)
 //   top WIN grab PATH  saves the picture of window WIN

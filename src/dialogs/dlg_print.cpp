@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dlg_set_printer.h"
+#include "dialogs/properties/property_dialogs.h"
 #include "dialogs/spin_field.h"
 
 namespace plenova::dialogs {
@@ -28,7 +30,7 @@ namespace {
 struct TokenButton {
     const char* caption;
     const char* tip;
-    const char* token;  // nullptr: the button opens a font dialog or a menu
+    const char* token;  // nullptr: the button opens the font dialog or a menu
 };
 
 // The edit buttons between the header and footer boxes, in their order.
@@ -276,23 +278,30 @@ void DlgPrint::YohakuCheck() {
 void DlgPrint::chooseFont() {
     const int i = lastTextBox_;
     document::HeadFootItem& f = fonts_[std::size_t(i)];
-    FontValues fv;
+    FontSetValues fv;
     fv.Font_Name = f.FontName;
     fv.Font_Size = f.FontSize;
     fv.Font_Bold = f.FontBold != 0 ? -1 : 0;
     fv.Font_Italic = f.FontItalic != 0 ? -1 : 0;
+    fv.Font_Cr = f.ForeColor;
     bool ok = false;
     if (fontDialog) {
         ok = fontDialog(fv);
     } else {
-        FontDialog dlg(fv, this, ui_);
+        std::vector<std::string> fonts;
+        for (const QString& family : QFontDatabase::families()) fonts.push_back(S(family));
+        FontSetDialog dlg(fv, fonts, palette, this);
+        PlaceAtCursor(dlg);
         ok = dlg.exec() == QDialog::Accepted;
     }
     if (ok) {
-        f.FontName = fv.Font_Name;
-        f.FontSize = fv.Font_Size;
-        f.FontBold = fv.Font_Bold != 0 ? -1 : 0;
-        f.FontItalic = fv.Font_Italic != 0 ? -1 : 0;
+        // What the dialog hands back as "none" (a font that is not installed, an empty size, no
+        // style) leaves the box's value as it was.
+        if (!fv.Font_Name.empty()) f.FontName = fv.Font_Name;
+        if (fv.Font_Size > 0) f.FontSize = fv.Font_Size;
+        if (fv.Font_Bold != -99) f.FontBold = fv.Font_Bold != 0 ? -1 : 0;
+        if (fv.Font_Italic != -99) f.FontItalic = fv.Font_Italic != 0 ? -1 : 0;
+        if (fv.Font_Cr != -99) f.ForeColor = fv.Font_Cr;
         applyBoxFont(i);
     }
     texts_[std::size_t(i)]->setFocus();
@@ -383,6 +392,7 @@ bool DlgPrint::confirm(int16_t ok) {
         kept.FontSize = f.FontSize;
         kept.FontBold = f.FontBold;
         kept.FontItalic = f.FontItalic;
+        kept.ForeColor = f.ForeColor;
     }
     v.SetSotoWaku = frame_->isChecked() ? 1 : 0;
     printer_.setColorMode(!mono_->isChecked());

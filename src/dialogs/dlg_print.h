@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/properties/font_dialog.h"
+#include "dialogs/properties/font_set_dialog.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "shell/print_commands.h"
@@ -49,8 +49,11 @@ class DlgPrint : public QDialog {
     // "プリンターの選択...": the printer choice, then the printer's name and paper list anew.
     void choosePrinter();
 
-    // The font dialog (preset; true when confirmed). Tests replace it.
-    std::function<bool(FontValues&)> fontDialog;
+    // The font dialog "フォント設定" (preset with the box's font and colour; true when
+    // confirmed). Tests replace it.
+    std::function<bool(FontSetValues&)> fontDialog;
+    // The palette its colour button offers.
+    ColourPalette palette = ColourPalette::Default();
     // The printer choice dialog (true when a printer was chosen). Tests replace it.
     std::function<bool()> printerDialog;
 

@@ -1,12 +1,10 @@
 #include "dialogs/import_dialog.h"
 
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -19,6 +17,9 @@
 #include <system_error>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/font_set_dialog.h"
+#include "dialogs/properties/property_dialogs.h"
 #include "import/stbridge/stb_import.h"
 #include "platform/canvas.h"
 #include "platform/qt/qt_canvas.h"
@@ -33,13 +34,6 @@ namespace {
 constexpr int kSampleW = 67;  // pixels of a sample picture
 constexpr int kSampleH = 25;
 constexpr int32_t kGrey = 8421504;
-
-QColor ToQColor(int32_t c) {
-    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
-}
-int32_t FromQColor(const QColor& c) {
-    return c.red() + 256 * c.green() + 65536 * c.blue();
-}
 
 QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
     platform::QtCanvas pic(kSampleW, kSampleH, 96);
@@ -74,38 +68,41 @@ QTableWidgetItem* Cell(QTableWidget* g, int row, int column) {
     return item;
 }
 
-bool DefaultEditColour(QWidget* parent, const std::string& caption, bool withStyle, int32_t& colour,
-                       int16_t& style) {
-    const QColor c = QColorDialog::getColor(ToQColor(colour), parent, Q(caption));
-    if (!c.isValid()) return false;
-    if (withStyle) {
-        // The fill styles of the canvas, in code order.
-        const QStringList names = {QStringLiteral("塗りつぶし"), QStringLiteral("透明"),
-                                   QStringLiteral("横線"),       QStringLiteral("縦線"),
-                                   QStringLiteral("斜線 \\"),    QStringLiteral("斜線 /"),
-                                   QStringLiteral("十字"),       QStringLiteral("斜め十字")};
-        bool ok = false;
-        const QString pick = QInputDialog::getItem(parent, Q(caption), QString(), names,
-                                                   std::clamp<int>(style, 0, 7), false, &ok);
-        if (!ok) return false;
-        style = static_cast<int16_t>(names.indexOf(pick));
-    }
-    colour = FromQColor(c);
+// The colour picker "ペイント設定" / "線色設定" (with the fill styles for a fill sample),
+// placed beside the cursor.
+bool DefaultEditColour(QWidget* parent, ColourPalette& palette, const std::string& caption,
+                       bool withStyle, int32_t& colour, int16_t& style) {
+    PaintColorValues v;
+    v.StyleNashi = !withStyle;
+    v.ToumeiAri = withStyle;
+    v.SetPColor = colour;
+    v.SetPStyle = withStyle ? style : int16_t{-99};
+    PaintColorSelect dialog(v, palette, parent, Q(caption));
+    PlaceAtCursor(dialog, 500);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    colour = v.SetPColor;
+    if (withStyle) style = v.SetPStyle;
     return true;
 }
 
+// The grid-line label font through "フォント設定" (name and size; bold and italic pass through),
+// placed beside the cursor.
 bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
-    QFont start(Q(f.ImpFontName));
-    start.setPointSizeF(f.ImpFontSize > 0 ? f.ImpFontSize : 20);
-    start.setBold(f.ImpFontBold != 0);
-    start.setItalic(f.ImpFontItalic != 0);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, parent);
-    if (!ok) return false;
-    f.ImpFontName = chosen.family().toStdString();
-    if (chosen.pointSizeF() > 0) f.ImpFontSize = static_cast<float>(chosen.pointSizeF());
-    f.ImpFontBold = chosen.bold() ? -1 : 0;
-    f.ImpFontItalic = chosen.italic() ? -1 : 0;
+    FontValues v;
+    v.Font_Name = f.ImpFontName;
+    v.Font_Size = f.ImpFontSize;
+    v.Font_Bold = f.ImpFontBold != 0 ? -1 : 0;
+    v.Font_Italic = f.ImpFontItalic != 0 ? -1 : 0;
+    std::vector<std::string> fonts;
+    for (const QString& family : QFontDatabase::families()) fonts.push_back(family.toStdString());
+    ImportFontDialog dialog(v, fonts, parent);
+    PlaceAtCursor(dialog, 500);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    f.ImpFontName = v.Font_Name;
+    // A size that is not a positive number leaves the size as it was.
+    if (v.Font_Size > 0) f.ImpFontSize = v.Font_Size;
+    f.ImpFontBold = v.Font_Bold == -1 ? -1 : 0;
+    f.ImpFontItalic = v.Font_Italic == -1 ? -1 : 0;
     return true;
 }
 
@@ -126,7 +123,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     editColour = [this](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
-        return DefaultEditColour(this, caption, withStyle, c, st);
+        return DefaultEditColour(this, colours, caption, withStyle, c, st);
     };
     editFont = [this](members::ImportFont& f) { return DefaultEditFont(this, f); };
 

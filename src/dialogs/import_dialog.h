@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/properties/colour_picker.h"
 #include "import/members/import_dialog_model.h"
 #include "import/members/import_settings.h"
 
@@ -42,6 +43,8 @@ class ImportDialog : public QDialog {
     std::function<bool(const std::string& caption, bool withStyle, int32_t& colour, int16_t& style)>
         editColour;
     std::function<bool(import::members::ImportFont& font)> editFont;
+    // The palette the colour picker offers.
+    ColourPalette colours = ColourPalette::Default();
 
     int16_t Ok = 0;               // -1 when closed with OK
     std::string ColAngleInpFile;  // the column-angle file of a browsed data folder

@@ -157,6 +157,8 @@ struct ShellHooks {
     std::function<void(Shell&, bool before)> PageChange3D;
     // Renders the 3D view again after pages moved (3D view).
     std::function<void(Shell&)> View_3D;
+    // The billboard picture list on a picture number: the chosen picture, 0 none (billboards).
+    std::function<int16_t(Shell&, int16_t selectNo)> BillboardPictureList;
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size

@@ -71,6 +71,58 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
 }
 
+// A billboard's row: the "..." button of its picture cell opens the billboard settings, a new
+// width is typed there, OK there and OK in the grid; the saved document holds the new width.
+TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {
+    const testing::ProgramHome home("plenova-grid");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        document::PageData& page = doc.DocPages(1);
+        document::ZukeiData bill;
+        bill.Syu = document::ZukeiData::SyuBillboard;
+        bill.TextureStyle = 2;
+        bill.PointNum = 2;
+        for (float x : {9000.f, 11000.f}) {
+            bill.X.append(x);
+            bill.Y.append(5000.f);
+        }
+        bill.Kai.redim(1, 4);
+        bill.Lvl.redim(1, 4);
+        bill.Takasa.redim(1, 2);
+        bill.Lvl(2) = bill.Takasa(2) = 1600;
+        bill.SizeNum = 1;
+        bill.Size3D.redim(1, 1);
+        bill.Size3D(1) = 1000;
+        page.Zu.append(bill);
+        page.ZuCount = 1;
+        document::DrawOrderItem item;
+        item.Kind = "ZU";
+        item.No = 1;
+        page.ObjList.append(item);
+        page.ObjCount = 1;
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // The picture cell is column 5, the fourth right of the row numbers.
+    const std::string err = home.runChecked(path,
+                                            "modal set Check1_0\n"
+                                            "modal set Push_Kensaku\n"
+                                            "modal cellbutton 0 4\n"
+                                            "modal set Text1_0 3000\n"
+                                            "modal click OK\n"
+                                            "modal click OK\n"
+                                            "tool ObjPropertySet\nwait 300\n"
+                                            "tool Save\nwait 300\nreport\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& bill = saved.DocPages(1).Zu(1);
+    ASSERT_TRUE(bill.Size3D.contains(1)) << err;
+    EXPECT_FLOAT_EQ(bill.Size3D(1), 1500) << err;
+    EXPECT_FLOAT_EQ(bill.Takasa(2) - bill.Takasa(1), 1600) << "the height is kept";
+}
+
 // The category editor: a value no object uses is renamed in the grid, OK; the saved document
 // and the category file hold the new name, and the object keeps its value.
 TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryFile) {

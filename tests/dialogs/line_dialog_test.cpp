@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
+#include "dialogs/properties/beam_section_list_dialog.h"
 #include "document/document.h"
 #include "support/fake_ui.h"
 
@@ -189,6 +194,84 @@ TEST_F(LineDialogTest, MixedValuesStayMixed) {
     EXPECT_EQ(v.Keijyo.Sw, -1);
     EXPECT_EQ(v.Level1.Lvl, (DialogValue<float>{100, -1}));
     EXPECT_EQ(v.YaSyu.Sw, -1);
+}
+
+// Presses "ﾘｽﾄ登録" and, inside the section list dialog it opens, stores a section named `name`
+// as the detail of the first row does, then closes the list with OK or Cancel.
+void AddSectionInListDialog(LineDialog& d, properties::HaikinHariDanmenList& sections,
+                            const char* name, bool ok) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* list = dynamic_cast<BeamSectionListDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        seen = true;
+        list->openDetail = [&](int16_t setNo) {
+            EXPECT_EQ(setNo, 1);
+            properties::Haikin_HariDanmen e = properties::HaikinHariDefault();
+            e.HariName = name;
+            for (auto& section : e.Danmen) {
+                section.B = 600;
+                section.D = 900;
+            }
+            sections.Entries.push_back(e);
+            return true;
+        };
+        list->detailClicked(1);
+        if (ok)
+            list->accept();
+        else
+            list->reject();
+    });
+    d.findChild<QPushButton*>("CommandDanmenList")->click();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(LineDialogTest, TheBeamShapeOffersTheSectionListAndItsButtonRefillsIt) {
+    properties::HaikinHariDanmenList sections;
+    v.Keijyo.Value = 4;
+    v.YaSyu.Value = 1;
+    LineDialog d(v, context, palette, nullptr, &ui);
+    d.setBeamSections(&sections);
+    EXPECT_TRUE(get<QAbstractButton>(d, "OptionKeijyo_4")->isChecked());
+    EXPECT_FALSE(get<QAbstractButton>(d, "OptionKeijyo_4")->isVisibleTo(&d));
+    EXPECT_TRUE(get<QGroupBox>(d, "FrameHaikin")->isVisibleTo(&d));
+    EXPECT_FALSE(get<QLineEdit>(d, "TextWidth")->isVisibleTo(&d));
+    auto* combo = get<QComboBox>(d, "ComboDanmen");
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_TRUE(get<QLabel>(d, "LabelDanmenHint")->isVisibleTo(&d));
+
+    // With no section OK is refused.
+    d.accept();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0],
+              "梁配筋断面リストの登録がありません。梁配筋断面形状には、設定できません。");
+
+    // A section stored in the list dialog but cancelled there: the panel stays empty.
+    AddSectionInListDialog(d, sections, "G9", false);
+    EXPECT_TRUE(sections.Entries.empty());
+    EXPECT_EQ(combo->count(), 0);
+
+    // Confirmed there: the panel lists it and offers its values.
+    AddSectionInListDialog(d, sections, "G1", true);
+    ASSERT_EQ(sections.Entries.size(), 1u);
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0).toStdString(), "G1(600×900)");
+    EXPECT_EQ(combo->currentIndex(), 0);  // DanmenIndex 0 shows the first
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_FALSE(get<QLabel>(d, "LabelDanmenHint")->isVisibleTo(&d));
+    get<QLineEdit>(d, "TextSTeiL_2")->setText("450");
+    get<QComboBox>(d, "ComboAnkerType_3")->setCurrentIndex(2);
+    get<QComboBox>(d, "ComboLO")->setCurrentIndex(1);
+    d.accept();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(v.Keijyo.Value, 4);
+    EXPECT_EQ(v.YaSyu.Value, 0);  // no arrows on a beam
+    EXPECT_EQ(d.beam.DanmenIndex.Value, 1);
+    EXPECT_FLOAT_EQ(d.beam.STeiL[1].Value, 450);
+    EXPECT_FLOAT_EQ(d.beam.AnkerType[2].Value, 2);
+    EXPECT_EQ(d.beam.DanmenLO.Value, 3);
 }
 
 }  // namespace

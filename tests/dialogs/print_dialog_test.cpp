@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -164,12 +165,13 @@ TEST_F(PrintDialogTest, AFontChosenForABoxIsKeptOnlyWhenTheDialogIsConfirmed) {
     dlg.values.PrintFooter.Font[1].ForeColor = 0x0000FF;
     open(2);
     EXPECT_EQ(dlg.editButton(0)->text().toStdString(), "Ｆ");
-    std::vector<FontValues> offered;
-    dlg.fontDialog = [&](FontValues& f) {
+    std::vector<FontSetValues> offered;
+    dlg.fontDialog = [&](FontSetValues& f) {
         offered.push_back(f);
         f.Font_Name = "IPAGothic";
         f.Font_Size = 14;
         f.Font_Bold = -1;
+        f.Font_Cr = 0x00FF00;
         return true;
     };
     // The footer's centre box had the focus last.
@@ -179,14 +181,18 @@ TEST_F(PrintDialogTest, AFontChosenForABoxIsKeptOnlyWhenTheDialogIsConfirmed) {
     QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].Font_Name, "ＭＳ 明朝");
+    EXPECT_EQ(offered[0].Font_Cr, 0x0000FF);
+    EXPECT_NE(offered[0].WakuSetteiSw, -1);  // no text frame for a header box
     EXPECT_TRUE(dlg.textBox(4)->font().bold());
+    EXPECT_EQ(dlg.textBox(4)->palette().color(QPalette::Text), QColor(0, 255, 0));
     // Not yet in the values: cancelling drops it.
     EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
     dlg.reject();
     EXPECT_EQ(dlg.values.Ok, 0);
     EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].ForeColor, 0x0000FF);
 
-    // Chosen again and confirmed with "設定": kept, with the colour as it was.
+    // Chosen again and confirmed with "設定": kept, with the colour chosen.
     open(2);
     QApplication::sendEvent(dlg.textBox(4), &focus);
     QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
@@ -195,18 +201,87 @@ TEST_F(PrintDialogTest, AFontChosenForABoxIsKeptOnlyWhenTheDialogIsConfirmed) {
     EXPECT_EQ(f.FontName, "IPAGothic");
     EXPECT_FLOAT_EQ(f.FontSize, 14);
     EXPECT_EQ(f.FontBold, -1);
-    EXPECT_EQ(f.ForeColor, 0x0000FF);
+    EXPECT_EQ(f.FontItalic, 0);
+    EXPECT_EQ(f.ForeColor, 0x00FF00);
     EXPECT_EQ(dlg.values.PrintHeader.Font[1].FontName, "");  // the other boxes as they were
 
     // A cancelled font dialog changes nothing.
     open(2);
-    dlg.fontDialog = [](FontValues& f) {
+    dlg.fontDialog = [](FontSetValues& f) {
         f.Font_Name = "Other";
+        f.Font_Cr = 0xFF;
         return false;
     };
     QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
     ASSERT_TRUE(dlg.confirm(2));
     EXPECT_EQ(dlg.values.PrintHeader.Font[0].FontName, "");
+    EXPECT_EQ(dlg.values.PrintHeader.Font[0].ForeColor, 0);
+}
+
+// Runs `act` on the font dialog once it is up, from inside its modal loop.
+template <class Act>
+void OnFontDialog(Act act) {
+    QTimer::singleShot(0, [act] {
+        auto* d = dynamic_cast<FontSetDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        act(*d);
+    });
+}
+
+TEST_F(PrintDialogTest, TheFontButtonOpensTheFontSettingsAndTakesWhatTheyConfirm) {
+    document::HeadFootItem& box = dlg.values.PrintHeader.Font[2];
+    box.FontName = "ＭＳ 明朝";  // not installed: the dialog shows no font for it
+    box.FontSize = 10;
+    box.ForeColor = 0x123456;
+    open(2);
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(dlg.textBox(2), &focus);
+    bool seen = false;
+    OnFontDialog([&](FontSetDialog& d) {
+        seen = true;
+        EXPECT_EQ(d.windowTitle().toStdString(), "フォント設定");
+        auto* font = d.findChild<QComboBox*>("ComboFont");
+        auto* style = d.findChild<QComboBox*>("ListStyle");
+        auto* size = d.findChild<QComboBox*>("ComboSize");
+        EXPECT_EQ(font->currentIndex(), -1);
+        EXPECT_EQ(style->currentIndex(), 0);  // " 標準"
+        EXPECT_EQ(size->currentText().toStdString(), " 10");
+        // No text frame for a header box.
+        EXPECT_FALSE(d.findChild<QRadioButton*>("OptionWaku_1")->isVisibleTo(&d));
+        style->setCurrentIndex(3);  // " 太字斜体"
+        size->setEditText("18");
+        d.setTextColour(0x0000FF);
+        d.findChild<QPushButton*>("Command1_1")->click();
+    });
+    QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(dlg.textBox(2)->font().bold());
+    EXPECT_TRUE(dlg.textBox(2)->font().italic());
+    EXPECT_DOUBLE_EQ(dlg.textBox(2)->font().pointSizeF(), 18);
+    EXPECT_EQ(dlg.textBox(2)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    ASSERT_TRUE(dlg.confirm(2));
+    // The name the dialog could not show stays; the rest is what was chosen.
+    EXPECT_EQ(box.FontName, "ＭＳ 明朝");
+    EXPECT_FLOAT_EQ(box.FontSize, 18);
+    EXPECT_EQ(box.FontBold, -1);
+    EXPECT_EQ(box.FontItalic, -1);
+    EXPECT_EQ(box.ForeColor, 0x0000FF);
+
+    // Everything changed in the font dialog and then cancelled: nothing changes.
+    open(2);
+    QApplication::sendEvent(dlg.textBox(2), &focus);
+    OnFontDialog([](FontSetDialog& d) {
+        d.findChild<QComboBox*>("ListStyle")->setCurrentIndex(0);
+        d.findChild<QComboBox*>("ComboSize")->setEditText("30");
+        d.setTextColour(0x00FF00);
+        d.findChild<QPushButton*>("Command1_0")->click();
+    });
+    QTest::mouseClick(dlg.editButton(0), Qt::LeftButton);
+    EXPECT_TRUE(dlg.textBox(2)->font().bold());
+    ASSERT_TRUE(dlg.confirm(2));
+    EXPECT_FLOAT_EQ(box.FontSize, 18);
+    EXPECT_EQ(box.FontBold, -1);
+    EXPECT_EQ(box.ForeColor, 0x0000FF);
 }
 
 TEST_F(PrintDialogTest, TheFileNameButtonOffersTheNameAloneOrWithItsFolder) {

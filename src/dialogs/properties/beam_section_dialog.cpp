@@ -7,13 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "platform/qt/qt_canvas.h"
+#include "properties/beam_section_picture.h"
 
 namespace plenova::dialogs {
 
@@ -31,50 +32,31 @@ QString General(double v) {
 
 }  // namespace
 
-// The picture of the cross-section shown: the section fills half the picture in its limiting
-// direction; outline, bars, stirrup and the width and depth.
+// The picture of the cross-section shown: outline, bars, stirrup and the dimensions of width,
+// depth and covers, drawn through the section picture's canvas painter.
 class BeamSectionPicture : public QWidget {
   public:
     explicit BeamSectionPicture(QWidget* parent) : QWidget(parent) {
         setObjectName("PictureSection");
-        setMinimumSize(200, 200);
+        setMinimumSize(240, 240);
     }
-    void show(const properties::BeamSectionDrawing& d) {
-        drawing_ = d;
+    void show(const properties::Haikin_HariDanmen& entry, int section) {
+        entry_ = entry;
+        section_ = section;
         update();
     }
+    // Draws the picture on a canvas of the widget's size (what paintEvent shows).
+    void paintOn(platform::Canvas& c) const { properties::Draw_Danmen(c, entry_, section_); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        const auto& d = drawing_;
-        if (!(d.B > 0) || !(d.D > 0)) return;
-        const double w = width(), h = height();
-        double e = 2 * d.D, f = w * e / h;
-        if (f < 2 * d.B) {
-            f = 2 * d.B;
-            e = h * f / w;
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(w / 2, h / 2);
-        p.scale(w / f, h / e);
-        const double px = f / w;  // one pixel in section units
-        p.setPen(QPen(Qt::black, 2 * px));
-        p.drawRect(QRectF(-d.B / 2, -d.D / 2, d.B, d.D));
-        p.setPen(QPen(Qt::black, px));
-        for (const auto& c : d.Bars) p.drawEllipse(QPointF(c.x, c.y), c.r, c.r);
-        p.setPen(QPen(Qt::black, std::max(px, std::trunc(d.StirrupWidth / px + 0.9) * px)));
-        for (const auto& l : d.Stirrup) p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
-        p.resetTransform();
-        p.setPen(QColor(128, 128, 0));
-        p.drawText(QRectF(0, h / 2 - d.D / 2 / px - 20, w, 16), Qt::AlignCenter, General(d.B));
-        p.drawText(QRectF(w / 2 - d.B / 2 / px - 60, h / 2 - 8, 56, 16), Qt::AlignRight,
-                   General(d.D));
+        platform::QtCanvas canvas(this);
+        paintOn(canvas);
     }
 
   private:
-    properties::BeamSectionDrawing drawing_;
+    properties::Haikin_HariDanmen entry_;
+    int section_ = 0;
 };
 
 BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int16_t setNo,
@@ -304,7 +286,7 @@ void BeamSectionDialog::showSection() {
 }
 
 void BeamSectionDialog::redraw() {
-    picture_->show(properties::Draw_Danmen(editor_->work(), editor_->shown()));
+    picture_->show(editor_->work(), editor_->shown());
 }
 
 void BeamSectionDialog::fieldLeft(QLineEdit* field) {

@@ -12,6 +12,7 @@ class EnclosureDialog : public PlacementForm {
                     ColourPalette& palette, QWidget* owner, platform::Ui* ui = nullptr)
         : PlacementForm("dlgLevel_Karikakoi", "3D 仮囲い設置レベル設定", c, palette, d.Identity,
                         owner, ui) {
+        addPicture(PlacementSketch::Enclosure);
         addLevel(QString::fromUtf8("設置レベル(下端)_Lv1"), d.Level, -99999, 99999,
                  QString::fromUtf8("設置ﾚﾍﾞﾙ(㎜)"), false);
         addNumber(QString::fromUtf8("高さ(mm)_Ｈ"), d.HH, 1, 99999, QString::fromUtf8("高さ(㎜)"));

@@ -17,6 +17,8 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/category_queries.h"
 #include "document/levels.h"
 #include "document/object_names.h"
@@ -105,6 +107,10 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
         shapes_[k]->setCheckable(true);
         shapes_[k]->setAutoExclusive(false);
         shapes_[k]->setText(QString::fromUtf8(glyphs[k]));
+        const SectionShape icons[3] = {SectionShape::Box, SectionShape::Circle,
+                                       SectionShape::HSection};
+        shapes_[k]->setIcon(SectionIcon(icons[k]));
+        shapes_[k]->setIconSize(QSize(28, 28));
         shapes_[k]->setToolTip(QString::fromUtf8(tips[k]));
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] { chooseShape(k); });
         shapeRow->addWidget(shapes_[k]);
@@ -133,6 +139,9 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     shapeBox->addLayout(shapeRow);
     shapeBox->addLayout(sizeGrid);
     shapeBox->addWidget(hFields_);
+    sizePicture_ = new CanvasPicture("PictureSize");
+    sizePicture_->hide();
+    shapeBox->addWidget(sizePicture_);
     auto* sizeNotice = new QLabel(QString::fromUtf8("※設定できません。"));
     sizeNotice->setObjectName("NoticeSize");
     auto* sizeLayout = new QVBoxLayout(sizePage);
@@ -166,6 +175,13 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
             if (loaded_) (k == 0 ? values_.Level1 : values_.Level2).Kai.Sw = 0;
         });
         framesBox->addWidget(frame);
+    }
+    if (!elevation) {
+        // The bottom (Lv2) and top (Lv1) of the figure.
+        auto* levelPicture = new CanvasPicture("PictureLevel");
+        levelPicture->setDrawing(
+            [](platform::Canvas& c) { DrawPlacementPicture(c, PlacementSketch::Box); });
+        levelLayout->addWidget(levelPicture);
     }
     levelLayout->addWidget(levelFrames);
     auto* slopeNotice = new QLabel(QString::fromUtf8("※勾配は設定できません。"));
@@ -311,6 +327,11 @@ void FigureLevelDialog::chooseShape(int shape) {
     sizeXLabel_->setText(QString::fromUtf8(isH ? "Ｈ(㎜):" : "長さ X(㎜):"));
     sizeYLabel_->setText(QString::fromUtf8(isH ? "Ｂ(㎜):" : "長さ Y(㎜):"));
     hFields_->setVisible(isH);
+    const SectionShape pictures[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
+    const SectionShape picture = shape >= 0 && shape <= 2 ? pictures[shape] : SectionShape::None;
+    sizePicture_->setDrawing([picture](platform::Canvas& c) { DrawPlanSizePicture(c, picture); });
+    sizePicture_->setVisible(picture != SectionShape::None);
 }
 
 void FigureLevelDialog::showSamples() {

@@ -60,6 +60,7 @@ class FigureLevelDialog : public QDialog {
     QLabel* sizeXLabel_;
     QLabel* sizeYLabel_;
     QWidget* hFields_;
+    class CanvasPicture* sizePicture_;
     QToolButton* shapes_[3];
     QComboBox* lineWidth_;
     ColourSample* fillSample_;

@@ -90,6 +90,7 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
     size_->setObjectName("ComboSize");
     for (int s = 9; s <= 72; ++s) size_->addItem(QString::number(s));
     WireFontSizeBox(size_);
+    size_->lineEdit()->setObjectName("TextSize");
     textColour_ = new QPushButton;
     textColour_->setObjectName("CommandFontCr");
     auto* fontFrame = new QGroupBox(U("フォント"));
@@ -216,6 +217,7 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
           " 12", " 14", " 16", " 18", " 20", " 22", " 24", " 26", " 28", " 36", " 48",   " 72"})
         size_->addItem(s);
     WireFontSizeBox(size_);
+    size_->lineEdit()->setObjectName("TextSize");
     int match = -1;
     for (int i = 0; i < size_->count(); ++i)
         if (size_->itemText(i).trimmed().toDouble() == values.Font_Size) match = i;

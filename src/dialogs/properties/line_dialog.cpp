@@ -19,8 +19,11 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/beam_section_list_dialog.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "plan/input/popup_menus.h"
@@ -105,10 +108,20 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         int value;
         const char* tip;
         const char* glyph;
-    } buttons[] = {
-        {1, "円筒状", "○"}, {0, "ボックス形状", "□"}, {2, "H形状", "H"}, {3, "H形状", "工"}};
+    } buttons[] = {{1, "円筒状", "○"},
+                   {0, "ボックス形状", "□"},
+                   {2, "H形状", "H"},
+                   {3, "H形状", "工"},
+                   {4, "梁配筋形状", "梁"}};
     for (const ShapeButton& b : buttons) {
         auto* t = new QToolButton;
+        const SectionShape icons[5] = {SectionShape::Box, SectionShape::Circle,
+                                       SectionShape::HSection, SectionShape::HSectionTurned,
+                                       SectionShape::None};
+        if (b.value < 4) {
+            t->setIcon(SectionIcon(icons[b.value]));
+            t->setIconSize(QSize(28, 28));
+        }
         t->setObjectName(QString("OptionKeijyo_%1").arg(b.value));
         t->setCheckable(true);
         t->setText(QString::fromUtf8(b.glyph));
@@ -122,6 +135,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         shapeRow->addWidget(t);
     }
     shapes_[3]->setVisible(selected);
+    shapes_[4]->setVisible(false);  // only a line that has the beam shape shows it
     shapeRow->addStretch();
     width_ = field("TextWidth");
     thick_ = field("TextThick");
@@ -139,14 +153,68 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
             sizes[k]->hide();
         }
     }
+    sizes_ = new QWidget;
+    auto* sizeAndPicture = new QHBoxLayout(sizes_);
+    sizeAndPicture->setContentsMargins(0, 0, 0, 0);
+    sizeAndPicture->addLayout(sizeGrid);
+    picture_ = new SectionPicture;
+    picture_->hide();
+    sizeAndPicture->addWidget(picture_);
+
+    // The beam reinforcement panel (the beam shape only).
+    beamPanel_ = new QGroupBox(QString::fromUtf8("梁配筋"));
+    beamPanel_->setObjectName("FrameHaikin");
+    beamSection_ = new QComboBox;
+    beamSection_->setObjectName("ComboDanmen");
+    auto* listButton = new QPushButton(QString::fromUtf8("ﾘｽﾄ登録"));
+    listButton->setObjectName("CommandDanmenList");
+    connect(listButton, &QPushButton::clicked, this, [this] { editBeamSections(); });
+    beamHint_ = new QLabel(QString::fromUtf8("※梁配筋断面ﾘｽﾄを登録して下さい。↑"));
+    beamHint_->setObjectName("LabelDanmenHint");
+    beamHint_->setStyleSheet("color: red;");
+    beamLO_ = new QComboBox;
+    beamLO_->setObjectName("ComboLO");
+    beamLO_->addItem(QString::fromUtf8("通常:4"), 4);
+    beamLO_->addItem(QString::fromUtf8("片持:3"), 3);
+    auto* beamGrid = new QGridLayout(beamPanel_);
+    beamGrid->addWidget(new QLabel(QString::fromUtf8("断面:")), 0, 0);
+    beamGrid->addWidget(beamSection_, 0, 1, 1, 3);
+    beamGrid->addWidget(listButton, 0, 4);
+    beamGrid->addWidget(beamHint_, 1, 0, 1, 5);
+    beamGrid->addWidget(new QLabel("LO"), 2, 0);
+    beamGrid->addWidget(beamLO_, 2, 1);
+    for (int k = 0; k < 4; ++k) {
+        beamL_[k] = new QLineEdit;
+        beamL_[k]->setObjectName(QString("TextSTeiL_%1").arg(k + 1));
+        beamV_[k] = new QLineEdit;
+        beamV_[k]->setObjectName(QString("TextETeiL_%1").arg(k + 1));
+        for (QLineEdit* e : {beamL_[k], beamV_[k]}) {
+            e->setValidator(numbers);
+            e->installEventFilter(this);
+        }
+        beamT_[k] = new QComboBox;
+        beamT_[k]->setObjectName(QString("ComboAnkerType_%1").arg(k + 1));
+        for (const char* t : {"延長", "上曲げ", "下曲げ"}) beamT_[k]->addItem(QString::fromUtf8(t));
+        beamGrid->addWidget(new QLabel(QString("L%1").arg(k + 1)), 3 + k, 0);
+        beamGrid->addWidget(beamL_[k], 3 + k, 1);
+        beamGrid->addWidget(new QLabel(QString("V%1").arg(k + 1)), 3 + k, 2);
+        beamGrid->addWidget(beamV_[k], 3 + k, 3);
+        beamGrid->addWidget(new QLabel(QString("T%1").arg(k + 1)), 3 + k, 4);
+        beamGrid->addWidget(beamT_[k], 3 + k, 5);
+    }
+    beamPanel_->hide();
+
     auto* shapeLayout = new QVBoxLayout(shapePage);
     shapeLayout->addLayout(shapeRow);
-    shapeLayout->addLayout(sizeGrid);
+    shapeLayout->addWidget(sizes_);
+    shapeLayout->addWidget(beamPanel_);
     shapeLayout->addStretch();
 
     // Tab 1: levels of both points and their end cuts.
     auto* levelPage = new QWidget;
     auto* levelLayout = new QVBoxLayout(levelPage);
+    levelPicture_ = new CanvasPicture("PictureLevel");
+    levelLayout->addWidget(levelPicture_);
     const char* cuts[3] = {"垂直", "水平", "部材に直角"};
     auto* cutFrame = new QGroupBox(QString::fromUtf8("小口形状(斜材時)"));
     auto* cutGrid = new QGridLayout(cutFrame);
@@ -326,7 +394,8 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     if (!values.Keijyo.mixed()) {
         int k = Shown(values.Keijyo.Value, elevation_);
         if (k == 3 && !selected) k = 2;
-        if (k >= 0 && k <= 3) {
+        if (k == 4 && !selected) k = -1;  // the input defaults offer no beam shape
+        if (k >= 0 && k <= 4) {
             shapes_[k]->setChecked(true);
             chooseShape(k);
         }
@@ -378,12 +447,71 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     loaded_ = true;
 }
 
+void LineDialog::setBeamSections(properties::HaikinHariDanmenList* list) {
+    beams_ = list;
+    if (shape_ == 4) fillBeamPanel();
+}
+
+void LineDialog::fillBeamPanel() {
+    beamSection_->clear();
+    const bool any = beams_ && !beams_->Entries.empty();
+    if (beams_) {
+        int16_t no = 1;
+        for (const properties::Haikin_HariDanmen& e : beams_->Entries)
+            beamSection_->addItem(Q(e.HariName) + "(" + QString::number(e.Danmen[0].B, 'g', 7) +
+                                      QString::fromUtf8("×") +
+                                      QString::number(e.Danmen[0].D, 'g', 7) + ")",
+                                  no++);
+    }
+    beamSection_->setCurrentIndex(-1);
+    if (any && !beam.DanmenIndex.mixed())
+        beamSection_->setCurrentIndex(
+            beamSection_->findData(beam.DanmenIndex.Value == 0 ? 1 : beam.DanmenIndex.Value));
+    for (int k = 0; k < 4; ++k) {
+        const auto& l = beam.STeiL[std::size_t(k)];
+        const auto& v = beam.ETeiL[std::size_t(k)];
+        const auto& t = beam.AnkerType[std::size_t(k)];
+        beamL_[k]->setText(l.mixed() ? QString() : Num(l.Value));
+        beamV_[k]->setText(v.mixed() ? QString() : Num(v.Value));
+        beamT_[k]->setCurrentIndex(t.mixed() ? -1 : static_cast<int>(std::lround(t.Value)));
+    }
+    if (!beam.DanmenLO.mixed()) beamLO_->setCurrentIndex(beam.DanmenLO.Value == 3 ? 1 : 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{beamSection_, beamLO_}) w->setEnabled(any);
+    for (int k = 0; k < 4; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{beamL_[k], beamV_[k], beamT_[k]})
+            w->setEnabled(any);
+    beamHint_->setVisible(!any);
+}
+
+void LineDialog::editBeamSections() {
+    if (!beams_) return;
+    BeamSectionListDialog list(*beams_, this, ui_);
+    if (list.exec() == QDialog::Accepted) fillBeamPanel();
+}
+
 int LineDialog::shapeValue() const {
     return shape_ < 0 ? -1 : Shown(shape_, elevation_);
 }
 
 void LineDialog::chooseShape(int button) {
     shape_ = button;
+    if (button == 4) {
+        // The beam panel stands in for the sizes.
+        sizes_->hide();
+        fillBeamPanel();
+        beamPanel_->show();
+        enableArrows();
+        return;
+    }
+    beamPanel_->hide();
+    sizes_->show();
+    const SectionShape pictures[4] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection, SectionShape::HSectionTurned};
+    picture_->showShape(button >= 0 && button <= 3 ? pictures[button] : SectionShape::None,
+                        elevation_);
+    levelPicture_->setDrawing([circle = button == 1, elevation = elevation_](platform::Canvas& c) {
+        DrawLevelPicture(c, circle, elevation);
+    });
     const bool circle = button == 1;
     const char* captions[2][2] = {{"P1-Lv1(上端合わせ)", "P2-Lv2(上端合わせ)"},
                                   {"P1-Lv1(芯合わせ)", "P2-Lv2(芯合わせ)"}};
@@ -530,6 +658,17 @@ bool LineDialog::eventFilter(QObject* o, QEvent* e) {
 }
 
 void LineDialog::accept() {
+    const bool beamShape = shape_ == 4;
+    if (beamShape && (!beams_ || beams_->Entries.empty())) {
+        const char* message =
+            "梁配筋断面リストの登録がありません。梁配筋断面形状には、設定できません。";
+        if (ui_)
+            ui_->message(message, S(windowTitle()), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None);
+        else
+            QMessageBox::information(this, windowTitle(), QString::fromUtf8(message));
+        return;
+    }
     // Fields the user changed are checked as on leaving them; a caller's value left as it
     // was is only clamped below.
     for (QLineEdit* f : {offset_[0], offset_[1], width_, thick_, tf_, tw_, nagasa_}) {
@@ -559,10 +698,12 @@ void LineDialog::accept() {
         if (!cut.mixed() && koguchi_[k]->checkedId() >= 0)
             cut.Value = static_cast<int16_t>(koguchi_[k]->checkedId());
     }
-    if (!v.Width.mixed()) number(width_, 1, 99999, true, v.Width.Value);
-    if (!v.Thick.mixed()) number(thick_, -kBig, kBig, true, v.Thick.Value);
-    if (!v.SizeTf.mixed()) number(tf_, -kBig, kBig, true, v.SizeTf.Value);
-    if (!v.SizeTw.mixed()) number(tw_, -kBig, kBig, true, v.SizeTw.Value);
+    if (!beamShape) {
+        if (!v.Width.mixed()) number(width_, 1, 99999, true, v.Width.Value);
+        if (!v.Thick.mixed()) number(thick_, -kBig, kBig, true, v.Thick.Value);
+        if (!v.SizeTf.mixed()) number(tf_, -kBig, kBig, true, v.SizeTf.Value);
+        if (!v.SizeTw.mixed()) number(tw_, -kBig, kBig, true, v.SizeTw.Value);
+    }
     const int16_t shapeNow = v.Keijyo.Value;
     if (!v.YaSyu.mixed()) {
         const int ya = arrows_->checkedId();
@@ -576,6 +717,23 @@ void LineDialog::accept() {
     if (!v.Nagasa.mixed()) number(nagasa_, 1, kBig, false, v.Nagasa.Value);
     if (v.Identity.ComboSetSw != 0) {
         if (!v.Identity.Name.mixed()) v.Identity.Name.Value = S(name_->currentText());
+        if (beamShape) {
+            if (!beam.DanmenIndex.mixed())
+                beam.DanmenIndex.Value = static_cast<int16_t>(beamSection_->currentIndex() + 1);
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (!beam.STeiL[k].mixed())
+                    beam.STeiL[k].Value =
+                        static_cast<float>(beamL_[k]->text().trimmed().toDouble());
+                if (!beam.ETeiL[k].mixed())
+                    beam.ETeiL[k].Value =
+                        static_cast<float>(beamV_[k]->text().trimmed().toDouble());
+                if (!beam.AnkerType[k].mixed() && beamT_[k]->currentIndex() >= 0)
+                    beam.AnkerType[k].Value = static_cast<float>(beamT_[k]->currentIndex());
+            }
+            if (!beam.DanmenLO.mixed() && beamLO_->isEnabled())
+                beam.DanmenLO.Value = static_cast<int16_t>(
+                    beamLO_->itemData(std::max(0, beamLO_->currentIndex())).toInt());
+        }
         if (elevation_) {
             if (layer_->currentIndex() < 0)
                 v.Levellayer.Sw = -1;

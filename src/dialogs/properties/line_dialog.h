@@ -5,10 +5,12 @@
 // dimension, the length and the name.
 
 #include <QDialog>
+#include <array>
 
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_dialog.h"
 #include "platform/ui.h"
+#include "properties/beam_sections.h"
 #include "properties/dialog_port.h"
 
 class QAbstractButton;
@@ -22,10 +24,29 @@ class QTabWidget;
 
 namespace plenova::dialogs {
 
+// The values of the beam reinforcement shape: the section of the list (1-based), the ratio
+// denominator LO and per end the horizontal and vertical anchorage lengths and anchor types.
+// No record keeps them: the dialog shows and returns them.
+struct LineBeamValues {
+    properties::DialogValue<int16_t> DanmenIndex;
+    properties::DialogValue<int16_t> DanmenLO;              // 4 "通常:4", 3 "片持:3"
+    std::array<properties::DialogValue<float>, 4> STeiL{};  // L1..L4
+    std::array<properties::DialogValue<float>, 4> ETeiL{};  // V1..V4
+    std::array<properties::DialogValue<float>, 4>
+        AnkerType{};  // T1..T4: 0 "延長", 1 "上曲げ", 2 "下曲げ"
+};
+
 class LineDialog : public QDialog {
   public:
     LineDialog(properties::LineDialog& values, const properties::DialogContext& c,
                ColourPalette& palette, QWidget* owner, platform::Ui* ui = nullptr);
+
+    // The beam reinforcement values and the section list the beam shape offers ("ﾘｽﾄ登録"
+    // edits it); without a list the beam shape has no sections.
+    LineBeamValues beam;
+    void setBeamSections(properties::HaikinHariDanmenList* list);
+    // "ﾘｽﾄ登録": the section list dialog; on its OK the panel is filled again.
+    void editBeamSections();
 
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
@@ -40,7 +61,8 @@ class LineDialog : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    void chooseShape(int button);  // the button's own value 0..3 (as shown)
+    void chooseShape(int button);  // the button's own value 0..4 (as shown)
+    void fillBeamPanel();
     void chooseArrow(int yaSyu);
     void arrowSizeLeft();
     void showSamples();
@@ -62,7 +84,18 @@ class LineDialog : public QDialog {
     QComboBox* level_[2];
     QLineEdit* offset_[2];
     QGroupBox* levelFrame_[2];
-    QAbstractButton* shapes_[4];
+    QAbstractButton* shapes_[5];
+    properties::HaikinHariDanmenList* beams_ = nullptr;
+    QGroupBox* beamPanel_;
+    QComboBox* beamSection_;
+    QLabel* beamHint_;
+    QComboBox* beamLO_;
+    QLineEdit* beamL_[4];
+    QLineEdit* beamV_[4];
+    QComboBox* beamT_[4];
+    QWidget* sizes_;
+    class SectionPicture* picture_;
+    class CanvasPicture* levelPicture_;
     QLabel* sizeLabel_[4];
     QLineEdit* width_;
     QLineEdit* thick_;

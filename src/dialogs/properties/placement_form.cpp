@@ -203,6 +203,12 @@ void PlacementForm::addLayer(properties::DialogValue<int16_t>& layer) {
     levelPage_->addWidget(frame);
 }
 
+void PlacementForm::addPicture(PlacementSketch sketch) {
+    auto* picture = new CanvasPicture("PicturePlacement");
+    picture->setDrawing([sketch](platform::Canvas& c) { DrawPlacementPicture(c, sketch); });
+    levelPage_->addWidget(picture);
+}
+
 void PlacementForm::finish(int tab) {
     levelPage_->addStretch();
     colourPage_->addStretch();

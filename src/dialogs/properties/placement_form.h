@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -42,6 +43,8 @@ class PlacementForm : public QDialog {
                  properties::DialogValue<int16_t>& style, bool enclosure);
     void addLine(properties::DialogValue<int32_t>& colour);
     void addLayer(properties::DialogValue<int16_t>& layer);
+    // The picture of the object that names its values.
+    void addPicture(PlacementSketch sketch);
     void finish(int tab);
 
   public:

@@ -11,6 +11,10 @@ class PlacementLevelDialog : public PlacementForm {
     PlacementLevelDialog(properties::PlacementDialog& d, const properties::DialogContext& c,
                          ColourPalette& palette, QWidget* owner, platform::Ui* ui = nullptr)
         : PlacementForm("dlgLevel_Shita", "3D 設置レベル設定", c, palette, d.Identity, owner, ui) {
+        using L = properties::PlacementDialog::Layout;
+        addPicture(d.layout == L::Scaffold ? PlacementSketch::Scaffold
+                   : d.layout == L::Crane  ? PlacementSketch::MobileCrane
+                                           : PlacementSketch::Object);
         addLevel(QString::fromUtf8("設置レベル_Lv1"), d.Level, -99999, 99999,
                  QString::fromUtf8("設置ﾚﾍﾞﾙ(㎜)"), false);
         if (d.ShowFill)

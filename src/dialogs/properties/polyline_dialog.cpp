@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 
@@ -76,6 +78,10 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         shapes_[k]->setObjectName(QString("OptionKeijyo_%1").arg(k));
         shapes_[k]->setCheckable(true);
         shapes_[k]->setText(U(glyphs[k]));
+        const SectionShape icons[3] = {SectionShape::Box, SectionShape::Circle,
+                                       SectionShape::HSection};
+        shapes_[k]->setIcon(SectionIcon(icons[k]));
+        shapes_[k]->setIconSize(QSize(28, 28));
         shapes_[k]->setToolTip(U(tips[k]));
         connect(shapes_[k], &QToolButton::clicked, this, [this, k] {
             chooseShape(k);
@@ -95,16 +101,22 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         sizeGrid->addWidget(sizeLabel_[k], k, 0);
         sizeGrid->addWidget(sizes_[k], k, 1);
     }
+    picture_ = new SectionPicture;
+    picture_->hide();
+    auto* sizeAndPicture = new QHBoxLayout;
+    sizeAndPicture->addLayout(sizeGrid);
+    sizeAndPicture->addWidget(picture_);
     auto* shapeLayout = new QVBoxLayout(shapePage);
     shapeLayout->addLayout(shapeRow);
-    shapeLayout->addLayout(sizeGrid);
+    shapeLayout->addLayout(sizeAndPicture);
     shapeLayout->addStretch();
 
     // The level of the whole polyline.
     auto* levelPage = new QWidget;
     auto* levelLayout = new QVBoxLayout(levelPage);
-    auto* picture = new QLabel(U(elevation_ ? "折れ線全体の水平位置" : "折れ線全体のレベル"));
-    picture->setObjectName("PictureLevel");
+    // The level of the whole polyline ("折れ線全体のレベル"; "折れ線全体の水平位置" in the
+    // elevation mode): the centre or top line of the polyline's section.
+    levelPicture_ = new CanvasPicture("PictureLevel");
     levelFrame_ = new QGroupBox;
     level_ = new QComboBox;
     level_->setObjectName("ComboKai");
@@ -119,7 +131,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     connect(level_, &QComboBox::activated, this, [this] {
         if (loaded_) values_.Level.Kai.Sw = 0;
     });
-    levelLayout->addWidget(picture);
+    levelLayout->addWidget(levelPicture_);
     levelLayout->addWidget(levelFrame_);
     levelLayout->addStretch();
 
@@ -218,6 +230,15 @@ void PolylineDialog::chooseShape(int shape) {
         levelFrame_->setTitle(U(round ? "芯合わせ(mm)_位置1" : "+側合わせ(mm)_位置1"));
     else
         levelFrame_->setTitle(U(round ? "芯合わせ(mm)_Lv1" : "上端合わせ(mm)_Lv1"));
+    const SectionShape pictures[3] = {SectionShape::Box, SectionShape::Circle,
+                                      SectionShape::HSection};
+    // Only the box has a picture of its own in the elevation mode.
+    picture_->showShape(shape >= 0 && shape <= 2 ? pictures[shape] : SectionShape::None,
+                        elevation_ && shape == 0);
+    if (shape >= 0)
+        levelPicture_->setDrawing([round, elevation = elevation_](platform::Canvas& c) {
+            DrawLevelPicture(c, round, elevation);
+        });
     if (shape < 0) return;  // mixed shapes: every size field stays
     sizeLabel_[0]->setText(U(round ? "Φ(mm)" : "Ｂ(mm)"));
     sizeLabel_[1]->setText(U(h ? "Ｈ(mm)" : "Ｄ(mm)"));

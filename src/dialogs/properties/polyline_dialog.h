@@ -54,6 +54,8 @@ class PolylineDialog : public QDialog {
     QGroupBox* levelFrame_;
     QToolButton* shapes_[3];
     QLabel* sizeLabel_[4];
+    class SectionPicture* picture_;
+    class CanvasPicture* levelPicture_;
     QLineEdit* sizes_[4];  // width or diameter, depth or height, Tf, Tw
     ColourSample* fillSample_;
     ColourSample* lineSample_;

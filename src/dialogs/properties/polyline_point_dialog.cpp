@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -39,13 +40,16 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
     auto* guard = new FieldFocusGuard(this);
 
     // The picture of the point and its neighbours.
-    auto* labels = new QHBoxLayout;
-    for (const std::string* t : {&values.Label1, &values.Label2, &values.Label3})
-        if (!t->empty()) labels->addWidget(new QLabel(Q(*t)));
-    labels->addStretch();
+    // A segment is drawn as its two points, an end vertex with its end mark and neighbour.
+    auto* picture = new CanvasPicture("PicturePoint");
+    const bool end = segment_ || values.EndVertex;
+    const std::vector<std::string> labels =
+        segment_ ? std::vector<std::string>{values.Label1, "", values.Label2}
+                 : std::vector<std::string>{values.Label1, values.Label2, values.Label3};
+    picture->setDrawing([end, labels](platform::Canvas& c) { DrawPointPicture(c, end, labels); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(labels);
+    layout->addWidget(picture);
     const QString captions[2] = {
         segment_ ? Q(values.FrameCaption1) : U(elevation ? "位置1" : "Lv1"),
         segment_ ? Q(values.FrameCaption2) : U(elevation ? "位置2" : "Lv2")};

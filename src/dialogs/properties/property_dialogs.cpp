@@ -25,12 +25,12 @@ namespace plenova::dialogs {
 
 namespace p = properties;
 
-void PlaceAtCursor(QWidget& dialog) {
+void PlaceAtCursor(QWidget& dialog, int twips) {
     dialog.adjustSize();
     const QPoint c = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(c);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const int margin = dialog.logicalDpiX() * 300 / 1440;  // 300 twips
+    const int margin = dialog.logicalDpiX() * twips / 1440;
     QPoint at(c.x() + margin, c.y() + margin);
     if (screen) {
         const QRect r = screen->availableGeometry();
@@ -54,6 +54,7 @@ bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c)
 
 bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
     LineDialog dialog(d, c, palette_, owner_);
+    dialog.setBeamSections(beams_);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

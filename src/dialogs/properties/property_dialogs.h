@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "dialogs/properties/colour_picker.h"
+#include "properties/beam_sections.h"
 #include "properties/dialog_port.h"
 #include "shell/text_history.h"
 
@@ -34,14 +35,17 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     ColourPalette& palette() { return palette_; }
     // The text history the text dialog offers and records into (none: no completion).
     void setTextHistory(shell::TextHistory* history) { textHistory_ = history; }
+    // The beam reinforcement sections the line dialog's beam shape offers and edits.
+    void setBeamSections(properties::HaikinHariDanmenList* list) { beams_ = list; }
 
   private:
     QWidget* owner_;
     ColourPalette palette_ = ColourPalette::Default();
     shell::TextHistory* textHistory_ = nullptr;
+    properties::HaikinHariDanmenList* beams_ = nullptr;
 };
 
-// Places a dialog beside the mouse cursor, inside the screen, 300 twips from the cursor.
-void PlaceAtCursor(QWidget& dialog);
+// Places a dialog beside the mouse cursor, inside the screen, `twips` from the cursor.
+void PlaceAtCursor(QWidget& dialog, int twips = 300);
 
 }  // namespace plenova::dialogs

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -117,8 +118,12 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
 
+    slopePicture_ = new CanvasPicture("PictureSlope");
+    auto* tabRow = new QHBoxLayout;
+    tabRow->addWidget(tabs_, 1);
+    tabRow->addWidget(slopePicture_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addLayout(tabRow);
     layout->addWidget(lower);
     layout->addLayout(bottom);
 
@@ -174,6 +179,12 @@ void SlopeDialog::showPictures() {
         picture_ = "flat";
     else
         picture_ = check1_->checkState() == Qt::Checked ? "thick" : "slope";
+    const SlopeCase which = picture_ == "flat"    ? SlopeCase::Flat
+                            : picture_ == "thick" ? SlopeCase::Thick
+                                                  : SlopeCase::Slope;
+    slopePicture_->setDrawing([which, elevation = elevation_](platform::Canvas& c) {
+        DrawSlopePicture(c, which, elevation);
+    });
 }
 
 void SlopeDialog::thicknessClicked() {

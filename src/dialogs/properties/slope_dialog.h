@@ -38,6 +38,7 @@ class SlopeDialog : public QDialog {
     bool elevation_;
     bool loading_ = true;
     QString picture_;
+    class CanvasPicture* slopePicture_ = nullptr;
     QTabWidget* tabs_;
     QComboBox* level_[4];  // Combo1(0) bottom, (1) Z1, (2) Z2, (3) Z1 on the ratio tab
     QLineEdit* text1_[5];  // Text1(0) Z1, (1) Z2, (2) Z1 on the ratio tab, (3) R, (4) bottom

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "document/levels.h"
 
 namespace plenova::dialogs {
@@ -211,7 +212,9 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     auto* layerFrame = new QGroupBox(QString::fromUtf8("レベル"));
     (new QHBoxLayout(layerFrame))->addWidget(layer_);
     layerFrame->setVisible(elevation_);
+    picture3D_ = new CanvasPicture("Picture3D");
     auto* levelLayout = new QVBoxLayout(levelPage);
+    levelLayout->addWidget(picture3D_);
     levelLayout->addWidget(levelFrame);
     levelLayout->addWidget(frame3D);
     levelLayout->addStretch();
@@ -300,6 +303,18 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     offset_->setProperty("remembered", offset_->text());
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 1));
     loaded_ = true;
+    showPicture();
+}
+
+void TextDialog::showPicture() {
+    TextPose pose = TextPose::Lying;
+    if (elevation_)
+        pose = TextPose::Elevation;
+    else if (upright_->checkState() == Qt::Checked)
+        pose = facing_->checkState() == Qt::Unchecked ? TextPose::Standing : TextPose::Facing;
+    const char* names[4] = {"lying", "standing", "facing", "elevation"};
+    picture_ = names[static_cast<int>(pose)];
+    picture3D_->setDrawing([pose](platform::Canvas& c) { DrawTextPicture(c, pose); });
 }
 
 QString TextDialog::text() const {
@@ -398,6 +413,7 @@ void TextDialog::check3D(QCheckBox* clicked) {
     }
     values_.Text3D.Sw = 0;
     guard_ = false;
+    showPicture();
 }
 
 void TextDialog::chooseFrame(int k) {

@@ -50,11 +50,17 @@ class TextDialog : public QDialog {
     void accept() override;
     void setTextColour(int32_t colour);
     void setFrameColour(int32_t colour);
+    // The picture of the 3D display shown: "lying", "standing", "facing" or "elevation".
+    QString picture() const { return picture_; }
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    void showPicture();
+    QString picture_;
+    class CanvasPicture* picture3D_ = nullptr;
+
     QString text() const;
     void setText(const QString& t);
     void textChanged();

@@ -14,6 +14,7 @@ class TwoLevelDialog : public PlacementForm {
         const bool crane = d.layout == properties::TwoLevelDialog::Layout::TowerCrane;
         const QString bottom = QString::fromUtf8(crane ? "設置ﾚﾍﾞﾙ" : "下端レベル_Lv2");
         const QString top = QString::fromUtf8(crane ? "最上部" : "上端レベル_Lv1");
+        addPicture(crane ? PlacementSketch::TowerCrane : PlacementSketch::Box);
         addLevel(bottom, d.Level1, -999999, 999999, bottom + QString::fromUtf8("(㎜)"), true);
         addLevel(top, d.Level2, -999999, 999999, top + QString::fromUtf8("(㎜)"), true);
         addFill(QString::fromUtf8("塗りつぶし"), d.Colours.PaintCr, d.Colours.PaintStyle, false);

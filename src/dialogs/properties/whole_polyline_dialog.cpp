@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "properties/point_level_grid.h"
@@ -163,8 +164,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         grid_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid_, &QWidget::customContextMenuRequested, this,
                 &WholePolylineDialog::showContextMenu);
-        pictureLabel_ = new QLabel;
-        pictureLabel_->setObjectName("PicturePoint");
+        pictureLabel_ = new CanvasPicture("PicturePoint");
         pictureNote_ = new QLabel;
         auto* gridLayout = new QHBoxLayout(gridPage);
         gridLayout->addWidget(grid_, 1);
@@ -321,14 +321,23 @@ void WholePolylineDialog::rowChanged() {
     QTableWidgetItem* label = grid_->item(row, 0);
     const int n = label ? label->text().mid(1).toInt() : 1;
     const bool first = row <= 2, last = row >= 2 * points - 1;
+    std::vector<std::string> labels;
     if (first || last) {
         const QString neighbour = "P" + QString::number(first ? n + 1 : n - 1);
         picture_ = "end: P" + QString::number(n) + U(" 端 ") + neighbour;
+        labels = {"P" + std::to_string(n), "端", S(neighbour)};
+        // The level at the free end and the one where the run leaves, exchanged at the last.
+        const std::string free = elevation_ ? "位置1" : "Lv1", run = elevation_ ? "位置2" : "Lv2";
+        labels.push_back(first ? free : run);
+        labels.push_back(first ? run : free);
     } else {
         picture_ = "middle: P" + QString::number(n) + " P" + QString::number(n - 1) + " P" +
                    QString::number(n + 1);
+        labels = {"P" + std::to_string(n), "P" + std::to_string(n - 1),
+                  "P" + std::to_string(n + 1)};
     }
-    pictureLabel_->setText(picture_);
+    pictureLabel_->setDrawing(
+        [end = first || last, labels](platform::Canvas& c) { DrawPointPicture(c, end, labels); });
     pictureNote_->setText(U(shape_ == 1  ? "パイプ型:芯合わせ"
                             : elevation_ ? "角型:+側合わせ"
                                          : "角型:上端合わせ"));

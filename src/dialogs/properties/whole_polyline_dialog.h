@@ -63,7 +63,7 @@ class WholePolylineDialog : public QDialog {
     QLabel* sizeLabel_[2];
     QLineEdit* sizes_[4];  // width or diameter, depth, Tf, Tw (the last two hidden)
     QTableWidget* grid_ = nullptr;
-    QLabel* pictureLabel_ = nullptr;
+    class CanvasPicture* pictureLabel_ = nullptr;
     QLabel* pictureNote_ = nullptr;
     ColourSample* fillSample_ = nullptr;
     ColourSample* lineSample_ = nullptr;

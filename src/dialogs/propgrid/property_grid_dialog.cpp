@@ -1,8 +1,11 @@
 #include "dialogs/propgrid/property_grid_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,14 +14,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
 #include "document/object_names.h"
+#include "draw/pictures.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_image_codec.h"
 
 namespace plenova::dialogs {
 
@@ -60,6 +69,67 @@ constexpr Header kHeaders[g::kColumnCount] = {
 };
 constexpr const char* kElevationBottom[5] = {"", "位置(1)±㎜", "", "位置(2)±㎜", "詳細"};
 
+constexpr const char* kExplanation =
+    "※指定したオブジェクトの一覧を作成しています。\n"
+    "指定数が多いと全て表示するのに時間がかかります。\n"
+    "その場合は、一度[中断]ボタンを押して、一覧作成を途中で止め、\n"
+    "「検索条件」を設定し、表示するデータを絞って下さい。";
+
+// The grid's editors, and the pictures of its cells: the colour swatch, the font sample and
+// the billboard picture are drawn over the cell's back colour; a text figure's text is shown
+// in the figure's own font and colour.
+class PictureDelegate : public platform::QtGridDelegate {
+  public:
+    PictureDelegate(platform::QtGridModel& model, PropertyGridDialog& dialog, QObject* parent)
+        : QtGridDelegate(model, parent), model_(model), dialog_(dialog) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int row = model_.gridRow(index) - kFixed, col = model_.gridCol(index);
+        const auto& rows = dialog_.core().rows();
+        if (row < 0 || row >= static_cast<int>(rows.size()))
+            return QtGridDelegate::paint(painter, option, index);
+        const g::CellView& v = rows[row].cells[col];
+        if (v.picture != g::CellView::Picture::None && !v.grey) {
+            const QImage picture = dialog_.cellPicture(row, col, option.rect.size());
+            if (!picture.isNull()) {
+                const QVariant back = index.data(Qt::BackgroundRole);
+                painter->fillRect(option.rect,
+                                  back.canConvert<QColor>() ? back.value<QColor>() : Qt::white);
+                QRect r(QPoint(0, 0), picture.size());
+                r.moveCenter(option.rect.center());
+                painter->drawImage(r.topLeft(), picture);
+                return;
+            }
+        }
+        if (v.ownFont) {
+            const g::RowProp p = dialog_.core().read(row);
+            QStyleOptionViewItem o(option);
+            QFont f = o.font;
+            if (!p.FontName.empty()) f.setFamily(Q(p.FontName));
+            f.setBold(p.FontBold != 0);
+            f.setItalic(p.FontItalic != 0);
+            o.font = f;
+            const QColor text((p.FontCr & 0xFF), (p.FontCr >> 8) & 0xFF, (p.FontCr >> 16) & 0xFF);
+            o.palette.setColor(QPalette::Text, text);
+            o.palette.setColor(QPalette::HighlightedText, text);
+            QStyleOptionViewItem init(o);
+            initStyleOption(&init, index);
+            init.font = f;
+            init.fontMetrics = QFontMetrics(f);
+            init.palette = o.palette;
+            QStyle* style = init.widget ? init.widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &init, painter, init.widget);
+            return;
+        }
+        QtGridDelegate::paint(painter, option, index);
+    }
+
+  private:
+    platform::QtGridModel& model_;
+    PropertyGridDialog& dialog_;
+};
+
 }  // namespace
 
 PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
@@ -75,6 +145,7 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     setWindowTitle(QString::fromUtf8("オブジェクト  プロパティ一覧設定"));
     setFont(QFont(QString::fromUtf8("ＭＳ ゴシック"), 9));
     resize(900, 420);
+    codec_ = std::make_unique<platform::QtImageCodec>();
     grid_.load(search, view3D);
 
     auto* frame = new QGroupBox(QString::fromUtf8("一覧表示条件"), this);
@@ -99,6 +170,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     nameCheck_->setObjectName(QStringLiteral("Check1_2"));
     levelCheck_->setObjectName(QStringLiteral("Check1_4"));
     keywords_->setObjectName(QStringLiteral("Text1"));
+    names_->setObjectName(QStringLiteral("Combo1_0"));
+    levels_->setObjectName(QStringLiteral("Combo1_2"));
     find_->setObjectName(QStringLiteral("Push_Kensaku"));
     auto group = [frame](QRadioButton* a, QRadioButton* b) {
         auto* bg = new QButtonGroup(frame);
@@ -147,6 +220,7 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(model_);
     qtModel_->attachView(table_);
+    table_->setItemDelegate(new PictureDelegate(*qtModel_, *this, table_));
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->viewport()->installEventFilter(this);
     table_->horizontalHeader()->setSectionsClickable(true);
@@ -188,14 +262,46 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
         if (busy_ || r < kFixed) return;
         if (grid_.cellButton(r - kFixed, c, dialogs_)) {
             showRow(r - kFixed);
+            const g::ColumnFlags& shown = grid_.shownColumns();
+            for (int col = 0; col < g::kColumnCount; ++col) model_.setColHidden(col, !shown[col]);
             setButtons(true);
         }
+        table_->viewport()->update();
     };
     model_.setEditEvents(std::move(ev));
 
-    message_ = new QLabel(this);
+    // The progress frame of the fill.
+    progress_ = new QFrame(this);
+    progress_->setObjectName(QStringLiteral("FrameProgress"));
+    progress_->setFrameShape(QFrame::StyledPanel);
+    auto* pl = new QVBoxLayout(progress_);
+    auto* pr = new QHBoxLayout;
+    counter_ = new QLabel(progress_);
+    counter_->setObjectName(QStringLiteral("LabelCount"));
+    bar_ = new QProgressBar(progress_);
+    bar_->setTextVisible(false);
+    readCancel_ = new QPushButton(QString::fromUtf8("中断"), progress_);
+    readCancel_->setObjectName(QStringLiteral("ReadCancel"));
+    readCancel_->setAutoDefault(false);
+    pr->addWidget(counter_);
+    pr->addWidget(bar_, 1);
+    pr->addWidget(readCancel_);
+    explain_ = new QLabel(QString::fromUtf8(kExplanation), progress_);
+    message_ = new QLabel(progress_);
     message_->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 12pt;"));
     message_->hide();
+    pl->addLayout(pr);
+    pl->addWidget(explain_);
+    pl->addWidget(message_);
+    progress_->hide();
+    // "中断" stops a running fill; on an empty page it reads "閉じる" and closes the window.
+    connect(readCancel_, &QPushButton::clicked, this, [this] {
+        if (filling_) {
+            cancelFill_ = true;
+        } else if (emptyPage_) {
+            reject();
+        }
+    });
 
     ok_ = new QPushButton(QString::fromUtf8("OK"), this);
     apply_ = new QPushButton(QString::fromUtf8("適用"), this);
@@ -211,7 +317,14 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
         handedIn_ = grid_.search;
         reject();
     });
+    levelList_ = new QPushButton(QString::fromUtf8("ﾚﾍﾞﾙﾘｽﾄ"), this);
+    levelList_->setObjectName(QStringLiteral("Command3"));
+    levelList_->setAutoDefault(false);
+    // The level list of the elevation mode's sheets is not edited here.
+    levelList_->setVisible(env.ws.RitsumenMode == 0);
+    connect(levelList_, &QPushButton::clicked, this, [this] { levelList(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(levelList_);
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(apply_);
@@ -220,10 +333,9 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(table_, 1);
-    layout->addWidget(message_);
+    layout->addWidget(progress_);
     layout->addLayout(buttons);
-
-    fillGrid();
+    setButtons(false);
 }
 
 PropertyGridDialog::~PropertyGridDialog() {
@@ -284,16 +396,77 @@ void PropertyGridDialog::layOut() {
     for (int c : {g::ColKai1, g::ColKai2, g::ColLayer}) model_.setColComboList(c, levels);
 }
 
+void PropertyGridDialog::ensureFilled() {
+    if (!filled_) fillGrid();
+}
+
+void PropertyGridDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The first fill runs once the window is on the screen, so that its progress shows.
+    if (!filled_) QTimer::singleShot(0, this, [this] { ensureFilled(); });
+}
+
+void PropertyGridDialog::done(int r) {
+    if (filling_) return;  // only "中断" acts during a fill
+    QDialog::done(r);
+}
+
 void PropertyGridDialog::fillGrid() {
+    const bool first = !filled_;
+    filled_ = true;
     busy_ = true;
+    cancelFill_ = false;
+    emptyPage_ = false;
+    pictures_.clear();
+    progressTexts_.clear();
+    explainedLast_ = false;
     message_->hide();
     layOut();
-    const g::PropertyGrid::FillResult result = grid_.fill();
-    if (result == g::PropertyGrid::FillResult::Empty) {
+    if (grid_.workPage().ObjCount <= 0) {
+        // Nothing to list: the frame keeps the message and offers only closing.
+        grid_.fill();
+        emptyPage_ = true;
         message_->setText(QString::fromUtf8(g::kNoDataMessage));
         message_->show();
+        counter_->hide();
+        bar_->hide();
+        explain_->hide();
+        readCancel_->setText(QString::fromUtf8("閉じる"));
+        progress_->show();
+        model_.setRows(kFixed);
+        model_.setRedraw(true);
+        busy_ = false;
+        setButtons(false);
         cancel_->setText(QString::fromUtf8("閉じる"));
+        return;
     }
+    counter_->show();
+    bar_->show();
+    bar_->setValue(0);
+    readCancel_->setText(QString::fromUtf8("中断"));
+    explain_->setVisible(first);
+    filling_ = true;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const g::PropertyGrid::FillResult result = grid_.fill([&](int done, int total) {
+        if (done == 1) {
+            // The frame shows once there is something to count.
+            bar_->setRange(0, total);
+            progress_->show();
+            explainedLast_ = explain_->isVisibleTo(this);
+        }
+        bar_->setValue(done);
+        const QString text = QStringLiteral("(%1/ %2)").arg(done).arg(total);
+        counter_->setText(text);
+        if (progressTexts_.size() < 4 || done == total) progressTexts_ << text;
+        // Pending events (the "中断" button, repaints) are taken now and then.
+        if (done == 1 || done == total || sinceEvents.elapsed() >= 30) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        return !cancelFill_;
+    });
+    filling_ = false;
     const int n = static_cast<int>(grid_.rows().size());
     model_.setRows(kFixed + n);
     for (int r = 0; r < n; ++r) showRow(r);
@@ -301,13 +474,24 @@ void PropertyGridDialog::fillGrid() {
     for (int c = 0; c < g::kColumnCount; ++c) model_.setColHidden(c, !shown[c]);
     model_.setRedraw(true);
     if (n > 0) model_.select(kFixed, 1, kFixed, 1);
+    progress_->hide();
     busy_ = false;
     setButtons(false);
+    if (result == g::PropertyGrid::FillResult::Stopped) {
+        platform::Ui* ui = grid_.ui();
+        if (ui)
+            ui->message(g::kStoppedMessage, "", platform::MsgButtons::Ok,
+                        platform::MsgIcon::Information);
+    }
 }
 
 void PropertyGridDialog::showRow(int row) {
     const g::GridRow& gr = grid_.rows().at(row);
     const int r = row + kFixed;
+    // Pictures of the row are drawn again from its object.
+    const QString prefix = QStringLiteral("%1/").arg(gr.drawNo);
+    for (auto it = pictures_.begin(); it != pictures_.end();)
+        it = it.key().startsWith(prefix) ? pictures_.erase(it) : std::next(it);
     for (int c = 0; c < g::kColumnCount; ++c) {
         const g::CellView& v = gr.cells[c];
         model_.setTextMatrix(r, c, v.text);
@@ -316,15 +500,12 @@ void PropertyGridDialog::showRow(int row) {
                               : v.check == g::CellView::Check::Unchecked
                                   ? GridModel::CellCheck::Unchecked
                                   : GridModel::CellCheck::None);
-        int32_t back = v.grey            ? GridColour(g::kGreyBack)
-                       : c == g::ColShow ? GridColour(g::kShowColumnBack)
-                                         : GridColour(g::kWhiteBack);
+        const int32_t back = v.grey            ? GridColour(g::kGreyBack)
+                             : c == g::ColShow ? GridColour(g::kShowColumnBack)
+                                               : GridColour(g::kWhiteBack);
+        // The font sample's size is the cell's text as well (sorting and copying use it).
         if (c == g::ColFont && v.picture == g::CellView::Picture::FontSample)
             model_.setTextMatrix(r, c, g::NumText(grid_.read(row).FontSize));
-        if (c == g::ColColor && v.picture == g::CellView::Picture::Swatch) {
-            const g::RowProp p = grid_.read(row);
-            back = GridColour(p.PaintCr != g::kNotApplicable ? p.PaintCr : p.LineCr);
-        }
         model_.setCellBackColor(r, c, back);
         std::string list;
         if (!v.grey &&
@@ -351,14 +532,93 @@ void PropertyGridDialog::setButtons(bool on) {
 void PropertyGridDialog::commit(bool apply) {
     if (busy_) return;
     readSearchFrame();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     grid_.commit(apply);
+    QApplication::restoreOverrideCursor();
     if (apply) {
+        // Names typed into the grid join the name filter's list.
+        const QString keep = names_->currentText();
+        document::ObjNameList nameList;
+        const document::ListItems items =
+            document::Set_ObjNameCombo(*grid_.gridContext().doc, nameList, S(keep), 0, false);
+        names_->clear();
+        for (const std::string& t : items.texts()) names_->addItem(Q(t));
+        names_->setCurrentIndex(names_->findText(keep));
+        names_->setEnabled(names_->count() > 0);
+        nameCheck_->setEnabled(names_->count() > 0);
         if (applied_) applied_();
         fillGrid();
         return;
     }
     handedIn_ = grid_.search;
     accept();
+}
+
+void PropertyGridDialog::levelList() {
+    if (busy_) return;
+    bool applied = false;
+    const auto result = grid_.levelListButton([this, &applied] {
+        applied = true;
+        if (applied_) applied_();
+    });
+    if (result == g::PropertyGrid::LevelListResult::Cancelled) return;
+    if (result == g::PropertyGrid::LevelListResult::Changed) {
+        // The level filter and the level columns follow the changed list.
+        const QString keep = levels_->currentText();
+        levels_->clear();
+        for (const g::LevelFilterItem& it : g::LevelFilterItems(grid_.workPage()))
+            levels_->addItem(Q(it.text), it.kai);
+        const int i = levels_->findText(keep);
+        levels_->setCurrentIndex(i >= 0 ? i : 0);
+        levels_->setEnabled(levels_->count() > 0);
+        levelCheck_->setEnabled(levels_->count() > 0);
+    }
+    if (result == g::PropertyGrid::LevelListResult::Changed || applied) {
+        readSearchFrame();
+        fillGrid();
+    }
+}
+
+QImage PropertyGridDialog::cellPicture(int row, int col, const QSize& cell) {
+    if (row < 0 || row >= static_cast<int>(grid_.rows().size()) || cell.isEmpty()) return {};
+    const g::CellView& v = grid_.rows()[row].cells[col];
+    if (v.picture == g::CellView::Picture::None || v.grey) return {};
+    const QString key = QStringLiteral("%1/%2/%3x%4")
+                            .arg(grid_.rows()[row].drawNo)
+                            .arg(col)
+                            .arg(cell.width())
+                            .arg(cell.height());
+    if (auto it = pictures_.constFind(key); it != pictures_.constEnd()) return *it;
+    const g::RowProp p = grid_.read(row);
+    const document::Document* doc = grid_.gridContext().doc;
+    // The picture box: 0.8 of the cell; a billboard's picture is as high as the row and as
+    // wide as its proportions make it (narrowed to the cell, proportions kept).
+    int w = std::max(1, cell.width() * 8 / 10), h = std::max(1, cell.height() * 8 / 10);
+    if (v.picture == g::CellView::Picture::Billboard) {
+        if (!doc || !doc->TextureList.contains(p.GazouNo)) return {};
+        platform::Image picture;
+        const auto& bytes = doc->TextureList(p.GazouNo).GazouData.elements();
+        if (draw::Load_PictureBytes(*codec_, picture, {bytes.data(), bytes.size()}) != -1 ||
+            picture.width <= 0 || picture.height <= 0)
+            return {};
+        h = std::max(1, cell.height() - 2);
+        w = std::max(1, h * picture.width / picture.height);
+        if (w > cell.width() - 2) {
+            w = std::max(1, cell.width() - 2);
+            h = std::max(1, w * picture.height / picture.width);
+        }
+    }
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    platform::QtCanvas canvas(w, h, dpi);
+    // Drawn in twips, as the pictures are laid out.
+    const double tw = w * 1440.0 / dpi, th = h * 1440.0 / dpi;
+    canvas.setScale(0, 0, tw, th);
+    if (!g::DrawCellPicture(canvas, p, col, tw, th, doc, codec_.get())) return {};
+    const QImage* image = canvas.image();
+    if (!image) return {};
+    QImage out = image->copy();
+    pictures_.insert(key, out);
+    return out;
 }
 
 void PropertyGridDialog::checkAll(bool on) {

@@ -5,6 +5,8 @@
 // PropertyGrid; this window shows its rows in a grid view and passes the user's edits on.
 
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <functional>
 #include <memory>
 
@@ -14,7 +16,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,7 +26,8 @@ class QTableView;
 
 namespace plenova::platform {
 class QtGridModel;
-}
+class QtImageCodec;
+}  // namespace plenova::platform
 
 namespace plenova::dialogs {
 
@@ -48,8 +53,25 @@ class PropertyGridDialog : public QDialog {
     QCheckBox* siteiCheck() const { return siteiCheck_; }
     QLabel* messageLabel() const { return message_; }
 
+    // The first fill runs when the window is first shown (with its progress frame); before
+    // that, this fills it at once.
+    void ensureFilled();
     // Fills the grid from the search frame (the "検索" button).
     void search();
+    // "ﾚﾍﾞﾙﾘｽﾄ".
+    void levelList();
+    QPushButton* levelListButton() const { return levelList_; }
+    // The progress frame: counter "(k/ N)", bar, "中断" (or "閉じる" on an empty page), the
+    // explanation shown at the first fill, and the message label.
+    QFrame* progressFrame() const { return progress_; }
+    QPushButton* readCancelButton() const { return readCancel_; }
+    // What the frame showed during the last fill: its counter texts and whether the
+    // explanation was visible.
+    const QStringList& progressTexts() const { return progressTexts_; }
+    bool explanationShownAtLastFill() const { return explainedLast_; }
+    // The picture of a cell (colour swatch, font sample, billboard picture) for a cell of the
+    // given size in pixels; null when the cell shows none.
+    QImage cellPicture(int row, int col, const QSize& cell);
     // The cell menu's commands on the current cell.
     void checkAll(bool on);
     void copyCell();
@@ -58,8 +80,11 @@ class PropertyGridDialog : public QDialog {
     void startRangePaste();
     void endRangePaste(int gridRow);
 
+    void done(int r) override;
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -79,6 +104,14 @@ class PropertyGridDialog : public QDialog {
     platform::GridModel model_;
     std::unique_ptr<platform::QtGridModel> qtModel_;
     bool busy_ = false;
+    bool filled_ = false;   // the first fill ran
+    bool filling_ = false;  // a fill is running ("中断" acts)
+    bool cancelFill_ = false;
+    bool emptyPage_ = false;  // the page has no objects: "閉じる" closes
+    bool explainedLast_ = false;
+    QStringList progressTexts_;
+    std::unique_ptr<platform::QtImageCodec> codec_;
+    QHash<QString, QImage> pictures_;  // by row's draw-order number, column and size
     int pasteCol_ = -1, pasteRow_ = -1;
     int sortCol_ = -1;
     bool sortAscending_ = true;
@@ -92,6 +125,10 @@ class PropertyGridDialog : public QDialog {
     QComboBox *names_ = nullptr, *levels_ = nullptr;
     QPushButton *find_ = nullptr, *ok_ = nullptr, *apply_ = nullptr, *cancel_ = nullptr;
     QLabel* message_ = nullptr;
+    QFrame* progress_ = nullptr;
+    QLabel *counter_ = nullptr, *explain_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QPushButton *readCancel_ = nullptr, *levelList_ = nullptr;
 };
 
 }  // namespace plenova::dialogs

@@ -42,7 +42,7 @@ std::optional<int> PaperForPageSizeId(QPageSize::PageSizeId id) {
 QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter() {
-    if (painter_) abortDocument();
+    if (printing()) abortDocument();
 }
 
 void QtPrinter::setOutputFileName(const std::string& path) {
@@ -117,8 +117,30 @@ double QtPrinter::printableHeightTwips() {
 }
 
 Canvas* QtPrinter::beginDocument(const std::string& title) {
-    if (painter_) return nullptr;
+    if (printing()) return nullptr;
     printer_.setDocName(ToQString(title));
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        // The sheet, its printable area and the resolution are the ones QPrinter would use.
+        const QPageLayout layout = printer_.pageLayout();
+        const int dpi = printer_.resolution();
+        const QRect full = layout.fullRectPoints();
+        const QRectF paint = layout.paintRect(QPageLayout::Point);
+        const QRect paintPx = layout.paintRectPixels(dpi);
+        PdfPageSetup setup;
+        setup.pageWidthPt = full.width();
+        setup.pageHeightPt = full.height();
+        setup.paintLeftPt = paint.left();
+        setup.paintTopPt = paint.top();
+        setup.widthPx = paintPx.width();
+        setup.heightPx = paintPx.height();
+        setup.dpi = dpi;
+        setup.grayscale = printer_.colorMode() == QPrinter::GrayScale;
+        setup.title = title;
+        auto pdf = std::make_unique<PdfCanvas>(printer_.outputFileName().toStdString(), setup);
+        if (!pdf->ok()) return nullptr;
+        pdf_ = std::move(pdf);
+        return pdf_.get();
+    }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer_)) return nullptr;
     painter_ = std::move(painter);
@@ -128,10 +150,16 @@ Canvas* QtPrinter::beginDocument(const std::string& title) {
 }
 
 bool QtPrinter::newPage() {
+    if (pdf_) return pdf_->newPage();
     return painter_ && printer_.newPage();
 }
 
 bool QtPrinter::endDocument() {
+    if (pdf_) {
+        const bool ok = pdf_->finish();
+        pdf_.reset();
+        return ok;
+    }
     if (!painter_) return false;
     canvas_.reset();
     bool ok = painter_->end();
@@ -140,6 +168,11 @@ bool QtPrinter::endDocument() {
 }
 
 void QtPrinter::abortDocument() {
+    if (pdf_) {
+        pdf_->abort();
+        pdf_.reset();
+        return;
+    }
     if (!painter_) return;
     printer_.abort();
     canvas_.reset();

@@ -1,6 +1,7 @@
 #pragma once
-// The printer over QPrinter (the system's printers, or a PDF file when an output file is set),
-// and the installed fonts over QFontDatabase.
+// The printer over QPrinter: the system's printers through QPrinter, or, when an output file is
+// set, a PDF file written by the program's own PDF surface on QPrinter's page layout. And the
+// installed fonts over QFontDatabase.
 
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "platform/printer.h"
+#include "platform/qt/pdf_canvas.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace plenova::platform {
@@ -22,7 +24,9 @@ class QtPrinter : public Printer {
     QtPrinter();
     ~QtPrinter() override;
 
-    // Prints into a PDF file instead of a printer (empty: back to the current printer).
+    // Prints into a PDF file instead of a printer (empty: back to the current printer). The file
+    // is written by the program's own PDF surface and replaces an old file only once the
+    // document has been printed whole.
     void setOutputFileName(const std::string& path);
     QPrinter& qprinter() { return printer_; }
 
@@ -41,12 +45,14 @@ class QtPrinter : public Printer {
     bool newPage() override;
     bool endDocument() override;
     void abortDocument() override;
-    bool printing() const override { return painter_ != nullptr; }
+    bool printing() const override { return painter_ != nullptr || pdf_ != nullptr; }
 
   private:
     QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
+    // Printing into a PDF file: the pages are written by the program's own PDF surface.
+    std::unique_ptr<PdfCanvas> pdf_;
 };
 
 class QtFontList : public FontList {

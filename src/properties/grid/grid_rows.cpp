@@ -241,7 +241,14 @@ CellView Grey() {
 
 std::string NumText(double v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    const float f = static_cast<float>(v);
+    // Whole millimetres, the usual case, are written as integers: the same digits as the
+    // shortest form of the float, without its search.
+    if (f == std::trunc(f) && std::fabs(f) < 1e7f) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(f));
+        return std::string(buf, r.ptr);
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
 }
 
@@ -252,10 +259,20 @@ std::string MachineKindName(const document::Document* doc, int16_t syubetsu, int
 RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initialRead,
                    ColumnFlags* shown) {
     RowProp p;
+    ReadRowProp(p, page, drawNo, c, initialRead, shown);
+    return p;
+}
+
+void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, bool initialRead,
+                 ColumnFlags* shown) {
+    // Every field back to its start; copying the empty texts keeps their buffers for the new
+    // values.
+    static const RowProp kFresh{};
+    p = kFresh;
     p.Kai = {0, kNotApplicable, kNotApplicable, 0, 0};
     p.Lvl = {0, kNotApplicable, kNotApplicable, 0, 0};
     p.Size = {0, kNotApplicable, kNotApplicable};
-    if (!page.ObjList.contains(drawNo)) return p;
+    if (!page.ObjList.contains(drawNo)) return;
     DrawOrderItem& item = page.ObjList(drawNo);
     p.ObjNo = item.No;
     p.Kind = item.Kind;
@@ -269,7 +286,8 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
         p.DispName = name.empty() ? p.KindName : name;
     };
     const int n = item.No;
-    if (item.Kind == document::KindKarikakoi && page.Kk.contains(n)) {
+    const std::string_view kind = item.Kind;
+    if (kind == std::string_view(document::KindKarikakoi) && page.Kk.contains(n)) {
         const KarikakoiData& k = page.Kk(n);
         p.KindName = "仮囲い";
         common(k.SelFlg, k.ShowFlg, k.Name);
@@ -281,7 +299,7 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
         p.OtherText = "高さ";
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (item.Kind == document::KindGate && page.Gt.contains(n)) {
+    } else if (kind == std::string_view(document::KindGate) && page.Gt.contains(n)) {
         const GateData& g = page.Gt(n);
         p.KindName = "ゲート";
         common(g.SelFlg, g.ShowFlg, g.Name);
@@ -293,7 +311,7 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
         p.OtherText = "高さ";
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (item.Kind == document::KindAshiba && page.As.contains(n)) {
+    } else if (kind == std::string_view(document::KindAshiba) && page.As.contains(n)) {
         const AshibaData& a = page.As(n);
         p.KindName = "足場";
         common(a.SelFlg, a.ShowFlg, a.Name);
@@ -305,7 +323,7 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
         p.Lvl[1] = a.Lvl;
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (item.Kind == document::KindMachine && page.Mc.contains(n)) {
+    } else if (kind == std::string_view(document::KindMachine) && page.Mc.contains(n)) {
         const MachineData& m = page.Mc(n);
         p.LineCr = m.LineCr;
         p.PaintCr = m.PaintCr;
@@ -331,7 +349,7 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
             Show(shown, ColLvl2);
         }
         common(m.SelFlg, m.ShowFlg, m.Name);
-    } else if (item.Kind == document::KindRitsumen && page.Rt.contains(n)) {
+    } else if (kind == std::string_view(document::KindRitsumen) && page.Rt.contains(n)) {
         const document::RitsumenData& r = page.Rt(n);
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
@@ -339,13 +357,12 @@ RowProp GetRowProp(PageData& page, int drawNo, const GridContext& c, bool initia
         common(r.SelFlg, r.ShowFlg, r.Name);
         p.Kai[1] = r.Kai;
         p.Lvl[1] = r.Lvl;
-    } else if (item.Kind == document::KindZukei && page.Zu.contains(n)) {
+    } else if (kind == std::string_view(document::KindZukei) && page.Zu.contains(n)) {
         const ZukeiData& f = page.Zu(n);
         p.SelChk = f.SelFlg != 0 ? 1 : 0;
         p.ShowChk = f.ShowFlg != 0 ? 1 : 0;
         ReadFigure(f, p, c, shown);
     }
-    return p;
 }
 
 std::string SectionText(const RowProp& p) {

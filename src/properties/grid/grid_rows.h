@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/document.h"
@@ -93,7 +94,8 @@ struct RowProp {
     uint8_t FigureSyu = 0;
     uint8_t TextureStyle = 0;
 
-    bool isFigure() const { return Kind == document::KindZukei; }
+    bool operator==(const RowProp&) const = default;
+    bool isFigure() const { return std::string_view(Kind) == document::KindZukei; }
     uint8_t figureKind() const { return isFigure() ? FigureSyu : uint8_t{0}; }
     bool isText() const { return figureKind() == document::ZukeiData::SyuText; }
     bool isLine() const { return figureKind() == 2 || figureKind() == 3; }
@@ -116,6 +118,9 @@ using ColumnFlags = std::array<bool, kColumnCount>;
 // Reads the object at draw-order position `drawNo` of the page. With `initialRead` the entry's
 // category values are first extended to the document's category count. Columns the object
 // needs are set in `shown` (when given). An entry outside the list gives an empty record.
+// ReadRowProp reads into an existing record (whose text buffers are reused).
+void ReadRowProp(RowProp& p, document::PageData& page, int drawNo, const GridContext& c,
+                 bool initialRead, ColumnFlags* shown = nullptr);
 RowProp GetRowProp(document::PageData& page, int drawNo, const GridContext& c, bool initialRead,
                    ColumnFlags* shown = nullptr);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "document/object_names.h"
+#include "machines/crane_parts.h"
 #include "plan/undo_steps.h"
 
 namespace plenova::properties::grid {
@@ -67,16 +68,10 @@ PropertyGrid::PropertyGrid(Env env) : env_(std::move(env)) {
     ctx_.RitsumenMode = env_.ws.RitsumenMode;
     ctx_.lineWidths = env_.lineWidths;
     ctx_.defaultFontName = env_.defaultFontName;
-}
-
-WriteContext PropertyGrid::writeContext() {
-    WriteContext c;
-    c.doc = env_.ws.doc;
-    c.selection = &sel_;
-    c.measureText = env_.measureText;
-    c.planFontName = env_.planFontName;
-    c.planFontSize = env_.planFontSize;
-    return c;
+    write_.doc = env_.ws.doc;
+    write_.measureText = env_.measureText;
+    write_.planFontName = env_.planFontName;
+    write_.planFontSize = env_.planFontSize;
 }
 
 void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
@@ -166,7 +161,8 @@ void PropertyGrid::show(int row, int col, const RowProp& p) {
 }
 
 void PropertyGrid::write(int row, int col, const RowProp& p) {
-    SetPropToData(work_, rows_.at(row).drawNo, col, p, writeContext());
+    write_.selection = &sel_;
+    SetPropToData(work_, rows_.at(row).drawNo, col, p, write_);
 }
 
 PropertyGrid::Editor PropertyGrid::beforeEdit(int row, int col) {
@@ -351,7 +347,9 @@ bool PropertyGrid::canRangePaste(int row, int col) {
 }
 
 bool PropertyGrid::pasteInto(int row, int col) {
-    RowProp p = read(row);
+    // One record serves every row of a paste.
+    RowProp& p = pasteRow_;
+    ReadRowProp(p, work_, rows_.at(row).drawNo, gridContext(), false, &shown_);
     const RowProp& s = copied_->p;
     switch (col) {
         case ColFont:
@@ -552,18 +550,184 @@ void PropertyGrid::commit(bool apply) {
     okEnabled_ = false;
 }
 
+PropertyGrid::LevelListResult PropertyGrid::levelListButton(const std::function<void()>& applied) {
+    if (okEnabled_) {
+        if (env_.ui && env_.ui->message(kApplyFirstQuestion, "", platform::MsgButtons::OkCancel,
+                                        platform::MsgIcon::Question) != platform::MsgAnswer::Ok)
+            return LevelListResult::Cancelled;
+        commit(true);
+        if (applied) applied();
+    }
+    if (!env_.editors.levelList || !env_.editors.levelList()) return LevelListResult::Unchanged;
+    // The editor changed the document's page (with its own undo step); the grid goes on with a
+    // copy of it.
+    document::Document& doc = env_.ws.document();
+    if (doc.hasPage(doc.CurPageNo)) work_ = doc.curPage();
+    sel_ = env_.ws.SelectObjects;
+    rows_.clear();
+    okEnabled_ = false;
+    return LevelListResult::Changed;
+}
+
+// The cells whose buttons open an editor of their own (machines, billboards, scaffolds, the
+// font of a text figure, the line colour of pens, gates and enclosures) and the polyline's
+// whole-figure dialog: -1 when the cell is not one of them, else 1 when confirmed, 0 when not.
+int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& dialogs,
+                               std::vector<int>& shows, std::vector<int>& writes) {
+    const GridEditors& ed = env_.editors;
+    if (col == ColKisyu) {
+        if (p.Kind != document::KindMachine || p.Syubetsu == kNotApplicable) return -1;
+        MachineDialogValues v;
+        v.Syubetsu = p.Syubetsu;
+        v.Kisyu = p.Kisyu;
+        v.Length = static_cast<float>(p.Out);
+        v.BoomLength = static_cast<float>(p.BoomLength);
+        v.BoomAngle = p.BoomAngle;
+        v.JibuLength = static_cast<float>(p.JibuLength);
+        v.JibuAngle = p.JibuAngle;
+        v.TowerKadai = static_cast<uint8_t>(p.TowerKadai);
+        if (!ed.machine || !ed.machine(v)) return 0;
+        p.Syubetsu = v.Syubetsu;
+        p.Kisyu = v.Kisyu;
+        p.Out = static_cast<int32_t>(std::lround(v.Length));
+        p.BoomLength = static_cast<int32_t>(std::lround(v.BoomLength));
+        p.BoomAngle = v.BoomAngle;
+        p.JibuLength = static_cast<int32_t>(std::lround(v.JibuLength));
+        p.JibuAngle = v.JibuAngle;
+        p.TowerKadai = v.TowerKadai;
+        // An unnamed machine shows the word of its new kind and model.
+        const std::string kindName = MachineKindName(env_.ws.doc, p.Syubetsu, p.Kisyu);
+        if (p.DispName == p.KindName) p.DispName = kindName;
+        p.KindName = kindName;
+        shows = {ColKisyu, ColName};
+        writes = {ColKisyu};
+        return 1;
+    }
+    if ((col == ColText || col == ColOther) && p.isBillboard()) {
+        billboards::BillBordValues v;
+        v.SelectGazouNo = p.GazouNo;
+        v.SetKai = p.Kai[1];
+        v.SetLev = p.Lvl[1];
+        v.SetR = p.WW;
+        v.SetH = p.HH;
+        v.ViewStyle = p.TextureStyle;
+        v.SetPCr = p.PaintCr;
+        v.SetPStyle = p.PaintStyle;
+        v.SetLCr = p.LineCr;
+        v.sName = p.DispName;
+        if (!ed.billboard || !ed.billboard(v) || v.Ok == 0) return 0;
+        // The other rows' edits stay in the working page: only this billboard changes.
+        p.GazouNo = v.SelectGazouNo;
+        p.Kai[1] = v.SetKai;
+        p.Lvl[1] = v.SetLev;
+        p.WW = v.SetR;
+        p.HH = v.SetH;
+        p.DispName = v.sName;
+        p.TextureStyle = v.ViewStyle;
+        p.PaintCr = v.SetPCr;
+        p.PaintStyle = v.SetPStyle;
+        p.LineCr = v.SetLCr;
+        shows = {ColName, ColText, ColKai1, ColLvl1, ColOther, ColColor};
+        writes = {ColText};
+        return 1;
+    }
+    if (col == ColOther && p.Kind == document::KindAshiba) {
+        if (!work_.As.contains(p.ObjNo)) return -1;
+        document::AshibaData edit = work_.As(p.ObjNo);
+        if (!ed.scaffold || !ed.scaffold(edit)) return 0;
+        work_.As(p.ObjNo) = std::move(edit);
+        p = read(row);
+        // Its colours, name and base level may have changed.
+        shows = {ColColor, ColName, ColKai1, ColLvl1};
+        return 1;
+    }
+    if (col == ColOther && p.isPolyline()) {
+        const int16_t no = work_.ObjList(rows_[row].drawNo).No;
+        if (!work_.Zu.contains(no)) return -1;
+        WholePolylineDialog d;
+        d.Figure = work_.Zu(no);
+        d.Keijyo.set(p.Keijyo);
+        d.Thick.set(p.Thick);
+        d.Width.set(p.LineWidth);
+        d.SizeTf.set(p.SizeTf);
+        d.SizeTw.set(p.SizeTw);
+        d.Identity.Name.set(p.DispName);
+        d.Colours.LineCr.set(p.LineCr);
+        d.Colours.PaintCr.set(p.PaintCr);
+        d.Colours.PaintStyle.set(p.PaintStyle);
+        const DialogContext dc{env_.ws.doc, env_.ws.RitsumenMode == -1};
+        if (!dialogs.show(d, dc)) return 0;
+        // The points and their levels edited in the dialog come with the figure.
+        work_.Zu(no) = std::move(d.Figure);
+        p.DispName = d.Identity.Name.Value;
+        p.LineCr = d.Colours.LineCr.Value;
+        p.PaintCr = d.Colours.PaintCr.Value;
+        p.PaintStyle = d.Colours.PaintStyle.Value;
+        p.Keijyo = d.Keijyo.Value;
+        p.Thick = d.Thick.Value;
+        p.LineWidth = d.Width.Value;
+        shows = writes = {ColName, ColColor, ColWidth};
+        return 1;
+    }
+    if (col == ColFont && p.isText()) {
+        FontSetChoice f;
+        f.Font_Name = p.FontName;
+        f.Font_Size = p.FontSize;
+        f.Font_Bold = p.FontBold;
+        f.Font_Italic = p.FontItalic;
+        f.Font_Cr = p.FontCr;
+        f.WakuSetteiSw = -1;
+        f.Font_Waku = p.TextWaku;
+        f.WakuColor = p.TextWakuCr;
+        if (!ed.fontSet || !ed.fontSet(f)) return 0;
+        // Values the user left unchosen (-99) stay as they were.
+        if (!f.Font_Name.empty()) p.FontName = f.Font_Name;
+        if (f.Font_Size > 0) p.FontSize = f.Font_Size;
+        if (f.Font_Bold != machines::kMixed) p.FontBold = f.Font_Bold;
+        if (f.Font_Italic != machines::kMixed) p.FontItalic = f.Font_Italic;
+        if (f.Font_Cr != machines::kMixed) p.FontCr = f.Font_Cr;
+        if (f.Font_Waku >= 0) p.TextWaku = static_cast<uint8_t>(f.Font_Waku);
+        p.TextWakuCr = f.WakuColor;
+        shows = writes = {ColFont};
+        return 1;
+    }
+    if (col == ColColor && !p.isText() && p.LineCr != kNotApplicable &&
+        p.PaintCr == kNotApplicable) {
+        const bool enclosure = p.Kind == document::KindKarikakoi;
+        LineColourChoice c;
+        c.Caption = enclosure ? "仮囲い色設定" : "ライン色設定";
+        c.ToumeiAri = false;
+        c.SetPColor = p.LineCr;
+        c.StyleNashi = !enclosure;
+        if (enclosure) c.SetPStyle = p.PaintStyle;
+        if (!ed.lineColour || !ed.lineColour(c)) return 0;
+        p.LineCr = c.SetPColor;
+        if (enclosure && c.SetPStyle != machines::kMixed) p.PaintStyle = c.SetPStyle;
+        shows = writes = {ColColor};
+        return 1;
+    }
+    return -1;
+}
+
 bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
     RowProp p = read(row);
     const DialogContext dc{env_.ws.doc, env_.ws.RitsumenMode == -1};
+    std::vector<int> shows, writes;
+    bool ok = false;
+    if (const int r = editorButton(row, col, p, dialogs, shows, writes); r >= 0) {
+        if (r == 0) return false;
+        for (int c : shows) show(row, c, p);
+        for (int c : writes) write(row, c, p);
+        enable();
+        return true;
+    }
     auto level = [](int16_t kai, float lvl) {
         LevelValue l;
         l.Kai.set(kai);
         l.Lvl.set(lvl);
         return l;
     };
-    std::vector<int> shows, writes;
-    bool ok = false;
     if (col == ColOther && p.OtherText == "勾配") {
         SlopeDialog d;
         d.Bottom = level(p.Kai[1], p.Lvl[1]);
@@ -574,8 +738,6 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
         d.Ratio.set(p.KoubaiR != 0 ? p.KoubaiR : p.KoubaiRatio);
         d.Tab = p.KoubaiR != 0 ? 1 : 0;
         if ((ok = dialogs.show(d, dc))) {
-            const float oldR = p.KoubaiR;
-            (void)oldR;
             p.KoubaiR = 0;
             if (d.RemoveSlope) {
                 p.KoubaiFlg = 0;
@@ -658,26 +820,6 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
             p.LineCr = d.LineCr.Value;
             shows = {ColColor, ColName, ColOther};
             writes = {ColOther, ColColor, ColName};
-        }
-    } else if (col == ColFont && p.isText()) {
-        TextDialog d;
-        d.Tab = 0;
-        d.FontName.set(p.FontName);
-        d.FontSize.set(p.FontSize);
-        d.FontBold.set(p.FontBold);
-        d.FontItalic.set(p.FontItalic);
-        d.FontCr.set(p.FontCr);
-        d.FontWaku.set(p.TextWaku);
-        d.WakuColor.set(p.TextWakuCr);
-        if ((ok = dialogs.show(d, dc))) {
-            p.FontName = d.FontName.Value;
-            p.FontSize = d.FontSize.Value;
-            p.FontBold = d.FontBold.Value;
-            p.FontItalic = d.FontItalic.Value;
-            p.FontCr = d.FontCr.Value;
-            p.TextWaku = static_cast<uint8_t>(d.FontWaku.Value);
-            p.TextWakuCr = d.WakuColor.Value;
-            shows = writes = {ColFont};
         }
     } else if (col == ColWidth && p.isLine()) {
         LineDialog d;

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "billboards/billboard_settings.h"
 #include "document/undo.h"
 #include "plan/workspace.h"
+#include "platform/ui.h"
 #include "properties/dialog_port.h"
 #include "properties/grid/grid_rows.h"
 #include "properties/grid/grid_write.h"
@@ -43,6 +45,58 @@ struct GridRow {
     bool hidden = false;
 };
 
+// The machine dialog ("種別/機種"): kind, model, outrigger width (`Length`), boom, jib and
+// whether a tower crane's base is drawn (0 drawn).
+struct MachineDialogValues {
+    int16_t Syubetsu = 0, Kisyu = 0;
+    float Length = 0;
+    float BoomLength = 0;
+    int16_t BoomAngle = 0;
+    float JibuLength = 0;
+    int16_t JibuAngle = 0;
+    uint8_t TowerKadai = 0;
+};
+
+// The font dialog of a text figure ("フォント設定"), with the frame settings when
+// `WakuSetteiSw` is -1. A value of -99 comes back when the user left it unchosen.
+struct FontSetChoice {
+    std::string Font_Name;
+    float Font_Size = 0;
+    int16_t Font_Bold = 0, Font_Italic = 0;
+    int32_t Font_Cr = 0;
+    int16_t WakuSetteiSw = -1;
+    int16_t Font_Waku = 0;  // 0 none, 1 rectangle, 2 circle
+    int32_t WakuColor = 0;
+};
+
+// The colour picker of a line colour ("ライン色設定"; "仮囲い色設定" with the fill patterns of
+// an enclosure).
+struct LineColourChoice {
+    std::string Caption;
+    bool StyleNashi = true;  // no patterns
+    bool ToumeiAri = false;  // the transparent pattern is offered
+    int32_t SetPColor = 0;
+    int16_t SetPStyle = 0;
+};
+
+// The editors of the grid besides the property dialogs. Each shows its dialog modally and
+// gives true when the user confirmed it (the values then hold the answer). A missing editor
+// opens nothing.
+struct GridEditors {
+    std::function<bool(MachineDialogValues&)> machine;
+    std::function<bool(billboards::BillBordValues&)> billboard;
+    // The scaffold elevation editor on a copy of the scaffold record.
+    std::function<bool(document::AshibaData&)> scaffold;
+    std::function<bool(FontSetChoice&)> fontSet;
+    std::function<bool(LineColourChoice&)> lineColour;
+    // The level list editor on the document's current page; true when it changed the list.
+    std::function<bool()> levelList;
+};
+
+// The question of "ﾚﾍﾞﾙﾘｽﾄ" when edits are waiting.
+inline constexpr const char* kApplyFirstQuestion =
+    "変更されたオブジェクトの内容は適用されますが、よろしいですか?";
+
 // The messages of the fill.
 inline constexpr const char* kNoDataMessage = "表示できる指定されたデータがありません。";
 inline constexpr const char* kStoppedMessage =
@@ -59,6 +113,8 @@ class PropertyGrid {
         std::string planFontName = "ＭＳ Ｐゴシック";
         float planFontSize = 10;
         std::string defaultFontName = "ＭＳ ゴシック";
+        GridEditors editors;
+        platform::Ui* ui = nullptr;  // asks the question of "ﾚﾍﾞﾙﾘｽﾄ"
     };
     enum class FillResult { Empty, Done, Stopped };
     enum class EditorKind { Refused, Text, Check, DropDown, Button };
@@ -85,6 +141,7 @@ class PropertyGrid {
     document::PageData& workPage() { return work_; }
     const plan::SelectCollection& selection() const { return sel_; }
     const GridContext& gridContext() const { return ctx_; }
+    platform::Ui* ui() const { return env_.ui; }
     // The level list of the level drop-downs.
     std::string levelList() const { return LevelItemList(work_); }
 
@@ -121,11 +178,19 @@ class PropertyGrid {
     // OK (apply false: the caller then closes) and 適用 (apply true: fill again afterwards).
     void commit(bool apply);
 
+    // "ﾚﾍﾞﾙﾘｽﾄ": with edits waiting, asks whether to apply them first (Cancel: nothing
+    // happens) and applies them (`applied` runs then); then the level list editor. When it
+    // changed the list the grid takes the changed page, OK and 適用 are off, and the caller
+    // lists the rows again (fill).
+    enum class LevelListResult { Cancelled, Unchanged, Changed };
+    LevelListResult levelListButton(const std::function<void()>& applied = {});
+
   private:
     void drawRow(int row, const RowProp& p);
+    int editorButton(int row, int col, RowProp& p, PropertyDialogs& dialogs,
+                     std::vector<int>& shows, std::vector<int>& writes);
     bool pasteInto(int row, int col);
     void enable() { okEnabled_ = true; }
-    WriteContext writeContext();
 
     Env env_;
     GridContext ctx_;
@@ -142,6 +207,8 @@ class PropertyGrid {
         std::string text;
     };
     std::optional<Copied> copied_;
+    WriteContext write_;  // what every write-back needs
+    RowProp pasteRow_;
 };
 
 // The leading number of a text (0 when it has none).

@@ -37,13 +37,16 @@ struct Figure {
     bool edgeTest = false;
 
     Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges) : z(f), sink(s) {
-        const std::size_t held =
-            std::min<std::size_t>({std::size_t(std::max(f.PointNum, 0)), f.X.size(), f.Y.size()});
-        x.reserve(held);
-        y.reserve(held);
-        for (int32_t i = 1; i <= f.PointNum && f.X.contains(i) && f.Y.contains(i); ++i) {
-            x.push_back(f.X(i));
-            y.push_back(f.Y(i));
+        // Points 1 .. PointNum as far as both arrays hold them, copied as one block each.
+        int32_t held = 0;
+        if (f.PointNum >= 1 && f.X.contains(1) && f.Y.contains(1)) {
+            held = std::min({f.PointNum, f.X.ubound(), f.Y.ubound()});
+        }
+        if (held > 0) {
+            const float* const px = &f.X(1);
+            const float* const py = &f.Y(1);
+            x.assign(px, px + held);
+            y.assign(py, py + held);
         }
         n = static_cast<int>(x.size());
         // Styles outside 1..7 never reach the translucent pass; a direct call still gets an
@@ -64,7 +67,7 @@ struct Figure {
 
 // Heights of an upright box, cylinder or polygon over n outline points.
 struct PrismHeights {
-    std::vector<float> H;
+    platform::SmallVector<float, 64 * sizeof(float)> H;
     float b = 0;
     float t = 0;
 };
@@ -83,7 +86,7 @@ PrismHeights HeightsOf(const Figure& f, int n, bool sloped) {
         }
         h.t = z.Koubai == 2 ? z.Size2 * std::sqrt(1.0f + g * g) : 0.0f;
     } else {
-        h.H.assign(n, f.takasa(2));
+        h.H.assign(std::size_t(std::max(n, 0)), f.takasa(2));
         h.b = f.takasa(1);
     }
     return h;
@@ -169,7 +172,9 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        std::vector<float> x(f.x.begin(), f.x.end()), y(f.y.begin(), f.y.end());
+        platform::SmallVector<float, 64 * sizeof(float)> x, y;
+        x.assign(f.x.begin(), f.x.end());
+        y.assign(f.y.begin(), f.y.end());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
         if (Sloped(z)) GL_PolygonCCW(x, y, static_cast<int16_t>(std::min(f.n, 32767)), h.H);
         BuildUprightPrism(f, x, y, h, false);
@@ -306,7 +311,9 @@ void BuildPolyline(Figure& f) {
     const int n = f.n;
     if (n < 1) return;
     // The heights as the point count gives them, missing entries 0.
-    std::vector<float> low(n), high(n);
+    platform::SmallVector<float, 64 * sizeof(float)> low, high;
+    low.resizeForOverwrite(std::size_t(n));
+    high.resizeForOverwrite(std::size_t(n));
     for (int i = 1; i <= n; ++i) {
         low[i - 1] = f.takasa(i);
         high[i - 1] = f.topTakasa(i);
@@ -369,7 +376,7 @@ void BuildPolyline(Figure& f) {
 
     // A round tube through the vertices and, at a step, the vertex's second height.
     const float r = z.LineWidth / 2;
-    std::vector<float> tx, ty, tz, br;
+    platform::SmallVector<float, 64 * sizeof(float)> tx, ty, tz, br;
     for (auto* v : {&tx, &ty, &tz, &br}) v->reserve(2 * std::size_t(n));
     for (int i = 1; i <= n && tx.size() + 2 <= 32767; ++i) {
         tx.push_back(f.x[i - 1]);
@@ -383,7 +390,7 @@ void BuildPolyline(Figure& f) {
             br.push_back(1.5f * r);
         }
     }
-    br.front() = 0.0f;
+    br[0] = 0.0f;
     br.back() = 0.0f;
     const auto count = static_cast<int16_t>(tx.size());
     GL_Tube(f.sink, true, r, count, tx, ty, tz, br);

@@ -5,26 +5,6 @@
 
 namespace plenova::view3d::models {
 
-bool MakeAxisFrame(const Vec3& p1, const Vec3& p2, AxisFrame& frame) {
-    const Vec3 d = p2 - p1;
-    const float length = geometry::Length(d);
-    if (!(length > 0.0f)) return false;
-    AxisFrame f;
-    f.origin = p1;
-    f.length = length;
-    f.a = d / length;
-    const float h = std::sqrt(f.a.x * f.a.x + f.a.y * f.a.y);
-    float s = 0.0f, v = 1.0f;
-    if (h != 0.0f) {
-        s = -f.a.y / h;
-        v = f.a.x / h;
-    }
-    f.c2 = {s, v, 0.0f};
-    f.c3 = {-f.a.z * v, f.a.z * s, h};
-    frame = f;
-    return true;
-}
-
 namespace {
 
 constexpr int kTabledMax = 64;

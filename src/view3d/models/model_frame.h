@@ -3,6 +3,7 @@
 // primitive, the leaning bars and the tubes), fixed tables of ring angles, and bounds-safe reads
 // of record arrays.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,8 +32,27 @@ struct AxisFrame {
     Vec3 direction(float u, float v, float w) const { return u * a + v * c2 + w * c3; }
 };
 
-// False, with the frame untouched, when L is not greater than 0.
-bool MakeAxisFrame(const Vec3& p1, const Vec3& p2, AxisFrame& frame);
+// False, with the frame untouched, when L is not greater than 0. Inline: every pipe and tube
+// piece makes one.
+inline bool MakeAxisFrame(const Vec3& p1, const Vec3& p2, AxisFrame& frame) {
+    const Vec3 d = p2 - p1;
+    const float length = geometry::Length(d);
+    if (!(length > 0.0f)) return false;
+    AxisFrame f;
+    f.origin = p1;
+    f.length = length;
+    f.a = d / length;
+    const float h = std::sqrt(f.a.x * f.a.x + f.a.y * f.a.y);
+    float s = 0.0f, v = 1.0f;
+    if (h != 0.0f) {
+        s = -f.a.y / h;
+        v = f.a.x / h;
+    }
+    f.c2 = {s, v, 0.0f};
+    f.c3 = {-f.a.z * v, f.a.z * s, h};
+    frame = f;
+    return true;
+}
 
 // cos and sin of θi = s·i, i = 1..n (element i − 1), s = 6.283186 / n rounded to a 32-bit float
 // and θi computed in 32-bit floats, as the ring builders take their angles. The common side
@@ -62,6 +82,23 @@ struct ScratchArray {
     T& operator[](std::size_t i) { return items[i]; }
     const T& operator[](std::size_t i) const { return items[i]; }
     T* data() { return items; }
+};
+
+// Storage for n elements left unset until written: on the stack up to N, on the heap beyond.
+template <class T, std::size_t N>
+class ScratchBuffer {
+  public:
+    explicit ScratchBuffer(std::size_t n) : size_(n) {
+        if (n > N) heap_.resize(n);
+    }
+    T* data() { return size_ > N ? heap_.data() : fixed_.data(); }
+    T& operator[](std::size_t i) { return data()[i]; }
+    std::size_t size() const { return size_; }
+
+  private:
+    ScratchArray<T, N> fixed_;
+    std::vector<T> heap_;
+    std::size_t size_;
 };
 
 // Element i of a record array, or 0 when the array does not hold it.

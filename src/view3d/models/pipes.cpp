@@ -43,9 +43,13 @@ PipeRing MakePipeRing(int n) {
     return r;
 }
 
+// Made when the program starts, so that the pipes (the most frequent primitive) do not test a
+// guard of first use on every call.
+const PipeRing kSixSides = MakePipeRing(6), kTenSides = MakePipeRing(10),
+               kManySides = MakePipeRing(kMaxPipeSides);
+
 const PipeRing& PipeRingOf(int n) {
-    static const PipeRing six = MakePipeRing(6), ten = MakePipeRing(10), many = MakePipeRing(36);
-    return n == 6 ? six : n == 10 ? ten : many;
+    return n == 6 ? kSixSides : n == 10 ? kTenSides : kManySides;
 }
 
 }  // namespace
@@ -113,11 +117,20 @@ void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Ve
     AxisFrame f;
     if (!MakeAxisFrame(p1, p2, f)) return;
     if (r2 <= 0.0f) r2 = r;
+    // The 36 segments of a ring go to the sink as one run of lines.
     auto ringLines = [&](float u, float radius) {
         const RingAngles ring = TenDegreeRing();
-        std::array<Vec3, 36> pts;
+        ScratchArray<Vec3, 36> pts;
         for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
-        for (int i = 0; i < 36; ++i) GL_Line(sink, pts[i], pts[(i + 1) % 36]);
+        ScratchArray<Vec3, 72> segments;
+        for (int i = 0; i < 36; ++i) {
+            segments[2 * i] = pts[i];
+            segments[2 * i + 1] = pts[i == 35 ? 0 : i + 1];
+        }
+        sink.normal({0.0f, 1.0f, 0.0f});
+        sink.begin(MeshPrimitive::Lines);
+        sink.vertexRun(std::span<const Vec3>(segments.data(), 72));
+        sink.end();
     };
     if (mode == 1 || mode == 3) ringLines(0.0f, r);
     if (mode == 2 || mode == 3) ringLines(f.length, r2);

@@ -6,6 +6,7 @@
 
 #include "geometry/polygon.h"
 #include "geometry/vector3d.h"
+#include "platform/small_vector.h"
 #include "view3d/models/pipes.h"
 #include "view3d/models/triangulation.h"
 
@@ -18,7 +19,7 @@ namespace {
 struct Outline {
     int n = 0;
     std::span<const float> X, Y, H;
-    std::vector<float> bottom;
+    platform::SmallVector<float, 64 * sizeof(float)> bottom;
     bool closed = false;
 
     Outline(std::span<const float> x, std::span<const float> y, float b, std::span<const float> h,
@@ -27,7 +28,7 @@ struct Outline {
           X(x.first(n)),
           Y(y.first(n)),
           H(h.first(n)),
-          bottom(n),
+          bottom(std::size_t(n), 0.0f),
           closed(t == 0.0f || t >= 10.0f) {
         for (int i = 0; i < n; ++i) bottom[i] = t <= 0.0f ? b : H[i] - t;
     }
@@ -63,7 +64,7 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     if ((mode == 2 || mode == 3) && o.closed) {
         Vec3 normal;
         if (smooth) {
-            std::vector<platform::MeshVertex> strip(2 * std::size_t(n + 1));
+            ScratchBuffer<platform::MeshVertex, 130> strip(2 * std::size_t(n + 1));
             std::size_t used = 0;
             for (int i = 1; i <= n + 1; ++i) {
                 const int j = i == n + 1 ? 0 : i - 1;
@@ -95,10 +96,12 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     geometry::Get3D_Normal(o.top(0), o.top(1), o.top(2), N);
     if (N.z < 0.0f) N = -N;
 
-    std::vector<float> x(o.X.begin(), o.X.end()), y(o.Y.begin(), o.Y.end());
-    if (GL_PolygonConcave(x, y, static_cast<int16_t>(n))) {
-        x.assign(o.X.begin(), o.X.end());
-        y.assign(o.Y.begin(), o.Y.end());
+    platform::SmallVector<float, 64 * sizeof(float)> cx, cy;
+    cx.assign(o.X.begin(), o.X.end());
+    cy.assign(o.Y.begin(), o.Y.end());
+    if (GL_PolygonConcave(std::span<float>(cx.data(), cx.size()),
+                          std::span<float>(cy.data(), cy.size()), static_cast<int16_t>(n))) {
+        std::vector<float> x(o.X.begin(), o.X.end()), y(o.Y.begin(), o.Y.end());
         int16_t left = static_cast<int16_t>(n), m = 0;
         std::vector<float> px, py;
         std::vector<std::vector<Vec3>> bottoms;
@@ -128,29 +131,44 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
         }
         return;
     }
-    std::vector<Vec3> face(n);
+    ScratchBuffer<Vec3, 64> face{std::size_t(n)};
     for (int i = 0; i < n; ++i) face[i] = o.top(i);
     sink.normal(N);
     sink.begin(MeshPrimitive::Polygon);
-    sink.vertexRun(face);
+    sink.vertexRun(std::span<const Vec3>(face.data(), face.size()));
     sink.end();
     if (!o.closed) return;
     for (int i = 0; i < n; ++i) face[i] = o.low(i);
     sink.normal(-N);
     sink.begin(MeshPrimitive::Polygon);
-    sink.vertexRun(face);
+    sink.vertexRun(std::span<const Vec3>(face.data(), face.size()));
     sink.end();
 }
 
 void GL_PrismEdge(MeshSink& sink, bool vertical, std::span<const float> X, std::span<const float> Y,
                   float b, std::span<const float> H, float t) {
     const Outline o(X, Y, b, H, t);
+    if (o.n <= 0) return;
+    // All edges go to the sink as one run of lines, in the order of the outline.
+    ScratchBuffer<Vec3, 256> segments(6 * std::size_t(o.n));
+    std::size_t used = 0;
     for (int i = 0; i < o.n; ++i) {
-        const int k = (i + 1) % o.n;
-        if (o.closed) GL_Line(sink, o.low(i), o.low(k));
-        GL_Line(sink, o.top(i), o.top(k));
-        if (vertical) GL_Line(sink, o.low(i), o.top(i));
+        const int k = i + 1 == o.n ? 0 : i + 1;
+        if (o.closed) {
+            segments[used++] = o.low(i);
+            segments[used++] = o.low(k);
+        }
+        segments[used++] = o.top(i);
+        segments[used++] = o.top(k);
+        if (vertical) {
+            segments[used++] = o.low(i);
+            segments[used++] = o.top(i);
+        }
     }
+    sink.normal({0.0f, 1.0f, 0.0f});
+    sink.begin(MeshPrimitive::Lines);
+    sink.vertexRun(std::span<const Vec3>(segments.data(), used));
+    sink.end();
 }
 
 }  // namespace plenova::view3d::models

@@ -182,9 +182,10 @@ bool GL_Triangulate(std::vector<float>& X, std::vector<float>& Y, int16_t& n,
 int16_t GL_Orient3P(float x1, float y1, float x2, float y2, float x3, float y3) {
     const double s3 = (double(x2) - x1) * (double(y2) + y1) +
                       (double(x3) - x2) * (double(y3) + y2) + (double(x1) - x3) * (double(y1) + y3);
-    const double v = std::floor(s3);
-    if (v < 0) return -1;
-    if (v > 0) return 1;
+    // The sign of floor(s3), read off s3 itself: floor(s3) < 0 exactly when s3 < 0, and
+    // floor(s3) > 0 exactly when s3 ≥ 1 (a value that is not a number is neither).
+    if (s3 < 0) return -1;
+    if (s3 >= 1) return 1;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "geometry/vector3d.h"
 #include "geometry/view_angles.h"
+#include "platform/small_vector.h"
 #include "view3d/models/pipes.h"
 
 namespace plenova::view3d::models {
@@ -124,6 +125,23 @@ void BendRingPoints(int n, const float* __restrict cs, const float* __restrict s
     }
 }
 
+// The ring from point `nearest` on (points 1 .. n, wrapping round) into the even places 2, 4, …
+// of `strip` and the odd places 3, 5, … of `next`.
+void PlaceTurnedRing(int n, int nearest, const float* __restrict nx, const float* __restrict ny,
+                     const float* __restrict nz, const float* __restrict px,
+                     const float* __restrict py, const float* __restrict pz,
+                     platform::MeshVertex* __restrict strip,
+                     platform::MeshVertex* __restrict next) {
+    int from = nearest;
+    for (int i = 1; i <= n; ++i) {
+        const platform::MeshVertex vtx{{nx[from], ny[from], nz[from]},
+                                       {px[from], py[from], pz[from]}};
+        strip[2 * i] = vtx;
+        next[2 * i + 1] = vtx;
+        from = from == n ? 1 : from + 1;
+    }
+}
+
 }  // namespace
 
 void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3& T2, const Vec3& C,
@@ -201,18 +219,9 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
                 nearest = i;
             }
         }
-        platform::MeshVertex* strip = strips + current * stripSize;
-        platform::MeshVertex* next = strips + (current ^ 1) * stripSize;
-        int i = 1;
-        auto place = [&](int from) {
-            const platform::MeshVertex vtx{{nx[from], ny[from], nz[from]},
-                                           {px[from], py[from], pz[from]}};
-            strip[2 * i] = vtx;
-            next[2 * i + 1] = vtx;
-            ++i;
-        };
-        for (int from = nearest; from <= sides; ++from) place(from);
-        for (int from = 1; from < nearest; ++from) place(from);
+        platform::MeshVertex* const strip = strips + current * stripSize;
+        platform::MeshVertex* const next = strips + (current ^ 1) * stripSize;
+        PlaceTurnedRing(sides, nearest, nx, ny, nz, px, py, pz, strip, next);
         strip[0] = strip[2 * sides];
         next[1] = strip[2 * sides];
         if (havePrevious) {
@@ -239,9 +248,9 @@ void GL_Tube(MeshSink& sink, bool caps, float r, int16_t n, std::span<const floa
                              : static_cast<int>(std::min<std::size_t>(
                                    {std::size_t(n), x.size(), y.size(), z.size(), BR.size()}));
     if (count < 2) return;
-    std::vector<Vec3> P(count);
+    ScratchBuffer<Vec3, 32> P{std::size_t(count)};
     for (int i = 0; i < count; ++i) P[i] = {x[i], y[i], z[i]};
-    std::vector<float> setback(count, 0.0f);
+    platform::SmallVector<float, 32 * sizeof(float)> setback(std::size_t(count), 0.0f);
 
     for (int i = 1; i + 1 < count; ++i) {
         Vec3 d1, d2;

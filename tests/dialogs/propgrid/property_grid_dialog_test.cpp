@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -27,13 +28,18 @@ using platform::GridModel;
 
 struct GridDialogTest : properties::testing::PropertyTest {
     GridDialogTest() { shell::ListTable_Init(presets, {}, "ＭＳ ゴシック"); }
-    std::unique_ptr<PropertyGridDialog> open(bool view3D) {
+    std::unique_ptr<PropertyGridDialog> open(bool view3D, bool fill = true) {
         g::PropertyGrid::Env env{ws};
         env.undo = &undo;
         env.lineWidths = &presets.LineWidthList;
-        return std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
-                                                    [this] { ++applied; });
+        env.ui = &ui;
+        env.editors = editors;
+        auto dlg = std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
+                                                        [this] { ++applied; });
+        if (fill) dlg->ensureFilled();
+        return dlg;
     }
+    g::GridEditors editors;
     shell::PresetLists presets;
     g::SearchConditions search;
     int applied = 0;
@@ -84,8 +90,13 @@ TEST_F(GridDialogTest, ApplyKeepsTheWindowOpenAndListsAgain) {
     GridModel& m = dlg->gridModel();
     ASSERT_TRUE(m.startEdit(2, g::ColSize1));
     m.finishEdit(2, g::ColSize1, "2000");
+    ASSERT_TRUE(m.startEdit(2, g::ColName));
+    m.finishEdit(2, g::ColName, "倉庫");
     QTest::mouseClick(dlg->applyButton(), Qt::LeftButton);
     EXPECT_EQ(applied, 1);
+    auto* names = dlg->findChild<QComboBox*>(QStringLiteral("Combo1_0"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_GE(names->findText(QString::fromUtf8("倉庫")), 0) << "an applied name joins the filter";
     EXPECT_FALSE(dlg->okButton()->isEnabled());
     EXPECT_EQ(m.textMatrix(2, g::ColSize1), "2000");
     EXPECT_EQ(doc.DocModified, -1);

@@ -1,6 +1,7 @@
 // The rows of the object property grid: what each kind of object shows in each column, which
 // columns it makes visible, and the level lists of the drop-downs and the level filter.
 
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -199,6 +200,56 @@ TEST_F(GridTest, SwatchOfAPenOrAGateIsALineInItsColour) {
     DrawCellPicture(canvas, grid->read(rowOf(box)), ColColor, 400, 200);
     ASSERT_EQ(canvas.drawLog().size(), 1u);
     EXPECT_EQ(canvas.drawLog()[0].rfind("rect 10 10 340 140", 0), 0u) << canvas.drawLog()[0];
+}
+
+}  // namespace
+}  // namespace plenova::properties::grid::testing
+
+namespace plenova::properties::grid::testing {
+namespace {
+
+// A range paste reads every row into one reused record: reading the rows of every kind one
+// after the other into it gives what a fresh read of each gives, in either order.
+TEST_F(GridTest, AReusedRecordReadsAsAFreshOne) {
+    std::vector<int16_t> objects = {addText("注意", 0xFF),
+                                    addBox(0, 0, 1000, 500),
+                                    addCylinder(800, 800),
+                                    addBillboard(2000, 1, 0, 1600),
+                                    addSlopedBox(),
+                                    addLine(0, 0, 3000, 0),
+                                    addPolyline({0, 500, 1000}),
+                                    addPen(0x00FF00),
+                                    addScaffold(1, 0, {0, 1800}),
+                                    addEnclosure(0, 3000),
+                                    addGate(),
+                                    addMachine(1, "TC")};
+    const GridContext c{&doc, 0, &presets.LineWidthList, "ＭＳ ゴシック"};
+    for (bool reverse : {false, true}) {
+        if (reverse) std::reverse(objects.begin(), objects.end());
+        RowProp reused;
+        for (int16_t d : objects) {
+            ReadRowProp(reused, page(), d, c, false);
+            EXPECT_TRUE(reused == GetRowProp(page(), d, c, false)) << "object " << d;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::properties::grid::testing
+
+namespace plenova::properties::grid::testing {
+namespace {
+
+// Whole numbers take a shorter way to their text: it gives the float's shortest form.
+TEST(NumText, GivesTheShortestFormOfTheFloat) {
+    for (double v : {0.0, -0.0, 1.0, -1.0, 400.0, 3500.0, -999.0, 12.5, 0.1, 1234567.0, 9999999.0,
+                     16777216.0, 123456789.0, 1e20, -2.75, 3000.0001}) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+        std::string plain(buf, r.ptr);
+        if (plain == "-0") plain = "0";
+        EXPECT_EQ(NumText(v), plain) << v;
+    }
 }
 
 }  // namespace

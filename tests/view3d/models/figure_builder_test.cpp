@@ -417,3 +417,48 @@ TEST(GLDrawFigure, BadRecordsBuildLessButNeverReadPastTheirArrays) {
         }
     }
 }
+
+// A figure's points are the leading run 1, 2, … that PointNum asks for and both coordinate
+// arrays hold; the top face of an upright polygon shows which points were taken.
+TEST(GLDrawFigure, PointsAreTheLeadingRunBothArraysHold) {
+    const std::vector<float> hx{0, 1000, 1500, 1000, 0, -500}, hy{0, 0, 800, 1600, 1600, 800};
+    auto bounded = [](const std::vector<float>& v, int32_t lower, int32_t count) {
+        Array a = Array::withBounds(lower, lower + count - 1);
+        for (int32_t i = 0; i < count; ++i) a(lower + i) = v[std::size_t(i)];
+        return a;
+    };
+    struct Case {
+        int32_t xLower, xCount, yLower, yCount, pointNum;
+        int expected;  // points taken
+    };
+    const Case cases[] = {
+        {1, 6, 1, 6, 6, 6}, {1, 6, 1, 5, 6, 5},  {1, 6, 1, 6, 4, 4},
+        {0, 6, 1, 6, 6, 5},  // X starts at 0: X(1) .. X(5) are held
+        {2, 6, 1, 6, 6, 0},  // X does not hold point 1
+        {1, 6, 1, 6, 0, 0}, {1, 6, 1, 6, -3, 0}, {1, 6, 1, 6, 2000000000, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.xLower << "/" << c.xCount << " " << c.yLower << "/"
+                                          << c.yCount << " n=" << c.pointNum);
+        ZukeiData z = Figure(ZukeiData::SyuPolygon, {}, {0, 3000});
+        z.X = bounded(hx, c.xLower, c.xCount);
+        z.Y = bounded(hy, c.yLower, c.yCount);
+        z.PointNum = c.pointNum;
+        const RecordingMeshSink sink = Build(z, FigurePass::Opaque);
+        const plenova::testing::RecordedPrimitive* top = nullptr;
+        for (const auto& p : sink.primitives()) {
+            if (p.kind == MeshPrimitive::Polygon && p.vertices[0].normal.z > 0) top = &p;
+        }
+        if (c.expected < 3) {
+            EXPECT_EQ(top, nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->vertices.size(), std::size_t(c.expected));
+        for (int k = 0; k < c.expected; ++k) {
+            EXPECT_EQ(top->vertices[k].position.x, z.X(k + 1));
+            EXPECT_EQ(top->vertices[k].position.y, z.Y(k + 1));
+            EXPECT_EQ(top->vertices[k].position.z, 3000.0f);
+        }
+    }
+}

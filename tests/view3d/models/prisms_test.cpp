@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model_checks.h"
@@ -111,4 +112,39 @@ TEST(GLPrismSolid, ShortOrMismatchedArraysBuildOnlyWhatTheyHold) {
     GL_PrismSolid(sink, 3, kBox.x, kBox.y, 0, H, 0, false);  // heights for two points: one side
     EXPECT_EQ(sink.misuse(), 0);
     EXPECT_LE(sink.vertexCount(), 8u);
+}
+
+// Outlines longer than the builders keep on the stack: every side, face point and edge is
+// still there, and the edges come in outline order (bottom, top, upright at each point).
+TEST(GLPrismSolid, ManySidedOutlines) {
+    const int n = 150;
+    std::vector<float> x(n), y(n), H(n, 2000.0f);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * 3.14159265358979 * i / n;
+        x[i] = float(1000 * std::cos(a));
+        y[i] = float(1000 * std::sin(a));
+    }
+    RecordingMeshSink smooth;
+    GL_PrismSolid(smooth, 3, x, y, 0, H, 0, true);
+    ASSERT_EQ(smooth.primitives().size(), 3u);
+    EXPECT_EQ(smooth.primitives()[0].vertices.size(), 2u * (n + 1));
+    EXPECT_EQ(smooth.primitives()[1].vertices.size(), std::size_t(n));
+    EXPECT_EQ(smooth.primitives()[2].vertices.size(), std::size_t(n));
+    EXPECT_EQ(smooth.primitives()[2].vertices[n - 1].position.x, x[n - 1]);
+    ExpectOutwardNormals(smooth, {0, 0, 1000});
+
+    RecordingMeshSink edges;
+    GL_PrismEdge(edges, true, x, y, 0, H, 0);
+    const auto lines = edges.lines();
+    ASSERT_EQ(lines.size(), 3u * n);
+    for (int i = 0; i < n; ++i) {
+        const int k = (i + 1) % n;
+        EXPECT_EQ(lines[3 * i].a, (Vec3{x[i], y[i], 0}));
+        EXPECT_EQ(lines[3 * i].b, (Vec3{x[k], y[k], 0}));
+        EXPECT_EQ(lines[3 * i + 1].a, (Vec3{x[i], y[i], 2000}));
+        EXPECT_EQ(lines[3 * i + 1].b, (Vec3{x[k], y[k], 2000}));
+        EXPECT_EQ(lines[3 * i + 2].a, (Vec3{x[i], y[i], 0}));
+        EXPECT_EQ(lines[3 * i + 2].b, (Vec3{x[i], y[i], 2000}));
+    }
+    EXPECT_EQ(edges.misuse(), 0);
 }

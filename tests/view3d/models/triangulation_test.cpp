@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -174,6 +175,10 @@ TEST(GLOrient3P, TurnsOfThreePoints) {
     // A sum in [0, 1) is straight, one in [-1, 0) counter-clockwise.
     EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, 0.5f, -0.5f), 0);  // S3 = 0.5
     EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, 0.5f, 0.5f), -1);  // S3 = -0.5
+    EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, 0.5f, -1.0f), 1);  // S3 = 1
+    EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, 0.5f, -0.999f), 0);
+    EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, 0.5f, 1.0f), -1);  // S3 = -1
+    EXPECT_EQ(GL_Orient3P(0, 0, 1, 0, std::numeric_limits<float>::quiet_NaN(), 1), 0);
 }
 
 TEST(GLPolygonConcave, ConvexInEitherWindingAndTheLShape) {

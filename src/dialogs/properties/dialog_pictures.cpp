@@ -1,0 +1,274 @@
+#include "dialogs/properties/dialog_pictures.h"
+
+#include "platform/qt/qt_canvas.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+using platform::Canvas;
+using platform::PointD;
+
+constexpr platform::Color kOutline = 0;
+constexpr platform::Color kMark = 255;  // red: the lines and names the values stand for
+constexpr platform::Color kBody = 0xC0C0C0;
+
+void Begin(Canvas& c) {
+    c.setBackColor(0xFFFFFF);
+    c.clear();
+    c.setScale(0, 0, 100, 100);
+    c.setDrawWidth(1);
+    c.setDrawStyle(platform::DrawStyle::Solid);
+    c.setFillStyle(platform::FillStyle::Solid);
+    c.setFillColor(kBody);
+    c.setFontSize(9);
+    c.setFontTransparent(true);
+}
+
+void Body(Canvas& c, const std::vector<PointD>& points) {
+    c.setForeColor(kOutline);
+    c.drawPolygon(points);
+}
+
+// A name in red with its top-left corner at x, y.
+void Name(Canvas& c, double x, double y, const std::string& text) {
+    c.setForeColor(kMark);
+    c.drawText(x, y, text);
+}
+
+void Mark(Canvas& c, double x1, double y1, double x2, double y2) {
+    c.setDrawStyle(platform::DrawStyle::Dash);
+    c.drawLine(x1, y1, x2, y2, kMark);
+    c.setDrawStyle(platform::DrawStyle::Solid);
+}
+
+}  // namespace
+
+void DrawLevelPicture(Canvas& c, bool circular, bool elevation) {
+    Begin(c);
+    if (!elevation) {
+        // The level line across, the member's section on it.
+        Mark(c, 5, 45, 95, 45);
+        Name(c, 5, 33, "Lv");
+        if (circular) {
+            c.setForeColor(kOutline);
+            c.drawEllipse(55, 45, 18, 18, kOutline);
+        } else {
+            Body(c, {{35, 45}, {75, 45}, {75, 75}, {35, 75}});
+        }
+        return;
+    }
+    // The set position upright; "+" on its right, "−" on its left.
+    Mark(c, 55, 5, 55, 95);
+    Name(c, 58, 5, "+");
+    Name(c, 44, 5, "-");
+    if (circular) {
+        c.setForeColor(kOutline);
+        c.drawEllipse(55, 55, 18, 18, kOutline);
+    } else {
+        Body(c, {{25, 35}, {55, 35}, {55, 75}, {25, 75}});
+    }
+}
+
+void DrawSlopePicture(Canvas& c, SlopeCase which, bool elevation) {
+    Begin(c);
+    switch (which) {
+        case SlopeCase::Slope:
+            // The top rises from Z1 at the left to Z2 at the right over the bottom face.
+            Body(c, {{15, 55}, {85, 25}, {85, 85}, {15, 85}});
+            Mark(c, 2, 85, 98, 85);
+            Name(c, 2, 57, "Z1");
+            Name(c, 88, 14, "Z2");
+            Name(c, 2, 88, elevation ? "面2" : "Lv2");
+            return;
+        case SlopeCase::Thick:
+            // A slab of thickness T under the sloped line from Z1 to Z2.
+            Body(c, {{15, 65}, {85, 30}, {85, 50}, {15, 85}});
+            Name(c, 2, 53, "Z1");
+            Name(c, 88, 19, "Z2");
+            Name(c, 88, 38, "T");
+            return;
+        case SlopeCase::Flat:
+            Body(c, {{15, 35}, {85, 35}, {85, 85}, {15, 85}});
+            Mark(c, 2, 35, 98, 35);
+            Mark(c, 2, 85, 98, 85);
+            Name(c, 2, 23, elevation ? "面1" : "Lv1");
+            Name(c, 2, 88, elevation ? "面2" : "Lv2");
+            return;
+    }
+}
+
+void DrawPointPicture(Canvas& c, bool end, const std::vector<std::string>& labels) {
+    Begin(c);
+    auto label = [&](std::size_t i) { return i < labels.size() ? labels[i] : std::string(); };
+    c.setDrawWidth(3);
+    if (end) {
+        // The run from the point to its neighbour; the free end marked beyond the point.
+        c.drawLine(25, 60, 85, 35, kOutline);
+        c.setDrawWidth(1);
+        c.setForeColor(kOutline);
+        c.drawEllipse(25, 60, 4, 4, kOutline);
+        c.drawEllipse(85, 35, 4, 4, kOutline);
+        Name(c, 20, 68, label(0));
+        Name(c, 3, 45, label(1));
+        Name(c, 78, 42, label(2));
+        Name(c, 3, 28, label(3));   // the level at the free end
+        Name(c, 55, 55, label(4));  // the level where the run leaves
+        return;
+    }
+    c.drawLine(12, 70, 50, 35, kOutline);
+    c.drawLine(50, 35, 88, 70, kOutline);
+    c.setDrawWidth(1);
+    c.setForeColor(kOutline);
+    for (const PointD& p : {PointD{12, 70}, PointD{50, 35}, PointD{88, 70}})
+        c.drawEllipse(p.x, p.y, 4, 4, kOutline);
+    Name(c, 44, 18, label(0));
+    Name(c, 4, 76, label(1));
+    Name(c, 76, 76, label(2));
+}
+
+void DrawTextPicture(Canvas& c, TextPose pose) {
+    Begin(c);
+    c.setFontSize(14);
+    switch (pose) {
+        case TextPose::Lying:
+            // The text lies on its level plane (seen aslant).
+            Body(c, {{10, 75}, {35, 45}, {90, 45}, {65, 75}});
+            Name(c, 40, 50, "A");
+            return;
+        case TextPose::Standing:
+            Mark(c, 5, 80, 95, 80);
+            Body(c, {{30, 30}, {70, 30}, {70, 80}, {30, 80}});
+            Name(c, 43, 45, "A");
+            return;
+        case TextPose::Facing:
+            // Upright, and turned about its upright axis towards the viewer.
+            Mark(c, 5, 80, 95, 80);
+            Body(c, {{30, 30}, {70, 30}, {70, 80}, {30, 80}});
+            Name(c, 43, 45, "A");
+            c.setDrawStyle(platform::DrawStyle::Dash);
+            c.drawLine(50, 15, 50, 95, kMark);
+            c.setDrawStyle(platform::DrawStyle::Solid);
+            c.drawEllipse(50, 15, 12, 5, kMark);
+            c.drawLine(62, 15, 58, 10, kMark);
+            c.drawLine(62, 15, 66, 11, kMark);
+            return;
+        case TextPose::Elevation:
+            // The text stands on the elevation line at its horizontal position.
+            Mark(c, 5, 65, 95, 65);
+            Mark(c, 30, 20, 30, 95);
+            Body(c, {{30, 35}, {75, 35}, {75, 65}, {30, 65}});
+            Name(c, 45, 40, "A");
+            return;
+    }
+}
+
+namespace {
+
+// A height dimension at x from y1 (bottom) up to y2, named at its middle.
+void Height(Canvas& c, double x, double y1, double y2, const std::string& name) {
+    c.drawLine(x, y1, x, y2, kMark);
+    c.drawLine(x, y2, x - 2, y2 + 4, kMark);
+    c.drawLine(x, y2, x + 2, y2 + 4, kMark);
+    c.drawLine(x, y1, x - 2, y1 - 4, kMark);
+    c.drawLine(x, y1, x + 2, y1 - 4, kMark);
+    Name(c, x + 3, (y1 + y2) / 2 - 6, name);
+}
+
+}  // namespace
+
+void DrawPlacementPicture(Canvas& c, PlacementSketch sketch) {
+    Begin(c);
+    const double ground = 82;
+    switch (sketch) {
+        case PlacementSketch::Object:
+            Body(c, {{30, 35}, {70, 35}, {70, ground}, {30, ground}});
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::Scaffold:
+            // Frames and decks, lift over lift.
+            c.setForeColor(kOutline);
+            for (double x : {30.0, 50.0, 70.0}) c.drawLine(x, 15, x, ground, kOutline);
+            for (double y : {15.0, 37.0, 59.0}) c.drawLine(30, y, 70, y, kOutline);
+            c.drawLine(30, ground, 50, 59, kOutline);
+            c.drawLine(50, 59, 70, 37, kOutline);
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::MobileCrane:
+            Body(c, {{20, 65}, {65, 65}, {65, ground - 5}, {20, ground - 5}});
+            c.setForeColor(kOutline);
+            c.drawEllipse(28, ground - 3, 3, 3, kOutline);
+            c.drawEllipse(57, ground - 3, 3, 3, kOutline);
+            c.setDrawWidth(2);
+            c.drawLine(45, 65, 85, 15, kOutline);  // the boom
+            c.setDrawWidth(1);
+            c.drawLine(85, 15, 85, 45, kOutline);  // the rope
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            return;
+        case PlacementSketch::Box:
+            Body(c, {{35, 30}, {65, 30}, {65, 75}, {35, 75}});
+            Mark(c, 5, 30, 95, 30);
+            Mark(c, 5, 75, 95, 75);
+            Name(c, 5, 18, "Lv1");
+            Name(c, 5, 77, "Lv2");
+            return;
+        case PlacementSketch::TowerCrane:
+            Body(c, {{45, 20}, {53, 20}, {53, ground}, {45, ground}});
+            c.setForeColor(kOutline);
+            c.setDrawWidth(2);
+            c.drawLine(15, 20, 90, 20, kOutline);  // the jib
+            c.setDrawWidth(1);
+            Mark(c, 5, ground, 95, ground);
+            Mark(c, 5, 12, 95, 12);
+            Name(c, 40, ground + 2, "設置ﾚﾍﾞﾙ");
+            Name(c, 58, 0, "最上部");
+            return;
+        case PlacementSketch::Enclosure:
+            Body(c, {{20, 35}, {70, 35}, {70, ground}, {20, ground}});
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            Height(c, 80, ground, 35, "Ｈ");
+            return;
+        case PlacementSketch::Gate:
+            // Two posts, the folding leaves between them; the width is that of one leaf.
+            Body(c, {{12, 30}, {18, 30}, {18, ground}, {12, ground}});
+            Body(c, {{72, 30}, {78, 30}, {78, ground}, {72, ground}});
+            c.setForeColor(kOutline);
+            for (double x : {18.0, 36.0, 54.0, 72.0}) c.drawLine(x, 40, x, ground, kOutline);
+            c.drawLine(18, 40, 72, 40, kOutline);
+            c.drawLine(36, 32, 54, 32, kMark);
+            c.drawLine(36, 29, 36, 35, kMark);
+            c.drawLine(54, 29, 54, 35, kMark);
+            Name(c, 32, 18, "Ｗ/枚");
+            Mark(c, 5, ground, 95, ground);
+            Name(c, 5, ground + 2, "Lv1");
+            Height(c, 86, ground, 30, "Ｈ");
+            return;
+    }
+}
+
+CanvasPicture::CanvasPicture(const char* name, int w, int h, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setFixedSize(w, h);
+}
+
+void CanvasPicture::setDrawing(std::function<void(platform::Canvas&)> draw) {
+    draw_ = std::move(draw);
+    update();
+}
+
+void CanvasPicture::paintOn(platform::Canvas& c) const {
+    c.setBackColor(0xFFFFFF);
+    c.clear();
+    if (draw_) draw_(c);
+}
+
+void CanvasPicture::paintEvent(QPaintEvent*) {
+    platform::QtCanvas canvas(this);
+    paintOn(canvas);
+}
+
+}  // namespace plenova::dialogs
