@@ -96,7 +96,8 @@ void ScenePresentation::prepare(const core::CameraState& cam) {
         glEndList();
     }
 
-    if (textures_ == nullptr) return;
+    // An edited elevation sheet shows no billboards.
+    if (textures_ == nullptr || elevation_) return;
     const auto boards = core::GL_Billboards(*doc_, *page_, cam);
     if (boards.empty()) return;
     // Textures are made outside the list; the list binds them.
@@ -194,7 +195,7 @@ void ScenePresentation::compileGround() {
 }
 
 uint32_t ScenePresentation::groundList() {
-    if (doc_ == nullptr || page_ == nullptr || doc_->ShowBackImage == 0) return 0;
+    if (doc_ == nullptr || page_ == nullptr || doc_->ShowBackImage == 0 || elevation_) return 0;
     if (groundList_ == 0) compileGround();
     if (groundList_ == 0) return 0;
     // Seen from below, the ground turns see-through.

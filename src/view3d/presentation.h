@@ -37,9 +37,10 @@ class ScenePresentation final : public FrameExtras {
     uint32_t groundList() override;
     uint32_t textList() override { return textList_; }
     bool textsUnclipped() override { return elevation_.has_value(); }
-    // While an elevation sheet is edited: how the sheet stands (its texts are drawn upright on
-    // it); nullopt on plan pages.
+    // While an elevation sheet is edited: how the sheet stands (its texts and figures are drawn
+    // upright on it; no ground, no billboards); nullopt on plan pages.
     void setElevationSheet(std::optional<core::SheetPlacement> sheet) { elevation_ = sheet; }
+    const std::optional<core::SheetPlacement>& elevationSheet() const { return elevation_; }
     uint32_t billboardList() override { return billboardList_; }
     MachineLabeler machineLabeler() override;
     // The machine names shown (ViewMcnNameSw), the machine under control and whether it moves.

@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+#include <string>
+
 #include "view3d/batching_gl_sink.h"
 #include "view3d/gl_mesh_sink.h"
 
@@ -43,18 +46,29 @@ void SceneRenderer::release() {
 }
 
 void SceneRenderer::releaseTargets() {
-    if (passFbo_ != 0) glDeleteFramebuffers(1, &passFbo_);
+    for (int i = 0; i < kMaxGroup; ++i) {
+        if (passFbo_[i] != 0) glDeleteFramebuffers(1, &passFbo_[i]);
+        if (passTex_[i] != 0) glDeleteTextures(1, &passTex_[i]);
+        passFbo_[i] = passTex_[i] = 0;
+    }
     if (sumFbo_ != 0) glDeleteFramebuffers(1, &sumFbo_);
     if (passDepth_ != 0) glDeleteRenderbuffers(1, &passDepth_);
-    if (passTex_ != 0) glDeleteTextures(1, &passTex_);
     if (sumTex_ != 0) glDeleteTextures(1, &sumTex_);
-    passFbo_ = sumFbo_ = passDepth_ = passTex_ = sumTex_ = 0;
-    targetW_ = targetH_ = 0;
+    passDepth_ = sumFbo_ = sumTex_ = 0;
+    targetW_ = targetH_ = targetGroup_ = 0;
+    for (uint32_t& p : sumPrograms_) {
+        if (p != 0) glDeleteProgram(p);
+        p = 0;
+    }
 }
 
-bool SceneRenderer::ensureTargets(int width, int height) {
-    if (passFbo_ != 0 && targetW_ == width && targetH_ == height) return true;
+bool SceneRenderer::ensureTargets(int width, int height, int group) {
+    if (targetGroup_ == group && targetW_ == width && targetH_ == height) return true;
+    // The programs do not depend on the size: keep them over the remake of the targets.
+    const auto programs = sumPrograms_;
+    sumPrograms_ = {};
     releaseTargets();
+    sumPrograms_ = programs;
     GLint oldFbo = 0, oldTex = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &oldFbo);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &oldTex);
@@ -67,15 +81,18 @@ bool SceneRenderer::ensureTargets(int width, int height) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGBA, type, nullptr);
     };
-    texture(passTex_, GL_RGBA8, GL_UNSIGNED_BYTE);
     glGenRenderbuffers(1, &passDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, passDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &passFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, passFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, passTex_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, passDepth_);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool ok = true;
+    for (int i = 0; i < group && ok; ++i) {
+        texture(passTex_[i], GL_RGBA8, GL_UNSIGNED_BYTE);
+        glGenFramebuffers(1, &passFbo_[i]);
+        glBindFramebuffer(GL_FRAMEBUFFER, passFbo_[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, passTex_[i], 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, passDepth_);
+        ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     // The sum: 16-bit float channels (ample for up to 66 passes of 8-bit colours, and half the
     // memory traffic), else 32-bit.
     for (GLint format : {GL_RGBA16F, GL_RGBA32F}) {
@@ -98,7 +115,77 @@ bool SceneRenderer::ensureTargets(int width, int height) {
     }
     targetW_ = width;
     targetH_ = height;
+    targetGroup_ = group;
     return true;
+}
+
+int SceneRenderer::passGroup(std::size_t passes, int width, int height) {
+    if (passes < 2 || shadersFailed_) return 1;
+    // At most 64 MB of pass textures (eight at 1920 × 1080, two at 3840 × 2160).
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::size_t byMemory = std::max<std::size_t>(1, (std::size_t{64} << 20) / bytes);
+    int group = static_cast<int>(std::min<std::size_t>({passes, byMemory, kMaxGroup}));
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    group = std::min(group, static_cast<int>(units));
+    if (group < 2 || sumProgram(group) == 0) return 1;
+    return group;
+}
+
+uint32_t SceneRenderer::sumProgram(int count) {
+    if (count < 1 || count > kMaxGroup || shadersFailed_) return 0;
+    if (sumPrograms_[count] != 0) return sumPrograms_[count];
+    // weight × (t0 + t1 + …) at the fragment's pixel: texelFetch where the shading language
+    // has it (no coordinate arithmetic), else texture2D at the quad's texture coordinate.
+    auto source = [count](bool fetch) {
+        std::string src = fetch ? "#version 130\n" : "#version 110\n";
+        src += "uniform float weight;\n";
+        for (int i = 0; i < count; ++i) src += "uniform sampler2D t" + std::to_string(i) + ";\n";
+        src += "void main() {\n";
+        src +=
+            fetch ? "    ivec2 p = ivec2(gl_FragCoord.xy);\n" : "    vec2 p = gl_TexCoord[0].xy;\n";
+        for (int i = 0; i < count; ++i) {
+            const std::string t = "t" + std::to_string(i);
+            src += std::string(i == 0 ? "    vec4 s = " : "    s += ") +
+                   (fetch ? "texelFetch(" + t + ", p, 0);\n" : "texture2D(" + t + ", p);\n");
+        }
+        src += "    gl_FragColor = s * weight;\n}\n";
+        return src;
+    };
+    GLuint program = 0;
+    for (bool fetch : {true, false}) {
+        const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
+        if (shader == 0) break;
+        const std::string src = source(fetch);
+        const char* text = src.c_str();
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        GLint compiled = 0, linked = 0;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        program = compiled ? glCreateProgram() : 0;
+        if (program != 0) {
+            glAttachShader(program, shader);
+            glLinkProgram(program);
+            glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        }
+        glDeleteShader(shader);  // freed with the program
+        if (linked) break;
+        if (program != 0) glDeleteProgram(program);
+        program = 0;
+    }
+    if (program == 0) {
+        shadersFailed_ = true;
+        return 0;
+    }
+    GLint oldProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &oldProgram);
+    glUseProgram(program);
+    for (int i = 0; i < count; ++i)
+        glUniform1i(glGetUniformLocation(program, ("t" + std::to_string(i)).c_str()), i);
+    glUseProgram(static_cast<GLuint>(oldProgram));
+    sumPrograms_[count] = program;
+    return program;
 }
 
 uint32_t SceneRenderer::listFor(Family family, const core::SceneSource& scene) {
@@ -259,6 +346,48 @@ void FullQuad(GLuint tex) {
 
 }  // namespace
 
+void SceneRenderer::accumulate(int count, float weight, uint32_t dest, bool add) {
+    glBindFramebuffer(GL_FRAMEBUFFER, dest);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    for (int i = 0; i < 6; ++i) glDisable(GL_CLIP_PLANE0 + i);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    if (add) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLuint program = count > 1 ? sumProgram(count) : 0;
+    if (program != 0) {
+        glUseProgram(program);
+        glUniform1f(glGetUniformLocation(program, "weight"), weight);
+        for (int i = count - 1; i >= 0; --i) {
+            glActiveTexture(GL_TEXTURE0 + i);
+            glBindTexture(GL_TEXTURE_2D, passTex_[i]);
+        }
+        FullQuad(passTex_[0]);
+        for (int i = count - 1; i >= 1; --i) {
+            glActiveTexture(GL_TEXTURE0 + i);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glUseProgram(0);
+    } else {
+        // One pass: the fixed-function quad modulated by the weight.
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glColor4f(weight, weight, weight, weight);
+        FullQuad(passTex_[0]);
+    }
+    glPopAttrib();
+}
+
 bool SceneRenderer::renderJitter(const core::SceneSource& scene, const core::CameraState& cam,
                                  const core::SectionState& section,
                                  const std::vector<core::JitterOffset>& offsets, int width,
@@ -266,37 +395,35 @@ bool SceneRenderer::renderJitter(const core::SceneSource& scene, const core::Cam
     if (offsets.empty() || width <= 0 || height <= 0) return false;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!ensureTargets(width, height)) return false;
+    int group = passGroup(offsets.size(), width, height);
+    if (!ensureTargets(width, height, group)) {
+        // Without room for several passes, one at a time.
+        if (group == 1 || !ensureTargets(width, height, 1)) return false;
+        group = 1;
+    }
+    lastGroup_ = group;
     if (extras_ != nullptr) extras_->prepare(cam);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, sumFbo_);
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     const float weight = 1.0f / static_cast<float>(offsets.size());
-    for (const core::JitterOffset& off : offsets) {
-        glBindFramebuffer(GL_FRAMEBUFFER, passFbo_);
+    // All passes in one group: their mean goes straight into the frame.
+    const bool direct = group > 1 && static_cast<std::size_t>(group) == offsets.size();
+    int held = 0;       // passes drawn and not yet added
+    bool first = true;  // the first group replaces the sum: no clear needed
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, passFbo_[held]);
         beginFrame(cam, width, height, backColour);
-        if (!scene.empty()) drawScene(scene, cam, section, off);
-
-        // Accumulate: the pass added with weight 1/N.
-        glBindFramebuffer(GL_FRAMEBUFFER, sumFbo_);
-        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
-        for (int i = 0; i < 6; ++i) glDisable(GL_CLIP_PLANE0 + i);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_ALPHA_TEST);
-        glEnable(GL_TEXTURE_2D);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glColor4f(weight, weight, weight, weight);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        FullQuad(passTex_);
-        glPopAttrib();
+        if (!scene.empty()) drawScene(scene, cam, section, offsets[i]);
+        ++held;
+        // Accumulate: the passes held added with weight 1/N each.
+        if (held == group || i + 1 == offsets.size()) {
+            accumulate(held, weight, direct ? static_cast<uint32_t>(target) : sumFbo_, !first);
+            held = 0;
+            first = false;
+        }
+    }
+    if (direct) {
+        glFlush();
+        return true;
     }
 
     // Return the sum with factor 1 (clamped by the 8-bit target).

@@ -5,6 +5,7 @@
 // whatever compatibility context is current: the view's widget or an offscreen context.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,9 @@ class SceneRenderer {
 
     void setExtras(FrameExtras* extras) { extras_ = extras; }
 
+    // How many passes the last anti-aliased frame drew before adding them up (1: one at a time).
+    int lastPassGroup() const { return lastGroup_; }
+
     // How many lists were compiled since init (lists are rebuilt only on demand).
     int compiledLists() const { return compiled_; }
 
@@ -71,8 +75,18 @@ class SceneRenderer {
     // GL_DrawScene under the current model-view moved by `offset`.
     void drawScene(const core::SceneSource& scene, const core::CameraState& cam,
                    const core::SectionState& section, core::JitterOffset offset);
-    bool ensureTargets(int width, int height);
+    // The pass targets (`group` colour textures sharing one depth buffer) and the float sum.
+    bool ensureTargets(int width, int height, int group);
     void releaseTargets();
+    // How many passes are drawn before their sum is added: several at once when the context
+    // has shaders (the sum's float blend is the dearest step of a pass on a software renderer),
+    // bounded by the memory of the pass targets.
+    int passGroup(std::size_t passes, int width, int height);
+    // The program adding `count` pass textures times a weight (0: none, fixed function is used).
+    uint32_t sumProgram(int count);
+    // Draws the first `count` pass textures, each with weight `weight`, into framebuffer
+    // `dest`: added to what it holds, or (`add` false) replacing it.
+    void accumulate(int count, float weight, uint32_t dest, bool add);
     uint32_t listFor(core::Family family, const core::SceneSource& scene);
     void callListClip(int kind, uint32_t list, const core::SectionState& section);
     void drawClipPlanes(const core::SectionState& section, const core::CameraState& cam);
@@ -80,9 +94,16 @@ class SceneRenderer {
     std::array<uint32_t, 6> lists_{};
     int compiled_ = 0;
     FrameExtras* extras_ = nullptr;
-    // The anti-aliased frame's targets: one pass (RGBA8 + depth) and the float sum.
-    uint32_t passFbo_ = 0, passTex_ = 0, passDepth_ = 0, sumFbo_ = 0, sumTex_ = 0;
-    int targetW_ = 0, targetH_ = 0;
+    // The anti-aliased frame's targets: up to kMaxGroup passes (RGBA8, one depth buffer) and
+    // the float sum.
+    static constexpr int kMaxGroup = 8;
+    std::array<uint32_t, kMaxGroup> passFbo_{}, passTex_{};
+    uint32_t passDepth_ = 0, sumFbo_ = 0, sumTex_ = 0;
+    int targetW_ = 0, targetH_ = 0, targetGroup_ = 0;
+    // Programs adding 1..kMaxGroup pass textures (index = count); -1 once shaders failed.
+    std::array<uint32_t, kMaxGroup + 1> sumPrograms_{};
+    bool shadersFailed_ = false;
+    int lastGroup_ = 0;
 };
 
 }  // namespace plenova::view3d

@@ -103,7 +103,8 @@ bool View3DWidget::enter() {
     }
     document::PageData* p = page();
     core::ResetForEntry(cam_);
-    if (p != nullptr) core::GL_Fit(cam_, *p, width(), height(), true);
+    if (p != nullptr)
+        core::GL_Fit(cam_, *p, width(), height(), true, presentation_.elevationSheet().has_value());
     renderer_.init();
     if (!clipFlagsSet_) {
         core::InitClipListFlags(section_.GL_ClipSet);
@@ -172,10 +173,16 @@ void View3DWidget::setMachineScene(const models::MachineScene& machines) {
     machines_ = machines;
 }
 
+core::SceneInputs View3DWidget::sceneInputs() {
+    core::SceneInputs in{*doc_, *page(), sheets_, machines_, &presentation_.textLists()};
+    const auto& sheet = presentation_.elevationSheet();
+    if (sheet) in.elevation = &*sheet;
+    return in;
+}
+
 void View3DWidget::renderFrame() {
     drawIntoFrame([this](int w, int h) {
-        core::SceneInputs in{*doc_, *page(), sheets_, machines_, &presentation_.textLists()};
-        const core::PageSceneSource scene(in);
+        const core::PageSceneSource scene(sceneInputs());
         return renderer_.render(scene, cam_, section_, w, h, doc_->PlanBackColor);
     });
 }
@@ -184,8 +191,7 @@ void View3DWidget::renderAA() {
     const core::JitterTable* table = jitter_.get(antiAlias_);
     if (table == nullptr) return;
     drawIntoFrame([this, table](int w, int h) {
-        core::SceneInputs in{*doc_, *page(), sheets_, machines_, &presentation_.textLists()};
-        const core::PageSceneSource scene(in);
+        const core::PageSceneSource scene(sceneInputs());
         const bool drawn =
             renderer_.renderJitter(scene, cam_, section_, core::JitterOffsets(cam_, *table, w, h),
                                    w, h, doc_->PlanBackColor);
@@ -243,7 +249,8 @@ void View3DWidget::pageChanged(bool before) {
 
 void View3DWidget::fit() {
     if (!entered_) return;
-    if (document::PageData* p = page()) core::GL_Fit(cam_, *p, width(), height(), true);
+    if (document::PageData* p = page())
+        core::GL_Fit(cam_, *p, width(), height(), true, presentation_.elevationSheet().has_value());
     renderFrame();
 }
 

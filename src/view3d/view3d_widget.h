@@ -105,6 +105,8 @@ class View3DWidget : public QOpenGLWidget {
     void apply(const core::NavResult& r);
     void decideHold(core::HoldTest::Verdict v);
     core::Navigator navigator();
+    // What the scene of the current page is built from (the edited elevation sheet with it).
+    core::SceneInputs sceneInputs();
     // Binds the view's frame (made or resized as needed), runs `draw` with the pixel size and
     // shows the result when it drew.
     void drawIntoFrame(const std::function<bool(int, int)>& draw);

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,6 +90,15 @@ class PictureDelegate : public platform::QtGridDelegate {
         const auto& rows = dialog_.core().rows();
         if (row < 0 || row >= static_cast<int>(rows.size()))
             return QtGridDelegate::paint(painter, option, index);
+        // The highlighted row shows its own colours (its darker cells mark the cursor) rather
+        // than the view's selection, focus and hover marks.
+        constexpr auto marks =
+            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        if (row + kFixed == dialog_.highlight().row() && (option.state & marks)) {
+            QStyleOptionViewItem o(option);
+            o.state &= ~marks;
+            return paint(painter, o, index);
+        }
         const g::CellView& v = rows[row].cells[col];
         if (v.picture != g::CellView::Picture::None && !v.grey) {
             const QImage picture = dialog_.cellPicture(row, col, option.rect.size());
@@ -128,6 +138,45 @@ class PictureDelegate : public platform::QtGridDelegate {
   private:
     platform::QtGridModel& model_;
     PropertyGridDialog& dialog_;
+};
+
+// The grid's view: the green lines framing the level columns are drawn over the cells.
+class FramedGridView : public QTableView {
+  public:
+    FramedGridView(const std::vector<g::FrameLine>& lines, QWidget* parent)
+        : QTableView(parent), lines_(lines) {}
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QTableView::paintEvent(e);
+        if (lines_.empty()) return;
+        QPainter p(viewport());
+        p.setPen(QPen(QColor(0, 255, 0), 1));
+        const int h = viewport()->height();
+        for (const g::FrameLine& l : lines_) {
+            const int x = edgeX(l.col - 1, l.rightEdge);
+            if (x >= 0) p.drawLine(x, 0, x, h);
+        }
+    }
+
+  private:
+    // The x of a column's left or right edge on the grid line between columns; a hidden
+    // column's edges lie where the next shown column starts.
+    int edgeX(int section, bool right) const {
+        const int n = model() ? model()->columnCount() : 0;
+        if (section < 0 || section >= n) return -1;
+        if (!isColumnHidden(section)) {
+            const int left = columnViewportPosition(section);
+            return right ? left + columnWidth(section) - 1 : left - 1;
+        }
+        for (int c = section + 1; c < n; ++c)
+            if (!isColumnHidden(c)) return columnViewportPosition(c) - 1;
+        for (int c = section - 1; c >= 0; --c)
+            if (!isColumnHidden(c)) return columnViewportPosition(c) + columnWidth(c) - 1;
+        return -1;
+    }
+
+    const std::vector<g::FrameLine>& lines_;
 };
 
 }  // namespace
@@ -216,10 +265,17 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     levelCheck_->setEnabled(levels_->count() > 0);
     writeSearchFrame();
 
-    table_ = new QTableView(this);
+    table_ = new FramedGridView(frameLines_, this);
     table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(model_);
+    qtModel_->setFixedCellColours(true);
     qtModel_->attachView(table_);
+    // The highlight follows the cursor (after the grid took the view's new cursor).
+    auto followCursor = [this] {
+        if (!busy_) highlight_.follow(model_);
+    };
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, followCursor);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, followCursor);
     table_->setItemDelegate(new PictureDelegate(*qtModel_, *this, table_));
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->viewport()->installEventFilter(this);
@@ -417,6 +473,8 @@ void PropertyGridDialog::fillGrid() {
     busy_ = true;
     cancelFill_ = false;
     emptyPage_ = false;
+    highlight_.forget();
+    frameLines_.clear();
     pictures_.clear();
     progressTexts_.clear();
     explainedLast_ = false;
@@ -473,10 +531,15 @@ void PropertyGridDialog::fillGrid() {
     const g::ColumnFlags& shown = grid_.shownColumns();
     for (int c = 0; c < g::kColumnCount; ++c) model_.setColHidden(c, !shown[c]);
     model_.setRedraw(true);
+    fitColumns();
     if (n > 0) model_.select(kFixed, 1, kFixed, 1);
-    progress_->hide();
+    frameLines_ = g::LevelFrameLines(shown);
     busy_ = false;
+    highlight_.follow(model_);
+    table_->viewport()->update();
     setButtons(false);
+    progress_->hide();
+    fitWindowWidth();
     if (result == g::PropertyGrid::FillResult::Stopped) {
         platform::Ui* ui = grid_.ui();
         if (ui)
@@ -488,6 +551,9 @@ void PropertyGridDialog::fillGrid() {
 void PropertyGridDialog::showRow(int row) {
     const g::GridRow& gr = grid_.rows().at(row);
     const int r = row + kFixed;
+    // A highlighted row is drawn afresh under its highlight.
+    const bool lit = highlight_.row() == r;
+    if (lit) highlight_.clear(model_);
     // Pictures of the row are drawn again from its object.
     const QString prefix = QStringLiteral("%1/").arg(gr.drawNo);
     for (auto it = pictures_.begin(); it != pictures_.end();)
@@ -500,9 +566,10 @@ void PropertyGridDialog::showRow(int row) {
                               : v.check == g::CellView::Check::Unchecked
                                   ? GridModel::CellCheck::Unchecked
                                   : GridModel::CellCheck::None);
-        const int32_t back = v.grey            ? GridColour(g::kGreyBack)
-                             : c == g::ColShow ? GridColour(g::kShowColumnBack)
-                                               : GridColour(g::kWhiteBack);
+        const int32_t back = c < model_.fixedCols() ? GridModel::kNoColor
+                             : v.grey               ? GridColour(g::kGreyBack)
+                             : c == g::ColShow      ? GridColour(g::kShowColumnBack)
+                                                    : GridColour(g::kWhiteBack);
         // The font sample's size is the cell's text as well (sorting and copying use it).
         if (c == g::ColFont && v.picture == g::CellView::Picture::FontSample)
             model_.setTextMatrix(r, c, g::NumText(grid_.read(row).FontSize));
@@ -519,6 +586,46 @@ void PropertyGridDialog::showRow(int row) {
         }
         if (c != g::ColKai1 && c != g::ColKai2 && c != g::ColLayer)
             model_.setCellComboList(r, c, list);
+    }
+    if (lit) highlight_.follow(model_);
+}
+
+void PropertyGridDialog::fitColumns() {
+    // Every column as wide as its content, at most ten times "CC"; the numbers three times.
+    const double twipsPerPx = 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96);
+    const int cc = QFontMetrics(font()).horizontalAdvance(QStringLiteral("CC"));
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 1; c < g::kColumnCount; ++c) {
+        if (model_.colHidden(c)) continue;
+        const int px = std::min(
+            10 * cc, std::max(static_cast<QAbstractItemView*>(table_)->sizeHintForColumn(c - 1),
+                              header->sectionSizeHint(c - 1)));
+        model_.setColWidth(c, static_cast<int>(px * twipsPerPx));
+    }
+    model_.setColWidth(0, static_cast<int>(3 * cc * twipsPerPx));
+}
+
+void PropertyGridDialog::fitWindowWidth() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const auto twips = [dpi](int px) { return static_cast<int>(px * 1440.0 / dpi); };
+    const auto pixels = [dpi](int tw) { return static_cast<int>(tw * dpi / 1440.0 + 0.5); };
+    if (layout()) layout()->activate();  // the grid's place in a window not shown yet
+    int columns = 0;
+    for (int c = 0; c < g::kColumnCount; ++c)
+        if (!model_.colHidden(c)) columns += model_.colWidth(c);
+    const int need = 260 + columns + twips(table_->x()) + 200;
+    const QScreen* s = screen();
+    const int screenTwips = s ? twips(s->availableGeometry().width()) : need;
+    switch (g::FitWindowWidth(need, screenTwips)) {
+        case g::WidthFit::Keep:
+            break;
+        case g::WidthFit::Resize:
+            resize(pixels(need), height());
+            break;
+        case g::WidthFit::Maximise:
+            setWindowState(windowState() | Qt::WindowMaximized);
+            break;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/grid_model.h"
 #include "properties/dialog_port.h"
+#include "properties/grid/grid_frame.h"
 #include "properties/grid/property_grid.h"
 
 class QCheckBox;
@@ -80,6 +81,11 @@ class PropertyGridDialog : public QDialog {
     void startRangePaste();
     void endRangePaste(int gridRow);
 
+    // The highlighted row (grid row, -1 for none) and the colours under it.
+    const properties::grid::RowHighlight& highlight() const { return highlight_; }
+    // The green lines drawn around the level columns since the last fill.
+    const std::vector<properties::grid::FrameLine>& frameLines() const { return frameLines_; }
+
     void done(int r) override;
 
   protected:
@@ -96,6 +102,8 @@ class PropertyGridDialog : public QDialog {
     void writeSearchFrame();
     void commit(bool apply);
     void showMenu(const QPoint& global);
+    void fitColumns();
+    void fitWindowWidth();
 
     properties::grid::PropertyGrid grid_;
     properties::PropertyDialogs& dialogs_;
@@ -113,6 +121,8 @@ class PropertyGridDialog : public QDialog {
     std::unique_ptr<platform::QtImageCodec> codec_;
     QHash<QString, QImage> pictures_;  // by row's draw-order number, column and size
     int pasteCol_ = -1, pasteRow_ = -1;
+    properties::grid::RowHighlight highlight_;
+    std::vector<properties::grid::FrameLine> frameLines_;
     int sortCol_ = -1;
     bool sortAscending_ = true;
 

@@ -113,6 +113,12 @@ bool QtGridModel::setData(const QModelIndex& index, const QVariant& value, int r
 }
 
 QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::BackgroundRole && orientation == Qt::Vertical && fixedCellColours_ &&
+        grid_.fixedCols() > 0) {
+        const std::int32_t rgb = grid_.cellBackColor(section + grid_.fixedRows(), 0);
+        if (rgb == GridModel::kNoColor) return {};
+        return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
     if (role != Qt::DisplayRole) return {};
     QStringList parts;
     if (orientation == Qt::Horizontal) {

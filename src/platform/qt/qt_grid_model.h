@@ -24,6 +24,9 @@ class QtGridModel : public QAbstractTableModel {
     ~QtGridModel() override;
 
     GridModel& grid() { return grid_; }
+    // When on, the back colours of the fixed column's cells colour the row headers (off by
+    // default: other grids keep the view's own header colour).
+    void setFixedCellColours(bool on) { fixedCellColours_ = on; }
 
     // Shows the grid in the view: sets this model, the column widths and hidden columns, the
     // row heights, and keeps the selections of view and grid the same.
@@ -53,6 +56,7 @@ class QtGridModel : public QAbstractTableModel {
     GridModel& grid_;
     QPointer<QTableView> view_;
     bool syncing_ = false;
+    bool fixedCellColours_ = false;
 };
 
 // The editors of a grid view: a drop-down of the cell's list items, a line edit with a "..."

@@ -59,17 +59,36 @@ void AddFigure(const document::ZukeiData& z, BoxBuilder& box) {
     }
 }
 
+// A figure of an edited elevation sheet: X along the sheet, height above its base line, depth
+// from the figure's first two Lvl values.
+void AddSheetFigure(const document::ZukeiData& z, float baseY, BoxBuilder& box) {
+    for (int32_t i = 1; i <= z.PointNum; ++i) {
+        if (!z.X.contains(i) || !z.Y.contains(i)) continue;
+        bool any = false;
+        for (int32_t j = 1; j <= 2; ++j) {
+            if (!z.Lvl.contains(j)) continue;
+            box.add(z.X(i), z.Lvl(j), z.Y(i) - baseY);
+            any = true;
+        }
+        if (!any) box.add(z.X(i), 0, z.Y(i) - baseY);
+    }
+}
+
 }  // namespace
 
-void GL_GetRange(const PageData& page, Bounds& b) {
+void GL_GetRange(const PageData& page, Bounds& b, bool elevationMode) {
     BoxBuilder box{b};
+    const float baseY = page.Rt.contains(1) ? page.Rt(1).Y1 : 0.0f;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         if (!page.ObjList.contains(pos)) continue;
         const document::DrawOrderItem& item = page.ObjList(pos);
         const int32_t no = item.No;
         if (item.Kind == "ZU") {
             if (!page.Zu.contains(no) || page.Zu(no).ShowFlg == 0) continue;
-            AddFigure(page.Zu(no), box);
+            if (elevationMode)
+                AddSheetFigure(page.Zu(no), baseY, box);
+            else
+                AddFigure(page.Zu(no), box);
         } else if (item.Kind == "RT") {
             if (!page.Rt.contains(no) || page.Rt(no).ShowFlg == 0) continue;
             const document::RitsumenData& rt = page.Rt(no);
@@ -129,11 +148,12 @@ void ResetForEntry(CameraState& cam) {
     cam.GL_RotZ = cam.GL_RotX = 0;
 }
 
-void GL_Fit(CameraState& cam, PageData& page, int width, int height, bool full) {
+void GL_Fit(CameraState& cam, PageData& page, int width, int height, bool full,
+            bool elevationMode) {
     cam.GL_Aspect = height > 0 ? static_cast<double>(width) / height : 1.0;
     if (!full) return;
     Bounds b;
-    GL_GetRange(page, b);
+    GL_GetRange(page, b, elevationMode);
     if (page.Pic.contains(1) && page.Pic(1).ExistFlg != 0) {
         const document::GroundTexData& t = page.GroundTex;
         b.XMin = std::min(b.XMin, t.TexX);
@@ -146,7 +166,7 @@ void GL_Fit(CameraState& cam, PageData& page, int width, int height, bool full) 
     cam.GL_CenterX = (b.XMin + b.XMax) / 2;
     cam.GL_CenterY = (b.YMin + b.YMax) / 2;
     cam.GL_CenterZ = (b.ZMin + b.ZMax) / 2;
-    if (page.CamCenterX == 0 && page.CamCenterY == 0 && page.CamCenterZ == 0) {
+    if (elevationMode || (page.CamCenterX == 0 && page.CamCenterY == 0 && page.CamCenterZ == 0)) {
         page.CamCenterX = cam.GL_CenterX;
         page.CamCenterY = cam.GL_CenterY;
         page.CamCenterZ = cam.GL_CenterZ;

@@ -36,15 +36,20 @@ struct Bounds {
 
 // Widens `b` to the shown objects of the page (figures, machines, scaffolds, enclosures, gates,
 // elevations placed on the page). The first contributing point replaces the incoming values;
-// when nothing contributes they stay as they came.
-void GL_GetRange(const document::PageData& page, Bounds& b);
+// when nothing contributes they stay as they came. `elevationMode`: the page is an elevation
+// sheet being edited, whose figures stand upright (see GL_Fit).
+void GL_GetRange(const document::PageData& page, Bounds& b, bool elevationMode = false);
 
 // The entry of the 3D view: pans and angles to 0 and the field of view to 30°.
 void ResetForEntry(CameraState& cam);
 
 // GL_Fit: `full` false recomputes only the aspect of a width × height pixel surface; true fits
-// the camera to the page and fills the page's stored centre while it is all zeros.
-void GL_Fit(CameraState& cam, document::PageData& page, int width, int height, bool full);
+// the camera to the page and fills the page's stored centre while it is all zeros. On an edited
+// elevation sheet (`elevationMode`) a figure's point counts as (X, depth, Y above the sheet's
+// base line), its depth from its first two Lvl values (0 without them), and every fit stores
+// its centre in the page.
+void GL_Fit(CameraState& cam, document::PageData& page, int width, int height, bool full,
+            bool elevationMode = false);
 
 // Perspective projection of a frame (near plane 100 again each time).
 geometry::Mat4 ProjectionMatrix(const CameraState& cam);

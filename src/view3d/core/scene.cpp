@@ -89,6 +89,34 @@ void ElevationFigures(MeshSink& sink, const SceneInputs& in, FigurePass pass) {
     });
 }
 
+// Stands the edited elevation sheet upright: lifted to its base, turned to its base line, its Y
+// made the height.
+void StandSheet(MeshSink& sink, const SheetPlacement& sheet) {
+    sink.pushMatrix();
+    sink.translate({0, 0, sheet.base});
+    sink.rotate(sheet.angle, {0, 0, 1});
+    sink.rotate(90, {1, 0, 0});
+}
+
+// The figures of the edited sheet in draw order, each shown one in its own placement: the
+// opaque pass takes the solid ones, the translucent pass the others in draw order (a solid
+// figure would only add faces of opacity 0 there).
+void SheetModeFigures(MeshSink& sink, const SceneInputs& in, FigurePass pass) {
+    const PageData& page = in.page;
+    for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        const int32_t no = page.ObjList(pos).No;
+        if (!page.Zu.contains(no)) continue;
+        const ZukeiData& z = page.Zu(no);
+        if (z.ShowFlg == 0 || (pass == FigurePass::Opaque) != (z.PaintStyle == 0)) continue;
+        const ZukeiData copy = SheetFigureCopy(page, z, *in.elevation);
+        if (document::Check_ZukeiVisible(page, copy) == 0) continue;
+        StandSheet(sink, *in.elevation);
+        models::DrawFigureInPass(sink, copy, FigureTexts(in, no), pass);
+        sink.popMatrix();
+    }
+}
+
 void DrawScaffoldFrames(MeshSink& sink, const document::AshibaData& a) {
     models::GL_DrawAshibaFrames(sink, a);
 }
@@ -113,7 +141,23 @@ void DrawMachine(MeshSink& sink, const SceneInputs& in, const document::MachineD
 
 }  // namespace
 
+ZukeiData SheetFigureCopy(const PageData& page, const ZukeiData& z, const SheetPlacement& sheet) {
+    ZukeiData copy = z;
+    if (copy.Levellayer > page.KaiCount) copy.Levellayer = 0;
+    for (int32_t i = 1; i <= copy.PointNum && copy.Y.contains(i); ++i) copy.Y(i) -= sheet.originY;
+    const bool outline =
+        (copy.Syu == ZukeiData::SyuLine && copy.Keijo3D == ZukeiData::ShapeBar) ||
+        (copy.Syu == ZukeiData::SyuBox &&
+         (copy.Keijo3D == ZukeiData::ShapeHBeam || copy.Keijo3D == ZukeiData::ShapeHBeamTurned));
+    if (outline && !copy.OutY.empty())
+        for (int32_t i = copy.OutY.lbound(); i <= copy.OutY.ubound(); ++i)
+            copy.OutY(i) -= sheet.originY;
+    return copy;
+}
+
 void BuildEdgeFamily(MeshSink& sink, const SceneInputs& in) {
+    // An edited elevation sheet has no edge list.
+    if (in.elevation != nullptr) return;
     const PageData& page = in.page;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
@@ -128,6 +172,10 @@ void BuildEdgeFamily(MeshSink& sink, const SceneInputs& in) {
 }
 
 void BuildObjectFamily(MeshSink& sink, const SceneInputs& in) {
+    if (in.elevation != nullptr) {
+        SheetModeFigures(sink, in, FigurePass::Opaque);
+        return;
+    }
     const PageData& page = in.page;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         if (!page.ObjList.contains(pos)) continue;
@@ -226,6 +274,10 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in) {
 }
 
 void BuildTranslucentFamily(MeshSink& sink, const SceneInputs& in) {
+    if (in.elevation != nullptr) {
+        SheetModeFigures(sink, in, FigurePass::Translucent);
+        return;
+    }
     const PageData& page = in.page;
     for (const TranslucentItem& item : TranslucentOrder(in)) {
         const int32_t pos = item.code / 10000, sub = item.code % 10000;

@@ -15,6 +15,7 @@
 namespace plenova::view3d::core {
 
 struct PageTextLists;
+struct SheetPlacement;
 
 struct SceneInputs {
     const document::Document& doc;
@@ -23,6 +24,9 @@ struct SceneInputs {
     models::MachineScene machines{};  // the machine under control, if any
     // The 3D text lists of the page (dimension values of the figures); none when null.
     const PageTextLists* texts = nullptr;
+    // While an elevation sheet is edited: how its working page stands in 3D. Its figures are
+    // then stood upright on the sheet (no edges, no billboards); null on plan pages.
+    const SheetPlacement* elevation = nullptr;
 };
 
 // Edges of the opaque figures of the page and of its visible elevations.
@@ -47,6 +51,12 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in);
 // Translucent figures, scaffold sheets and translucent enclosure panels in that order.
 void BuildTranslucentFamily(platform::MeshSink& sink, const SceneInputs& in);
 
+// An elevation sheet's figure as the 3D view draws it while the sheet is edited: its Y (and the
+// outline Y of a bar line or an H-section box) measured from the sheet's base line, a level
+// beyond the page's levels taken as level 0. The page's record is left as it is.
+document::ZukeiData SheetFigureCopy(const document::PageData& page, const document::ZukeiData& z,
+                                    const SheetPlacement& sheet);
+
 // The families of one scene, in the order a frame draws them.
 enum class Family : uint8_t { Edges, Objects, Machines, ControlledMachine, Frame, Translucent };
 
@@ -66,7 +76,10 @@ class PageSceneSource final : public SceneSource {
   public:
     explicit PageSceneSource(SceneInputs in) : in_(in) {}
     bool empty() const override { return in_.page.ObjCount < 1; }
-    bool frameShown() const override { return in_.doc.ShowBackImage != 0; }
+    // The site outline: with the background pictures shown, and always on an elevation sheet.
+    bool frameShown() const override {
+        return in_.doc.ShowBackImage != 0 || in_.elevation != nullptr;
+    }
     void build(Family family, platform::MeshSink& sink) const override;
 
   private:

@@ -156,6 +156,45 @@ TEST(GetRange, EachKindContributesItsPoints) {
     }
 }
 
+TEST(GetRange, EditedElevationSheetStandsItsFiguresUp) {
+    // The sheet's base line lies at drawing y 1000; the figure is 2000 along it, 500 high from
+    // 1000 above it, 400 deep by its first two Lvl values.
+    PageData page;
+    page.RtCount = 1;
+    page.Rt.redim(1, 1);
+    page.Rt(1).Y1 = 1000;
+    auto z = fx::MakeFigure(document::ZukeiData::SyuBox,
+                            {{1000, 2000}, {3000, 2000}, {3000, 2500}, {1000, 2500}});
+    z.Lvl = platform::BoundedArray<float>::withBounds(1, 3);
+    z.Lvl(1) = -400;
+    z.Lvl(2) = 0;
+    z.Lvl(3) = 9000;  // only the first two count
+    fx::AddFixtureObject(page, z);
+    auto flat = fx::MakeFigure(document::ZukeiData::SyuLine, {{1500, 1000}, {2000, 1000}});
+    fx::AddFixtureObject(page, flat);  // no Lvl values: depth 0
+
+    Bounds b;
+    GL_GetRange(page, b, true);
+    EXPECT_EQ(b.XMin, 1000);
+    EXPECT_EQ(b.XMax, 3000);
+    EXPECT_EQ(b.YMin, -400);
+    EXPECT_EQ(b.YMax, 0);
+    EXPECT_EQ(b.ZMin, 0);
+    EXPECT_EQ(b.ZMax, 1500);
+
+    // Every fit on an edited sheet stores its centre; a plan page keeps the one it has.
+    page.CamCenterX = 1, page.CamCenterY = 2, page.CamCenterZ = 3;
+    CameraState cam;
+    GL_Fit(cam, page, 800, 600, true, true);
+    EXPECT_FLOAT_EQ(page.CamCenterX, 2000);
+    EXPECT_FLOAT_EQ(page.CamCenterY, -200);
+    EXPECT_FLOAT_EQ(page.CamCenterZ, 750);
+    page.CamCenterX = 1, page.CamCenterY = 2, page.CamCenterZ = 3;
+    GL_Fit(cam, page, 800, 600, true, false);
+    EXPECT_FLOAT_EQ(page.CamCenterX, 1);
+    EXPECT_FLOAT_EQ(page.CamCenterZ, 3);
+}
+
 TEST(GetRange, ScaffoldTakesItsPathsAndTopLiftHeight) {
     PageData page;
     document::AshibaData a = fx::FixtureScaffold();

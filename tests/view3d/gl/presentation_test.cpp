@@ -133,6 +133,44 @@ TEST_F(GlPresentation, AntiAliasedEdgesHaveIntermediateValues) {
     }
 }
 
+TEST_F(GlPresentation, AntiAliasedFrameIsTheMeanOfItsPasses) {
+    // The turned square with a translucent red square over it: the sum of the passes is taken
+    // several passes at a time, and must come out as the mean of the passes drawn one by one.
+    FamilyScene scene;
+    scene.objects = [](MeshSink& s) {
+        TurnedSquare(s);
+        s.material(0x0000FF, 0.5f);
+        s.begin(platform::MeshPrimitive::Quads);
+        s.normal({0, 0, 1});
+        s.vertex({-300, -1700, 10});
+        s.vertex({1700, -1700, 10});
+        s.vertex({1700, 300, 10});
+        s.vertex({-300, 300, 10});
+        s.end();
+    };
+    for (int n : {3, 8, 15, 66}) {
+        core::JitterTable t;
+        core::GL_SetJitterTable(n, t);
+        const auto offsets = core::JitterOffsets(cam, t, kSize, kSize);
+        std::vector<double> mean(kSize * kSize * 4, 0.0);
+        for (const core::JitterOffset& off : offsets) {
+            ASSERT_TRUE(renderer.renderJitter(scene, cam, section, {off}, kSize, kSize, 0x204060));
+            const auto px = gl->readPixels();
+            for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += px[i] / double(n);
+        }
+        ASSERT_TRUE(renderer.renderJitter(scene, cam, section, offsets, kSize, kSize, 0x204060));
+        const auto px = gl->readPixels();
+        int worst = 0;
+        for (std::size_t i = 0; i < mean.size(); ++i) {
+            if (i % 4 == 3) continue;  // alpha
+            worst = std::max(worst, static_cast<int>(std::lround(std::abs(px[i] - mean[i]))));
+        }
+        EXPECT_LE(worst, 1) << n;
+        // Mesa's contexts have shaders: the passes are added several at a time.
+        EXPECT_EQ(renderer.lastPassGroup(), std::min(n, 8)) << n;
+    }
+}
+
 TEST_F(GlPresentation, AntiAliasedEmptySceneIsTheBackground) {
     class Empty final : public core::SceneSource {
         bool empty() const override { return true; }

@@ -1,0 +1,66 @@
+#pragma once
+// How the property grid window frames and marks its cells: the green lines around the level
+// columns, the highlight of the row under the cursor, and how the window fits its width to the
+// columns after a fill. Kept apart from the window so the rules run without a display.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/grid_model.h"
+#include "properties/grid/grid_rows.h"
+
+namespace plenova::properties::grid {
+
+// Colours (R + 256·G + 65536·B).
+inline constexpr int32_t kFrameLineColour = 65280;       // green lines around the level columns
+inline constexpr int32_t kHighlightRowBack = 0xC0FFFF;   // the highlighted row
+inline constexpr int32_t kHighlightCellBack = 0xC0DDDD;  // its current cell(s)
+
+// A vertical line along the left or the right edge of a column, over the grid's whole height.
+struct FrameLine {
+    int col = 0;
+    bool rightEdge = false;
+    bool operator==(const FrameLine&) const = default;
+};
+
+// The lines that frame the level columns for the columns shown after a fill.
+std::vector<FrameLine> LevelFrameLines(const ColumnFlags& shown);
+
+// The window's width after a fill. `needTwips` is what the columns need: 260 twips, the widths
+// of the visible columns, the grid's left offset and 200 twips.
+inline constexpr int kDesignWidthTwips = 11430;
+enum class WidthFit : std::uint8_t {
+    Keep,      // the design width is enough: the window keeps its width
+    Resize,    // the window takes the needed width (also narrower than it was)
+    Maximise,  // wider than the screen
+};
+WidthFit FitWindowWidth(int needTwips, int screenTwips);
+
+// The highlight of the grid's current data row: the row painted light yellow (its fixed cell
+// included) and its current cells a darker shade, the colours underneath saved and put back
+// when the cursor leaves the row.
+class RowHighlight {
+  public:
+    // Follows the grid's cursor: the row left gets its colours back, a new data row is
+    // highlighted when at least two data rows are visible; within the highlighted row the
+    // darker cells follow the cursor.
+    void follow(platform::GridModel& grid);
+    // Puts the colours of the highlighted row back and highlights nothing (before the row's
+    // cells are drawn again).
+    void clear(platform::GridModel& grid);
+    // Highlights nothing without touching the cells (the rows were laid out afresh).
+    void forget();
+    // The highlighted grid row, or -1.
+    int row() const { return row_; }
+    // The back colour of a cell as it was before the highlight.
+    int32_t savedBackColor(const platform::GridModel& grid, int r, int c) const;
+
+  private:
+    void paint(platform::GridModel& grid) const;
+    void restore(platform::GridModel& grid) const;
+
+    int row_ = -1;
+    std::vector<int32_t> saved_;  // back colours of the highlighted row's cells
+};
+
+}  // namespace plenova::properties::grid

@@ -1,0 +1,81 @@
+// An elevation sheet in 3D, in the real program on a virtual X display with OpenGL: a new sheet
+// is opened with the elevation-sheet tool, a box is drawn on it, the 3D view shows it standing
+// upright on the sheet (large seen from the front, a thin strip seen from above), and the sheet
+// with its box is saved with the File menu's "Save" and read back.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program_harness.h"
+#include "document/document.h"
+#include "document/document_file.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ClickAt;
+
+// Pixels that differ clearly from the background (the colour of the top left corner).
+int Drawn(const QImage& img) {
+    const QRgb back = img.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) +
+                     std::abs(qBlue(p) - qBlue(back)) >
+                 60;
+        }
+    return n;
+}
+
+TEST(Elevation3DProgram, AFigureDrawnOnASheetStandsUprightIn3D) {
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
+    testing::ProgramHome home("plenova-elev3d");
+    document::Document doc = document::NewDocument(40000, 30000);
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    const fs::path front = home.root / "front.png", top = home.root / "top.png";
+
+    std::string script = "wait 300\ntool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.50) +
+                         "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" +
+                         ClickAt(0.70, 0.50) + "wait 300\n";
+    // A box on the new sheet, well above its base line.
+    script += "tool SetMode_Box\n" + ClickAt(0.35, 0.25) + ClickAt(0.60, 0.55) + "wait 100\n";
+    script += "counts\ntool 3D\nwait 1500\n";
+    script += "tool Clipping_VewSide\nwait 1500\ntop frmMain/View3D grab " + front.string() + "\n";
+    script += "tool Clipping_VewUp\nwait 1500\ntop frmMain/View3D grab " + top.string() + "\n";
+    script += "tool 2DRitsumen\nwait 300\ntool SetRitsumenViewClose\nwait 300\n";
+    script += "tool Save\nwait 300\n";
+    const std::string err = home.runChecked(path, script);
+    ASSERT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+
+    // Seen from the front, the upright box covers a large part of the view; from above only
+    // its depth shows, as a strip along the base line.
+    const QImage fromFront(QString::fromStdString(front.string()));
+    const QImage fromAbove(QString::fromStdString(top.string()));
+    ASSERT_FALSE(fromFront.isNull()) << err;
+    ASSERT_FALSE(fromAbove.isNull()) << err;
+    const int area = fromFront.width() * fromFront.height();
+    const int frontPixels = Drawn(fromFront), topPixels = Drawn(fromAbove);
+    EXPECT_GT(frontPixels, area / 20) << "front " << frontPixels << " top " << topPixels;
+    EXPECT_GT(frontPixels, 2 * topPixels) << "front " << frontPixels << " top " << topPixels;
+
+    // The sheet and its box are in the saved file.
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.RtCount, 1);
+    ASSERT_EQ(page.Rt(1).ZuCount, 1);
+    EXPECT_EQ(page.Rt(1).Zu(1).Syu, document::ZukeiData::SyuBox);
+}
+
+}  // namespace
+}  // namespace plenova::app

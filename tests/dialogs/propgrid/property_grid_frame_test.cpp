@@ -1,0 +1,215 @@
+// The property grid window's green frame around the level columns, the highlight of the row
+// under the cursor, and the window's width after a fill; checked on the painted grid.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include "dialogs/propgrid/property_grid_dialog.h"
+#include "properties/grid/grid_fixture.h"
+#include "properties/grid/grid_frame.h"
+
+namespace plenova::dialogs {
+namespace {
+
+namespace g = properties::grid;
+using platform::GridModel;
+
+// Grid colours are 0xRRGGBB.
+constexpr int32_t kYellow = 0xFFFFC0, kDarker = 0xDDDDC0;
+
+struct FrameTest : g::testing::GridTest {
+    std::unique_ptr<PropertyGridDialog> open() {
+        g::PropertyGrid::Env e = env();
+        e.ui = &ui;
+        search.sitei = false;
+        search.view = false;
+        auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true, [] {});
+        dlg->resize(1400, 500);
+        dlg->ensureFilled();
+        return dlg;
+    }
+    static void showUp(PropertyGridDialog& dlg) {
+        dlg.setWindowState(Qt::WindowNoState);
+        dlg.resize(1400, 500);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(10);
+    }
+    static QRect cellRect(PropertyGridDialog& dlg, int gridRow, int col) {
+        QTableView* t = dlg.table();
+        return t->visualRect(t->model()->index(gridRow - g::kFixedRows, col - 1));
+    }
+    // How many pixels of the viewport's column x are pure green.
+    static int greenPixelsAt(const QImage& img, int x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixelColor(x, y) == QColor(0, 255, 0)) ++n;
+        return n;
+    }
+    g::SearchConditions search;
+};
+
+TEST(LevelFrameLines, FrameTheShownLevelColumns) {
+    struct Case {
+        std::vector<int> shown;
+        std::vector<g::FrameLine> lines;
+    };
+    const Case cases[] = {
+        {{12, 13, 14, 15, 16}, {{12, false}, {16, true}}},
+        {{12, 13, 14, 15}, {{12, false}, {15, true}}},
+        {{12, 13}, {{12, false}, {13, true}}},
+        {{12, 13, 16}, {{12, false}, {16, true}}},
+        {{13, 15, 16}, {{16, false}, {16, true}}},  // the elevation mode hides 12 and 14
+        {{13, 15}, {{8, true}}},
+        {{}, {{8, true}}},
+    };
+    for (const Case& c : cases) {
+        g::ColumnFlags shown{};
+        for (int col : c.shown) shown[col] = true;
+        EXPECT_EQ(g::LevelFrameLines(shown), c.lines) << "columns shown: " << c.shown.size();
+    }
+}
+
+TEST(FitWindowWidth, GrowsOnlyBeyondTheDesignWidth) {
+    EXPECT_EQ(g::FitWindowWidth(11430, 30000), g::WidthFit::Keep);
+    EXPECT_EQ(g::FitWindowWidth(5000, 3000), g::WidthFit::Keep);
+    EXPECT_EQ(g::FitWindowWidth(11431, 30000), g::WidthFit::Resize);
+    EXPECT_EQ(g::FitWindowWidth(30000, 30000), g::WidthFit::Resize);
+    EXPECT_EQ(g::FitWindowWidth(30001, 30000), g::WidthFit::Maximise);
+}
+
+TEST_F(FrameTest, GreenLinesFrameTheLevelColumns) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    addText("文字");  // shows column 16
+    auto dlg = open();
+    const std::vector<g::FrameLine> want{{g::ColKai1, false}, {g::ColOther, true}};
+    ASSERT_EQ(dlg->frameLines(), want);
+    showUp(*dlg);
+    const QImage img = dlg->table()->viewport()->grab().toImage();
+    const int row = g::kFixedRows;
+    const int left = cellRect(*dlg, row, g::ColKai1).left() - 1;
+    // The lines lie on the grid lines, just right of a cell's inside.
+    const int right = cellRect(*dlg, row, g::ColOther).right() + 1;
+    const int between = cellRect(*dlg, row, g::ColLvl1).right() + 1;  // no line here
+    ASSERT_GT(left, 0);
+    ASSERT_LT(right, img.width());
+    EXPECT_EQ(greenPixelsAt(img, left), img.height()) << "down the whole grid";
+    EXPECT_EQ(greenPixelsAt(img, right), img.height());
+    EXPECT_EQ(greenPixelsAt(img, between), 0);
+}
+
+TEST_F(FrameTest, WithoutLevelColumnsOneLineFollowsTheLineWidths) {
+    addPen(0x0000FF);
+    addPen(0x008000);
+    auto dlg = open();
+    ASSERT_TRUE(dlg->table()->isColumnHidden(g::ColKai1 - 1));
+    ASSERT_TRUE(dlg->table()->isColumnHidden(g::ColOther - 1));
+    showUp(*dlg);
+    const QImage img = dlg->table()->viewport()->grab().toImage();
+    const QRect width = cellRect(*dlg, g::kFixedRows, g::ColWidth);
+    EXPECT_EQ(greenPixelsAt(img, width.right() + 1), img.height());
+    EXPECT_EQ(greenPixelsAt(img, width.left() - 1), 0);
+}
+
+TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    addBox(0, 0, 2000, 500, 0, 1);
+    auto dlg = open();
+    GridModel& m = dlg->gridModel();
+    const int top = g::kFixedRows, next = g::kFixedRows + 1;
+
+    // After the fill the cursor is on the first row, column 1.
+    ASSERT_EQ(dlg->highlight().row(), top);
+    EXPECT_EQ(m.cellBackColor(top, g::ColSel), kDarker);
+    for (int c : {g::ColNo, g::ColShow, g::ColName, g::ColFont, g::ColLvl1})
+        EXPECT_EQ(m.cellBackColor(top, c), kYellow) << c;
+    EXPECT_EQ(m.cellBackColor(next, g::ColName), 0xFFFFFF);
+    // The colours underneath are kept: the grey of the font cell, the blue of 表示.
+    EXPECT_EQ(dlg->highlight().savedBackColor(m, top, g::ColFont), 0xF0F0F0);
+    EXPECT_EQ(dlg->highlight().savedBackColor(m, top, g::ColShow), 0xC0C0FF);
+    // The row's fixed cell is coloured too.
+    QAbstractItemModel* qm = dlg->table()->model();
+    EXPECT_EQ(qm->headerData(0, Qt::Vertical, Qt::BackgroundRole).value<QColor>(),
+              QColor(255, 255, 192));
+    EXPECT_FALSE(qm->headerData(1, Qt::Vertical, Qt::BackgroundRole).isValid());
+
+    showUp(*dlg);
+    QImage img = dlg->table()->viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(Qt::white));
+
+    // A click on the second row's size cell moves the highlight there.
+    const QRect size = cellRect(*dlg, next, g::ColSize1);
+    QTest::mouseClick(dlg->table()->viewport(), Qt::LeftButton, {}, size.center());
+    ASSERT_EQ(m.row(), next);
+    EXPECT_EQ(dlg->highlight().row(), next);
+    EXPECT_EQ(m.cellBackColor(next, g::ColSize1), kDarker);
+    EXPECT_EQ(m.cellBackColor(next, g::ColName), kYellow);
+    EXPECT_EQ(m.cellBackColor(top, g::ColName), 0xFFFFFF);
+    EXPECT_EQ(m.cellBackColor(top, g::ColSel), 0xFFFFFF);
+    EXPECT_EQ(m.cellBackColor(top, g::ColFont), 0xF0F0F0);
+    EXPECT_EQ(m.cellBackColor(top, g::ColShow), 0xC0C0FF);
+    EXPECT_EQ(m.cellBackColor(top, g::ColNo), GridModel::kNoColor) << "the fixed colour";
+    QTest::qWait(10);
+    img = dlg->table()->viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(size.center()), QColor(221, 221, 192));
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(Qt::white));
+
+    // Within the row the darker cell follows the cursor.
+    QTest::mouseClick(dlg->table()->viewport(), Qt::LeftButton, {},
+                      cellRect(*dlg, next, g::ColName).center());
+    EXPECT_EQ(m.cellBackColor(next, g::ColName), kDarker);
+    EXPECT_EQ(m.cellBackColor(next, g::ColSize1), kYellow);
+
+    // An edit draws the row again under its highlight.
+    ASSERT_TRUE(m.startEdit(next, g::ColLvl1));
+    m.finishEdit(next, g::ColLvl1, "250");
+    EXPECT_EQ(dlg->highlight().row(), next);
+    EXPECT_EQ(m.cellBackColor(next, g::ColLvl1), kYellow);
+    EXPECT_EQ(m.textMatrix(next, g::ColLvl1), "250");
+}
+
+TEST_F(FrameTest, ASingleRowIsNotHighlighted) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    auto dlg = open();
+    GridModel& m = dlg->gridModel();
+    EXPECT_EQ(dlg->highlight().row(), -1);
+    EXPECT_EQ(m.cellBackColor(g::kFixedRows, g::ColName), 0xFFFFFF);
+    EXPECT_EQ(m.cellBackColor(g::kFixedRows, g::ColSel), 0xFFFFFF);
+}
+
+TEST_F(FrameTest, AFillKeepsTheWidthWhenTheColumnsFit) {
+    addPen(0x0000FF);
+    auto dlg = open();
+    dlg->resize(1100, 400);
+    dlg->search();
+    EXPECT_EQ(dlg->width(), 1100) << "few narrow columns fit in the design width";
+    EXPECT_FALSE(dlg->isMaximized());
+}
+
+TEST_F(FrameTest, AFillWiderThanTheScreenMaximisesTheWindow) {
+    for (int i = 0; i < 3; ++i) {
+        const int16_t d = addBox(0, 0, 1000 + i, 500, 0, 1);
+        figureAt(d).Name = "とても長い名前の付いた直方体その" + std::to_string(i);
+    }
+    addText("長い文字列の文字図形");
+    addMachine(3, "長い名前の付いた移動式クレーン");
+    auto dlg = open();
+    const QScreen* screen = dlg->screen();
+    ASSERT_NE(screen, nullptr);
+    int columns = 0;
+    for (int c = 0; c < g::kColumnCount; ++c)
+        if (!dlg->gridModel().colHidden(c)) columns += dlg->gridModel().colWidth(c);
+    ASSERT_GT(columns * dlg->logicalDpiX() / 1440, screen->availableGeometry().width())
+        << "the page's columns are wider than the screen";
+    EXPECT_TRUE(dlg->isMaximized());
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
