@@ -82,8 +82,8 @@ void Program::startMainWindow() {
     shell->ws.ZoomRefresh = -1;
     shell->requestRepaint();
     // The scroll pad opens with the window ("ScrollTool" is checked by the load).
-    if (shell->tools.tool("ScrollTool").checked() && shell->dispatcher.hooks.scrollPad)
-        shell->dispatcher.hooks.scrollPad(true);
+    if (shell->tools.tool("ScrollTool").checked() && window->hasScrollPad())
+        window->showScrollPad(true);
     windowLoadedMs = started.elapsed();
     shell::OpenCommandLineTarget(*shell);
     closeSplash();

@@ -55,9 +55,9 @@ void ShowSettings(BillboardSlot& slot, billboards::BillBordValues& v) {
     dialogs::Dlg_BillBord::Ports ports;
     ports.pictureList = [&slot](int16_t n) { return ShowPictureList(slot, n); };
     // The level list editor; the dialog reads the levels again afterwards.
-    if (slot.shell.dispatcher.hooks.ListLevel)
-        ports.levelList = [&slot] {
-            slot.shell.dispatcher.hooks.ListLevel();
+    if (shell::LevelDialogs* levels = slot.window.levelDialogs())
+        ports.levelList = [levels] {
+            levels->ListLevel();
             return true;
         };
     dialogs::Dlg_BillBord dlg(v, slot.shell.doc, slot.palette, slot.codec, &slot.shell.ui, ports,
@@ -112,17 +112,32 @@ void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding
         shell.toolBar.Draw_ColorToolIcons();
         shell.toolBar.Set_PatternTools();
     };
-    shell::DispatchHooks& h = shell.dispatcher.hooks;
-    h.Set_Billboard = [slot] { slot->commands.Set_Billboard(false, 0, 0); };
-    h.billboardPictureTool = [slot](const std::string& n) {
-        slot->commands.billboardPictureTool(n);
-    };
-    // "Set_TextureStyle" changes the default in the tool bar, then the selected billboards.
-    h.drawingStyleTool = [slot, style = h.drawingStyleTool](const std::string& n) {
-        if (style) style(n);
-        if (n == "Set_TextureStyle") slot->commands.applyTextureStyle();
-    };
-    h.Obj_Hozon = [slot](const std::string& flg) { ObjHozon(*slot, flg); };
+    // The billboard tools: the texture of the selection, the picture and size tools of the
+    // billboard band, the texture style (the tool bar's default first, then the selected
+    // billboards), and the registered objects' save and read.
+    shell::CommandRegistry& commands = shell.dispatcher.commands;
+    commands.add({"SetTexture",
+                  {shell::Exact({"SetTexture"})},
+                  [slot, &shell](const std::string&) {
+                      if (!shell.ws.SelectObjects.empty())
+                          slot->commands.Set_Billboard(false, 0, 0);
+                  },
+                  true});
+    commands.add({"billboardPicture",
+                  {shell::Exact({"Select_BillGazou", "Set_BillGazou", "Set_BillW", "Set_BillH",
+                                 "Set_BillCr"})},
+                  [slot](const std::string& n) { slot->commands.billboardPictureTool(n); },
+                  true});
+    commands.add({"billboardStyle",
+                  {shell::Exact({"Set_TextureStyle"})},
+                  [slot, &shell](const std::string& n) {
+                      shell.toolBar.DrawingStyleTool(n);
+                      slot->commands.applyTextureStyle();
+                  },
+                  true});
+    commands.add({"Obj_Hozon",
+                  {shell::Exact({"Obj_Save", "Obj_Read"})},
+                  [slot](const std::string& n) { ObjHozon(*slot, n.substr(4)); }});
     input.input().setTool("BillBord", c.makeInputTool());
 }
 

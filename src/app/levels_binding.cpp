@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "levels/visibility.h"
 #include "plan/undo_steps.h"
 #include "platform/qt/qt_clipboard.h"
+#include "shell/property_commands.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -52,18 +54,33 @@ std::string LayerSignature(const shell::Shell& shell) {
     return s;
 }
 
+// The level dialogs behind the level commands, as InstallLevelCommands makes them.
+class LevelCommands final : public shell::LevelDialogs {
+  public:
+    void LevelLayer_Show() override { layerShow(); }
+    void ListLevel() override { list(); }
+    void ListLevelView() override { listView(); }
+    bool Dlg_V_Copy() override { return verticalCopy(); }
+    void Set_PropertyShow(int16_t showsw) override { show(showsw); }
+    void Set_PropertyShowAll() override { showAll(); }
+
+    std::function<void()> layerShow, list, listView, showAll;
+    std::function<bool()> verticalCopy;
+    std::function<void(int16_t)> show;
+};
+
 }  // namespace
 
-void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
+std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
     auto state = std::make_shared<LevelState>();
-    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
+    auto levels = std::make_unique<LevelCommands>();
+    LevelCommands& level = *levels;
 
     // LevelLayer_Show_Refresh("REFRESH"): the display lists dropped, the plan repainted and
     // the display levels window rebuilt.
     auto refresh = [&shell, state] {
-        if (shell.dispatcher.hooks.clearDisplayLists)
-            shell.dispatcher.hooks.clearDisplayLists(
-                {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
+        shell.window().clearDisplayLists(
+            {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
         shell.requestRepaint();
         if (state->layer) {
             state->layer->FlexSet();
@@ -77,7 +94,7 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         state->layer->deleteLater();
         state->layer = nullptr;
     };
-    hooks.LevelLayer_Show = [&shell, &window, state, refresh, close] {
+    level.layerShow = [&shell, &window, state, refresh, close] {
         if (state->layer) return;
         auto* layer = new dialogs::DlgLevelLayer(shell.ws, shell.undo, shell.ui, &window);
         layer->refresh = refresh;
@@ -116,7 +133,7 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         if (dialog.Ok == -1) refresh();
         return dialog.Ok == -1;
     };
-    hooks.ListLevel = [&window, levelList] { levelList(&window); };
+    level.list = [&window, levelList] { levelList(&window); };
 
     state->clip.clipPath = shell.paths.clipFile().string();
     state->clip.clipboard = &state->clipboard;
@@ -124,7 +141,7 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
                                         int32_t undoObjNo) {
         plan::UndoData_Save(shell.ws, shell.undo, keywords, undoObjNo);
     };
-    hooks.Dlg_V_Copy = [&shell, &window, state, levelList] {
+    level.verticalCopy = [&shell, &window, state, levelList] {
         dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
         dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };
         dialog.askOptions = [&dialog](levels::LevelCopyOptions& options) {
@@ -147,7 +164,7 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         if (prev) prev();
         state->LevelListViewFind.clear();
     };
-    hooks.ListLevelView = [&shell, &window, state, refresh] {
+    level.listView = [&shell, &window, state, refresh] {
         if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
         dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,
                                          state->LevelListViewFind, &window);
@@ -163,13 +180,16 @@ void InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
         state->viewTab = dialog.SetTab;
         refresh();
     };
-    hooks.Set_PropertyShow = [&shell, refresh](int16_t showsw) {
+    level.show = [&shell, refresh](int16_t showsw) {
         if (levels::Set_PropertyShow(shell.ws, shell.undo, showsw)) refresh();
     };
-    hooks.Set_PropertyShowAll = [&shell, refresh] {
+    level.showAll = [&shell, refresh] {
         levels::Set_PropertyShowAll(shell.ws, shell.undo);
         refresh();
     };
+    shell::RegisterLevelCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.ui,
+                                 shell.window(), *levels);
+    return levels;
 }
 
 }  // namespace plenova::app

@@ -67,10 +67,7 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
             slot->window = nullptr;
             render(page);
         };
-        win->onRenamed = [s] {
-            if (s->dispatcher.hooks.clearDisplayLists)
-                s->dispatcher.hooks.clearDisplayLists({"GL_ListMac", "GL_ListText"});
-        };
+        win->onRenamed = [s] { s->window().clearDisplayLists({"GL_ListMac", "GL_ListText"}); };
         if (slot->last.width() > 0 && slot->last.height() > 0) win->setGeometry(slot->last);
         slot->window = win;
         win->show();
@@ -78,14 +75,16 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
         if (opened) opened(*win);
     };
 
-    auto& d = shell.dispatcher.hooks;
-    d.showMachineControl = open;
-    d.unloadMachineControl = closeWindow;
-    // Leaving the 3D view closes the window first.
-    d.Menu_View = [prev = d.Menu_View, closeWindow](const std::string& name) {
-        if (name == "2D" || name == "2DRitsumen") closeWindow();
-        if (prev) prev(name);
-    };
+    // Leaving the 3D view and the slide show close the window through the main window
+    // (closeMachineControl).
+    shell.dispatcher.commands.add({"Move_Mac",
+                                   {shell::Exact({"Move_Mac"})},
+                                   [s, open](const std::string&) {
+                                       document::Document& doc = s->doc;
+                                       if (doc.hasPage(doc.CurPageNo) && doc.curPage().McCount >= 1)
+                                           open();
+                                   },
+                                   true});
     // A page change in the 3D view: closed for the old page, opened again for the new one.
     shell.hooks.PageChange3D = [prev = shell.hooks.PageChange3D, slot, closeWindow, open](
                                    shell::Shell& sh, bool before) {

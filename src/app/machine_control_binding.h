@@ -18,8 +18,8 @@ namespace plenova::app {
 
 class MainWindow;
 
-// Fills the shell's machine-control hooks and wraps the 3D view's page change and view change
-// hooks (install after InstallView3D). `opened` is called with each window made (tests).
+// Registers "Move_Mac" and wraps the 3D view's page change hook (install after
+// InstallView3D). `opened` is called with each window made (tests).
 void InstallMachineControl(shell::Shell& shell, MainWindow& window,
                            std::function<void(dialogs::MachineControlWindow&)> opened = {});
 

@@ -14,20 +14,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/billboard_binding.h"
 #include "app/desktop_open.h"
 #include "app/dispatcher_qt.h"
-#include "app/billboard_binding.h"
 #include "app/levels_binding.h"
 #include "app/machine_control_binding.h"
+#include "app/page_view_binding.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "app/print_binding.h"
 #include "app/property_binding.h"
 #include "app/property_grid_binding.h"
+#include "app/scaffold_editor_binding.h"
 #include "app/stbridge_import.h"
 #include "app/structural_import.h"
-#include "app/page_view_binding.h"
-#include "app/print_binding.h"
-#include "app/scaffold_editor_binding.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
@@ -35,6 +35,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/backup_choice_dialog.h"
 #include "dialogs/dlg_option.h"
+#include "dialogs/machine_control_window.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
 #include "shell/command_dispatch.h"
@@ -89,18 +90,15 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     };
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
-    shell.dispatcher.hooks.Dlg_Option = [this](shell::OptionValues& v, bool) {
-        return dialogs::ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
-    };
     shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
-    InstallView3D(shell, *this, *views);
+    view3dBinding_ = InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);
     InstallPropertyGridCommands(shell, *this);
     InstallMachineControl(shell, *this);
-    InstallLevelCommands(shell, *this);
+    levels_ = InstallLevelCommands(shell, *this);
     statusBar();
 
     wheel_ = std::make_unique<WheelMouse>();
@@ -108,7 +106,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
     InstallBillboards(shell, *this, *input_);
     // After the plan input: the property dialogs also serve its tools.
-    InstallPropertyCommands(shell, *this);
+    properties_ = InstallPropertyCommands(shell, *this);
     InstallScaffoldEditor(shell, *this);
 
     resize(1024, 768);
@@ -116,6 +114,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
 }
 
 MainWindow::~MainWindow() {
+    properties_.reset();
     input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
     shell_.tools.setDispatch(nullptr);
@@ -223,6 +222,52 @@ void MainWindow::afterRepaint() {
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// What the shell's commands ask of the window
+
+bool MainWindow::showOptionDialog(shell::OptionValues& v, bool) {
+    return dialogs::ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
+}
+
+bool MainWindow::hasScrollPad() const {
+    return view3dBinding_ && view3dBinding_->showScrollPad;
+}
+
+void MainWindow::showScrollPad(bool show) {
+    if (hasScrollPad()) view3dBinding_->showScrollPad(show);
+}
+
+void MainWindow::clearDisplayLists(std::initializer_list<std::string_view> lists) {
+    if (view3dBinding_ && view3dBinding_->clearDisplayLists)
+        view3dBinding_->clearDisplayLists(lists);
+}
+
+void MainWindow::render3D() {
+    if (view3dBinding_ && view3dBinding_->render) view3dBinding_->render();
+}
+
+void MainWindow::render3DAntiAliased() {
+    if (view3dBinding_ && view3dBinding_->renderAA) view3dBinding_->renderAA();
+}
+
+void MainWindow::view3DCommand(const std::string& name) {
+    // Leaving the 3D view closes the machine control window first.
+    if (name == "2D" || name == "2DRitsumen") closeMachineControl();
+    if (view3dBinding_ && view3dBinding_->viewCommand) view3dBinding_->viewCommand(name);
+}
+
+void MainWindow::closeMachineControl() {
+    if (dialogs::MachineControlWindow* w = OpenMachineControl(*this)) w->close();
+}
+
+void MainWindow::enterInputTool(const std::string& tool) {
+    if (input_) input_->enterTool(tool);
+}
+
+void MainWindow::cancelInput(int16_t how) {
+    if (input_) input_->cancelInput(how);
+}
+
 void WindowPlanHost::Tabset() {
     window_.tabStrip()->apply(shell::Tabset(window_.shell()));
 }
@@ -234,8 +279,8 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
     // The "Level" tool's caption follows the selection.
-    shell::DispatchHooks& hooks = window_.shell().dispatcher.hooks;
-    if (hooks.Zokusei_Settei) hooks.Zokusei_Settei(-1, 0, 0, std::string());
+    if (shell::PropertyDialogs* p = window_.propertyDialogs())
+        p->Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }
 

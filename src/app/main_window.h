@@ -9,6 +9,7 @@
 
 #include "plan/plan_host.h"
 #include "platform/qt/qt_image_codec.h"
+#include "shell/property_commands.h"
 #include "shell/shell.h"
 
 class QLabel;
@@ -21,6 +22,7 @@ class View3DWidget;
 namespace plenova::app {
 
 class PlanInputBinding;
+class View3DBinding;
 class PlanSurface;
 class TabStrip;
 class ToolBarBinding;
@@ -59,6 +61,10 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     ToolBarBinding* toolBars() const { return binding_; }
     WheelMouse* wheel() const { return wheel_.get(); }
     PlanInputBinding* planInput() const { return input_.get(); }
+    // The dialogs behind the level commands (nullptr before they are installed).
+    shell::LevelDialogs* levelDialogs() const { return levels_.get(); }
+    // The dialogs behind the property commands (nullptr before they are installed).
+    shell::PropertyDialogs* propertyDialogs() const { return properties_.get(); }
     QLabel* dragMarker() const { return marker_; }
 
     // Replaces the start dialog and the backup choice (tests script them).
@@ -86,6 +92,16 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void showWindow() override;
     void showAbout() override;
     void closeMainWindow() override;
+    bool showOptionDialog(shell::OptionValues& values, bool in3D) override;
+    bool hasScrollPad() const override;
+    void showScrollPad(bool show) override;
+    void clearDisplayLists(std::initializer_list<std::string_view> lists) override;
+    void render3D() override;
+    void render3DAntiAliased() override;
+    void view3DCommand(const std::string& name) override;
+    void closeMachineControl() override;
+    void enterInputTool(const std::string& tool) override;
+    void cancelInput(int16_t how) override;
 
     // Applies the stored placement (when it fits the screen) as the normal geometry.
     void restorePlacement();
@@ -112,7 +128,10 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
     std::unique_ptr<WheelMouse> wheel_;
+    std::unique_ptr<View3DBinding> view3dBinding_;
+    std::unique_ptr<shell::LevelDialogs> levels_;
     std::unique_ptr<PlanInputBinding> input_;
+    std::unique_ptr<shell::PropertyDialogs> properties_;
     WindowPlanHost planHost_{*this};
     bool busyCursor_ = false;
 };

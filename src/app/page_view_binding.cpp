@@ -172,14 +172,6 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         if (w->view3d()->camera().GL_Distance != 0)
             view3d::core::StorePageCamera(w->view3d()->camera(), s->doc.curPage());
     };
-
-    // The plan's view commands first, then the 3D view's.
-    shell::DispatchHooks& d = shell.dispatcher.hooks;
-    auto view3D = d.Menu_View;
-    d.Menu_View = [s, view3D](const std::string& name) {
-        if (shell::Menu_ViewPlan(*s, name)) return;
-        if (view3D) view3D(name);
-    };
 }
 
 }  // namespace plenova::app

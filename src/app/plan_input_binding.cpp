@@ -17,7 +17,9 @@
 #include "plan/undo_steps.h"
 #include "shell/command_dispatch.h"
 #include "shell/elevation_mode.h"
+#include "shell/input_commands.h"
 #include "shell/shell.h"
+#include "shell/view_commands.h"
 
 namespace plenova::app {
 
@@ -39,22 +41,16 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creation_.scaffold.SheetColor = shell.settings.SheetColor;
     creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
     creationPorts_.rescalePage = [this](double ratio) {
-        if (shell_.dispatcher.hooks.GLFit100)
-            shell_.dispatcher.hooks.GLFit100(static_cast<float>(ratio), -1);
+        shell::GLFit100(shell_, static_cast<float>(ratio), -1);
     };
     creationPorts_.textEntered = [this](const std::string& text) {
         shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
     };
-    creationPorts_.textSettings = [this] {
-        if (shell_.dispatcher.hooks.Input_Text) shell_.dispatcher.hooks.Input_Text(18);
-    };
-    creationPorts_.openElevationSheet = [this] {
-        if (shell_.dispatcher.hooks.RitsumenzuShow) shell_.dispatcher.hooks.RitsumenzuShow();
-    };
+    creationPorts_.openElevationSheet = [this] { shell::RitsumenzuShow(shell_); };
     creationPorts_.newElevationSheet = [this](float x1, float y1, float x2, float y2,
                                               const std::string& name) {
         shell::Set_Ritsumen(shell_, "SET", 0, x1, y1, x2, y2, name);
-        if (shell_.dispatcher.hooks.Menu_View) shell_.dispatcher.hooks.Menu_View("Fit");
+        shell_.dispatcher.ActBar1_ToolClick("Fit");
     };
     creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
@@ -103,18 +99,10 @@ void PlanInputBinding::bindEdits() {
         return true;
     };
     in::InstallEditOps(*input_, edits_);
-    shell::DispatchHooks& h = shell_.dispatcher.hooks;
-    in::PlanInput& input = *input_;
-    h.Hanten = [&input] { input.edits.Hanten(input); };
-    h.Object_KaitenKakudo = [&input](float angle) {
-        input.edits.Object_KaitenKakudo(input, angle);
+    // The tool bar's slope tool arms its edit on the selection.
+    shell_.toolBar.hooks.armEdit = [this](const std::string& op) {
+        if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, op);
     };
-    h.Ido_Copy_ModeSet = [&input](const std::string& tool) {
-        input.edits.Ido_Copy_ModeSet(input, tool);
-    };
-    h.armEdit = [&input](const std::string& op) { input.edits.Ido_Copy_ModeSet(input, op); };
-    h.Pitch_Copy = [&input] { input.edits.Pitch_Copy(input); };
-    h.SelectObj_Kaiten = [this] { plan::edit::SelectObj_Kaiten(shell_.ws, edits_.session); };
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
     // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
@@ -138,21 +126,10 @@ void PlanInputBinding::bindEdits() {
 }
 
 void PlanInputBinding::bindCommands() {
-    shell::DispatchHooks& h = shell_.dispatcher.hooks;
     in::PlanInput& input = *input_;
-    h.Menu_Input = [this, &input](const std::string& tool) {
-        // The eyedropper gives the input back to the tool chosen before it.
-        if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
-        input.Menu_Input(tool);
-    };
-    h.clearEditedObject = [this] {
-        shell_.ws.input.EditObjSyu.clear();
-        shell_.ws.input.EditObjNo = 0;
-        shell_.ws.input.EditObjPointNo = 0;
-    };
-    h.Menu_InputCancel = [&input](int16_t i) { input.Menu_InputCancel(i); };
-    h.setClickNum = [this](int16_t n) { shell_.ws.input.ClickNum = n; };
-    h.resetInputState = [&input] { input.resetInput(); };
+    shell::RegisterPlanInputCommands(shell_.dispatcher.commands, input, edits_, shell_.window());
+    // The entry of a tool from its combo boxes.
+    shell_.toolBar.hooks.Menu_Input = [this](const std::string& tool) { enterTool(tool); };
     // The angle input of the rounding pop-up ("Angle1").
     shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
     shell_.toolBar.hooks.placementOrigin = [this](int& windowLeft, int& cursorY) {
@@ -164,21 +141,20 @@ void PlanInputBinding::bindCommands() {
         in::DrawSizeGuides(shell_.ws, input.overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
         updateOverlay();
     };
-    // The zoom box and the fit of the view commands.
-    if (!h.Menu_View) {
-        h.Menu_View = [this, &input](const std::string& name) {
-            if (name == "Zoom") {
-                if (shell_.ws.input.ClickNum > 0) input.Menu_InputCancel(1);
-                shell_.ws.input.ZoomToolSw = -1;
-                shell_.tools.tool("Zoom").setChecked(true);
-            } else if (name == "Fit") {
-                shell_.ws.input.ZoomToolSw = 0;
-                shell_.tools.tool("Zoom").setChecked(false);
-                plan::View_Fit(shell_.ws);
-                input.requestRepaint();
-            }
-        };
-    }
+}
+
+void PlanInputBinding::enterTool(const std::string& tool) {
+    // The scaffold tool opens the scaffold editor on each new scaffold while the tool
+    // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
+    const platform::ToolRef show = shell_.tools.tool("ShowAshibaRitsumen");
+    creation_.scaffold.ShowAshibaRitsumenSw = show && show.checked();
+    // The eyedropper gives the input back to the tool chosen before it.
+    if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+    input_->Menu_Input(tool);
+}
+
+void PlanInputBinding::cancelInput(int16_t how) {
+    input_->Menu_InputCancel(how);
 }
 
 platform::Ui& PlanInputBinding::ui() {

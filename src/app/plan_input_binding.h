@@ -38,6 +38,10 @@ class PlanInputBinding : public plan::input::InputPorts {
     plan::create::CreationState& creation() { return creation_; }
     plan::create::CreationPorts& creationPorts() { return creationPorts_; }
     plan::input::EditBinding& edits() { return edits_; }
+    // Prepares the input for a tool ("SetMode_…"), and cancels the input (0 one step back,
+    // 1 abort).
+    void enterTool(const std::string& tool);
+    void cancelInput(int16_t how);
 
     // InputPorts
     platform::Ui& ui() override;

@@ -21,6 +21,7 @@
 #include "properties/slope_exchange.h"
 #include "properties/stairs.h"
 #include "shell/presets.h"
+#include "shell/property_commands.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
@@ -81,15 +82,14 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
     f(env);
 }
 
-}  // namespace
+// The property dialogs behind the property commands.
+class PropertyCommands final : public shell::PropertyDialogs {
+  public:
+    PropertyCommands(shell::Shell& shell, MainWindow& window, std::shared_ptr<PropertyState> state)
+        : shell(shell), window(window), state(std::move(state)) {}
 
-void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
-    auto state = std::make_shared<PropertyState>(window, shell.ws);
-    SyncPalette(shell, state->dialogs.palette(), true);
-    state->dialogs.setTextHistory(&shell.textHistory);
-    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
-    hooks.Zokusei_Settei = [&shell, &window, state](int16_t captionOnly, int16_t linesAll,
-                                                    int16_t tab, const std::string& kind) {
+    void Zokusei_Settei(int16_t captionOnly, int16_t linesAll, int16_t tab,
+                        const std::string& kind) override {
         // The caption refresh after every repaint measures nothing.
         WithEnv(
             shell, window, *state,
@@ -97,43 +97,21 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
                 properties::Zokusei_Settei(env, captionOnly, linesAll, tab, kind);
             },
             captionOnly != -1);
-    };
-    hooks.Level_SoutaiSettei = [&shell, &window, state] {
+    }
+    void Level_SoutaiSettei() override {
         WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
             properties::Level_SoutaiSettei(env, state->shift);
         });
-    };
-    hooks.formatEditedFigure = [&shell, &window, state](const std::string&) {
+    }
+    void formatEditedFigure(const std::string&) override {
         WithEnv(shell, window, *state,
                 [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
-    };
-    hooks.Set_StepSyoshiki = [&shell, &window, state] {
+    }
+    void Set_StepSyoshiki() override {
         WithEnv(shell, window, *state,
                 [&](properties::PropertyEnv& env) { properties::Set_StepSyoshiki(env); });
-    };
-    if (PlanInputBinding* input = window.planInput()) {
-        // New stairs and the slope input of the plan ask through the same dialogs.
-        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
-            properties::StairsDialog d = properties::StairsFromProposal(v);
-            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
-            if (!state->dialogs.show(d, c)) return false;
-            properties::ProposalFromStairs(d, v);
-            return true;
-        };
-        input->creationPorts().objectProperties = [&shell] {
-            if (shell.dispatcher.hooks.Zokusei_Settei)
-                shell.dispatcher.hooks.Zokusei_Settei(0, 0, 0, std::string());
-        };
-        input->edits().koubaiDialog =
-            [&shell,
-             state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
-            properties::SlopeDialog d = properties::SlopeFromRequest(r);
-            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
-            if (!state->dialogs.show(d, c)) return std::nullopt;
-            return properties::AnswerFromSlope(d);
-        };
     }
-    hooks.machineDialog = [&shell, &window, state](const std::string& tool) {
+    void machineDialog(const std::string& tool) override {
         WithEnv(
             shell, window, *state,
             [&](properties::PropertyEnv& env) {
@@ -163,12 +141,12 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
                     });
             },
             false);
-    };
-    hooks.List_HariDanmenSet = [&window, state] {
+    }
+    void List_HariDanmenSet() override {
         dialogs::BeamSectionListDialog d(state->beams, &window);
         d.exec();
-    };
-    hooks.Set_FontDlg = [&shell, &window, state] {
+    }
+    void Set_FontDlg() override {
         WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
             properties::Set_FontDlg(env, [&](properties::FontChoice& f) {
                 dialogs::FontValues v{f.Font_Name, f.Font_Size, f.Font_Bold, f.Font_Italic};
@@ -179,10 +157,47 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
                 return true;
             });
         });
-    };
-    hooks.Obj_JunbanHenkou = [&shell](const std::string& word) {
+    }
+    void Obj_JunbanHenkou(const std::string& word) override {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);
-    };
+    }
+
+  private:
+    shell::Shell& shell;
+    MainWindow& window;
+    std::shared_ptr<PropertyState> state;
+};
+
+}  // namespace
+
+std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
+                                                                MainWindow& window) {
+    auto state = std::make_shared<PropertyState>(window, shell.ws);
+    SyncPalette(shell, state->dialogs.palette(), true);
+    state->dialogs.setTextHistory(&shell.textHistory);
+    auto commands = std::make_unique<PropertyCommands>(shell, window, state);
+    shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
+    if (PlanInputBinding* input = window.planInput()) {
+        // New stairs and the slope input of the plan ask through the same dialogs.
+        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
+            properties::StairsDialog d = properties::StairsFromProposal(v);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return false;
+            properties::ProposalFromStairs(d, v);
+            return true;
+        };
+        input->creationPorts().objectProperties = [p = commands.get()] {
+            p->Zokusei_Settei(0, 0, 0, std::string());
+        };
+        input->edits().koubaiDialog =
+            [&shell,
+             state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
+            properties::SlopeDialog d = properties::SlopeFromRequest(r);
+            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+            if (!state->dialogs.show(d, c)) return std::nullopt;
+            return properties::AnswerFromSlope(d);
+        };
+    }
 
     // The tool bar's one-value tools change the selection through the property setters.
     shell::PropertySetters& set = shell.toolBar.setters;
@@ -235,6 +250,7 @@ void InstallPropertyCommands(shell::Shell& shell, MainWindow& window) {
         properties::Tool_SizeSet(shell.ws, dx, dy);
         shell.requestRepaint();
     };
+    return commands;
 }
 
 }  // namespace plenova::app

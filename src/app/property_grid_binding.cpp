@@ -38,10 +38,9 @@ struct GridState {
 
 // After the grid changed the document: the 3D view is built again, or the plan repainted.
 void Refresh(shell::Shell& shell) {
-    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
     if (shell.ws.ViewMode == plan::ViewMode3D) {
-        if (hooks.clearDisplayLists) hooks.clearDisplayLists({"GL_ListObj", "GL_ListAlpha"});
-        if (hooks.GL_Render) hooks.GL_Render();
+        shell.window().clearDisplayLists({"GL_ListObj", "GL_ListAlpha"});
+        shell.window().render3D();
     } else {
         shell.requestRepaint();
     }
@@ -146,9 +145,7 @@ properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
 void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
     auto state = std::make_shared<GridState>(&window);
     state->dialogs.setTextHistory(&shell.textHistory);
-    shell::DispatchHooks& hooks = shell.dispatcher.hooks;
-
-    hooks.ObjPropertySet = [&shell, &window, state] {
+    auto objPropertySet = [&shell, &window, state] {
         properties::grid::PropertyGrid::Env env{shell.ws};
         env.undo = &shell.undo;
         env.lineWidths = &shell.toolBar.lists.LineWidthList;
@@ -176,7 +173,7 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         Refresh(shell);
     };
 
-    hooks.ListObjProp = [&shell, &window] {
+    auto listObjProp = [&shell, &window] {
         platform::QtClipboard clipboard;
         const auto before = shell.doc.BunruiList;
         dialogs::CategoryEditorDialog dlg(shell.doc, shell.ui, clipboard, &window);
@@ -188,6 +185,15 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         document::ObjPrp_FileReadWrite(&shell.ui, shell.paths.categoryFile().string(), "O",
                                        shell.doc.BunruiNum, shell.doc.BunruiList);
     };
+    shell.dispatcher.commands.add({"ObjProp",
+                                   {shell::Exact({"ObjPropertySet", "ListObjProp"})},
+                                   [objPropertySet, listObjProp](const std::string& n) {
+                                       if (n == "ObjPropertySet")
+                                           objPropertySet();
+                                       else
+                                           listObjProp();
+                                   },
+                                   true});
 }
 
 }  // namespace plenova::app

@@ -62,19 +62,6 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         return ShowScaffoldEditor(shell, &window, a, &state->palette);
     };
 
-    shell::DispatchHooks& h = shell.dispatcher.hooks;
-    // The scaffold tool opens the editor on each new scaffold while the tool
-    // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
-    h.Menu_Input = [&shell, input, enter = h.Menu_Input](const std::string& tool) {
-        const platform::ToolRef show = shell.tools.tool("ShowAshibaRitsumen");
-        input->creation().scaffold.ShowAshibaRitsumenSw = show && show.checked();
-        if (enter) enter(tool);
-    };
-    h.PlanMouse_DblClick = [input] {
-        plan::input::PlanInput& in = input->input();
-        if (in.doubleClickHook) in.doubleClickHook(in, platform::MouseEvent{});
-    };
-
     scaffold::AshibaCommandPorts& p = state->ports;
     p.frameSizeDialog = [&shell, &window](int16_t& width, int16_t& pitch) {
         dialogs::DlgAshibaWL d(&window,
@@ -112,12 +99,24 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         plan::create::AshibaComboIndexHenkou(input->input(), a);
     };
     p.repaint = [&shell] { shell.requestRepaint(); };
-    h.SetAshibaHaba_Kankaku = [&shell, input, state] {
-        scaffold::SetAshibaHaba_Kankaku(shell.ws, input->creation().InpAshiba, state->ports);
-    };
-    h.AshibaDansu_Set = [&shell, input, state] {
-        scaffold::AshibaDansu_Set(shell.ws, input->creation().InpAshiba, state->ports);
-    };
+    // The frame size and lift tools of the scaffold band; "SetAshibaEL" opens the editor on
+    // the one selected scaffold, as a double click on it does.
+    shell.dispatcher.commands.add({"Ashiba",
+                                   {shell::Exact({"SetAshibaWL", "SetAshibaDansu", "SetAshibaEL"})},
+                                   [&shell, input, state](const std::string& n) {
+                                       if (n == "SetAshibaWL") {
+                                           scaffold::SetAshibaHaba_Kankaku(
+                                               shell.ws, input->creation().InpAshiba, state->ports);
+                                       } else if (n == "SetAshibaDansu") {
+                                           scaffold::AshibaDansu_Set(
+                                               shell.ws, input->creation().InpAshiba, state->ports);
+                                       } else if (shell.ws.SelectObjects.size() == 1 &&
+                                                  shell.ws.SelectObjects[0].Kind == "AS") {
+                                           plan::input::PlanInput& in = input->input();
+                                           if (in.doubleClickHook)
+                                               in.doubleClickHook(in, platform::MouseEvent{});
+                                       }
+                                   }});
 }
 
 }  // namespace plenova::app

@@ -4,6 +4,7 @@
 
 #include "app/import_host.h"
 #include "import/stbridge/stb_import.h"
+#include "shell/view_commands.h"
 
 namespace plenova::app {
 
@@ -37,7 +38,7 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         s.requestRepaint();
         return done;
     };
-    shell.dispatcher.hooks.Stb_ImportMenu = [&shell, state, run] {
+    auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 1));
@@ -51,6 +52,13 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         shell.requestRepaint();
         return done;
     };
+    // An import that built a document fits the page to it.
+    shell.dispatcher.commands.add({"Import_STB",
+                                   {shell::Exact({"Import_STB"})},
+                                   [&shell, importDialog](const std::string&) {
+                                       if (importDialog()) shell::GLFit100(shell, 1, 0);
+                                   },
+                                   true});
 }
 
 }  // namespace plenova::app

@@ -6,6 +6,7 @@
 #include "app/import_host.h"
 #include "document/file_helpers.h"
 #include "import/structural/driver.h"
+#include "shell/view_commands.h"
 
 namespace plenova::app {
 
@@ -43,7 +44,7 @@ void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
         members::Imp_SettingsLoad(state->settings, s.paths.folders().config);
         return RunImport(s, *state, path);
     };
-    shell.dispatcher.hooks.Zenbo_ImportDlg = [&shell, state, run] {
+    auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 0));
@@ -54,6 +55,13 @@ void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
         if (ok != -1 || state->settings.ImpRecentFiles.empty()) return false;
         return RunImport(shell, *state, state->settings.ImpRecentFiles.front());
     };
+    // An import that built a document fits the page to it.
+    shell.dispatcher.commands.add({"Import_RQJ",
+                                   {shell::Exact({"Import_RQJ"})},
+                                   [&shell, importDialog](const std::string&) {
+                                       if (importDialog()) shell::GLFit100(shell, 1, 0);
+                                   },
+                                   true});
 }
 
 }  // namespace plenova::app

@@ -141,7 +141,9 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
 
 }  // namespace
 
-void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stack) {
+std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
+                                             QStackedWidget& stack) {
+    auto binding = std::make_unique<View3DBinding>();
     auto slot = std::make_shared<ViewSlot>();
     shell::Shell* s = &shell;
     QStackedWidget* st = &stack;
@@ -216,8 +218,8 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         if (ok) view->setFocus();
     };
 
-    auto& d = shell.dispatcher.hooks;
-    d.Menu_View = [s, slot, toPlan, to3D](const std::string& name) {
+    View3DBinding& d = *binding;
+    d.viewCommand = [s, slot, toPlan, to3D](const std::string& name) {
         if (name == "2D" || name == "2DRitsumen") {
             toPlan();
         } else if (name == "3D") {
@@ -226,16 +228,16 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
             slot->view->fit();
         }
     };
-    d.ClipView = [slot](const std::string& dir) {
+    d.clipView = [slot](const std::string& dir) {
         if (slot->view) slot->view->clipView(dir);
     };
-    d.GL_ClipCommand = [slot](const std::string& tool) {
+    d.clipCommand = [slot](const std::string& tool) {
         if (slot->view) slot->view->clipCommand(tool);
     };
-    d.GL_Render = [slot] {
+    d.render = [slot] {
         if (slot->view) slot->view->renderFrame();
     };
-    d.GL_RenderAA = [s, slot] {
+    d.renderAA = [s, slot] {
         if (!slot->view) return;
         slot->view->setAntiAlias(s->settings.GL_AntiAlias);
         slot->view->renderAA();
@@ -246,7 +248,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
                                                     false);
         slot->view->invalidateLists();
     };
-    d.View3D_ModeChange = [s, slot, &window](int16_t) {
+    d.modeChange = [s, slot, &window](int16_t) {
         window.planHost().Set_ActbarTools();
         if (!slot->view) return;
         view3d::core::CameraState& cam = slot->view->camera();
@@ -276,7 +278,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         }
     };
     // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
-    d.scrollPad = [s, slot, &window](bool show) {
+    d.showScrollPad = [s, slot, &window](bool show) {
         if (!show) {
             if (slot->pad) slot->pad->close();
             return;
@@ -346,7 +348,7 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->pad->move(g.right() - slot->pad->width() - 20, y);
         slot->pad->show();
     };
-    d.setWalkMode = [slot](int16_t mode) {
+    d.walkMode_ = [slot](int16_t mode) {
         if (slot->view) slot->view->camera().GL_WalkMode = mode;
     };
     // The slide show is the shell's (shell/view_commands.h), driven by the window's timer.
@@ -377,6 +379,9 @@ void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stac
         slot->view->invalidateLists();
         slot->view->pageChanged(false);
     };
+    shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
+                                  d);
+    return binding;
 }
 
 }  // namespace plenova::app

@@ -3,6 +3,15 @@
 // the central area between the plan surface and the 3D view; the section tools, the preset views
 // and page changes reach the 3D view; each page keeps its own camera.
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/view3d_commands.h"
+
 class QStackedWidget;
 
 namespace plenova::view3d {
@@ -18,7 +27,35 @@ namespace plenova::app {
 class MainWindow;
 class PlanSurface;
 
-// Fills the shell's 3D hooks; the 3D view joins the plan surface in `stack` on its first entry.
-void InstallView3D(shell::Shell& shell, MainWindow& window, QStackedWidget& stack);
+// The 3D view's side of the window: its commands, and what the window asks of it.
+class View3DBinding final : public shell::View3DCommands {
+  public:
+    // View3DCommands
+    void ClipView(const std::string& dir) override { clipView(dir); }
+    void GL_ClipCommand(const std::string& tool) override { clipCommand(tool); }
+    void GL_RenderAA() override { renderAA(); }
+    void setWalkMode(int16_t walkMode) override { walkMode_(walkMode); }
+    void View3D_ModeChange(int16_t mode) override { modeChange(mode); }
+
+    // "2D", "2DRitsumen", "3D", and "Fit" in the 3D view.
+    std::function<void(const std::string& name)> viewCommand;
+    std::function<void()> render;
+    std::function<void()> renderAA;
+    // Drops the cached display lists (the names are kept for the record: all are rebuilt).
+    std::function<void(std::initializer_list<std::string_view> lists)> clearDisplayLists;
+    // The scroll pad, shown or closed.
+    std::function<void(bool show)> showScrollPad;
+
+  private:
+    friend std::unique_ptr<View3DBinding> InstallView3D(shell::Shell&, MainWindow&,
+                                                        QStackedWidget&);
+    std::function<void(const std::string&)> clipView, clipCommand;
+    std::function<void(int16_t)> walkMode_, modeChange;
+};
+
+// Registers the 3D view's commands; the 3D view joins the plan surface in `stack` on its first
+// entry. The window keeps the binding.
+std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
+                                             QStackedWidget& stack);
 
 }  // namespace plenova::app

@@ -2,7 +2,10 @@
 // The command registry: every menu item, tool bar button and pop-up item of the main window is
 // a named tool, and a click on it (or a shortcut, or another handler raising it by name) runs
 // the one command whose matcher takes the name. Each feature area registers its commands in
-// one function; the registry decides which entry takes a name:
+// one function of its own (the shell's in shell/dispatcher.cpp, the plan input's, the page and
+// view commands', the style tools', the property and level dialogs', the 3D view's in their
+// *_commands files, the dialogs, imports and editors of the window in their bindings under
+// app/); the registry decides which entry takes a name:
 //   1. a matcher that finds its text anywhere in the name ("Clipping"),
 //   2. then an exact name (blanks around the clicked name trimmed, or untrimmed for a verbatim
 //      matcher),
@@ -55,15 +58,11 @@ struct CommandEntry {
     // Names the command in lists and tests.
     std::string label;
     std::vector<CommandMatcher> matchers;
-    // Runs the command with the trimmed tool name.
+    // Runs the command with the trimmed tool name. Empty for a tool that is taken but has no
+    // command yet (a click on it does nothing, and it counts among the tools without one).
     std::function<void(const std::string& name)> run = {};
     // True for the few commands that still run while a slide show runs.
     bool duringSlideShow = false;
-    // False while the feature area behind the command has not arrived; an empty test means the
-    // command is there.
-    std::function<bool()> ready = {};
-
-    bool isReady() const { return !ready || ready(); }
 };
 
 class CommandRegistry {

@@ -8,6 +8,7 @@
 #include "plan/undo_steps.h"
 #include "platform/text_helpers.h"
 #include "shell/pages.h"
+#include "shell/style_commands.h"
 #include "shell/tool_catalogue.h"
 #include "shell/version.h"
 #include "shell/view_commands.h"
@@ -32,7 +33,7 @@ class NullHost : public ShellHost {
     PlanSize planSize() const override { return {4, 3}; }
 };
 
-ShellHost& HostOf(Shell& shell) {
+ShellHost& HostOf(const Shell& shell) {
     static NullHost none;  // stateless: stands in before the window exists
     return shell.host ? *shell.host : none;
 }
@@ -46,6 +47,36 @@ void DefaultGLFit100(Shell& shell) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// The window as the shell's commands see it
+
+class Shell::Window final : public ShellWindow {
+  public:
+    explicit Window(Shell& shell) : shell_(shell) {}
+    void repaint() override { HostOf(shell_).repaint(); }
+    void closeMainWindow() override { HostOf(shell_).closeMainWindow(); }
+    bool optionDialog(OptionValues& values, bool in3D) override {
+        return HostOf(shell_).showOptionDialog(values, in3D);
+    }
+    bool hasScrollPad() const override { return HostOf(shell_).hasScrollPad(); }
+    void showScrollPad(bool show) override { HostOf(shell_).showScrollPad(show); }
+    void clearDisplayLists(std::initializer_list<std::string_view> lists) override {
+        HostOf(shell_).clearDisplayLists(lists);
+    }
+    void render3D() override { HostOf(shell_).render3D(); }
+    void render3DAntiAliased() override { HostOf(shell_).render3DAntiAliased(); }
+    // The plan view's own view commands first, then the 3D view's.
+    void showView(const std::string& name) override {
+        if (!Menu_ViewPlan(shell_, name)) HostOf(shell_).view3DCommand(name);
+    }
+    void startSlideShow(float seconds) override { SlideShow_Do(shell_, seconds); }
+    void closeMachineControl() override { HostOf(shell_).closeMachineControl(); }
+    void enterInputTool(const std::string& tool) override { HostOf(shell_).enterInputTool(tool); }
+
+  private:
+    Shell& shell_;
+};
+
+// ---------------------------------------------------------------------------------------------
 // Shell
 
 Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
@@ -53,11 +84,12 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
       ui(u),
       clock(c),
       ws(doc),
+      window_(std::make_unique<Window>(*this)),
       runId(MakeRunId(c.localTime())),
       backup(doc, c, paths.backupRoot(), runId),
       files(ws, settings, recent, u, c, backup),
       edits(ws, u, undo, paths.manualFile()),
-      dispatcher(ws, tools, u, settings, backup, files, edits, undo),
+      dispatcher(ws, tools, u, settings, backup, files, edits, undo, *window_),
       toolBar(ws, tools, undo, u) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
     settingsContext.fallbackDir = paths.fallbackDir();
@@ -96,11 +128,12 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
         return HostOf(*this).showStartFileDialog(request);
     };
     edits.hooks.showAbout = [this] { HostOf(*this).showAbout(); };
-    dispatcher.hooks.closeMainWindow = [this] { HostOf(*this).closeMainWindow(); };
-    dispatcher.hooks.repaint = [this] { HostOf(*this).repaint(); };
-    dispatcher.hooks.GLFit100 = [this](float, int16_t) { hooks.GLFit100(*this); };
-    dispatcher.hooks.exportDxf = [this] { ExportDxf(*this); };
+    dispatcher.commands.add({"Export_DXF",
+                             {Exact({"Export_DXF"})},
+                             [this](const std::string&) { ExportDxf(*this); },
+                             true});
     InstallPageViewCommands(*this);
+    RegisterStyleCommands(dispatcher.commands, toolBar);
     undo.RefreshTools = [this] { refreshShellTools(); };
     tools.setEventHandler(&toolBar);
     toolBar.AppTitle = kAppTitle;
@@ -109,19 +142,16 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     toolBar.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
     toolBar.hooks.UndoData_Save = [this](const std::string& k) { UndoData_Save(k); };
     toolBar.hooks.Menu_Input = [this](const std::string& tool) {
-        if (dispatcher.hooks.Menu_Input) dispatcher.hooks.Menu_Input(tool);
+        HostOf(*this).enterInputTool(tool);
     };
-    toolBar.hooks.GL_RenderAA = [this] {
-        if (dispatcher.hooks.GL_RenderAA) dispatcher.hooks.GL_RenderAA();
-    };
-    toolBar.hooks.armEdit = [this](const std::string& m) {
-        if (dispatcher.hooks.armEdit) dispatcher.hooks.armEdit(m);
-    };
-    dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
-    dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
-        toolBar.DrawingStyleTool(name);
-    };
+    toolBar.hooks.GL_RenderAA = [this] { HostOf(*this).render3DAntiAliased(); };
     ResetToNewDocument(*this);
+}
+
+Shell::~Shell() = default;
+
+ShellWindow& Shell::window() {
+    return *window_;
 }
 
 std::string Shell::windowCaption() const {
@@ -251,7 +281,7 @@ void Form_Load(Shell& shell) {
     if (shell.host) shell.host->showWindow();
     FirstDocumentStep(shell);
     // "ScrollTool" checked means the scroll pad is shown: only a window that has one shows it.
-    shell.tools.tool("ScrollTool").setChecked(static_cast<bool>(shell.dispatcher.hooks.scrollPad));
+    shell.tools.tool("ScrollTool").setChecked(HostOf(shell).hasScrollPad());
 }
 
 void FirstDocumentStep(Shell& shell) {

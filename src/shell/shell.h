@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/catalogue.h"
@@ -32,6 +35,7 @@
 #include "shell/file_commands.h"
 #include "shell/page_view_state.h"
 #include "shell/settings.h"
+#include "shell/shell_window.h"
 #include "shell/text_history.h"
 #include "shell/tool_bar.h"
 
@@ -106,6 +110,24 @@ class ShellHost {
     virtual void showAbout() {}
     // Asks the main window to close (the close request then runs as for the window's own).
     virtual void closeMainWindow() {}
+    // The option dialog: shown with the values; true (values changed) when confirmed.
+    virtual bool showOptionDialog(OptionValues& values, bool in3D) { return false; }
+    // The scroll pad: whether the window has one, and showing or closing it.
+    virtual bool hasScrollPad() const { return false; }
+    virtual void showScrollPad(bool show) {}
+    // The 3D view: cached display lists cleared, a frame, the anti-aliased frame.
+    virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) {}
+    virtual void render3D() {}
+    virtual void render3DAntiAliased() {}
+    // The view commands the plan view leaves to the 3D view ("2D", "2DRitsumen", "3D", "Fit"
+    // in the 3D view).
+    virtual void view3DCommand(const std::string& name) {}
+    // The machine control window closes when it is open.
+    virtual void closeMachineControl() {}
+    // The plan input: prepares the input tool named, or cancels the input (0 one step back,
+    // 1 abort).
+    virtual void enterInputTool(const std::string& tool) {}
+    virtual void cancelInput(int16_t how) {}
 };
 
 class Shell;
@@ -149,6 +171,7 @@ bool WindowPlacementFits(const Settings& s, int32_t screenWidth, int32_t screenH
 class Shell {
   public:
     Shell(platform::AppPaths paths, platform::Ui& ui, platform::Clock& clock);
+    ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -158,6 +181,13 @@ class Shell {
     ShellHost* host = nullptr;  // set before start-up
     ShellHooks hooks;
 
+  private:
+    // What the shell's commands ask of the window, over the host (declared before the
+    // dispatcher, which keeps a reference to it).
+    class Window;
+    std::unique_ptr<Window> window_;
+
+  public:
     Settings settings;
     SettingsContext settingsContext;
     document::RecentFileMenu recent;
@@ -206,6 +236,8 @@ class Shell {
     void requestRepaint();
     // Runs a tool's command by name through the window.
     void runCommand(const std::string& name);
+    // What the shell's commands ask of the window (the host, or nothing before it is set).
+    ShellWindow& window();
     // Mirrors the recent-document list into the tools "Data01" … "Data10".
     void updateRecentTools();
     // The caption, every tool's state and the recent-document tools, refreshed after every

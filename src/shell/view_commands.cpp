@@ -224,7 +224,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
         }
         zoom.setChecked(true);
         if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
-            if (shell.dispatcher.hooks.Menu_InputCancel) shell.dispatcher.hooks.Menu_InputCancel(1);
+            if (shell.host) shell.host->cancelInput(1);
             ws.input.ClickNum = 0;
             ws.input.EditMode.clear();
             shell.requestRepaint();
@@ -238,7 +238,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
     if (MenuSw == "View100") {
         plan::View_100(ws);
         shell.requestRepaint();
-        if (in3D && shell.dispatcher.hooks.GL_RenderAA) shell.dispatcher.hooks.GL_RenderAA();
+        if (in3D && shell.host) shell.host->render3DAntiAliased();
         return true;
     }
     if (MenuSw == "Fit" && !in3D) {
@@ -307,18 +307,33 @@ bool SlideShow_Tick(Shell& shell) {
 
 void InstallPageViewCommands(Shell& shell) {
     Shell* s = &shell;
-    DispatchHooks& d = shell.dispatcher.hooks;
-    d.Menu_Page = [s](const std::string& name, int16_t mes) { Menu_Page(*s, name, mes); };
-    d.Menu_Haikei = [s](const std::string& name) { Menu_Haikei(*s, name); };
-    d.GLFit100 = [s](float ratio, int16_t undo) { GLFit100(*s, ratio, undo); };
-    d.SlideShow_Do = [s](float seconds) { SlideShow_Do(*s, seconds); };
-    d.RitsumenzuShow = [s] { RitsumenzuShow(*s); };
-    d.Set_Ritsumen = [s](const std::string& word) { Set_Ritsumen(*s, word); };
-    d.Menu_View = [s](const std::string& name) { Menu_ViewPlan(*s, name); };
     shell.hooks.GLFit100 = [](Shell& sh) { GLFit100(sh, 1, 0); };
     shell.hooks.LeaveElevationMode = [](Shell& sh) { Set_Ritsumen(sh, "EXIT"); };
     shell.hooks.LeaveElevationSheet = [](Shell& sh) { LeaveElevationSheet(sh); };
     shell.files.hooks.Set_Ritsumen_Save = [s] { return SaveElevationPages(*s); };
+
+    CommandRegistry& commands = shell.dispatcher.commands;
+    commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {
+                      GLFit100(*s, 1, -1);
+                  }});
+    commands.add({"SetRitsumenView",
+                  {Exact({"SetRitsumenView"})},
+                  [s](const std::string&) { RitsumenzuShow(*s); },
+                  true});
+    commands.add({"SetRitsumenViewClose",
+                  {Exact({"SetRitsumenViewClose"})},
+                  [s](const std::string&) { Set_Ritsumen(*s, "EXIT"); },
+                  true});
+    commands.add({"PageNo", {Exact({"PageNo"})}, [s](const std::string&) {
+                      Menu_Page(*s, "PageSelect", -1);
+                  }});
+    commands.add({"PageName", {Exact({"PageName", "PageNameInp"})}, [s](const std::string&) {
+                      Menu_Page(*s, "PageName", -1);
+                  }});
+    commands.add({"Page", {Prefix({"Page"})}, [s](const std::string& n) { Menu_Page(*s, n, -1); }});
+    commands.add({"Haikei",
+                  {Prefix({"InportGazou", "Gazou"}), Exact({"GamenColor"})},
+                  [s](const std::string& n) { Menu_Haikei(*s, n); }});
 }
 
 }  // namespace plenova::shell

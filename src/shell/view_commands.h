@@ -44,8 +44,9 @@ bool SlideShow_Tick(Shell& shell);
 // `Set_SlideOnFlg`: -1 the slide-show state of the tools and controls, 0 back.
 void Set_SlideOnFlg(Shell& shell, int16_t sw);
 
-// Gives the dispatcher, the file commands and the shell the page, view, background and
-// elevation commands.
+// Registers the page, background and elevation commands (page tools, the page fit, the
+// elevation sheet tools, the background picture tools) and gives the file commands and the
+// shell their page and elevation steps.
 void InstallPageViewCommands(Shell& shell);
 
 }  // namespace plenova::shell

@@ -11,6 +11,14 @@
 namespace plenova::app::testing {
 namespace {
 
+// Clicks the import tool; true when the import built a document (the page is then fitted to
+// it, and the fit ends with the line tool).
+bool ClickImport(shell::testing::ShellFixture& f) {
+    f.host.log.clear();
+    f.shell->dispatcher.ActBar1_ToolClick("Import_STB");
+    return f.host.count("command:SetMode_Line") > 0;
+}
+
 using namespace plenova::shell;
 
 class StbridgeImportTool : public shell::testing::ShellFixture, public ::testing::Test {
@@ -36,7 +44,7 @@ const std::string kSample = std::string(PLENOVA_FIXTURES_DIR) + "/stb/s-braces-w
 
 TEST_F(StbridgeImportTool, OkImportsTheChosenFileWithTheSavedLook) {
     saveSettings(kSample);
-    ASSERT_TRUE(shell->dispatcher.hooks.Stb_ImportMenu());
+    ASSERT_TRUE(ClickImport(*this));
     EXPECT_EQ(shown, 1);
     const auto& page = shell->doc.curPage();
     int gridLines = 0;
@@ -50,13 +58,13 @@ TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {
     // No last file: the file dialog runs first; cancelled, OK imports nothing.
     saveSettings("");
     ui.fileAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(shell->dispatcher.hooks.Stb_ImportMenu());
+    EXPECT_FALSE(ClickImport(*this));
     ASSERT_FALSE(ui.log.empty());
     EXPECT_EQ(ui.log.back().kind, "open");
     // A usable file but Cancel.
     saveSettings(kSample);
     pressOk = false;
-    EXPECT_FALSE(shell->dispatcher.hooks.Stb_ImportMenu());
+    EXPECT_FALSE(ClickImport(*this));
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(shell->doc.curPage().ZuCount, before);
 }

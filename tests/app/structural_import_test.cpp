@@ -12,6 +12,14 @@
 namespace plenova::app::testing {
 namespace {
 
+// Clicks the import tool; true when the import built a document (the page is then fitted to
+// it, and the fit ends with the line tool).
+bool ClickImport(shell::testing::ShellFixture& f) {
+    f.host.log.clear();
+    f.shell->dispatcher.ActBar1_ToolClick("Import_RQJ");
+    return f.host.count("command:SetMode_Line") > 0;
+}
+
 namespace fs = std::filesystem;
 
 class StructuralImportTool : public shell::testing::ShellFixture, public ::testing::Test {
@@ -38,7 +46,7 @@ constexpr const char* kGrid = "SHA1 2 2 2\nSHA2 X A B Y 1 2 Z 1F 2F\nSHA3 X 600 
 TEST_F(StructuralImportTool, ChosenFolderIsImportedIntoANewDocument) {
     writeInput(kGrid);
     ui.fileAnswers.push_back(input.string());
-    ASSERT_TRUE(shell->dispatcher.hooks.Zenbo_ImportDlg());
+    ASSERT_TRUE(ClickImport(*this));
     const auto& page = shell->doc.curPage();
     EXPECT_EQ(page.KaiCount, 2);
     EXPECT_GT(page.ZuCount, 0);
@@ -56,7 +64,7 @@ TEST_F(StructuralImportTool, ChosenFolderIsImportedIntoANewDocument) {
 
 TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
     ui.fileAnswers.push_back(input.string());
-    EXPECT_FALSE(shell->dispatcher.hooks.Zenbo_ImportDlg());
+    EXPECT_FALSE(ClickImport(*this));
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::structural::kNoMainInputMessage}));
 }

@@ -1,14 +1,20 @@
-// The edit tools from their keyboard shortcuts on the main window, and the option dialog the
-// window gives the dispatcher.
+// The edit tools from their keyboard shortcuts on the main window, the option dialog of the
+// window, and the command registry of the whole program.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QShortcut>
+#include <QTimer>
+#include <set>
 
 #include "app/dispatcher_qt.h"
 #include "app/main_window.h"
+#include "shell/command_order.h"
 #include "shell/commands_fixture.h"
 #include "shell/shell_fixture.h"
+#include "shell/tool_catalogue.h"
 
 namespace plenova::app {
 namespace {
@@ -75,9 +81,38 @@ TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
     EXPECT_TRUE(shell->doc.curPage().ZuCount == 0);
 }
 
-TEST_F(ToolShortcutsTest, TheWindowGivesTheDispatcherTheOptionDialog) {
-    EXPECT_TRUE(static_cast<bool>(shell->dispatcher.hooks.Dlg_Option));
+TEST_F(ToolShortcutsTest, TheOptionToolOpensTheWindowsOptionDialog) {
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                seen = QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            }
+    });
+    shell->doc.DocModified = 0;
+    shell->dispatcher.ActBar1_ToolClick("Option");
+    EXPECT_EQ(seen.toStdString(), "plenova::dialogs::DlgOption");
+    // Cancelled: nothing changed.
+    EXPECT_EQ(shell->doc.DocModified, 0);
     EXPECT_TRUE(static_cast<bool>(shell->edits.hooks.openWithDesktop));
+}
+
+// The registry the program builds: every area of the window registered its commands, so every
+// catalogue tool goes where the tool-click handler's order sends it, and only the tools that no
+// area builds are without a command.
+TEST_F(ToolShortcutsTest, TheProgramsRegistryTakesEveryToolAsTheOrderDoes) {
+    const shell::CommandRegistry& r = shell->dispatcher.commands;
+    std::set<std::string> missing;
+    for (const shell::ToolSpec& t : shell::MainToolCatalogue()) {
+        for (const std::string& name : {std::string(t.name), " " + std::string(t.name) + " "})
+            EXPECT_EQ(shell::testfix::LabelOf(r, name), shell::testfix::ReferenceLabel(name))
+                << "[" << name << "]";
+        if (t.kind != platform::ToolKind::Button) continue;
+        const shell::CommandEntry* e = r.find(t.name);
+        if (!e || !e->run) missing.insert(std::string(t.name));
+    }
+    EXPECT_EQ(missing, shell::testfix::ToolsNoAreaBuilds());
 }
 
 }  // namespace

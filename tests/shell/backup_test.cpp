@@ -114,7 +114,7 @@ TEST_F(BackupTest, RestartingKeepsTheTickCountAndTheTimerIsOffIn3D) {
     EXPECT_EQ(c->backup.tickCounter(), 3);
 
     // The 3D view stops the timer, the plan view starts it again.
-    c->dispatcher.hooks.Menu_View = [this](const std::string& name) {
+    c->window.onShowView = [this](const std::string& name) {
         c->ws.ViewMode = name == "3D" ? plan::ViewMode3D : plan::ViewModePlan;
     };
     c->dispatcher.ActBar1_ToolClick("3D");
@@ -124,7 +124,7 @@ TEST_F(BackupTest, RestartingKeepsTheTickCountAndTheTimerIsOffIn3D) {
     c->dispatcher.ActBar1_ToolClick("2D");
     EXPECT_TRUE(c->backup.timerActive());
     // A 3D view that could not be entered leaves the timer running.
-    c->dispatcher.hooks.Menu_View = [](const std::string&) {};
+    c->window.onShowView = [](const std::string&) {};
     c->dispatcher.ActBar1_ToolClick("3D");
     EXPECT_TRUE(c->backup.timerActive());
     EXPECT_EQ(c->backup.tickCounter(), 3);

@@ -1,11 +1,13 @@
 #pragma once
 // A main window's command objects over a temporary folder, for the command tests: workspace
 // and document, settings, recent files, tool bar, undo history in a run folder, auto-backup
-// with a FakeClock, file, edit commands and the dispatcher, with a FakeUi answering.
+// with a FakeClock, file, edit commands and the dispatcher with the drawing-style tools, with a
+// FakeUi answering and a FakeWindow recording what the commands ask of the window.
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/settings.h"
+#include "shell/shell_window.h"
+#include "shell/style_commands.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
 #include "support/fake_clock.h"
@@ -68,6 +72,47 @@ inline std::vector<float> FigureXs(const document::Document& doc) {
     return out;
 }
 
+// Records what the shell's commands ask of the window, in `calls`.
+class FakeWindow : public ShellWindow {
+  public:
+    std::vector<std::string> calls;
+    // The option dialog's answer: confirmed or not, and the backup interval it gives back.
+    bool optionOk = true;
+    int16_t optionAnswer = 10;
+    bool scrollPad = false;
+    // What showing a view does to the workspace (the 3D view's entry, say).
+    std::function<void(const std::string& name)> onShowView;
+
+    void repaint() override { calls.push_back("repaint"); }
+    void redrawWindow() override { calls.push_back("redrawWindow"); }
+    void closeMainWindow() override { calls.push_back("close"); }
+    bool optionDialog(OptionValues& v, bool) override {
+        calls.push_back("Dlg_Option " + std::to_string(v.TimerInterVal_CT));
+        v.TimerInterVal_CT = optionAnswer;
+        v.SelPointSize = 7;
+        return optionOk;
+    }
+    bool hasScrollPad() const override { return scrollPad; }
+    void showScrollPad(bool show) override { calls.push_back(show ? "pad on" : "pad off"); }
+    void clearDisplayLists(std::initializer_list<std::string_view> lists) override {
+        std::string s = "clearDisplayLists";
+        for (std::string_view l : lists) s += " " + std::string(l);
+        calls.push_back(s);
+    }
+    void render3D() override { calls.push_back("render3D"); }
+    void render3DAntiAliased() override { calls.push_back("renderAA"); }
+    void showView(const std::string& name) override {
+        calls.push_back("showView " + name);
+        if (onShowView) onShowView(name);
+    }
+    void startSlideShow(float seconds) override { calls.push_back("startSlideShow"); }
+    void closeMachineControl() override { calls.push_back("closeMachineControl"); }
+    void enterInputTool(const std::string& tool) override {
+        calls.push_back("enterInputTool " + tool);
+    }
+    void setEyedropperCursor() override { calls.push_back("eyedropper"); }
+};
+
 class Commands {
   public:
     explicit Commands(const fs::path& root, std::string runId = "run-test")
@@ -78,7 +123,7 @@ class Commands {
           backup(doc, clock, paths.backupRoot(), std::move(runId)),
           files(ws, settings, mru, ui, clock, backup),
           edits(ws, ui, undo, paths.manualFile()),
-          dispatcher(ws, tools, ui, settings, backup, files, edits, undo),
+          dispatcher(ws, tools, ui, settings, backup, files, edits, undo, window),
           toolBar(ws, tools, undo, ui) {
         paths.createWritableFolders();
         fs::create_directories(root / "cache" / "undo");
@@ -91,10 +136,7 @@ class Commands {
         clock.local = {2024, 4, 1, 9, 0, 0};
         // The drawing-style tools, as the main window has them.
         tools.setEventHandler(&toolBar);
-        dispatcher.hooks.drawingStyleTool = [this](const std::string& name) {
-            toolBar.DrawingStyleTool(name);
-        };
-        dispatcher.hooks.SetKoubai = [this] { toolBar.SetKoubai(); };
+        RegisterStyleCommands(dispatcher.commands, toolBar);
     }
 
     std::string docPath(const std::string& name) const {
@@ -128,6 +170,7 @@ class Commands {
     AutoBackup backup;
     FileCommands files;
     EditCommands edits;
+    FakeWindow window;
     Dispatcher dispatcher;
     ToolBar toolBar;
 };

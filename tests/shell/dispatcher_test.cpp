@@ -6,162 +6,102 @@
 #include <set>
 #include <stdexcept>
 
+#include "plan/input/edit_ops.h"
+#include "plan/input/plan_input.h"
+#include "shell/command_order.h"
 #include "shell/commands_fixture.h"
+#include "shell/input_commands.h"
+#include "shell/property_commands.h"
+#include "shell/shell_fixture.h"
 #include "shell/tool_catalogue.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 namespace {
 
 using testfix::Commands;
+using testfix::LabelOf;
+using testfix::ReferenceLabel;
+using testfix::ToolsNoAreaBuilds;
 namespace fs = std::filesystem;
 
-// The catalogue's buttons whose command belongs to a feature area that has not arrived.
-const std::set<std::string> kToolsWithoutCommand = {
-    "2D",
-    "2DRitsumen",
-    "3D",
-    "Buzai_Hashira",
-    "ChangeSize",
-    "ClippingBandW1",
-    "ClippingEdgeSw",
-    "ClippingLevelInput",
-    "ClippingLevelInput2",
-    "ClippingLevelMove",
-    "ClippingLineDelete",
-    "ClippingLineInput",
-    "ClippingLineInput2",
-    "ClippingLineMove1",
-    "ClippingOnOff",
-    "Clipping_VewMoto",
-    "Clipping_VewSide",
-    "Clipping_VewSideBack",
-    "Clipping_VewSideLeft",
-    "Clipping_VewSideRight",
-    "Clipping_VewUp",
-    "ClippingbandW2",
-    "Duplicate",
-    "EditDistance",
-    "Export_DXF",
-    "Fit",
-    "GamenColor",
-    "GazouDelete",
-    "GazouInport",
-    "GazouSet",
-    "Haimen1",
-    "Haimen2",
-    "Hanten",
-    "HideObject",
-    "Import",
-    "Import_RQJ",
-    "Import_STB",
-    "InportGazouClip",
-    "InportGazouFile",
-    "InportGazouPage",
-    "Kaiten",
-    "Kaiten180",
-    "Kaiten270",
-    "Kaiten90",
-    "KaitenBoom",
-    "KaitenIdoCopy",
-    "KaitenIdoCopy2",
-    "KaitenIdoCopy3",
-    "KaitenKakudo",
-    "KaitenSyatai",
-    "Level+-",
-    "LevelLayer",
-    "LevelLines",
-    "LineInp_Back",
-    "LineInp_Cancel",
-    "LineInp_Do",
-    "ListHariDanmen",
-    "ListLevel",
-    "ListLevelView",
-    "ListObjProp",
-    "ModelView",
-    "Move",
-    "Move_Mac",
-    "ObjPropertySet",
-    "Obj_Read",
-    "Obj_Save",
-    "PageAdd",
-    "PageBefore",
-    "PageCopy",
-    "PageDelete",
-    "PageName",
-    "PageNameInp",
-    "PageNext",
-    "PageNo",
-    "PageSelect",
-    "PitchCopy",
-    "PitchCopy_V_Level",
-    "SelectAorrowSize",
-    "SelectArrowStyle",
-    "SelectBoom",
-    "SelectBoomJibu",
-    "SelectKisyu",
-    "SelectOutLiger",
-    "Select_BillGazou",
-    "Select_Font",
-    "SetAshibaDansu",
-    "SetAshibaEL",
-    "SetAshibaWL",
-    "SetJyunjyo",
-    "SetLevel",
-    "SetLevelLines",
-    "SetLevelLinesL",
-    "SetLevelLinesP",
-    "SetLevel_Ashiba",
-    "SetLevel_BillBord",
-    "SetLevel_Box",
-    "SetLevel_Gate",
-    "SetLevel_Karikakoi",
-    "SetLevel_Line",
-    "SetLevel_Lines",
-    "SetLevel_Machine",
-    "SetLevel_Ritsumen",
-    "SetLevel_T_Crane",
-    "SetLevel_Text",
-    "SetPattern",
-    "SetPenWidth",
-    "SetRitsumenView",
-    "SetRitsumenViewClose",
-    "SetTexture",
-    "Set_BillCr",
-    "Set_BillGazou",
-    "Set_BillH",
-    "Set_BillW",
-    "Set_StepSyoshiki",
-    "Set_Syoshiki",
-    "Set_Syoshiki2",
-    "Set_Syoshiki3",
-    "Set_Syoshiki4",
-    "ShowObject",
-    "ShowObjectAll",
-    "TextNaiyou",
-    "View100",
-    "View_3DOption",
-    "View_3D_AntiA_Refresh",
-    "View_Settei",
-    "WalkthroughView",
-    "Width1",
-    "Width2",
-    "Width3",
-    "Width4",
-    "Width5",
-    "Zenmen1",
-    "Zenmen2",
-    "Zoom",
-    "mnuChange",
-    "mnuEditM",
-    "mnuFile",
-    "mnuHaikei",
-    "mnuHelp",
-    "mnuInput",
-    "mnuOption",
-    "mnuPage",
-    "mnuProperty",
-    "mnuView",
-    "textTate",
+using Calls = std::vector<std::string>;
+
+// The dialogs of the property, level and 3D areas, recording each call in `log`.
+struct FakeProperties : PropertyDialogs {
+    explicit FakeProperties(Calls& log) : log(log) {}
+    void Zokusei_Settei(int16_t a, int16_t b, int16_t p, const std::string& k) override {
+        log.push_back("Zokusei_Settei " + std::to_string(a) + " " + std::to_string(b) + " " +
+                      std::to_string(p) + " [" + k + "]");
+    }
+    void Level_SoutaiSettei() override { log.push_back("Level_SoutaiSettei"); }
+    void formatEditedFigure(const std::string& t) override { log.push_back("figure " + t); }
+    void Set_StepSyoshiki() override { log.push_back("Set_StepSyoshiki"); }
+    void machineDialog(const std::string& t) override { log.push_back("machine " + t); }
+    void List_HariDanmenSet() override { log.push_back("List_HariDanmenSet"); }
+    void Set_FontDlg() override { log.push_back("Set_FontDlg"); }
+    void Obj_JunbanHenkou(const std::string& w) override { log.push_back("Junban " + w); }
+    Calls& log;
+};
+
+struct FakeLevels : LevelDialogs {
+    explicit FakeLevels(Calls& log) : log(log) {}
+    void LevelLayer_Show() override { log.push_back("LevelLayer_Show"); }
+    void ListLevel() override { log.push_back("ListLevel"); }
+    void ListLevelView() override { log.push_back("ListLevelView"); }
+    bool Dlg_V_Copy() override {
+        log.push_back("Dlg_V_Copy");
+        return copyConfirmed;
+    }
+    void Set_PropertyShow(int16_t s) override { log.push_back("show " + std::to_string(s)); }
+    void Set_PropertyShowAll() override { log.push_back("showAll"); }
+    Calls& log;
+    bool copyConfirmed = true;
+};
+
+struct FakeView3D : View3DCommands {
+    explicit FakeView3D(Calls& log) : log(log) {}
+    void ClipView(const std::string& d) override { log.push_back("ClipView " + d); }
+    void GL_ClipCommand(const std::string& t) override { log.push_back("GL_ClipCommand " + t); }
+    void GL_RenderAA() override { log.push_back("GL_RenderAA"); }
+    void setWalkMode(int16_t m) override { log.push_back("walk " + std::to_string(m)); }
+    void View3D_ModeChange(int16_t) override { log.push_back("View3D_ModeChange"); }
+    Calls& log;
+};
+
+struct NoPorts : plan::input::InputPorts {
+    explicit NoPorts(platform::Ui& u) : u(u) {}
+    platform::Ui& ui() override { return u; }
+    platform::Ui& u;
+};
+
+// The core areas registered over a workspace, with fakes for the dialogs and the 3D view and
+// the plan input's edit operations recording what they are asked.
+struct CoreAreas {
+    CoreAreas(plan::Workspace& ws, platform::ToolModel& tools, platform::Ui& ui,
+              platform::Clock& clock, ShellWindow& window, CommandRegistry& commands, Calls& log)
+        : properties(log), levels(log), view(log), ports(ui), input(ws, ports, clock) {
+        plan::input::InstallEditOps(input, edits);
+        // The edit operations as the plan input calls them.
+        input.edits.Hanten = [&log](plan::input::PlanInput&) { log.push_back("Hanten"); };
+        input.edits.Object_KaitenKakudo = [&log](plan::input::PlanInput&, float a) {
+            log.push_back("rotate " + std::to_string(int(a)));
+        };
+        input.edits.Ido_Copy_ModeSet = [&log](plan::input::PlanInput&, const std::string& t) {
+            log.push_back("arm " + t);
+        };
+        input.edits.Pitch_Copy = [&log](plan::input::PlanInput&) { log.push_back("Pitch_Copy"); };
+        RegisterPlanInputCommands(commands, input, edits, window);
+        RegisterPropertyCommands(commands, ws, window, properties);
+        RegisterLevelCommands(commands, ws, tools, ui, window, levels);
+        RegisterView3DCommands(commands, ws, tools, window, view);
+    }
+    FakeProperties properties;
+    FakeLevels levels;
+    FakeView3D view;
+    NoPorts ports;
+    plan::input::EditBinding edits;
+    plan::input::PlanInput input;
 };
 
 class DispatcherTest : public ::testing::Test {
@@ -169,181 +109,40 @@ class DispatcherTest : public ::testing::Test {
     void SetUp() override {
         root = testfix::MakeTempRoot("plenova-dispatch");
         c = std::make_unique<Commands>(root);
-        DispatchHooks& h = c->dispatcher.hooks;
-        // Every hook logs its call.
-        h.GL_ClipCommand = [this](const std::string& s) { log("GL_ClipCommand " + s); };
-        h.ClipView = [this](const std::string& s) { log("ClipView " + s); };
-        h.redrawWindow = [this] { log("redrawWindow"); };
-        h.drawingStyleTool = [this](const std::string& s) { log("style " + s); };
-        h.Object_KaitenKakudo = [this](float a) { log("rotate " + std::to_string(int(a))); };
-        h.armEdit = [this](const std::string& s) { log("armEdit " + s); };
-        h.SelectObj_Kaiten = [this] { log("SelectObj_Kaiten"); };
-        h.resetInputState = [this] { log("resetInputState"); };
-        h.Menu_Page = [this](const std::string& s, int16_t f) {
-            log("Menu_Page " + s + " " + std::to_string(f));
+        c->files.hooks.laterCommand = [this](const std::string& s) {
+            log().push_back("later " + s);
         };
-        h.Menu_View = [this](const std::string& s) { log("Menu_View " + s); };
-        h.Menu_Input = [this](const std::string& s) { log("Menu_Input " + s); };
-        h.Zokusei_Settei = [this](int16_t a, int16_t b, int16_t p, const std::string& k) {
-            log("Zokusei_Settei " + std::to_string(a) + " " + std::to_string(b) + " " +
-                std::to_string(p) + " [" + k + "]");
-        };
-        h.ListObjProp = [this] { log("ListObjProp"); };
-        h.Obj_Hozon = [this](const std::string& s) { log("Obj_Hozon " + s); };
-        h.GLFit100 = [this](float r, int16_t u) { log("GLFit100 " + std::to_string(u)); };
-        h.Stb_ImportMenu = [this] {
-            log("Stb_ImportMenu");
-            return importOk;
-        };
-        h.exportDxf = [this] { log("exportDxf"); };
-        c->files.hooks.laterCommand = [this](const std::string& s) { log("later " + s); };
-        h.closeMainWindow = [this] { log("close"); };
-        h.Dlg_Option = [this](OptionValues& v, bool) {
-            log("Dlg_Option " + std::to_string(v.TimerInterVal_CT));
-            v.TimerInterVal_CT = optionAnswer;
-            v.SelPointSize = 7;
-            return optionOk;
-        };
-        h.repaint = [this] { log("repaint"); };
+        areas = std::make_unique<CoreAreas>(c->ws, c->tools, c->ui, c->clock, c->window,
+                                            c->dispatcher.commands, log());
     }
     void TearDown() override {
+        areas.reset();
         c.reset();
         fs::remove_all(root);
     }
-    void log(const std::string& s) { calls.push_back(s); }
-    std::vector<std::string> click(const std::string& name) {
-        calls.clear();
+    Calls& log() { return c->window.calls; }
+    Calls click(const std::string& name) {
+        log().clear();
         c->dispatcher.ActBar1_ToolClick(name);
-        return calls;
+        return log();
     }
-    using Calls = std::vector<std::string>;
 
     fs::path root;
     std::unique_ptr<Commands> c;
-    Calls calls;
-    bool importOk = true;
-    bool optionOk = true;
-    int16_t optionAnswer = 10;
+    std::unique_ptr<CoreAreas> areas;
 };
 
-// The tool-click handler's fixed order of tests, first match deciding: the registry's
-// precedence must give every name the command this order gives it. Each step names the label
-// of the entry that takes it.
-struct OrderStep {
-    const char* label;
-    std::function<bool(std::string_view)> takes;
+// The shell with its own areas (file, edit, view, page, background, elevation, style tools,
+// DXF export) and the core areas: every catalogue tool goes where the reference order sends
+// it, but for the tools of the window's own areas.
+class CoreRegistryTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    Calls log;
+    CoreAreas areas{shell->ws, shell->tools, ui, clock, shell->window(), shell->dispatcher.commands,
+                    log};
 };
-std::vector<OrderStep> ReferenceOrder() {
-    auto is = [](std::initializer_list<std::string_view> names) {
-        std::vector<std::string_view> v(names);
-        return [v](std::string_view n) { return std::find(v.begin(), v.end(), n) != v.end(); };
-    };
-    auto pre = [](std::initializer_list<std::string_view> heads) {
-        std::vector<std::string_view> v(heads);
-        return [v](std::string_view n) {
-            for (std::string_view h : v)
-                if (n.starts_with(h)) return true;
-            return false;
-        };
-    };
-    auto either = [](auto a, auto b) {
-        return [a, b](std::string_view n) { return a(n) || b(n); };
-    };
-    return {
-        {"Set_StepSyoshiki", is({"Set_StepSyoshiki"})},
-        {"File_PDF_View", is({"File_PDF_View"})},
-        {"Clipping", [](std::string_view n) { return n.find("Clipping") != n.npos; }},
-        {"Export_DXF", is({"Export_DXF"})},
-        {"LevelLayer", is({"LevelLayer"})},
-        {"Import_RQJ", is({"Import_RQJ"})},
-        {"Import_STB", is({"Import_STB"})},
-        {"ListHariDanmen", is({"ListHariDanmen"})},
-        {"billboardStyle", is({"Set_TextureStyle"})},
-        {"billboardPicture",
-         is({"Select_BillGazou", "Set_BillGazou", "Set_BillW", "Set_BillH", "Set_BillCr"})},
-        {"View_3D_AntiA_Refresh", is({"View_3D_AntiA_Refresh"})},
-        {"SetTexture", is({"SetTexture"})},
-        {"SetRitsumenView", is({"SetRitsumenView"})},
-        {"SetRitsumenViewClose", is({"SetRitsumenViewClose"})},
-        {"ViewObjName", is({"ViewObjName"})},
-        {"ViewMcnName", is({"ViewMcnName"})},
-        {"Move_Mac", is({"Move_Mac"})},
-        {"ObjProp", is({"ObjPropertySet", "ListObjProp"})},
-        {"ResetScaleWaku", is({"ResetScaleWaku"})},
-        {"Option", is({"Option"})},
-        {"SlideShow_Stop", is({"SlideShow_Stop"})},
-        {"Slide", pre({"Slide"})},
-        {"View_Settei", is({"View_Settei"})},
-        {"WalkMode", is({"WalkthroughView", "ModelView"})},
-        {"Groupe", pre({"Groupe"})},
-        {"Obj_Hozon", is({"Obj_Save", "Obj_Read"})},
-        {"style", is({"SizeX_1", "SizeX_2", "SizeY_1", "SizeY_2"})},
-        {"slope", is({"SetKoubai"})},
-        {"ListLevel", is({"ListLevel", "ListLevelView"})},
-        {"ScrollTool", is({"ScrollTool"})},
-        {"LineInp", pre({"LineInp"})},
-        {"SetMode_Show", is({"SetMode_Show"})},
-        {"SetMode_", pre({"SetMode_"})},
-        {"PageNo", is({"PageNo"})},
-        {"PageName", is({"PageName", "PageNameInp"})},
-        {"Level", is({"Level"})},
-        {"Level+-", is({"Level+-"})},
-        {"TextNaiyou", is({"TextNaiyou"})},
-        {"style", either(pre({"textSize", "TextWaku"}), is({"textBold", "textItalic"}))},
-        {"ShowHaikeiSw", is({"ShowHaikeiSw"})},
-        {"ShowAshibaRitsumen", is({"ShowAshibaRitsumen"})},
-        {"Junban", is({"Haimen1", "Haimen2", "Zenmen1", "Zenmen2"})},
-        {"Set_Syoshiki",
-         is({"Set_Syoshiki4", "Set_Syoshiki3", "Set_Syoshiki2", "ChangeSize", "Set_Syoshiki"})},
-        {"HideObject", is({"HideObject"})},
-        {"ShowObjectAll", is({"ShowObjectAll"})},
-        {"ShowObject", is({"ShowObject"})},
-        {"Select_Font", is({"Select_Font"})},
-        {"Hanten", is({"Hanten"})},
-        {"style", either(pre({"ShowArrow", "Set_ShowArrow", "ArrowSize", "Set_ArrowSize"}),
-                         is({"ShowSunpou", "Set_ShowSunpou"}))},
-        {"machine", is({"SelectKisyu", "SelectBoom", "SelectBoomJibu", "SelectOutLiger"})},
-        {"Ashiba", is({"SetAshibaWL", "SetAshibaDansu", "SetAshibaEL"})},
-        {"SetLevel", pre({"SetLevel"})},
-        {"KaitenCrane", is({"KaitenSyatai", "KaitenBoom"})},
-        {"EditDistance", is({"EditDistance"})},
-        {"Kaiten", is({"Kaiten"})},
-        {"KaitenAngle", pre({"Kaiten"})},
-        {"IdoCopy", is({"Move", "Duplicate"})},
-        {"style", pre({"EraserWidth"})},
-        {"edit", is({"Cut", "Copy", "Paste", "Delete"})},
-        {"style", is({"GetAngle"})},
-        {"PitchCopy", is({"PitchCopy"})},
-        {"PitchCopy_V", is({"PitchCopy_V"})},
-        {"PitchCopy_V_Level", is({"PitchCopy_V_Level"})},
-        {"undo", is({"Undo", "Redo"})},
-        {"view", is({"Zoom", "Fit", "2D", "3D", "View100", "2DRitsumen"})},
-        {"Page", pre({"Page"})},
-        {"style", either(is({"FontColor", "ForeColor", "FillColor", "FillStyle"}),
-                         pre({"Color", "Pattern", "PenWidth"}))},
-        {"Haikei", either(pre({"InportGazou", "Gazou"}), is({"GamenColor"}))},
-        {"style", is({"Rect", "Free", "Angle", "Angle1"})},
-        {"file", either(is({"New", "Load", "Save", "SaveAs", "Print", "Print3D", "Preview",
-                            "Export", "Save3D"}),
-                        pre({"Capture", "Data"}))},
-        {"help", is({"Help", "About", "HelpSuport"})},
-    };
-}
 
-// The label the reference order gives a name ("" for none); "End" is taken only untrimmed.
-std::string ReferenceLabel(std::string_view raw) {
-    std::string_view n = TrimToolName(raw);
-    for (const OrderStep& s : ReferenceOrder())
-        if (s.takes(n)) return s.label;
-    return raw == "End" ? "End" : "";
-}
-
-std::string LabelOf(const CommandRegistry& r, std::string_view name, bool slideShow = false) {
-    const CommandEntry* e = r.commandFor(name, slideShow);
-    return e ? e->label : "";
-}
-
-TEST_F(DispatcherTest, TheRegistryGivesEveryNameTheCommandOfTheFirstMatchingTest) {
+TEST_F(CoreRegistryTest, TheRegistryGivesEveryNameTheCommandOfTheFirstMatchingTest) {
     struct Case {
         const char* name;
         const char* label;
@@ -415,23 +214,51 @@ TEST_F(DispatcherTest, TheRegistryGivesEveryNameTheCommandOfTheFirstMatchingTest
         {"LevelLines", ""},
         {"", ""},
     };
-    const CommandRegistry& r = c->dispatcher.commands;
+    const CommandRegistry& r = shell->dispatcher.commands;
     for (const Case& k : cases) {
-        EXPECT_EQ(LabelOf(r, k.name), k.label) << k.name;
         EXPECT_EQ(ReferenceLabel(k.name), k.label) << k.name;
+        if (!testfix::WindowAreaLabels().count(k.label))
+            EXPECT_EQ(LabelOf(r, k.name), k.label) << k.name;
     }
     // Every tool of the catalogue, and every name with a blank around it, goes where the
-    // order sends it.
+    // order sends it; the window's areas are not registered here.
     for (const ToolSpec& t : MainToolCatalogue())
-        for (const std::string& name : {std::string(t.name), " " + std::string(t.name) + " "})
-            EXPECT_EQ(LabelOf(r, name), ReferenceLabel(name)) << "[" << name << "]";
+        for (const std::string& name : {std::string(t.name), " " + std::string(t.name) + " "}) {
+            const std::string expected = ReferenceLabel(name);
+            if (testfix::WindowAreaLabels().count(expected)) continue;
+            EXPECT_EQ(LabelOf(r, name), expected) << "[" << name << "]";
+        }
 
     // While a slide show runs only the first commands of the order and "SlideShow_Stop" act.
     for (const char* name : {"Fit", "Save", "Slide_10", "Option", "PageAdd", "SetMode_Line"})
         EXPECT_EQ(LabelOf(r, name, true), "") << name;
-    EXPECT_EQ(LabelOf(r, "ListObjProp", true), "ObjProp");
+    EXPECT_EQ(LabelOf(r, "ListHariDanmen", true), "ListHariDanmen");
     EXPECT_EQ(LabelOf(r, "Clipping_VewUp", true), "Clipping");
     EXPECT_EQ(LabelOf(r, "SlideShow_Stop", true), "SlideShow_Stop");
+}
+
+// The catalogue tools without a command once the shell and the core areas registered theirs:
+// the tools of the window's areas (dialogs, editors, imports, billboards) and those no area
+// gives a command.
+TEST_F(CoreRegistryTest, CatalogueToolsWithoutACommand) {
+    std::set<std::string> missing;
+    for (const ToolSpec& t : MainToolCatalogue()) {
+        if (t.kind != platform::ToolKind::Button) continue;
+        const CommandEntry* e = shell->dispatcher.commands.find(t.name);
+        if (!e || !e->run) missing.insert(std::string(t.name));
+    }
+    std::set<std::string> windowAreas = {
+        "Import_RQJ",  "Import_STB",      "ListObjProp",      "Move_Mac",       "ObjPropertySet",
+        "Obj_Read",    "Obj_Save",        "Select_BillGazou", "SetAshibaDansu", "SetAshibaEL",
+        "SetAshibaWL", "SetTexture",      "Set_BillCr",       "Set_BillGazou",  "Set_BillH",
+        "Set_BillW",   "Set_TextureStyle"};
+    std::set<std::string> expected = ToolsNoAreaBuilds();
+    expected.insert(windowAreas.begin(), windowAreas.end());
+    EXPECT_EQ(missing, expected);
+    // A click on a tool without a command does nothing and does not fail.
+    shell->dispatcher.ActBar1_ToolClick("KaitenBoom");
+    shell->dispatcher.ActBar1_ToolClick("mnuFile");
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(CommandRegistryTest, PrecedenceDoesNotDependOnTheOrderOfRegistration) {
@@ -464,7 +291,7 @@ TEST_F(DispatcherTest, SlideShowGatesCommandsButStopStillStops) {
     EXPECT_EQ(click("Save"), Calls{});
     EXPECT_EQ(c->doc.DocFilePath, "");
     EXPECT_EQ(click("Fit"), Calls{});
-    EXPECT_EQ(click("ListObjProp"), Calls{"ListObjProp"});
+    EXPECT_EQ(click("LevelLayer"), Calls{"LevelLayer_Show"});
     click("SlideShow_Stop");
     EXPECT_EQ(c->dispatcher.state.SlideStopFlg, -1);
 }
@@ -475,13 +302,29 @@ TEST_F(DispatcherTest, ClippingNamesReachTheSectionCommandAndFlipTheirTool) {
     EXPECT_EQ(click("ClippingEdgeSw"), (Calls{"GL_ClipCommand ClippingEdgeSw", "redrawWindow"}));
     EXPECT_NE(edge.checked(), before);
     EXPECT_EQ(click("Clipping_VewSideRight"), (Calls{"ClipView RIGHT", "redrawWindow"}));
+    // The walk-through and model views only in the 3D view.
+    EXPECT_EQ(click("WalkthroughView"), Calls{});
+    c->ws.ViewMode = plan::ViewMode3D;
+    EXPECT_EQ(click("WalkthroughView"), (Calls{"walk 1", "View3D_ModeChange"}));
+    EXPECT_EQ(click("ModelView"), (Calls{"walk 0", "View3D_ModeChange"}));
 }
 
 TEST_F(DispatcherTest, RotationToolsTakeTheAngleAfterTheirPrefix) {
-    EXPECT_EQ(click("Kaiten90"), (Calls{"rotate 90", "resetInputState", "repaint"}));
+    c->ws.input.EditMode2 = "Kaiten";
+    c->ws.input.ClickNum = 2;
+    EXPECT_EQ(click("Kaiten90"), (Calls{"rotate 90", "repaint"}));
+    // The input is reset after the turn.
+    EXPECT_EQ(c->ws.input.EditMode2, "");
+    EXPECT_EQ(c->ws.input.ClickNum, 0);
     EXPECT_EQ(click("KaitenKakudo").front(), "rotate 0");
     EXPECT_EQ(click("KaitenIdoCopy2").front(), "rotate 0");
-    EXPECT_EQ(click("Kaiten"), (Calls{"armEdit Kaiten", "SelectObj_Kaiten"}));
+    EXPECT_EQ(click("Kaiten"), (Calls{"arm Kaiten"}));
+    // The crane's turn tools are not the rotation by an angle.
+    EXPECT_EQ(click("KaitenBoom"), Calls{});
+    EXPECT_EQ(click("Duplicate"), Calls{"arm Duplicate"});
+    EXPECT_EQ(c->ws.input.ClickNum, 1);
+    EXPECT_EQ(click("EditDistance"), Calls{"arm EditDistance"});
+    EXPECT_EQ(click("Hanten"), (Calls{"Hanten", "repaint"}));
 }
 
 TEST_F(DispatcherTest, InputToolsKeepOrClearTheSelection) {
@@ -500,13 +343,18 @@ TEST_F(DispatcherTest, InputToolsKeepOrClearTheSelection) {
     EXPECT_EQ(c->ws.SelectObjects.size(), 1u);
     EXPECT_FALSE(c->tools.tool("SetMode_Move").checked());
 
-    EXPECT_EQ(click("SetMode_Line"), (Calls{"Menu_Input SetMode_Line", "repaint"}));
+    c->ws.input.EditObjSyu = "ZU";
+    c->ws.input.EditObjNo = 1;
+    EXPECT_EQ(click("SetMode_Line"), (Calls{"enterInputTool SetMode_Line", "repaint"}));
     EXPECT_TRUE(c->ws.SelectObjects.empty());
     EXPECT_TRUE(c->tools.tool("SetMode_Line").checked());
+    // The figure being edited is let go.
+    EXPECT_EQ(c->ws.input.EditObjSyu, "");
+    EXPECT_EQ(c->ws.input.EditObjNo, 0);
 
     // The eyedropper unchecks the previous tool and checks none.
     selectLine();
-    click("SetMode_Spoit");
+    EXPECT_EQ(click("SetMode_Spoit"), (Calls{"eyedropper", "enterInputTool SetMode_Spoit"}));
     EXPECT_FALSE(c->tools.tool("SetMode_Line").checked());
     EXPECT_FALSE(c->tools.tool("SetMode_Spoit").checked());
     EXPECT_EQ(c->dispatcher.state.CurInputTool, "");
@@ -533,40 +381,63 @@ TEST_F(DispatcherTest, ShellSwitchesAndSlideTimes) {
     EXPECT_FALSE(c->tools.band("PopupSlideTime").tool("Slide_10").checked());
     click("SlideShow");  // the drop-down: nothing
     EXPECT_FLOAT_EQ(c->dispatcher.state.SlideTime, 0.3f);
+    // The start closes the machine control window first.
+    EXPECT_EQ(click("SlideShow_Start"), (Calls{"closeMachineControl", "startSlideShow"}));
 
     c->doc.curPage().GroundTexFlg = -1;
     bool shown = c->tools.tool("ShowHaikeiSw").checked();
     click("ShowHaikeiSw");
     EXPECT_EQ(c->doc.ShowBackImage, shown ? 0 : -1);
     EXPECT_EQ(c->doc.curPage().GroundTexFlg, 0);
+
+    // The scroll pad: the tool stays unchecked without one.
+    EXPECT_EQ(click("ScrollTool"), Calls{"pad off"});
+    EXPECT_FALSE(c->tools.tool("ScrollTool").checked());
+    c->window.scrollPad = true;
+    EXPECT_EQ(click("ScrollTool"), Calls{"pad on"});
+    EXPECT_TRUE(c->tools.tool("ScrollTool").checked());
 }
 
-TEST_F(DispatcherTest, PageLevelAndFormatToolsPassTheirArguments) {
-    EXPECT_EQ(click("PageNo"), Calls{"Menu_Page PageSelect -1"});
-    EXPECT_EQ(click("PageNameInp"), Calls{"Menu_Page PageName -1"});
-    EXPECT_EQ(click("PageDelete"), Calls{"Menu_Page PageDelete -1"});
+TEST_F(DispatcherTest, LevelAndFormatToolsPassTheirArguments) {
     EXPECT_EQ(click("SetLevel_Text"), Calls{"Zokusei_Settei 0 0 0 [Text]"});
     EXPECT_EQ(click("SetLevels"), Calls{"Zokusei_Settei 0 0 0 []"});
     EXPECT_EQ(click("SetLevelLines"), Calls{"Zokusei_Settei 0 -1 0 []"});
+    EXPECT_EQ(click("SetLevelLinesP"), Calls{"Zokusei_Settei 0 0 0 []"});
     c->doc.DocModified = 0;
     EXPECT_EQ(click("Set_Syoshiki3"), (Calls{"Zokusei_Settei 0 0 2 [Text]", "repaint"}));
     EXPECT_EQ(c->doc.DocModified, -1);
-    EXPECT_EQ(click("Obj_Save"), Calls{"Obj_Hozon Save"});
-    EXPECT_EQ(click("ArrowSize2"), Calls{"style ArrowSize2"});
-    EXPECT_EQ(click("Zoom"), Calls{"Menu_View Zoom"});
+    EXPECT_EQ(click("Set_Syoshiki4"), (Calls{"Zokusei_Settei 0 0 1 []", "repaint"}));
+    EXPECT_EQ(click("ChangeSize"), (Calls{"figure ChangeSize", "repaint"}));
+    EXPECT_EQ(click("Zenmen2"), (Calls{"Junban Zenmen2", "repaint"}));
+    EXPECT_EQ(click("SelectBoom"), Calls{"machine SelectBoom"});
+    EXPECT_EQ(click("ArrowSize2"), Calls{});  // the tool bar's own style tool
+    EXPECT_EQ(click("Zoom"), Calls{"showView Zoom"});
 }
 
 TEST_F(DispatcherTest, MessagesForEmptyPagesAndMissingLevels) {
-    click("ListLevelView");
-    click("PitchCopy_V_Level");
+    EXPECT_EQ(click("ListLevelView"), Calls{});
+    EXPECT_EQ(click("PitchCopy_V_Level"), Calls{});
     EXPECT_EQ(c->ui.messages(), (std::vector<std::string>{kNoObjectsMessage, kNoLevelsMessage}));
+    // With objects and levels the dialogs open; a confirmed vertical copy repaints.
+    testfix::AddLine(c->ws, 0, 0, 10, 0);
+    EXPECT_EQ(click("ListLevelView"), Calls{"ListLevelView"});
+    c->doc.curPage().KaiCount = 1;
+    EXPECT_EQ(click("PitchCopy_V_Level"), (Calls{"Dlg_V_Copy", "repaint"}));
+    areas->levels.copyConfirmed = false;
+    EXPECT_EQ(click("PitchCopy_V_Level"), Calls{"Dlg_V_Copy"});
 }
 
-TEST_F(DispatcherTest, ImportsFitTheExtentOnlyOnSuccess) {
-    EXPECT_EQ(click("Import_STB"), (Calls{"Stb_ImportMenu", "GLFit100 0"}));
-    importOk = false;
-    EXPECT_EQ(click("Import_STB"), Calls{"Stb_ImportMenu"});
-    EXPECT_EQ(click("ResetScaleWaku"), Calls{"GLFit100 -1"});
+TEST_F(DispatcherTest, HidingObjectsLetsGoOfTheEditedFigureAndTheSelection) {
+    testfix::AddLine(c->ws, 0, 0, 10, 0);
+    c->ws.input.EditObjSyu = "ZU";
+    c->ws.input.EditObjNo = 1;
+    c->selectAll();
+    EXPECT_EQ(click("HideObject"), Calls{"show 0"});
+    EXPECT_EQ(c->ws.input.EditObjSyu, "");
+    EXPECT_EQ(c->ws.input.EditObjNo, 0);
+    EXPECT_TRUE(c->ws.SelectObjects.empty());
+    EXPECT_EQ(click("ShowObject"), Calls{"show -1"});
+    EXPECT_EQ(click("ShowObjectAll"), Calls{"showAll"});
 }
 
 TEST_F(DispatcherTest, OptionDialogSetsTheBackupIntervalAndRestartsTheTimer) {
@@ -579,16 +450,25 @@ TEST_F(DispatcherTest, OptionDialogSetsTheBackupIntervalAndRestartsTheTimer) {
     EXPECT_EQ(c->doc.DocModified, -1);
     EXPECT_TRUE(c->backup.timerActive());
 
-    optionAnswer = 0;
+    c->window.optionAnswer = 0;
     click("Option");
     EXPECT_FALSE(c->backup.timerActive());
 
-    optionOk = false;
-    optionAnswer = 3;
+    c->window.optionOk = false;
+    c->window.optionAnswer = 3;
     c->doc.DocModified = 0;
     EXPECT_EQ(click("Option"), Calls{"Dlg_Option 0"});
     EXPECT_EQ(c->backup.BackupInterval, 0);
     EXPECT_EQ(c->doc.DocModified, 0);
+
+    // In the 3D view the lists are dropped and the view drawn again instead of a repaint.
+    c->window.optionOk = true;
+    c->ws.ViewMode = plan::ViewMode3D;
+    const Calls in3D = click("Option");
+    ASSERT_EQ(in3D.size(), 4u);
+    EXPECT_EQ(in3D[1].rfind("clearDisplayLists MacControlNo", 0), 0u) << in3D[1];
+    EXPECT_EQ(in3D[2], "render3D");
+    EXPECT_EQ(in3D[3], "renderAA");
 }
 
 TEST_F(DispatcherTest, FileToolsReachTheFileCommandsAndLaterOnesTheirHook) {
@@ -596,29 +476,14 @@ TEST_F(DispatcherTest, FileToolsReachTheFileCommandsAndLaterOnesTheirHook) {
     EXPECT_EQ(click("Capture5"), Calls{"later Capture5"});
     EXPECT_EQ(click("Capture9"), Calls{});
     EXPECT_EQ(click("End"), Calls{"close"});
-    EXPECT_EQ(click("Export_DXF"), Calls{"exportDxf"});
+    EXPECT_EQ(click(" End"), Calls{});
 }
 
-// The catalogue tools that have no command yet: each later feature area that registers its
-// commands takes its tools off this list.
-TEST_F(DispatcherTest, CatalogueToolsWithoutACommand) {
-    Commands fresh(root / "fresh");
-    std::set<std::string> missing;
-    for (const ToolSpec& t : MainToolCatalogue()) {
-        if (t.kind != platform::ToolKind::Button) continue;
-        const CommandEntry* e = fresh.dispatcher.commands.find(t.name);
-        if (!e || !e->isReady()) missing.insert(std::string(t.name));
-    }
-    EXPECT_EQ(missing, kToolsWithoutCommand);
-
-    // Once an area fills what its commands need, its tools have a command.
-    auto set = c->dispatcher.commands.find("SetLevel_Text");
-    ASSERT_NE(set, nullptr);
-    EXPECT_TRUE(set->isReady());
-    // A click on a tool without its area does nothing and does not fail.
-    fresh.dispatcher.ActBar1_ToolClick("Hanten");
-    fresh.dispatcher.ActBar1_ToolClick("SetMode_Line");
-    EXPECT_EQ(fresh.ws.input.SetMode, "Line");
+TEST_F(CoreRegistryTest, ResetScaleWakuFitsThePage) {
+    // "ResetScaleWaku" fits the page to the plan (the fit ends with the line tool).
+    host.log.clear();
+    shell->dispatcher.ActBar1_ToolClick("ResetScaleWaku");
+    EXPECT_EQ(host.log.back(), "command:SetMode_Line");
 }
 
 }  // namespace

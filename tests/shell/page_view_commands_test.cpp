@@ -408,8 +408,7 @@ TEST_F(PageViewTest, FitCommandIsOneUndoStepAndChoosesTheLineTool) {
 
 TEST_F(PageViewTest, ZoomToolTogglesAndAbortsAnInputFirst) {
     MakePages(1);
-    std::vector<int16_t> cancels;
-    shell->dispatcher.hooks.Menu_InputCancel = [&](int16_t how) { cancels.push_back(how); };
+    const std::vector<int16_t>& cancels = host.cancels;
     platform::ToolRef zoom = shell->tools.tool("Zoom");
     // Twice: on, then off, nothing else.
     EXPECT_TRUE(Menu_ViewPlan(*shell, "Zoom"));

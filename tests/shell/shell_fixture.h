@@ -63,6 +63,14 @@ class FakeHost : public ShellHost {
     void showSaveProgress(int page, int count) override {
         log.push_back("progress:" + std::to_string(page) + "/" + std::to_string(count));
     }
+    // The scroll pad: whether there is one, and each show (true) or close (false).
+    bool scrollPad = false;
+    std::vector<bool> padShown;
+    bool hasScrollPad() const override { return scrollPad; }
+    void showScrollPad(bool show) override { padShown.push_back(show); }
+    // Each cancel of the plan input (0 one step back, 1 abort).
+    std::vector<int16_t> cancels;
+    void cancelInput(int16_t how) override { cancels.push_back(how); }
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& l : log) n += l == what;

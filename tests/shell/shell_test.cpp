@@ -185,13 +185,14 @@ TEST_F(ShellTest, ScrollToolIsCheckedOnlyWithAScrollPadToShow) {
     EXPECT_FALSE(shell->tools.tool("ScrollTool").checked());
 
     ShellFixture withPad;
-    std::vector<bool> shown;
-    withPad.shell->dispatcher.hooks.scrollPad = [&](bool show) { shown.push_back(show); };
+    withPad.host.scrollPad = true;
     Form_Load(*withPad.shell);
     EXPECT_TRUE(withPad.shell->tools.tool("ScrollTool").checked());
     withPad.shell->dispatcher.ActBar1_ToolClick("ScrollTool");
     EXPECT_FALSE(withPad.shell->tools.tool("ScrollTool").checked());
-    EXPECT_EQ(shown, (std::vector<bool>{false}));
+    withPad.shell->dispatcher.ActBar1_ToolClick("ScrollTool");
+    EXPECT_TRUE(withPad.shell->tools.tool("ScrollTool").checked());
+    EXPECT_EQ(withPad.host.padShown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ShellTest, OtherExistingFileIsOpenedAsADocumentByTheFirstDocumentStep) {

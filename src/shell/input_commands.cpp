@@ -1,0 +1,62 @@
+#include "shell/input_commands.h"
+
+#include "plan/edit/commit.h"
+#include "shell/dispatcher.h"
+
+namespace plenova::shell {
+
+void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput& input,
+                               plan::input::EditBinding& edits, ShellWindow& window) {
+    namespace in = plan::input;
+    in::PlanInput* p = &input;
+    auto repaint = [p, &window] {
+        p->ws.RefreshFlg = -1;
+        window.repaint();
+    };
+    // Arms a transform tool on the selection.
+    auto arm = [p](const std::string& tool) {
+        if (p->edits.Ido_Copy_ModeSet) p->edits.Ido_Copy_ModeSet(*p, tool);
+    };
+
+    commands.add({"LineInp", {Prefix({"LineInp"})}, [p](const std::string& n) {
+                      if (n == "LineInp_Back")
+                          p->Menu_InputCancel(0);
+                      else if (n == "LineInp_Cancel")
+                          p->Menu_InputCancel(1);
+                  }});
+    commands.add({"Hanten", {Exact({"Hanten"})}, [p, repaint](const std::string&) {
+                      if (p->edits.Hanten) p->edits.Hanten(*p);
+                      repaint();
+                  }});
+    commands.add({"EditDistance", {Exact({"EditDistance"})}, [arm](const std::string&) {
+                      arm("EditDistance");
+                  }});
+    commands.add({"Kaiten", {Exact({"Kaiten"})}, [p, arm, &edits](const std::string&) {
+                      arm("Kaiten");
+                      plan::edit::SelectObj_Kaiten(p->ws, edits.session);
+                  }});
+    // "Kaiten90", "KaitenKakudo" …: the angle after the prefix (0 asks for it).
+    commands.add({"KaitenAngle", {Prefix({"Kaiten"})}, [p, repaint](const std::string& n) {
+                      if (p->edits.Object_KaitenKakudo)
+                          p->edits.Object_KaitenKakudo(
+                              *p, static_cast<float>(LeadingValue(n.substr(6))));
+                      p->resetInput();
+                      p->ws.input.EditMode2.clear();
+                      repaint();
+                  }});
+    commands.add({"IdoCopy", {Exact({"Move", "Duplicate"})}, [p, arm](const std::string& n) {
+                      arm(n);
+                      p->ws.input.ClickNum = 1;
+                  }});
+    commands.add({"PitchCopy", {Exact({"PitchCopy"})}, [p](const std::string&) {
+                      if (p->edits.Pitch_Copy) p->edits.Pitch_Copy(*p);
+                  }});
+    // The crane's own turn tools and the text settings of the text tool are taken here without
+    // a command (they are not built): the rotation prefix above must not take the former.
+    commands.add({"KaitenCrane", {Exact({"KaitenSyatai", "KaitenBoom"})}});
+    commands.add({"TextNaiyou", {Exact({"TextNaiyou"})}});
+    // The vertical pitch copy's own tool does nothing; its level variant asks.
+    commands.add({"PitchCopy_V", {Exact({"PitchCopy_V"})}, [](const std::string&) {}});
+}
+
+}  // namespace plenova::shell
