@@ -31,16 +31,8 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
         document::PageData& page = doc.DocPages(1);
-        page.Zu.append(BoxFigure(15000, 10000, 25000, 20000, 0x0000FF));
-        page.Zu.append(BoxFigure(1000, 1000, 11000, 11000, 0x00FF00));
-        page.ZuCount = 2;
-        for (int16_t n = 1; n <= 2; ++n) {
-            document::DrawOrderItem item;
-            item.Kind = "ZU";
-            item.No = n;
-            page.ObjList.append(item);
-        }
-        page.ObjCount = 2;
+        testing::AddFigure(page, BoxFigure(15000, 10000, 25000, 20000, 0x0000FF));
+        testing::AddFigure(page, BoxFigure(1000, 1000, 11000, 11000, 0x00FF00));
         doc.PlanBackColor = 0xFFFFFF;
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }

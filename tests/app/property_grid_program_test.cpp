@@ -28,29 +28,9 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
         document::Document doc = document::NewDocument(40000, 30000);
         doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
         document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box;
-        box.Syu = document::ZukeiData::SyuBox;
-        box.PointNum = 4;
-        for (auto [x, y] : {std::pair{10000.f, 10000.f},
-                            {20000.f, 10000.f},
-                            {20000.f, 15000.f},
-                            {10000.f, 15000.f}}) {
-            box.X.append(x);
-            box.Y.append(y);
-        }
-        box.Kai.redim(1, 4);
-        box.Lvl.redim(1, 4);
-        box.Takasa.redim(1, 4);
+        document::ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 15000, 0xFF);
         box.Lvl(2) = box.Takasa(2) = 3000;
-        box.LineCr = box.PaintCr = 0xFF;
-        box.LineWidth = 1;
-        page.Zu.append(box);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
+        testing::AddFigure(page, box);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     // Nothing is selected: 指定 is switched off and the list searched again; the first row's
@@ -95,13 +75,7 @@ TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {
         bill.SizeNum = 1;
         bill.Size3D.redim(1, 1);
         bill.Size3D(1) = 1000;
-        page.Zu.append(bill);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
+        testing::AddFigure(page, bill);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
     // The picture cell is column 5, the fourth right of the row numbers.
