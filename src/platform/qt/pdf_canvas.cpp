@@ -20,17 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 // (its middle is half a pixel off the point); outlines are moved by as much.
 constexpr double kPenShift = 0.5;
 
-QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-bool OneLine(std::string_view text) {
-    for (char ch : text) {
-        if (ch == '\r' || ch == '\n') return false;
-    }
-    return true;
-}
-
 // Device coordinates are whole pixels, as the Qt surface draws them; far-off points are kept
 // in range.
 double WholePixel(double v) {
@@ -530,106 +519,27 @@ void PdfCanvas::drawImage(const Image& image, double x, double y, double w, doub
 
 // ---- Text ----
 
-PdfCanvas::FontData& PdfCanvas::fontData() const {
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(state_.fontSize * setup_.dpi / 72.0)));
-    std::string key = state_.fontName;
-    key.push_back('\0');
-    key += std::to_string(pixelSize);
-    key.push_back(state_.fontBold ? 'b' : '-');
-    key.push_back(state_.fontItalic ? 'i' : '-');
-    key.push_back(state_.fontUnderline ? 'u' : '-');
-    key.push_back(state_.fontStrikethru ? 's' : '-');
-    if (font_ && key == fontKey_) return *font_;
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        auto family = families_.find(state_.fontName);
-        if (family == families_.end()) {
-            family =
-                families_.emplace(state_.fontName, SubstituteFontFamily(state_.fontName)).first;
-        }
-        auto data = std::make_unique<FontData>();
-        data->font = MakeFamilyFont(family->second, pixelSize, state_.fontBold, state_.fontItalic,
-                                    state_.fontUnderline, state_.fontStrikethru);
-        const QFontMetricsF fm(data->font);
-        data->height = fm.height();
-        data->ascent = fm.ascent();
-        data->underlinePos = fm.underlinePos();
-        data->strikeOutPos = fm.strikeOutPos();
-        data->lineWidth = std::max(1.0, fm.lineWidth());
-        it = fonts_.emplace(key, std::move(data)).first;
-    }
-    font_ = it->second.get();
-    fontKey_ = std::move(key);
-    return *font_;
-}
-
-PdfCanvas::TextLine& PdfCanvas::textLine(FontData& f, std::string_view line) const {
-    auto it = f.lines.find(std::string(line));
-    if (it == f.lines.end()) {
-        if (f.lines.size() >= 4096) f.lines.clear();
-        it = f.lines.emplace(std::string(line), TextLine{}).first;
-    }
-    return it->second;
-}
-
-double PdfCanvas::lineWidthPx(FontData& f, std::string_view line) const {
-    TextLine& t = textLine(f, line);
-    if (t.width < 0) {
-        const QFontMetricsF fm(f.font);
-        if (!IsVerticalFaceName(state_.fontName)) {
-            t.width = fm.horizontalAdvance(ToQString(line));
-        } else {
-            double w = 0;
-            for (auto ch : SplitUtf8Chars(line)) {
-                w += IsFullWidthChar(FirstCodePoint(ch)) ? fm.height()
-                                                         : fm.horizontalAdvance(ToQString(ch));
-            }
-            t.width = w;
-        }
-    }
-    return t.width;
-}
-
 const PdfCanvas::TextLine& PdfCanvas::shapedLine(FontData& f, std::string_view line) {
-    TextLine& t = textLine(f, line);
-    if (!t.shaped) {
-        // The glyphs the Qt surface draws: the text laid out on one line in the font.
-        QTextLayout layout(ToQString(line), f.font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine l = layout.createLine();
-        if (l.isValid()) l.setPosition(QPointF(0, 0));
-        layout.endLayout();
-        t.runs = layout.glyphRuns();
-        t.baseline = l.isValid() ? l.ascent() : 0;
-        t.faces.clear();
+    TextLine& t = FontCache::shaped(f, line);
+    if (!t.extra.found) {
+        t.extra.faces.clear();
         for (const QGlyphRun& run : t.runs) {
             Face* face = faceOf(run, f.font);
             if (face) noteCharacters(*face, run.rawFont(), line);
-            t.faces.push_back(face);
+            t.extra.faces.push_back(face);
         }
-        t.shaped = true;
+        t.extra.found = true;
     }
     return t;
 }
 
 double PdfCanvas::textWidth(std::string_view text) const {
-    FontData& f = fontData();
-    double w = 0;
-    if (OneLine(text)) {
-        w = lineWidthPx(f, text);
-    } else {
-        for (auto line : SplitTextLines(text)) w = std::max(w, lineWidthPx(f, line));
-    }
-    return scaleX(w, ScaleUnit::Pixel, ScaleUnit::User);
+    return scaleX(FontCache::blockWidthPx(fontData(), text, state_.fontName), ScaleUnit::Pixel,
+                  ScaleUnit::User);
 }
 
 double PdfCanvas::textHeight(std::string_view text) const {
-    const double lines = OneLine(text) ? 1.0 : static_cast<double>(SplitTextLines(text).size());
-    return scaleY(fontData().height * lines, ScaleUnit::Pixel, ScaleUnit::User);
+    return scaleY(FontCache::blockHeightPx(fontData(), text), ScaleUnit::Pixel, ScaleUnit::User);
 }
 
 PdfCanvas::Face* PdfCanvas::faceOf(const QGlyphRun& run, const QFont& font) {
@@ -801,7 +711,7 @@ void PdfCanvas::drawText(double x, double y, std::string_view text, double angle
             const TextLine& shaped = shapedLine(f, line);
             for (qsizetype r = 0; r < shaped.runs.size(); ++r) {
                 emitRun(base, 0, baseline - shaped.baseline, shaped.runs[r],
-                        shaped.faces[static_cast<std::size_t>(r)]);
+                        shaped.extra.faces[static_cast<std::size_t>(r)]);
             }
         } else {
             const QFontMetricsF fm(f.font);
@@ -814,13 +724,13 @@ void PdfCanvas::drawText(double x, double y, std::string_view text, double angle
                     const Frame cell = base.then(pos + lineHeight / 2, top + lineHeight / 2, 90);
                     for (qsizetype r = 0; r < shaped.runs.size(); ++r) {
                         emitRun(cell, -advance / 2, -lineHeight / 2 + f.ascent - shaped.baseline,
-                                shaped.runs[r], shaped.faces[static_cast<std::size_t>(r)]);
+                                shaped.runs[r], shaped.extra.faces[static_cast<std::size_t>(r)]);
                     }
                     pos += lineHeight;
                 } else {
                     for (qsizetype r = 0; r < shaped.runs.size(); ++r) {
                         emitRun(base, pos, baseline - shaped.baseline, shaped.runs[r],
-                                shaped.faces[static_cast<std::size_t>(r)]);
+                                shaped.extra.faces[static_cast<std::size_t>(r)]);
                     }
                     pos += fm.horizontalAdvance(ToQString(ch));
                 }

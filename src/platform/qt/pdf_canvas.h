@@ -18,6 +18,7 @@
 
 #include "platform/canvas.h"
 #include "platform/qt/pdf_file.h"
+#include "platform/qt/qt_font_cache.h"
 
 namespace plenova::platform {
 
@@ -74,26 +75,20 @@ class PdfCanvas : public Canvas {
   private:
     // ---- Fonts of the text, as the printer's Qt surface makes and measures them ----
     struct Face;
-    struct TextLine {
-        double width = -1;  // pixels; not measured yet
-        bool shaped = false;
-        QList<QGlyphRun> runs;
-        std::vector<Face*> faces;  // of each run
-        double baseline = 0;
+    // The file font of each glyph run of a shaped line.
+    struct RunFaces {
+        std::vector<Face*> faces;
+        bool found = false;
     };
-    struct FontData {
-        QFont font;
-        double height = 0;
-        double ascent = 0;
-        double underlinePos = 0;
-        double strikeOutPos = 0;
-        double lineWidth = 1;
-        std::unordered_map<std::string, TextLine> lines;
-    };
-    FontData& fontData() const;
-    TextLine& textLine(FontData& f, std::string_view line) const;
+    using FontCache = QtFontCache<RunFaces>;
+    using FontData = FontCache::FontData;
+    using TextLine = FontCache::TextLine;
+    mutable FontCache fontCache_;
+    FontData& fontData() const { return fontCache_.font(state_, setup_.dpi); }
     const TextLine& shapedLine(FontData& f, std::string_view line);
-    double lineWidthPx(FontData& f, std::string_view line) const;
+    double lineWidthPx(FontData& f, std::string_view line) const {
+        return FontCache::widthPx(f, line, state_.fontName);
+    }
 
     // ---- Fonts of the file: one per face, in pieces of 256 glyphs ----
     struct Subset {
@@ -171,10 +166,6 @@ class PdfCanvas : public Canvas {
     int lineWidth_ = -1, dash_ = -1;
     bool fillIsPattern_ = false;
 
-    mutable std::unordered_map<std::string, std::unique_ptr<FontData>> fonts_;
-    mutable FontData* font_ = nullptr;  // of fontKey_
-    mutable std::string fontKey_;
-    mutable std::unordered_map<std::string, QString> families_;
     std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
     std::vector<Face*> faceOrder_;
     int nextResource_ = 0;

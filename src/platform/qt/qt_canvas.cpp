@@ -23,10 +23,6 @@ Color FromQRgb(QRgb rgb) {
 
 namespace {
 
-QString ToQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Image formats whose pixels are one 32-bit word each, an opaque colour written as 0xFFRRGGBB.
 bool DirectFormat(const QImage& image) {
     switch (image.format()) {
@@ -407,13 +403,14 @@ namespace {
 constexpr int kSmallPolygonPoints = 64;
 constexpr int kSmallPolygonExtent = 48;
 constexpr std::size_t kSmallPolygonShapes = 8192;
-constexpr int kSmallPolygonClearance = 2;  // pixels from the edges of the image  // shapes remembered before starting afresh
+constexpr int kSmallPolygonClearance =
+    2;  // pixels from the edges of the image  // shapes remembered before starting afresh
 
 }  // namespace
 
 bool QtCanvas::drawSmallPolygon(const QPointF* p, int n) {
-    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 ||
-        n < 1 || n > kSmallPolygonPoints) {
+    if (!directPixels_ || state_.drawMode != DrawMode::CopyPen || state_.drawWidth > 1 || n < 1 ||
+        n > kSmallPolygonPoints) {
         return false;
     }
     const Qt::PenStyle style = PenStyleOf(state_.drawStyle, 1);
@@ -464,8 +461,8 @@ bool QtCanvas::drawSmallPolygon(const QPointF* p, int n) {
     return true;
 }
 
-QtCanvas::PolygonPixels QtCanvas::learnPolygon(const QPointF* p, int n, int ox, int oy,
-                                               bool filled, bool outlined) {
+QtCanvas::PolygonPixels QtCanvas::learnPolygon(const QPointF* p, int n, int ox, int oy, bool filled,
+                                               bool outlined) {
     // QPainter draws the shape on a scratch image with a margin around it, outline and fill in
     // colours of their own; what it covered is the shape's pixels.
     constexpr int kMargin = 4;
@@ -623,124 +620,18 @@ void QtCanvas::drawPolygon(const std::vector<PointD>& points) {
     painter_->drawPolygon(p, static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
-std::size_t QtCanvas::FontKeyHash::operator()(const FontKeyView& k) const {
-    const std::size_t h = std::hash<std::string_view>{}(k.name);
-    const unsigned flags =
-        (k.bold ? 1u : 0u) | (k.italic ? 2u : 0u) | (k.underline ? 4u : 0u) | (k.strike ? 8u : 0u);
-    return h ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull + flags);
-}
-
-QtCanvas::FontData& QtCanvas::fontData() const {
-    const FontKeyView key{state_.fontName,
-                          std::max(1, static_cast<int>(std::lround(state_.fontSize * dpi_ / 72.0))),
-                          state_.fontBold,
-                          state_.fontItalic,
-                          state_.fontUnderline,
-                          state_.fontStrikethru};
-    if (font_ && FontKeyEqual::Same(ViewOf(fontKey_), key)) return *font_;
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        if (fonts_.size() >= 256) fonts_.clear();
-        const std::string name(key.name);
-        auto family = families_.find(name);
-        if (family == families_.end()) {
-            family = families_.emplace(name, SubstituteFontFamily(name)).first;
-        }
-        auto data = std::make_unique<FontData>();
-        data->font = MakeFamilyFont(family->second, key.pixelSize, key.bold, key.italic,
-                                    key.underline, key.strike);
-        const QFontMetricsF fm(data->font);
-        data->height = fm.height();
-        data->ascent = fm.ascent();
-        FontKey stored{name, key.pixelSize, key.bold, key.italic, key.underline, key.strike};
-        it = fonts_.emplace(std::move(stored), std::move(data)).first;
-    }
-    font_ = it->second.get();
-    fontKey_.name.assign(key.name);
-    fontKey_.pixelSize = key.pixelSize;
-    fontKey_.bold = key.bold;
-    fontKey_.italic = key.italic;
-    fontKey_.underline = key.underline;
-    fontKey_.strike = key.strike;
-    return *font_;
-}
-
 QFont QtCanvas::currentFont() const {
     return fontData().font;
 }
 
-QtCanvas::TextLine& QtCanvas::textLine(FontData& f, std::string_view line) const {
-    auto it = f.lines.find(line);
-    if (it == f.lines.end()) {
-        if (f.lines.size() >= 4096) f.lines.clear();
-        it = f.lines.emplace(std::string(line), TextLine{}).first;
-    }
-    return it->second;
-}
-
-const QtCanvas::TextLine& QtCanvas::shapedLine(FontData& f, std::string_view line) const {
-    TextLine& t = textLine(f, line);
-    if (!t.shaped) {
-        // The glyphs QPainter::drawText would draw: the text laid out on one line in the font.
-        QTextLayout layout(ToQString(line), f.font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine l = layout.createLine();
-        if (l.isValid()) l.setPosition(QPointF(0, 0));
-        layout.endLayout();
-        t.runs = layout.glyphRuns();
-        t.baseline = l.isValid() ? l.ascent() : 0;
-        t.shaped = true;
-    }
-    return t;
-}
-
-double QtCanvas::lineWidthPx(FontData& f, std::string_view line) const {
-    TextLine& t = textLine(f, line);
-    if (t.width < 0) t.width = measureLinePx(f, line);
-    return t.width;
-}
-
-double QtCanvas::measureLinePx(const FontData& f, std::string_view line) const {
-    QFontMetricsF fm(f.font);
-    if (!IsVerticalFaceName(state_.fontName)) return fm.horizontalAdvance(ToQString(line));
-    double w = 0;
-    for (auto ch : SplitUtf8Chars(line)) {
-        w +=
-            IsFullWidthChar(FirstCodePoint(ch)) ? fm.height() : fm.horizontalAdvance(ToQString(ch));
-    }
-    return w;
-}
-
-namespace {
-
-bool OneLine(std::string_view text) {
-    for (char ch : text) {
-        if (ch == '\r' || ch == '\n') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 double QtCanvas::textWidth(std::string_view text) const {
-    FontData& f = fontData();
-    double px = 0;
-    if (OneLine(text)) {
-        px = lineWidthPx(f, text);
-    } else {
-        for (auto line : SplitTextLines(text)) px = std::max(px, lineWidthPx(f, line));
-    }
-    return scaleX(px, ScaleUnit::Pixel, ScaleUnit::User);
+    return scaleX(FontCache::blockWidthPx(fontData(), text, state_.fontName), ScaleUnit::Pixel,
+                  ScaleUnit::User);
 }
 
 double QtCanvas::textHeight(std::string_view text) const {
-    const double lines = OneLine(text) ? 1.0 : static_cast<double>(SplitTextLines(text).size());
-    return scaleY(fontData().height * lines, ScaleUnit::Pixel, ScaleUnit::User);
+    return scaleY(FontCache::blockHeightPx(fontData(), text), ScaleUnit::Pixel, ScaleUnit::User);
 }
-
 void QtCanvas::drawText(double x, double y, std::string_view text, double angleDegrees) {
     flushClear();
     if (!painter_->isActive()) return;
@@ -755,7 +646,7 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
         // Upright text on one line with nothing behind it: only its glyphs, drawn at the
         // whole pixel where drawText would put them, without turning or moving the painter.
         // Glyphs are filled with the pen's colour, whatever its width or style.
-        const TextLine& shaped = shapedLine(f, text);
+        const TextLine& shaped = FontCache::shaped(f, text);
         if (shaped.runs.isEmpty()) return;
         setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!textHints_) {
@@ -790,7 +681,7 @@ void QtCanvas::drawText(double x, double y, std::string_view text, double angleD
         }
         if (!vertical) {
             // The baseline one ascent below the top of the line, as QPainter::drawText puts it.
-            const TextLine& shaped = shapedLine(f, line);
+            const TextLine& shaped = FontCache::shaped(f, line);
             for (const QGlyphRun& run : shaped.runs) {
                 painter_->drawGlyphRun(QPointF(0, top + ascent - shaped.baseline), run);
             }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/qt/qt_font_cache.h"
 
 class QPaintDevice;
 
@@ -107,8 +108,7 @@ class QtCanvas : public Canvas {
     bool drawSmallPolygon(const QPointF* p, int n);
     struct PolygonPixels;
     // The pixels QPainter gives the polygon, from its lowest corner (ox, oy).
-    PolygonPixels learnPolygon(const QPointF* p, int n, int ox, int oy, bool filled,
-                               bool outlined);
+    PolygonPixels learnPolygon(const QPointF* p, int n, int ox, int oy, bool filled, bool outlined);
     // The device transform of the current window (see Canvas::toDevice).
     struct DeviceMap {
         double left, top, width, height, devWidth, devHeight;
@@ -159,76 +159,23 @@ class QtCanvas : public Canvas {
     mutable DeviceMap map_{};
     mutable uint64_t mapGeneration_ = ~uint64_t{0};
 
-    // A font of the surface: the face name as the attributes give it (with its "@"), the em
-    // height in pixels and the styles.
-    struct FontKey {
-        std::string name;
-        int pixelSize = 0;
-        bool bold = false, italic = false, underline = false, strike = false;
-        bool operator==(const FontKey&) const = default;
-    };
-    // The same without a copy of the name, to look fonts up by.
-    struct FontKeyView {
-        std::string_view name;
-        int pixelSize = 0;
-        bool bold = false, italic = false, underline = false, strike = false;
-    };
-    static FontKeyView ViewOf(const FontKey& k) {
-        return {k.name, k.pixelSize, k.bold, k.italic, k.underline, k.strike};
-    }
-    struct FontKeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const FontKeyView& k) const;
-        std::size_t operator()(const FontKey& k) const { return (*this)(ViewOf(k)); }
-    };
-    struct FontKeyEqual {
-        using is_transparent = void;
-        static bool Same(const FontKeyView& a, const FontKeyView& b) {
-            return a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic &&
-                   a.underline == b.underline && a.strike == b.strike && a.name == b.name;
-        }
-        bool operator()(const FontKey& a, const FontKey& b) const {
-            return Same(ViewOf(a), ViewOf(b));
-        }
-        bool operator()(const FontKeyView& a, const FontKey& b) const { return Same(a, ViewOf(b)); }
-        bool operator()(const FontKey& a, const FontKeyView& b) const { return Same(ViewOf(a), b); }
-    };
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
             return std::hash<std::string_view>{}(s);
         }
     };
-    // A line of text in one font: its width in pixels, and the glyphs it is drawn with.
-    struct TextLine {
-        double width = -1;  // not measured yet
-        bool shaped = false;
-        QList<QGlyphRun> runs;
-        double baseline = 0;  // of the glyph positions
-    };
-    struct FontData {
-        QFont font;
-        double height = 0;
-        double ascent = 0;
-        std::unordered_map<std::string, TextLine, StringHash, std::equal_to<>> lines;
-    };
+    // The fonts made so far, with the widths and glyphs of the text lines measured or drawn in
+    // them.
+    using FontCache = QtFontCache<>;
+    using FontData = FontCache::FontData;
+    using TextLine = FontCache::TextLine;
+    mutable FontCache fontCache_;
     // The font of the current attributes, made when first used.
-    FontData& fontData() const;
-    TextLine& textLine(FontData& f, std::string_view line) const;
-    double lineWidthPx(FontData& f, std::string_view line) const;
-    double measureLinePx(const FontData& f, std::string_view line) const;
-    const TextLine& shapedLine(FontData& f, std::string_view line) const;
-
-    // Fonts made so far, with the widths and glyphs of the text lines measured or drawn in
-    // them: painting draws the same texts in the same fonts on every repaint, and making a
-    // font, shaping a text and looking up an installed family are slow. Emptied when they
-    // grow large.
-    mutable std::unordered_map<FontKey, std::unique_ptr<FontData>, FontKeyHash, FontKeyEqual>
-        fonts_;
-    mutable FontData* font_ = nullptr;  // the font of fontKey_
-    mutable FontKey fontKey_;
-    // Installed families found for the face names met so far.
-    mutable std::unordered_map<std::string, QString> families_;
+    FontData& fontData() const { return fontCache_.font(state_, dpi_); }
+    double lineWidthPx(FontData& f, std::string_view line) const {
+        return FontCache::widthPx(f, line, state_.fontName);
+    }
 
     // The pixels of small polygons, by shape: the points less their lowest corner, and whether
     // the polygon is outlined and filled. Each run covers columns x0 to x1 - 1 of row y, from
