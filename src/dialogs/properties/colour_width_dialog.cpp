@@ -43,14 +43,13 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     setObjectName("Dlg_ZuPropSet");
     setWindowTitle(QString::fromUtf8("描画図の書式設定"));
 
-    auto* colourPage = new QWidget;
-    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    const ColourPage colours = MakeColourPage();
+    QWidget* colourPage = colours.page;
+    const ColourFrame &fill = colours.fill, &line = colours.line;
     fillSample_ = fill.sample;
     lineSample_ = line.sample;
     fill.frame->setVisible(values.ShowFill);
-    auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fill.frame);
-    colourLayout->addWidget(line.frame);
+    QVBoxLayout* colourLayout = colours.layout;
     connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.Value;
         if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))

@@ -133,4 +133,12 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named) {
     return row;
 }
 
+ColourPage MakeColourPage() {
+    ColourPage c{new QWidget, nullptr, MakeFillFrame(), MakeLineFrame()};
+    c.layout = new QVBoxLayout(c.page);
+    c.layout->addWidget(c.fill.frame);
+    c.layout->addWidget(c.line.frame);
+    return c;
+}
+
 }  // namespace plenova::dialogs

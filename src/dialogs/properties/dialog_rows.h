@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace plenova::dialogs {
@@ -54,6 +55,14 @@ struct ColourFrame {
 ColourFrame MakeFillFrame(const QString& caption = QString::fromUtf8("塗りつぶし"));
 // The line frame ("線", "PicLine", "CommandLine").
 ColourFrame MakeLineFrame();
+// The colour page of a dialog: the fill frame above the line frame; what else the page shows
+// goes into `layout` below them.
+struct ColourPage {
+    QWidget* page;
+    QVBoxLayout* layout;
+    ColourFrame fill, line;
+};
+ColourPage MakeColourPage();
 
 // Shows the line colour and the fill of `colours` in their samples, mixed values as such.
 void ShowColourSamples(ColourSample* fill, ColourSample* line,

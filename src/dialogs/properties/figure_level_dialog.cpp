@@ -156,17 +156,16 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     levelLayout->addStretch();
 
     // Tab 2: colours and line.
-    auto* colourPage = new QWidget;
-    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    const ColourPage colours = MakeColourPage();
+    QWidget* colourPage = colours.page;
+    const ColourFrame &fill = colours.fill, &line = colours.line;
     fillSample_ = fill.sample;
     lineSample_ = line.sample;
     lineWidth_ = new QComboBox;
     lineWidth_->setObjectName("ComboLineW");
     line.row->addWidget(new QLabel(QString::fromUtf8("太さ:")));
     line.row->addWidget(lineWidth_);
-    auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fill.frame);
-    colourLayout->addWidget(line.frame);
+    QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
     connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;

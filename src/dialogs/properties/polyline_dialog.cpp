@@ -107,13 +107,12 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     levelLayout->addStretch();
 
     // Colours.
-    auto* colourPage = new QWidget;
-    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    const ColourPage colours = MakeColourPage();
+    QWidget* colourPage = colours.page;
+    const ColourFrame &fill = colours.fill, &line = colours.line;
     fillSample_ = fill.sample;
     lineSample_ = line.sample;
-    auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fill.frame);
-    colourLayout->addWidget(line.frame);
+    QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
     connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Colours.LineCr.Value;

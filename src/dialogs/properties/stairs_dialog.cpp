@@ -102,13 +102,12 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     stairsLayout->addStretch();
 
     // The colour page.
-    auto* colourPage = new QWidget;
-    const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
+    const ColourPage colours = MakeColourPage();
+    QWidget* colourPage = colours.page;
+    const ColourFrame &fill = colours.fill, &line = colours.line;
     fillSample_ = fill.sample;
     lineSample_ = line.sample;
-    auto* colourLayout = new QVBoxLayout(colourPage);
-    colourLayout->addWidget(fill.frame);
-    colourLayout->addWidget(line.frame);
+    QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
     connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.SetLCr.Value;
