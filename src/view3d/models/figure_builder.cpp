@@ -29,7 +29,7 @@ struct Figure {
     const ZukeiData& z;
     MeshSink& sink;
     // The points of most figures fit inline: no allocation per figure.
-    platform::SmallVector<float, 64> x, y;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> x, y;
     int n = 0;
     float alpha = 1.0f;
     bool edgePass = false;
@@ -67,7 +67,7 @@ struct Figure {
 
 // Heights of an upright box, cylinder or polygon over n outline points.
 struct PrismHeights {
-    platform::SmallVector<float, 64 * sizeof(float)> H;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> H;
     float b = 0;
     float t = 0;
 };
@@ -172,7 +172,7 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        platform::SmallVector<float, 64 * sizeof(float)> x, y;
+        platform::SmallVector<float, kInlinePoints * sizeof(float)> x, y;
         x.assign(f.x.begin(), f.x.end());
         y.assign(f.y.begin(), f.y.end());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
@@ -311,7 +311,7 @@ void BuildPolyline(Figure& f) {
     const int n = f.n;
     if (n < 1) return;
     // The heights as the point count gives them, missing entries 0.
-    platform::SmallVector<float, 64 * sizeof(float)> low, high;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> low, high;
     low.resizeForOverwrite(std::size_t(n));
     high.resizeForOverwrite(std::size_t(n));
     for (int i = 1; i <= n; ++i) {
@@ -376,7 +376,7 @@ void BuildPolyline(Figure& f) {
 
     // A round tube through the vertices and, at a step, the vertex's second height.
     const float r = z.LineWidth / 2;
-    platform::SmallVector<float, 64 * sizeof(float)> tx, ty, tz, br;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> tx, ty, tz, br;
     for (auto* v : {&tx, &ty, &tz, &br}) v->reserve(2 * std::size_t(n));
     for (int i = 1; i <= n && tx.size() + 2 <= 32767; ++i) {
         tx.push_back(f.x[i - 1]);

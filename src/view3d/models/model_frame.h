@@ -70,6 +70,10 @@ RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
 // cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
 RingAngles TenDegreeRing();
 
+// Outlines of up to this many points (a round figure has 72) are worked on in storage on the
+// stack; longer ones go to the heap.
+inline constexpr std::size_t kInlinePoints = 128;
+
 // Fixed storage for a builder's ring or strip whose elements stay unset until written: a
 // std::array of vectors would be zero-filled on every call of the hot primitives.
 template <class T, std::size_t N>

@@ -16,6 +16,54 @@ namespace plenova::view3d::models {
 using platform::MeshPrimitive;
 using platform::ShadeModel;
 
+namespace {
+
+// Four floats worked on at once (GCC and Clang vector extension); scalar operands are spread
+// over the four lanes.
+typedef float Lanes4 __attribute__((vector_size(16)));
+
+// The sides of a ring of radius r in the directions u·cos + v·sin, made straight into mesh
+// vertices. A vertex is the six floats normal, point: the first four (normal, point x) come
+// from one set of lanes, the last two (point y, z) from a second, each lane with the arithmetic
+// of n = u·cos + v·sin, p = P + r·n (adding −0 and multiplying by 1 leave a normal's lane as it
+// is, zero signs too).
+class RingLanes {
+  public:
+    RingLanes(const Vec3& u, const Vec3& v, float r)
+        : u1_{u.x, u.y, u.z, u.x},
+          v1_{v.x, v.y, v.z, v.x},
+          u2_{u.y, u.z, 0.0f, 0.0f},
+          v2_{v.y, v.z, 0.0f, 0.0f},
+          scale1_{1.0f, 1.0f, 1.0f, r},
+          r_(r) {}
+
+    // A ring's centre P in the lanes it is added in.
+    struct Centre {
+        Lanes4 first, second;
+        explicit Centre(const Vec3& P) : first{-0.0f, -0.0f, -0.0f, P.x}, second{P.y, P.z, 0, 0} {}
+    };
+    // The normal of the side with angle cos c, sin s.
+    struct Side {
+        Lanes4 first, second;
+    };
+    Side side(float c, float s) const { return {u1_ * c + v1_ * s, u2_ * c + v2_ * s}; }
+    // The side's vertex on the ring around `centre` into `out`.
+    void put(const Side& side, const Centre& centre, platform::MeshVertex& out) const {
+        static_assert(sizeof(platform::MeshVertex) == 6 * sizeof(float));
+        const Lanes4 first = side.first * scale1_ + centre.first;
+        const Lanes4 second = side.second * r_ + centre.second;
+        auto* const bytes = reinterpret_cast<unsigned char*>(&out);
+        std::memcpy(bytes, &first, 4 * sizeof(float));
+        std::memcpy(bytes + 4 * sizeof(float), &second, 2 * sizeof(float));
+    }
+
+  private:
+    Lanes4 u1_, v1_, u2_, v2_, scale1_;
+    float r_;
+};
+
+}  // namespace
+
 void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& p2, int16_t N) {
     AxisFrame f;
     if (!MakeAxisFrame(p1, p2, f)) return;
@@ -32,32 +80,33 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     const RingAngles angles = SingleStepRing(N, scratch);
     // Rings of up to kFixed sides are built on the stack.
     constexpr int kFixed = 64;
-    ScratchArray<Vec3, kFixed> fixedDir, fixedRing;
+    ScratchArray<Vec3, kFixed> fixedRing;
     ScratchArray<platform::MeshVertex, 2 * (kFixed + 1)> fixedStrip;
-    std::vector<Vec3> manyDir, manyRing;
+    std::vector<Vec3> manyRing;
     std::vector<platform::MeshVertex> manyStrip;
     if (N > kFixed) {
-        manyDir.resize(N);
         manyRing.resize(N);
         manyStrip.resize(2 * std::size_t(N + 1));
     }
-    Vec3* dir = N > kFixed ? manyDir.data() : fixedDir.data();
     Vec3* ring = N > kFixed ? manyRing.data() : fixedRing.data();
     platform::MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
-    for (int i = 0; i < N; ++i) dir[i] = f.c2 * angles.cos[i] + f.c3 * angles.sin[i];
-
-    for (int step = 0; step <= N; ++step) {
-        const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
-        strip[2 * step] = {dir[i], p1 + r * dir[i]};
-        strip[2 * step + 1] = {dir[i], p2 + r * dir[i]};
+    // Sides 1 .. N in pairs from place 1 on, then side N again in place 0.
+    const RingLanes lanes(f.c2, f.c3, r);
+    const RingLanes::Centre first(p1), second(p2);
+    for (int i = 0; i < N; ++i) {
+        const RingLanes::Side side = lanes.side(angles.cos[i], angles.sin[i]);
+        lanes.put(side, first, strip[2 * i + 2]);
+        lanes.put(side, second, strip[2 * i + 3]);
     }
+    strip[0] = strip[2 * N];
+    strip[1] = strip[2 * N + 1];
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
     sink.normalVertexRun(std::span(strip, 2 * std::size_t(N + 1)));
     sink.end();
     if (caps) {
         for (int end = 0; end < 2; ++end) {
-            for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
+            for (int i = 0; i < N; ++i) ring[i] = strip[2 * i + 2 + end].position;
             sink.normal(end == 0 ? -f.a : f.a);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(std::span(ring, N));
@@ -111,33 +160,23 @@ namespace {
 // With D = A − C that distance is |D|² + r²|n_i|² + 2·r·(D·n_i), and |n_i| = 1 up to rounding,
 // so the order of the points is that of the keys r·(D·n_i) = (r·D·u)·cos_i + (r·D·v)·sin_i,
 // known before any point is made. Rounding can only swap points whose keys lie within a few
-// units of the last place of the coordinates; those few are measured exactly as the points
-// themselves will be made, so the choice is the one the distances themselves give.
+// units of the last place of the coordinates (no more than `slack` apart); those few are
+// measured exactly as the points themselves will be made, so the choice is the one the
+// distances themselves give.
 int NearestRingSide(int n, const float* __restrict cs, const float* __restrict sn, const Vec3& u,
-                    const Vec3& v, const Vec3& A, float r, const Vec3& C, float rho) {
+                    const Vec3& v, const Vec3& A, float r, const Vec3& C, float slack) {
     const Vec3 D = A - C;
     const float ku = r * geometry::Dot(D, u), kv = r * geometry::Dot(D, v);
-    // The smallest key and the next above it.
+    // The smallest key and the next above it, without branches (the sides come in no order a
+    // branch could guess).
     float best = ku * cs[0] + kv * sn[0], second = std::numeric_limits<float>::infinity();
     int nearest = 0;
     for (int i = 1; i < n; ++i) {
         const float key = ku * cs[i] + kv * sn[i];
-        if (key < best) {
-            second = best;
-            best = key;
-            nearest = i;
-        } else if (key < second) {
-            second = key;
-        }
+        nearest = key < best ? i : nearest;
+        second = std::min(second, std::max(best, key));
+        best = std::min(best, key);
     }
-    // The rounding of the distances: of the coordinates (magnitude up to M) in the points and
-    // in their differences from C, and of the squares; far more than it can be.
-    // |D| is rho up to rounding.
-    const float reach = 2.0f * rho + std::fabs(r);
-    const float M = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(A.z), std::fabs(C.x),
-                              std::fabs(C.y), std::fabs(C.z)}) +
-                    std::fabs(r);
-    const float slack = 64.0f * 0x1p-24f * (M * reach + reach * reach);
     if (second > best + slack) return nearest;
     float bestDistance = 0.0f;
     nearest = -1;
@@ -153,36 +192,6 @@ int NearestRingSide(int n, const float* __restrict cs, const float* __restrict s
         }
     }
     return nearest < 0 ? 0 : nearest;  // 0 for coordinates that are not numbers
-}
-
-// Four floats worked on at once (GCC and Clang vector extension); scalar operands are spread
-// over the four lanes.
-typedef float Lanes4 __attribute__((vector_size(16)));
-
-// Ring sides `from` .. `to` − 1 (0-based) as points around A, into the even places of `strip`
-// and the odd places of `next` from `place` on. A place is the six floats normal, point: the
-// first four (normal, point x) come from one set of lanes, the last two (point y, z) from a
-// second, each lane with the arithmetic of n = u·cos + v·sin, p = A + r·n (adding −0 and
-// multiplying by 1 leave a normal's lane as it is, zero signs too).
-void PlaceRingSides(int from, int to, int place, const float* __restrict cs,
-                    const float* __restrict sn, const Vec3& u, const Vec3& v, const Vec3& A,
-                    float r, platform::MeshVertex* __restrict strip,
-                    platform::MeshVertex* __restrict next) {
-    static_assert(sizeof(platform::MeshVertex) == 6 * sizeof(float));
-    const Lanes4 u1{u.x, u.y, u.z, u.x}, v1{v.x, v.y, v.z, v.x}, u2{u.y, u.z, 0.0f, 0.0f},
-        v2{v.y, v.z, 0.0f, 0.0f};
-    const Lanes4 scale1{1.0f, 1.0f, 1.0f, r}, shift1{-0.0f, -0.0f, -0.0f, A.x};
-    const Lanes4 shift2{A.y, A.z, 0.0f, 0.0f};
-    for (int i = from; i < to; ++i, ++place) {
-        const float c = cs[i], s = sn[i];
-        const Lanes4 first = (u1 * c + v1 * s) * scale1 + shift1;
-        const Lanes4 second = (u2 * c + v2 * s) * r + shift2;
-        for (platform::MeshVertex* vtx : {&strip[2 * place], &next[2 * place + 1]}) {
-            auto* const bytes = reinterpret_cast<unsigned char*>(vtx);
-            std::memcpy(bytes, &first, 4 * sizeof(float));
-            std::memcpy(bytes + 4 * sizeof(float), &second, 2 * sizeof(float));
-        }
-    }
 }
 
 }  // namespace
@@ -242,9 +251,14 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         }
     }
     if (r != 0.0f) {
+        // The rounding of the distances from C: of the coordinates (magnitude up to M) in the
+        // points and in their differences from C, and of the squares; far more than it can be.
+        const float reach = 2.0f * rho + std::fabs(r);
+        const float M = std::max({std::fabs(C.x), std::fabs(C.y), std::fabs(C.z)}) + reach;
+        const float slack = 64.0f * 0x1p-24f * (M * reach + reach * reach);
         for (std::size_t j = 0; j < rings; ++j) {
             Ring& f = frames[j];
-            if (f.made) f.nearest = NearestRingSide(sides, cs, sn, f.u, f.v, f.A, r, C, rho);
+            if (f.made) f.nearest = NearestRingSide(sides, cs, sn, f.u, f.v, f.A, r, C, slack);
         }
     }
 
@@ -279,8 +293,14 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         // first: sides nearest .. N − 1, then 0 .. nearest − 1, made straight into the strips.
         platform::MeshVertex* const strip = strips + current * stripSize;
         platform::MeshVertex* const next = strips + (current ^ 1) * stripSize;
-        PlaceRingSides(f.nearest, sides, 1, cs, sn, f.u, f.v, f.A, r, strip, next);
-        PlaceRingSides(0, f.nearest, 1 + sides - f.nearest, cs, sn, f.u, f.v, f.A, r, strip, next);
+        const RingLanes lanes(f.u, f.v, r);
+        const RingLanes::Centre centre(f.A);
+        for (int place = 1, i = f.nearest; place <= sides;
+             ++place, i = i + 1 == sides ? 0 : i + 1) {
+            const RingLanes::Side side = lanes.side(cs[i], sn[i]);
+            lanes.put(side, centre, strip[2 * place]);
+            lanes.put(side, centre, next[2 * place + 1]);
+        }
         strip[0] = strip[2 * sides];
         next[1] = strip[2 * sides];
         if (havePrevious) {
