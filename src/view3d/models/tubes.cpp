@@ -164,9 +164,22 @@ namespace {
 // measured exactly as the points themselves will be made, so the choice is the one the
 // distances themselves give.
 int NearestRingSide(int n, const float* __restrict cs, const float* __restrict sn, const Vec3& u,
-                    const Vec3& v, const Vec3& A, float r, const Vec3& C, float slack) {
+                    const Vec3& v, const Vec3& A, float r, const Vec3& C, float slack, int guess) {
     const Vec3 D = A - C;
     const float ku = r * geometry::Dot(D, u), kv = r * geometry::Dot(D, v);
+    // The keys are samples of one sinusoid around the ring: they fall to a single lowest side
+    // and rise again, and a side further from it has a key no lower than the neighbour on its
+    // way. So a side whose neighbours both lie higher by more than rounding can reach is the
+    // nearest, and every other side lies higher still. Along a bend the inside mostly stays
+    // on the same side from ring to ring: that side, the guess, is tried first.
+    if (guess >= 0 && guess < n && n >= 3) {
+        const int before = guess == 0 ? n - 1 : guess - 1, after = guess + 1 == n ? 0 : guess + 1;
+        const float here = ku * cs[guess] + kv * sn[guess];
+        if (ku * cs[before] + kv * sn[before] > here + slack &&
+            ku * cs[after] + kv * sn[after] > here + slack) {
+            return guess;
+        }
+    }
     // The smallest key and the next above it, without branches (the sides come in no order a
     // branch could guess).
     float best = ku * cs[0] + kv * sn[0], second = std::numeric_limits<float>::infinity();
@@ -256,9 +269,12 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         const float reach = 2.0f * rho + std::fabs(r);
         const float M = std::max({std::fabs(C.x), std::fabs(C.y), std::fabs(C.z)}) + reach;
         const float slack = 64.0f * 0x1p-24f * (M * reach + reach * reach);
+        int guess = -1;
         for (std::size_t j = 0; j < rings; ++j) {
             Ring& f = frames[j];
-            if (f.made) f.nearest = NearestRingSide(sides, cs, sn, f.u, f.v, f.A, r, C, slack);
+            if (!f.made) continue;
+            f.nearest = NearestRingSide(sides, cs, sn, f.u, f.v, f.A, r, C, slack, guess);
+            guess = f.nearest;
         }
     }
 
