@@ -70,6 +70,10 @@ RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
 // cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
 RingAngles TenDegreeRing();
 
+// Four floats worked on at once (GCC and Clang vector extension); scalar operands are spread
+// over the four lanes. The ring builders fill mesh vertices with it four floats at a time.
+typedef float Lanes4 __attribute__((vector_size(16)));
+
 // Outlines of up to this many points (a round figure has 72) are worked on in storage on the
 // stack; longer ones go to the heap.
 inline constexpr std::size_t kInlinePoints = 128;

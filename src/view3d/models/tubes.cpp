@@ -18,10 +18,6 @@ using platform::ShadeModel;
 
 namespace {
 
-// Four floats worked on at once (GCC and Clang vector extension); scalar operands are spread
-// over the four lanes.
-typedef float Lanes4 __attribute__((vector_size(16)));
-
 // The sides of a ring of radius r in the directions u·cos + v·sin, made straight into mesh
 // vertices. A vertex is the six floats normal, point: the first four (normal, point x) come
 // from one set of lanes, the last two (point y, z) from a second, each lane with the arithmetic

@@ -14,6 +14,7 @@
 #include "geometry/vector3d.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/model_frame.h"
+#include "view3d/models/pipes.h"
 #include "view3d/models/prisms.h"
 #include "view3d/models/tubes.h"
 
@@ -77,6 +78,48 @@ class CallLog final : public MeshSink {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The pipe the plain way: each side's normal and points from the frame, one vertex at a time.
+void PlainPipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float& r2,
+               float& top) {
+    if (!(r1 > 0.0f)) {
+        GL_Pipe(sink, caps, r1, p1, p2, r2, top);  // the line
+        return;
+    }
+    const int n = PipeSides(r1);
+    AxisFrame f;
+    if (!MakeAxisFrame(p1, p2, f)) return;
+    if (r2 <= 0.0f) r2 = r1;
+    std::vector<float> scratch;
+    const RingAngles ring = SingleStepRing(n, scratch);
+    const Vec3 end = f.at(f.length, 0.0f, 0.0f);
+    const Vec3 u1 = r1 * f.c2, w1 = r1 * f.c3, u2 = r2 * f.c2, w2 = r2 * f.c3;
+    std::vector<MeshVertex> strip;
+    for (int k = 0; k <= n; ++k) {
+        const int i = k % n, j = (i + 1) % n;
+        const float dv = ring.cos[j] - ring.cos[i], dw = ring.sin[j] - ring.sin[i];
+        const float c = std::sqrt(dv * dv + dw * dw);
+        const float nv = c > 0.0f ? dw / c : 1.0f, nw = c > 0.0f ? -dv / c : 0.0f;
+        const Vec3 normal = nv * f.c2 + nw * f.c3;
+        strip.push_back({normal, f.origin + ring.cos[i] * u1 + ring.sin[i] * w1});
+        strip.push_back({normal, end + ring.cos[i] * u2 + ring.sin[i] * w2});
+    }
+    sink.shadeModel(ShadeModel::Smooth);
+    sink.begin(MeshPrimitive::QuadStrip);
+    sink.normalVertexRun(strip);
+    sink.end();
+    if (!caps) return;
+    for (int e = 0; e < 2; ++e) {
+        sink.normal(e == 0 ? -f.a : f.a);
+        sink.begin(MeshPrimitive::Polygon);
+        for (int i = 0; i < n; ++i) {
+            const Vec3 p = strip[2 * i + e].position;
+            if (e == 1 && p.z > top) top = p.z;
+            sink.vertex(p);
+        }
+        sink.end();
+    }
 }
 
 // The straight piece the plain way: the ring's directions, then the strip, then each cap's
@@ -279,6 +322,32 @@ TEST(TubeSegAgainstPlainBuild, SameCallsForATableOfPieces) {
         GL_TubeSeg(got, p.caps, p.r, p.p1, p.p2, p.N);
         PlainTubeSeg(want, p.caps, p.r, p.p1, p.p2, p.N);
         EXPECT_TRUE(SameCalls(got, want)) << p.N << " sides, radius " << p.r;
+    }
+}
+
+TEST(PipeAgainstPlainBuild, SameCallsAndTopForATableOfPipes) {
+    struct Pipe {
+        float r1, r2;
+        Vec3 p1, p2;
+        bool caps;
+    };
+    const Pipe pipes[] = {
+        {24.3f, 0, {0, 0, 0}, {1800, 0, 0}, true},                     // six sides
+        {24.3f, 0, {98000, 45000, 3000}, {98000, 45000, 4700}, true},  // upright, far out
+        {200, 0, {0, 0, 0}, {0, 0, -3000}, true},                      // ten sides, straight down
+        {300, 40, {10, 20, 30}, {-500, 800, 1200}, true},              // a cone
+        {1500, 0, {-7, 3, 0}, {4000, 5000, 100}, false},               // 36 sides
+        {50, 50, {1, 2, 3}, {1, 2, 3}, true},                          // no length
+        {0, 0, {0, 0, 0}, {100, 0, 0}, true},                          // a line
+    };
+    for (const Pipe& p : pipes) {
+        CallLog got, want;
+        float r2Got = p.r2, r2Want = p.r2, topGot = -1e9f, topWant = -1e9f;
+        GL_Pipe(got, p.caps, p.r1, p.p1, p.p2, r2Got, topGot);
+        PlainPipe(want, p.caps, p.r1, p.p1, p.p2, r2Want, topWant);
+        EXPECT_TRUE(SameCalls(got, want)) << "radius " << p.r1;
+        EXPECT_EQ(r2Got, r2Want);
+        EXPECT_NEAR(topGot, topWant, 1e-3f);
     }
 }
 
