@@ -29,24 +29,25 @@ struct Figure {
     const ZukeiData& z;
     MeshSink& sink;
     // The points of most figures fit inline: no allocation per figure.
-    platform::SmallVector<float, kInlinePoints * sizeof(float)> x, y;
+    ScratchBuffer<float, kInlinePoints> x, y;
     int n = 0;
     float alpha = 1.0f;
     bool edgePass = false;
     bool solidTest = false;
     bool edgeTest = false;
 
-    Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges) : z(f), sink(s) {
-        // Points 1 .. PointNum as far as both arrays hold them, copied as one block each.
-        int32_t held = 0;
-        if (f.PointNum >= 1 && f.X.contains(1) && f.Y.contains(1)) {
-            held = std::min({f.PointNum, f.X.ubound(), f.Y.ubound()});
-        }
-        if (held > 0) {
-            const float* const px = &f.X(1);
-            const float* const py = &f.Y(1);
-            x.assign(px, px + held);
-            y.assign(py, py + held);
+    // Points 1 .. PointNum as far as both arrays hold them.
+    static std::size_t Held(const ZukeiData& f) {
+        if (f.PointNum < 1 || !f.X.contains(1) || !f.Y.contains(1)) return 0;
+        return std::size_t(std::max(std::min({f.PointNum, f.X.ubound(), f.Y.ubound()}), 0));
+    }
+
+    Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges)
+        : z(f), sink(s), x(Held(f)), y(Held(f)) {
+        // Copied as one block each.
+        if (x.size() > 0) {
+            std::copy_n(&f.X(1), x.size(), x.begin());
+            std::copy_n(&f.Y(1), y.size(), y.begin());
         }
         n = static_cast<int>(x.size());
         // Styles outside 1..7 never reach the translucent pass; a direct call still gets an
@@ -172,9 +173,9 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        platform::SmallVector<float, kInlinePoints * sizeof(float)> x, y;
-        x.assign(f.x.begin(), f.x.end());
-        y.assign(f.y.begin(), f.y.end());
+        ScratchBuffer<float, kInlinePoints> x(f.x.size()), y(f.y.size());
+        std::copy(f.x.begin(), f.x.end(), x.begin());
+        std::copy(f.y.begin(), f.y.end(), y.begin());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
         if (Sloped(z)) GL_PolygonCCW(x, y, static_cast<int16_t>(std::min(f.n, 32767)), h.H);
         BuildUprightPrism(f, x, y, h, false);

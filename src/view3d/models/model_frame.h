@@ -93,6 +93,8 @@ struct ScratchArray {
 };
 
 // Storage for n elements left unset until written: on the stack up to N, on the heap beyond.
+// (Unlike a SmallVector it leaves its inline storage untouched when made, so that a large one
+// costs nothing until used.)
 template <class T, std::size_t N>
 class ScratchBuffer {
   public:
@@ -100,8 +102,16 @@ class ScratchBuffer {
         if (n > N) heap_.resize(n);
     }
     T* data() { return size_ > N ? heap_.data() : fixed_.data(); }
+    const T* data() const { return size_ > N ? heap_.data() : fixed_.items; }
     T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
     std::size_t size() const { return size_; }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    operator std::span<const T>() const { return {data(), size_}; }
+    operator std::span<T>() { return {data(), size_}; }
 
   private:
     ScratchArray<T, N> fixed_;

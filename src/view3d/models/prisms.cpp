@@ -19,7 +19,7 @@ namespace {
 struct Outline {
     int n = 0;
     std::span<const float> X, Y, H;
-    platform::SmallVector<float, kInlinePoints * sizeof(float)> bottom;
+    ScratchBuffer<float, kInlinePoints> bottom;
     bool closed = false;
 
     Outline(std::span<const float> x, std::span<const float> y, float b, std::span<const float> h,
@@ -28,7 +28,7 @@ struct Outline {
           X(x.first(n)),
           Y(y.first(n)),
           H(h.first(n)),
-          bottom(std::size_t(n), 0.0f),
+          bottom(std::size_t(n)),
           closed(t == 0.0f || t >= 10.0f) {
         for (int i = 0; i < n; ++i) bottom[i] = t <= 0.0f ? b : H[i] - t;
     }
@@ -98,11 +98,10 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     const Vec3 plane = N;
     if (N.z < 0.0f) N = -N;
 
-    platform::SmallVector<float, kInlinePoints * sizeof(float)> cx, cy;
-    cx.assign(o.X.begin(), o.X.end());
-    cy.assign(o.Y.begin(), o.Y.end());
-    if (GL_PolygonConcave(std::span<float>(cx.data(), cx.size()),
-                          std::span<float>(cy.data(), cy.size()), static_cast<int16_t>(n))) {
+    ScratchBuffer<float, kInlinePoints> cx{std::size_t(n)}, cy{std::size_t(n)};
+    std::copy(o.X.begin(), o.X.end(), cx.begin());
+    std::copy(o.Y.begin(), o.Y.end(), cy.begin());
+    if (GL_PolygonConcave(cx, cy, static_cast<int16_t>(n))) {
         // A piece's points are lifted onto the plane of the first three top points along the
         // vertical through them (when that plane is one).
         const Vec3 down{0.0f, 0.0f, 1.0f};
