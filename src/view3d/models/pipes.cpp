@@ -65,6 +65,24 @@ const PipeRing& PipeRingOf(int n) {
     return n == 6 ? kSixSides : n == 10 ? kTenSides : kManySides;
 }
 
+// The 10° ring's angles spread over the lanes of its segments: segment i runs from point i to
+// point i + 1 (the last back to the first).
+struct TenDegreeLanes {
+    std::array<Lanes4, 36> cos1, sin1, cos2, sin2;
+    TenDegreeLanes() {
+        const RingAngles ring = TenDegreeRing();
+        for (int i = 0; i < 36; ++i) {
+            const int j = i == 35 ? 0 : i + 1;
+            const float ci = ring.cos[i], si = ring.sin[i], cj = ring.cos[j], sj = ring.sin[j];
+            cos1[i] = Lanes4{ci, ci, ci, cj};
+            sin1[i] = Lanes4{si, si, si, sj};
+            cos2[i] = Lanes4{cj, cj, 0.0f, 0.0f};
+            sin2[i] = Lanes4{sj, sj, 0.0f, 0.0f};
+        }
+    }
+};
+const TenDegreeLanes kTenDegreeLanes;
+
 }  // namespace
 
 void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2, float& r2,
@@ -142,15 +160,25 @@ void GL_LineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Ve
     AxisFrame f;
     if (!MakeAxisFrame(p1, p2, f)) return;
     if (r2 <= 0.0f) r2 = r;
-    // The 36 segments of a ring go to the sink as one run of lines.
+    // The 36 segments of a ring go to the sink as one run of lines. Segment i, from point i to
+    // point i + 1 (each f.at(u, radius·cos, radius·sin)), is six floats, made in two sets of
+    // four lanes: (p_i.x, p_i.y, p_i.z, p_i+1.x) and (p_i+1.y, p_i+1.z).
+    const TenDegreeLanes& lanes = kTenDegreeLanes;
     auto ringLines = [&](float u, float radius) {
-        const RingAngles ring = TenDegreeRing();
-        ScratchArray<Vec3, 36> pts;
-        for (int i = 0; i < 36; ++i) pts[i] = f.at(u, radius * ring.cos[i], radius * ring.sin[i]);
+        const Lanes4 base1{f.origin.x + u * f.a.x, f.origin.y + u * f.a.y, f.origin.z + u * f.a.z,
+                           f.origin.x + u * f.a.x};
+        const Lanes4 base2{f.origin.y + u * f.a.y, f.origin.z + u * f.a.z, 0.0f, 0.0f};
+        const Lanes4 v1{f.c2.x, f.c2.y, f.c2.z, f.c2.x}, w1{f.c3.x, f.c3.y, f.c3.z, f.c3.x};
+        const Lanes4 v2{f.c2.y, f.c2.z, 0.0f, 0.0f}, w2{f.c3.y, f.c3.z, 0.0f, 0.0f};
         ScratchArray<Vec3, 72> segments;
         for (int i = 0; i < 36; ++i) {
-            segments[2 * i] = pts[i];
-            segments[2 * i + 1] = pts[i == 35 ? 0 : i + 1];
+            const Lanes4 first =
+                (base1 + (radius * lanes.cos1[i]) * v1) + (radius * lanes.sin1[i]) * w1;
+            const Lanes4 second =
+                (base2 + (radius * lanes.cos2[i]) * v2) + (radius * lanes.sin2[i]) * w2;
+            auto* const bytes = reinterpret_cast<unsigned char*>(&segments[2 * i]);
+            std::memcpy(bytes, &first, 4 * sizeof(float));
+            std::memcpy(bytes + 4 * sizeof(float), &second, 2 * sizeof(float));
         }
         sink.normal({0.0f, 1.0f, 0.0f});
         sink.begin(MeshPrimitive::Lines);

@@ -122,6 +122,33 @@ void PlainPipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& 
     }
 }
 
+// The end rings the plain way: 36 points at 10° steps, then their segments.
+void PlainLineEnds(MeshSink& sink, int16_t mode, float r, const Vec3& p1, const Vec3& p2,
+                   float r2) {
+    AxisFrame f;
+    if (!(r > 0.0f) || !MakeAxisFrame(p1, p2, f)) {
+        GL_LineEnds(sink, mode, r, p1, p2, r2);  // the line, or nothing
+        return;
+    }
+    if (r2 <= 0.0f) r2 = r;
+    const RingAngles ring = TenDegreeRing();
+    auto ringLines = [&](float u, float radius) {
+        std::vector<Vec3> points;
+        for (int i = 0; i < 36; ++i) {
+            points.push_back(f.at(u, radius * ring.cos[i], radius * ring.sin[i]));
+        }
+        sink.normal({0.0f, 1.0f, 0.0f});
+        sink.begin(MeshPrimitive::Lines);
+        for (int i = 0; i < 36; ++i) {
+            sink.vertex(points[i]);
+            sink.vertex(points[(i + 1) % 36]);
+        }
+        sink.end();
+    };
+    if (mode == 1 || mode == 3) ringLines(0.0f, r);
+    if (mode == 2 || mode == 3) ringLines(f.length, r2);
+}
+
 // The straight piece the plain way: the ring's directions, then the strip, then each cap's
 // points made again.
 void PlainTubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& p2, int16_t N) {
@@ -348,6 +375,29 @@ TEST(PipeAgainstPlainBuild, SameCallsAndTopForATableOfPipes) {
         EXPECT_TRUE(SameCalls(got, want)) << "radius " << p.r1;
         EXPECT_EQ(r2Got, r2Want);
         EXPECT_NEAR(topGot, topWant, 1e-3f);
+    }
+}
+
+TEST(LineEndsAgainstPlainBuild, SameCallsForATableOfRings) {
+    struct Ends {
+        int16_t mode;
+        float r, r2;
+        Vec3 p1, p2;
+    };
+    const Ends ends[] = {
+        {3, 24.3f, 0, {0, 0, 0}, {4000, 3000, 0}},
+        {1, 50, 0, {98000, 45000, 3000}, {98000, 45000, 6000}},
+        {2, 50, 80, {-300, 20, 7}, {150, -80, 900}},
+        {3, 10, 0, {0, 0, 100}, {0, 0, 0}},
+        {3, 0, 0, {0, 0, 0}, {100, 0, 0}},
+        {3, 10, 0, {1, 2, 3}, {1, 2, 3}},
+    };
+    for (const Ends& e : ends) {
+        CallLog got, want;
+        float r2 = e.r2;
+        GL_LineEnds(got, e.mode, e.r, e.p1, e.p2, r2);
+        PlainLineEnds(want, e.mode, e.r, e.p1, e.p2, e.r2);
+        EXPECT_TRUE(SameCalls(got, want)) << "mode " << e.mode << ", radius " << e.r;
     }
 }
 
