@@ -208,10 +208,6 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     frm->showMaximized();
 }
 
-}  // namespace
-
-namespace {
-
 // The print area over the window: the printer and the choices kept for the run.
 class WindowPrintArea final : public shell::PrintArea {
   public:

@@ -15,6 +15,7 @@
 
 #include "app/dispatcher_qt.h"
 #include "app/main_window.h"
+#include "app/plan_input_binding.h"
 #include "shell/command_order.h"
 #include "shell/commands_fixture.h"
 #include "shell/shell_fixture.h"
