@@ -119,6 +119,7 @@ class FileCommands {
 
     // Registers a part of the program that is told of a new document (kept for the run).
     void addDocumentArea(std::shared_ptr<DocumentArea> area);
+
     platform::ToolModel* tools = nullptr;   // "Save", "Save3D", "Data01" …
     document::UndoHistory* undo = nullptr;  // cleared by EndCheck
     std::string appTitle = "Plenova";       // caption and document filter

@@ -8,6 +8,7 @@
 
 #include "document/document_file.h"
 #include "shell/commands_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace plenova::shell {
 namespace {
@@ -436,6 +437,59 @@ TEST_F(FileCommandsTest, WhatLoadAndSaveAskOfTheWindow) {
     ASSERT_EQ(c->ui.log.size(), 1u);
     EXPECT_EQ(c->ui.log[0].kind, "open");
     EXPECT_EQ(c->ui.log[0].title, "開く");
+}
+
+// The shell's window: the document and edit commands reach the host's own dialogs and desktop.
+class ShellWindowHost : public testing::FakeHost {
+  public:
+    std::vector<StartDialogRequest> fileRequests;
+    std::optional<std::string> chosen;
+    std::vector<std::string> opened;
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest& r) override {
+        fileRequests.push_back(r);
+        return chosen;
+    }
+    bool openWithDesktop(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    void showAbout() override { log.push_back("about"); }
+};
+
+class ShellWindowTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        own.shell = shell.get();
+        shell->host = &own;
+    }
+    void TearDown() override { shell->host = &host; }
+    ShellWindowHost own;
+};
+
+TEST_F(ShellWindowTest, CommandsReachTheHostsDialogsAndDesktop) {
+    own.chosen = WriteDocument("two.ZVQ", 2);
+    shell->settings.DataDir = paths->folders().documents.string();
+    shell->dispatcher.ActBar1_ToolClick("Load");
+    ASSERT_EQ(own.fileRequests.size(), 1u);
+    EXPECT_EQ(own.fileRequests[0].DataDir, shell->settings.DataDir);
+    EXPECT_EQ(shell->doc.DocFilePath, *own.chosen);
+    EXPECT_EQ(shell->doc.DocPageCount, 2);
+    EXPECT_TRUE(ui.log.empty()) << "no dialog of the Ui's own";
+
+    std::ofstream(paths->manualFile()) << "%PDF-1.4";
+    own.log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Help");
+    shell->dispatcher.ActBar1_ToolClick("About");
+    EXPECT_EQ(own.opened, (std::vector<std::string>{paths->manualFile().string()}));
+    EXPECT_EQ(own.log, (std::vector<std::string>{"about"}));
+
+    // A deletion asks the host for a repaint.
+    testfix::AddLine(shell->ws, 0, 0, 10, 0);
+    int16_t pos = 1, dataNo = 0;
+    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    own.log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Delete");
+    EXPECT_EQ(own.count("repaint"), 1);
 }
 
 }  // namespace
