@@ -24,9 +24,9 @@ struct MachineControlSlot {
 
 // The window closes when another document is about to be read and when a new or recovered one
 // is in place.
-class MachineControlArea final : public shell::DocumentArea {
+class MachineWindowOnNewDocument final : public shell::DocumentArea {
   public:
-    explicit MachineControlArea(std::function<void()> closeWindow)
+    explicit MachineWindowOnNewDocument(std::function<void()> closeWindow)
         : closeWindow_(std::move(closeWindow)) {}
     void beforeDocumentRead() override { closeWindow_(); }
     void documentReplaced() override { closeWindow_(); }
@@ -112,7 +112,7 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
         }
     };
     // Another document: the window lets go of the old one.
-    shell.files.addDocumentArea(std::make_shared<MachineControlArea>(closeWindow));
+    shell.files.addDocumentArea(std::make_shared<MachineWindowOnNewDocument>(closeWindow));
 }
 
 }  // namespace plenova::app
