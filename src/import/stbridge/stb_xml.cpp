@@ -224,53 +224,31 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
 }
 
 std::string_view StbXmlNode::nodeName() const {
-    return node_ ? pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).name()
-                 : std::string_view();
+    return node_.name();
 }
 
 bool StbXmlNode::hasChildNodes() const {
-    return node_ && pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_child();
+    return !node_.first_child().empty();
 }
 
 std::optional<StbXmlAttr> StbXmlNode::attributeItem(int32_t i) const {
-    if (!node_ || i < 0) return std::nullopt;
-    pugi::xml_attribute a =
-        pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_attribute();
+    if (i < 0) return std::nullopt;
+    pugi::xml_attribute a = node_.first_attribute();
     for (; a && i > 0; --i) a = a.next_attribute();
     if (!a) return std::nullopt;
     return StbXmlAttr{a.name(), a.value()};
 }
 
-void* StbXmlNode::firstAttribute() const {
-    return node_ ? pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_))
-                       .first_attribute()
-                       .internal_object()
-                 : nullptr;
-}
-
-void* StbXmlNode::nextAttribute(void* a) {
-    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(a))
-        .next_attribute()
-        .internal_object();
-}
-
-StbXmlAttr StbXmlNode::attributeOf(void* a) {
-    pugi::xml_attribute at(static_cast<pugi::xml_attribute_struct*>(a));
-    return StbXmlAttr{at.name(), at.value()};
-}
-
 namespace {
-pugi::xml_node_struct* NextElement(pugi::xml_node n) {
+pugi::xml_node NextElement(pugi::xml_node n) {
     while (n && n.type() != pugi::node_element) n = n.next_sibling();
-    return n.internal_object();
+    return n;
 }
 }  // namespace
 
 StbXmlNode::Children StbXmlNode::childNodes() const {
     Children c;
-    if (node_)
-        c.first_ =
-            NextElement(pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_child());
+    c.first_ = NextElement(node_.first_child());
     return c;
 }
 
@@ -278,17 +256,11 @@ StbXmlNode::Children::Iterator StbXmlNode::Children::begin() const {
     return Iterator(first_);
 }
 StbXmlNode::Children::Iterator StbXmlNode::Children::end() const {
-    return Iterator(nullptr);
-}
-
-StbXmlNode StbXmlNode::Children::Iterator::operator*() const {
-    StbXmlNode n;
-    n.node_ = n_;
-    return n;
+    return Iterator(pugi::xml_node());
 }
 
 StbXmlNode::Children::Iterator& StbXmlNode::Children::Iterator::operator++() {
-    n_ = NextElement(pugi::xml_node(static_cast<pugi::xml_node_struct*>(n_)).next_sibling());
+    n_ = NextElement(n_.next_sibling());
     return *this;
 }
 
@@ -350,9 +322,7 @@ int32_t StbXmlDoc::countElementsByTagName(std::string_view name) const {
 }
 
 StbXmlNode StbXmlDoc::documentElement() const {
-    StbXmlNode n;
-    n.node_ = doc_->document_element().internal_object();
-    return n;
+    return StbXmlNode(doc_->document_element());
 }
 
 namespace StbValue {
