@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -56,28 +58,17 @@ inline bool SetCode(std::string_view v, uint8_t& code,
     return SetCode(v, code, std::span<const std::string_view>(words.begin(), words.size()), first);
 }
 
-// The text of a parser string (names and values: a few letters each). Counted here, four
-// letters a step, rather than by the library's strlen, whose set-up costs more than such short
-// texts take to count.
+// The text of a parser string (a name or a value). Every string of a document lies in its
+// text, which StbXmlDoc follows with kStbTextPadding zero bytes: the end is looked for eight
+// bytes at a time.
 inline std::string_view ShortText(const char* s) {
-    std::size_t n = 0;
-    for (;;) {
-        if (s[n] == 0) break;
-        if (s[n + 1] == 0) {
-            n += 1;
-            break;
-        }
-        if (s[n + 2] == 0) {
-            n += 2;
-            break;
-        }
-        if (s[n + 3] == 0) {
-            n += 3;
-            break;
-        }
-        n += 4;
+    static_assert(std::endian::native == std::endian::little);
+    for (std::size_t n = 0;; n += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + n, 8);
+        const uint64_t zero = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+        if (zero) return std::string_view(s, n + (std::countr_zero(zero) >> 3));
     }
-    return std::string_view(s, n);
 }
 
 // The attributes of `e` with a non-empty value, in document order: f(name, value).
@@ -164,8 +155,29 @@ struct Field {
         : name(n), type(FieldType::Code), code(m), words(w), first(f) {}
 };
 
+// A name of at most kLongestName letters as four words (zero past its end), compared a word at
+// a time.
+inline constexpr std::size_t kLongestName = 31;
+using NameWords = std::array<uint64_t, 4>;
+
+// The words of a name anywhere in memory.
+inline NameWords WordsOf(std::string_view n) {
+    char bytes[sizeof(NameWords)] = {};
+    std::memcpy(bytes, n.data(), std::min(n.size(), kLongestName));
+    NameWords w;
+    std::memcpy(w.data(), bytes, sizeof w);
+    return w;
+}
+
+// The first `count` words of a name of a document's text (read past its end: see ShortText),
+// the last masked to the name.
+inline void WordsAt(std::string_view n, NameWords& w, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) std::memcpy(&w[k], n.data() + 8 * k, 8);
+    if (const std::size_t tail = n.size() % 8) w[count - 1] &= (uint64_t{1} << (8 * tail)) - 1;
+}
+
 // The fields of one record kind, found by name: the names are bucketed by length and compared
-// only within their bucket. A name listed twice keeps its first field.
+// a word at a time within their bucket. A name listed twice keeps its first field.
 template <class R>
 class FieldMap {
   public:
@@ -175,20 +187,29 @@ class FieldMap {
             return Bucket(a.name.size()) < Bucket(b.name.size());
         });
         std::size_t k = 0;
-        for (std::size_t b = 0; b <= kLongest + 1; ++b) {
+        for (std::size_t b = 0; b < start_.size(); ++b) {
             while (k < fields_.size() && Bucket(fields_[k].name.size()) < b) ++k;
             start_[b] = static_cast<uint16_t>(k);
+        }
+        for (const Field<R>& f : fields_) {
+            assert(!f.name.empty() && f.name.size() <= kLongestName);
+            words_.push_back(WordsOf(f.name));
         }
     }
     FieldMap(std::initializer_list<Field<R>> fields) : FieldMap(std::vector<Field<R>>(fields)) {}
 
+    // The field named `n`, a name of a document's text.
     const Field<R>* find(std::string_view n) const {
-        const std::size_t b = Bucket(n.size());
+        if (n.empty() || n.size() > kLongestName) return nullptr;
+        const std::size_t b = n.size();
+        const std::size_t count = (n.size() + 7) / 8;
+        NameWords w;
+        WordsAt(n, w, count);
         for (uint16_t k = start_[b]; k < start_[b + 1]; ++k) {
-            const Field<R>& f = fields_[k];
-            if (f.name.size() == n.size() && f.name[0] == n[0] &&
-                std::memcmp(f.name.data(), n.data(), n.size()) == 0)
-                return &f;
+            const NameWords& f = words_[k];
+            bool same = f[0] == w[0];
+            for (std::size_t j = 1; same && j < count; ++j) same = f[j] == w[j];
+            if (same) return &fields_[k];
         }
         return nullptr;
     }
@@ -221,11 +242,12 @@ class FieldMap {
     }
 
   private:
-    static constexpr std::size_t kLongest = 31;  // longer names share the last bucket
-    static std::size_t Bucket(std::size_t size) { return size < kLongest ? size : kLongest; }
+    // Longer names share the last bucket (and match no field).
+    static std::size_t Bucket(std::size_t size) { return std::min(size, kLongestName + 1); }
 
     std::vector<Field<R>> fields_;  // by name length
-    std::array<uint16_t, kLongest + 2> start_{};
+    std::vector<NameWords> words_;  // the name of each field
+    std::array<uint16_t, kLongestName + 3> start_{};
 };
 
 // Stores the attributes of `e` into `r` by `map`; attributes the map does not name go to

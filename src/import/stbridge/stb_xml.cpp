@@ -161,6 +161,14 @@ bool ParseWhole(std::string_view v, I& out) {
     return true;
 }
 
+// A copy of `s` with room for the padding the parser's text gets.
+std::string Copy(std::string_view s) {
+    std::string t;
+    t.reserve(s.size() + kStbTextPadding);
+    t.assign(s.data(), s.size());
+    return t;
+}
+
 }  // namespace
 
 std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& reason) {
@@ -176,10 +184,10 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
             offset = bad;
             return std::nullopt;
         }
-        return std::string(s);
+        return Copy(s);
     };
     auto cp932 = [&](std::string_view s) -> std::optional<std::string> {
-        if (IsAscii(s)) return std::string(s);  // ASCII reads the same in CP932
+        if (IsAscii(s)) return Copy(s);  // ASCII reads the same in CP932
         if (IconvStrict("CP932", s, out, offset) != Conv::Ok) return std::nullopt;
         return out;
     };
@@ -296,9 +304,11 @@ void StbXmlDoc::loadBytes(std::string_view bytes) {
         return;
     }
     text_ = std::move(*text);
+    const std::size_t size = text_.size();
+    text_.append(kStbTextPadding, '\0');
     // Parsed in place: the names and values point into text_, which lives as long as the DOM.
-    const pugi::xml_parse_result r = doc_->load_buffer_inplace(
-        text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc_->load_buffer_inplace(text_.data(), size, pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         reason_ = std::string(r.description()) + " (offset " + std::to_string(r.offset) + ")";
         doc_->reset();

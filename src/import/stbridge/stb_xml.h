@@ -28,6 +28,10 @@ struct XmlText {
     static std::optional<std::string> decode(std::string_view bytes, std::string& reason);
 };
 
+// The zero bytes a parsed document's text ends in, past the bytes parsed: every name and
+// value of the document may be read eight bytes at a time.
+inline constexpr std::size_t kStbTextPadding = 8;
+
 // One attribute: its name as written and its value after the parser's normalisation.
 struct StbXmlAttr {
     std::string_view nodeName;
@@ -87,7 +91,7 @@ class StbXmlDoc {
 
   private:
     std::unique_ptr<pugi::xml_document> doc_;
-    std::string text_;  // the decoded text the document was parsed in place from
+    std::string text_;  // the decoded text the document was parsed in place from, and padding
     std::string reason_;
 };
 
