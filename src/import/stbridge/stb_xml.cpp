@@ -78,41 +78,39 @@ Conv IconvStrict(const std::string& from, std::string_view in, std::string& out,
     return result;
 }
 
+// The end of the run of ASCII bytes of `s` that starts at `i`, found 32 bytes at a time (a file
+// is mostly ASCII: this scan is the whole of decoding it).
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    for (; i + 32 <= s.size(); i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, s.data() + i, 32);
+        if ((w[0] | w[1] | w[2] | w[3]) & kHigh) break;
+    }
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & kHigh) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 // The offset of the first byte that is not part of well-formed UTF-8.
 std::size_t BadUtf8Offset(std::string_view s) {
-    std::size_t i = 0;
+    std::size_t i = AsciiRunEnd(s, 0);
     while (i < s.size()) {
-        // Runs of ASCII eight bytes at a time.
-        while (i + 8 <= s.size()) {
-            uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            if (w & 0x8080808080808080ull) break;
-            i += 8;
-        }
-        if (i >= s.size()) break;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
         // Find the longest well-formed prefix of this sequence by asking the validator.
+        const auto c = static_cast<unsigned char>(s[i]);
         std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
         if (i + len > s.size() || !platform::IsValidUtf8(s.substr(i, len))) return i;
-        i += len;
+        i = AsciiRunEnd(s, i + len);
     }
     return i;
 }
 
 bool IsAscii(std::string_view s) {
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (w & 0x8080808080808080ull) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-    return true;
+    return AsciiRunEnd(s, 0) == s.size();
 }
 
 // Checks the number grammar: sign, digits with an optional point and fraction, exponent.
