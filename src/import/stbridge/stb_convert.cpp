@@ -388,6 +388,20 @@ void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) 
     }
 }
 
+// The openings of a slab or a wall: their sizes as written, each placed by place(opening, record).
+template <class F>
+void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
+    m.KaikoNum = static_cast<int16_t>(list.size());
+    m.Kaiko.redim(0, m.KaikoNum);
+    for (int16_t k = 1; k <= m.KaikoNum; ++k) {
+        const StbOpenRec& o = list[k - 1];
+        members::Mem_Kaiko& kk = m.Kaiko(k);
+        kk.Haba = o.length_X / 10;
+        kk.Takasa = o.length_Y / 10;
+        place(o, kk);
+    }
+}
+
 // The nodes of an outline, or false when one of them names no node (or there are too many).
 bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
                   std::vector<const StbNodeRec*>& out) {
@@ -427,18 +441,11 @@ void SetSlabs(StbSession& s) {
             z.Y(j) = (pts[j - 1]->Y + o.Y) / 10;
             z.Z(j) = (pts[j - 1]->Z + r.level) / 10;
         }
-        if (!r.Openings.empty()) {
-            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
-            m.Kaiko.redim(0, m.KaikoNum);
-            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
-                const StbOpenRec& o = r.Openings[k - 1];
-                members::Mem_Kaiko& kk = m.Kaiko(k);
-                kk.Haba = o.length_X / 10;
-                kk.Takasa = o.length_Y / 10;
+        if (!r.Openings.empty())
+            SetOpenings(m, r.Openings, [](const StbOpenRec& o, members::Mem_Kaiko& kk) {
                 kk.Dx = o.position_X / 10;
                 kk.Dy = o.position_Y / 10;
-            }
-        }
+            });
     }
 }
 
@@ -475,17 +482,11 @@ void SetWalls(StbSession& s) {
             const float len = std::hypot(ex, ey);
             const float ux = len > 0 ? ex / len : 0.0f;
             const float uy = len > 0 ? ey / len : 0.0f;
-            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
-            m.Kaiko.redim(0, m.KaikoNum);
-            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
-                const StbOpenRec& o = r.Openings[k - 1];
-                members::Mem_Kaiko& kk = m.Kaiko(k);
-                kk.Haba = o.length_X / 10;
-                kk.Takasa = o.length_Y / 10;
+            SetOpenings(m, r.Openings, [&](const StbOpenRec& o, members::Mem_Kaiko& kk) {
                 kk.Dx = o.position_X * ux / 10;
                 kk.Dy = o.position_X * uy / 10;
                 kk.TopTakasa = (o.position_Y + o.length_Y) / 10;
-            }
+            });
         }
     }
 }

@@ -155,8 +155,8 @@ void ReadOpen(StbXmlNode e, StbOpenRec& r) {
 
 // The node list, offsets and openings of a slab or a wall. Offsets are tied to nodes by
 // position; offsets beyond the node count (or before the node list) have no entry.
-template <class R>
-void ReadOutline(StbXmlNode e, R& r, std::string_view offsetList, std::string_view offsetName) {
+void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
+                 std::string_view offsetName) {
     Elements(e, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodeid_List") {
             r.NodeIds.clear();
