@@ -11,17 +11,28 @@ namespace {
 constexpr std::string_view kStructureWords[] = {"RC", "S", "SRC", "CFT"};
 constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
 
-// The ids of the last "StbNodeid_List" child of an axis or story.
-void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
-    Children(e, "StbNodeid_List", [&](StbXmlNode list) {
-        ids.clear();
-        Children(list, "StbNodeid", [&](StbXmlNode node) {
-            int32_t& id = ids.emplace_back(0);
-            Attrs(node, [&](std::string_view n, std::string_view v) {
-                if (NameIs(n, "id")) Set(v, id);
-            });
+// The ids of the "StbNodeid" children of `list` (0 for one without an id), stored with one
+// allocation for the usual short lists.
+void ReadNodeIds(StbXmlNode list, std::vector<int32_t>& ids) {
+    ids.clear();
+    int32_t run[32];
+    std::size_t n = 0;
+    Children(list, "StbNodeid", [&](StbXmlNode node) {
+        if (n == std::size(run)) {
+            ids.insert(ids.end(), run, run + n);
+            n = 0;
+        }
+        int32_t& id = run[n++] = 0;
+        Attrs(node, [&](std::string_view name, std::string_view v) {
+            if (NameIs(name, "id")) Set(v, id);
         });
     });
+    ids.insert(ids.end(), run, run + n);
+}
+
+// The ids of the last "StbNodeid_List" child of an axis or story.
+void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
+    Children(e, "StbNodeid_List", [&](StbXmlNode list) { ReadNodeIds(list, ids); });
 }
 
 // Runs of fields that several member records share.
@@ -159,15 +170,8 @@ void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
                  std::string_view offsetName) {
     Elements(e, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodeid_List") {
-            r.NodeIds.clear();
-            r.Offsets.clear();
-            Children(c, "StbNodeid", [&](StbXmlNode node) {
-                int32_t& id = r.NodeIds.emplace_back(0);
-                Attrs(node, [&](std::string_view n, std::string_view v) {
-                    if (NameIs(n, "id")) Set(v, id);
-                });
-            });
-            r.Offsets.resize(r.NodeIds.size());
+            ReadNodeIds(c, r.NodeIds);
+            r.Offsets.assign(r.NodeIds.size(), PointXY{});
         } else if (name == offsetList) {
             std::size_t k = 0;
             Children(c, offsetName, [&](StbXmlNode o) {

@@ -198,6 +198,29 @@ TEST(StbReader, NamesAndValuesOfEveryLengthReadWhole) {
     EXPECT_EQ(odd.thickness_ex_end_X, 6.0f);
 }
 
+// Node lists are gathered in runs: lists longer than a run keep every id, in order, with the
+// offsets of a slab tied to them by position.
+TEST(StbReader, LongNodeListsKeepEveryIdInOrder) {
+    for (int count : {1, 31, 32, 33, 64, 70}) {
+        std::string ids;
+        std::vector<int32_t> want;
+        for (int k = 1; k <= count; ++k) {
+            ids += "<StbNodeid id='" + std::to_string(k * 3) + "'/>";
+            want.push_back(k * 3);
+        }
+        const StbModel m =
+            Read(Doc("<StbAxes><StbX_Axis><StbNodeid_List>" + ids +
+                     "</StbNodeid_List></StbX_Axis></StbAxes><StbMembers><StbSlabs><StbSlab>"
+                     "<StbNodeid_List>" +
+                     ids + "</StbNodeid_List></StbSlab></StbSlabs></StbMembers>"));
+        ASSERT_EQ(m.StbXAxisList.size(), 1u);
+        EXPECT_EQ(m.StbXAxisList[0].NodeIds, want) << count;
+        ASSERT_EQ(m.StbSlabList.size(), 1u);
+        EXPECT_EQ(m.StbSlabList[0].NodeIds, want) << count;
+        EXPECT_EQ(m.StbSlabList[0].Offsets.size(), want.size()) << count;
+    }
+}
+
 TEST(StbReader, FrameRules) {
     const StbModel m = Read(
         "<?xml version=\"1.0\"?><Root><ST_BRIDGE/>"
