@@ -17,12 +17,11 @@ using members::TableAppend;
 void StbSecIds::add(int32_t id, uint8_t kind) {
     ids.push_back(id);
     kinds.push_back(kind);
-    first.emplace(Key(kind, id), static_cast<int32_t>(ids.size()));
+    first.put(Key(kind, id), static_cast<int32_t>(ids.size()), false);
 }
 
 int32_t StbSecIds::find(uint8_t kind, int32_t id) const {
-    const auto it = first.find(Key(kind, id));
-    return it == first.end() ? 0 : it->second;
+    return first.find(Key(kind, id));
 }
 
 namespace {
@@ -37,15 +36,12 @@ class IdPositions {
     explicit IdPositions(const std::vector<R>& list) {
         first_.reserve(list.size());
         for (std::size_t k = 0; k < list.size(); ++k)
-            first_.emplace(list[k].id, static_cast<int32_t>(k + 1));
+            first_.put(list[k].id, static_cast<int32_t>(k + 1), false);
     }
-    int32_t operator()(int32_t id) const {
-        const auto it = first_.find(id);
-        return it == first_.end() ? 0 : it->second;
-    }
+    int32_t operator()(int32_t id) const { return first_.find(id); }
 
   private:
-    std::unordered_map<int32_t, int32_t> first_;
+    StbIdTable<int32_t> first_;
 };
 
 std::string_view TrimSpaces(std::string_view v) {
@@ -94,8 +90,8 @@ void StoryMessage(const StbReadContext& ctx, const char* text) {
 struct Nodes {
     const StbSession& s;
     const StbNodeRec* get(int32_t id) const {
-        const auto it = s.nodeIndexById.find(id);
-        return it == s.nodeIndexById.end() ? nullptr : &s.model.StbNodeList[it->second - 1];
+        const int32_t k = s.nodeIndexById.find(id);
+        return k == 0 ? nullptr : &s.model.StbNodeList[k - 1];
     }
     // The story of a node get() gave.
     int16_t story(const StbNodeRec* n) const { return s.nodeStory[n - s.model.StbNodeList.data()]; }
@@ -684,22 +680,22 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     // Node map: the later of two nodes with one id wins.
     s.nodeIndexById.reserve(m.StbNodeList.size());
     for (std::size_t k = 0; k < m.StbNodeList.size(); ++k)
-        s.nodeIndexById[m.StbNodeList[k].id] = static_cast<int32_t>(k + 1);
+        s.nodeIndexById.put(m.StbNodeList[k].id, static_cast<int32_t>(k + 1), true);
     s.nodeStory.assign(m.StbNodeList.size(), 0);
 
     for (const StbAxisRec& a : m.StbXAxisList)
         for (int32_t id : a.NodeIds)
-            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgXAxisNode);
+            if (!s.nodeIndexById.contains(id)) StoryMessage(ctx, kMsgXAxisNode);
     for (const StbAxisRec& a : m.StbYAxisList)
         for (int32_t id : a.NodeIds)
-            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgYAxisNode);
+            if (!s.nodeIndexById.contains(id)) StoryMessage(ctx, kMsgYAxisNode);
     for (int16_t k = 1; k <= storyCount; ++k) {
         for (int32_t id : m.StbStoryList[order[k - 1]].NodeIds) {
-            const auto it = s.nodeIndexById.find(id);
-            if (it == s.nodeIndexById.end())
+            const int32_t at = s.nodeIndexById.find(id);
+            if (at == 0)
                 StoryMessage(ctx, kMsgStoryNode);
             else
-                s.nodeStory[it->second - 1] = k;
+                s.nodeStory[at - 1] = k;
         }
     }
     // Nodes no story lists take the story whose height band holds them.
