@@ -36,9 +36,6 @@ inline void Set(std::string_view v, std::string& f) {
 inline void SetCount(std::string_view v, int16_t& f) {
     StbValue::Int16(v, f);
 }
-inline void SetFlag(std::string_view v, int16_t& f) {
-    StbValue::Flag(v, f);
-}
 
 // The code of the first listed word equal to `v` (exact); `code` unchanged when none is.
 inline bool SetCode(std::string_view v, uint8_t& code, std::span<const std::string_view> words,
