@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_page.h"
+#include "bench_support.h"
 #include "document/binary_io.h"
 #include "document/undo.h"
 #include "plan/selection.h"
@@ -24,31 +25,6 @@ namespace {
 namespace d = plenova::document;
 namespace fs = std::filesystem;
 using namespace plenova;
-
-// A Ui that is never asked anything here.
-struct SilentUi : platform::Ui {
-    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
-                                platform::MsgIcon) override {
-        return platform::MsgAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-    platform::ScreenPoint cursorPos() override { return {}; }
-    int mouseButtons() override { return 0; }
-    int modifierKeys() override { return 0; }
-};
 
 struct Setup {
     Setup() : doc(bench::MakePage()), ws(doc) {
@@ -68,7 +44,7 @@ struct Setup {
     plan::Workspace ws;
     fs::path folder;
     d::UndoHistory undo;
-    SilentUi ui;
+    bench::QuietUi ui;
     properties::ScriptedDialogs dialogs;
 };
 
