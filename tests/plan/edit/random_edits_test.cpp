@@ -16,30 +16,12 @@
 namespace plenova::plan::input::testing {
 namespace {
 
-std::vector<uint8_t> UnmarkedBytes(const document::PageData& page) {
-    document::PageData copy = page;
-    auto unmark = [](auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (list.contains(i)) list(i).SelFlg = 0;
-    };
-    unmark(copy.Zu, copy.ZuCount);
-    unmark(copy.Mc, copy.McCount);
-    unmark(copy.Rt, copy.RtCount);
-    unmark(copy.As, copy.AsCount);
-    unmark(copy.Kk, copy.KkCount);
-    unmark(copy.Gt, copy.GtCount);
-    std::vector<uint8_t> out;
-    document::BinaryWriter w(out);
-    w.write(copy);
-    return out;
-}
-
 TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
     plenova::testing::TempFolder folder;
     document::UndoHistory history{folder.path()};
     std::vector<std::vector<uint8_t>> saved;
     ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
-        saved.push_back(UnmarkedBytes(doc.curPage()));
+        saved.push_back(UnmarkedPageBytes(doc.curPage()));
         ASSERT_TRUE(UndoData_Save(ws, history, keywords));
     };
     EditBinding edits;
@@ -108,7 +90,7 @@ TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
     int undone = 0;
     while (!saved.empty() && undone < 300 && history.canUndo(false)) {
         ASSERT_TRUE(Undo_Do(ws, history, pageNo));
-        ASSERT_EQ(UnmarkedBytes(doc.curPage()), saved.back()) << "undo step " << undone;
+        ASSERT_EQ(UnmarkedPageBytes(doc.curPage()), saved.back()) << "undo step " << undone;
         saved.pop_back();
         ++undone;
     }

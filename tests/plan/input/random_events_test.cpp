@@ -17,25 +17,6 @@
 namespace plenova::plan::input::testing {
 namespace {
 
-std::vector<uint8_t> PageBytes(const document::PageData& page) {
-    document::PageData copy = page;
-    // The marks follow the selection, which the undo step rebuilds on its own.
-    auto unmark = [](auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (list.contains(i)) list(i).SelFlg = 0;
-    };
-    unmark(copy.Zu, copy.ZuCount);
-    unmark(copy.Mc, copy.McCount);
-    unmark(copy.Rt, copy.RtCount);
-    unmark(copy.As, copy.AsCount);
-    unmark(copy.Kk, copy.KkCount);
-    unmark(copy.Gt, copy.GtCount);
-    std::vector<uint8_t> out;
-    document::BinaryWriter w(out);
-    w.write(copy);
-    return out;
-}
-
 void ExpectConsistent(const Workspace& ws, const document::PageData& page) {
     for (const SelectEntry& e : ws.SelectObjects) {
         const auto* item = DrawOrderEntry(page, e.ObjNo);
@@ -59,7 +40,7 @@ TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
     document::UndoHistory history{folder.path()};
     std::vector<std::vector<uint8_t>> saved;
     ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
-        saved.push_back(PageBytes(doc.curPage()));
+        saved.push_back(UnmarkedPageBytes(doc.curPage()));
         ASSERT_TRUE(UndoData_Save(ws, history, keywords));
     };
     // The real edit operations: drags, copies, rotations and flips.
@@ -151,7 +132,7 @@ TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
     int undone = 0;
     while (!saved.empty() && undone < 200 && history.canUndo(false)) {
         ASSERT_TRUE(Undo_Do(ws, history, page));
-        ASSERT_EQ(PageBytes(doc.curPage()), saved.back()) << "undo step " << undone;
+        ASSERT_EQ(UnmarkedPageBytes(doc.curPage()), saved.back()) << "undo step " << undone;
         ExpectConsistent(ws, doc.curPage());
         saved.pop_back();
         ++undone;
