@@ -84,6 +84,22 @@ struct Exchange {
         return id;
     }
     ColourValues colours() const { return {v.LineCr, v.PaintCr, v.PaintStyle}; }
+    // The section of lines and polylines, and the font of lines and texts, as collected.
+    template <class Dialog>
+    void sectionToDialog(Dialog& d) const {
+        d.Thick = v.Thick;
+        d.Keijyo = v.Shape;
+        d.Width = v.LineWidth;
+        d.SizeTf = v.Tf;
+        d.SizeTw = v.Tw;
+    }
+    template <class Dialog>
+    void fontToDialog(Dialog& d) const {
+        d.FontName = v.FontName;
+        d.FontSize = v.FontSize;
+        d.FontBold = v.FontBold;
+        d.FontItalic = v.FontItalic;
+    }
 
     // Confirmed colours become the input defaults and the current drawing colours.
     void coloursToDefaults(const ColourValues& c) {
@@ -360,19 +376,12 @@ struct Exchange {
         d.Levellayer = v.Levellayer;
         d.Level1 = level(v.Kai1, v.Lvl1);
         d.Level2 = level(v.Kai2, v.Lvl2);
-        d.Thick = v.Thick;
-        d.Keijyo = v.Shape;
-        d.Width = v.LineWidth;
-        d.SizeTf = v.Tf;
-        d.SizeTw = v.Tw;
+        sectionToDialog(d);
         d.YaSyu = v.YaSyu;
         d.YaSize = v.YaSize;
         d.Sunpou = v.Sunpou;
         d.Colours = colours();
-        d.FontName = v.FontName;
-        d.FontSize = v.FontSize;
-        d.FontBold = v.FontBold;
-        d.FontItalic = v.FontItalic;
+        fontToDialog(d);
         d.Nagasa = v.Nagasa;
         d.Identity = identity();
         d.Koguchi1 = v.Koguchi1;
@@ -415,10 +424,7 @@ struct Exchange {
         d.Level = level(v.Kai1, v.Lvl1);
         d.Text3D = v.Text3D;
         d.Text = v.Text;
-        d.FontName = v.FontName;
-        d.FontSize = v.FontSize;
-        d.FontBold = v.FontBold;
-        d.FontItalic = v.FontItalic;
+        fontToDialog(d);
         d.FontCr = v.FontCr;
         d.FontWaku = v.TextWaku;
         d.WakuColor = v.TextWakuCr;
@@ -562,11 +568,7 @@ struct Exchange {
         d.Identity = identity();
         d.Levellayer = v.Levellayer;
         d.Level = level(v.Kai1, v.Lvl1);
-        d.Thick = v.Thick;
-        d.Keijyo = v.Shape;
-        d.Width = v.LineWidth;
-        d.SizeTf = v.Tf;
-        d.SizeTw = v.Tw;
+        sectionToDialog(d);
         d.Colours = colours();
         d.Tab = 0;
         if (!env.dialogs.show(d, context())) return;
