@@ -30,7 +30,7 @@ using namespace plenova::shell;
 
 namespace fs = std::filesystem;
 
-class ExportDxfProgram : public testing::MainWindowFixture {
+class ExportDxfProgram : public testing::MainWindowFixture<> {
   protected:
     // A document whose first page (`page`) holds every kind of object of the export fixtures.
     std::string WriteEveryKindDocument() {

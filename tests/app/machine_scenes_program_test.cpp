@@ -36,7 +36,7 @@ namespace {
 
 using namespace plenova::shell;
 
-class MachineScenesProgram : public testing::MainWindowFixture {
+class MachineScenesProgram : public testing::MainWindowFixture<> {
   protected:
     void SetUp() override {
         if (QGuiApplication::platformName() == "offscreen")

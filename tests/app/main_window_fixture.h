@@ -12,6 +12,8 @@
 
 namespace plenova::app::testing {
 
+// `Window`: the main window or a class of a test's own derived from it.
+template <class Window = MainWindow>
 class MainWindowFixture : public ::testing::Test, public shell::testing::ShellFixture {
   protected:
     void SetUp() override { openWindow(); }
@@ -21,7 +23,7 @@ class MainWindowFixture : public ::testing::Test, public shell::testing::ShellFi
     }
     // Makes the window, `width` × `height` pixels (its own size with 0).
     void openWindow(int width = 800, int height = 600) {
-        window = std::make_unique<MainWindow>(*shell);
+        window = std::make_unique<Window>(*shell);
         window->startDialogOverride = [](const shell::StartDialogRequest&) {
             return shell::StartDialogResult{};
         };
@@ -31,7 +33,7 @@ class MainWindowFixture : public ::testing::Test, public shell::testing::ShellFi
         if (width > 0) window->resize(width, height);
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Window> window;
 };
 
 }  // namespace plenova::app::testing

@@ -27,7 +27,18 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
 
-class MainWindowTest : public testing::MainWindowFixture {
+// The main window, telling a test each step of the save progress after the window took it.
+class ObservedWindow : public MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    std::function<void(int page, int count)> onSaveProgress;
+    void showSaveProgress(int page, int count) override {
+        MainWindow::showSaveProgress(page, count);
+        if (onSaveProgress) onSaveProgress(page, count);
+    }
+};
+
+class MainWindowTest : public testing::MainWindowFixture<ObservedWindow> {
   protected:
     // Forces one paint of the plan surface.
     void Paint() { window->plan()->grab(); }
@@ -122,9 +133,7 @@ TEST_F(MainWindowTest, SavingShowsItsLabelAndBarAtThePlansLowerLeft) {
     ASSERT_NE(bar, nullptr);
     // What shows while each page is written.
     std::vector<std::string> seen;
-    const auto progress = shell->files.hooks.progress;
-    shell->files.hooks.progress = [&](int page, int count) {
-        progress(page, count);
+    window->onSaveProgress = [&](int, int) {
         seen.push_back(label->isHidden() || bar->isHidden()
                            ? std::string("hidden")
                            : label->text().toStdString() + " " + std::to_string(bar->value()) +

@@ -20,7 +20,7 @@ namespace {
 
 using namespace plenova::shell;
 
-class PlanSurfaceInputTest : public testing::MainWindowFixture {
+class PlanSurfaceInputTest : public testing::MainWindowFixture<> {
   protected:
     void SetUp() override {
         openWindow();
