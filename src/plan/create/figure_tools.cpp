@@ -19,7 +19,6 @@
 
 namespace plenova::plan::create {
 
-using document::ZukeiData;
 using input::InputState;
 using input::PlanInput;
 using platform::Canvas;
