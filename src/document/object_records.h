@@ -23,6 +23,9 @@ struct ObjectHead {
     int16_t Yobi1 = 0;
     int16_t Yobi2 = 0;
 
+    // The head of a new object: not selected, shown, spares 0.
+    void setNewHead() { *this = ObjectHead{}; }
+
     template <class V>
     void HeadFields(V& v) {
         v("SelFlg", SelFlg);
