@@ -159,12 +159,7 @@ void MemBuild::makeBraceBar(const Mem_BraceDanmen& sec, const Mem_Buzai& m, Poin
         f.Size3D(5) = s5;
         f.Size3D(6) = s6;
     }
-    Dim(f.Kai, 2);
-    Dim(f.Lvl, 2);
-    f.Kai(1) = m.Kai1;
-    f.Kai(2) = m.Kai2;
-    f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-    f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai2);
+    setStoryLevels(f, m.Kai1, m.Kai2);
     f.TopNum = 2;
     f.TopOffNum = 0;
     f.OutNum = 0;
@@ -247,12 +242,7 @@ void MemBuild::makeBraceBarShape(const Mem_Buzai& m, const Mem_BraceZai& rec, Po
             f.TopOffY(1) = 10 * (z.Y(2) - z.Y(1));
         }
     }
-    Dim(f.Kai, 2);
-    Dim(f.Lvl, 2);
-    f.Kai(1) = m.Kai1;
-    f.Kai(2) = m.Kai2;
-    f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-    f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai2);
+    setStoryLevels(f, m.Kai1, m.Kai2);
     f.TopNum = 2;
     f.TopOffNum = 0;
     if (!upright) f.OutNum = 0;

@@ -15,10 +15,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
 namespace FS = platform;
 
 std::string ScaffoldBadge(double L, double p) {

@@ -19,10 +19,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
 namespace FS = platform;
 
 namespace {

@@ -18,11 +18,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
-
 std::string GageText(double d) {
     const double v = std::floor(100 * (d + 0.005)) / 100;
     char buf[64];
