@@ -90,7 +90,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     };
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
-    shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     view3dBinding_ = InstallView3D(shell, *this, *views);
@@ -210,6 +209,10 @@ void MainWindow::showWindow() {
 void MainWindow::showAbout() {
     dialogs::AboutDialog about(this);
     about.exec();
+}
+
+bool MainWindow::openWithDesktop(const std::string& path) {
+    return OpenWithDesktop(path);
 }
 
 void MainWindow::closeMainWindow() {

@@ -14,6 +14,7 @@
 #include "plan/input/plan_input.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
+#include "shell/edit_commands.h"
 
 namespace plenova::shell {
 class Shell;
@@ -23,7 +24,7 @@ namespace plenova::app {
 
 class MainWindow;
 
-class PlanInputBinding : public plan::input::InputPorts {
+class PlanInputBinding : public plan::input::InputPorts, public shell::ClipEdits {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -42,6 +43,10 @@ class PlanInputBinding : public plan::input::InputPorts {
     // 1 abort).
     void enterTool(const std::string& tool);
     void cancelInput(int16_t how);
+
+    // ClipEdits: the edit commands' copy and paste through the clip buffer.
+    void Edit_Copy() override;
+    void Edit_Paste(int16_t flag) override;
 
     // InputPorts
     platform::Ui& ui() override;

@@ -310,7 +310,6 @@ void InstallPageViewCommands(Shell& shell) {
     shell.hooks.GLFit100 = [](Shell& sh) { GLFit100(sh, 1, 0); };
     shell.hooks.LeaveElevationMode = [](Shell& sh) { Set_Ritsumen(sh, "EXIT"); };
     shell.hooks.LeaveElevationSheet = [](Shell& sh) { LeaveElevationSheet(sh); };
-    shell.files.hooks.Set_Ritsumen_Save = [s] { return SaveElevationPages(*s); };
 
     CommandRegistry& commands = shell.dispatcher.commands;
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {

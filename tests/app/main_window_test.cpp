@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/main_window_fixture.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
@@ -26,30 +27,25 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
 
-class MainWindowTest : public ::testing::Test, public shell::testing::ShellFixture {
+// The main window, telling a test each step of the save progress after the window took it.
+class ObservedWindow : public MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    std::function<void(int page, int count)> onSaveProgress;
+    void showSaveProgress(int page, int count) override {
+        MainWindow::showSaveProgress(page, count);
+        if (onSaveProgress) onSaveProgress(page, count);
+    }
+};
+
+class MainWindowTest : public testing::MainWindowFixture<ObservedWindow> {
   protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const shell::StartDialogRequest&) {
-            return shell::StartDialogResult{};
-        };
-        window->backupChoiceOverride = [] { return false; };
-        shell::Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-        window->resize(800, 600);
-    }
-    void TearDown() override {
-        if (shell->host == window.get()) shell->doc.DocModified = 0;
-        window.reset();
-    }
     // Forces one paint of the plan surface.
     void Paint() { window->plan()->grab(); }
     QAction* ActionOf(const char* band, const char* tool) {
         const platform::ToolRef t = shell->tools.band(band).tool(tool);
         return window->toolBars()->actionOf(t.address());
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
@@ -137,9 +133,7 @@ TEST_F(MainWindowTest, SavingShowsItsLabelAndBarAtThePlansLowerLeft) {
     ASSERT_NE(bar, nullptr);
     // What shows while each page is written.
     std::vector<std::string> seen;
-    const auto progress = shell->files.hooks.progress;
-    shell->files.hooks.progress = [&](int page, int count) {
-        progress(page, count);
+    window->onSaveProgress = [&](int, int) {
         seen.push_back(label->isHidden() || bar->isHidden()
                            ? std::string("hidden")
                            : label->text().toStdString() + " " + std::to_string(bar->value()) +
