@@ -14,6 +14,7 @@
 #include "plan/input/plan_input.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
+#include "shell/shell_areas.h"
 
 namespace plenova::shell {
 class Shell;
@@ -23,7 +24,7 @@ namespace plenova::app {
 
 class MainWindow;
 
-class PlanInputBinding : public plan::input::InputPorts {
+class PlanInputBinding : public plan::input::InputPorts, public shell::PlanInputArea {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -38,10 +39,12 @@ class PlanInputBinding : public plan::input::InputPorts {
     plan::create::CreationState& creation() { return creation_; }
     plan::create::CreationPorts& creationPorts() { return creationPorts_; }
     plan::input::EditBinding& edits() { return edits_; }
-    // Prepares the input for a tool ("SetMode_…"), and cancels the input (0 one step back,
-    // 1 abort).
-    void enterTool(const std::string& tool);
-    void cancelInput(int16_t how);
+    // PlanInputArea (registered in the shell's areas while the binding lives)
+    void enterInputTool(const std::string& tool) override;
+    void cancelInput(int16_t how) override;
+    void Menu_RoundMode() override;
+    void armEdit(const std::string& editMode2) override;
+    void sizeGuides() override;
 
     // InputPorts
     platform::Ui& ui() override;

@@ -124,7 +124,7 @@ class Commands {
           files(ws, settings, mru, ui, clock, backup),
           edits(ws, ui, undo, paths.manualFile()),
           dispatcher(ws, tools, ui, settings, backup, files, edits, undo, window),
-          toolBar(ws, tools, undo, ui) {
+          toolBar(ws, tools, undo, ui, toolBarWindow, areas) {
         paths.createWritableFolders();
         fs::create_directories(root / "cache" / "undo");
         fs::create_directories(paths.folders().documents);
@@ -172,6 +172,9 @@ class Commands {
     EditCommands edits;
     FakeWindow window;
     Dispatcher dispatcher;
+    // The tool bar's window does nothing here, and no area is registered.
+    ShellWindow toolBarWindow;
+    ShellAreas areas;
     ToolBar toolBar;
 };
 
