@@ -6,8 +6,10 @@
 #include "platform/ini_file.h"
 #include "shell/backup.h"
 #include "shell/elevation_mode.h"
+#include "shell/pages.h"
 #include "shell/shell_fixture.h"
 #include "shell/version.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 namespace {
@@ -554,6 +556,88 @@ TEST_F(ShellTest, UnchangedDocumentClosesWithoutAPrompt) {
     const std::size_t before = ui.log.size();
     EXPECT_TRUE(RequestClose(*shell));
     EXPECT_EQ(ui.log.size(), before);
+}
+
+// ---- The feature areas ----------------------------------------------------------------------
+
+// The 3D view's side of the shell, logging in call order into `log`.
+class FakeView3D : public View3DCommands {
+  public:
+    explicit FakeView3D(std::vector<std::string>& log) : log_(log) {}
+    void ClipView(const std::string&) override {}
+    void GL_ClipCommand(const std::string&) override {}
+    void GL_RenderAA() override {}
+    void setWalkMode(int16_t) override {}
+    void View3D_ModeChange(int16_t) override {}
+    void DeleteTextureCaches() override { log_.push_back("3D textures"); }
+    void PageChange3D(bool before) override {
+        log_.push_back(std::string("3D ") + (before ? "before" : "after"));
+    }
+    void View_3D() override { log_.push_back("3D view"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The machine control window, logging into the same list.
+class FakeMachineControl : public MachineControlArea {
+  public:
+    explicit FakeMachineControl(std::vector<std::string>& log) : log_(log) {}
+    void closeMachineControl() override { log_.push_back("machine close"); }
+    void PageChange3D(bool before) override {
+        log_.push_back(std::string("machine ") + (before ? "before" : "after"));
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class ShellAreasTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        shell->areas.view3D = &view;
+        shell->areas.machineControl = &machines;
+    }
+    std::vector<std::string> log;
+    FakeView3D view{log};
+    FakeMachineControl machines{log};
+};
+
+TEST_F(ShellAreasTest, PageChangeIn3DClosesTheMachineWindowAroundTheCameraSwap) {
+    Form_Load(*shell);
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
+    log.clear();
+    // In the plan view the 3D side is not involved.
+    Page_Henkou(*shell, 2);
+    EXPECT_TRUE(log.empty());
+    shell->ws.ViewMode = plan::ViewMode3D;
+    Page_Henkou(*shell, 1);
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"machine before", "3D before", "3D after",
+                                             "machine after"}));
+}
+
+TEST_F(ShellAreasTest, DocumentReadDropsTheTextureCachesAndTheSlideShowClosesTheMachineWindow) {
+    Form_Load(*shell);
+    log.clear();
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("one.ZVQ", 1)));
+    EXPECT_EQ(log, (std::vector<std::string>{"3D textures"}));
+    // The slide show starts with the machine control window closed.
+    log.clear();
+    shell->dispatcher.ActBar1_ToolClick("SlideShow_Start");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "machine close");
+}
+
+TEST_F(ShellAreasTest, InputToolsAreEnteredThroughThePlanInput) {
+    Form_Load(*shell);
+    input.entered.clear();
+    shell->dispatcher.ActBar1_ToolClick("SetMode_Line");
+    EXPECT_EQ(input.entered, (std::vector<std::string>{"SetMode_Line"}));
+    // Without a registered plan input the click does nothing more.
+    shell->areas.planInput = nullptr;
+    shell->dispatcher.ActBar1_ToolClick("SetMode_Box");
+    EXPECT_EQ(input.entered.size(), 1u);
 }
 
 }  // namespace

@@ -560,6 +560,25 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);
 }
 
+TEST_F(ToolBarTest, AngleInputOfTheRoundingPopupGoesToThePlanInput) {
+    bt("bandRound", "Rect").setChecked(true);
+    bar.DrawingStyleTool("Angle1");
+    EXPECT_FALSE(bt("bandRound", "Rect").checked());
+    EXPECT_FALSE(bt("bandRound", "Free").checked());
+    EXPECT_EQ(inputs, (std::vector<std::string>{"RoundMode"}));
+}
+
+TEST_F(ToolBarTest, ModelAndWalkthroughToolsFollowTheWalkModeOfThe3DView) {
+    ws.ViewMode = plan::ViewMode3D;
+    for (int16_t mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        walk = mode;
+        bar.Set_ActbarTools();
+        EXPECT_EQ(bt("Band3D", "WalkthroughView").checked(), mode == 1);
+        EXPECT_EQ(bt("Band3D", "ModelView").checked(), mode == 0);
+    }
+}
+
 TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     addBox(1000, 1000);
     ws.SnapDist = 10;
@@ -567,6 +586,7 @@ TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     ws.input.EditObjNo = 2;  // no such figure
     bar.SetKoubai();
     EXPECT_EQ(ws.input.EditMode2, "");
+    EXPECT_TRUE(inputs.empty());
 
     ws.input.EditObjNo = 1;
     ws.input.NowX = 400;
@@ -580,6 +600,8 @@ TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     EXPECT_EQ(ws.input.EditMode2, "SetKoubai");
     EXPECT_EQ(ws.input.ClickNum, 1);
     EXPECT_EQ(ws.input.ClickY[1], 1003);
+    // The plan input snaps and marks the point for the armed edit.
+    EXPECT_EQ(inputs, (std::vector<std::string>{"Arm SetKoubai"}));
 
     // On no edge: armed all the same, the rounding as it was.
     ws.input.InpSettei.MarumeMode = plan::input::kRoundRect;
