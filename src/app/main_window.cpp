@@ -112,7 +112,12 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
 }
 
 MainWindow::~MainWindow() {
-    if (shell_.areas.view3D == view3dBinding_.get()) shell_.areas.view3D = nullptr;
+    // The areas whose bindings reach this window go with it (the imports stay with the shell).
+    shell::ShellAreas& areas = shell_.areas;
+    areas.view3D = nullptr;
+    areas.machineControl = nullptr;
+    areas.billboards = nullptr;
+    areas.properties = nullptr;
     properties_.reset();
     input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
