@@ -29,7 +29,7 @@ class StbState final : public shell::StbridgeImportArea {
         members::Imp_SettingsLoad(settings, shell_.paths.folders().config);
     }
     bool Stb_Import(const std::string& path) override {
-        members::Imp_SettingsLoad(settings, shell_.paths.folders().config);
+        Imp_SettingsLoad();
         stbridge::StbImportHost host = MakeHost(shell_, settings);
         const bool done = stbridge::Stb_Import(session, host, path) != 0;
         shell_.requestRepaint();
