@@ -69,6 +69,16 @@ class LevelCommands final : public shell::LevelDialogs {
     std::function<void(int16_t)> show;
 };
 
+// The search text of show and hide by name starts empty with every opened or new document.
+class LevelSearchText final : public shell::DocumentArea {
+  public:
+    explicit LevelSearchText(std::shared_ptr<LevelState> state) : state_(std::move(state)) {}
+    void documentReplaced() override { state_->LevelListViewFind.clear(); }
+
+  private:
+    std::shared_ptr<LevelState> state_;
+};
+
 }  // namespace
 
 std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
@@ -159,11 +169,7 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         dialog.exec();
         return dialog.Ok == -1;
     };
-    // The search text of show and hide by name starts empty with every opened or new document.
-    shell.files.hooks.unloadPageList = [prev = shell.files.hooks.unloadPageList, state] {
-        if (prev) prev();
-        state->LevelListViewFind.clear();
-    };
+    shell.files.addDocumentArea(std::make_shared<LevelSearchText>(state));
     level.listView = [&shell, &window, state, refresh] {
         if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
         dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,

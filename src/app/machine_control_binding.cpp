@@ -51,6 +51,19 @@ class MachineControlPort final : public shell::MachineControlArea {
     std::function<void()> open_;
 };
 
+// The window closes when another document is about to be read and when a new or recovered one
+// is in place.
+class MachineWindowOnNewDocument final : public shell::DocumentArea {
+  public:
+    explicit MachineWindowOnNewDocument(std::function<void()> closeWindow)
+        : closeWindow_(std::move(closeWindow)) {}
+    void beforeDocumentRead() override { closeWindow_(); }
+    void documentReplaced() override { closeWindow_(); }
+
+  private:
+    std::function<void()> closeWindow_;
+};
+
 }  // namespace
 
 dialogs::MachineControlWindow* OpenMachineControl(MainWindow& window) {
@@ -116,17 +129,8 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
                                    true});
     shell.areas.machineControl =
         shell.areas.adopt(std::make_shared<MachineControlPort>(slot, window, open));
-    // A document about to be read: the window lets go of the old one.
-    shell.files.hooks.deleteTextureCaches = [prev = shell.files.hooks.deleteTextureCaches,
-                                             closeWindow] {
-        closeWindow();
-        if (prev) prev();
-    };
-    // A new or recovered document.
-    shell.files.hooks.unloadPageList = [prev = shell.files.hooks.unloadPageList, closeWindow] {
-        closeWindow();
-        if (prev) prev();
-    };
+    // Another document: the window lets go of the old one.
+    shell.files.addDocumentArea(std::make_shared<MachineWindowOnNewDocument>(closeWindow));
 }
 
 }  // namespace plenova::app

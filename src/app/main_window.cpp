@@ -88,7 +88,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     shell.windowFont = font().family().toStdString();
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
-    shell.edits.hooks.openWithDesktop = OpenWithDesktop;
     InstallStructuralImport(shell);
     InstallStbridgeImport(shell);
     view3dBinding_ = InstallView3D(shell, *this, *views);
@@ -214,6 +213,10 @@ void MainWindow::showWindow() {
 void MainWindow::showAbout() {
     dialogs::AboutDialog about(this);
     about.exec();
+}
+
+bool MainWindow::openWithDesktop(const std::string& path) {
+    return OpenWithDesktop(path);
 }
 
 void MainWindow::closeMainWindow() {

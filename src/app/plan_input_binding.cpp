@@ -60,6 +60,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
 
 PlanInputBinding::~PlanInputBinding() {
     if (shell_.areas.planInput == this) shell_.areas.planInput = nullptr;
+    if (shell_.edits.clip == this) shell_.edits.clip = nullptr;
     if (window_.plan()) window_.plan()->setInput(nullptr);
 }
 
@@ -108,19 +109,16 @@ void PlanInputBinding::bindEdits() {
         float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
         plan::create::SetInp_Moji(*input_, text, x, y);
     };
-    shell_.edits.hooks.Edit_Copy = [this] { plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui); };
-    shell_.edits.hooks.Edit_Paste = [this](int16_t n) {
-        plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, n);
-        input_->requestRepaint();
-    };
-    shell_.edits.hooks.armSelectionDrag = [this](const std::string& op) {
-        in::InputState& st = shell_.ws.input;
-        st.EditMode = "Select";
-        st.EditMode2 = op;
-        st.DragSw = -1;
-        st.NowX = st.MouseX;
-        st.NowY = st.MouseY;
-    };
+    shell_.edits.clip = this;
+}
+
+void PlanInputBinding::Edit_Copy() {
+    plan::edit::Edit_Copy(shell_.ws, clip_, shell_.ui);
+}
+
+void PlanInputBinding::Edit_Paste(int16_t flag) {
+    plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, flag);
+    input_->requestRepaint();
 }
 
 void PlanInputBinding::bindCommands() {

@@ -14,6 +14,7 @@
 #include "plan/input/plan_input.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
+#include "shell/edit_commands.h"
 #include "shell/shell_areas.h"
 
 namespace plenova::shell {
@@ -24,7 +25,9 @@ namespace plenova::app {
 
 class MainWindow;
 
-class PlanInputBinding : public plan::input::InputPorts, public shell::PlanInputArea {
+class PlanInputBinding : public plan::input::InputPorts,
+                         public shell::PlanInputArea,
+                         public shell::ClipEdits {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -45,6 +48,10 @@ class PlanInputBinding : public plan::input::InputPorts, public shell::PlanInput
     void Menu_RoundMode() override;
     void armEdit(const std::string& editMode2) override;
     void sizeGuides() override;
+
+    // ClipEdits: the edit commands' copy and paste through the clip buffer.
+    void Edit_Copy() override;
+    void Edit_Paste(int16_t flag) override;
 
     // InputPorts
     platform::Ui& ui() override;

@@ -208,29 +208,32 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     frm->showMaximized();
 }
 
+// The print area over the window: the printer and the choices kept for the run.
+class WindowPrintArea final : public shell::PrintArea {
+  public:
+    WindowPrintArea(shell::Shell& shell, MainWindow& window)
+        : state_(std::make_shared<PrintState>()), shell_(shell), window_(window) {}
+    void print() override { RunPrint(*state_, shell_, window_, "Print"); }
+    void print3D() override { RunPrint3D(*state_, shell_, window_); }
+    void preview() override { RunPreview(state_, shell_, window_); }
+    void exportPicture() override { RunExport(*state_, shell_, window_); }
+    void capture(int waitSeconds) override {
+        QTimer::singleShot(
+            waitSeconds * 1000, &window_,
+            [state = state_, s = &shell_, w = &window_] { RunCapture(state, *s, *w); });
+    }
+
+  private:
+    std::shared_ptr<PrintState> state_;
+    shell::Shell& shell_;
+    MainWindow& window_;
+};
+
 }  // namespace
 
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
-    auto state = std::make_shared<PrintState>();
-    shell::Shell* s = &shell;
-    MainWindow* w = &window;
-    auto before = shell.files.hooks.laterCommand;
-    shell.files.hooks.laterCommand = [state, s, w, before](const std::string& name) {
-        if (name == "Print" || name == "PrintCopy") {
-            RunPrint(*state, *s, *w, name);
-        } else if (name == "Print3D") {
-            RunPrint3D(*state, *s, *w);
-        } else if (name == "Preview") {
-            RunPreview(state, *s, *w);
-        } else if (name == "Capture0" || name == "Capture5") {
-            const int wait = name == "Capture5" ? 5000 : 0;
-            QTimer::singleShot(wait, w, [state, s, w] { RunCapture(state, *s, *w); });
-        } else if (name == "Export") {
-            RunExport(*state, *s, *w);
-        } else if (before) {
-            before(name);
-        }
-    };
+    shell::RegisterPrintCommands(shell.dispatcher.commands,
+                                 std::make_shared<WindowPrintArea>(shell, window));
 }
 
 }  // namespace plenova::app

@@ -11,8 +11,8 @@ namespace plenova::app {
 
 class MainWindow;
 
-// Takes over "Print", "PrintCopy", "Print3D" and "Export" from the file commands; other later
-// commands go on to the hook that was installed before.
+// Registers the print area's tools: "Print", "Print3D", "Preview", "Export", "Capture0" and
+// "Capture5".
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window);
 
 }  // namespace plenova::app

@@ -139,6 +139,25 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
     slot.walk->show();
 }
 
+// What the 3D view keeps of the open document: the texture caches of its billboard pictures go
+// before another document is read, and a read document starts without a section.
+class View3DDocumentArea final : public shell::DocumentArea {
+  public:
+    View3DDocumentArea(shell::Shell& shell, std::shared_ptr<ViewSlot> slot)
+        : shell_(shell), slot_(std::move(slot)) {}
+    void beforeDocumentRead() override {
+        if (slot_->textures) slot_->textures->dropAll(shell_.doc.TextureNum);
+        if (slot_->view) slot_->view->texturesChanged();
+    }
+    void documentRead() override {
+        if (slot_->view) slot_->view->section().GL_ClipSet.ClipMode = 0;
+    }
+
+  private:
+    shell::Shell& shell_;
+    std::shared_ptr<ViewSlot> slot_;
+};
+
 }  // namespace
 
 std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
@@ -352,10 +371,7 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         if (slot->view) slot->view->camera().GL_WalkMode = mode;
     };
     // The slide show is the shell's (shell/view_commands.h), driven by the window's timer.
-    // A document read starts without a section.
-    shell.files.hooks.GL_ClipReset = [slot] {
-        if (slot->view) slot->view->section().GL_ClipSet.ClipMode = 0;
-    };
+    shell.files.addDocumentArea(std::make_shared<View3DDocumentArea>(shell, slot));
     shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
                                   d);
     shell.areas.view3D = binding.get();
@@ -371,11 +387,6 @@ void View3DBinding::PageChange3D(bool before) {
         slot_->walk->refill();
         slot_->walk->ActBarSet();
     }
-}
-
-void View3DBinding::DeleteTextureCaches() {
-    if (slot_->textures) slot_->textures->dropAll(shell_.doc.TextureNum);
-    if (slot_->view) slot_->view->texturesChanged();
 }
 
 void View3DBinding::DropTextureCache(int pictureNo) {

@@ -40,7 +40,6 @@ class View3DBinding final : public shell::View3DCommands {
     void GL_RenderAA() override { renderAA(); }
     void setWalkMode(int16_t walkMode) override { walkMode_(walkMode); }
     void View3D_ModeChange(int16_t mode) override { modeChange(mode); }
-    void DeleteTextureCaches() override;
     void DropTextureCache(int pictureNo) override;
     void PageChange3D(bool before) override;
     void View_3D() override;

@@ -73,10 +73,10 @@ bool Dispatcher::pageHasMachines() {
 // The shell's commands
 
 void Dispatcher::registerFileCommands() {
+    // The print, preview, export and capture tools are the print area's (RegisterPrintCommands);
+    // the other "Capture" names are taken here and do nothing.
     commands.add({"file",
-                  {Exact({"New", "Load", "Save", "SaveAs", "Print", "Print3D", "Preview", "Export",
-                          "Save3D"}),
-                   Prefix({"Capture", "Data"})},
+                  {Exact({"New", "Load", "Save", "SaveAs", "Save3D"}), Prefix({"Capture", "Data"})},
                   [this](const std::string& n) { fileCommand(n); }});
     // Only the name as clicked: " End " is no command.
     commands.add(

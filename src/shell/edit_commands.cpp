@@ -10,26 +10,26 @@
 namespace plenova::shell {
 
 EditCommands::EditCommands(plan::Workspace& ws, platform::Ui& ui, document::UndoHistory& undo,
-                           std::filesystem::path manualFile)
-    : ws_(ws), ui_(ui), undo_(undo), manualFile_(std::move(manualFile)) {}
+                           std::filesystem::path manualFile, EditWindow& window)
+    : ws_(ws), ui_(ui), undo_(undo), manualFile_(std::move(manualFile)), window_(window) {}
 
 void EditCommands::repaint() {
     ws_.RefreshFlg = -1;
-    if (hooks.repaint) hooks.repaint();
+    window_.repaint();
 }
 
 void EditCommands::Menu_Edit(std::string_view name) {
     bool any = !ws_.SelectObjects.empty();
     if (name == "Cut") {
         if (!any) return;
-        if (hooks.Edit_Copy) hooks.Edit_Copy();
+        if (clip) clip->Edit_Copy();
         SelObj_IdoCopyDel(3);
     } else if (name == "Copy") {
-        if (any && hooks.Edit_Copy) hooks.Edit_Copy();
+        if (any && clip) clip->Edit_Copy();
     } else if (name == "Paste") {
         ws_.input.NowX = 0;
         ws_.input.NowY = 0;
-        if (hooks.Edit_Paste) hooks.Edit_Paste(1);
+        if (clip) clip->Edit_Paste(1);
     } else if (name == "Delete") {
         if (any) SelObj_IdoCopyDel(3);
     }
@@ -38,9 +38,12 @@ void EditCommands::Menu_Edit(std::string_view name) {
 void EditCommands::SelObj_IdoCopyDel(int16_t n) {
     if (ws_.SelectObjects.empty()) return;
     if (n == 1 || n == 2) {
-        std::string mode = n == 1 ? "Move" : "Copy";
-        ws_.input.EditMode2 = mode;
-        if (hooks.armSelectionDrag) hooks.armSelectionDrag(mode);
+        plan::input::InputState& in = ws_.input;
+        in.EditMode = "Select";
+        in.EditMode2 = n == 1 ? "Move" : "Copy";
+        in.DragSw = -1;
+        in.NowX = in.MouseX;
+        in.NowY = in.MouseY;
     } else if (n == 3) {
         ws_.document().markChanged();
         plan::UndoData_Save(ws_, undo_, {"AllObject_1"});
@@ -61,21 +64,19 @@ bool EditCommands::Menu_UndoRedo(std::string_view name) {
     if (done) {
         // The document differs from what was saved or backed up.
         ws_.document().markChanged();
-        if (pageNo != before && hooks.selectPageTab)
-            hooks.selectPageTab(
+        if (pageNo != before)
+            window_.selectPageTab(
                 document::Get_RitsumenPageNo(ws_.RitsumenMode == -1, ws_.document(), pageNo));
         if (restore.PagesRebuilt || restore.PicturesRestored) ws_.GazouLoadSw = 0;
         if (restore.PagesRebuilt) ws_.ZoomRefresh = -1;
-        if (hooks.afterRestore) hooks.afterRestore(restore);
+        window_.afterRestore(restore);
     }
     repaint();
     return done;
 }
 
-bool EditCommands::Shell_OpenFile(platform::Ui& ui,
-                                  const std::function<bool(const std::string&)>& opener,
-                                  const std::string& path) {
-    bool ok = opener && opener(path);
+bool EditCommands::Shell_OpenFile(platform::Ui& ui, EditWindow& window, const std::string& path) {
+    bool ok = window.openWithDesktop(path);
     if (!ok) ui.message(kShellFailedMessage, "", platform::MsgButtons::Ok);
     return ok;
 }
@@ -85,11 +86,11 @@ void EditCommands::Menu_Help(std::string_view name) {
         std::error_code ec;
         // A missing manual: no message.
         if (!std::filesystem::is_regular_file(manualFile_, ec)) return;
-        Shell_OpenFile(ui_, hooks.openWithDesktop, manualFile_.string());
+        Shell_OpenFile(ui_, window_, manualFile_.string());
     } else if (name == "About") {
-        if (hooks.showAbout) hooks.showAbout();
+        window_.showAbout();
     } else if (name == "HelpSuport") {
-        if (hooks.showSupport) hooks.showSupport();
+        window_.showSupport();
     }
 }
 

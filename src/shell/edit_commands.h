@@ -5,12 +5,11 @@
 // default viewer, the About and support boxes).
 //
 // Copying into the clip buffer and pasting from it belong to the plan input (`Edit_Copy`,
-// `Edit_Paste`) and are reached through hooks, as are the boxes and the desktop. No Qt here;
-// the main window gives the desktop opener.
+// `Edit_Paste`): its binding gives them as a ClipEdits. The boxes and the desktop are the
+// window's, reached through EditWindow. No Qt here.
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,39 +21,48 @@ namespace plenova::shell {
 
 inline constexpr const char* kShellFailedMessage = "ｱﾌﾟﾘｹ-ｼｮﾝのShellを実行できません";
 
-struct EditHooks {
-    // The plan input's copy of the selection into the clip buffer and the clip file.
-    std::function<void()> Edit_Copy;
-    // The plan input's paste command (called with 1).
-    std::function<void(int16_t)> Edit_Paste;
-    // Arms the next mouse drag on the selection: `EditMode` = "Select", `EditMode2` = "Move" or
-    // "Copy", `DragSw` = -1 (the plan input's state).
-    std::function<void(const std::string& editMode2)> armSelectionDrag;
+// What the edit commands ask of the main window. Every function does nothing by default.
+class EditWindow {
+  public:
+    virtual ~EditWindow() = default;
+    // A full repaint (`RefreshFlg` = -1 already set).
+    virtual void repaint() {}
     // Selects the page tab at a tab position.
-    std::function<void(int16_t tab)> selectPageTab;
+    virtual void selectPageTab(int16_t tab) {}
     // What a restore asks of the window beyond the repaint (reload the background picture,
     // re-zoom, close the page-properties window).
-    std::function<void(const document::UndoRestore&)> afterRestore;
-    // A full repaint (`RefreshFlg` = -1 already set).
-    std::function<void()> repaint;
-    std::function<void()> showAbout;    // frmAbout
-    std::function<void()> showSupport;  // frmSupport
-    // Opens a file with the desktop's default program; false when that failed. The main window
-    // gives the desktop's own viewer; empty, every opening fails.
-    std::function<bool(const std::string& path)> openWithDesktop;
+    virtual void afterRestore(const document::UndoRestore& restore) {}
+    virtual void showAbout() {}    // frmAbout
+    virtual void showSupport() {}  // frmSupport
+    // Opens a file with the desktop's default program; false when that failed (by default
+    // every opening fails).
+    virtual bool openWithDesktop(const std::string& path) { return false; }
+};
+
+// The plan input's clip buffer, which the edit commands copy into and paste from.
+class ClipEdits {
+  public:
+    virtual ~ClipEdits() = default;
+    // The selection into the clip buffer and the clip file.
+    virtual void Edit_Copy() = 0;
+    // The plan input's paste command (called with 1).
+    virtual void Edit_Paste(int16_t flag) = 0;
 };
 
 class EditCommands {
   public:
     EditCommands(plan::Workspace& ws, platform::Ui& ui, document::UndoHistory& undo,
-                 std::filesystem::path manualFile);
+                 std::filesystem::path manualFile, EditWindow& window);
 
-    EditHooks hooks;
+    // The plan input's clip buffer, set by its binding; without one, copying and pasting do
+    // nothing.
+    ClipEdits* clip = nullptr;
 
     // "Cut", "Copy", "Paste" or "Delete".
     void Menu_Edit(std::string_view name);
-    // On the selection: 1 arms moving it, 2 arms copying it, 3 deletes it (one undo snapshot
-    // "AllObject_1"). Nothing with an empty selection.
+    // On the selection: 1 arms moving it, 2 arms copying it (the plan input's next drag on the
+    // selection: `EditMode` "Select", `EditMode2` "Move" or "Copy", `DragSw` -1, from the mouse
+    // point), 3 deletes it (one undo snapshot "AllObject_1"). Nothing with an empty selection.
     void SelObj_IdoCopyDel(int16_t n);
     // "Undo" or "Redo": restores a snapshot, shows its page and repaints. False when there was
     // nothing to restore.
@@ -64,9 +72,7 @@ class EditCommands {
 
     // Opens the file with the desktop's default program; a failure shows
     // "ｱﾌﾟﾘｹ-ｼｮﾝのShellを実行できません".
-    static bool Shell_OpenFile(platform::Ui& ui,
-                               const std::function<bool(const std::string&)>& opener,
-                               const std::string& path);
+    static bool Shell_OpenFile(platform::Ui& ui, EditWindow& window, const std::string& path);
 
   private:
     void repaint();
@@ -75,6 +81,7 @@ class EditCommands {
     platform::Ui& ui_;
     document::UndoHistory& undo_;
     std::filesystem::path manualFile_;
+    EditWindow& window_;
 };
 
 }  // namespace plenova::shell

@@ -30,11 +30,33 @@ std::string WithDocumentExtension(const std::string& path) {
 }  // namespace
 
 FileCommands::FileCommands(plan::Workspace& ws, Settings& settings, document::RecentFileMenu& mru,
-                           platform::Ui& ui, platform::Clock& clock, AutoBackup& backup)
-    : ws_(ws), settings_(settings), mru_(mru), ui_(ui), clock_(clock), backup_(backup) {
+                           platform::Ui& ui, platform::Clock& clock, AutoBackup& backup,
+                           FileWindow& window)
+    : ws_(ws),
+      settings_(settings),
+      mru_(mru),
+      ui_(ui),
+      clock_(clock),
+      backup_(backup),
+      window_(window) {
     backup_.write = [this](const std::string& path, bool reportFailure) {
         return WriteBackupTo(path, reportFailure);
     };
+}
+
+int16_t FileWindow::Dlg_BackupKakunin(platform::Ui& ui) {
+    return ui.message(kBackupKeepText, kBackupKeepTitle, MsgButtons::YesNo, MsgIcon::Exclamation) ==
+                   MsgAnswer::Yes
+               ? int16_t{-1}
+               : int16_t{0};
+}
+
+void FileCommands::addDocumentArea(std::shared_ptr<DocumentArea> area) {
+    if (area) areas_.push_back(std::move(area));
+}
+
+void FileCommands::tellAreas(void (DocumentArea::*event)()) {
+    for (auto it = areas_.rbegin(); it != areas_.rend(); ++it) ((**it).*event)();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -46,16 +68,16 @@ std::string FileCommands::windowCaption() const {
 }
 
 void FileCommands::setCaption() {
-    if (hooks.setCaption) hooks.setCaption(windowCaption());
+    window_.setCaption(windowCaption());
 }
 
 void FileCommands::repaint() {
     ws_.RefreshFlg = -1;
-    if (hooks.repaint) hooks.repaint();
+    window_.repaint();
 }
 
 void FileCommands::busy(bool on) {
-    if (hooks.busyCursor) hooks.busyCursor(on);
+    window_.setBusyCursor(on);
 }
 
 void FileCommands::ApplyRecentFileTools(const document::RecentFileMenu& mru,
@@ -127,11 +149,10 @@ bool FileCommands::writeDocument(const std::string& path, platform::Ui* ui,
     document::DocFileContext ctx;
     ctx.ui = ui;
     ctx.catalogueFile = catalogueFile;
-    ctx.progress = hooks.progress;
+    ctx.progress = [this](int page, int count) { window_.showSaveProgress(page, count); };
     if (ws_.RitsumenMode == -1) {
         // The working sheets are not the document: the plan pages with the sheets put back are.
-        std::optional<PlanPagesSave> plan;
-        if (hooks.Set_Ritsumen_Save) plan = hooks.Set_Ritsumen_Save();
+        std::optional<PlanPagesSave> plan = window_.Set_Ritsumen_Save();
         if (!plan) {
             res.status = document::DocFileStatus::WriteFailed;
             res.detail = "the elevation sheets could not be put back into the plan pages";
@@ -190,7 +211,7 @@ void FileCommands::SaveDataFile(int16_t& flag) {
 
     busy(true);
     backup_.stopTimer();
-    if (hooks.showSaving) hooks.showSaving(kSavingCaption);
+    window_.showSaving(kSavingCaption);
     bool written = WriteDocumentTo(target, true);
     if (written) {
         flag = -1;
@@ -205,7 +226,7 @@ void FileCommands::SaveDataFile(int16_t& flag) {
         // The writer said why. The document stays changed and its backup stays.
         doc.DocModified = -1;
     }
-    if (hooks.showSaving) hooks.showSaving("");
+    window_.showSaving("");
     busy(false);
     backup_.restartTimer();
 }
@@ -244,7 +265,7 @@ void FileCommands::EndCheck(const std::string& flag) {
 
 bool FileCommands::readInto(const std::string& path) {
     document::Document& doc = ws_.document();
-    if (hooks.deleteTextureCaches) hooks.deleteTextureCaches();
+    tellAreas(&DocumentArea::beforeDocumentRead);
     document::DocFileContext ctx;
     ctx.ui = &ui_;
     ctx.catalogueFile = catalogueFile;
@@ -253,7 +274,7 @@ bool FileCommands::readInto(const std::string& path) {
     const document::DocFileResult res = document::DataFile_ReadWrite("I", path, doc, ctx);
     if (!res.ok()) return false;
     // A read document starts without a 3D section.
-    if (hooks.GL_ClipReset) hooks.GL_ClipReset();
+    tellAreas(&DocumentArea::documentRead);
     if (tools) tools->tool("ClippingOnOff").setChecked(false);
     // A scaffold whose sheet was unset got the default colour and style: they become the
     // current sheet settings too.
@@ -266,11 +287,11 @@ bool FileCommands::readInto(const std::string& path) {
 
 void FileCommands::afterRead() {
     document::Document& doc = ws_.document();
-    if (hooks.unloadPageList) hooks.unloadPageList();
+    tellAreas(&DocumentArea::documentReplaced);
     plan::SelectClear(ws_);
     doc.DocModified = 0;
     doc.BackupDone = 0;
-    if (hooks.resetClickNum) hooks.resetClickNum();
+    ws_.input.ClickNum = 0;
     ws_.GazouLoadSw = 0;
     ws_.ZoomRefresh = -1;
     setCaption();
@@ -308,11 +329,7 @@ void FileCommands::Menu_File(const std::string& name, int16_t& cancelFlg) {
         saveAs();
     } else if (std::string_view(name).starts_with("Data")) {
         openRecent(name);
-    } else if (name == "Print" || name == "Print3D" || name == "Preview" || name == "PrintCopy" ||
-               name == "Export" || name == "Capture0" || name == "Capture5") {
-        if (hooks.laterCommand) hooks.laterCommand(name);
     }
-    // Other names beginning "Capture" do nothing.
 }
 
 void FileCommands::newDocument(int16_t& cancelFlg) {
@@ -354,22 +371,16 @@ void FileCommands::loadDocument() {
         return;
     }
     backup_.stopTimer();
-    if (hooks.enablePlan) hooks.enablePlan(false);
-    std::optional<std::string> chosen;
-    if (hooks.Dlg_StartFile) {
-        chosen = hooks.Dlg_StartFile();
-    } else {
-        platform::FileDialogRequest req;
-        req.title = "開く";
-        req.initialDir = settings_.DataDir;
-        req.filters.push_back(
-            platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ", "*.zvq"}});
-        chosen = ui_.openFile(req);
-    }
+    window_.setPlanEnabled(false);
+    platform::FileDialogRequest req;
+    req.title = "開く";
+    req.initialDir = settings_.DataDir;
+    req.filters.push_back(platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ", "*.zvq"}});
+    std::optional<std::string> chosen = window_.Dlg_StartFile(ui_, req);
     if (chosen && !chosen->empty()) OpenDocument(*chosen, true, true);
     backup_.restartTimer();
-    if (hooks.enablePlan) hooks.enablePlan(true);
-    if (hooks.resetClickNum) hooks.resetClickNum();
+    window_.setPlanEnabled(true);
+    ws_.input.ClickNum = 0;
     busy(false);
 }
 
@@ -394,9 +405,9 @@ void FileCommands::saveAs() {
     settings_.DataDir = folder;
     busy(true);
     backup_.stopTimer();
-    if (hooks.showSaving) hooks.showSaving(kSavingCaption);
+    window_.showSaving(kSavingCaption);
     bool written = WriteDocumentTo(name, true);
-    if (hooks.showSaving) hooks.showSaving("");
+    window_.showSaving("");
     if (written) {
         doc.DocFilePath = name;
         recoveredOrigin_.clear();
@@ -459,7 +470,7 @@ bool FileCommands::OfferBackupRecovery() {
                 recoveredOrigin_ = left.originalPath;
                 backup_.BackupFilePath = left.file.string();
                 backup_.restartTimer();
-                if (hooks.unloadPageList) hooks.unloadPageList();
+                tellAreas(&DocumentArea::documentReplaced);
                 plan::SelectClear(ws_);
                 ws_.ZoomRefresh = -1;
                 setCaption();
@@ -471,16 +482,7 @@ bool FileCommands::OfferBackupRecovery() {
         }
         // Keep a copy under a chosen name, or discard it. A cancelled or failed copy asks again.
         for (;;) {
-            int16_t keep = 0;
-            if (hooks.Dlg_BackupKakunin) {
-                keep = hooks.Dlg_BackupKakunin();
-            } else {
-                keep = ui_.message(kBackupKeepText, kBackupKeepTitle, MsgButtons::YesNo,
-                                   MsgIcon::Exclamation) == MsgAnswer::Yes
-                           ? -1
-                           : 0;
-            }
-            if (keep != -1) break;
+            if (window_.Dlg_BackupKakunin(ui_) != -1) break;
             platform::FileDialogRequest req;
             req.title = "名前を付けて保存";
             std::string folder = document::Get_PathFolder(left.originalPath);

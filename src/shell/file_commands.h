@@ -11,13 +11,16 @@
 // the backup of the old document deleted and the path, the recent files and the data folder
 // taken over. A failed read changes nothing.
 //
-// Export, printing, the preview and the screen capture are later commands reached through
-// `FileHooks::laterCommand`. No Qt here: dialogs are platform::Ui or hooks.
+// Printing, the preview, the picture export and the screen capture are the print area's
+// commands (shell/print_commands.h), not these. What the commands ask of the main window goes
+// through FileWindow; the parts of the program that keep something of the open document are
+// told of a new one as DocumentArea. No Qt here.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/file_helpers.h"
@@ -58,47 +61,65 @@ struct PlanPagesSave {
     std::optional<int32_t> PlanBackColor;
 };
 
-// What the commands need of the main window and of later subsystems. Every hook may be empty:
-// the step it stands for is then skipped (or, where said, a plain fallback is used).
-struct FileHooks {
-    // The elevation mode's `Set_Ritsumen` "SAVE". Without it nothing is written in the
-    // elevation mode (the working sheets are not the document).
-    std::function<std::optional<PlanPagesSave>()> Set_Ritsumen_Save;
-    // The label "保存中..." with the progress bar (caption "" hides them) and the busy pointer.
-    std::function<void(const std::string& caption)> showSaving;
-    std::function<void(int page, int count)> progress;
-    std::function<void(bool busy)> busyCursor;
-    // The document open dialog (`Dlg_StartFile`): the chosen path, nullopt when cancelled.
-    // Fallback: the Ui's open dialog with the document filter.
-    std::function<std::optional<std::string>()> Dlg_StartFile;
-    // The backup choice (`Dlg_BackupKakunin`): -1 "名前をつけて保存...", 0 "破棄".
-    // Fallback: a Yes/No box with the dialog's texts.
-    std::function<int16_t()> Dlg_BackupKakunin;
-    // Closes the page list window (`frmPage`).
-    std::function<void()> unloadPageList;
-    // Deletes the 3D texture cache of the document's billboard pictures (`GL_TexCachePath`
-    // "DEL" for pictures 1..TextureNum).
-    std::function<void()> deleteTextureCaches;
-    // Enables or disables the plan surface while the open dialog is shown.
-    std::function<void(bool enabled)> enablePlan;
-    // The plan input's `ClickNum` = 0.
-    std::function<void()> resetClickNum;
+// What the document commands ask of the main window and of the elevation mode. Every function
+// does nothing by default, or gives the fallback said.
+class FileWindow {
+  public:
+    virtual ~FileWindow() = default;
     // A full repaint (`RefreshFlg` = -1 already set).
-    std::function<void()> repaint;
+    virtual void repaint() {}
     // The window caption changed.
-    std::function<void(const std::string& caption)> setCaption;
-    // The 3D section settings go back to mode 0 (`GL_ClipSet`) when a document is read.
-    std::function<void()> GL_ClipReset;
-    // "Print", "Print3D", "Preview", "PrintCopy", "Export", "Capture0", "Capture5".
-    std::function<void(const std::string& name)> laterCommand;
+    virtual void setCaption(const std::string& caption) {}
+    // The label "保存中..." with the progress bar (caption "" hides them), the bar at page
+    // `page` (1-based) of `count`, and the busy pointer.
+    virtual void showSaving(const std::string& caption) {}
+    virtual void showSaveProgress(int page, int count) {}
+    virtual void setBusyCursor(bool busy) {}
+    // Enables or disables the plan surface while the open dialog is shown.
+    virtual void setPlanEnabled(bool enabled) {}
+    // The document open dialog (`Dlg_StartFile`): the chosen path, nullopt when cancelled.
+    // By default the Ui's open dialog with `fallback` (the document filter, the data folder).
+    virtual std::optional<std::string> Dlg_StartFile(platform::Ui& ui,
+                                                     const platform::FileDialogRequest& fallback) {
+        return ui.openFile(fallback);
+    }
+    // The backup choice (`Dlg_BackupKakunin`): -1 "名前をつけて保存...", 0 "破棄". By default
+    // a Yes/No box with the dialog's texts.
+    virtual int16_t Dlg_BackupKakunin(platform::Ui& ui);
+    // The elevation mode's `Set_Ritsumen` "SAVE": the plan pages with the edited sheets put
+    // back. Without them (the default) nothing is written in the elevation mode: the working
+    // sheets are not the document.
+    virtual std::optional<PlanPagesSave> Set_Ritsumen_Save() { return std::nullopt; }
+};
+
+// A part of the program that keeps something made from the open document besides the document
+// itself: the 3D view (texture caches of the billboard pictures, the section), the machine
+// control window, the level lists' search text. Each registers once
+// (FileCommands::addDocumentArea) and is told when another document takes over, the area
+// registered last first: it may still draw with what an earlier one keeps (the machine control
+// window with the 3D view's textures), so it lets go first. Every function does nothing by
+// default.
+class DocumentArea {
+  public:
+    virtual ~DocumentArea() = default;
+    // Another document is about to be read (the read may still fail): what was made from the
+    // old one goes (the 3D texture caches, `GL_TexCachePath` "DEL").
+    virtual void beforeDocumentRead() {}
+    // A document was read whole (the 3D section goes back to mode 0, `GL_ClipSet`).
+    virtual void documentRead() {}
+    // A new, read or recovered document is in place: the windows on the old one close (the
+    // page list, `frmPage`).
+    virtual void documentReplaced() {}
 };
 
 class FileCommands {
   public:
     FileCommands(plan::Workspace& ws, Settings& settings, document::RecentFileMenu& mru,
-                 platform::Ui& ui, platform::Clock& clock, AutoBackup& backup);
+                 platform::Ui& ui, platform::Clock& clock, AutoBackup& backup, FileWindow& window);
 
-    FileHooks hooks;
+    // Registers a part of the program that is told of a new document (kept for the run).
+    void addDocumentArea(std::shared_ptr<DocumentArea> area);
+
     platform::ToolModel* tools = nullptr;   // "Save", "Save3D", "Data01" …
     document::UndoHistory* undo = nullptr;  // cleared by EndCheck
     std::string appTitle = "Plenova";       // caption and document filter
@@ -106,7 +127,8 @@ class FileCommands {
     // -1 when the user cancelled the close (`Form_Unload`'s save prompt).
     int16_t UnloadCancelSw = 0;
 
-    // The command by tool name; cancelFlg is set -1 when "New" was refused or cancelled.
+    // The command by tool name ("New", "Load", "Save", "Save3D", "SaveAs", "Data01" …; other
+    // names do nothing); cancelFlg is set -1 when "New" was refused or cancelled.
     void Menu_File(const std::string& name, int16_t& cancelFlg);
     void Menu_File(const std::string& name) {
         int16_t c = 0;
@@ -175,6 +197,8 @@ class FileCommands {
     void repaint();
     void busy(bool on);
     std::string proposeSaveName() const;
+    // Tells the document areas, the last registered first.
+    void tellAreas(void (DocumentArea::*event)());
 
     plan::Workspace& ws_;
     Settings& settings_;
@@ -182,6 +206,8 @@ class FileCommands {
     platform::Ui& ui_;
     platform::Clock& clock_;
     AutoBackup& backup_;
+    FileWindow& window_;
+    std::vector<std::shared_ptr<DocumentArea>> areas_;
     std::string recoveredOrigin_;
     // Threads for reading long documents, kept from one read to the next.
     platform::WorkerPool readers_;

@@ -174,4 +174,21 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     return printed;
 }
 
+void RegisterPrintCommands(CommandRegistry& commands, std::shared_ptr<PrintArea> area) {
+    commands.add({"print",
+                  {Exact({"Print", "Print3D", "Preview", "Export", "Capture0", "Capture5"})},
+                  [area](const std::string& name) {
+                      if (name == "Print")
+                          area->print();
+                      else if (name == "Print3D")
+                          area->print3D();
+                      else if (name == "Preview")
+                          area->preview();
+                      else if (name == "Export")
+                          area->exportPicture();
+                      else
+                          area->capture(name == "Capture5" ? 5 : 0);
+                  }});
+}
+
 }  // namespace plenova::shell

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
+#include "shell/command_registry.h"
 
 namespace plenova::shell {
 
@@ -89,5 +91,25 @@ struct PrintSession {
 // "Print", "PrintCopy" or "Print3D". Returns the number of sheets printed (0 when cancelled,
 // refused or failed; a failure is reported through the Ui).
 int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::string& name);
+
+// The print, preview, picture export and screen capture tools of the file menu. The window's
+// print binding carries them out and registers them once (RegisterPrintCommands).
+class PrintArea {
+  public:
+    virtual ~PrintArea() = default;
+    // "Print": the pages; "Print3D": the 3D view's picture.
+    virtual void print() = 0;
+    virtual void print3D() = 0;
+    // "Preview".
+    virtual void preview() = 0;
+    // "Export": the page as a picture file.
+    virtual void exportPicture() = 0;
+    // "Capture0", "Capture5": the screen capture at once or after that many seconds.
+    virtual void capture(int waitSeconds) = 0;
+};
+
+// Registers the tools "Print", "Print3D", "Preview", "Export", "Capture0" and "Capture5" (the
+// entry "print"); the registry keeps the area for the run.
+void RegisterPrintCommands(CommandRegistry& commands, std::shared_ptr<PrintArea> area);
 
 }  // namespace plenova::shell

@@ -45,10 +45,34 @@ ShellHost& HostOf(const Shell& shell) {
 // ---------------------------------------------------------------------------------------------
 // The window as the shell's commands see it
 
-class Shell::Window final : public ShellWindow {
+class Shell::Window final : public ShellWindow, public FileWindow, public EditWindow {
   public:
     explicit Window(Shell& shell) : shell_(shell) {}
     void repaint() override { HostOf(shell_).repaint(); }
+    // The document and edit commands' and the tool bar's.
+    void setCaption(const std::string& caption) override { HostOf(shell_).setCaption(caption); }
+    void showSaving(const std::string& caption) override { HostOf(shell_).showSaving(caption); }
+    void showSaveProgress(int page, int count) override {
+        HostOf(shell_).showSaveProgress(page, count);
+    }
+    void setBusyCursor(bool busy) override { HostOf(shell_).setBusyCursor(busy); }
+    void setPlanEnabled(bool enabled) override { HostOf(shell_).setPlanEnabled(enabled); }
+    std::optional<std::string> Dlg_StartFile(platform::Ui&,
+                                             const platform::FileDialogRequest&) override {
+        StartDialogRequest request;
+        request.RecentFiles = shell_.recent.RecentFiles;
+        request.DataDir = shell_.settings.DataDir;
+        request.PictDir = shell_.settings.PictDir;
+        return HostOf(shell_).showStartFileDialog(request);
+    }
+    int16_t Dlg_BackupKakunin(platform::Ui&) override {
+        return HostOf(shell_).showBackupChoice() ? int16_t{-1} : int16_t{0};
+    }
+    std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
+    void showAbout() override { HostOf(shell_).showAbout(); }
+    bool openWithDesktop(const std::string& path) override {
+        return HostOf(shell_).openWithDesktop(path);
+    }
     void closeMainWindow() override { HostOf(shell_).closeMainWindow(); }
     bool optionDialog(OptionValues& values, bool in3D) override {
         return HostOf(shell_).showOptionDialog(values, in3D);
@@ -71,7 +95,6 @@ class Shell::Window final : public ShellWindow {
     void enterInputTool(const std::string& tool) override {
         if (shell_.areas.planInput) shell_.areas.planInput->enterInputTool(tool);
     }
-    void setCaption(const std::string& caption) override { HostOf(shell_).setCaption(caption); }
     void focusPlan() override { HostOf(shell_).focusPlan(); }
     int16_t walkMode() const override { return HostOf(shell_).walkMode(); }
     void levelCaption() override { HostOf(shell_).levelCaption(); }
@@ -94,8 +117,8 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
       window_(std::make_unique<Window>(*this)),
       runId(MakeRunId(c.localTime())),
       backup(doc, c, paths.backupRoot(), runId),
-      files(ws, settings, recent, u, c, backup),
-      edits(ws, u, undo, paths.manualFile()),
+      files(ws, settings, recent, u, c, backup, *window_),
+      edits(ws, u, undo, paths.manualFile(), *window_),
       dispatcher(ws, tools, u, settings, backup, files, edits, undo, *window_),
       toolBar(ws, tools, undo, u, *window_, areas) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
@@ -106,34 +129,11 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     files.undo = &undo;
     files.appTitle = kAppTitle;
     files.catalogueFile = paths.catalogueFile().string();
-    files.hooks.repaint = [this] { HostOf(*this).repaint(); };
-    files.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
-    files.hooks.busyCursor = [this](bool busy) { HostOf(*this).setBusyCursor(busy); };
-    files.hooks.showSaving = [this](const std::string& c) { HostOf(*this).showSaving(c); };
-    files.hooks.progress = [this](int page, int count) {
-        HostOf(*this).showSaveProgress(page, count);
-    };
     // An auto-backup shows its label and bar with the busy pointer.
     backup.busy = [this](const std::string& caption) {
         HostOf(*this).showSaving(caption);
         HostOf(*this).setBusyCursor(!caption.empty());
     };
-    files.hooks.enablePlan = [this](bool on) { HostOf(*this).setPlanEnabled(on); };
-    files.hooks.resetClickNum = [this] { ws.input.ClickNum = 0; };
-    files.hooks.deleteTextureCaches = [this] {
-        if (areas.view3D) areas.view3D->DeleteTextureCaches();
-    };
-    files.hooks.Dlg_BackupKakunin = [this] {
-        return HostOf(*this).showBackupChoice() ? int16_t{-1} : int16_t{0};
-    };
-    files.hooks.Dlg_StartFile = [this]() -> std::optional<std::string> {
-        StartDialogRequest request;
-        request.RecentFiles = recent.RecentFiles;
-        request.DataDir = settings.DataDir;
-        request.PictDir = settings.PictDir;
-        return HostOf(*this).showStartFileDialog(request);
-    };
-    edits.hooks.showAbout = [this] { HostOf(*this).showAbout(); };
     dispatcher.commands.add({"Export_DXF",
                              {Exact({"Export_DXF"})},
                              [this](const std::string&) { ExportDxf(*this); },

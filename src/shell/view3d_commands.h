@@ -2,7 +2,7 @@
 // The 3D view's commands: the section tools and preset views ("Clipping…"), the anti-aliased
 // frame, the walk-through and model views. They reach the 3D view through View3DCommands,
 // which the window's 3D binding implements and registers in the shell's areas; the shell's
-// page and document steps reach its texture caches and cameras through it too.
+// page steps reach its texture caches and cameras through it too.
 //
 // No Qt here.
 
@@ -28,8 +28,6 @@ class View3DCommands {
     virtual void setWalkMode(int16_t walkMode) = 0;
     virtual void View3D_ModeChange(int16_t mode) = 0;
 
-    // The 3D texture caches of the document's billboard pictures are deleted.
-    virtual void DeleteTextureCaches() {}
     // The 3D texture cache of one billboard picture number is deleted.
     virtual void DropTextureCache(int pictureNo) {}
     // The 3D side of a page change: stores the camera of the page left, loads the new page's.

@@ -307,7 +307,6 @@ bool SlideShow_Tick(Shell& shell) {
 
 void InstallPageViewCommands(Shell& shell) {
     Shell* s = &shell;
-    shell.files.hooks.Set_Ritsumen_Save = [s] { return SaveElevationPages(*s); };
 
     CommandRegistry& commands = shell.dispatcher.commands;
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {

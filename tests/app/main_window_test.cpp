@@ -26,10 +26,21 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgAnswer;
 
+// The main window, telling a test each step of the save progress after the window took it.
+class ObservedWindow : public MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    std::function<void(int page, int count)> onSaveProgress;
+    void showSaveProgress(int page, int count) override {
+        MainWindow::showSaveProgress(page, count);
+        if (onSaveProgress) onSaveProgress(page, count);
+    }
+};
+
 class MainWindowTest : public ::testing::Test, public shell::testing::ShellFixture {
   protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(*shell);
+        window = std::make_unique<ObservedWindow>(*shell);
         window->startDialogOverride = [](const shell::StartDialogRequest&) {
             return shell::StartDialogResult{};
         };
@@ -49,7 +60,7 @@ class MainWindowTest : public ::testing::Test, public shell::testing::ShellFixtu
         return window->toolBars()->actionOf(t.address());
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ObservedWindow> window;
 };
 
 TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
@@ -137,9 +148,7 @@ TEST_F(MainWindowTest, SavingShowsItsLabelAndBarAtThePlansLowerLeft) {
     ASSERT_NE(bar, nullptr);
     // What shows while each page is written.
     std::vector<std::string> seen;
-    const auto progress = shell->files.hooks.progress;
-    shell->files.hooks.progress = [&](int page, int count) {
-        progress(page, count);
+    window->onSaveProgress = [&](int, int) {
         seen.push_back(label->isHidden() || bar->isHidden()
                            ? std::string("hidden")
                            : label->text().toStdString() + " " + std::to_string(bar->value()) +

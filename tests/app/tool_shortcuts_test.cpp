@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
+#include <fstream>
 #include <set>
 
 #include "app/dispatcher_qt.h"
 #include "app/main_window.h"
+#include "app/plan_input_binding.h"
 #include "shell/command_order.h"
 #include "shell/commands_fixture.h"
 #include "shell/shell_fixture.h"
@@ -68,17 +73,34 @@ TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
     EXPECT_EQ(shell::testfix::FigureXs(shell->doc), (std::vector<float>{200}));
 
     // Cut and Copy reach the plan input's copy; Paste its paste.
-    int copies = 0, pastes = 0;
-    shell->edits.hooks.Edit_Copy = [&] { ++copies; };
-    shell->edits.hooks.Edit_Paste = [&](int16_t) { ++pastes; };
+    struct CountingClip : shell::ClipEdits {
+        void Edit_Copy() override { ++copies; }
+        void Edit_Paste(int16_t) override { ++pastes; }
+        int copies = 0, pastes = 0;
+    } counting;
+    EXPECT_EQ(shell->edits.clip, static_cast<shell::ClipEdits*>(window->planInput()));
+    shell->edits.clip = &counting;
     pos = 1;
     plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
     press("Copy");
     press("Cut");
     press("Paste");
-    EXPECT_EQ(copies, 2);
-    EXPECT_EQ(pastes, 1);
+    shell->edits.clip = nullptr;
+    EXPECT_EQ(counting.copies, 2);
+    EXPECT_EQ(counting.pastes, 1);
     EXPECT_TRUE(shell->doc.curPage().ZuCount == 0);
+}
+
+TEST_F(ToolShortcutsTest, HelpOpensTheManualThroughTheDesktop) {
+    std::ofstream(paths->manualFile()) << "%PDF-1.4";
+    // The desktop's opening of files, taken by a browser that only remembers the address.
+    QTextBrowser desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    press("Help");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(desktop.source(),
+              QUrl::fromLocalFile(QString::fromStdString(paths->manualFile().string())));
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ToolShortcutsTest, TheOptionToolOpensTheWindowsOptionDialog) {
@@ -95,7 +117,6 @@ TEST_F(ToolShortcutsTest, TheOptionToolOpensTheWindowsOptionDialog) {
     EXPECT_EQ(seen.toStdString(), "plenova::dialogs::DlgOption");
     // Cancelled: nothing changed.
     EXPECT_EQ(shell->doc.DocModified, 0);
-    EXPECT_TRUE(static_cast<bool>(shell->edits.hooks.openWithDesktop));
 }
 
 // The registry the program builds: every area of the window registered its commands, so every

@@ -243,7 +243,7 @@ TEST_F(BackupTest, TimerIsStoppedWhileSaving) {
     c->backup.BackupInterval = 5;
     c->backup.restartTimer();
     bool activeWhileWriting = true;
-    c->files.hooks.showSaving = [&](const std::string& caption) {
+    c->window.onShowSaving = [&](const std::string& caption) {
         if (caption == kSavingCaption) activeWhileWriting = c->backup.timerActive();
     };
     c->ui.fileAnswers.push_back(c->docPath("a.ZVQ"));

@@ -109,9 +109,9 @@ inline std::vector<OrderStep> ReferenceOrder() {
                          pre({"Color", "Pattern", "PenWidth"}))},
         {"Haikei", either(pre({"InportGazou", "Gazou"}), is({"GamenColor"}))},
         {"style", is({"Rect", "Free", "Angle", "Angle1"})},
-        {"file", either(is({"New", "Load", "Save", "SaveAs", "Print", "Print3D", "Preview",
-                            "Export", "Save3D"}),
-                        pre({"Capture", "Data"}))},
+        // One test of the file tools, split between the print area and the document commands.
+        {"print", is({"Print", "Print3D", "Preview", "Export", "Capture0", "Capture5"})},
+        {"file", either(is({"New", "Load", "Save", "SaveAs", "Save3D"}), pre({"Capture", "Data"}))},
         {"help", is({"Help", "About", "HelpSuport"})},
     };
 }

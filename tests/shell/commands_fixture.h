@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -72,8 +73,9 @@ inline std::vector<float> FigureXs(const document::Document& doc) {
     return out;
 }
 
-// Records what the shell's commands ask of the window, in `calls`.
-class FakeWindow : public ShellWindow {
+// Records what the shell's commands, the document commands and the edit commands ask of the
+// window, in `calls`.
+class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
   public:
     std::vector<std::string> calls;
     // The option dialog's answer: confirmed or not, and the backup interval it gives back.
@@ -111,6 +113,71 @@ class FakeWindow : public ShellWindow {
         calls.push_back("enterInputTool " + tool);
     }
     void setEyedropperCursor() override { calls.push_back("eyedropper"); }
+
+    // The document commands'. The caption last set; the open dialog's and the backup choice's
+    // answers in turn (none left: the Ui's dialog, as without a window of their own); the
+    // elevation mode's plan pages; what showing the saving label does.
+    std::string caption;
+    std::deque<std::optional<std::string>> startFileAnswers;
+    std::deque<int16_t> backupChoices;
+    std::optional<PlanPagesSave> planPages;
+    std::function<void(const std::string& caption)> onShowSaving;
+
+    void setCaption(const std::string& c) override {
+        caption = c;
+        calls.push_back("caption " + c);
+    }
+    void showSaving(const std::string& c) override {
+        calls.push_back("saving " + c);
+        if (onShowSaving) onShowSaving(c);
+    }
+    void showSaveProgress(int page, int count) override {
+        calls.push_back("progress " + std::to_string(page) + "/" + std::to_string(count));
+    }
+    void setBusyCursor(bool busy) override { calls.push_back(busy ? "busy on" : "busy off"); }
+    void setPlanEnabled(bool on) override { calls.push_back(on ? "plan on" : "plan off"); }
+    std::optional<std::string> Dlg_StartFile(platform::Ui& ui,
+                                             const platform::FileDialogRequest& r) override {
+        calls.push_back("Dlg_StartFile");
+        if (startFileAnswers.empty()) return FileWindow::Dlg_StartFile(ui, r);
+        std::optional<std::string> a = startFileAnswers.front();
+        startFileAnswers.pop_front();
+        return a;
+    }
+    int16_t Dlg_BackupKakunin(platform::Ui& ui) override {
+        calls.push_back("Dlg_BackupKakunin");
+        if (backupChoices.empty()) return FileWindow::Dlg_BackupKakunin(ui);
+        const int16_t a = backupChoices.front();
+        backupChoices.pop_front();
+        return a;
+    }
+    std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return planPages; }
+
+    // The edit commands'. Whether opening with the desktop succeeds.
+    bool desktopOpens = true;
+    void selectPageTab(int16_t tab) override { calls.push_back("tab " + std::to_string(tab)); }
+    void afterRestore(const document::UndoRestore&) override { calls.push_back("afterRestore"); }
+    void showAbout() override { calls.push_back("about"); }
+    void showSupport() override { calls.push_back("support"); }
+    bool openWithDesktop(const std::string& path) override {
+        calls.push_back("open " + path);
+        return desktopOpens;
+    }
+};
+
+// A part of the program that keeps something of the open document, recording what it is told
+// in a log shared with others, each entry prefixed with its name.
+class FakeDocumentArea : public DocumentArea {
+  public:
+    FakeDocumentArea(std::string name, std::vector<std::string>& log)
+        : name_(std::move(name)), log_(log) {}
+    void beforeDocumentRead() override { log_.push_back(name_ + " before"); }
+    void documentRead() override { log_.push_back(name_ + " read"); }
+    void documentReplaced() override { log_.push_back(name_ + " replaced"); }
+
+  private:
+    std::string name_;
+    std::vector<std::string>& log_;
 };
 
 class Commands {
@@ -121,8 +188,8 @@ class Commands {
           ws(doc),
           undo(root / "cache" / "undo"),
           backup(doc, clock, paths.backupRoot(), std::move(runId)),
-          files(ws, settings, mru, ui, clock, backup),
-          edits(ws, ui, undo, paths.manualFile()),
+          files(ws, settings, mru, ui, clock, backup, window),
+          edits(ws, ui, undo, paths.manualFile(), window),
           dispatcher(ws, tools, ui, settings, backup, files, edits, undo, window),
           toolBar(ws, tools, undo, ui, toolBarWindow, areas) {
         paths.createWritableFolders();
@@ -168,9 +235,9 @@ class Commands {
     platform::ToolModel tools;
     document::UndoHistory undo;
     AutoBackup backup;
+    FakeWindow window;
     FileCommands files;
     EditCommands edits;
-    FakeWindow window;
     Dispatcher dispatcher;
     // The tool bar's window does nothing here, and no area is registered.
     ShellWindow toolBarWindow;

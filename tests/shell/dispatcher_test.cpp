@@ -11,6 +11,7 @@
 #include "shell/command_order.h"
 #include "shell/commands_fixture.h"
 #include "shell/input_commands.h"
+#include "shell/print_commands.h"
 #include "shell/property_commands.h"
 #include "shell/shell_fixture.h"
 #include "shell/tool_catalogue.h"
@@ -69,6 +70,17 @@ struct FakeView3D : View3DCommands {
     Calls& log;
 };
 
+// The print area of the file menu.
+struct FakePrint : PrintArea {
+    explicit FakePrint(Calls& log) : log(log) {}
+    void print() override { log.push_back("print"); }
+    void print3D() override { log.push_back("print3D"); }
+    void preview() override { log.push_back("preview"); }
+    void exportPicture() override { log.push_back("export"); }
+    void capture(int seconds) override { log.push_back("capture " + std::to_string(seconds)); }
+    Calls& log;
+};
+
 struct NoPorts : plan::input::InputPorts {
     explicit NoPorts(platform::Ui& u) : u(u) {}
     platform::Ui& ui() override { return u; }
@@ -95,6 +107,7 @@ struct CoreAreas {
         RegisterPropertyCommands(commands, ws, window, properties);
         RegisterLevelCommands(commands, ws, tools, ui, window, levels);
         RegisterView3DCommands(commands, ws, tools, window, view);
+        RegisterPrintCommands(commands, std::make_shared<FakePrint>(log));
     }
     FakeProperties properties;
     FakeLevels levels;
@@ -109,9 +122,6 @@ class DispatcherTest : public ::testing::Test {
     void SetUp() override {
         root = testfix::MakeTempRoot("plenova-dispatch");
         c = std::make_unique<Commands>(root);
-        c->files.hooks.laterCommand = [this](const std::string& s) {
-            log().push_back("later " + s);
-        };
         areas = std::make_unique<CoreAreas>(c->ws, c->tools, c->ui, c->clock, c->window,
                                             c->dispatcher.commands, log());
     }
@@ -204,7 +214,8 @@ TEST_F(CoreRegistryTest, TheRegistryGivesEveryNameTheCommandOfTheFirstMatchingTe
         {"Angle1", "style"},
         {"Data03", "file"},
         {"Capture9", "file"},
-        {"Export", "file"},
+        {"Capture0", "print"},
+        {"Export", "print"},
         {"Save3D", "file"},
         {"HelpSuport", "help"},
         {"End", "End"},
@@ -471,12 +482,28 @@ TEST_F(DispatcherTest, OptionDialogSetsTheBackupIntervalAndRestartsTheTimer) {
     EXPECT_EQ(in3D[3], "renderAA");
 }
 
-TEST_F(DispatcherTest, FileToolsReachTheFileCommandsAndLaterOnesTheirHook) {
-    EXPECT_EQ(click("Print"), Calls{"later Print"});
-    EXPECT_EQ(click("Capture5"), Calls{"later Capture5"});
-    EXPECT_EQ(click("Capture9"), Calls{});
-    EXPECT_EQ(click("End"), Calls{"close"});
-    EXPECT_EQ(click(" End"), Calls{});
+TEST_F(DispatcherTest, PrintAndCaptureToolsReachThePrintArea) {
+    struct Case {
+        const char* tool;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"Print", {"print"}},
+        {"Print3D", {"print3D"}},
+        {"Preview", {"preview"}},
+        {"Export", {"export"}},
+        {"Capture0", {"capture 0"}},
+        {"Capture5", {"capture 5"}},
+        {" Capture5 ", {"capture 5"}},
+        {"Capture9", {}},
+        {"PrintCopy", {}},
+        {"End", {"close"}},
+        {" End", {}},
+    };
+    for (const Case& k : cases) EXPECT_EQ(click(k.tool), k.calls) << "[" << k.tool << "]";
+    // The document commands themselves no longer take them.
+    c->files.Menu_File("Print");
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(CoreRegistryTest, ResetScaleWakuFitsThePage) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "document/document_file.h"
 #include "shell/commands_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace plenova::shell {
 namespace {
@@ -53,7 +55,6 @@ class FileCommandsTest : public ::testing::Test {
     void SetUp() override {
         root = testfix::MakeTempRoot("plenova-files");
         c = std::make_unique<Commands>(root);
-        c->files.hooks.setCaption = [this](const std::string& s) { caption = s; };
     }
     void TearDown() override {
         c.reset();
@@ -74,9 +75,10 @@ class FileCommandsTest : public ::testing::Test {
         return out;
     }
 
+    const std::string& caption() const { return c->window.caption; }
+
     fs::path root;
     std::unique_ptr<Commands> c;
-    std::string caption;
 };
 
 TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
@@ -92,7 +94,7 @@ TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(c->doc.DocFilePath, path);
     EXPECT_EQ(c->doc.DocModified, 0);
-    EXPECT_EQ(caption, "Plenova(" + path + ")");
+    EXPECT_EQ(caption(), "Plenova(" + path + ")");
     EXPECT_EQ(c->settings.RecentFiles, (std::vector<std::string>{path}));
     EXPECT_EQ(c->tools.tool("Data01").tag(), path);
     EXPECT_TRUE(c->tools.tool("Data01").visible());
@@ -108,7 +110,7 @@ TEST_F(FileCommandsTest, SaveAndLoadRoundTripThroughTheCommands) {
     c->dispatcher.ActBar1_ToolClick("New");
     EXPECT_EQ(c->doc.curPage().ZuCount, 0);
     EXPECT_EQ(c->doc.DocFilePath, "");
-    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(path); };
+    c->window.startFileAnswers = {path};
     c->dispatcher.ActBar1_ToolClick("Load");
     EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{100, 200}));
     EXPECT_EQ(c->doc.DocFilePath, path);
@@ -136,15 +138,16 @@ TEST_F(FileCommandsTest, ReadingEndsTheSectionAndTakesOverDefaultSheetSettings) 
         int32_t color;
         uint8_t style;
     };
+    std::vector<std::string> told;
+    c->files.addDocumentArea(std::make_shared<testfix::FakeDocumentArea>("3D", told));
     for (const Case& k : {Case{plain, 255, 3}, Case{unsetSheet, 12632256, 5}}) {
         SCOPED_TRACE(k.path);
-        int resets = 0;
-        c->files.hooks.GL_ClipReset = [&] { ++resets; };
+        told.clear();
         c->tools.tool("ClippingOnOff").setChecked(true);
         c->settings.SheetColor = 255;
         c->settings.SheetStyle = 3;
         ASSERT_TRUE(c->files.OpenDocument(k.path, true, false));
-        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(told, (std::vector<std::string>{"3D before", "3D read", "3D replaced"}));
         EXPECT_FALSE(c->tools.tool("ClippingOnOff").checked());
         EXPECT_EQ(c->settings.SheetColor, k.color);
         EXPECT_EQ(c->settings.SheetStyle, k.style);
@@ -152,8 +155,10 @@ TEST_F(FileCommandsTest, ReadingEndsTheSectionAndTakesOverDefaultSheetSettings) 
     // A file that cannot be read changes none of it.
     c->tools.tool("ClippingOnOff").setChecked(true);
     std::ofstream(c->docPath("bad.ZVQ")) << "no document";
+    told.clear();
     EXPECT_FALSE(c->files.OpenDocument(c->docPath("bad.ZVQ"), true, false));
     EXPECT_TRUE(c->tools.tool("ClippingOnOff").checked());
+    EXPECT_EQ(told, (std::vector<std::string>{"3D before"})) << "the section stays";
 }
 
 TEST_F(FileCommandsTest, SaveAsksForANameOnlyWithoutADocumentExtension) {
@@ -188,7 +193,7 @@ TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndStartsAFreshHistory) {
     c->ui.fileAnswers.push_back(path);
     c->dispatcher.ActBar1_ToolClick("SaveAs");
     EXPECT_EQ(c->doc.DocFilePath, path);
-    EXPECT_EQ(caption, "Plenova(" + path + ")");
+    EXPECT_EQ(caption(), "Plenova(" + path + ")");
     EXPECT_FALSE(c->undo.canUndo(false));
     EXPECT_EQ(c->doc.DocModified, 0);
 
@@ -248,7 +253,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsChangesBackupAndRefusesTheClose) {
 
 TEST_F(FileCommandsTest, FailedLoadAdoptsNothing) {
     std::string good = savedDocument("good.ZVQ", {5});
-    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(good); };
+    c->window.startFileAnswers = {good};
     c->files.Menu_File("Load");
     ASSERT_EQ(c->doc.DocFilePath, good);
 
@@ -261,7 +266,7 @@ TEST_F(FileCommandsTest, FailedLoadAdoptsNothing) {
 
     std::string bad = c->docPath("bad.ZVQ");
     std::ofstream(bad, std::ios::binary) << std::string(2000, 'x');
-    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(bad); };
+    c->window.startFileAnswers = {bad};
     c->ui.messageAnswers = {MsgAnswer::No};  // do not save the changes
     c->ui.log.clear();
     c->dispatcher.ActBar1_ToolClick("Load");
@@ -288,7 +293,7 @@ TEST_F(FileCommandsTest, LoadClearsHistoryAndBackupOnlyAfterTheNewDocumentIsRead
 
     // Changes, "Yes", the save dialog cancelled, then the open dialog cancelled: the document
     // stays changed with its history and backup.
-    c->files.hooks.Dlg_StartFile = [] { return std::optional<std::string>(); };
+    c->window.startFileAnswers = {std::nullopt};
     c->ui.messageAnswers = {MsgAnswer::Yes};
     c->dispatcher.ActBar1_ToolClick("Load");
     EXPECT_EQ(c->doc.DocModified, -1);
@@ -296,7 +301,7 @@ TEST_F(FileCommandsTest, LoadClearsHistoryAndBackupOnlyAfterTheNewDocumentIsRead
     EXPECT_TRUE(fs::exists(backup));
 
     // Now a document is read: history and backup go.
-    c->files.hooks.Dlg_StartFile = [&] { return std::optional<std::string>(other); };
+    c->window.startFileAnswers = {other};
     c->ui.messageAnswers = {MsgAnswer::No};
     c->dispatcher.ActBar1_ToolClick("Load");
     EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{9}));
@@ -360,20 +365,131 @@ TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
     EXPECT_FALSE(c->files.WriteDocumentTo(path, false));
     EXPECT_FALSE(fs::exists(path));
 
-    c->files.hooks.Set_Ritsumen_Save = [&] {
-        PlanPagesSave s;
-        s.PlanPagesSave.redim(1, 1);
-        s.PlanPagesSave(1) = document::MakeNewPage("plan page");
-        s.PlanPageViews.redim(1, 1);
-        s.PlanPageMacCtl.redim(1, 1);
-        s.PlanPageCount = 1;
-        s.PlanCurPageNo = 1;
-        return std::optional<PlanPagesSave>(s);
-    };
+    PlanPagesSave s;
+    s.PlanPagesSave.redim(1, 1);
+    s.PlanPagesSave(1) = document::MakeNewPage("plan page");
+    s.PlanPageViews.redim(1, 1);
+    s.PlanPageMacCtl.redim(1, 1);
+    s.PlanPageCount = 1;
+    s.PlanCurPageNo = 1;
+    c->window.planPages = s;
     ASSERT_TRUE(c->files.WriteDocumentTo(path, false));
     document::Document read;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, read, {}).ok());
     EXPECT_EQ(read.curPage().PageName, "plan page");
+}
+
+TEST_F(FileCommandsTest, DocumentAreasAreToldOfANewDocumentTheLastRegisteredFirst) {
+    const std::string saved = savedDocument("saved.ZVQ", {4});
+    std::vector<std::string> told;
+    c->files.addDocumentArea(std::make_shared<testfix::FakeDocumentArea>("3D", told));
+    c->files.addDocumentArea(std::make_shared<testfix::FakeDocumentArea>("machine", told));
+    using Told = std::vector<std::string>;
+
+    c->window.startFileAnswers = {saved};
+    c->dispatcher.ActBar1_ToolClick("Load");
+    EXPECT_EQ(told, (Told{"machine before", "3D before", "machine read", "3D read",
+                          "machine replaced", "3D replaced"}));
+
+    told.clear();
+    c->dispatcher.ActBar1_ToolClick("New");
+    EXPECT_EQ(told, (Told{"machine replaced", "3D replaced"}));
+
+    // A cancelled open dialog and a save tell no one.
+    told.clear();
+    c->window.startFileAnswers = {std::nullopt};
+    c->dispatcher.ActBar1_ToolClick("Load");
+    c->edit(1);
+    c->ui.fileAnswers.push_back(c->docPath("new.ZVQ"));
+    c->dispatcher.ActBar1_ToolClick("Save");
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(FileCommandsTest, WhatLoadAndSaveAskOfTheWindow) {
+    const std::string saved = savedDocument("saved.ZVQ", {4});
+    c->window.calls.clear();
+    c->window.startFileAnswers = {saved};
+    c->ws.input.ClickNum = 2;
+    c->dispatcher.ActBar1_ToolClick("Load");
+    const std::vector<std::string> load = c->window.calls;
+    ASSERT_GE(load.size(), 3u);
+    EXPECT_EQ(load.front(), "plan off");
+    EXPECT_EQ(load[1], "Dlg_StartFile");
+    EXPECT_NE(std::find(load.begin(), load.end(), "caption Plenova(" + saved + ")"), load.end());
+    EXPECT_NE(std::find(load.begin(), load.end(), "repaint"), load.end());
+    EXPECT_EQ(load[load.size() - 2], "plan on");
+    EXPECT_EQ(load.back(), "busy off");
+    EXPECT_EQ(c->ws.input.ClickNum, 0) << "the plan input starts over";
+
+    // Saving shows the label, the bar per page and the busy pointer, then hides them.
+    c->edit(5);
+    c->window.calls.clear();
+    c->dispatcher.ActBar1_ToolClick("Save");
+    EXPECT_EQ(c->window.calls,
+              (std::vector<std::string>{"busy on", "saving " + std::string(kSavingCaption),
+                                        "progress 1/1", "caption Plenova(" + saved + ")", "saving ",
+                                        "busy off", "busy off"}));
+
+    // Without a window's own open dialog the Ui's asks.
+    c->ui.log.clear();
+    c->ui.fileAnswers.push_back(std::nullopt);
+    c->dispatcher.ActBar1_ToolClick("Load");
+    ASSERT_EQ(c->ui.log.size(), 1u);
+    EXPECT_EQ(c->ui.log[0].kind, "open");
+    EXPECT_EQ(c->ui.log[0].title, "開く");
+}
+
+// The shell's window: the document and edit commands reach the host's own dialogs and desktop.
+class ShellWindowHost : public testing::FakeHost {
+  public:
+    std::vector<StartDialogRequest> fileRequests;
+    std::optional<std::string> chosen;
+    std::vector<std::string> opened;
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest& r) override {
+        fileRequests.push_back(r);
+        return chosen;
+    }
+    bool openWithDesktop(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    void showAbout() override { log.push_back("about"); }
+};
+
+class ShellWindowTest : public ::testing::Test, public testing::ShellFixture {
+  protected:
+    void SetUp() override {
+        own.shell = shell.get();
+        shell->host = &own;
+    }
+    void TearDown() override { shell->host = &host; }
+    ShellWindowHost own;
+};
+
+TEST_F(ShellWindowTest, CommandsReachTheHostsDialogsAndDesktop) {
+    own.chosen = WriteDocument("two.ZVQ", 2);
+    shell->settings.DataDir = paths->folders().documents.string();
+    shell->dispatcher.ActBar1_ToolClick("Load");
+    ASSERT_EQ(own.fileRequests.size(), 1u);
+    EXPECT_EQ(own.fileRequests[0].DataDir, shell->settings.DataDir);
+    EXPECT_EQ(shell->doc.DocFilePath, *own.chosen);
+    EXPECT_EQ(shell->doc.DocPageCount, 2);
+    EXPECT_TRUE(ui.log.empty()) << "no dialog of the Ui's own";
+
+    std::ofstream(paths->manualFile()) << "%PDF-1.4";
+    own.log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Help");
+    shell->dispatcher.ActBar1_ToolClick("About");
+    EXPECT_EQ(own.opened, (std::vector<std::string>{paths->manualFile().string()}));
+    EXPECT_EQ(own.log, (std::vector<std::string>{"about"}));
+
+    // A deletion asks the host for a repaint.
+    testfix::AddLine(shell->ws, 0, 0, 10, 0);
+    int16_t pos = 1, dataNo = 0;
+    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    own.log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Delete");
+    EXPECT_EQ(own.count("repaint"), 1);
 }
 
 }  // namespace

@@ -79,14 +79,12 @@ TEST_F(RecoveryTest, OpenedBackupStaysUntilItsDocumentIsSaved) {
 TEST_F(RecoveryTest, AKeptCopyIsAskedForAgainUntilWrittenThenTheBackupGoes) {
     std::string backup = crashedRun("", {7});
     Commands next(root, "run-2");
-    std::vector<int16_t> choices{-1, -1};
-    int asked = 0;
-    next.files.hooks.Dlg_BackupKakunin = [&] { return choices.at(asked++); };
+    next.window.backupChoices = {-1, -1};
     next.ui.messageAnswers = {MsgAnswer::No};
     std::string copy = next.docPath("kept.ZVQ");
     next.ui.fileAnswers = {std::nullopt, copy};  // the first save dialog is cancelled
     EXPECT_FALSE(next.files.OfferBackupRecovery());
-    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(next.window.backupChoices.empty()) << "asked twice";
     ASSERT_EQ(savesAsked(next).size(), 2u);
     EXPECT_EQ(savesAsked(next)[0], "新規データ(240401)～バックアップ.ZVQ");
     EXPECT_FALSE(fs::exists(backup));

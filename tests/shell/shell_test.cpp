@@ -569,7 +569,6 @@ class FakeView3D : public View3DCommands {
     void GL_RenderAA() override {}
     void setWalkMode(int16_t) override {}
     void View3D_ModeChange(int16_t) override {}
-    void DeleteTextureCaches() override { log_.push_back("3D textures"); }
     void PageChange3D(bool before) override {
         log_.push_back(std::string("3D ") + (before ? "before" : "after"));
     }
@@ -617,12 +616,9 @@ TEST_F(ShellAreasTest, PageChangeIn3DClosesTheMachineWindowAroundTheCameraSwap) 
                                              "machine after"}));
 }
 
-TEST_F(ShellAreasTest, DocumentReadDropsTheTextureCachesAndTheSlideShowClosesTheMachineWindow) {
+TEST_F(ShellAreasTest, SlideShowStartsWithTheMachineWindowClosed) {
     Form_Load(*shell);
-    log.clear();
-    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("one.ZVQ", 1)));
-    EXPECT_EQ(log, (std::vector<std::string>{"3D textures"}));
-    // The slide show starts with the machine control window closed.
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
     log.clear();
     shell->dispatcher.ActBar1_ToolClick("SlideShow_Start");
     ASSERT_FALSE(log.empty());
