@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "import/stbridge/stb_convert.h"
+#include "import/stbridge/stb_read_util.h"
 
 using namespace plenova::import::stbridge;
 
@@ -124,6 +126,54 @@ void BM_PugixmlParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_PugixmlParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of any reader over the parsed tree: the parse, then a visit of every element and
+// attribute (names and values measured, nothing stored).
+void BM_PugixmlParseAndWalk(benchmark::State& state) {
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    std::size_t letters = 0;
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        std::string text = bytes;
+        doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        pugi::xml_node n = doc.first_child();
+        while (n) {
+            letters += std::strlen(n.name());
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+                letters += std::strlen(a.name()) + std::strlen(a.value());
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n && !n.next_sibling()) n = n.parent();
+            if (n) n = n.next_sibling();
+        }
+        benchmark::DoNotOptimize(letters);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_PugixmlParseAndWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of this reader: decoding and parsing as the import does, then its own walk over
+// every element and attribute, nothing stored.
+void BM_StbWalk(benchmark::State& state) {
+    using namespace plenova::import::stbridge::detail;
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    std::size_t letters = 0;
+    for (auto _ : state) {
+        StbXmlDoc doc;
+        doc.loadBytes(bytes);
+        auto visit = [&](auto& self, StbXmlNode e) -> void {
+            Attrs(e,
+                  [&](std::string_view n, std::string_view v) { letters += n.size() + v.size(); });
+            Elements(e, [&](std::string_view, StbXmlNode c) { self(self, c); });
+        };
+        visit(visit, doc.documentElement());
+        benchmark::DoNotOptimize(letters);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_StbWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StbImport(benchmark::State& state) {
     const std::string& bytes = Input(static_cast<int>(state.range(0)));

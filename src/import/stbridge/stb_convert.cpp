@@ -17,12 +17,11 @@ using members::TableAppend;
 void StbSecIds::add(int32_t id, uint8_t kind) {
     ids.push_back(id);
     kinds.push_back(kind);
-    first.emplace(Key(kind, id), static_cast<int32_t>(ids.size()));
+    first.put(Key(kind, id), static_cast<int32_t>(ids.size()), false);
 }
 
 int32_t StbSecIds::find(uint8_t kind, int32_t id) const {
-    const auto it = first.find(Key(kind, id));
-    return it == first.end() ? 0 : it->second;
+    return first.find(Key(kind, id));
 }
 
 namespace {
@@ -37,15 +36,12 @@ class IdPositions {
     explicit IdPositions(const std::vector<R>& list) {
         first_.reserve(list.size());
         for (std::size_t k = 0; k < list.size(); ++k)
-            first_.emplace(list[k].id, static_cast<int32_t>(k + 1));
+            first_.put(list[k].id, static_cast<int32_t>(k + 1), false);
     }
-    int32_t operator()(int32_t id) const {
-        const auto it = first_.find(id);
-        return it == first_.end() ? 0 : it->second;
-    }
+    int32_t operator()(int32_t id) const { return first_.find(id); }
 
   private:
-    std::unordered_map<int32_t, int32_t> first_;
+    StbIdTable<int32_t> first_;
 };
 
 std::string_view TrimSpaces(std::string_view v) {
@@ -94,13 +90,11 @@ void StoryMessage(const StbReadContext& ctx, const char* text) {
 struct Nodes {
     const StbSession& s;
     const StbNodeRec* get(int32_t id) const {
-        const auto it = s.nodeIndexById.find(id);
-        return it == s.nodeIndexById.end() ? nullptr : &s.model.StbNodeList[it->second - 1];
+        const int32_t k = s.nodeIndexById.find(id);
+        return k == 0 ? nullptr : &s.model.StbNodeList[k - 1];
     }
-    int16_t story(int32_t id) const {
-        const auto it = s.nodeIndexById.find(id);
-        return it == s.nodeIndexById.end() ? 0 : s.nodeStory[it->second - 1];
-    }
+    // The story of a node get() gave.
+    int16_t story(const StbNodeRec* n) const { return s.nodeStory[n - s.model.StbNodeList.data()]; }
 };
 
 // Sizes the points of a member: n plan points and `zCount` heights.
@@ -317,37 +311,33 @@ void MakeOtherSecs(StbSession& s) {
 
 // Member records --------------------------------------------------------------------------------
 
+// The section lists a member looks its section up in, one per structure code (RC, S, SRC,
+// CFT): a member whose code has no list, or whose list lacks its id, is not built.
+class StructureSections {
+  public:
+    template <class... L>
+    explicit StructureSections(const L&... lists) : byCode_{IdPositions(lists)...} {}
+    bool has(uint8_t code, int32_t id) const {
+        return code < byCode_.size() && byCode_[code](id) != 0;
+    }
+
+  private:
+    std::vector<IdPositions> byCode_;
+};
+
 void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
-    const IdPositions secColumnRc(s.model.StbSecColumnRcList);
-    const IdPositions secColumnS(s.model.StbSecColumnSList);
-    const IdPositions secColumnSrc(s.model.StbSecColumnSrcList);
-    const IdPositions secColumnCft(s.model.StbSecColumnCftList);
+    const StructureSections sections(s.model.StbSecColumnRcList, s.model.StbSecColumnSList,
+                                     s.model.StbSecColumnSrcList, s.model.StbSecColumnCftList);
     const Nodes nodes{s};
     for (const StbColumnRec& c : list) {
-        int32_t found = 0;
-        switch (c.kind_structure) {
-            case 0:
-                found = secColumnRc(c.id_section);
-                break;
-            case 1:
-                found = secColumnS(c.id_section);
-                break;
-            case 2:
-                found = secColumnSrc(c.id_section);
-                break;
-            case 3:
-                found = secColumnCft(c.id_section);
-                break;
-            default:
-                break;
-        }
+        const bool found = sections.has(c.kind_structure, c.id_section);
         const StbNodeRec* b = nodes.get(c.idNode_bottom);
         const StbNodeRec* t = nodes.get(c.idNode_top);
         if (!found || !b || !t) continue;
         Mem_Buzai& m = AppendMember(s, members::KindColumn, "柱", c.name,
                                     s.columnIds.find(c.kind_structure, c.id_section));
-        m.Kai1 = nodes.story(c.idNode_bottom);
-        m.Kai2 = nodes.story(c.idNode_top);
+        m.Kai1 = nodes.story(b);
+        m.Kai2 = nodes.story(t);
         m.Kakudo = c.rotate;
         Mem_Zahyo& z = m.Zahyo1;
         SizePoints(z, 2, 4);
@@ -364,26 +354,12 @@ void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
 }
 
 void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
-    const IdPositions secBeamRc(s.model.StbSecBeamRcList);
-    const IdPositions secBeamS(s.model.StbSecBeamSList);
-    const IdPositions secBeamSrc(s.model.StbSecBeamSrcList);
+    const StructureSections sections(s.model.StbSecBeamRcList, s.model.StbSecBeamSList,
+                                     s.model.StbSecBeamSrcList);
     const Nodes nodes{s};
     const StbSecIds& ids = kind == members::KindGirder ? s.girderIds : s.beamIds;
     for (const StbBeamRec& g : list) {
-        int32_t found = 0;
-        switch (g.kind_structure) {
-            case 0:
-                found = secBeamRc(g.id_section);
-                break;
-            case 1:
-                found = secBeamS(g.id_section);
-                break;
-            case 2:
-                found = secBeamSrc(g.id_section);
-                break;
-            default:
-                break;
-        }
+        const bool found = sections.has(g.kind_structure, g.id_section);
         const StbNodeRec* b = nodes.get(g.idNode_start);
         const StbNodeRec* t = nodes.get(g.idNode_end);
         if (!found || !b || !t) continue;
@@ -392,7 +368,7 @@ void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) 
                                                              : "小梁";
         Mem_Buzai& m =
             AppendMember(s, kind, category, g.name, ids.find(g.kind_structure, g.id_section));
-        m.Kai1 = m.Kai2 = nodes.story(g.idNode_start);
+        m.Kai1 = m.Kai2 = nodes.story(b);
         float ox = 0, oy = 0;
         if (g.offset != 0) Stb_OffsetXY(g.offset, b->X, t->X, b->Y, t->Y, ox, oy);
         Mem_Zahyo& z = m.Zahyo1;
@@ -405,6 +381,20 @@ void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) 
         z.Z(2) = (t->Z + g.level + g.offset_end_Z) / 10;
         z.Z(3) = z.Z(1);
         z.Z(4) = z.Z(2);
+    }
+}
+
+// The openings of a slab or a wall: their sizes as written, each placed by place(opening, record).
+template <class F>
+void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
+    m.KaikoNum = static_cast<int16_t>(list.size());
+    m.Kaiko.redim(0, m.KaikoNum);
+    for (int16_t k = 1; k <= m.KaikoNum; ++k) {
+        const StbOpenRec& o = list[k - 1];
+        members::Mem_Kaiko& kk = m.Kaiko(k);
+        kk.Haba = o.length_X / 10;
+        kk.Takasa = o.length_Y / 10;
+        place(o, kk);
     }
 }
 
@@ -436,7 +426,7 @@ void SetSlabs(StbSession& s) {
             continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
         Mem_Buzai& m = AppendMember(s, members::KindSlab, "スラブ", r.name, row);
-        m.Kai1 = m.Kai2 = nodes.story(r.NodeIds[0]);
+        m.Kai1 = m.Kai2 = nodes.story(pts[0]);
         const auto n = static_cast<int16_t>(pts.size());
         const bool offsets = r.Offsets.size() == r.NodeIds.size();
         Mem_Zahyo& z = m.Zahyo1;
@@ -447,18 +437,11 @@ void SetSlabs(StbSession& s) {
             z.Y(j) = (pts[j - 1]->Y + o.Y) / 10;
             z.Z(j) = (pts[j - 1]->Z + r.level) / 10;
         }
-        if (!r.Openings.empty()) {
-            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
-            m.Kaiko.redim(0, m.KaikoNum);
-            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
-                const StbOpenRec& o = r.Openings[k - 1];
-                members::Mem_Kaiko& kk = m.Kaiko(k);
-                kk.Haba = o.length_X / 10;
-                kk.Takasa = o.length_Y / 10;
+        if (!r.Openings.empty())
+            SetOpenings(m, r.Openings, [](const StbOpenRec& o, members::Mem_Kaiko& kk) {
                 kk.Dx = o.position_X / 10;
                 kk.Dy = o.position_Y / 10;
-            }
-        }
+            });
     }
 }
 
@@ -472,7 +455,7 @@ void SetWalls(StbSession& s) {
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
         Mem_Buzai& m =
             AppendMember(s, members::KindWall, "壁", r.name, s.wallIds.find(SecRc, r.id_section));
-        m.Kai1 = m.Kai2 = nodes.story(r.NodeIds[0]);
+        m.Kai1 = m.Kai2 = nodes.story(pts[0]);
         // Each bottom node paired with the top node above it, walking from both ends.
         static constexpr int kOrder4[] = {1, 4, 2, 3};
         static constexpr int kOrder6[] = {1, 6, 2, 5, 3, 4};
@@ -495,17 +478,11 @@ void SetWalls(StbSession& s) {
             const float len = std::hypot(ex, ey);
             const float ux = len > 0 ? ex / len : 0.0f;
             const float uy = len > 0 ? ey / len : 0.0f;
-            m.KaikoNum = static_cast<int16_t>(r.Openings.size());
-            m.Kaiko.redim(0, m.KaikoNum);
-            for (int16_t k = 1; k <= m.KaikoNum; ++k) {
-                const StbOpenRec& o = r.Openings[k - 1];
-                members::Mem_Kaiko& kk = m.Kaiko(k);
-                kk.Haba = o.length_X / 10;
-                kk.Takasa = o.length_Y / 10;
+            SetOpenings(m, r.Openings, [&](const StbOpenRec& o, members::Mem_Kaiko& kk) {
                 kk.Dx = o.position_X * ux / 10;
                 kk.Dy = o.position_X * uy / 10;
                 kk.TopTakasa = (o.position_Y + o.length_Y) / 10;
-            }
+            });
         }
     }
 }
@@ -520,7 +497,7 @@ void SetBraces(StbSession& s) {
         if (!b || !t) continue;
         Mem_Buzai& m = AppendMember(s, members::KindBrace, "ブレース", r.name,
                                     s.braceIds.find(SecS, r.id_section));
-        const int16_t s1 = nodes.story(r.idNode_start), s2 = nodes.story(r.idNode_end);
+        const int16_t s1 = nodes.story(b), s2 = nodes.story(t);
         m.Kai1 = std::min(s1, s2);
         m.Kai2 = std::max(s1, s2);
         const float x1 = b->X + r.offset_start_X, y1 = b->Y + r.offset_start_Y,
@@ -548,7 +525,7 @@ void SetFootings(StbSession& s) {
         const StbSecFoundationRcRec& sec = s.model.StbSecFoundationRcList[k - 1];
         Mem_Buzai& m = AppendMember(s, members::KindFooting, "基礎", r.name,
                                     s.footingIds.find(SecRc, r.id_section));
-        m.Kai1 = m.Kai2 = nodes.story(r.idNode);
+        m.Kai1 = m.Kai2 = nodes.story(n);
         m.Kakudo = r.rotate;
         const float x1 = n->X + r.offset_X - sec.DX / 2;
         const float y1 = n->Y + r.offset_Y + sec.DY / 2;
@@ -573,7 +550,7 @@ void SetPiles(StbSession& s) {
         if (!secPileRc(r.id_section) || !n) continue;
         Mem_Buzai& m =
             AppendMember(s, members::KindPile, "杭", r.name, s.pileIds.find(SecRc, r.id_section));
-        m.Kai1 = m.Kai2 = nodes.story(r.idNode);
+        m.Kai1 = m.Kai2 = nodes.story(n);
         const float top = n->Z + r.level_top;
         Mem_Zahyo& z = m.Zahyo1;
         SizePoints(z, 2, 2);
@@ -593,7 +570,7 @@ void SetParapets(StbSession& s) {
         if (!secParapetRc(r.id_section) || !b || !t) continue;
         Mem_Buzai& m = AppendMember(s, members::KindParapet, "パラペット", r.name,
                                     s.parapetIds.find(SecRc, r.id_section));
-        m.Kai1 = m.Kai2 = nodes.story(r.idNode_start);
+        m.Kai1 = m.Kai2 = nodes.story(b);
         float ox = 0, oy = 0;
         if (r.offset != 0) Stb_OffsetXY(r.offset, b->X, t->X, b->Y, t->Y, ox, oy);
         Mem_Zahyo& z = m.Zahyo1;
@@ -703,22 +680,22 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     // Node map: the later of two nodes with one id wins.
     s.nodeIndexById.reserve(m.StbNodeList.size());
     for (std::size_t k = 0; k < m.StbNodeList.size(); ++k)
-        s.nodeIndexById[m.StbNodeList[k].id] = static_cast<int32_t>(k + 1);
+        s.nodeIndexById.put(m.StbNodeList[k].id, static_cast<int32_t>(k + 1), true);
     s.nodeStory.assign(m.StbNodeList.size(), 0);
 
     for (const StbAxisRec& a : m.StbXAxisList)
         for (int32_t id : a.NodeIds)
-            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgXAxisNode);
+            if (!s.nodeIndexById.contains(id)) StoryMessage(ctx, kMsgXAxisNode);
     for (const StbAxisRec& a : m.StbYAxisList)
         for (int32_t id : a.NodeIds)
-            if (!s.nodeIndexById.count(id)) StoryMessage(ctx, kMsgYAxisNode);
+            if (!s.nodeIndexById.contains(id)) StoryMessage(ctx, kMsgYAxisNode);
     for (int16_t k = 1; k <= storyCount; ++k) {
         for (int32_t id : m.StbStoryList[order[k - 1]].NodeIds) {
-            const auto it = s.nodeIndexById.find(id);
-            if (it == s.nodeIndexById.end())
+            const int32_t at = s.nodeIndexById.find(id);
+            if (at == 0)
                 StoryMessage(ctx, kMsgStoryNode);
             else
-                s.nodeStory[it->second - 1] = k;
+                s.nodeStory[at - 1] = k;
         }
     }
     // Nodes no story lists take the story whose height band holds them.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "import/members/member_records.h"
+#include "import/stbridge/stb_id_table.h"
 #include "import/stbridge/stb_model.h"
 #include "import/stbridge/stb_reader.h"
 
@@ -30,7 +30,7 @@ inline constexpr const char* kMsgStoryNode = "階(StbStory)で指定している
 struct StbSecIds {
     std::vector<int32_t> ids;
     std::vector<uint8_t> kinds;
-    std::unordered_map<uint64_t, int32_t> first;  // (kind, id) -> its first row
+    StbIdTable<uint64_t> first;  // (kind, id) -> its first row
     void add(int32_t id, uint8_t kind);
     // Stb_IdIndex over the rows of `kind`: the row (from 1) of the first equal id, 0 when none.
     int32_t find(uint8_t kind, int32_t id) const;
@@ -54,12 +54,12 @@ struct StbSession {
     members::MemTables out;  // the tables of the last conversion
     StbSecIds columnIds, girderIds, beamIds, slabIds, wallIds, braceIds, footingIds, pileIds,
         parapetIds;
-    std::vector<std::string> xAxisNames, yAxisNames;     // ascending by position
-    std::vector<float> xAxisPos, yAxisPos;               // cm
-    std::unordered_map<int32_t, int32_t> nodeIndexById;  // node id -> position from 1
-    std::vector<int16_t> nodeStory;                      // story number of node position k at k - 1
-    std::vector<std::string> StbCategories;              // kept for the whole run
-    int16_t lastCategory = 0;                            // the last Stb_CategoryIndex answer
+    std::vector<std::string> xAxisNames, yAxisNames;  // ascending by position
+    std::vector<float> xAxisPos, yAxisPos;            // cm
+    StbIdTable<int32_t> nodeIndexById;                // node id -> position from 1
+    std::vector<int16_t> nodeStory;                   // story number of node position k at k - 1
+    std::vector<std::string> StbCategories;           // kept for the whole run
+    int16_t lastCategory = 0;                         // the last Stb_CategoryIndex answer
     std::string StbFileName;
 };
 

@@ -89,7 +89,15 @@ struct StbOpenRec {
     float position_X = 0, position_Y = 0, length_X = 0, length_Y = 0, rotate = 0;
 };
 
-struct StbSlabRec {
+// The outline of a slab or a wall: its nodes, the offset of each node (as many as nodes) and
+// its openings.
+struct StbOutline {
+    std::vector<StbOpenRec> Openings;
+    std::vector<int32_t> NodeIds;
+    std::vector<PointXY> Offsets;
+};
+
+struct StbSlabRec : StbOutline {
     int32_t id = 0;
     std::string name;
     int32_t id_section = 0;
@@ -98,20 +106,14 @@ struct StbSlabRec {
     float level = 0;
     float thickness_ex_upper = 0, thickness_ex_bottom = 0;
     StbFlag isFoundation = 0;
-    std::vector<StbOpenRec> Openings;
-    std::vector<int32_t> NodeIds;
-    std::vector<PointXY> Offsets;  // as long as NodeIds
 };
 
-struct StbWallRec {
+struct StbWallRec : StbOutline {
     int32_t id = 0;
     std::string name;
     int32_t id_section = 0;
     uint8_t kind_structure = 0;  // always RC
     float thickness_ex_right = 0, thickness_ex_left = 0;
-    std::vector<StbOpenRec> Openings;
-    std::vector<int32_t> NodeIds;
-    std::vector<PointXY> Offsets;
 };
 
 struct StbFootingRec {

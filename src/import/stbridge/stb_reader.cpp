@@ -8,190 +8,170 @@ using namespace detail;
 
 namespace {
 
-const std::initializer_list<std::string_view> kStructureWords = {"RC", "S", "SRC", "CFT"};
+constexpr std::string_view kStructureWords[] = {"RC", "S", "SRC", "CFT"};
+constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
+
+// The ids of the "StbNodeid" children of `list` (0 for one without an id), stored with one
+// allocation for the usual short lists.
+void ReadNodeIds(StbXmlNode list, std::vector<int32_t>& ids) {
+    ids.clear();
+    int32_t run[32];
+    std::size_t n = 0;
+    Children(list, "StbNodeid", [&](StbXmlNode node) {
+        if (n == std::size(run)) {
+            ids.insert(ids.end(), run, run + n);
+            n = 0;
+        }
+        int32_t& id = run[n++] = 0;
+        Attrs(node, [&](std::string_view name, std::string_view v) {
+            if (NameIs(name, "id")) Set(v, id);
+        });
+    });
+    ids.insert(ids.end(), run, run + n);
+}
 
 // The ids of the last "StbNodeid_List" child of an axis or story.
 void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
-    Children(e, "StbNodeid_List", [&](StbXmlNode list) {
-        ids.clear();
-        Children(list, "StbNodeid", [&](StbXmlNode node) {
-            int32_t& id = ids.emplace_back(0);
-            Attrs(node, [&](std::string_view n, std::string_view v) {
-                if (NameIs(n, "id")) Set(v, id);
-            });
-        });
-    });
+    Children(e, "StbNodeid_List", [&](StbXmlNode list) { ReadNodeIds(list, ids); });
+}
+
+// Runs of fields that several member records share.
+template <class R>
+std::vector<Field<R>> Spanning() {  // a member between two nodes
+    return {{"id", &R::id},
+            {"name", &R::name},
+            {"idNode_start", &R::idNode_start},
+            {"idNode_end", &R::idNode_end},
+            {"id_section", &R::id_section}};
+}
+template <class R>
+std::vector<Field<R>> EndOffsets() {  // a member offset at its two ends
+    return {{"offset_start_X", &R::offset_start_X}, {"offset_start_Y", &R::offset_start_Y},
+            {"offset_start_Z", &R::offset_start_Z}, {"offset_end_X", &R::offset_end_X},
+            {"offset_end_Y", &R::offset_end_Y},     {"offset_end_Z", &R::offset_end_Z}};
 }
 
 void ReadAxis(StbXmlNode e, std::vector<StbAxisRec>& list) {
+    static const FieldMap<StbAxisRec> map{
+        {"id", &StbAxisRec::id}, {"name", &StbAxisRec::name}, {"distance", &StbAxisRec::distance}};
     StbAxisRec& r = list.emplace_back();
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(distance)
-    });
+    ReadFields(e, r, map);
     ReadNodeIdList(e, r.NodeIds);
 }
 
+void ReadNode(StbXmlNode e, StbNodeRec& r) {
+    static const FieldMap<StbNodeRec> map{{"id", &StbNodeRec::id},
+                                          {"x", &StbNodeRec::X},
+                                          {"y", &StbNodeRec::Y},
+                                          {"z", &StbNodeRec::Z}};
+    ReadFields(e, r, map);
+}
+
+void ReadStory(StbXmlNode e, StbStoryRec& r) {
+    static constexpr std::string_view kKinds[] = {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"};
+    static const FieldMap<StbStoryRec> map{{"id", &StbStoryRec::id},
+                                           {"name", &StbStoryRec::name},
+                                           {"height", &StbStoryRec::height},
+                                           {"kind", &StbStoryRec::kind, kKinds}};
+    ReadFields(e, r, map);
+    ReadNodeIdList(e, r.NodeIds);
+}
+
+// Appends a record to `list` for every child of `container` named `element`.
+template <class R, class F>
+void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list, F read) {
+    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back()); });
+}
+
 void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
-    for (StbXmlNode c : model.childNodes()) {
-        const std::string_view name = c.nodeName();
+    Elements(model, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodes") {
-            m.StbNodeList.reserve(m.StbNodeList.size() + CountChildren(c, "StbNode"));
-            Children(c, "StbNode", [&](StbXmlNode e) {
-                StbNodeRec& r = m.StbNodeList.emplace_back();
-                Attrs(e, [&](std::string_view n, std::string_view v) {
-                    STB_FIELD(id)
-                    if (NameIs(n, "x"))
-                        Set(v, r.X);
-                    else if (NameIs(n, "y"))
-                        Set(v, r.Y);
-                    else if (NameIs(n, "z"))
-                        Set(v, r.Z);
-                });
-            });
+            ReadList(c, "StbNode", m.StbNodeList, ReadNode);
         } else if (name == "StbAxes") {
-            for (StbXmlNode e : c.childNodes()) {
-                if (e.nodeName() == "StbX_Axis")
+            Elements(c, [&](std::string_view axis, StbXmlNode e) {
+                if (axis == "StbX_Axis")
                     ReadAxis(e, m.StbXAxisList);
-                else if (e.nodeName() == "StbY_Axis")
+                else if (axis == "StbY_Axis")
                     ReadAxis(e, m.StbYAxisList);
-            }
-        } else if (name == "StbStories") {
-            Children(c, "StbStory", [&](StbXmlNode e) {
-                StbStoryRec& r = m.StbStoryList.emplace_back();
-                Attrs(e, [&](std::string_view n, std::string_view v) {
-                    STB_FIELD(id)
-                    STB_FIELD(name)
-                    STB_FIELD(height)
-                    if (NameIs(n, "kind"))
-                        SetCode(v, r.kind, {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"});
-                });
-                ReadNodeIdList(e, r.NodeIds);
             });
+        } else if (name == "StbStories") {
+            ReadList(c, "StbStory", m.StbStoryList, ReadStory);
         } else if (name == "StbMembers") {
             Stb_ReadMembers(m, c);
         } else if (name == "StbSections") {
             STBridgeSekectionsGet(m, ctx, c);
         }
-    }
+    });
 }
 
 void ReadColumn(StbXmlNode e, StbColumnRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode_bottom)
-        STB_FIELD(idNode_top)
-        STB_FIELD(rotate)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_structure")) {
-            SetCode(v, r.kind_structure, kStructureWords);
-            return;
-        }
-        STB_FIELD(offset_X)
-        STB_FIELD(offset_Y)
-        STB_FIELD(offset_bottom_X)
-        STB_FIELD(offset_bottom_Y)
-        STB_FIELD(offset_bottom_Z)
-        STB_FIELD(offset_top_X)
-        STB_FIELD(offset_top_Y)
-        STB_FIELD(offset_top_Z)
-        STB_FIELD(thickness_ex_start_X)
-        STB_FIELD(thickness_ex_end_X)
-        STB_FIELD(thickness_ex_start_Y)
-        STB_FIELD(thickness_ex_end_Y)
-    });
+    using R = StbColumnRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"idNode_bottom", &R::idNode_bottom},
+                                 {"idNode_top", &R::idNode_top},
+                                 {"rotate", &R::rotate},
+                                 {"id_section", &R::id_section},
+                                 {"kind_structure", &R::kind_structure, kStructureWords},
+                                 {"offset_X", &R::offset_X},
+                                 {"offset_Y", &R::offset_Y},
+                                 {"offset_bottom_X", &R::offset_bottom_X},
+                                 {"offset_bottom_Y", &R::offset_bottom_Y},
+                                 {"offset_bottom_Z", &R::offset_bottom_Z},
+                                 {"offset_top_X", &R::offset_top_X},
+                                 {"offset_top_Y", &R::offset_top_Y},
+                                 {"offset_top_Z", &R::offset_top_Z},
+                                 {"thickness_ex_start_X", &R::thickness_ex_start_X},
+                                 {"thickness_ex_end_X", &R::thickness_ex_end_X},
+                                 {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
+                                 {"thickness_ex_end_Y", &R::thickness_ex_end_Y}};
+    ReadFields(e, r, map);
 }
 
 void ReadBeam(StbXmlNode e, StbBeamRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode_start)
-        STB_FIELD(idNode_end)
-        STB_FIELD(rotate)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_structure")) {
-            SetCode(v, r.kind_structure, kStructureWords);
-            return;
-        }
-        if (NameIs(n, "isFoundation")) {
-            SetFlag(v, r.isFoundation);
-            return;
-        }
-        STB_FIELD(offset)
-        STB_FIELD(level)
-        STB_FIELD(offset_start_X)
-        STB_FIELD(offset_start_Y)
-        STB_FIELD(offset_start_Z)
-        STB_FIELD(offset_end_X)
-        STB_FIELD(offset_end_Y)
-        STB_FIELD(offset_end_Z)
-        STB_FIELD(thickness_ex_top)
-        STB_FIELD(thickness_ex_bottom)
-        STB_FIELD(thickness_ex_right)
-        STB_FIELD(thickness_ex_left)
-        STB_FIELD(haunch_start)
-        STB_FIELD(haunch_end)
-        if (NameIs(n, "kind_haunch_start"))
-            SetCode(v, r.kind_haunch_start, {"SLOPE", "DROP"});
-        else if (NameIs(n, "kind_haunch_end"))
-            SetCode(v, r.kind_haunch_end, {"SLOPE", "DROP"});
-    });
+    using R = StbBeamRec;
+    static const FieldMap<R> map(Join(Join(Spanning<R>(), EndOffsets<R>()),
+                                      {{"rotate", &R::rotate},
+                                       {"kind_structure", &R::kind_structure, kStructureWords},
+                                       {"isFoundation", FieldType::Flag, &R::isFoundation},
+                                       {"offset", &R::offset},
+                                       {"level", &R::level},
+                                       {"thickness_ex_top", &R::thickness_ex_top},
+                                       {"thickness_ex_bottom", &R::thickness_ex_bottom},
+                                       {"thickness_ex_right", &R::thickness_ex_right},
+                                       {"thickness_ex_left", &R::thickness_ex_left},
+                                       {"haunch_start", &R::haunch_start},
+                                       {"haunch_end", &R::haunch_end},
+                                       {"kind_haunch_start", &R::kind_haunch_start, kHaunchWords},
+                                       {"kind_haunch_end", &R::kind_haunch_end, kHaunchWords}}));
+    ReadFields(e, r, map);
 }
 
 void ReadBrace(StbXmlNode e, StbBraceRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode_start)
-        STB_FIELD(idNode_end)
-        STB_FIELD(rotate)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_structure")) {
-            SetCode(v, r.kind_structure, {"RC", "S", "SRC"});
-            return;
-        }
-        STB_FIELD(offset_start_X)
-        STB_FIELD(offset_start_Y)
-        STB_FIELD(offset_start_Z)
-        STB_FIELD(offset_end_X)
-        STB_FIELD(offset_end_Y)
-        STB_FIELD(offset_end_Z)
-    });
+    using R = StbBraceRec;
+    static const FieldMap<R> map(
+        Join(Join(Spanning<R>(), EndOffsets<R>()),
+             {{"rotate", &R::rotate},
+              {"kind_structure", &R::kind_structure, std::span(kStructureWords).first(3)}}));
+    ReadFields(e, r, map);
 }
 
 void ReadOpen(StbXmlNode e, StbOpenRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id_section)
-        STB_FIELD(position_X)
-        STB_FIELD(position_Y)
-        STB_FIELD(length_X)
-        STB_FIELD(length_Y)
-        STB_FIELD(rotate)
-    });
+    using R = StbOpenRec;
+    static const FieldMap<R> map{{"id_section", &R::id_section}, {"position_X", &R::position_X},
+                                 {"position_Y", &R::position_Y}, {"length_X", &R::length_X},
+                                 {"length_Y", &R::length_Y},     {"rotate", &R::rotate}};
+    ReadFields(e, r, map);
 }
 
 // The node list, offsets and openings of a slab or a wall. Offsets are tied to nodes by
 // position; offsets beyond the node count (or before the node list) have no entry.
-template <class R>
-void ReadOutline(StbXmlNode e, R& r, std::string_view offsetList, std::string_view offsetName) {
-    for (StbXmlNode c : e.childNodes()) {
-        const std::string_view name = c.nodeName();
+void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
+                 std::string_view offsetName) {
+    Elements(e, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodeid_List") {
-            r.NodeIds.clear();
-            r.Offsets.clear();
-            const std::size_t n = CountChildren(c, "StbNodeid");
-            r.NodeIds.reserve(n);
-            r.Offsets.reserve(n);
-            Children(c, "StbNodeid", [&](StbXmlNode node) {
-                int32_t& id = r.NodeIds.emplace_back(0);
-                r.Offsets.emplace_back();
-                Attrs(node, [&](std::string_view n, std::string_view v) {
-                    if (NameIs(n, "id")) Set(v, id);
-                });
-            });
+            ReadNodeIds(c, r.NodeIds);
+            r.Offsets.assign(r.NodeIds.size(), PointXY{});
         } else if (name == offsetList) {
             std::size_t k = 0;
             Children(c, offsetName, [&](StbXmlNode o) {
@@ -209,139 +189,116 @@ void ReadOutline(StbXmlNode e, R& r, std::string_view offsetList, std::string_vi
         } else if (name == "StbOpen") {
             ReadOpen(c, r.Openings.emplace_back());
         }
-    }
+    });
 }
 
 void ReadSlab(StbXmlNode e, StbSlabRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_slab")) {
-            SetCode(v, r.kind_slab, {"NORMAL", "CANTI"});
-            return;
-        }
-        STB_FIELD(level)
-        STB_FIELD(thickness_ex_upper)
-        STB_FIELD(thickness_ex_bottom)
-        if (NameIs(n, "isFoundation")) SetFlag(v, r.isFoundation);
-    });
+    using R = StbSlabRec;
+    static constexpr std::string_view kKinds[] = {"NORMAL", "CANTI"};
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"id_section", &R::id_section},
+                                 {"kind_slab", &R::kind_slab, kKinds},
+                                 {"level", &R::level},
+                                 {"thickness_ex_upper", &R::thickness_ex_upper},
+                                 {"thickness_ex_bottom", &R::thickness_ex_bottom},
+                                 {"isFoundation", FieldType::Flag, &R::isFoundation}};
+    ReadFields(e, r, map);
     ReadOutline(e, r, "StbSlabOffset_List", "StbSlabOffset");
 }
 
 void ReadWall(StbXmlNode e, StbWallRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(id_section)
-        STB_FIELD(thickness_ex_right)
-        STB_FIELD(thickness_ex_left)
-    });
+    using R = StbWallRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"id_section", &R::id_section},
+                                 {"thickness_ex_right", &R::thickness_ex_right},
+                                 {"thickness_ex_left", &R::thickness_ex_left}};
+    ReadFields(e, r, map);
     ReadOutline(e, r, "StbWallOffset_List", "StbWallOffset");
 }
 
 void ReadFooting(StbXmlNode e, StbFootingRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode)
-        STB_FIELD(rotate)
-        STB_FIELD(id_section)
-        STB_FIELD(offset_X)
-        STB_FIELD(offset_Y)
-        STB_FIELD(level_bottom)
-        STB_FIELD(thickness_ex_start_X)
-        STB_FIELD(thickness_ex_end_X)
-        STB_FIELD(thickness_ex_start_Y)
-        STB_FIELD(thickness_ex_end_Y)
-        STB_FIELD(thickness_ex_top)
-        STB_FIELD(thickness_ex_bottom)
-    });
+    using R = StbFootingRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"idNode", &R::idNode},
+                                 {"rotate", &R::rotate},
+                                 {"id_section", &R::id_section},
+                                 {"offset_X", &R::offset_X},
+                                 {"offset_Y", &R::offset_Y},
+                                 {"level_bottom", &R::level_bottom},
+                                 {"thickness_ex_start_X", &R::thickness_ex_start_X},
+                                 {"thickness_ex_end_X", &R::thickness_ex_end_X},
+                                 {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
+                                 {"thickness_ex_end_Y", &R::thickness_ex_end_Y},
+                                 {"thickness_ex_top", &R::thickness_ex_top},
+                                 {"thickness_ex_bottom", &R::thickness_ex_bottom}};
+    ReadFields(e, r, map);
 }
 
 void ReadStripFooting(StbXmlNode e, StbStripFootingRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode_start)
-        STB_FIELD(idNode_end)
-        STB_FIELD(id_section)
-        STB_FIELD(level)
-        STB_FIELD(offset)
-        STB_FIELD(length_ex_start)
-        STB_FIELD(length_ex_end)
-    });
+    using R = StbStripFootingRec;
+    static const FieldMap<R> map(Join(Spanning<R>(), {{"level", &R::level},
+                                                      {"offset", &R::offset},
+                                                      {"length_ex_start", &R::length_ex_start},
+                                                      {"length_ex_end", &R::length_ex_end}}));
+    ReadFields(e, r, map);
 }
 
 void ReadPile(StbXmlNode e, StbPileRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_structure")) {
-            SetCode(v, r.kind_structure, {"RC", "S", "SRC"});
-            return;
-        }
-        STB_FIELD(offset_X)
-        STB_FIELD(offset_Y)
-        STB_FIELD(level_top)
-        STB_FIELD(length_all)
-        STB_FIELD(length_head)
-        STB_FIELD(length_foot)
-    });
+    using R = StbPileRec;
+    static const FieldMap<R> map{
+        {"id", &R::id},
+        {"name", &R::name},
+        {"idNode", &R::idNode},
+        {"id_section", &R::id_section},
+        {"kind_structure", &R::kind_structure, std::span(kStructureWords).first(3)},
+        {"offset_X", &R::offset_X},
+        {"offset_Y", &R::offset_Y},
+        {"level_top", &R::level_top},
+        {"length_all", &R::length_all},
+        {"length_head", &R::length_head},
+        {"length_foot", &R::length_foot}};
+    ReadFields(e, r, map);
 }
 
 void ReadParapet(StbXmlNode e, StbParapetRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(idNode_start)
-        STB_FIELD(idNode_end)
-        STB_FIELD(id_section)
-        if (NameIs(n, "kind_layout")) {
-            SetCode(v, r.kind_layout, {"ON_GIRDER", "ON_BEAM", "ONSLAB"});
-            return;
-        }
-        STB_FIELD(direction)
-        STB_FIELD(offset)
-    });
-}
-
-template <class R, class F>
-void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list, F read) {
-    list.reserve(list.size() + CountChildren(container, element));
-    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back()); });
+    using R = StbParapetRec;
+    static constexpr std::string_view kLayouts[] = {"ON_GIRDER", "ON_BEAM", "ONSLAB"};
+    static const FieldMap<R> map(Join(Spanning<R>(), {{"kind_layout", &R::kind_layout, kLayouts},
+                                                      {"direction", &R::direction},
+                                                      {"offset", &R::offset}}));
+    ReadFields(e, r, map);
 }
 
 }  // namespace
 
 void Stb_ReadMembers(StbModel& m, StbXmlNode members) {
-    for (StbXmlNode c : members.childNodes()) {
-        const std::string_view n = c.nodeName();
-        if (NameIs(n, "StbColumns"))
+    Elements(members, [&](std::string_view n, StbXmlNode c) {
+        if (n == "StbColumns")
             ReadList(c, "StbColumn", m.StbColumnList, ReadColumn);
-        else if (NameIs(n, "StbPosts"))
+        else if (n == "StbPosts")
             ReadList(c, "StbPost", m.StbPostList, ReadColumn);
-        else if (NameIs(n, "StbGirders"))
+        else if (n == "StbGirders")
             ReadList(c, "StbGirder", m.StbGirderList, ReadBeam);
-        else if (NameIs(n, "StbBeams"))
+        else if (n == "StbBeams")
             ReadList(c, "StbBeam", m.StbBeamList, ReadBeam);
-        else if (NameIs(n, "StbBraces"))
+        else if (n == "StbBraces")
             ReadList(c, "StbBrace", m.StbBraceList, ReadBrace);
-        else if (NameIs(n, "StbSlabs"))
+        else if (n == "StbSlabs")
             ReadList(c, "StbSlab", m.StbSlabList, ReadSlab);
-        else if (NameIs(n, "StbWalls"))
+        else if (n == "StbWalls")
             ReadList(c, "StbWall", m.StbWallList, ReadWall);
-        else if (NameIs(n, "StbFootings"))
+        else if (n == "StbFootings")
             ReadList(c, "StbFooting", m.StbFootingList, ReadFooting);
-        else if (NameIs(n, "StbStrip_Footings"))
+        else if (n == "StbStrip_Footings")
             ReadList(c, "StbStrip_Footing", m.StbStripFootingList, ReadStripFooting);
-        else if (NameIs(n, "StbPiles"))
+        else if (n == "StbPiles")
             ReadList(c, "StbPile", m.StbPileList, ReadPile);
-        else if (NameIs(n, "StbParapets"))
+        else if (n == "StbParapets")
             ReadList(c, "StbParapet", m.StbParapetList, ReadParapet);
-    }
+    });
 }
 
 namespace {

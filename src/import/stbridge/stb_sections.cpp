@@ -10,13 +10,13 @@ using namespace detail;
 
 namespace {
 
-const std::initializer_list<std::string_view> kColumnPositions = {"ALL", "BOTTOM", "CENTER", "TOP"};
-const std::initializer_list<std::string_view> kBeamPositions = {"ALL", "START",    "CENTER",
-                                                                "END", "HAUNCH_S", "HAUNCH_E"};
+constexpr std::string_view kColumnPositions[] = {"ALL", "BOTTOM", "CENTER", "TOP"};
+constexpr std::string_view kBeamPositions[] = {"ALL", "START",    "CENTER",
+                                               "END", "HAUNCH_S", "HAUNCH_E"};
+constexpr std::string_view kBeamKinds[] = {"GIRDER", "BEAM"};
 
 // The position named by the first "pos" of `e` among `words` (`fallback` without one).
-uint8_t FirstPos(StbXmlNode e, std::initializer_list<std::string_view> words,
-                 uint8_t fallback = 0) {
+uint8_t FirstPos(StbXmlNode e, std::span<const std::string_view> words, uint8_t fallback = 0) {
     uint8_t pos = fallback;
     SetCode(FirstAttr(e, "pos"), pos, words);
     return pos;
@@ -26,7 +26,7 @@ uint8_t FirstPos(StbXmlNode e, std::initializer_list<std::string_view> words,
 // the attributes does not matter; a later "pos" moves the position for what follows).
 template <std::size_t N>
 void ReadSteelShape(StbXmlNode e, std::array<std::string, N>& shapes,
-                    std::initializer_list<std::string_view> words, bool trim) {
+                    std::span<const std::string_view> words, bool trim) {
     uint8_t pos = FirstPos(e, words);
     Attrs(e, [&](std::string_view n, std::string_view v) {
         if (NameIs(n, "pos"))
@@ -36,24 +36,36 @@ void ReadSteelShape(StbXmlNode e, std::array<std::string, N>& shapes,
     });
 }
 
-void ReadColumnConcreteAttrs(StbXmlNode e, StbSecColumnRcRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(floor)
-        STB_FIELD(D_reinforcement_main)
-        STB_FIELD(D_reinforcement_band)
-        STB_FIELD(D_bar_spacing)
-        STB_FIELD(strength_concrete)
-        STB_FIELD(strength_reinforcement_main)
-        STB_FIELD(strength_reinforcement_band)
-        STB_FIELD(strength_bar_spacing)
-        STB_FIELD(depth_cover_start_X)
-        STB_FIELD(depth_cover_end_X)
-        STB_FIELD(depth_cover_start_Y)
-        STB_FIELD(depth_cover_end_Y)
-        STB_FIELD(interval_reinforcement)
+// The figure of a section: the children of one "StbSecFigure" element. A child named
+// `names[k]` sets `kind` to k + 1 and stores its attributes by `maps[k]`; other children are
+// passed over.
+template <class R>
+void ReadFigure(StbXmlNode figure, R& r, uint8_t& kind, std::span<const std::string_view> names,
+                std::span<const FieldMap<R>* const> maps) {
+    Elements(figure, [&](std::string_view name, StbXmlNode c) {
+        if (!SetCode(name, kind, names, 1)) return;
+        ReadFields(c, r, *maps[kind - 1]);
     });
+}
+
+const FieldMap<StbSecColumnRcRec>& ColumnConcreteFields() {
+    using R = StbSecColumnRcRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"floor", &R::floor},
+                                 {"D_reinforcement_main", &R::D_reinforcement_main},
+                                 {"D_reinforcement_band", &R::D_reinforcement_band},
+                                 {"D_bar_spacing", &R::D_bar_spacing},
+                                 {"strength_concrete", &R::strength_concrete},
+                                 {"strength_reinforcement_main", &R::strength_reinforcement_main},
+                                 {"strength_reinforcement_band", &R::strength_reinforcement_band},
+                                 {"strength_bar_spacing", &R::strength_bar_spacing},
+                                 {"depth_cover_start_X", &R::depth_cover_start_X},
+                                 {"depth_cover_end_X", &R::depth_cover_end_X},
+                                 {"depth_cover_start_Y", &R::depth_cover_start_Y},
+                                 {"depth_cover_end_Y", &R::depth_cover_end_Y},
+                                 {"interval_reinforcement", &R::interval_reinforcement}};
+    return map;
 }
 
 // Stores one column bar value at `pos` (0 BASE, 1 TOP).
@@ -87,18 +99,12 @@ void StoreColumnBar(StbColumnBars& b, std::string_view n, std::string_view v, in
 // Figure and bar arrangement children of an RC or SRC column section.
 void ReadColumnConcreteChild(StbXmlNode c, StbSecColumnRcRec& r) {
     if (c.nodeName() == "StbSecFigure") {
-        for (StbXmlNode f : c.childNodes()) {
-            if (f.nodeName() == "StbSecRect") {
-                r.FigureKind = 1;
-                Attrs(f, [&](std::string_view n, std::string_view v) {
-                    STB_FIELD(DX)
-                    STB_FIELD(DY)
-                });
-            } else if (f.nodeName() == "StbSecCircle") {
-                r.FigureKind = 2;
-                Attrs(f, [&](std::string_view n, std::string_view v) { STB_FIELD(D) });
-            }
-        }
+        using R = StbSecColumnRcRec;
+        static constexpr std::string_view kNames[] = {"StbSecRect", "StbSecCircle"};
+        static const FieldMap<R> rect{{"DX", &R::DX}, {"DY", &R::DY}};
+        static const FieldMap<R> circle{{"D", &R::D}};
+        static const FieldMap<R>* const kMaps[] = {&rect, &circle};
+        ReadFigure<R>(c, r, r.FigureKind, kNames, kMaps);
     } else if (c.nodeName() == "StbSecBar_Arrangement") {
         for (StbXmlNode a : c.childNodes()) {
             const std::string_view name = a.nodeName();
@@ -124,6 +130,22 @@ void ReadColumnConcreteChild(StbXmlNode c, StbSecColumnRcRec& r) {
 }
 
 void ReadSrcSteel(StbXmlNode e, StbSecColumnSrcRec& r) {
+    using S = StbSrcSteelRec;
+    static const FieldMap<S> steel{{"direction_type", &S::direction_type},
+                                   {"shape", &S::shape},
+                                   {"shape_X", &S::shape_X},
+                                   {"shape_Y", &S::shape_Y},
+                                   {"shape_H", &S::shape_H},
+                                   {"shape_T", &S::shape_T},
+                                   {"offset_X", &S::offset_X},
+                                   {"offset_Y", &S::offset_Y},
+                                   {"offset_XX", &S::offset_XX},
+                                   {"offset_XY", &S::offset_XY},
+                                   {"offset_YX", &S::offset_YX},
+                                   {"offset_YY", &S::offset_YY},
+                                   {"offset_HX", &S::offset_HX},
+                                   {"offset_HY", &S::offset_HY},
+                                   {"offset_T", &S::offset_T}};
     r.SteelPos = FirstPos(e, kColumnPositions);
     Attrs(e, [&](std::string_view n, std::string_view v) {
         if (NameIs(n, "pos"))
@@ -132,90 +154,57 @@ void ReadSrcSteel(StbXmlNode e, StbSecColumnSrcRec& r) {
             SetCode(v, r.Steel[r.SteelPos].BuildUpKind, {"H", "BOX", "PIPE", "CROSS", "T"}, 1);
     });
     StbSrcSteelRec& s = r.Steel[r.SteelPos];
-    for (StbXmlNode c : e.childNodes()) {
-        Attrs(c, [&, &r = s](std::string_view n, std::string_view v) {
-            STB_FIELD(direction_type)
-            STB_FIELD(shape)
-            STB_FIELD(shape_X)
-            STB_FIELD(shape_Y)
-            STB_FIELD(shape_H)
-            STB_FIELD(shape_T)
-            STB_FIELD(offset_X)
-            STB_FIELD(offset_Y)
-            STB_FIELD(offset_XX)
-            STB_FIELD(offset_XY)
-            STB_FIELD(offset_YX)
-            STB_FIELD(offset_YY)
-            STB_FIELD(offset_HX)
-            STB_FIELD(offset_HY)
-            STB_FIELD(offset_T)
-        });
-    }
+    Elements(e, [&](std::string_view, StbXmlNode c) { ReadFields(c, s, steel); });
 }
 
 // Beam sections ------------------------------------------------------------------------------
 
-template <class R>
-void ReadBeamConcreteAttrs(StbXmlNode e, R& r, bool src) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(floor)
-        if (NameIs(n, "kind_beam")) {
-            SetCode(v, r.kind_beam, {"GIRDER", "BEAM"});
-            return;
-        }
-        STB_FIELD(D_reinforcement_main)
-        STB_FIELD(D_stirrup)
-        STB_FIELD(D_reinforcement_web)
-        STB_FIELD(D_bar_spacing)
-        STB_FIELD(strength_concrete)
-        if (n == (src ? "strength_reinforcement_Main" : "strength_reinforcement_main")) {
-            Set(v, r.strength_reinforcement_main);
-            return;
-        }
-        STB_FIELD(strength_stirrup)
-        STB_FIELD(strength_reinforcement_web)
-        if (NameIs(n, "Strength_bar_Spacing")) {
-            Set(v, r.strength_bar_spacing);
-            return;
-        }
-        STB_FIELD(depth_cover_left)
-        STB_FIELD(depth_cover_right)
-        STB_FIELD(depth_cover_top)
-        STB_FIELD(depth_cover_bottom)
-        STB_FIELD(interval_reinforcement)
-        if (src) {
-            STB_FIELD(offset)
-            STB_FIELD(level)
-        }
-    });
+void ReadBeamConcreteAttrs(StbXmlNode e, StbSecBeamRcRec& r, bool src) {
+    using R = StbSecBeamRcRec;
+    // RC and SRC beams spell a few names differently and only SRC beams have offset and level.
+    auto fields = [](std::initializer_list<Field<R>> own) {
+        return Join(
+            std::vector<Field<R>>{{"id", &R::id},
+                                  {"name", &R::name},
+                                  {"floor", &R::floor},
+                                  {"kind_beam", &R::kind_beam, kBeamKinds},
+                                  {"D_reinforcement_main", &R::D_reinforcement_main},
+                                  {"D_stirrup", &R::D_stirrup},
+                                  {"D_reinforcement_web", &R::D_reinforcement_web},
+                                  {"D_bar_spacing", &R::D_bar_spacing},
+                                  {"strength_concrete", &R::strength_concrete},
+                                  {"strength_stirrup", &R::strength_stirrup},
+                                  {"strength_reinforcement_web", &R::strength_reinforcement_web},
+                                  {"Strength_bar_Spacing", &R::strength_bar_spacing},
+                                  {"depth_cover_left", &R::depth_cover_left},
+                                  {"depth_cover_right", &R::depth_cover_right},
+                                  {"depth_cover_top", &R::depth_cover_top},
+                                  {"depth_cover_bottom", &R::depth_cover_bottom},
+                                  {"interval_reinforcement", &R::interval_reinforcement}},
+            own);
+    };
+    static const FieldMap<R> rc(
+        fields({{"strength_reinforcement_main", &R::strength_reinforcement_main}}));
+    static const FieldMap<R> srcMap(
+        fields({{"strength_reinforcement_Main", &R::strength_reinforcement_main},
+                {"offset", &R::offset},
+                {"level", &R::level}}));
+    ReadFields(e, r, src ? srcMap : rc);
 }
 
 void ReadBeamFigure(StbXmlNode c, StbSecBeamRcRec& r) {
-    for (StbXmlNode f : c.childNodes()) {
-        const std::string_view name = f.nodeName();
-        if (name == "StbSecStraight") {
-            r.FigureKind = 1;
-            Attrs(f, [&](std::string_view n, std::string_view v) {
-                STB_FIELD(width)
-                STB_FIELD(depth)
-            });
-        } else if (name == "StbSecTaper" || name == "StbSecHaunch") {
-            const bool haunch = name == "StbSecHaunch";
-            r.FigureKind = haunch ? 3 : 2;
-            Attrs(f, [&](std::string_view n, std::string_view v) {
-                STB_FIELD(width_start)
-                STB_FIELD(depth_start)
-                STB_FIELD(width_end)
-                STB_FIELD(depth_end)
-                if (haunch) {
-                    STB_FIELD(width_center)
-                    STB_FIELD(depth_center)
-                }
-            });
-        }
-    }
+    using R = StbSecBeamRcRec;
+    static constexpr std::string_view kNames[] = {"StbSecStraight", "StbSecTaper", "StbSecHaunch"};
+    static const FieldMap<R> straight{{"width", &R::width}, {"depth", &R::depth}};
+    static const std::vector<Field<R>> ends{{"width_start", &R::width_start},
+                                            {"depth_start", &R::depth_start},
+                                            {"width_end", &R::width_end},
+                                            {"depth_end", &R::depth_end}};
+    static const FieldMap<R> taper(ends);
+    static const FieldMap<R> haunch(
+        Join(ends, {{"width_center", &R::width_center}, {"depth_center", &R::depth_center}}));
+    static const FieldMap<R>* const kMaps[] = {&straight, &taper, &haunch};
+    ReadFigure<R>(c, r, r.FigureKind, kNames, kMaps);
 }
 
 // One bar value of a beam at position `pos` (1 START, 2 CENTER, 3 END). False with `why` set
@@ -291,12 +280,12 @@ void ReadBeamBars(StbXmlNode c, StbSecBeamRcRec& r, const StbReadContext& ctx) {
 }
 
 void ReadBeamS(StbXmlNode e, StbSecBeamSRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(floor)
-        if (NameIs(n, "kind_beam")) SetCode(v, r.kind_beam, {"GIRDER", "BEAM"});
-    });
+    using R = StbSecBeamSRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"floor", &R::floor},
+                                 {"kind_beam", &R::kind_beam, kBeamKinds}};
+    ReadFields(e, r, map);
     Children(e, "StbSecSteelBeam",
              [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kBeamPositions, false); });
 }
@@ -308,11 +297,11 @@ void STBridgeSekectionsGet(StbModel& m, const StbReadContext& ctx, StbXmlNode se
         const std::string_view name = e.nodeName();
         if (name == "StbSecColumn_RC") {
             StbSecColumnRcRec& r = m.StbSecColumnRcList.emplace_back();
-            ReadColumnConcreteAttrs(e, r);
+            ReadFields(e, r, ColumnConcreteFields());
             for (StbXmlNode c : e.childNodes()) ReadColumnConcreteChild(c, r);
         } else if (name == "StbSecColumn_SRC") {
             StbSecColumnSrcRec& r = m.StbSecColumnSrcList.emplace_back();
-            ReadColumnConcreteAttrs(e, r);
+            ReadFields<StbSecColumnRcRec>(e, r, ColumnConcreteFields());
             for (StbXmlNode c : e.childNodes()) {
                 if (c.nodeName() == "StbSecSteelColumn_SRC")
                     ReadSrcSteel(c, r);
@@ -320,26 +309,26 @@ void STBridgeSekectionsGet(StbModel& m, const StbReadContext& ctx, StbXmlNode se
                     ReadColumnConcreteChild(c, r);
             }
         } else if (name == "StbSecColumn_S") {
+            using R = StbSecColumnSRec;
+            static const FieldMap<R> map{{"id", &R::id},
+                                         {"name", &R::name},
+                                         {"floor", &R::floor},
+                                         {"kind_column", &R::kind_column},
+                                         {"base_type", &R::base_type},
+                                         {"direction", FieldType::Flag, &R::direction}};
             StbSecColumnSRec& r = m.StbSecColumnSList.emplace_back();
-            Attrs(e, [&](std::string_view n, std::string_view v) {
-                STB_FIELD(id)
-                STB_FIELD(name)
-                STB_FIELD(floor)
-                STB_FIELD(kind_column)
-                STB_FIELD(base_type)
-                if (NameIs(n, "direction")) SetFlag(v, r.direction);
-            });
+            ReadFields(e, r, map);
             Children(e, "StbSecSteelColumn",
                      [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kColumnPositions, true); });
         } else if (name == "StbSecColumn_CFT") {
+            using R = StbSecColumnCftRec;
+            static const FieldMap<R> map{{"id", &R::id},
+                                         {"name", &R::name},
+                                         {"floor", &R::floor},
+                                         {"strength_concrete", &R::strength_concrete},
+                                         {"direction", FieldType::Flag, &R::direction}};
             StbSecColumnCftRec& r = m.StbSecColumnCftList.emplace_back();
-            Attrs(e, [&](std::string_view n, std::string_view v) {
-                STB_FIELD(id)
-                STB_FIELD(name)
-                STB_FIELD(floor)
-                STB_FIELD(strength_concrete)
-                if (NameIs(n, "direction")) SetFlag(v, r.direction);
-            });
+            ReadFields(e, r, map);
             Children(e, "StbSecSteelColumn_CFT",
                      [&](StbXmlNode s) { ReadSteelShape(s, r.Shape, kColumnPositions, false); });
         } else if (name == "StbSecBeam_RC" || name == "StbSecBeam_SRC") {
@@ -367,12 +356,13 @@ void STBridgeSekectionsGet(StbModel& m, const StbReadContext& ctx, StbXmlNode se
 namespace {
 
 void ReadBraceS(StbXmlNode e, StbSecBraceSRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(floor)
-        if (NameIs(n, "kind_brace")) SetCode(v, r.kind_brace, {"VERTICAL", "HORIZONTAL"});
-    });
+    using R = StbSecBraceSRec;
+    static constexpr std::string_view kKinds[] = {"VERTICAL", "HORIZONTAL"};
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"floor", &R::floor},
+                                 {"kind_brace", &R::kind_brace, kKinds}};
+    ReadFields(e, r, map);
     // Attributes in document order: a shape written before "pos" goes to ALL.
     Children(e, "StbSecSteelBrace", [&](StbXmlNode s) {
         uint8_t pos = 0;
@@ -387,142 +377,97 @@ void ReadBraceS(StbXmlNode e, StbSecBraceSRec& r) {
     });
 }
 
-template <class R, class F>
-void ForFigures(StbXmlNode e, R& r, F f) {
-    Children(e, "StbSecFigure", [&](StbXmlNode fig) {
-        for (StbXmlNode c : fig.childNodes()) f(c.nodeName(), c, r);
-    });
+// The figure of a slab, footing or pile section (its "StbSecFigure" children).
+template <class R>
+void ReadFigures(StbXmlNode e, R& r, std::span<const std::string_view> names,
+                 std::span<const FieldMap<R>* const> maps) {
+    Children(e, "StbSecFigure",
+             [&](StbXmlNode fig) { ReadFigure<R>(fig, r, r.FigureKind, names, maps); });
 }
 
 void ReadSlabRc(StbXmlNode e, StbSecSlabRcRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(strength_concrete)
-        STB_FIELD(depth_cover_top)
-        STB_FIELD(depth_cover_bottom)
-        if (NameIs(n, "isFoundation"))
-            SetFlag(v, r.isFoundation);
-        else if (NameIs(n, "isCanti"))
-            SetFlag(v, r.isCanti);
-    });
-    ForFigures(e, r, [](std::string_view name, StbXmlNode c, StbSecSlabRcRec& r) {
-        if (name == "StbSecStraight")
-            r.FigureKind = 1;
-        else if (name == "StbSecTaper")
-            r.FigureKind = 2;
-        else if (name == "StbSecHaunch")
-            r.FigureKind = 3;
-        else
-            return;
-        const uint8_t k = r.FigureKind;
-        Attrs(c, [&](std::string_view n, std::string_view v) {
-            if (k == 1) {
-                STB_FIELD(depth)
-            }
-            STB_FIELD(depth_base)
-            if (k == 2) {
-                STB_FIELD(depth_tip)
-            }
-            if (k == 3) {
-                STB_FIELD(depth_center)
-                STB_FIELD(depth_haunch)
-            }
-        });
-    });
+    using R = StbSecSlabRcRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"strength_concrete", &R::strength_concrete},
+                                 {"depth_cover_top", &R::depth_cover_top},
+                                 {"depth_cover_bottom", &R::depth_cover_bottom},
+                                 {"isFoundation", FieldType::Flag, &R::isFoundation},
+                                 {"isCanti", FieldType::Flag, &R::isCanti}};
+    static constexpr std::string_view kNames[] = {"StbSecStraight", "StbSecTaper", "StbSecHaunch"};
+    static const FieldMap<R> straight{{"depth", &R::depth}, {"depth_base", &R::depth_base}};
+    static const FieldMap<R> taper{{"depth_base", &R::depth_base}, {"depth_tip", &R::depth_tip}};
+    static const FieldMap<R> haunch{{"depth_base", &R::depth_base},
+                                    {"depth_center", &R::depth_center},
+                                    {"depth_haunch", &R::depth_haunch}};
+    static const FieldMap<R>* const kMaps[] = {&straight, &taper, &haunch};
+    ReadFields(e, r, map);
+    ReadFigures<R>(e, r, kNames, kMaps);
 }
 
 void ReadFoundation(StbXmlNode e, StbSecFoundationRcRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(strength_concrete)
-        STB_FIELD(depth_cover_top)
-        STB_FIELD(depth_cover_bottom)
-        STB_FIELD(depth_cover_side)
-    });
-    ForFigures(e, r, [](std::string_view name, StbXmlNode c, StbSecFoundationRcRec& r) {
-        if (!SetCode(name, r.FigureKind,
-                     {"StbSecRect", "StbSecTapered_Rect", "StbSecTriangle", "StbSecContinuous"}, 1))
-            return;
-        const bool continuous = r.FigureKind == 4;
-        const bool tapered = r.FigureKind == 2 || continuous;
-        Attrs(c, [&](std::string_view n, std::string_view v) {
-            if (!continuous) {
-                STB_FIELD(DX)
-                STB_FIELD(DY)
-            }
-            if (tapered) {
-                STB_FIELD(depth_base)
-                STB_FIELD(depth_tip)
-            } else {
-                STB_FIELD(depth)
-            }
-            if (continuous) {
-                STB_FIELD(B)
-                STB_FIELD(depth_type)
-            }
-        });
-    });
+    using R = StbSecFoundationRcRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"strength_concrete", &R::strength_concrete},
+                                 {"depth_cover_top", &R::depth_cover_top},
+                                 {"depth_cover_bottom", &R::depth_cover_bottom},
+                                 {"depth_cover_side", &R::depth_cover_side}};
+    static constexpr std::string_view kNames[] = {"StbSecRect", "StbSecTapered_Rect",
+                                                  "StbSecTriangle", "StbSecContinuous"};
+    static const FieldMap<R> rect{{"DX", &R::DX}, {"DY", &R::DY}, {"depth", &R::depth}};
+    static const FieldMap<R> tapered{{"DX", &R::DX},
+                                     {"DY", &R::DY},
+                                     {"depth_base", &R::depth_base},
+                                     {"depth_tip", &R::depth_tip}};
+    static const FieldMap<R> continuous{{"depth_base", &R::depth_base},
+                                        {"depth_tip", &R::depth_tip},
+                                        {"B", &R::B},
+                                        {"depth_type", &R::depth_type}};
+    static const FieldMap<R>* const kMaps[] = {&rect, &tapered, &rect, &continuous};
+    ReadFields(e, r, map);
+    ReadFigures<R>(e, r, kNames, kMaps);
 }
 
 void ReadPileRc(StbXmlNode e, StbSecPileRcRec& r) {
-    Attrs(e, [&](std::string_view n, std::string_view v) {
-        STB_FIELD(id)
-        STB_FIELD(name)
-        STB_FIELD(strength_concrete)
-        STB_FIELD(depth_cover)
-        STB_FIELD(depth_cover_top)
-    });
-    ForFigures(e, r, [](std::string_view name, StbXmlNode c, StbSecPileRcRec& r) {
-        if (!SetCode(name, r.FigureKind,
-                     {"StbSecStraight", "StbSecExtended_Foot", "StbSecExtended_Top",
-                      "StbSecExtended_Top_Foot"},
-                     1))
-            return;
-        const uint8_t k = r.FigureKind;
-        Attrs(c, [&](std::string_view n, std::string_view v) {
-            if (k == 1) {
-                STB_FIELD(D)
-            }
-            if (k >= 2) {
-                STB_FIELD(D_axial)
-            }
-            if (k == 2 || k == 4) {
-                STB_FIELD(D_extended_foot)
-            }
-            if (k >= 3) {
-                STB_FIELD(D_extended_top)
-            }
-        });
-    });
+    using R = StbSecPileRcRec;
+    static const FieldMap<R> map{{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"strength_concrete", &R::strength_concrete},
+                                 {"depth_cover", &R::depth_cover},
+                                 {"depth_cover_top", &R::depth_cover_top}};
+    static constexpr std::string_view kNames[] = {"StbSecStraight", "StbSecExtended_Foot",
+                                                  "StbSecExtended_Top", "StbSecExtended_Top_Foot"};
+    static const FieldMap<R> straight{{"D", &R::D}};
+    static const FieldMap<R> foot{{"D_axial", &R::D_axial},
+                                  {"D_extended_foot", &R::D_extended_foot}};
+    static const FieldMap<R> top{{"D_axial", &R::D_axial}, {"D_extended_top", &R::D_extended_top}};
+    static const FieldMap<R> both{{"D_axial", &R::D_axial},
+                                  {"D_extended_foot", &R::D_extended_foot},
+                                  {"D_extended_top", &R::D_extended_top}};
+    static const FieldMap<R>* const kMaps[] = {&straight, &foot, &top, &both};
+    ReadFields(e, r, map);
+    ReadFigures<R>(e, r, kNames, kMaps);
 }
 
 void ReadSteelCatalogue(StbModel& m, StbXmlNode e) {
-    for (StbXmlNode c : e.childNodes()) {
+    using R = StbSteelShapeRec;
+    static constexpr std::string_view kKinds[] = {
+        "StbSecRoll-H",    "StbSecBuild-H", "StbSecRoll-BOX", "StbSecBuild-BOX",
+        "StbSecPipe",      "StbSecRoll-T",  "StbSecRoll-C",   "StbSecRoll-L",
+        "StbSecRoll-LipC", "StbSecRoll-FB", "StbSecRoll-Bar"};
+    static const FieldMap<R> map{{"name", &R::name}, {"type", &R::type},
+                                 {"A", &R::A},       {"B", &R::B},
+                                 {"t1", &R::t1},     {"t2", &R::t2},
+                                 {"t", &R::t},       {"D", &R::D},
+                                 {"r1", &R::r1},     {"r2", &R::r2},
+                                 {"C", &R::C},       {"r", &R::r},
+                                 {"R", &R::r},       {"side", FieldType::Flag, &R::side}};
+    Elements(e, [&](std::string_view name, StbXmlNode c) {
         StbSteelShapeRec& r = m.StbSteelShapeList.emplace_back();
-        SetCode(c.nodeName(), r.kind,
-                {"StbSecRoll-H", "StbSecBuild-H", "StbSecRoll-BOX", "StbSecBuild-BOX", "StbSecPipe",
-                 "StbSecRoll-T", "StbSecRoll-C", "StbSecRoll-L", "StbSecRoll-LipC", "StbSecRoll-FB",
-                 "StbSecRoll-Bar"});
-        Attrs(c, [&](std::string_view n, std::string_view v) {
-            STB_FIELD(name)
-            STB_FIELD(type)
-            STB_FIELD(A)
-            STB_FIELD(B)
-            STB_FIELD(t1)
-            STB_FIELD(t2)
-            STB_FIELD(t)
-            STB_FIELD(D)
-            STB_FIELD(r1)
-            STB_FIELD(r2)
-            STB_FIELD(C)
-            if (NameIs(n, "r") || NameIs(n, "R"))
-                Set(v, r.r);
-            else if (NameIs(n, "side"))
-                SetFlag(v, r.side);
-        });
-    }
+        SetCode(name, r.kind, kKinds);
+        ReadFields(c, r, map);
+    });
 }
 
 }  // namespace
@@ -536,53 +481,49 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
     } else if (name == "StbSecSlab_RC") {
         ReadSlabRc(e, m.StbSecSlabRcList.emplace_back());
     } else if (name == "StbSecSlab_Deck") {
-        StbSecSlabDeckRec& r = m.StbSecSlabDeckList.emplace_back();
-        Attrs(e, [&](std::string_view n, std::string_view v) {
-            STB_FIELD(id)
-            STB_FIELD(name)
-            STB_FIELD(strength_concrete)
-            STB_FIELD(depth)
-            STB_FIELD(depth_cover_top)
-            STB_FIELD(depth_cover_bottom)
-            if (NameIs(n, "product_type")) SetCode(v, r.product_type, {"FLAT", "COMPOSITE"});
-        });
+        using R = StbSecSlabDeckRec;
+        static constexpr std::string_view kTypes[] = {"FLAT", "COMPOSITE"};
+        static const FieldMap<R> map{{"id", &R::id},
+                                     {"name", &R::name},
+                                     {"strength_concrete", &R::strength_concrete},
+                                     {"depth", &R::depth},
+                                     {"depth_cover_top", &R::depth_cover_top},
+                                     {"depth_cover_bottom", &R::depth_cover_bottom},
+                                     {"product_type", &R::product_type, kTypes}};
+        ReadFields(e, m.StbSecSlabDeckList.emplace_back(), map);
     } else if (name == "StbSecWall_RC") {
-        StbSecWallRcRec& r = m.StbSecWallRcList.emplace_back();
-        Attrs(e, [&](std::string_view n, std::string_view v) {
-            STB_FIELD(id)
-            STB_FIELD(name)
-            STB_FIELD(depth)
-            STB_FIELD(strength_concrete)
-            STB_FIELD(depth_cover_outside)
-            STB_FIELD(depth_cover_inside)
-        });
+        using R = StbSecWallRcRec;
+        static const FieldMap<R> map{{"id", &R::id},
+                                     {"name", &R::name},
+                                     {"depth", &R::depth},
+                                     {"strength_concrete", &R::strength_concrete},
+                                     {"depth_cover_outside", &R::depth_cover_outside},
+                                     {"depth_cover_inside", &R::depth_cover_inside}};
+        ReadFields(e, m.StbSecWallRcList.emplace_back(), map);
     } else if (name == "StbSecFoundation_RC") {
         ReadFoundation(e, m.StbSecFoundationRcList.emplace_back());
     } else if (name == "StbSecPile_RC") {
         ReadPileRc(e, m.StbSecPileRcList.emplace_back());
     } else if (name == "StbSecOpen_RC") {
-        StbSecOpenRcRec& r = m.StbSecOpenRcList.emplace_back();
-        Attrs(e, [&](std::string_view n, std::string_view v) {
-            STB_FIELD(id)
-            STB_FIELD(name)
-        });
+        using R = StbSecOpenRcRec;
+        static const FieldMap<R> map{{"id", &R::id}, {"name", &R::name}};
+        ReadFields(e, m.StbSecOpenRcList.emplace_back(), map);
     } else if (name == "StbSecParapet_RC") {
-        StbSecParapetRcRec& r = m.StbSecParapetRcList.emplace_back();
-        Attrs(e, [&](std::string_view n, std::string_view v) {
-            STB_FIELD(id)
-            STB_FIELD(name)
-            STB_FIELD(kind_form)
-            STB_FIELD(depth_T)
-            STB_FIELD(depth_H)
-            STB_FIELD(depth_T1)
-            STB_FIELD(depth_H1)
-            STB_FIELD(depth_H2)
-            STB_FIELD(depth_H3)
-            STB_FIELD(strength_concrete)
-            STB_FIELD(depth_cover_outside)
-            STB_FIELD(depth_cover_inside)
-            if (NameIs(n, "isTip_line")) SetFlag(v, r.isTip_line);
-        });
+        using R = StbSecParapetRcRec;
+        static const FieldMap<R> map{{"id", &R::id},
+                                     {"name", &R::name},
+                                     {"kind_form", &R::kind_form},
+                                     {"depth_T", &R::depth_T},
+                                     {"depth_H", &R::depth_H},
+                                     {"depth_T1", &R::depth_T1},
+                                     {"depth_H1", &R::depth_H1},
+                                     {"depth_H2", &R::depth_H2},
+                                     {"depth_H3", &R::depth_H3},
+                                     {"strength_concrete", &R::strength_concrete},
+                                     {"depth_cover_outside", &R::depth_cover_outside},
+                                     {"depth_cover_inside", &R::depth_cover_inside},
+                                     {"isTip_line", FieldType::Flag, &R::isTip_line}};
+        ReadFields(e, m.StbSecParapetRcList.emplace_back(), map);
     }
 }
 

@@ -78,41 +78,39 @@ Conv IconvStrict(const std::string& from, std::string_view in, std::string& out,
     return result;
 }
 
+// The end of the run of ASCII bytes of `s` that starts at `i`, found 32 bytes at a time (a file
+// is mostly ASCII: this scan is the whole of decoding it).
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    for (; i + 32 <= s.size(); i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, s.data() + i, 32);
+        if ((w[0] | w[1] | w[2] | w[3]) & kHigh) break;
+    }
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & kHigh) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 // The offset of the first byte that is not part of well-formed UTF-8.
 std::size_t BadUtf8Offset(std::string_view s) {
-    std::size_t i = 0;
+    std::size_t i = AsciiRunEnd(s, 0);
     while (i < s.size()) {
-        // Runs of ASCII eight bytes at a time.
-        while (i + 8 <= s.size()) {
-            uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            if (w & 0x8080808080808080ull) break;
-            i += 8;
-        }
-        if (i >= s.size()) break;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
         // Find the longest well-formed prefix of this sequence by asking the validator.
+        const auto c = static_cast<unsigned char>(s[i]);
         std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
         if (i + len > s.size() || !platform::IsValidUtf8(s.substr(i, len))) return i;
-        i += len;
+        i = AsciiRunEnd(s, i + len);
     }
     return i;
 }
 
 bool IsAscii(std::string_view s) {
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (w & 0x8080808080808080ull) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-    return true;
+    return AsciiRunEnd(s, 0) == s.size();
 }
 
 // Checks the number grammar: sign, digits with an optional point and fraction, exponent.
@@ -161,6 +159,14 @@ bool ParseWhole(std::string_view v, I& out) {
     return true;
 }
 
+// A copy of `s` with room for the padding the parser's text gets.
+std::string Copy(std::string_view s) {
+    std::string t;
+    t.reserve(s.size() + kStbTextPadding);
+    t.assign(s.data(), s.size());
+    return t;
+}
+
 }  // namespace
 
 std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& reason) {
@@ -176,10 +182,10 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
             offset = bad;
             return std::nullopt;
         }
-        return std::string(s);
+        return Copy(s);
     };
     auto cp932 = [&](std::string_view s) -> std::optional<std::string> {
-        if (IsAscii(s)) return std::string(s);  // ASCII reads the same in CP932
+        if (IsAscii(s)) return Copy(s);  // ASCII reads the same in CP932
         if (IconvStrict("CP932", s, out, offset) != Conv::Ok) return std::nullopt;
         return out;
     };
@@ -224,53 +230,31 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
 }
 
 std::string_view StbXmlNode::nodeName() const {
-    return node_ ? pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).name()
-                 : std::string_view();
+    return node_.name();
 }
 
 bool StbXmlNode::hasChildNodes() const {
-    return node_ && pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_child();
+    return !node_.first_child().empty();
 }
 
 std::optional<StbXmlAttr> StbXmlNode::attributeItem(int32_t i) const {
-    if (!node_ || i < 0) return std::nullopt;
-    pugi::xml_attribute a =
-        pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_attribute();
+    if (i < 0) return std::nullopt;
+    pugi::xml_attribute a = node_.first_attribute();
     for (; a && i > 0; --i) a = a.next_attribute();
     if (!a) return std::nullopt;
     return StbXmlAttr{a.name(), a.value()};
 }
 
-void* StbXmlNode::firstAttribute() const {
-    return node_ ? pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_))
-                       .first_attribute()
-                       .internal_object()
-                 : nullptr;
-}
-
-void* StbXmlNode::nextAttribute(void* a) {
-    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(a))
-        .next_attribute()
-        .internal_object();
-}
-
-StbXmlAttr StbXmlNode::attributeOf(void* a) {
-    pugi::xml_attribute at(static_cast<pugi::xml_attribute_struct*>(a));
-    return StbXmlAttr{at.name(), at.value()};
-}
-
 namespace {
-pugi::xml_node_struct* NextElement(pugi::xml_node n) {
+pugi::xml_node NextElement(pugi::xml_node n) {
     while (n && n.type() != pugi::node_element) n = n.next_sibling();
-    return n.internal_object();
+    return n;
 }
 }  // namespace
 
 StbXmlNode::Children StbXmlNode::childNodes() const {
     Children c;
-    if (node_)
-        c.first_ =
-            NextElement(pugi::xml_node(static_cast<pugi::xml_node_struct*>(node_)).first_child());
+    c.first_ = NextElement(node_.first_child());
     return c;
 }
 
@@ -278,17 +262,11 @@ StbXmlNode::Children::Iterator StbXmlNode::Children::begin() const {
     return Iterator(first_);
 }
 StbXmlNode::Children::Iterator StbXmlNode::Children::end() const {
-    return Iterator(nullptr);
-}
-
-StbXmlNode StbXmlNode::Children::Iterator::operator*() const {
-    StbXmlNode n;
-    n.node_ = n_;
-    return n;
+    return Iterator(pugi::xml_node());
 }
 
 StbXmlNode::Children::Iterator& StbXmlNode::Children::Iterator::operator++() {
-    n_ = NextElement(pugi::xml_node(static_cast<pugi::xml_node_struct*>(n_)).next_sibling());
+    n_ = NextElement(n_.next_sibling());
     return *this;
 }
 
@@ -324,9 +302,11 @@ void StbXmlDoc::loadBytes(std::string_view bytes) {
         return;
     }
     text_ = std::move(*text);
+    const std::size_t size = text_.size();
+    text_.append(kStbTextPadding, '\0');
     // Parsed in place: the names and values point into text_, which lives as long as the DOM.
-    const pugi::xml_parse_result r = doc_->load_buffer_inplace(
-        text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc_->load_buffer_inplace(text_.data(), size, pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         reason_ = std::string(r.description()) + " (offset " + std::to_string(r.offset) + ")";
         doc_->reset();
@@ -350,9 +330,7 @@ int32_t StbXmlDoc::countElementsByTagName(std::string_view name) const {
 }
 
 StbXmlNode StbXmlDoc::documentElement() const {
-    StbXmlNode n;
-    n.node_ = doc_->document_element().internal_object();
-    return n;
+    return StbXmlNode(doc_->document_element());
 }
 
 namespace StbValue {

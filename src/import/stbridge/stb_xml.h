@@ -13,14 +13,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-namespace pugi {
-class xml_document;
-class xml_node;
-class xml_attribute;
-}  // namespace pugi
 
 namespace plenova::import::stbridge {
 
@@ -33,6 +28,10 @@ struct XmlText {
     static std::optional<std::string> decode(std::string_view bytes, std::string& reason);
 };
 
+// The zero bytes a parsed document's text ends in, past the bytes parsed: every name and
+// value of the document may be read eight bytes at a time.
+inline constexpr std::size_t kStbTextPadding = 8;
+
 // One attribute: its name as written and its value after the parser's normalisation.
 struct StbXmlAttr {
     std::string_view nodeName;
@@ -43,6 +42,7 @@ struct StbXmlAttr {
 class StbXmlNode {
   public:
     StbXmlNode() = default;
+    explicit StbXmlNode(pugi::xml_node n) : node_(n) {}
     std::string_view nodeName() const;
     bool hasChildNodes() const;
     // attributes.item(i): nullopt past the last attribute.
@@ -54,34 +54,22 @@ class StbXmlNode {
         class Iterator;
         Iterator begin() const;
         Iterator end() const;
-        void* first_ = nullptr;
+        pugi::xml_node first_;
     };
     Children childNodes() const;
 
-    // Visits every attribute in document order: f(name, value).
-    template <class F>
-    void forEachAttribute(F&& f) const {
-        for (void* a = firstAttribute(); a; a = nextAttribute(a)) {
-            const StbXmlAttr at = attributeOf(a);
-            f(at.nodeName, at.nodeValue);
-        }
-    }
-    void* firstAttribute() const;
-    static void* nextAttribute(void* a);
-    static StbXmlAttr attributeOf(void* a);
-
-    void* node_ = nullptr;  // pugi::xml_node_struct*
+    pugi::xml_node node_;
 };
 
 class StbXmlNode::Children::Iterator {
   public:
-    explicit Iterator(void* n) : n_(n) {}
-    StbXmlNode operator*() const;
+    explicit Iterator(pugi::xml_node n) : n_(n) {}
+    StbXmlNode operator*() const { return StbXmlNode(n_); }
     Iterator& operator++();
     bool operator!=(const Iterator& o) const { return n_ != o.n_; }
 
   private:
-    void* n_;
+    pugi::xml_node n_;
 };
 
 class StbXmlDoc {
@@ -103,7 +91,7 @@ class StbXmlDoc {
 
   private:
     std::unique_ptr<pugi::xml_document> doc_;
-    std::string text_;  // the decoded text the document was parsed in place from
+    std::string text_;  // the decoded text the document was parsed in place from, and padding
     std::string reason_;
 };
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <unordered_map>
 
 #include "import/stbridge/stb_convert.h"
+#include "import/stbridge/stb_id_table.h"
 #include "support/fake_ui.h"
 
 using namespace plenova::import::stbridge;
@@ -343,3 +346,41 @@ TEST(StbConvert, SlabSectionFoundAsRcBeforeDeck) {
 }
 
 }  // namespace
+
+// The id table answers as a hash map does, for the first-wins and the later-wins puts alike:
+// ids of every sign, clustered and spread, repeated, across its growth.
+TEST(StbIdTable, AnswersAsAHashMap) {
+    std::mt19937 rng(7);
+    for (const bool replace : {false, true}) {
+        StbIdTable<int32_t> table;
+        std::unordered_map<int32_t, int32_t> plain;
+        std::vector<int32_t> ids;
+        for (int32_t k = 1; k <= 5000; ++k) {
+            // Dense, spread over every sign, sharing their low bits, and repeated.
+            const int32_t id = k % 4 == 0   ? k
+                               : k % 4 == 1 ? static_cast<int32_t>(rng())
+                               : k % 4 == 2 ? k * 1024
+                                            : ids[rng() % ids.size()];
+            ids.push_back(id);
+            table.put(id, k, replace);
+            if (replace)
+                plain[id] = k;
+            else
+                plain.emplace(id, k);
+        }
+        EXPECT_EQ(table.size(), plain.size());
+        for (const int32_t id : ids) EXPECT_EQ(table.find(id), plain.at(id)) << id;
+        for (int32_t miss : {0, -7, 2147483647, -2147483647 - 1, 3})
+            if (!plain.count(miss)) EXPECT_FALSE(table.contains(miss)) << miss;
+    }
+    StbIdTable<uint64_t> keys;
+    keys.reserve(3);
+    keys.put(StbSecIds::Key(1, 5), 1, false);
+    keys.put(StbSecIds::Key(2, 5), 2, false);
+    keys.put(StbSecIds::Key(1, 5), 3, false);
+    EXPECT_EQ(keys.find(StbSecIds::Key(1, 5)), 1);
+    EXPECT_EQ(keys.find(StbSecIds::Key(2, 5)), 2);
+    EXPECT_EQ(keys.find(StbSecIds::Key(3, 5)), 0);
+    keys.clear();
+    EXPECT_EQ(keys.find(StbSecIds::Key(1, 5)), 0);
+}

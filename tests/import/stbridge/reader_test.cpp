@@ -147,6 +147,80 @@ TEST(XmlText, DecodesByMarkDeclarationAndFallback) {
     }
 }
 
+// The ASCII runs of a file are skipped in blocks: a bad byte, or a good multi-byte letter, is
+// found wherever it stands relative to the blocks, and the text around it is kept whole.
+TEST(XmlText, FindsEveryByteOutsideTheAsciiRunsAtAnyOffset) {
+    for (std::size_t at = 0; at < 80; ++at) {
+        std::string text(100, 'a');
+        text[at] = '\xFF';
+        std::string reason;
+        EXPECT_FALSE(XmlText::decode(text, reason)) << at;
+        EXPECT_NE(reason.find("UTF-8 byte sequence at offset " + std::to_string(at)),
+                  std::string::npos)
+            << at << ": " << reason;
+
+        std::string good(100, 'a');
+        good.replace(at, 3, "通");
+        const auto decoded = XmlText::decode(good, reason);
+        ASSERT_TRUE(decoded) << at;
+        EXPECT_EQ(*decoded, good) << at;
+    }
+}
+
+// Names and values are measured and matched a word at a time: every length reads whole, names
+// that differ from a field's only in a later word set nothing, and names longer than any field's
+// match none.
+TEST(StbReader, NamesAndValuesOfEveryLengthReadWhole) {
+    std::string columns;
+    for (int len = 1; len <= 40; ++len) {
+        std::string name;
+        for (int k = 0; k < len; ++k) name += static_cast<char>('a' + (k * 7 + len) % 26);
+        columns +=
+            "<StbColumn name='" + name + "' thickness_ex_start_Y='" + std::to_string(len) + "'/>";
+    }
+    columns +=
+        "<StbColumn thickness_ex_stabt_X='1' thickness_ex_start_Z='2' "
+        "thickness_ex_start_X_and_some_more_letters='3' offset_bottom_Z_='4' offset_bottom_='5' "
+        "thickness_ex_end_X='6'/>";
+    const StbModel m =
+        Read(Doc("<StbMembers><StbColumns>" + columns + "</StbColumns></StbMembers>"));
+    ASSERT_EQ(m.StbColumnList.size(), 41u);
+    for (int len = 1; len <= 40; ++len) {
+        const StbColumnRec& c = m.StbColumnList[len - 1];
+        EXPECT_EQ(c.name.size(), static_cast<std::size_t>(len));
+        EXPECT_EQ(c.name.front(), static_cast<char>('a' + len % 26)) << len;
+        EXPECT_EQ(c.thickness_ex_start_Y, static_cast<float>(len));
+    }
+    const StbColumnRec& odd = m.StbColumnList.back();
+    EXPECT_EQ(odd.thickness_ex_start_X, 0.0f);
+    EXPECT_EQ(odd.thickness_ex_start_Y, 0.0f);
+    EXPECT_EQ(odd.offset_bottom_Z, 0.0f);
+    EXPECT_EQ(odd.thickness_ex_end_X, 6.0f);
+}
+
+// Node lists are gathered in runs: lists longer than a run keep every id, in order, with the
+// offsets of a slab tied to them by position.
+TEST(StbReader, LongNodeListsKeepEveryIdInOrder) {
+    for (int count : {1, 31, 32, 33, 64, 70}) {
+        std::string ids;
+        std::vector<int32_t> want;
+        for (int k = 1; k <= count; ++k) {
+            ids += "<StbNodeid id='" + std::to_string(k * 3) + "'/>";
+            want.push_back(k * 3);
+        }
+        const StbModel m =
+            Read(Doc("<StbAxes><StbX_Axis><StbNodeid_List>" + ids +
+                     "</StbNodeid_List></StbX_Axis></StbAxes><StbMembers><StbSlabs><StbSlab>"
+                     "<StbNodeid_List>" +
+                     ids + "</StbNodeid_List></StbSlab></StbSlabs></StbMembers>"));
+        ASSERT_EQ(m.StbXAxisList.size(), 1u);
+        EXPECT_EQ(m.StbXAxisList[0].NodeIds, want) << count;
+        ASSERT_EQ(m.StbSlabList.size(), 1u);
+        EXPECT_EQ(m.StbSlabList[0].NodeIds, want) << count;
+        EXPECT_EQ(m.StbSlabList[0].Offsets.size(), want.size()) << count;
+    }
+}
+
 TEST(StbReader, FrameRules) {
     const StbModel m = Read(
         "<?xml version=\"1.0\"?><Root><ST_BRIDGE/>"

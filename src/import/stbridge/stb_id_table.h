@@ -1,0 +1,74 @@
+#pragma once
+// Positions of records by id for the ST-Bridge conversion: members look up two nodes and a
+// section each, so the table is one flat array probed linearly (no allocation per entry, no
+// division in the hash), sized to at most half full.
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace plenova::import::stbridge {
+
+// Key -> position (from 1); 0 stands for "none", so positions are never 0.
+template <class Key>
+class StbIdTable {
+  public:
+    // Room for `n` ids without growing.
+    void reserve(std::size_t n) {
+        if (n * 2 > keys_.size()) Rehash(std::bit_ceil(n * 2 < 16 ? 16 : n * 2));
+    }
+    // The position of `id`, 0 when it has none.
+    int32_t find(Key id) const {
+        if (count_ == 0) return 0;
+        for (std::size_t i = Slot(id);; i = (i + 1) & mask_) {
+            if (pos_[i] == 0) return 0;
+            if (keys_[i] == id) return pos_[i];
+        }
+    }
+    bool contains(Key id) const { return find(id) != 0; }
+    // Gives `id` the position `pos` (> 0): `replace` decides whether an id already there takes
+    // the new position (the later record wins) or keeps its own (the first wins).
+    void put(Key id, int32_t pos, bool replace) {
+        if ((count_ + 1) * 2 > keys_.size()) Rehash(keys_.empty() ? 16 : keys_.size() * 2);
+        std::size_t i = Slot(id);
+        for (; pos_[i] != 0; i = (i + 1) & mask_) {
+            if (keys_[i] == id) {
+                if (replace) pos_[i] = pos;
+                return;
+            }
+        }
+        keys_[i] = id;
+        pos_[i] = pos;
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    void clear() {
+        keys_.clear();
+        pos_.clear();
+        mask_ = 0;
+        count_ = 0;
+    }
+
+  private:
+    std::size_t Slot(Key id) const {
+        const uint64_t h = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 32)) & mask_;
+    }
+    void Rehash(std::size_t capacity) {
+        std::vector<Key> keys(capacity);
+        std::vector<int32_t> pos(capacity, 0);
+        keys.swap(keys_);
+        pos.swap(pos_);
+        mask_ = capacity - 1;
+        count_ = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (pos[i] != 0) put(keys[i], pos[i], true);
+    }
+
+    std::vector<Key> keys_;
+    std::vector<int32_t> pos_;  // 0: a free slot
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
+}  // namespace plenova::import::stbridge
