@@ -28,7 +28,7 @@ struct Setup {
         : doc(plenova::bench::MakePage()),
           ws(doc),
           undo(std::filesystem::temp_directory_path() / "plenova-bench-tool-refresh"),
-          bar(ws, tools, undo, ui) {
+          bar(ws, tools, undo, ui, window, areas) {
         sh::FillMainToolModel(tools);
         bar.AppTitle = "Plenova";
         bar.Start({"IPAGothic"}, "IPAGothic");
@@ -46,6 +46,8 @@ struct Setup {
     p::Workspace ws;
     pf::ToolModel tools;
     d::UndoHistory undo;
+    sh::ShellWindow window;  // does nothing
+    sh::ShellAreas areas;    // none registered
     sh::ToolBar bar;
 };
 

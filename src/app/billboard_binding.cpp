@@ -15,15 +15,23 @@
 #include "plan/selection.h"
 #include "platform/qt/qt_image_codec.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::app {
 
 namespace {
 
-// What the billboard commands keep for the run.
-struct BillboardSlot {
+struct BillboardSlot;
+int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo);
+
+// What the billboard commands keep for the run; the shell's entry to the picture list.
+struct BillboardSlot final : public shell::BillboardArea {
     BillboardSlot(shell::Shell& s, MainWindow& w, PlanInputBinding& i)
         : shell(s), window(w), input(i), commands(s.ws, s.undo) {}
+    int16_t BillboardPictureList(int16_t selectNo) override {
+        return ShowPictureList(*this, selectNo);
+    }
+
     shell::Shell& shell;
     MainWindow& window;
     PlanInputBinding& input;
@@ -44,8 +52,8 @@ int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo) {
                                          &slot.window);
     const bool ok = dlg.exec() == QDialog::Accepted;
     const std::set<int> drop = session.writeBack(ok);
-    if (sh.hooks.DropTextureCache)
-        for (int n : drop) sh.hooks.DropTextureCache(sh, n);
+    if (sh.areas.view3D)
+        for (int n : drop) sh.areas.view3D->DropTextureCache(n);
     if (!drop.empty()) sh.requestRepaint();
     if (session.SelectNo > 0) state.GazouFileNo = dlg.SelectGNo;
     return session.SelectNo;
@@ -102,9 +110,7 @@ void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding
     if (std::filesystem::is_directory(library, ec)) c.library.BillImageDir = library.string();
     BillboardSlot* s = slot.get();
     c.pictureList = [s](int16_t n) { return ShowPictureList(*s, n); };
-    shell.hooks.BillboardPictureList = [slot](shell::Shell&, int16_t n) {
-        return ShowPictureList(*slot, n);
-    };
+    shell.areas.billboards = shell.areas.adopt(slot);
     c.settingsDialog = [s](billboards::BillBordValues& v) { ShowSettings(*s, v); };
     c.repaint = [&shell] { shell.requestRepaint(); };
     c.bandChanged = [&shell] {

@@ -22,6 +22,35 @@ struct MachineControlSlot {
     bool reopen = false;  // open when the page change ends
 };
 
+// The shell's side of the window: leaving the 3D view and the slide show close it; a page
+// change in the 3D view closes it for the old page and opens it again for the new one.
+class MachineControlPort final : public shell::MachineControlArea {
+  public:
+    MachineControlPort(std::shared_ptr<MachineControlSlot> slot, MainWindow& window,
+                       std::function<void()> open)
+        : slot_(std::move(slot)), window_(window), open_(std::move(open)) {}
+
+    void closeMachineControl() override {
+        if (dialogs::MachineControlWindow* w = OpenMachineControl(window_)) w->close();
+    }
+    void PageChange3D(bool before) override {
+        if (before) {
+            slot_->reopen = !slot_->window.isNull();
+            if (slot_->window) slot_->window->close();
+            return;
+        }
+        if (slot_->reopen) {
+            slot_->reopen = false;
+            open_();
+        }
+    }
+
+  private:
+    std::shared_ptr<MachineControlSlot> slot_;
+    MainWindow& window_;
+    std::function<void()> open_;
+};
+
 // The window closes when another document is about to be read and when a new or recovered one
 // is in place.
 class MachineWindowOnNewDocument final : public shell::DocumentArea {
@@ -88,7 +117,7 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
         if (opened) opened(*win);
     };
 
-    // Leaving the 3D view and the slide show close the window through the main window
+    // Leaving the 3D view and the slide show close the window through the shell's areas
     // (closeMachineControl).
     shell.dispatcher.commands.add({"Move_Mac",
                                    {shell::Exact({"Move_Mac"})},
@@ -98,19 +127,8 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
                                            open();
                                    },
                                    true});
-    // A page change in the 3D view: closed for the old page, opened again for the new one.
-    shell.hooks.PageChange3D = [prev = shell.hooks.PageChange3D, slot, closeWindow, open](
-                                   shell::Shell& sh, bool before) {
-        if (before) {
-            slot->reopen = !slot->window.isNull();
-            closeWindow();
-        }
-        if (prev) prev(sh, before);
-        if (!before && slot->reopen) {
-            slot->reopen = false;
-            open();
-        }
-    };
+    shell.areas.machineControl =
+        shell.areas.adopt(std::make_shared<MachineControlPort>(slot, window, open));
     // Another document: the window lets go of the old one.
     shell.files.addDocumentArea(std::make_shared<MachineWindowOnNewDocument>(closeWindow));
 }

@@ -18,8 +18,8 @@ namespace plenova::app {
 
 class MainWindow;
 
-// Registers "Move_Mac" and wraps the 3D view's page change hook (install after
-// InstallView3D). `opened` is called with each window made (tests).
+// Registers "Move_Mac" and the window's side of leaving the 3D view and of page changes.
+// `opened` is called with each window made (tests).
 void InstallMachineControl(shell::Shell& shell, MainWindow& window,
                            std::function<void(dialogs::MachineControlWindow&)> opened = {});
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -35,11 +36,11 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/backup_choice_dialog.h"
 #include "dialogs/dlg_option.h"
-#include "dialogs/machine_control_window.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
 #include "shell/command_dispatch.h"
 #include "shell/pages.h"
+#include "view3d/view3d_widget.h"
 
 namespace plenova::app {
 
@@ -85,9 +86,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     for (const QString& family : QFontDatabase::families())
         shell.installedFonts.push_back(family.toStdString());
     shell.windowFont = font().family().toStdString();
-    shell.toolBar.hooks.focusPlan = [this] {
-        if (plan_->isVisible()) plan_->setFocus();
-    };
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
     InstallStructuralImport(shell);
@@ -113,6 +111,12 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
 }
 
 MainWindow::~MainWindow() {
+    // The areas whose bindings reach this window go with it (the imports stay with the shell).
+    shell::ShellAreas& areas = shell_.areas;
+    areas.view3D = nullptr;
+    areas.machineControl = nullptr;
+    areas.billboards = nullptr;
+    areas.properties = nullptr;
     properties_.reset();
     input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
@@ -255,20 +259,22 @@ void MainWindow::render3DAntiAliased() {
 
 void MainWindow::view3DCommand(const std::string& name) {
     // Leaving the 3D view closes the machine control window first.
-    if (name == "2D" || name == "2DRitsumen") closeMachineControl();
+    if ((name == "2D" || name == "2DRitsumen") && shell_.areas.machineControl)
+        shell_.areas.machineControl->closeMachineControl();
     if (view3dBinding_ && view3dBinding_->viewCommand) view3dBinding_->viewCommand(name);
 }
 
-void MainWindow::closeMachineControl() {
-    if (dialogs::MachineControlWindow* w = OpenMachineControl(*this)) w->close();
+void MainWindow::focusPlan() {
+    if (plan_->isVisible()) plan_->setFocus();
 }
 
-void MainWindow::enterInputTool(const std::string& tool) {
-    if (input_) input_->enterTool(tool);
+int16_t MainWindow::walkMode() const {
+    return view3d_ ? view3d_->camera().GL_WalkMode : int16_t{0};
 }
 
-void MainWindow::cancelInput(int16_t how) {
-    if (input_) input_->cancelInput(how);
+void MainWindow::placementOrigin(int& windowLeft, int& cursorY) {
+    windowLeft = frameGeometry().left();
+    cursorY = QCursor::pos().y();
 }
 
 void WindowPlanHost::Tabset() {

@@ -100,9 +100,9 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void render3D() override;
     void render3DAntiAliased() override;
     void view3DCommand(const std::string& name) override;
-    void closeMachineControl() override;
-    void enterInputTool(const std::string& tool) override;
-    void cancelInput(int16_t how) override;
+    void focusPlan() override;
+    int16_t walkMode() const override;
+    void placementOrigin(int& windowLeft, int& cursorY) override;
 
     // Applies the stored placement (when it fits the screen) as the normal geometry.
     void restorePlacement();

@@ -21,6 +21,7 @@
 #include "document/file_helpers.h"
 #include "document/page_mapping.h"
 #include "platform/qt/qt_image_codec.h"
+#include "shell/elevation_mode.h"
 #include "shell/pages.h"
 #include "shell/shell.h"
 #include "shell/view_commands.h"
@@ -72,8 +73,7 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         list->TabPageNo = s->TabPageNo;
         list->chosen = [s](int16_t page) {
             const int16_t tab = document::Get_RitsumenPageNo(s->ws.RitsumenMode != 0, s->doc, page);
-            if (s->ws.RitsumenMode != 0 && s->hooks.LeaveElevationSheet)
-                s->hooks.LeaveElevationSheet(*s);
+            if (s->ws.RitsumenMode != 0) shell::LeaveElevationSheet(*s);
             shell::Page_Henkou(*s, tab);
         };
         list->refill();

@@ -55,9 +55,11 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
+    shell.areas.planInput = this;
 }
 
 PlanInputBinding::~PlanInputBinding() {
+    if (shell_.areas.planInput == this) shell_.areas.planInput = nullptr;
     if (shell_.edits.clip == this) shell_.edits.clip = nullptr;
     if (window_.plan()) window_.plan()->setInput(nullptr);
 }
@@ -100,10 +102,6 @@ void PlanInputBinding::bindEdits() {
         return true;
     };
     in::InstallEditOps(*input_, edits_);
-    // The tool bar's slope tool arms its edit on the selection.
-    shell_.toolBar.hooks.armEdit = [this](const std::string& op) {
-        if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, op);
-    };
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
     // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
@@ -126,22 +124,25 @@ void PlanInputBinding::Edit_Paste(int16_t flag) {
 void PlanInputBinding::bindCommands() {
     in::PlanInput& input = *input_;
     shell::RegisterPlanInputCommands(shell_.dispatcher.commands, input, edits_, shell_.window());
-    // The entry of a tool from its combo boxes.
-    shell_.toolBar.hooks.Menu_Input = [this](const std::string& tool) { enterTool(tool); };
-    // The angle input of the rounding pop-up ("Angle1").
-    shell_.toolBar.hooks.Menu_RoundMode = [&input] { input.Menu_RoundMode(0); };
-    shell_.toolBar.hooks.placementOrigin = [this](int& windowLeft, int& cursorY) {
-        windowLeft = window_.frameGeometry().left();
-        cursorY = QCursor::pos().y();
-    };
-    // The size band's guides join the plan's feedback until the next move pass or repaint.
-    shell_.toolBar.hooks.sizeGuides = [this, &input] {
-        in::DrawSizeGuides(shell_.ws, input.overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
-        updateOverlay();
-    };
 }
 
-void PlanInputBinding::enterTool(const std::string& tool) {
+// The angle input of the rounding pop-up ("Angle1").
+void PlanInputBinding::Menu_RoundMode() {
+    input_->Menu_RoundMode(0);
+}
+
+// The tool bar's slope tool arms its edit on the selection.
+void PlanInputBinding::armEdit(const std::string& editMode2) {
+    if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, editMode2);
+}
+
+// The size band's guides join the plan's feedback until the next move pass or repaint.
+void PlanInputBinding::sizeGuides() {
+    in::DrawSizeGuides(shell_.ws, input_->overlayCanvas(), in::GuideKinds::BoxesCylindersStairs);
+    updateOverlay();
+}
+
+void PlanInputBinding::enterInputTool(const std::string& tool) {
     // The scaffold tool opens the scaffold editor on each new scaffold while the tool
     // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
     const platform::ToolRef show = shell_.tools.tool("ShowAshibaRitsumen");

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "shell/edit_commands.h"
+#include "shell/shell_areas.h"
 
 namespace plenova::shell {
 class Shell;
@@ -24,7 +25,9 @@ namespace plenova::app {
 
 class MainWindow;
 
-class PlanInputBinding : public plan::input::InputPorts, public shell::ClipEdits {
+class PlanInputBinding : public plan::input::InputPorts,
+                         public shell::PlanInputArea,
+                         public shell::ClipEdits {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -39,10 +42,12 @@ class PlanInputBinding : public plan::input::InputPorts, public shell::ClipEdits
     plan::create::CreationState& creation() { return creation_; }
     plan::create::CreationPorts& creationPorts() { return creationPorts_; }
     plan::input::EditBinding& edits() { return edits_; }
-    // Prepares the input for a tool ("SetMode_…"), and cancels the input (0 one step back,
-    // 1 abort).
-    void enterTool(const std::string& tool);
-    void cancelInput(int16_t how);
+    // PlanInputArea (registered in the shell's areas while the binding lives)
+    void enterInputTool(const std::string& tool) override;
+    void cancelInput(int16_t how) override;
+    void Menu_RoundMode() override;
+    void armEdit(const std::string& editMode2) override;
+    void sizeGuides() override;
 
     // ClipEdits: the edit commands' copy and paste through the clip buffer.
     void Edit_Copy() override;

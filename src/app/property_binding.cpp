@@ -168,6 +168,66 @@ class PropertyCommands final : public shell::PropertyDialogs {
     std::shared_ptr<PropertyState> state;
 };
 
+// The property setters behind the tool bar's one-value tools.
+class SelectionSetters final : public shell::PropertySetters {
+  public:
+    SelectionSetters(shell::Shell& shell, MainWindow& window, std::shared_ptr<PropertyState> state)
+        : shell_(shell), window_(window), state_(std::move(state)) {}
+
+    void Set_PropertyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
+                           int32_t color, int16_t paintStyle, float w) override {
+        WithEnv(
+            shell_, window_, *state_,
+            [&](properties::PropertyEnv& env) {
+                properties::Set_PropertyColor(env, font, line, paint, style, width, color,
+                                              paintStyle, static_cast<int16_t>(w));
+            },
+            false);
+    }
+    void Set_PropertyFont(int16_t name, int16_t size, int16_t bold, int16_t italic, int16_t tate,
+                          int16_t waku) override {
+        WithEnv(shell_, window_, *state_, [&](properties::PropertyEnv& env) {
+            properties::Set_PropertyFont(env, name, size, bold, italic, tate, waku);
+        });
+    }
+    void Set_PropertyYa(int16_t syu, float size, int16_t sunpou) override {
+        WithEnv(
+            shell_, window_, *state_,
+            [&](properties::PropertyEnv& env) {
+                properties::Set_PropertyYa(env, syu, size, static_cast<uint8_t>(sunpou));
+            },
+            false);
+    }
+    void Set_PropertyMac(int16_t syu, int16_t kisyu, int16_t out, int16_t boom, int16_t boomAngle,
+                         int16_t jib, int16_t jibAngle, int16_t dai) override {
+        WithEnv(
+            shell_, window_, *state_,
+            [&](properties::PropertyEnv& env) {
+                properties::Set_PropertyMac(env, syu, kisyu, out, boom, boomAngle, jib, jibAngle,
+                                            dai);
+            },
+            false);
+    }
+    void Set_PropertyAshiba(float width, float pitch, int16_t lifts) override {
+        WithEnv(
+            shell_, window_, *state_,
+            [&](properties::PropertyEnv& env) {
+                properties::Set_PropertyAshiba(env, static_cast<int16_t>(width),
+                                               static_cast<int16_t>(pitch), lifts);
+            },
+            false);
+    }
+    void Tool_SizeSet(float dx, float dy) override {
+        properties::Tool_SizeSet(shell_.ws, dx, dy);
+        shell_.requestRepaint();
+    }
+
+  private:
+    shell::Shell& shell_;
+    MainWindow& window_;
+    std::shared_ptr<PropertyState> state_;
+};
+
 }  // namespace
 
 std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
@@ -200,56 +260,8 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     }
 
     // The tool bar's one-value tools change the selection through the property setters.
-    shell::PropertySetters& set = shell.toolBar.setters;
-    set.Set_PropertyColor = [&shell, &window, state](int16_t font, int16_t line, int16_t paint,
-                                                     int16_t style, int16_t width, int32_t color,
-                                                     int16_t paintStyle, float w) {
-        WithEnv(
-            shell, window, *state,
-            [&](properties::PropertyEnv& env) {
-                properties::Set_PropertyColor(env, font, line, paint, style, width, color,
-                                              paintStyle, static_cast<int16_t>(w));
-            },
-            false);
-    };
-    set.Set_PropertyFont = [&shell, &window, state](int16_t name, int16_t size, int16_t bold,
-                                                    int16_t italic, int16_t tate, int16_t waku) {
-        WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
-            properties::Set_PropertyFont(env, name, size, bold, italic, tate, waku);
-        });
-    };
-    set.Set_PropertyYa = [&shell, &window, state](int16_t syu, float size, int16_t sunpou) {
-        WithEnv(
-            shell, window, *state,
-            [&](properties::PropertyEnv& env) {
-                properties::Set_PropertyYa(env, syu, size, static_cast<uint8_t>(sunpou));
-            },
-            false);
-    };
-    set.Set_PropertyMac = [&shell, &window, state](int16_t syu, int16_t kisyu, int16_t out,
-                                                   int16_t boom, int16_t boomAngle, int16_t jib,
-                                                   int16_t jibAngle, int16_t dai) {
-        WithEnv(
-            shell, window, *state,
-            [&](properties::PropertyEnv& env) {
-                properties::Set_PropertyMac(env, syu, kisyu, out, boom, boomAngle, jib, jibAngle,
-                                            dai);
-            },
-            false);
-    };
-    set.Set_PropertyAshiba = [&shell, &window, state](float width, float pitch, int16_t lifts) {
-        WithEnv(
-            shell, window, *state,
-            [&](properties::PropertyEnv& env) {
-                properties::Set_PropertyAshiba(env, static_cast<int16_t>(width),
-                                               static_cast<int16_t>(pitch), lifts);
-            },
-            false);
-    };
-    set.Tool_SizeSet = [&shell](float dx, float dy) {
-        properties::Tool_SizeSet(shell.ws, dx, dy);
-        shell.requestRepaint();
-    };
+    shell.areas.properties =
+        shell.areas.adopt(std::make_shared<SelectionSetters>(shell, window, state));
     return commands;
 }
 

@@ -88,9 +88,9 @@ properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
     };
     e.billboard = [&shell, &window, state](billboards::BillBordValues& v) {
         dialogs::Dlg_BillBord::Ports ports;
-        if (shell.hooks.BillboardPictureList)
-            ports.pictureList = [&shell](int16_t n) {
-                return shell.hooks.BillboardPictureList(shell, n);
+        if (shell::BillboardArea* billboards = shell.areas.billboards)
+            ports.pictureList = [billboards](int16_t n) {
+                return billboards->BillboardPictureList(n);
             };
         // No level list button: the grid works on its own copy of the page.
         dialogs::Dlg_BillBord d(v, shell.doc, state->dialogs.palette(), state->codec, &shell.ui,

@@ -88,8 +88,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         return d.DlgOkSw == -1;
     };
     p.setWidthPitch = [&shell](int16_t width, int16_t pitch) {
-        if (shell.toolBar.setters.Set_PropertyAshiba)
-            shell.toolBar.setters.Set_PropertyAshiba(width, pitch, -1);
+        if (shell.areas.properties) shell.areas.properties->Set_PropertyAshiba(width, pitch, -1);
     };
     p.saveUndo = [&shell] {
         shell.doc.markChanged();

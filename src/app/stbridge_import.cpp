@@ -4,6 +4,7 @@
 
 #include "app/import_host.h"
 #include "import/stbridge/stb_import.h"
+#include "shell/shell.h"
 #include "shell/view_commands.h"
 
 namespace plenova::app {
@@ -13,31 +14,40 @@ namespace {
 namespace stbridge = import::stbridge;
 namespace members = import::members;
 
-struct StbState {
-    stbridge::StbSession session;
-    members::ImportSettings settings;
-};
-
 stbridge::StbImportHost MakeHost(shell::Shell& shell, const members::ImportSettings& settings) {
     stbridge::StbImportHost host;
     FillImportHost(host, shell, settings);
     return host;
 }
 
+// The import's session and settings for the run, and the shell's entries to it.
+class StbState final : public shell::StbridgeImportArea {
+  public:
+    explicit StbState(shell::Shell& shell) : shell_(shell) {}
+
+    void Imp_SettingsLoad() override {
+        members::Imp_SettingsLoad(settings, shell_.paths.folders().config);
+    }
+    bool Stb_Import(const std::string& path) override {
+        Imp_SettingsLoad();
+        stbridge::StbImportHost host = MakeHost(shell_, settings);
+        const bool done = stbridge::Stb_Import(session, host, path) != 0;
+        shell_.requestRepaint();
+        return done;
+    }
+
+    stbridge::StbSession session;
+    members::ImportSettings settings;
+
+  private:
+    shell::Shell& shell_;
+};
+
 }  // namespace
 
 void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
-    auto state = std::make_shared<StbState>();
-    shell.hooks.Imp_SettingsLoad = [state](shell::Shell& s) {
-        members::Imp_SettingsLoad(state->settings, s.paths.folders().config);
-    };
-    shell.hooks.Stb_Import = [state](shell::Shell& s, const std::string& path) {
-        members::Imp_SettingsLoad(state->settings, s.paths.folders().config);
-        stbridge::StbImportHost host = MakeHost(s, state->settings);
-        const bool done = stbridge::Stb_Import(state->session, host, path) != 0;
-        s.requestRepaint();
-        return done;
-    };
+    auto state = std::make_shared<StbState>(shell);
+    shell.areas.stbridgeImport = shell.areas.adopt(state);
     auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {

@@ -11,8 +11,8 @@ class Shell;
 
 namespace plenova::app {
 
-// Fills the shell's ST-Bridge hooks and registers the import command. The import's state (the
-// settings, the category list) stays with the hooks for the whole run.
+// Registers the ST-Bridge import in the shell's areas and its command. The import's state (the
+// settings, the category list) stays with the shell for the whole run.
 void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run = ExecImportDialog);
 
 }  // namespace plenova::app

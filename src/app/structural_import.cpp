@@ -6,6 +6,7 @@
 #include "app/import_host.h"
 #include "document/file_helpers.h"
 #include "import/structural/driver.h"
+#include "shell/shell.h"
 #include "shell/view_commands.h"
 
 namespace plenova::app {
@@ -15,7 +16,18 @@ namespace {
 namespace structural = import::structural;
 namespace members = import::members;
 
-struct StructuralState {
+struct StructuralState;
+bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& path);
+
+// The import's tables and settings for the run, and the shell's entry to it.
+struct StructuralState final : public shell::StructuralImportArea {
+    explicit StructuralState(shell::Shell& s) : shell(s) {}
+    bool Zenbo_Import(const std::string& path) override {
+        members::Imp_SettingsLoad(settings, shell.paths.folders().config);
+        return RunImport(shell, *this, path);
+    }
+
+    shell::Shell& shell;
     structural::StructuralImport imp;
     members::ImportSettings settings;
 };
@@ -39,11 +51,8 @@ void ExecImportDialog(dialogs::ImportDialog& dialog) {
 }
 
 void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
-    auto state = std::make_shared<StructuralState>();
-    shell.hooks.Zenbo_Import = [state](shell::Shell& s, const std::string& path) {
-        members::Imp_SettingsLoad(state->settings, s.paths.folders().config);
-        return RunImport(s, *state, path);
-    };
+    auto state = std::make_shared<StructuralState>(shell);
+    shell.areas.structuralImport = shell.areas.adopt(state);
     auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {

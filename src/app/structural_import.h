@@ -18,8 +18,8 @@ namespace plenova::app {
 using ImportDialogRunner = std::function<void(dialogs::ImportDialog&)>;
 void ExecImportDialog(dialogs::ImportDialog& dialog);
 
-// Fills the shell's import hooks and registers the import command. The import's tables and settings
-// stay with the hooks from one import to the next.
+// Registers the structural import in the shell's areas and its command. The import's tables and
+// settings stay with the shell from one import to the next.
 void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run = ExecImportDialog);
 
 }  // namespace plenova::app

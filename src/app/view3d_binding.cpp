@@ -19,6 +19,16 @@
 
 namespace plenova::app {
 
+// The 3D view is made on the first entry, and only when OpenGL is there: a window holding a GL
+// widget on a display without OpenGL does not survive its next paint.
+struct ViewSlot {
+    view3d::View3DWidget* view = nullptr;
+    bool refused = false;  // no usable OpenGL: told once, the plan stays
+    std::unique_ptr<view3d::core::TextureCache> textures;
+    dialogs::WalkthroughWindow* walk = nullptr;
+    dialogs::ScrollPad* pad = nullptr;
+};
+
 namespace {
 
 // While an elevation sheet is edited, how its working page stands in 3D.
@@ -33,16 +43,6 @@ std::optional<view3d::core::SheetPlacement> ElevationSheetOf(const shell::Shell&
 view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
     return {shell.settings.SheetColor, shell.settings.SheetStyle};
 }
-
-// The 3D view is made on the first entry, and only when OpenGL is there: a window holding a GL
-// widget on a display without OpenGL does not survive its next paint.
-struct ViewSlot {
-    view3d::View3DWidget* view = nullptr;
-    bool refused = false;  // no usable OpenGL: told once, the plan stays
-    std::unique_ptr<view3d::core::TextureCache> textures;
-    dialogs::WalkthroughWindow* walk = nullptr;
-    dialogs::ScrollPad* pad = nullptr;
-};
 
 // The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
 // as the plan shows its background and pen strokes.
@@ -162,8 +162,8 @@ class View3DDocumentArea final : public shell::DocumentArea {
 
 std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
                                              QStackedWidget& stack) {
-    auto binding = std::make_unique<View3DBinding>();
     auto slot = std::make_shared<ViewSlot>();
+    auto binding = std::make_unique<View3DBinding>(shell, slot);
     shell::Shell* s = &shell;
     QStackedWidget* st = &stack;
 
@@ -372,28 +372,32 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     };
     // The slide show is the shell's (shell/view_commands.h), driven by the window's timer.
     shell.files.addDocumentArea(std::make_shared<View3DDocumentArea>(shell, slot));
-    shell.hooks.PageChange3D = [slot](shell::Shell& sh, bool before) {
-        if (slot->view && !before)
-            slot->view->presentation().setElevationSheet(ElevationSheetOf(sh));
-        if (slot->view) slot->view->pageChanged(before);
-        // The walk-through window lists the new page's viewpoints.
-        if (!before && slot->walk != nullptr && slot->walk->isVisible()) {
-            slot->walk->refill();
-            slot->walk->ActBarSet();
-        }
-    };
-    shell.hooks.DropTextureCache = [slot](shell::Shell&, int n) {
-        if (slot->textures) slot->textures->drop(n);
-        if (slot->view) slot->view->texturesChanged();
-    };
-    shell.hooks.View_3D = [slot](shell::Shell&) {
-        if (!slot->view) return;
-        slot->view->invalidateLists();
-        slot->view->pageChanged(false);
-    };
     shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
                                   d);
+    shell.areas.view3D = binding.get();
     return binding;
+}
+
+void View3DBinding::PageChange3D(bool before) {
+    if (slot_->view && !before)
+        slot_->view->presentation().setElevationSheet(ElevationSheetOf(shell_));
+    if (slot_->view) slot_->view->pageChanged(before);
+    // The walk-through window lists the new page's viewpoints.
+    if (!before && slot_->walk != nullptr && slot_->walk->isVisible()) {
+        slot_->walk->refill();
+        slot_->walk->ActBarSet();
+    }
+}
+
+void View3DBinding::DropTextureCache(int pictureNo) {
+    if (slot_->textures) slot_->textures->drop(pictureNo);
+    if (slot_->view) slot_->view->texturesChanged();
+}
+
+void View3DBinding::View_3D() {
+    if (!slot_->view) return;
+    slot_->view->invalidateLists();
+    slot_->view->pageChanged(false);
 }
 
 }  // namespace plenova::app

@@ -26,16 +26,23 @@ namespace plenova::app {
 
 class MainWindow;
 class PlanSurface;
+struct ViewSlot;
 
 // The 3D view's side of the window: its commands, and what the window asks of it.
 class View3DBinding final : public shell::View3DCommands {
   public:
+    View3DBinding(shell::Shell& shell, std::shared_ptr<ViewSlot> slot)
+        : shell_(shell), slot_(std::move(slot)) {}
+
     // View3DCommands
     void ClipView(const std::string& dir) override { clipView(dir); }
     void GL_ClipCommand(const std::string& tool) override { clipCommand(tool); }
     void GL_RenderAA() override { renderAA(); }
     void setWalkMode(int16_t walkMode) override { walkMode_(walkMode); }
     void View3D_ModeChange(int16_t mode) override { modeChange(mode); }
+    void DropTextureCache(int pictureNo) override;
+    void PageChange3D(bool before) override;
+    void View_3D() override;
 
     // "2D", "2DRitsumen", "3D", and "Fit" in the 3D view.
     std::function<void(const std::string& name)> viewCommand;
@@ -51,10 +58,13 @@ class View3DBinding final : public shell::View3DCommands {
                                                         QStackedWidget&);
     std::function<void(const std::string&)> clipView, clipCommand;
     std::function<void(int16_t)> walkMode_, modeChange;
+    shell::Shell& shell_;
+    std::shared_ptr<ViewSlot> slot_;
 };
 
-// Registers the 3D view's commands; the 3D view joins the plan surface in `stack` on its first
-// entry. The window keeps the binding.
+// Registers the 3D view's commands and the binding in the shell's areas; the 3D view joins the
+// plan surface in `stack` on its first entry. The window keeps the binding (and takes it out of
+// the areas before it goes).
 std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
                                              QStackedWidget& stack);
 

@@ -4,9 +4,11 @@
 
 #include "document/page_mapping.h"
 #include "plan/selection.h"
+#include "shell/elevation_mode.h"
 #include "shell/input_dialogs_model.h"
 #include "shell/pages.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 
@@ -26,7 +28,7 @@ bool In3D(const Shell& shell) {
 // Shows the now current page.
 void CommonEnding(Shell& shell) {
     if (In3D(shell)) {
-        if (shell.hooks.View_3D) shell.hooks.View_3D(shell);
+        if (shell.areas.view3D) shell.areas.view3D->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;
@@ -119,7 +121,7 @@ void PageDelete(Shell& shell) {
     doc.CurPageNo = cur == count ? static_cast<int16_t>(cur - 1) : cur;
     doc.markChanged();
     if (In3D(shell)) {
-        if (shell.hooks.View_3D) shell.hooks.View_3D(shell);
+        if (shell.areas.view3D) shell.areas.view3D->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;
@@ -170,8 +172,7 @@ void Menu_Page(Shell& shell, const std::string& MenuSw, int16_t) {
         const int16_t tab = CurrentTabPosition(shell);
         const bool next = MenuSw == "PageNext";
         if (next ? tab >= doc.DocPageCount : tab <= 1) return;
-        if (shell.ws.RitsumenMode != 0 && shell.hooks.LeaveElevationSheet)
-            shell.hooks.LeaveElevationSheet(shell);
+        if (shell.ws.RitsumenMode != 0) LeaveElevationSheet(shell);
         plan::SelectClear(shell.ws);
         Page_Henkou(shell, static_cast<int16_t>(next ? tab + 1 : tab - 1));
         if (!In3D(shell)) CommonEnding(shell);

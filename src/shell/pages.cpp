@@ -7,7 +7,9 @@
 #include "document/object_names.h"
 #include "document/page_mapping.h"
 #include "plan/selection.h"
+#include "shell/elevation_mode.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 
@@ -23,6 +25,16 @@ bool IsRitsumen(const Shell& shell) {
 
 bool In3D(const Shell& shell) {
     return shell.ws.ViewMode == plan::ViewMode3D;
+}
+
+// The 3D side of a page change: the machine control window closes for the page left before
+// the 3D view stores its camera, and opens again for the new page after the 3D view loaded its.
+void PageChange3D(Shell& shell, bool before) {
+    MachineControlArea* machines = shell.areas.machineControl;
+    View3DCommands* view = shell.areas.view3D;
+    if (before && machines) machines->PageChange3D(true);
+    if (view) view->PageChange3D(before);
+    if (!before && machines) machines->PageChange3D(false);
 }
 
 int16_t FirstSheetPosition(const PageData& page) {
@@ -51,7 +63,7 @@ void MoveEntry(A& a, int16_t from, int16_t to) {
 
 void AfterPagesChanged(Shell& shell) {
     if (In3D(shell)) {
-        if (shell.hooks.View_3D) shell.hooks.View_3D(shell);
+        if (shell.areas.view3D) shell.areas.view3D->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;
@@ -131,11 +143,11 @@ void Page_Henkou(Shell& shell, int16_t tabPos) {
     const int16_t page = document::Get_PlanPageNo(IsRitsumen(shell), shell.TabPageNo, tabPos);
     if (!shell.doc.hasPage(page)) return;
     const bool in3D = In3D(shell);
-    if (in3D && shell.hooks.PageChange3D) shell.hooks.PageChange3D(shell, true);
+    if (in3D) PageChange3D(shell, true);
     plan::SelectClear(shell.ws);
     shell.doc.CurPageNo = page;
     if (in3D) {
-        if (shell.hooks.PageChange3D) shell.hooks.PageChange3D(shell, false);
+        PageChange3D(shell, false);
         return;
     }
     shell.ws.GazouLoadSw = 0;
@@ -163,8 +175,7 @@ void TabScrooll_Click(Shell& shell, int index) {
     const int16_t b = CurrentTabPosition(shell);
     const int16_t target = TabScrollTarget(index, b, count);
     if (target == 0 || target == b) return;
-    if (IsRitsumen(shell) && shell.hooks.LeaveElevationSheet)
-        shell.hooks.LeaveElevationSheet(shell);
+    if (IsRitsumen(shell)) LeaveElevationSheet(shell);
     Page_Henkou(shell, target);
 }
 
@@ -276,8 +287,7 @@ TabPress TabStrip_MouseDown(Shell& shell, TabStripMouse& mouse, int button, int1
         mouse.lastClickSeconds = nowSeconds;
     }
     if (n != b && n >= 1) {
-        if (IsRitsumen(shell) && shell.hooks.LeaveElevationSheet)
-            shell.hooks.LeaveElevationSheet(shell);
+        if (IsRitsumen(shell)) LeaveElevationSheet(shell);
         Page_Henkou(shell, n);
     }
     if (In3D(shell)) return TabPress::None;

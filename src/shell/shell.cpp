@@ -12,6 +12,7 @@
 #include "shell/style_commands.h"
 #include "shell/tool_catalogue.h"
 #include "shell/version.h"
+#include "shell/view3d_commands.h"
 #include "shell/view_commands.h"
 
 namespace plenova::shell {
@@ -39,12 +40,6 @@ ShellHost& HostOf(const Shell& shell) {
     return shell.host ? *shell.host : none;
 }
 
-void DefaultGLFit100(Shell& shell) {
-    shell.ws.ZoomRefresh = -1;
-    shell.doc.markChanged();
-    shell.requestRepaint();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -54,7 +49,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
   public:
     explicit Window(Shell& shell) : shell_(shell) {}
     void repaint() override { HostOf(shell_).repaint(); }
-    // The document and edit commands'.
+    // The document and edit commands' and the tool bar's.
     void setCaption(const std::string& caption) override { HostOf(shell_).setCaption(caption); }
     void showSaving(const std::string& caption) override { HostOf(shell_).showSaving(caption); }
     void showSaveProgress(int page, int count) override {
@@ -94,8 +89,18 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
         if (!Menu_ViewPlan(shell_, name)) HostOf(shell_).view3DCommand(name);
     }
     void startSlideShow(float seconds) override { SlideShow_Do(shell_, seconds); }
-    void closeMachineControl() override { HostOf(shell_).closeMachineControl(); }
-    void enterInputTool(const std::string& tool) override { HostOf(shell_).enterInputTool(tool); }
+    void closeMachineControl() override {
+        if (shell_.areas.machineControl) shell_.areas.machineControl->closeMachineControl();
+    }
+    void enterInputTool(const std::string& tool) override {
+        if (shell_.areas.planInput) shell_.areas.planInput->enterInputTool(tool);
+    }
+    void focusPlan() override { HostOf(shell_).focusPlan(); }
+    int16_t walkMode() const override { return HostOf(shell_).walkMode(); }
+    void levelCaption() override { HostOf(shell_).levelCaption(); }
+    void placementOrigin(int& windowLeft, int& cursorY) override {
+        HostOf(shell_).placementOrigin(windowLeft, cursorY);
+    }
 
   private:
     Shell& shell_;
@@ -115,11 +120,10 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
       files(ws, settings, recent, u, c, backup, *window_),
       edits(ws, u, undo, paths.manualFile(), *window_),
       dispatcher(ws, tools, u, settings, backup, files, edits, undo, *window_),
-      toolBar(ws, tools, undo, u) {
+      toolBar(ws, tools, undo, u, *window_, areas) {
     settingsContext.defaultDataDir = paths.defaultDataDir();
     settingsContext.fallbackDir = paths.fallbackDir();
     FillMainToolModel(tools);
-    hooks.GLFit100 = DefaultGLFit100;
 
     files.tools = &tools;
     files.undo = &undo;
@@ -140,13 +144,6 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     tools.setEventHandler(&toolBar);
     toolBar.AppTitle = kAppTitle;
     toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
-    toolBar.hooks.repaint = [this] { HostOf(*this).repaint(); };
-    toolBar.hooks.setCaption = [this](const std::string& c) { HostOf(*this).setCaption(c); };
-    toolBar.hooks.UndoData_Save = [this](const std::string& k) { UndoData_Save(k); };
-    toolBar.hooks.Menu_Input = [this](const std::string& tool) {
-        HostOf(*this).enterInputTool(tool);
-    };
-    toolBar.hooks.GL_RenderAA = [this] { HostOf(*this).render3DAntiAliased(); };
     ResetToNewDocument(*this);
 }
 
@@ -296,7 +293,7 @@ void FirstDocumentStep(Shell& shell) {
 }
 
 void OpenCommandLineTarget(Shell& shell) {
-    if (shell.hooks.Imp_SettingsLoad) shell.hooks.Imp_SettingsLoad(shell);
+    if (shell.areas.stbridgeImport) shell.areas.stbridgeImport->Imp_SettingsLoad();
     if (!shell.cmd.CmdDocPath.empty())
         File3DPN_Read(shell);
     else if (!shell.cmd.CmdStbPath.empty())
@@ -398,13 +395,13 @@ void ShowStartDialog(Shell& shell) {
         shell.ws.ZoomRefresh = -1;
         shell.ws.LoadSw = 0;
         shell.requestRepaint();
-        shell.hooks.GLFit100(shell);
+        GLFit100(shell, 1, 0);
         if (result.GamSizeSw) shell.runCommand("SetMode_Scale");
         return;
     }
 
     // Cancelled (or the chosen document could not be read): the empty page, unchanged.
-    shell.hooks.GLFit100(shell);
+    GLFit100(shell, 1, 0);
     shell.doc.DocModified = 0;
     shell.doc.BackupDone = 0;
     shell.ws.input.ClickNum = 0;
@@ -433,23 +430,25 @@ void File3DPN_Read(Shell& shell) {
 }
 
 bool FileSTB_Import(Shell& shell, const std::string& path) {
-    if (!shell.hooks.Stb_Import) {
+    StbridgeImportArea* stb = shell.areas.stbridgeImport;
+    if (!stb) {
         shell.ui.message(std::string(kMsgStbImportUnavailable) + path, kAppTitle, MsgButtons::Ok,
                          MsgIcon::Exclamation);
         return false;
     }
-    if (!shell.hooks.Stb_Import(shell, path)) return false;
-    shell.hooks.GLFit100(shell);
+    if (!stb->Stb_Import(path)) return false;
+    GLFit100(shell, 1, 0);
     return true;
 }
 
 void Zenbo_Import_View(Shell& shell, const std::string& ferroxaInput) {
-    if (!shell.hooks.Zenbo_Import) {
+    StructuralImportArea* structural = shell.areas.structuralImport;
+    if (!structural) {
         shell.ui.message(std::string(kMsgStructuralImportUnavailable) + ferroxaInput, kAppTitle,
                          MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    if (shell.hooks.Zenbo_Import(shell, ferroxaInput)) shell.hooks.GLFit100(shell);
+    if (structural->Zenbo_Import(ferroxaInput)) GLFit100(shell, 1, 0);
 }
 
 DropKind ClassifyDrop(const std::string& path, uint8_t viewMode, int16_t ritsumenMode,
@@ -527,7 +526,7 @@ bool RequestClose(Shell& shell) {
             shell.runCommand("2DRitsumen");
             return false;
         case CloseStep::LeaveElevation:
-            if (shell.hooks.LeaveElevationMode) shell.hooks.LeaveElevationMode(shell);
+            Set_Ritsumen(shell, "EXIT");
             return false;
         case CloseStep::BackToPlan:
             shell.runCommand("2D");

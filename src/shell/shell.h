@@ -5,11 +5,11 @@
 // reached through ShellHost, the user through platform::Ui, so tests drive every path with
 // fakes.
 //
-// Parts still to come reach the shell through ShellHooks: each hook has a default that does
-// nothing (or the least the shell needs) until the subsystem behind it fills it.
+// The feature areas behind the shell (the plan input, the 3D view, the imports, …) register
+// their interfaces in Shell::areas (shell/shell_areas.h); one that is not registered is not
+// called.
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -35,6 +35,7 @@
 #include "shell/file_commands.h"
 #include "shell/page_view_state.h"
 #include "shell/settings.h"
+#include "shell/shell_areas.h"
 #include "shell/shell_window.h"
 #include "shell/text_history.h"
 #include "shell/tool_bar.h"
@@ -117,6 +118,15 @@ class ShellHost {
     // The scroll pad: whether the window has one, and showing or closing it.
     virtual bool hasScrollPad() const { return false; }
     virtual void showScrollPad(bool show) {}
+    // The plan surface gets the focus.
+    virtual void focusPlan() {}
+    // GL_WalkMode of the 3D view: 1 walk-through, 0 model view.
+    virtual int16_t walkMode() const { return 0; }
+    // Rebuilds the caption of the level tool.
+    virtual void levelCaption() {}
+    // The main window's left edge and the cursor's height on the screen (floating bands shown
+    // for the first time are placed from them); left as they are by default.
+    virtual void placementOrigin(int& windowLeft, int& cursorY) {}
     // The 3D view: cached display lists cleared, a frame, the anti-aliased frame.
     virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) {}
     virtual void render3D() {}
@@ -124,43 +134,6 @@ class ShellHost {
     // The view commands the plan view leaves to the 3D view ("2D", "2DRitsumen", "3D", "Fit"
     // in the 3D view).
     virtual void view3DCommand(const std::string& name) {}
-    // The machine control window closes when it is open.
-    virtual void closeMachineControl() {}
-    // The plan input: prepares the input tool named, or cancels the input (0 one step back,
-    // 1 abort).
-    virtual void enterInputTool(const std::string& tool) {}
-    virtual void cancelInput(int16_t how) {}
-};
-
-class Shell;
-
-// Entry points that later subsystems fill.
-struct ShellHooks {
-    // The ST-Bridge import and the structural-data import (member import subsystems): true
-    // when they built a new document.
-    std::function<bool(Shell&, const std::string& path)> Stb_Import;
-    std::function<bool(Shell&, const std::string& ferroxaInput)> Zenbo_Import;
-    // The import settings, read once the main window is shown.
-    std::function<void(Shell&)> Imp_SettingsLoad;
-    // Fits the page to the plan (view commands); by default the next repaint refits the page
-    // and the document counts as changed, as the fit does.
-    std::function<void(Shell&)> GLFit100;
-    // The 3D texture caches of the document's billboard pictures are deleted (3D view).
-    std::function<void(Shell&)> DeleteTextureCaches;
-    // The 3D texture cache of one billboard picture number is deleted (3D view).
-    std::function<void(Shell&, int pictureNo)> DropTextureCache;
-    // Leaving the elevation mode on a close request (elevation editing mode).
-    std::function<void(Shell&)> LeaveElevationMode;
-    // The current elevation sheet's levels go back to the parked plan page before another tab
-    // is shown (elevation editing mode).
-    std::function<void(Shell&)> LeaveElevationSheet;
-    // The 3D side of a page change: stores the camera of the page left, loads the new page's
-    // (3D view). Called with `before` true before the current page changes, then false.
-    std::function<void(Shell&, bool before)> PageChange3D;
-    // Renders the 3D view again after pages moved (3D view).
-    std::function<void(Shell&)> View_3D;
-    // The billboard picture list on a picture number: the chosen picture, 0 none (billboards).
-    std::function<int16_t(Shell&, int16_t selectNo)> BillboardPictureList;
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size
@@ -181,7 +154,8 @@ class Shell {
     platform::Ui& ui;
     platform::Clock& clock;
     ShellHost* host = nullptr;  // set before start-up
-    ShellHooks hooks;
+    // The feature areas' interfaces, registered by their bindings.
+    ShellAreas areas;
 
   private:
     // What the shell's commands ask of the window, over the host (declared before the

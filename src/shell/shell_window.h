@@ -1,8 +1,9 @@
 #pragma once
-// What the shell's own commands ask of the main window: repaints, closing, the option dialog,
-// the scroll pad, the 3D view's lists and frames, the view switch, the slide show, the input
-// tool and the machine control window. The shell implements it over its host window; tests
-// record the calls. Every function does nothing by default.
+// What the shell's own commands and the tool bar ask of the main window: repaints, the
+// caption, closing, the option dialog, the scroll pad, the 3D view's lists and frames, the view
+// switch, the slide show, the input tool, the machine control window, the plan's focus, the
+// walk mode and where floating bands are placed. The shell implements it over its host window;
+// tests record the calls. Every function does nothing (or gives the fallback said) by default.
 //
 // No Qt here.
 
@@ -49,6 +50,17 @@ class ShellWindow {
     virtual void enterInputTool(const std::string& tool) {}
     // The eyedropper's pointer on the plan ("SetMode_Spoit").
     virtual void setEyedropperCursor() {}
+    // The window caption.
+    virtual void setCaption(const std::string& caption) {}
+    // The plan surface gets the focus.
+    virtual void focusPlan() {}
+    // GL_WalkMode of the 3D view: 1 walk-through, 0 model view.
+    virtual int16_t walkMode() const { return 0; }
+    // Rebuilds the caption of the level tool.
+    virtual void levelCaption() {}
+    // The main window's left edge and the cursor's height on the screen, from which floating
+    // bands shown for the first time are placed; left as they are by default.
+    virtual void placementOrigin(int& windowLeft, int& cursorY) {}
 };
 
 }  // namespace plenova::shell

@@ -7,13 +7,14 @@
 // drawn here; and the edit-box events apply typed values.
 //
 // What is changed on objects goes through the property setters (PropertySetters), each of
-// which applies to the selection with one undo step. Changes the program makes to the tools
-// raise no events (platform::ToolModel), so setting a list index never applies anything.
+// which applies to the selection with one undo step; the window is reached through
+// ShellWindow and the plan input through PlanInputArea (shell/shell_areas.h). Changes the
+// program makes to the tools raise no events (platform::ToolModel), so setting a list index
+// never applies anything.
 //
 // No Qt here.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,52 +25,10 @@
 #include "platform/tool_model.h"
 #include "platform/ui.h"
 #include "shell/presets.h"
+#include "shell/shell_areas.h"
+#include "shell/shell_window.h"
 
 namespace plenova::shell {
-
-// The property setters of the selection. A switch -1 changes that property, 0 leaves it;
-// a value -1 for a colour, style or width means the current default (CurLCr …).
-struct PropertySetters {
-    std::function<void(int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
-                       int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
-                       int16_t SetPaintStyle, float SetWidth)>
-        Set_PropertyColor;
-    // FontSizeSw: -1 one point smaller, +1 one point larger, 2 the default size.
-    std::function<void(int16_t FontNameSw, int16_t FontSizeSw, int16_t FontBoldSw,
-                       int16_t FontItalicSw, int16_t FontTateSw, int16_t FontWakuSw)>
-        Set_PropertyFont;
-    // YaSyu and YaSize -1 unchanged; LineSunpou 9 unchanged, 0 plain line, else dimension line.
-    std::function<void(int16_t YaSyu, float YaSize, int16_t LineSunpou)> Set_PropertyYa;
-    std::function<void(int16_t SyuSw, int16_t KisyuSw, int16_t OutSw, int16_t BoomSw,
-                       int16_t BoomAngleSw, int16_t JibuSw, int16_t JibuAngleSw, int16_t TC_DaiSw)>
-        Set_PropertyMac;
-    // -1 unchanged.
-    std::function<void(float SetWidth, float SetPitch, int16_t SetDansu)> Set_PropertyAshiba;
-    // -9999 unchanged.
-    std::function<void(float Dx, float Dy)> Tool_SizeSet;
-};
-
-// What the tool bar needs of the window and of other areas. Every hook may be empty.
-struct ToolBarHooks {
-    std::function<void()> repaint;                               // a full repaint of the plan
-    std::function<void(const std::string& caption)> setCaption;  // the window caption
-    std::function<void(const std::string& keyword)> UndoData_Save;
-    std::function<void(const std::string& tool)> Menu_Input;  // enter an input tool
-    std::function<void()> focusPlan;                          // the plan surface gets the focus
-    std::function<void()> GL_RenderAA;                        // the anti-aliased 3D frame
-    std::function<void()> Menu_RoundMode;                     // the angle input of "Angle1"
-    std::function<int16_t()> walkMode;                        // GL_WalkMode of the 3D view
-    std::function<void()> levelCaption;  // rebuilds the caption of the level tool
-    // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
-    // EditMode2 the argument, DragSw -1).
-    std::function<void(const std::string& editMode2)> armEdit;
-    // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan
-    // (the size band shows their sizes).
-    std::function<void()> sizeGuides;
-    // The main window's left edge and the cursor's height on the screen, from which floating
-    // bands shown for the first time are placed.
-    std::function<void(int& windowLeft, int& cursorY)> placementOrigin;
-};
 
 // The sizes the size band shows: -9999 for a value that differs over the selection.
 struct SizeBandValues {
@@ -91,13 +50,12 @@ inline constexpr int kIconTwips = 247;
 
 class ToolBar : public platform::ToolEventHandler {
   public:
+    // `window` and `areas` are kept: the areas may be registered later.
     ToolBar(plan::Workspace& ws, platform::ToolModel& tools, document::UndoHistory& undo,
-            platform::Ui& ui);
+            platform::Ui& ui, ShellWindow& window, const ShellAreas& areas);
     ToolBar(const ToolBar&) = delete;
     ToolBar& operator=(const ToolBar&) = delete;
 
-    ToolBarHooks hooks;
-    PropertySetters setters;
     PresetLists lists;
 
     // ---- Program state the refresh reads besides the workspace
@@ -187,6 +145,8 @@ class ToolBar : public platform::ToolEventHandler {
     platform::ToolModel& tools_;
     document::UndoHistory& undo_;
     platform::Ui& ui_;
+    ShellWindow& window_;
+    const ShellAreas& areas_;
     bool textSizeEdited_ = false;
     uint8_t ownAntiAlias_ = 0;
 };

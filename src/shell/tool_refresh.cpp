@@ -7,6 +7,7 @@
 
 #include "document/page_mapping.h"
 #include "plan/page_objects.h"
+#include "plan/undo_steps.h"
 #include "shell/pages.h"
 #include "shell/tool_bar.h"
 
@@ -56,29 +57,29 @@ std::string SizeBandText(double v) {
 }
 
 ToolBar::ToolBar(plan::Workspace& ws, platform::ToolModel& tools, document::UndoHistory& undo,
-                 platform::Ui& ui)
-    : ws_(ws), tools_(tools), undo_(undo), ui_(ui) {}
+                 platform::Ui& ui, ShellWindow& window, const ShellAreas& areas)
+    : ws_(ws), tools_(tools), undo_(undo), ui_(ui), window_(window), areas_(areas) {}
 
 void ToolBar::repaint() {
     ws_.RefreshFlg = -1;
-    if (hooks.repaint) hooks.repaint();
+    window_.repaint();
 }
 
 void ToolBar::undoSave(const std::string& keyword) {
-    if (hooks.UndoData_Save) hooks.UndoData_Save(keyword);
+    plan::UndoData_Save(ws_, undo_, {keyword});
 }
 
 void ToolBar::Set_ActbarTools() {
     if (ActbarBusy) return;
     ActbarBusy = -1;
     ++refreshCount;
-    if (hooks.placementOrigin) hooks.placementOrigin(windowLeft, cursorY);
+    window_.placementOrigin(windowLeft, cursorY);
     const document::Document& doc = ws_.document();
     const bool NR = ws_.RitsumenMode == 0;
 
     std::string caption = AppTitle;
     if (!doc.DocFilePath.empty()) caption += "(" + doc.DocFilePath + ")";
-    if (hooks.setCaption) hooks.setCaption(caption);
+    window_.setCaption(caption);
 
     for (const char* t : {"SetMode_Pen",
                           "SetMode_Eraser",
@@ -158,7 +159,7 @@ void ToolBar::Set_ActbarTools() {
     tools_.tool("GazouDelete").setEnabled(background);
 
     if (ws_.ViewMode == plan::ViewMode3D) {
-        const int16_t walk = hooks.walkMode ? hooks.walkMode() : 0;
+        const int16_t walk = window_.walkMode();
         platform::BandRef b3 = tools_.band("Band3D");
         b3.tool("ModelView").setChecked(walk == 0);
         b3.tool("WalkthroughView").setChecked(walk == 1);
@@ -225,7 +226,7 @@ void ToolBar::refreshPlanView() {
     if (showSize) refreshSizeBand();
 
     tools_.band("bandRound").setDockRow(0);
-    if (hooks.levelCaption) hooks.levelCaption();
+    window_.levelCaption();
     tools_.band("bandLevel_Old").setVisible(false);
 
     refreshBillboardBand(single && NR);
@@ -316,7 +317,7 @@ void ToolBar::refreshSizeBand() {
         tools_.tool(t).setVisible(sizes.boxes);
     tools_.tool("Text_SizeX").setText(SizeBandText(sizes.Dx));
     tools_.tool("Text_SizeY").setText(SizeBandText(sizes.Dy));
-    if (sizes.boxes && hooks.sizeGuides) hooks.sizeGuides();
+    if (sizes.boxes && areas_.planInput) areas_.planInput->sizeGuides();
 }
 
 void ToolBar::refreshBillboardBand(bool single) {

@@ -202,20 +202,21 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
     const bool any = !ws_.SelectObjects.empty();
     auto mac = [&](int16_t syu, int16_t kisyu, int16_t out, int16_t boom, int16_t boomAngle,
                    int16_t jib, int16_t jibAngle, int16_t dai) {
-        if (any && setters.Set_PropertyMac) {
-            setters.Set_PropertyMac(syu, kisyu, out, boom, boomAngle, jib, jibAngle, dai);
+        if (any && areas_.properties) {
+            areas_.properties->Set_PropertyMac(syu, kisyu, out, boom, boomAngle, jib, jibAngle,
+                                               dai);
             repaint();
         }
     };
     auto ashiba = [&](float w, float p, int16_t n) {
-        if (!ws_.LoadSw && any && setters.Set_PropertyAshiba) {
-            setters.Set_PropertyAshiba(w, p, n);
+        if (!ws_.LoadSw && any && areas_.properties) {
+            areas_.properties->Set_PropertyAshiba(w, p, n);
             repaint();
         }
     };
     auto font = [&](int16_t nameSw, int16_t sizeSw) {
-        if (any && setters.Set_PropertyFont) {
-            setters.Set_PropertyFont(nameSw, sizeSw, 0, 0, 0, 0);
+        if (any && areas_.properties) {
+            areas_.properties->Set_PropertyFont(nameSw, sizeSw, 0, 0, 0, 0);
             repaint();
         }
     };
@@ -225,7 +226,7 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
     if (name == "View_3D_AntiA") {
         *GL_AntiAlias = static_cast<uint8_t>(item);
         tools_.tool("View_3D_AntiA_Refresh").setEnabled(item != 0);
-        if (hooks.GL_RenderAA) hooks.GL_RenderAA();
+        window_.render3DAntiAliased();
     } else if (name == "TatewakuWidth") {
         d.TatewakuWidth = geometry::Val_NumText(text);
         ashiba(d.TatewakuWidth, -1, -1);
@@ -276,7 +277,7 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
     } else {
         return;
     }
-    if (hooks.focusPlan) hooks.focusPlan();
+    window_.focusPlan();
 }
 
 void ToolBar::craneKindChosen(platform::ToolRef tool) {
@@ -305,8 +306,9 @@ void ToolBar::craneKindChosen(platform::ToolRef tool) {
     ComboLoadSw = -1;
     fillModelCombo(kind, preselect);
     ComboLoadSw = 0;
-    if (ws_.input.SetMode != "Mark" && hooks.Menu_Input) hooks.Menu_Input("SetMode_Machine");
-    if (hooks.focusPlan) hooks.focusPlan();
+    if (ws_.input.SetMode != "Mark" && areas_.planInput)
+        areas_.planInput->enterInputTool("SetMode_Machine");
+    window_.focusPlan();
 }
 
 void ToolBar::partKindChosen(platform::ToolRef tool) {
@@ -324,9 +326,10 @@ void ToolBar::partKindChosen(platform::ToolRef tool) {
     if (combo.listCount() > 0) combo.setListIndex(0);
     ComboLoadSw = 0;
     ws_.LoadSw = 0;
-    if (ws_.input.SetMode != "Mark" && hooks.Menu_Input) hooks.Menu_Input("SetMode_Buhin");
+    if (ws_.input.SetMode != "Mark" && areas_.planInput)
+        areas_.planInput->enterInputTool("SetMode_Buhin");
     Set_ActbarTools();
-    if (hooks.focusPlan) hooks.focusPlan();
+    window_.focusPlan();
 }
 
 void ToolBar::bandOpening(platform::BandRef band) {
@@ -451,10 +454,10 @@ void ToolBar::editDone(platform::ToolRef tool) {
     const std::string& name = tool.name();
     const bool any = !ws_.SelectObjects.empty();
     if (name == "textFont") {
-        if (any && setters.Set_PropertyFont) setters.Set_PropertyFont(-1, 0, 0, 0, 0, 0);
+        if (any && areas_.properties) areas_.properties->Set_PropertyFont(-1, 0, 0, 0, 0, 0);
     } else if (name == "textSize") {
         if (textSizeEdited_) d.FontSize = geometry::Val_NumText(tool.text());
-        if (any && setters.Set_PropertyFont) setters.Set_PropertyFont(0, 2, 0, 0, 0, 0);
+        if (any && areas_.properties) areas_.properties->Set_PropertyFont(0, 2, 0, 0, 0, 0);
     } else if (name == "Text_SizeX" || name == "Text_SizeY" || name == "UpLevel" ||
                name == "DownLevel" || name == "RoundAngle" || name == "PanelWidth" ||
                name == "Height") {
@@ -467,7 +470,8 @@ void ToolBar::editDone(platform::ToolRef tool) {
                 undoSave("Zukei_9");
                 const bool x = name == "Text_SizeX";
                 const float s = static_cast<float>(*v);
-                if (setters.Tool_SizeSet) setters.Tool_SizeSet(x ? s : -9999, x ? -9999 : s);
+                if (areas_.properties)
+                    areas_.properties->Tool_SizeSet(x ? s : -9999, x ? -9999 : s);
                 repaint();
             }
         } else {
@@ -483,7 +487,7 @@ void ToolBar::editDone(platform::ToolRef tool) {
 
 void ToolBar::ActBar1_TabKey(int key) {
     if (ws_.SlideShowSw || key != 9) return;
-    if (hooks.focusPlan) hooks.focusPlan();
+    window_.focusPlan();
 }
 
 }  // namespace plenova::shell

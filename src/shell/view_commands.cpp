@@ -224,7 +224,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
         }
         zoom.setChecked(true);
         if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
-            if (shell.host) shell.host->cancelInput(1);
+            if (shell.areas.planInput) shell.areas.planInput->cancelInput(1);
             ws.input.ClickNum = 0;
             ws.input.EditMode.clear();
             shell.requestRepaint();
@@ -307,9 +307,6 @@ bool SlideShow_Tick(Shell& shell) {
 
 void InstallPageViewCommands(Shell& shell) {
     Shell* s = &shell;
-    shell.hooks.GLFit100 = [](Shell& sh) { GLFit100(sh, 1, 0); };
-    shell.hooks.LeaveElevationMode = [](Shell& sh) { Set_Ritsumen(sh, "EXIT"); };
-    shell.hooks.LeaveElevationSheet = [](Shell& sh) { LeaveElevationSheet(sh); };
 
     CommandRegistry& commands = shell.dispatcher.commands;
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {

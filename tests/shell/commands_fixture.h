@@ -191,7 +191,7 @@ class Commands {
           files(ws, settings, mru, ui, clock, backup, window),
           edits(ws, ui, undo, paths.manualFile(), window),
           dispatcher(ws, tools, ui, settings, backup, files, edits, undo, window),
-          toolBar(ws, tools, undo, ui) {
+          toolBar(ws, tools, undo, ui, toolBarWindow, areas) {
         paths.createWritableFolders();
         fs::create_directories(root / "cache" / "undo");
         fs::create_directories(paths.folders().documents);
@@ -239,6 +239,9 @@ class Commands {
     FileCommands files;
     EditCommands edits;
     Dispatcher dispatcher;
+    // The tool bar's window does nothing here, and no area is registered.
+    ShellWindow toolBarWindow;
+    ShellAreas areas;
     ToolBar toolBar;
 };
 

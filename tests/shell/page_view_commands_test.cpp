@@ -408,7 +408,7 @@ TEST_F(PageViewTest, FitCommandIsOneUndoStepAndChoosesTheLineTool) {
 
 TEST_F(PageViewTest, ZoomToolTogglesAndAbortsAnInputFirst) {
     MakePages(1);
-    const std::vector<int16_t>& cancels = host.cancels;
+    const std::vector<int16_t>& cancels = input.cancels;
     platform::ToolRef zoom = shell->tools.tool("Zoom");
     // Twice: on, then off, nothing else.
     EXPECT_TRUE(Menu_ViewPlan(*shell, "Zoom"));

@@ -1,6 +1,7 @@
 #pragma once
 // A shell over a temporary folder: every program folder (AppPaths::UnderRoot) lies inside it,
-// the user is a FakeUi, time a FakeClock, and the window a FakeHost that logs what it is asked.
+// the user is a FakeUi, time a FakeClock, the window a FakeHost that logs what it is asked and
+// the plan input a FakeInput that records its entries and cancels.
 
 #include <stdlib.h>
 
@@ -68,14 +69,20 @@ class FakeHost : public ShellHost {
     std::vector<bool> padShown;
     bool hasScrollPad() const override { return scrollPad; }
     void showScrollPad(bool show) override { padShown.push_back(show); }
-    // Each cancel of the plan input (0 one step back, 1 abort).
-    std::vector<int16_t> cancels;
-    void cancelInput(int16_t how) override { cancels.push_back(how); }
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& l : log) n += l == what;
         return n;
     }
+};
+
+// The plan input: the tools entered, and each cancel (0 one step back, 1 abort).
+class FakeInput : public PlanInputArea {
+  public:
+    std::vector<std::string> entered;
+    std::vector<int16_t> cancels;
+    void enterInputTool(const std::string& tool) override { entered.push_back(tool); }
+    void cancelInput(int16_t how) override { cancels.push_back(how); }
 };
 
 class ShellFixture {
@@ -93,6 +100,7 @@ class ShellFixture {
         shell = std::make_unique<Shell>(*paths, ui, clock);
         host.shell = shell.get();
         shell->host = &host;
+        shell->areas.planInput = &input;
     }
     ~ShellFixture() {
         shell.reset();
@@ -118,6 +126,7 @@ class ShellFixture {
     plenova::testing::FakeUi ui;
     plenova::testing::FakeClock clock;
     FakeHost host;
+    FakeInput input;
     std::unique_ptr<Shell> shell;
 };
 

@@ -5,8 +5,11 @@
 #include "document/file_helpers.h"
 #include "platform/ini_file.h"
 #include "shell/backup.h"
+#include "shell/elevation_mode.h"
+#include "shell/pages.h"
 #include "shell/shell_fixture.h"
 #include "shell/version.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 namespace {
@@ -15,8 +18,34 @@ namespace fs = std::filesystem;
 using platform::MsgAnswer;
 using testing::ShellFixture;
 
+// Both imports: each call recorded ("settings", "stb:<path>", "zenbo:<path>"), each answering
+// `built`, and `onStb` run inside the ST-Bridge import.
+class FakeImports : public StbridgeImportArea, public StructuralImportArea {
+  public:
+    std::vector<std::string> called;
+    bool built = true;
+    std::function<void()> onStb;
+    void Imp_SettingsLoad() override { called.push_back("settings"); }
+    bool Stb_Import(const std::string& path) override {
+        called.push_back("stb:" + path);
+        if (onStb) onStb();
+        return built;
+    }
+    bool Zenbo_Import(const std::string& path) override {
+        called.push_back("zenbo:" + path);
+        return built;
+    }
+};
+
 class ShellTest : public ::testing::Test, public ShellFixture {
   protected:
+    // The page fits run so far: each ends with the line tool.
+    int Fits() const { return host.count("command:SetMode_Line"); }
+    void RegisterImports() {
+        shell->areas.stbridgeImport = &imports;
+        shell->areas.structuralImport = &imports;
+    }
+    FakeImports imports;
     std::string Changed() {
         shell->doc.markChanged();
         return shell->doc.DocFilePath;
@@ -132,39 +161,30 @@ TEST_F(ShellTest, MemberFileOnTheCommandLineOpensNothingAndShowsNoStartDialog) {
 TEST_F(ShellTest, ImportsOnTheCommandLineCallTheirHooksThenFit) {
     const fs::path stb = paths->folders().documents / "b.stb";
     std::ofstream(stb) << "x";
-    std::vector<std::string> called;
-    shell->hooks.Stb_Import = [&](Shell&, const std::string& p) {
-        called.push_back("stb:" + p);
-        return true;
-    };
-    int fits = 0;
-    shell->hooks.GLFit100 = [&](Shell&) { ++fits; };
+    RegisterImports();
     ASSERT_EQ(Parse_CommandLine(stb.string(), shell->cmd), -1);
     Form_Load(*shell);
+    const int fits = Fits();
     OpenCommandLineTarget(*shell);
-    ASSERT_EQ(called.size(), 1u);
-    EXPECT_EQ(called[0], "stb:" + stb.string());
-    EXPECT_EQ(fits, 1);
+    // The import settings are read first, then the file is imported and the page fitted.
+    EXPECT_EQ(imports.called, (std::vector<std::string>{"settings", "stb:" + stb.string()}));
+    EXPECT_EQ(Fits(), fits + 1);
 
     // The structural import of a folder gets its "ferroxa.inp"; a failed import does no fit.
     shell->cmd = {};
     shell->cmd.CmdDataDir = "/data/site";
-    shell->hooks.Zenbo_Import = [&](Shell&, const std::string& p) {
-        called.push_back("zenbo:" + p);
-        return false;
-    };
+    imports.built = false;
     OpenCommandLineTarget(*shell);
-    EXPECT_EQ(called.back(), "zenbo:/data/site/ferroxa.inp");
-    EXPECT_EQ(fits, 1);
+    EXPECT_EQ(imports.called.back(), "zenbo:/data/site/ferroxa.inp");
+    EXPECT_EQ(Fits(), fits + 1);
 }
 
 TEST_F(ShellTest, ImportsThisProgramCannotDoYetSaySoNamingTheFile) {
     const fs::path stb = paths->folders().documents / "b.STB";
     std::ofstream(stb) << "x";
-    int fits = 0;
-    shell->hooks.GLFit100 = [&](Shell&) { ++fits; };
     ASSERT_EQ(Parse_CommandLine(stb.string(), shell->cmd), -1);
     Form_Load(*shell);
+    const int fits = Fits();
     ui.log.clear();
     OpenCommandLineTarget(*shell);
     shell->cmd = {};
@@ -174,7 +194,7 @@ TEST_F(ShellTest, ImportsThisProgramCannotDoYetSaySoNamingTheFile) {
               (std::vector<std::string>{
                   kMsgStbImportUnavailable + stb.string(),
                   std::string(kMsgStructuralImportUnavailable) + "/data/site/ferroxa.inp"}));
-    EXPECT_EQ(fits, 0);
+    EXPECT_EQ(Fits(), fits);
     EXPECT_EQ(shell->doc.DocPageCount, 1);
 }
 
@@ -438,14 +458,10 @@ TEST_F(ShellTest, DroppedDocumentReplacesTheOpenOneAfterTheSavePrompt) {
 
 TEST_F(ShellTest, DroppedStBridgeFileGoesToTheImportHook) {
     Form_Load(*shell);
-    std::string imported;
-    shell->hooks.Stb_Import = [&](Shell& s, const std::string& p) {
-        imported = p;
-        ResetToNewDocument(s);
-        return true;
-    };
+    RegisterImports();
+    imports.onStb = [this] { ResetToNewDocument(*shell); };
     DropFiles(*shell, {"/sites/model.STB"}, false);
-    EXPECT_EQ(imported, "/sites/model.STB");
+    EXPECT_EQ(imports.called, (std::vector<std::string>{"stb:/sites/model.STB"}));
     EXPECT_EQ(shell->DataDir(), "/sites");
 }
 
@@ -473,18 +489,21 @@ TEST_F(ShellTest, CloseTableRefusesStepsBackOrPrompts) {
     // Each close request in the elevation mode's 3D view takes one step back only.
     shell->GL_WalkMoveOn = 0;
     shell->ws.SlideShowSw = 0;
-    shell->ws.RitsumenMode = -1;
+    shell->ws.RitsumenMode = 0;
+    shell->ws.ViewMode = 2;
+    Set_Ritsumen(*shell, "SET", 0, 0, 0, 10000, 0, "A");
+    ASSERT_EQ(shell->ws.RitsumenMode, -1);
+    ASSERT_EQ(shell->doc.curPage().PageName, "A");
     shell->ws.ViewMode = 3;
-    int left = 0;
-    shell->hooks.LeaveElevationMode = [&](Shell& s) {
-        ++left;
-        s.ws.RitsumenMode = 0;
-    };
     EXPECT_FALSE(RequestClose(*shell));
     EXPECT_EQ(host.count("command:2DRitsumen"), 1);
+    EXPECT_EQ(shell->ws.RitsumenMode, -1);
     shell->ws.ViewMode = 2;
     EXPECT_FALSE(RequestClose(*shell));
-    EXPECT_EQ(left, 1);
+    // The mode is left: the plan page is back.
+    EXPECT_EQ(shell->ws.RitsumenMode, 0);
+    EXPECT_EQ(shell->doc.curPage().PageName, "1");
+    shell->doc.DocModified = 0;  // the new sheet is not kept
     shell->ws.ViewMode = 3;
     EXPECT_FALSE(RequestClose(*shell));
     EXPECT_EQ(host.count("command:2D"), 1);
@@ -537,6 +556,84 @@ TEST_F(ShellTest, UnchangedDocumentClosesWithoutAPrompt) {
     const std::size_t before = ui.log.size();
     EXPECT_TRUE(RequestClose(*shell));
     EXPECT_EQ(ui.log.size(), before);
+}
+
+// ---- The feature areas ----------------------------------------------------------------------
+
+// The 3D view's side of the shell, logging in call order into `log`.
+class FakeView3D : public View3DCommands {
+  public:
+    explicit FakeView3D(std::vector<std::string>& log) : log_(log) {}
+    void ClipView(const std::string&) override {}
+    void GL_ClipCommand(const std::string&) override {}
+    void GL_RenderAA() override {}
+    void setWalkMode(int16_t) override {}
+    void View3D_ModeChange(int16_t) override {}
+    void PageChange3D(bool before) override {
+        log_.push_back(std::string("3D ") + (before ? "before" : "after"));
+    }
+    void View_3D() override { log_.push_back("3D view"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The machine control window, logging into the same list.
+class FakeMachineControl : public MachineControlArea {
+  public:
+    explicit FakeMachineControl(std::vector<std::string>& log) : log_(log) {}
+    void closeMachineControl() override { log_.push_back("machine close"); }
+    void PageChange3D(bool before) override {
+        log_.push_back(std::string("machine ") + (before ? "before" : "after"));
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class ShellAreasTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        shell->areas.view3D = &view;
+        shell->areas.machineControl = &machines;
+    }
+    std::vector<std::string> log;
+    FakeView3D view{log};
+    FakeMachineControl machines{log};
+};
+
+TEST_F(ShellAreasTest, PageChangeIn3DClosesTheMachineWindowAroundTheCameraSwap) {
+    Form_Load(*shell);
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
+    log.clear();
+    // In the plan view the 3D side is not involved.
+    Page_Henkou(*shell, 2);
+    EXPECT_TRUE(log.empty());
+    shell->ws.ViewMode = plan::ViewMode3D;
+    Page_Henkou(*shell, 1);
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"machine before", "3D before", "3D after",
+                                             "machine after"}));
+}
+
+TEST_F(ShellAreasTest, SlideShowStartsWithTheMachineWindowClosed) {
+    Form_Load(*shell);
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
+    log.clear();
+    shell->dispatcher.ActBar1_ToolClick("SlideShow_Start");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "machine close");
+}
+
+TEST_F(ShellAreasTest, InputToolsAreEnteredThroughThePlanInput) {
+    Form_Load(*shell);
+    input.entered.clear();
+    shell->dispatcher.ActBar1_ToolClick("SetMode_Line");
+    EXPECT_EQ(input.entered, (std::vector<std::string>{"SetMode_Line"}));
+    // Without a registered plan input the click does nothing more.
+    shell->areas.planInput = nullptr;
+    shell->dispatcher.ActBar1_ToolClick("SetMode_Box");
+    EXPECT_EQ(input.entered.size(), 1u);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #pragma once
 // The tool bar over a document, its workspace, the main window's tool layout and an undo
-// history in a temporary folder, with the property setters recorded and the colour setter
-// real. Helpers add figures and machines to the current page and select them.
+// history in a temporary folder. The fixture is the tool bar's window, plan input and property
+// setters: it records what the tool bar asks of them (the colour setter is the real one).
+// Helpers add figures and machines to the current page and select them.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -20,6 +26,8 @@
 #include "properties/property_command.h"
 #include "properties/scripted_dialogs.h"
 #include "properties/setters.h"
+#include "shell/shell_areas.h"
+#include "shell/shell_window.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
 #include "support/fake_ui.h"
@@ -34,48 +42,20 @@ inline fs::path ToolBarTempRoot() {
     return made ? fs::path(made) : fs::path();
 }
 
-class ToolBarFixture {
+class ToolBarFixture : public ShellWindow, public PlanInputArea, public PropertySetters {
   public:
     ToolBarFixture()
         : root(ToolBarTempRoot()),
           doc(document::NewDocument(50000, 30000)),
           ws(doc),
           undo(root / "undo"),
-          bar(ws, tools, undo, ui) {
+          bar(ws, tools, undo, ui, *this, areas) {
         fs::create_directories(root / "undo");
         FillMainToolModel(tools);
         tools.setEventHandler(&bar);
         bar.AppTitle = "Plenova";
-        bar.hooks.repaint = [this] { ++repaints; };
-        bar.hooks.setCaption = [this](const std::string& c) { caption = c; };
-        bar.hooks.UndoData_Save = [this](const std::string& k) {
-            undoKeywords.push_back(k);
-            plan::UndoData_Save(ws, undo, {k});
-        };
-        bar.hooks.focusPlan = [this] { ++focusCount; };
-        bar.setters.Set_PropertyColor = [this](int16_t font, int16_t line, int16_t paint,
-                                               int16_t style, int16_t width, int32_t color,
-                                               int16_t paintStyle, float w) {
-            properties::Set_PropertyColor(propertyEnv, font, line, paint, style, width, color,
-                                          paintStyle, static_cast<int16_t>(w));
-        };
-        bar.setters.Set_PropertyFont = [this](int16_t n, int16_t s, int16_t b, int16_t i, int16_t t,
-                                              int16_t w) {
-            calls.push_back("Font " + Join({n, s, b, i, t, w}));
-        };
-        bar.setters.Set_PropertyYa = [this](int16_t syu, float size, int16_t sunpou) {
-            calls.push_back("Ya " + Join({syu, static_cast<int>(size), sunpou}));
-        };
-        bar.setters.Set_PropertyMac = [this](int16_t a, int16_t b, int16_t c, int16_t d, int16_t e,
-                                             int16_t f, int16_t g, int16_t h) {
-            calls.push_back("Mac " + Join({a, b, c, d, e, f, g, h}));
-        };
-        bar.setters.Set_PropertyAshiba = [this](float w, float p, int16_t n) {
-            calls.push_back("Ashiba " + Join({static_cast<int>(w), static_cast<int>(p), n}));
-        };
-        bar.setters.Tool_SizeSet = [this](float dx, float dy) {
-            calls.push_back("Size " + Join({static_cast<int>(dx), static_cast<int>(dy)}));
-        };
+        areas.planInput = this;
+        areas.properties = this;
     }
     ~ToolBarFixture() {
         std::error_code ec;
@@ -165,15 +145,80 @@ class ToolBarFixture {
     plan::Workspace ws;
     platform::ToolModel tools;
     document::UndoHistory undo;
+    ShellAreas areas;
     ToolBar bar;
     int repaints = 0;
     int focusCount = 0;
+    int renders = 0;  // anti-aliased 3D frames
     std::string caption;
-    std::vector<std::string> undoKeywords;
+    // Called after each caption is set.
+    std::function<void()> onCaption;
+    // The window's left edge and the cursor's height, when the window gives them.
+    std::optional<std::pair<int, int>> origin;
+    int16_t walk = 0;
     properties::ScriptedDialogs dialogs;
     properties::PropertyEnv propertyEnv{ws, ui, dialogs, undo};
     int32_t undoSteps() const { return undo.counters(false).UndoNo; }
+    // The parts (document::UndoPart) each undo step after the first `from` keeps.
+    std::vector<std::vector<int>> undoPartsSince(int32_t from) const {
+        const auto& steps = undo.counters(false).UndoParts;
+        std::vector<std::vector<int>> out;
+        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < steps.size(); ++i) {
+            std::vector<int>& parts = out.emplace_back();
+            for (int p = 0; p < document::UndoPartCount; ++p)
+                if (steps[i].Part[p] != 0) parts.push_back(p);
+        }
+        return out;
+    }
+    // One undo step keeping the page's figures ("Zukei_9").
+    static std::vector<std::vector<int>> FiguresStep() { return {{document::UndoFigures}}; }
+    // The property setters' calls.
     std::vector<std::string> calls;
+    // The plan input's: "Input SetMode_…", "RoundMode", "Arm SetKoubai", "Guides".
+    std::vector<std::string> inputs;
+
+    // ShellWindow
+    void repaint() override { ++repaints; }
+    void setCaption(const std::string& c) override {
+        caption = c;
+        if (onCaption) onCaption();
+    }
+    void focusPlan() override { ++focusCount; }
+    void render3DAntiAliased() override { ++renders; }
+    int16_t walkMode() const override { return walk; }
+    void placementOrigin(int& windowLeft, int& cursorY) override {
+        if (origin) std::tie(windowLeft, cursorY) = *origin;
+    }
+
+    // PlanInputArea
+    void enterInputTool(const std::string& tool) override { inputs.push_back("Input " + tool); }
+    void Menu_RoundMode() override { inputs.push_back("RoundMode"); }
+    void armEdit(const std::string& editMode2) override { inputs.push_back("Arm " + editMode2); }
+    void sizeGuides() override { inputs.push_back("Guides"); }
+
+    // PropertySetters
+    void Set_PropertyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
+                           int32_t color, int16_t paintStyle, float w) override {
+        properties::Set_PropertyColor(propertyEnv, font, line, paint, style, width, color,
+                                      paintStyle, static_cast<int16_t>(w));
+    }
+    void Set_PropertyFont(int16_t n, int16_t s, int16_t b, int16_t i, int16_t t,
+                          int16_t w) override {
+        calls.push_back("Font " + Join({n, s, b, i, t, w}));
+    }
+    void Set_PropertyYa(int16_t syu, float size, int16_t sunpou) override {
+        calls.push_back("Ya " + Join({syu, static_cast<int>(size), sunpou}));
+    }
+    void Set_PropertyMac(int16_t a, int16_t b, int16_t c, int16_t d, int16_t e, int16_t f,
+                         int16_t g, int16_t h) override {
+        calls.push_back("Mac " + Join({a, b, c, d, e, f, g, h}));
+    }
+    void Set_PropertyAshiba(float w, float p, int16_t n) override {
+        calls.push_back("Ashiba " + Join({static_cast<int>(w), static_cast<int>(p), n}));
+    }
+    void Tool_SizeSet(float dx, float dy) override {
+        calls.push_back("Size " + Join({static_cast<int>(dx), static_cast<int>(dy)}));
+    }
 };
 
 }  // namespace plenova::shell::testfix

@@ -148,10 +148,7 @@ TEST_F(ToolBarTest, ElevationCaptionsAndThe3DBands) {
 }
 
 TEST_F(ToolBarTest, FloatingBandsOpenBesideTheWindowAndStayWhereTheUserLeftThem) {
-    bar.hooks.placementOrigin = [](int& windowLeft, int& cursorY) {
-        windowLeft = 300;
-        cursorY = 500;
-    };
+    origin = {300, 500};
     struct Case {
         const char* mode;
         const char* band;
@@ -180,11 +177,11 @@ TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     const int16_t line = addLine(1234.5);
     const int16_t text = addText();
 
-    int guides = 0;
-    bar.hooks.sizeGuides = [&guides] { ++guides; };
+    inputs.clear();
     select({box1});
     bar.Set_ActbarTools();
-    EXPECT_EQ(guides, 1);  // the box's Dx/Dy guides are drawn with its sizes
+    // the box's Dx/Dy guides are drawn with its sizes
+    EXPECT_EQ(inputs, (std::vector<std::string>{"Guides"}));
     EXPECT_TRUE(tools.band("bandSize").visible());
     EXPECT_EQ(t("Label_SizeXDai").caption(), "サイズ Dx:");
     EXPECT_TRUE(t("Text_SizeY").visible());
@@ -197,10 +194,10 @@ TEST_F(ToolBarTest, SelectionDecidesTheContextBands) {
     EXPECT_EQ(t("Text_SizeX").text(), "");
     EXPECT_EQ(t("Text_SizeY").text(), "2000");
 
-    guides = 0;
+    inputs.clear();
     select({line});
     bar.Set_ActbarTools();
-    EXPECT_EQ(guides, 0);  // a line's length has no guide
+    EXPECT_TRUE(inputs.empty());  // a line's length has no guide
     EXPECT_EQ(t("Label_SizeXDai").caption(), "長さ:");
     EXPECT_FALSE(t("Text_SizeY").visible());
     EXPECT_EQ(t("Text_SizeX").text(), "1234.50");
@@ -244,7 +241,7 @@ TEST_F(ToolBarTest, MachineBandFollowsTheSelectedCrane) {
 
 TEST_F(ToolBarTest, RefreshEnteredFromItselfDoesNothing) {
     int nested = 0;
-    bar.hooks.setCaption = [&](const std::string&) {
+    onCaption = [&] {
         ++nested;
         bar.Set_ActbarTools();
     };
@@ -364,26 +361,23 @@ TEST_F(ToolBarTest, CraneKindChoiceInMarkModeIsRefusedForAnotherKind) {
     EXPECT_EQ(t("MacSyubetsu").text(), "クローラークレーン");
     EXPECT_EQ(ws.input.InpSettei.Syubetsu, 0);
     EXPECT_EQ(ws.SelectObjects.size(), 1u);
+    EXPECT_TRUE(inputs.empty());  // no input tool entered in the selection mode
 
-    std::vector<std::string> entered;
-    bar.hooks.Menu_Input = [&](const std::string& tool) { entered.push_back(tool); };
     ws.input.SetMode = "Machine";
     choose("MacSyubetsu", "タワークレーン");
     EXPECT_EQ(ws.input.InpSettei.Syubetsu, 1);
     EXPECT_TRUE(ws.SelectObjects.empty());
     EXPECT_EQ(t("MacKisyu").listCount(), 2);
     EXPECT_EQ(t("MacKisyu").listText(1), "OTH-180");
-    EXPECT_EQ(entered, (std::vector<std::string>{"SetMode_Machine"}));
+    EXPECT_EQ(inputs, (std::vector<std::string>{"Input SetMode_Machine"}));
 }
 
 TEST_F(ToolBarTest, AntiAliasChoiceRendersAtOnce) {
-    int rendered = 0;
-    bar.hooks.GL_RenderAA = [&] { ++rendered; };
     tools.band("Band3D").setVisible(true);
     choose("View_3D_AntiA", "アンチエイリアス_標準");
     EXPECT_EQ(*bar.GL_AntiAlias, 5);
     EXPECT_TRUE(t("View_3D_AntiA_Refresh").enabled());
-    EXPECT_EQ(rendered, 1);
+    EXPECT_EQ(renders, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -493,15 +487,15 @@ TEST_F(ToolBarTest, SizeSpinButtons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.text);
         calls.clear();
-        undoKeywords.clear();
+        const int32_t steps = undoSteps();
         t(c.tool[4] == 'X' ? "Text_SizeX" : "Text_SizeY").setText(c.text);
         bar.DrawingStyleTool(c.tool);
         if (*c.call) {
             EXPECT_EQ(calls, (std::vector<std::string>{c.call}));
-            EXPECT_EQ(undoKeywords, (std::vector<std::string>{"Zukei_9"}));
+            EXPECT_EQ(undoPartsSince(steps), FiguresStep());
         } else {
             EXPECT_TRUE(calls.empty());
-            EXPECT_TRUE(undoKeywords.empty());
+            EXPECT_TRUE(undoPartsSince(steps).empty());
         }
     }
 }
@@ -566,6 +560,25 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);
 }
 
+TEST_F(ToolBarTest, AngleInputOfTheRoundingPopupGoesToThePlanInput) {
+    bt("bandRound", "Rect").setChecked(true);
+    bar.DrawingStyleTool("Angle1");
+    EXPECT_FALSE(bt("bandRound", "Rect").checked());
+    EXPECT_FALSE(bt("bandRound", "Free").checked());
+    EXPECT_EQ(inputs, (std::vector<std::string>{"RoundMode"}));
+}
+
+TEST_F(ToolBarTest, ModelAndWalkthroughToolsFollowTheWalkModeOfThe3DView) {
+    ws.ViewMode = plan::ViewMode3D;
+    for (int16_t mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        walk = mode;
+        bar.Set_ActbarTools();
+        EXPECT_EQ(bt("Band3D", "WalkthroughView").checked(), mode == 1);
+        EXPECT_EQ(bt("Band3D", "ModelView").checked(), mode == 0);
+    }
+}
+
 TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     addBox(1000, 1000);
     ws.SnapDist = 10;
@@ -573,6 +586,7 @@ TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     ws.input.EditObjNo = 2;  // no such figure
     bar.SetKoubai();
     EXPECT_EQ(ws.input.EditMode2, "");
+    EXPECT_TRUE(inputs.empty());
 
     ws.input.EditObjNo = 1;
     ws.input.NowX = 400;
@@ -586,6 +600,8 @@ TEST_F(ToolBarTest, SlopeToolTakesTheEdgeUnderThePoint) {
     EXPECT_EQ(ws.input.EditMode2, "SetKoubai");
     EXPECT_EQ(ws.input.ClickNum, 1);
     EXPECT_EQ(ws.input.ClickY[1], 1003);
+    // The plan input snaps and marks the point for the armed edit.
+    EXPECT_EQ(inputs, (std::vector<std::string>{"Arm SetKoubai"}));
 
     // On no edge: armed all the same, the rounding as it was.
     ws.input.InpSettei.MarumeMode = plan::input::kRoundRect;
@@ -665,12 +681,13 @@ TEST_F(ToolBarTest, EditBoxesApplyTypedValues) {
     const platform::ToolAddress sizeX = firstCopy("Text_SizeX");
     platform::ToolRef box(&tools, sizeX);
     box.setText("1000");
+    const int32_t steps = undoSteps();
     tools.userEditBegin(sizeX);
     tools.userEditText(sizeX, "12.5");
     tools.userEditDone(sizeX);
     EXPECT_EQ(box.text(), "12.50");
     EXPECT_EQ(calls, (std::vector<std::string>{"Size 12,-9999"}));
-    EXPECT_EQ(undoKeywords, (std::vector<std::string>{"Zukei_9"}));
+    EXPECT_EQ(undoPartsSince(steps), FiguresStep());
 
     calls.clear();
     tools.userEditBegin(sizeX);

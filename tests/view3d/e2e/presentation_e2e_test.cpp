@@ -20,6 +20,7 @@
 #include "../../plan/fixture_page.h"
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/tool_bar_binding.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "dialogs/walkthrough_window.h"
@@ -327,12 +328,23 @@ TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {
     EXPECT_GT(view->camera().GL_RotZ, rotZ);
     EXPECT_EQ(view->antiAliasedFrames(), aa + 1);
 
-    // The walk view: the pad's buttons walk and look.
+    // The walk view: the pad's buttons walk and look, and the 3D tool bar shows the walk view
+    // checked.
+    const platform::BandRef band3D = shell->tools.band("Band3D");
+    QAction* walkTool = window->toolBars()->actionOf(band3D.tool("WalkthroughView").address());
+    QAction* modelTool = window->toolBars()->actionOf(band3D.tool("ModelView").address());
+    ASSERT_NE(walkTool, nullptr);
+    ASSERT_NE(modelTool, nullptr);
     window->runCommand("WalkthroughView");
     QApplication::processEvents();
     EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右を見る"));
     EXPECT_EQ(pad->button(4)->toolTip(), QString::fromUtf8("初期位置"));
+    EXPECT_TRUE(walkTool->isChecked());
+    EXPECT_FALSE(modelTool->isChecked());
     window->runCommand("ModelView");
+    QApplication::processEvents();
+    EXPECT_TRUE(modelTool->isChecked());
+    EXPECT_FALSE(walkTool->isChecked());
     window->runCommand("2D");
     QApplication::processEvents();
     EXPECT_FALSE(pad->button(7)->isVisible());

@@ -1,0 +1,121 @@
+#pragma once
+// The feature areas that the shell and the tool bar call into: the plan input, the 3D view,
+// the machine control window, the ST-Bridge and structural imports, the billboard picture list
+// and the property setters of the selection. Each area's binding implements its interface and
+// registers it once in ShellAreas; an area that is not registered is simply not called (the
+// caller's fallback is written beside the call).
+//
+// No Qt here.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plenova::shell {
+
+class View3DCommands;
+
+// The plan input as the shell and the tool bar reach it.
+class PlanInputArea {
+  public:
+    virtual ~PlanInputArea() = default;
+    // Prepares the input for the input tool named ("SetMode_…").
+    virtual void enterInputTool(const std::string& tool) {}
+    // Cancels the input: 0 one step back, 1 abort.
+    virtual void cancelInput(int16_t how) {}
+    // The angle input of the rounding pop-up ("Angle1").
+    virtual void Menu_RoundMode() {}
+    // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
+    // EditMode2 the argument, DragSw -1).
+    virtual void armEdit(const std::string& editMode2) {}
+    // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan (the
+    // size band shows their sizes).
+    virtual void sizeGuides() {}
+};
+
+// The machine control window beside the 3D view.
+class MachineControlArea {
+  public:
+    virtual ~MachineControlArea() = default;
+    // Closes the window when it is open.
+    virtual void closeMachineControl() {}
+    // A page change in the 3D view: `before` true before the current page changes (the window
+    // closes for the old page), then false (it opens again for the new one).
+    virtual void PageChange3D(bool before) {}
+};
+
+// The ST-Bridge import.
+class StbridgeImportArea {
+  public:
+    virtual ~StbridgeImportArea() = default;
+    // Imports the file: true when a new document was built.
+    virtual bool Stb_Import(const std::string& path) = 0;
+    // The import settings, read once the main window is shown.
+    virtual void Imp_SettingsLoad() {}
+};
+
+// The structural-calculation import.
+class StructuralImportArea {
+  public:
+    virtual ~StructuralImportArea() = default;
+    // Imports the structural data named by its input file: true when a new document was built.
+    virtual bool Zenbo_Import(const std::string& ferroxaInput) = 0;
+};
+
+// The billboards' picture list.
+class BillboardArea {
+  public:
+    virtual ~BillboardArea() = default;
+    // The picture list on a picture number: the chosen picture, 0 none.
+    virtual int16_t BillboardPictureList(int16_t selectNo) = 0;
+};
+
+// The property setters of the selection, each applying to the selection with one undo step.
+// A switch -1 changes that property, 0 leaves it; a value -1 for a colour, style or width
+// means the current default (CurLCr …).
+class PropertySetters {
+  public:
+    virtual ~PropertySetters() = default;
+    virtual void Set_PropertyColor(int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
+                                   int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
+                                   int16_t SetPaintStyle, float SetWidth) {}
+    // FontSizeSw: -1 one point smaller, +1 one point larger, 2 the default size.
+    virtual void Set_PropertyFont(int16_t FontNameSw, int16_t FontSizeSw, int16_t FontBoldSw,
+                                  int16_t FontItalicSw, int16_t FontTateSw, int16_t FontWakuSw) {}
+    // YaSyu and YaSize -1 unchanged; LineSunpou 9 unchanged, 0 plain line, else dimension line.
+    virtual void Set_PropertyYa(int16_t YaSyu, float YaSize, int16_t LineSunpou) {}
+    virtual void Set_PropertyMac(int16_t SyuSw, int16_t KisyuSw, int16_t OutSw, int16_t BoomSw,
+                                 int16_t BoomAngleSw, int16_t JibuSw, int16_t JibuAngleSw,
+                                 int16_t TC_DaiSw) {}
+    // -1 unchanged.
+    virtual void Set_PropertyAshiba(float SetWidth, float SetPitch, int16_t SetDansu) {}
+    // -9999 unchanged.
+    virtual void Tool_SizeSet(float Dx, float Dy) {}
+};
+
+// The registered areas (none at first). An area registered here lives as long as the shell:
+// either its binding keeps it and takes it out again before it goes, or the shell keeps it
+// (adopt).
+struct ShellAreas {
+    PlanInputArea* planInput = nullptr;
+    View3DCommands* view3D = nullptr;
+    MachineControlArea* machineControl = nullptr;
+    StbridgeImportArea* stbridgeImport = nullptr;
+    StructuralImportArea* structuralImport = nullptr;
+    BillboardArea* billboards = nullptr;
+    PropertySetters* properties = nullptr;
+
+    // Keeps an area for the shell's lifetime and gives it back for registering.
+    template <class Area>
+    Area* adopt(std::shared_ptr<Area> area) {
+        Area* raw = area.get();
+        kept_.push_back(std::move(area));
+        return raw;
+    }
+
+  private:
+    std::vector<std::shared_ptr<void>> kept_;
+};
+
+}  // namespace plenova::shell
