@@ -203,7 +203,7 @@ inline NameKey KeyAt(const char* s) {
 // values of a file), read as StbValue::SmallWhole reads it; false for anything else, which
 // takes the general reading.
 template <class T>
-inline bool WholeAt(const char* p, T& out) {
+[[gnu::always_inline]] inline bool WholeAt(const char* p, T& out) {
     const bool negative = *p == '-';
     p += (*p == '-' || *p == '+');
     const char* q = p;
@@ -397,10 +397,17 @@ void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map, F&& other) {
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
         const NameKey key = KeyAt(name);
-        if (const Field<R>* f = map.find(key, name))
-            FieldMap<R>::storeAt(r, *f, value);
-        else
+        const Field<R>* f = map.find(key, name);
+        if (!f) {
             other(std::string_view(name, key.size), ShortText(value));
+            continue;
+        }
+        // Most values are short whole numbers: read here, inline.
+        if (f->type == FieldType::Real    ? WholeAt(value, r.*(f->real))
+            : f->type == FieldType::Whole ? WholeAt(value, r.*(f->whole))
+                                          : false)
+            continue;
+        FieldMap<R>::storeAt(r, *f, value);
     }
 }
 template <class R>
