@@ -239,6 +239,9 @@ class FieldMap {
         Build();
     }
     FieldMap(std::initializer_list<Field<R>> fields) : FieldMap(std::vector<Field<R>>(fields)) {}
+    // The table points into the field list.
+    FieldMap(const FieldMap&) = delete;
+    FieldMap& operator=(const FieldMap&) = delete;
 
     // The field named `n` (any string).
     const Field<R>* find(std::string_view n) const {
@@ -251,13 +254,11 @@ class FieldMap {
     // The field of the zero-terminated name `s` of key `k`.
     const Field<R>* find(const NameKey& k, const char* s) const {
         if (slots_.empty()) return findListed(std::string_view(s, k.size));
-        const uint8_t slot = slots_[Slot(k, seed_, shift_)];
-        if (slot == 0) return nullptr;
-        const std::size_t i = slot - 1u;
-        if (!(keys_[i] == k)) return nullptr;
-        if (k.size > 16 && std::memcmp(s + 8, fields_[i].name.data() + 8, k.size - 16) != 0)
+        const Slot& slot = slots_[SlotOf(k, seed_, shift_)];
+        if (!(slot.key == k)) return nullptr;  // an empty slot's key has size 0
+        if (k.size > 16 && std::memcmp(s + 8, slot.field->name.data() + 8, k.size - 16) != 0)
             return nullptr;
-        return &fields_[i];
+        return slot.field;
     }
 
     // The first listed field named `n`, found by comparing every name.
@@ -328,7 +329,13 @@ class FieldMap {
   private:
     static constexpr std::size_t kPaddedName = 64;
 
-    static std::size_t Slot(const NameKey& k, uint64_t seed, unsigned shift) {
+    // A slot of the table: the key of a field's name and the field (none: a key of size 0).
+    struct Slot {
+        NameKey key;
+        const Field<R>* field = nullptr;
+    };
+
+    static std::size_t SlotOf(const NameKey& k, uint64_t seed, unsigned shift) {
         const uint64_t h = (k.first ^ (k.last * 0x9E3779B97F4A7C15ull) ^ k.size) * seed;
         return static_cast<std::size_t>(h >> shift);
     }
@@ -349,24 +356,23 @@ class FieldMap {
             }
             if (!seen) unique.push_back(i);
         }
-        if (unique.size() > 250) return;
         unsigned bits = 1;
         while ((std::size_t{1} << bits) < 2 * unique.size()) ++bits;
         uint64_t seed = 0x2545F4914F6CDD1Dull;
         for (; bits <= 12; ++bits) {
-            std::vector<uint8_t> slots(std::size_t{1} << bits);
+            std::vector<Slot> slots(std::size_t{1} << bits);
             for (int attempt = 0; attempt < 200; ++attempt) {
                 seed = seed * 6364136223846793005ull + 1442695040888963407ull;
                 const uint64_t odd = seed | 1;
-                std::fill(slots.begin(), slots.end(), uint8_t{0});
+                std::fill(slots.begin(), slots.end(), Slot{});
                 bool perfect = true;
                 for (std::size_t i : unique) {
-                    uint8_t& s = slots[Slot(keys_[i], odd, 64 - bits)];
-                    if (s != 0) {
+                    Slot& s = slots[SlotOf(keys_[i], odd, 64 - bits)];
+                    if (s.field) {
                         perfect = false;
                         break;
                     }
-                    s = static_cast<uint8_t>(i + 1);
+                    s = {keys_[i], &fields_[i]};
                 }
                 if (perfect) {
                     slots_ = std::move(slots);
@@ -380,7 +386,7 @@ class FieldMap {
 
     std::vector<Field<R>> fields_;  // as listed
     std::vector<NameKey> keys_;     // the key of each field's name
-    std::vector<uint8_t> slots_;    // field + 1 by slot, 0 for none; empty: compare names
+    std::vector<Slot> slots_;       // by hash; empty: names compared one by one
     uint64_t seed_ = 0;
     unsigned shift_ = 64;
 };
