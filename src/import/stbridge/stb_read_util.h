@@ -42,7 +42,8 @@ inline bool SetCode(std::string_view v, uint8_t& code, std::span<const std::stri
                     uint8_t first = 0) {
     uint8_t k = first;
     for (const std::string_view w : words) {
-        if (v == w) {
+        // The size and the first letter before the library compare: most words differ there.
+        if (v.size() == w.size() && (v.empty() || (v[0] == w[0] && v == w))) {
             code = k;
             return true;
         }
