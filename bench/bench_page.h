@@ -1,12 +1,23 @@
 #pragma once
-// The page of 10 000 mixed objects that the picking and plan-input benchmarks work on.
+// The page of 10 000 mixed objects that the picking, plan-input and property benchmarks work
+// on, and that page in a workspace with an undo history of its own.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <random>
+#include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
+#include "document/binary_io.h"
 #include "document/document.h"
+#include "document/undo.h"
+#include "plan/workspace.h"
 
 namespace plenova::bench {
 
@@ -104,6 +115,36 @@ inline d::Document MakePage() {
         }
     }
     return doc;
+}
+
+// The page in a workspace, with an undo history in a temporary folder named after `name` and
+// the process (removed afterwards).
+struct PageWorkspace {
+    explicit PageWorkspace(const char* name) : doc(MakePage()), ws(doc) {
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string(name) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        undo.setPlanFolder(folder);
+    }
+    ~PageWorkspace() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    PageWorkspace(const PageWorkspace&) = delete;
+    PageWorkspace& operator=(const PageWorkspace&) = delete;
+
+    d::Document doc;
+    plan::Workspace ws;
+    std::filesystem::path folder;
+    d::UndoHistory undo;
+};
+
+// The page written into memory once a round: the yardstick of the property changes.
+inline void WritePageRounds(benchmark::State& state, const d::PageData& page) {
+    for (auto _ : state) {
+        std::vector<uint8_t> bytes = d::EncodeValue(page);
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
 
 }  // namespace plenova::bench

@@ -13,22 +13,16 @@
 #include <random>
 #include <string>
 
+#include "bench_support.h"
 #include "document/file_helpers.h"
 
 using namespace plenova::document;
 
 namespace {
 
-BoundedArray<float> Floats(std::initializer_list<float> v) {
-    auto a = BoundedArray<float>::withBounds(1, static_cast<int32_t>(v.size()));
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
-BoundedArray<int16_t> Shorts(std::initializer_list<int16_t> v) {
-    auto a = BoundedArray<int16_t>::withBounds(1, static_cast<int32_t>(v.size()));
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
+using plenova::bench::AddObject;
+using plenova::bench::Floats;
+using plenova::bench::Shorts;
 
 BoundedArray<uint8_t> Picture(std::size_t bytes, uint32_t seed) {
     auto a = BoundedArray<uint8_t>::withBounds(0, static_cast<int32_t>(bytes) - 1);
@@ -37,13 +31,10 @@ BoundedArray<uint8_t> Picture(std::size_t bytes, uint32_t seed) {
     return a;
 }
 
-void AddItem(PageData& p, const char* kind, int16_t no) {
-    DrawOrderItem item;
-    item.Kind = kind;
-    item.No = no;
-    item.Bui = Shorts({1});
-    p.ObjList.append(item);
-    p.ObjCount = static_cast<int16_t>(p.ObjCount + 1);
+// Every object carries the first property category.
+template <class Rec>
+void Add(PageData& p, BoundedArray<Rec>& list, int16_t& count, Rec r, const char* kind) {
+    AddObject(p, list, count, std::move(r), kind).Bui = Shorts({1});
 }
 
 PageData MakePage(int index) {
@@ -61,9 +52,7 @@ PageData MakePage(int index) {
                 m.X1 = x;
                 m.Y1 = y;
                 m.Name = "重機";
-                p.Mc.append(m);
-                p.McCount = static_cast<int16_t>(p.McCount + 1);
-                AddItem(p, "MC", p.McCount);
+                Add(p, p.Mc, p.McCount, m, "MC");
                 break;
             }
             case 1: {  // a scaffold
@@ -75,18 +64,14 @@ PageData MakePage(int index) {
                 a.X(2) = x + 5400;
                 a.DanH = BoundedArray<float>::withBounds(0, 10);
                 a.sizeTables();
-                p.As.append(a);
-                p.AsCount = static_cast<int16_t>(p.AsCount + 1);
-                AddItem(p, "AS", p.AsCount);
+                Add(p, p.As, p.AsCount, a, "AS");
                 break;
             }
             case 2: {
                 KarikakoiData k;
                 k.X = {x, x + 1800};
                 k.Y = {y, y};
-                p.Kk.append(k);
-                p.KkCount = static_cast<int16_t>(p.KkCount + 1);
-                AddItem(p, "KK", p.KkCount);
+                Add(p, p.Kk, p.KkCount, k, "KK");
                 break;
             }
             default: {  // figures: texts, lines and boxes
@@ -124,9 +109,7 @@ PageData MakePage(int index) {
                     z.SizeNum = 4;
                     z.Size3D = Floats({600, 600, 600, 600});
                 }
-                p.Zu.append(z);
-                p.ZuCount = static_cast<int16_t>(p.ZuCount + 1);
-                AddItem(p, "ZU", static_cast<int16_t>(p.ZuCount));
+                Add(p, p.Zu, p.ZuCount, z, "ZU");
                 break;
             }
         }
@@ -136,9 +119,7 @@ PageData MakePage(int index) {
 
 const Document& BigDocument() {
     static const Document doc = [] {
-        Document d = NewDocument();
-        d.resizePages(20);
-        for (int i = 1; i <= 20; ++i) d.DocPages(i) = MakePage(i);
+        Document d = plenova::bench::DocumentOfPages(20, MakePage);
         d.DocPages(1).Pic(1).ExistFlg = -1;
         d.DocPages(1).Pic(1).GazouData = Picture(5 << 20, 1);
         TextureData t;
@@ -157,23 +138,17 @@ const Document& BigDocument() {
 }
 
 const std::vector<uint8_t>& BigBytes() {
-    static const std::vector<uint8_t> bytes = [] {
-        std::vector<uint8_t> out;
-        EncodeDocument(BigDocument(), out);
-        return out;
-    }();
+    static const std::vector<uint8_t> bytes = plenova::bench::EncodedBytes(BigDocument());
     return bytes;
 }
 
-std::string BenchPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+using plenova::bench::TempPath;
 
 // Saving as the program does: encoded straight into the temporary file that replaces the
 // old one.
 void BM_SaveDocument(benchmark::State& state) {
     Document doc = BigDocument();  // saving clears the changed flag, so a copy of its own
-    std::string path = BenchPath("plenova_bench_save.ZVQ");
+    std::string path = TempPath("plenova_bench_save.ZVQ");
     const DocFileContext ctx;  // no messages
     const PageSetRef pages{doc.DocPages, doc.DocPageViews, doc.DocPageMacCtl, doc.DocPageCount,
                            doc.CurPageNo};
@@ -186,28 +161,14 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 
 void BM_LoadDocument(benchmark::State& state) {
-    std::string path = BenchPath("plenova_bench_load.ZVQ");
-    WriteFileAtomic(path, BigBytes());
-    std::optional<Document> doc;
-    plenova::platform::WorkerPool pool;  // the program keeps its reading threads the same way
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc.reset();  // dropping the previous document is not part of loading
-        state.ResumeTiming();
-        auto bytes = ReadWholeFile(path);
-        doc.emplace();
-        auto res = DecodeDocument(*bytes, Catalogues{}, *doc, &pool);
-        if (!res.ok()) state.SkipWithError(res.detail.c_str());
-        benchmark::DoNotOptimize(doc->DocPageCount);
-    }
+    plenova::bench::ReadDocumentRounds(state, "plenova_bench_load.ZVQ", BigBytes());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BigBytes().size()));
-    std::remove(path.c_str());
 }
 
 // Plain file I/O of the same bytes: one write with a flush to disk, one whole read.
 void BM_PlainWrite(benchmark::State& state) {
     const auto& bytes = BigBytes();
-    std::string path = BenchPath("plenova_bench_plain.bin");
+    std::string path = TempPath("plenova_bench_plain.bin");
     for (auto _ : state) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::size_t done = 0;
@@ -224,7 +185,7 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 
 void BM_PlainRead(benchmark::State& state) {
-    std::string path = BenchPath("plenova_bench_plain_read.bin");
+    std::string path = TempPath("plenova_bench_plain_read.bin");
     WriteFileAtomic(path, BigBytes());
     for (auto _ : state) {
         auto bytes = ReadWholeFile(path);

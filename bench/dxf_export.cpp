@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "document/document.h"
 #include "document/file_helpers.h"
 
@@ -21,11 +22,7 @@ using namespace plenova::exports::dxf;
 
 namespace {
 
-BoundedArray<float> Floats(std::initializer_list<float> v) {
-    auto a = BoundedArray<float>::withBounds(1, static_cast<int32_t>(v.size()));
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
+using plenova::bench::Floats;
 
 ZukeiData Figure(uint8_t syu, std::initializer_list<float> x, std::initializer_list<float> y,
                  std::initializer_list<float> h) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_support.h"
 #include "document/document_file.h"
 #include "document/file_helpers.h"
 #include "levels/level_list.h"
@@ -20,27 +21,9 @@ namespace levels = plenova::levels;
 
 namespace {
 
-BoundedArray<float> Floats(std::initializer_list<float> v) {
-    auto a = BoundedArray<float>::withBounds(1, static_cast<int32_t>(v.size()));
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
-BoundedArray<int16_t> Shorts(std::initializer_list<int16_t> v) {
-    auto a = BoundedArray<int16_t>::withBounds(1, static_cast<int32_t>(v.size()));
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
-
-template <class Rec>
-void Add(PageData& p, BoundedArray<Rec>& list, int16_t& count, Rec r, const char* kind) {
-    list.append(std::move(r));
-    count = static_cast<int16_t>(count + 1);
-    DrawOrderItem item;
-    item.Kind = kind;
-    item.No = count;
-    p.ObjList.append(item);
-    p.ObjCount = static_cast<int16_t>(p.ObjCount + 1);
-}
+using plenova::bench::AddObject;
+using plenova::bench::Floats;
+using plenova::bench::Shorts;
 
 PageData MakePage(int index) {
     PageData p = MakeNewPage(std::to_string(index), 100000, 70000);
@@ -62,7 +45,7 @@ PageData MakePage(int index) {
                 m.Takasa = base;
                 m.X1 = x;
                 m.Y1 = y;
-                Add(p, p.Mc, p.McCount, m, "MC");
+                AddObject(p, p.Mc, p.McCount, m, "MC");
                 break;
             }
             case 1: {
@@ -71,14 +54,14 @@ PageData MakePage(int index) {
                 a.Dansu = 10;
                 a.DanH = BoundedArray<float>::withBounds(0, 10);
                 for (int j = 0; j <= 10; ++j) a.DanH(j) = base + 1700.0f * j;
-                Add(p, p.As, p.AsCount, a, "AS");
+                AddObject(p, p.As, p.AsCount, a, "AS");
                 break;
             }
             case 2: {
                 GateData g;
                 g.Kai = kai;
                 g.H = {base, base + 5000};
-                Add(p, p.Gt, p.GtCount, g, "GT");
+                AddObject(p, p.Gt, p.GtCount, g, "GT");
                 break;
             }
             default: {
@@ -100,7 +83,7 @@ PageData MakePage(int index) {
                     z.Lvl = Floats({0, 2000, 0, 0});
                     z.Takasa = Floats({base, base + 2000});
                 }
-                Add(p, p.Zu, p.ZuCount, z, "ZU");
+                AddObject(p, p.Zu, p.ZuCount, z, "ZU");
                 break;
             }
         }
@@ -109,41 +92,17 @@ PageData MakePage(int index) {
 }
 
 const Document& BigDocument() {
-    static const Document doc = [] {
-        Document d = NewDocument();
-        d.resizePages(20);
-        for (int i = 1; i <= 20; ++i) d.DocPages(i) = MakePage(i);
-        return d;
-    }();
+    static const Document doc = plenova::bench::DocumentOfPages(20, MakePage);
     return doc;
 }
 
 const std::vector<uint8_t>& BigBytes() {
-    static const std::vector<uint8_t> bytes = [] {
-        std::vector<uint8_t> out;
-        EncodeDocument(BigDocument(), out);
-        return out;
-    }();
+    static const std::vector<uint8_t> bytes = plenova::bench::EncodedBytes(BigDocument());
     return bytes;
 }
 
 void BM_ReadDocument(benchmark::State& state) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "plenova_bench_levels.ZVQ").string();
-    WriteFileAtomic(path, BigBytes());
-    std::optional<Document> doc;
-    plenova::platform::WorkerPool pool;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
-        auto bytes = ReadWholeFile(path);
-        doc.emplace();
-        auto res = DecodeDocument(*bytes, Catalogues{}, *doc, &pool);
-        if (!res.ok()) state.SkipWithError(res.detail.c_str());
-        benchmark::DoNotOptimize(doc->DocPageCount);
-    }
-    std::remove(path.c_str());
+    plenova::bench::ReadDocumentRounds(state, "plenova_bench_levels.ZVQ", BigBytes());
 }
 
 void BM_RenumberLevels(benchmark::State& state) {

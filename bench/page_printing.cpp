@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "bench_page.h"
+#include "bench_qt_main.h"
 #include "plan/plan_host.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_printer.h"
@@ -146,10 +146,5 @@ BENCHMARK(BM_PaintIntoPictures)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return plenova::bench::RunQtBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "bench_page.h"
+#include "bench_support.h"
 #include "document/document.h"
 #include "plan/selection.h"
 #include "plan/workspace.h"
@@ -39,25 +40,7 @@ struct StillClock : pf::Clock {
     }
 };
 
-struct QuietUi : pf::Ui {
-    pf::MsgAnswer message(const std::string&, const std::string&, pf::MsgButtons,
-                          pf::MsgIcon) override {
-        return pf::MsgAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const pf::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFile(const pf::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return {}; }
-    pf::ScreenPoint cursorPos() override { return {}; }
-    int mouseButtons() override { return 0; }
-    int modifierKeys() override { return 0; }
-};
+using plenova::bench::QuietUi;
 
 struct Ports : in::InputPorts {
     QuietUi quiet;

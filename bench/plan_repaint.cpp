@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <random>
 
+#include "bench_qt_main.h"
 #include "document/document.h"
 #include "document/figure_shape.h"
 #include "plan/plan_host.h"
@@ -127,8 +127,8 @@ document::Document MakeBigDocument(int only = -1) {
     return doc;
 }
 
-void BM_PlanRepaint(benchmark::State& state) {
-    document::Document doc = MakeBigDocument();
+// The whole page fitted into the surface and painted afresh each round; the zoom it was seen at.
+double RepaintRounds(benchmark::State& state, document::Document& doc) {
     plan::Workspace ws(doc);
     plan::PlanHost host;
     platform::QtCanvas canvas(kWidth, kHeight, 96);
@@ -139,8 +139,14 @@ void BM_PlanRepaint(benchmark::State& state) {
         plan::Form_Paint(ws, canvas, host);
         benchmark::DoNotOptimize(canvas.image()->constBits());
     }
+    return ws.ZoomPer;
+}
+
+void BM_PlanRepaint(benchmark::State& state) {
+    document::Document doc = MakeBigDocument();
+    const double zoom = RepaintRounds(state, doc);
     state.counters["objects"] = kObjects;
-    state.counters["zoom"] = ws.ZoomPer;
+    state.counters["zoom"] = zoom;
 }
 BENCHMARK(BM_PlanRepaint)->Unit(benchmark::kMillisecond);
 
@@ -148,16 +154,7 @@ BENCHMARK(BM_PlanRepaint)->Unit(benchmark::kMillisecond);
 // 7 enclosures, 8 gates, 9 polygons), to see what each kind costs.
 void BM_PlanRepaintKind(benchmark::State& state) {
     document::Document doc = MakeBigDocument(static_cast<int>(state.range(0)));
-    plan::Workspace ws(doc);
-    plan::PlanHost host;
-    platform::QtCanvas canvas(kWidth, kHeight, 96);
-    plan::PlanSurfaceTwips(canvas, ws.PlanSurfaceWidth, ws.PlanSurfaceHeight);
-    plan::View_Fit(ws);
-    for (auto _ : state) {
-        plan::RequestRepaint(ws);
-        plan::Form_Paint(ws, canvas, host);
-        benchmark::DoNotOptimize(canvas.image()->constBits());
-    }
+    RepaintRounds(state, doc);
 }
 BENCHMARK(BM_PlanRepaintKind)->Unit(benchmark::kMillisecond)->DenseRange(3, 9)->Arg(0);
 
@@ -184,10 +181,5 @@ BENCHMARK(BM_PlainLines)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return plenova::bench::RunQtBenchmarks(argc, argv);
 }

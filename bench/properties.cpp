@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_page.h"
+#include "bench_support.h"
 #include "document/binary_io.h"
 #include "document/undo.h"
 #include "plan/selection.h"
@@ -22,62 +23,22 @@
 namespace {
 
 namespace d = plenova::document;
-namespace fs = std::filesystem;
 using namespace plenova;
 
-// A Ui that is never asked anything here.
-struct SilentUi : platform::Ui {
-    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
-                                platform::MsgIcon) override {
-        return platform::MsgAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-    platform::ScreenPoint cursorPos() override { return {}; }
-    int mouseButtons() override { return 0; }
-    int modifierKeys() override { return 0; }
-};
-
-struct Setup {
-    Setup() : doc(bench::MakePage()), ws(doc) {
-        folder = fs::temp_directory_path() / ("plenova-bench-props-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        undo.setPlanFolder(folder);
+struct Setup : bench::PageWorkspace {
+    Setup() : PageWorkspace("plenova-bench-props") {
         for (int16_t p = 1; p <= doc.curPage().ObjCount; ++p) {
             int16_t pos = p, data = 0;
             plan::ObjSelectSet(ws, doc.curPage().ObjList(p).Kind, pos, "", data);
         }
     }
-    ~Setup() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    d::Document doc;
-    plan::Workspace ws;
-    fs::path folder;
-    d::UndoHistory undo;
-    SilentUi ui;
+    bench::QuietUi ui;
     properties::ScriptedDialogs dialogs;
 };
 
 void BM_WritePageToMemory(benchmark::State& state) {
     Setup s;
-    for (auto _ : state) {
-        std::vector<uint8_t> bytes = d::EncodeValue(s.doc.curPage());
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    bench::WritePageRounds(state, s.doc.curPage());
     state.counters["objects"] = s.ws.SelectObjects.size();
 }
 BENCHMARK(BM_WritePageToMemory)->Unit(benchmark::kMillisecond);

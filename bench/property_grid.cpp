@@ -21,20 +21,12 @@
 namespace {
 
 namespace d = plenova::document;
-namespace fs = std::filesystem;
 namespace g = plenova::properties::grid;
 using namespace plenova;
 
-struct Setup {
-    Setup() : doc(bench::MakePage()), ws(doc) {
-        folder = fs::temp_directory_path() / ("plenova-bench-grid-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        undo.setPlanFolder(folder);
+struct Setup : bench::PageWorkspace {
+    Setup() : PageWorkspace("plenova-bench-grid") {
         shell::ListTable_Init(presets, {}, "ＭＳ ゴシック");
-    }
-    ~Setup() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     g::PropertyGrid::Env env() {
         g::PropertyGrid::Env e{ws};
@@ -49,19 +41,12 @@ struct Setup {
         s.view = false;
         return s;
     }
-    d::Document doc;
-    plan::Workspace ws;
-    fs::path folder;
-    d::UndoHistory undo;
     shell::PresetLists presets;
 };
 
 void BM_WritePageToMemory(benchmark::State& state) {
     Setup s;
-    for (auto _ : state) {
-        std::vector<uint8_t> bytes = d::EncodeValue(s.doc.curPage());
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    bench::WritePageRounds(state, s.doc.curPage());
 }
 BENCHMARK(BM_WritePageToMemory)->Unit(benchmark::kMillisecond);
 

@@ -9,29 +9,11 @@
 
 #include "document/document_file.h"
 #include "platform/worker_pool.h"
+#include "support/loaded_models.h"
 
 using namespace plenova::document;
 
 namespace {
-
-template <class T>
-T Named(const char* name) {
-    T t;
-    t.KisyuName = name;
-    return t;
-}
-
-Catalogues SomeModels() {
-    Catalogues c;
-    c.BuhinList.append(Named<BuhinData>("0.8m3級"));
-    c.BuhinList.append(Named<BuhinData>("10t"));
-    c.TCraneList.append(Named<TCraneSpec>("起伏 16t級"));
-    c.KCraneList.append(Named<KCraneSpec>("50t級"));
-    c.KCraneList.append(Named<KCraneSpec>("100t級"));
-    c.RCraneList.append(Named<RCraneSpec>("25t級"));
-    Catalogue_SetCounts(c);
-    return c;
-}
 
 void ReadWriteReadWrite(std::span<const uint8_t> bytes, const Catalogues& loaded,
                         plenova::platform::WorkerPool& pool) {
@@ -49,7 +31,7 @@ void ReadWriteReadWrite(std::span<const uint8_t> bytes, const Catalogues& loaded
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static plenova::platform::WorkerPool pool(2);
-    static const Catalogues models = SomeModels();
+    static const Catalogues models = plenova::testing::SomeLoadedModels();
     const std::span<const uint8_t> bytes(data, size);
     ReadWriteReadWrite(bytes, Catalogues{}, pool);
     ReadWriteReadWrite(bytes, models, pool);

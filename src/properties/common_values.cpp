@@ -229,32 +229,31 @@ void InputDefaults(const plan::Workspace& ws, CommonValues& c) {
     c.Name.Value.clear();
     c.Bui.Value = 0;
     auto lineShape = [&] { c.Shape.Value = d.Keijo3D == ZukeiData::ShapeRound ? 1 : 0; };
+    auto level1 = [&](int16_t kai, float lvl) {
+        c.Kai1.Value = kai;
+        c.Lvl1.Value = lvl;
+    };
+    auto level2 = [&](int16_t kai, float lvl) {
+        c.Kai2.Value = kai;
+        c.Lvl2.Value = lvl;
+    };
+    // Both ends of figures and lines; in the elevation mode, offsets above the ground (G.L.).
+    auto ends = [&](const int16_t(&kai)[2], const float(&lvl)[2], const float(&rtLvl)[2]) {
+        if (elevation) {
+            level1(0, rtLvl[0]);
+            level2(0, rtLvl[1]);
+        } else {
+            level1(kai[0], lvl[0]);
+            level2(kai[1], lvl[1]);
+        }
+    };
     bool widthSet = false;
     if (k == "Box" || k == "Circle" || k == "Polygon" || k == "Step") {
-        if (elevation) {
-            c.Kai1.Value = c.Kai2.Value = 0;
-            c.Lvl1.Value = d.ZuRtLvl[0];
-            c.Lvl2.Value = d.ZuRtLvl[1];
-        } else {
-            c.Kai1.Value = d.ZuKai[0];
-            c.Kai2.Value = d.ZuKai[1];
-            c.Lvl1.Value = d.ZuLvl[0];
-            c.Lvl2.Value = d.ZuLvl[1];
-        }
+        ends(d.ZuKai, d.ZuLvl, d.ZuRtLvl);
     } else if (k == "BillBord") {
-        c.Kai1.Value = d.BillKai;
-        c.Lvl1.Value = d.BillLvl;
+        level1(d.BillKai, d.BillLvl);
     } else if (k == "Line") {
-        if (elevation) {
-            c.Kai1.Value = c.Kai2.Value = 0;
-            c.Lvl1.Value = d.LineRtLvl[0];
-            c.Lvl2.Value = d.LineRtLvl[1];
-        } else {
-            c.Kai1.Value = d.LineKai[0];
-            c.Kai2.Value = d.LineKai[1];
-            c.Lvl1.Value = d.LineLvl[0];
-            c.Lvl2.Value = d.LineLvl[1];
-        }
+        ends(d.LineKai, d.LineLvl, d.LineRtLvl);
         lineShape();
         c.Thick.Value = std::fabs(d.Size2);
         c.LineWidth.Value = d.LineWidth > 0 ? d.LineWidth : d.PenWidth;
@@ -265,39 +264,30 @@ void InputDefaults(const plan::Workspace& ws, CommonValues& c) {
         c.YaSize.Value = static_cast<int16_t>(std::lround(d.YaSize));
         c.Sunpou.Value = d.Sunpou;
     } else if (k == "Lines") {
-        c.Kai1.Value = elevation ? int16_t{0} : d.LineKai[0];
-        c.Lvl1.Value = elevation ? d.LineRtLvl[0] : d.LineLvl[0];
+        level1(elevation ? int16_t{0} : d.LineKai[0], elevation ? d.LineRtLvl[0] : d.LineLvl[0]);
         c.Thick.Value = d.Size2;
         lineShape();
         c.LineWidth.Value = d.LineWidth;
         widthSet = true;
     } else if (k == "T_Crane") {
-        c.Kai1.Value = d.McKai1;
-        c.Lvl1.Value = d.McLvl1;
-        c.Kai2.Value = d.McKai2;
-        c.Lvl2.Value = d.McLvl2;
+        level1(d.McKai1, d.McLvl1);
+        level2(d.McKai2, d.McLvl2);
     } else if (k == "R_Crane" || k == "K_Crane" || k == "Machine") {
-        c.Kai1.Value = d.McKai1;
-        c.Lvl1.Value = d.McLvl1;
+        level1(d.McKai1, d.McLvl1);
     } else if (k == "Ashiba") {
-        c.Kai1.Value = d.AsKai;
-        c.Lvl1.Value = d.AsLvl;
+        level1(d.AsKai, d.AsLvl);
     } else if (k == "Gate") {
-        c.Kai1.Value = d.GtKai;
-        c.Lvl1.Value = d.GtLvl;
+        level1(d.GtKai, d.GtLvl);
         c.HH.Value = d.GateTakasa;
         c.WW.Value = d.LeafWidth;
     } else if (k == "Karikakoi") {
-        c.Kai1.Value = d.KkKai;
-        c.Lvl1.Value = d.KkLvl;
+        level1(d.KkKai, d.KkLvl);
         c.HH.Value = d.KarikakoiHH;
     } else if (k == "Text") {
-        c.Kai1.Value = d.TextKai;
-        c.Lvl1.Value = d.TextLvl;
+        level1(d.TextKai, d.TextLvl);
         c.Text3D.Value = d.Text3D;
     } else if (k == "Ritsumen") {
-        c.Kai1.Value = d.RitsumenKai;
-        c.Lvl1.Value = d.RitsumenLvl;
+        level1(d.RitsumenKai, d.RitsumenLvl);
     }
     c.LineCr.Value = d.LineCr;
     c.PaintCr.Value = d.PaintCr;

@@ -42,6 +42,36 @@ struct Exchange {
         if (l1.Kai.mixed()) return;
         if (askShow(l1.Kai.Value, 0) == -1 && !l2.Kai.mixed()) askShow(l2.Kai.Value, 1);
     }
+    void askShowLevel(const LevelValue& l) {
+        if (!l.Kai.mixed()) askShow(l.Kai.Value, 0);
+    }
+
+    // A level common to the selection becomes the input default of its kind.
+    static void levelDefault(const LevelValue& l, int16_t& kai, float& lvl) {
+        if (!l.common()) return;
+        kai = l.Kai.Value;
+        lvl = l.Lvl.Value;
+    }
+    // The default of one end of figures or lines: the offset alone in the elevation mode.
+    void endLevelDefault(const LevelValue& l, int i, int16_t (&kai)[2], float (&lvl)[2],
+                         float (&rtLvl)[2]) {
+        if (!l.common()) return;
+        if (elevation()) {
+            rtLvl[i] = l.Lvl.Value;
+        } else {
+            levelDefault(l, kai[i], lvl[i]);
+        }
+    }
+    void endLevelDefaults(const LevelValue& l1, const LevelValue& l2, int16_t (&kai)[2],
+                          float (&lvl)[2], float (&rtLvl)[2]) {
+        endLevelDefault(l1, 0, kai, lvl, rtLvl);
+        endLevelDefault(l2, 1, kai, lvl, rtLvl);
+    }
+    // The heights of both default ends, on the plan (the elevation mode keeps them).
+    void endHeightDefaults(const int16_t (&kai)[2], const float (&lvl)[2], float (&takasa)[2]) {
+        if (elevation()) return;
+        for (int i = 0; i < 2; ++i) takasa[i] = levelKai(kai[i], lvl[i]);
+    }
 
     LevelValue level(const DialogValue<int16_t>& k, const DialogValue<float>& l) const {
         return {k, l};
@@ -54,6 +84,22 @@ struct Exchange {
         return id;
     }
     ColourValues colours() const { return {v.LineCr, v.PaintCr, v.PaintStyle}; }
+    // The section of lines and polylines, and the font of lines and texts, as collected.
+    template <class Dialog>
+    void sectionToDialog(Dialog& d) const {
+        d.Thick = v.Thick;
+        d.Keijyo = v.Shape;
+        d.Width = v.LineWidth;
+        d.SizeTf = v.Tf;
+        d.SizeTw = v.Tw;
+    }
+    template <class Dialog>
+    void fontToDialog(Dialog& d) const {
+        d.FontName = v.FontName;
+        d.FontSize = v.FontSize;
+        d.FontBold = v.FontBold;
+        d.FontItalic = v.FontItalic;
+    }
 
     // Confirmed colours become the input defaults and the current drawing colours.
     void coloursToDefaults(const ColourValues& c) {
@@ -74,6 +120,12 @@ struct Exchange {
         }
         if (changed) defaultsChanged();
     }
+    // A line colour alone (enclosures and gates have no fill).
+    void lineColourDefault(const DialogValue<int32_t>& c) {
+        if (c.mixed()) return;
+        defaults().LineCr = env.ws.input.Cur.CurLCr = c.Value;
+        defaultsChanged();
+    }
     void defaultsChanged() {
         if (env.defaultsChanged) env.defaultsChanged();
     }
@@ -82,8 +134,12 @@ struct Exchange {
     static int16_t kai(const DialogValue<int16_t>& d) { return d.mixed() ? int16_t{-1} : d.Value; }
     static float lvl(const DialogValue<float>& d) { return d.mixed() ? kKeepLvl : d.Value; }
     template <class T>
+    static T orKeep(const DialogValue<T>& d, T keep) {
+        return d.mixed() ? keep : d.Value;
+    }
+    template <class T>
     static T or99(const DialogValue<T>& d) {
-        return d.mixed() ? T(kKeep99) : d.Value;
+        return orKeep(d, T(kKeep99));
     }
     PropertyLevelArgs args() const {
         PropertyLevelArgs a;
@@ -94,6 +150,32 @@ struct Exchange {
         a.Bui = id.Bui.mixed() ? kKeep99 : id.Bui.Value;
         a.sName = id.Name.Value;
         a.sNamesw = id.Name.Sw;
+    }
+    static void levelArgs(PropertyLevelArgs& a, const LevelValue& l1) {
+        a.Kai1 = kai(l1.Kai);
+        a.Lvl1 = lvl(l1.Lvl);
+    }
+    static void levelArgs(PropertyLevelArgs& a, const LevelValue& l1, const LevelValue& l2) {
+        levelArgs(a, l1);
+        a.Kai2 = kai(l2.Kai);
+        a.Lvl2 = lvl(l2.Lvl);
+    }
+    // The section of lines and polylines: -1 keeps each object's own.
+    static void sectionArgs(PropertyLevelArgs& a, const DialogValue<float>& thick,
+                            const DialogValue<float>& width, const DialogValue<int16_t>& keijyo,
+                            const DialogValue<float>& tf, const DialogValue<float>& tw) {
+        a.Thick = orKeep(thick, -1.f);
+        a.PWidth = orKeep(width, -1.f);
+        a.Keijo = orKeep(keijyo, int16_t{-1});
+        a.Tf = orKeep(tf, -1.f);
+        a.Tw = orKeep(tw, -1.f);
+    }
+    template <class Dialog>
+    static void fontArgs(PropertyLevelArgs& a, const Dialog& d) {
+        a.sFont_Name = orKeep(d.FontName, std::string());
+        a.sFont_size = orKeep(d.FontSize, float(kKeep99));
+        a.sFont_Bold = or99(d.FontBold);
+        a.sFont_Italic = or99(d.FontItalic);
     }
     static void colourArgs(PropertyLevelArgs& a, const ColourValues& c) {
         a.sLineCr = or99(c.LineCr);
@@ -156,19 +238,8 @@ struct Exchange {
         InpSetteiData& in = defaults();
         if (!onlySloped()) {
             askShowTwo(d.Level1, d.Level2);
-            LevelValue* ls[2] = {&d.Level1, &d.Level2};
-            for (int i = 0; i < 2; ++i) {
-                if (!ls[i]->common()) continue;
-                if (elevation()) {
-                    in.ZuRtLvl[i] = ls[i]->Lvl.Value;
-                } else {
-                    in.ZuKai[i] = ls[i]->Kai.Value;
-                    in.ZuLvl[i] = ls[i]->Lvl.Value;
-                }
-            }
-            if (!elevation()) {
-                for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.ZuLvl[i]);
-            }
+            endLevelDefaults(d.Level1, d.Level2, in.ZuKai, in.ZuLvl, in.ZuRtLvl);
+            endHeightDefaults(in.ZuKai, in.ZuLvl, in.BoxTakasa);
         }
         coloursToDefaults(d.Colours);
         if (!d.LineWidth.mixed()) {
@@ -182,10 +253,7 @@ struct Exchange {
         }
         askShowLayer(d.Levellayer);
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level1.Kai);
-        a.Lvl1 = lvl(d.Level1.Lvl);
-        a.Kai2 = kai(d.Level2.Kai);
-        a.Lvl2 = lvl(d.Level2.Lvl);
+        levelArgs(a, d.Level1, d.Level2);
         a.PWidth = d.LineWidth.mixed() ? 0.f : d.LineWidth.Value;
         const bool sectionOffered = d.CircleBoxFlg > 1 || onlyBoxes;
         a.Tf = sectionOffered && !d.SizeTf.mixed() ? d.SizeTf.Value : kKeepTf;
@@ -213,19 +281,8 @@ struct Exchange {
         if (!env.dialogs.show(d, context())) return;
         askShowTwo(d.Level1, d.Level2);
         InpSetteiData& in = defaults();
-        LevelValue* ls[2] = {&d.Level1, &d.Level2};
-        for (int i = 0; i < 2; ++i) {
-            if (!ls[i]->common()) continue;
-            if (elevation()) {
-                in.ZuRtLvl[i] = ls[i]->Lvl.Value;
-            } else {
-                in.ZuKai[i] = ls[i]->Kai.Value;
-                in.ZuLvl[i] = ls[i]->Lvl.Value;
-            }
-        }
-        if (!elevation()) {
-            for (int i = 0; i < 2; ++i) in.BoxTakasa[i] = levelKai(in.ZuKai[i], in.ZuLvl[i]);
-        }
+        endLevelDefaults(d.Level1, d.Level2, in.ZuKai, in.ZuLvl, in.ZuRtLvl);
+        endHeightDefaults(in.ZuKai, in.ZuLvl, in.BoxTakasa);
         coloursToDefaults(d.Colours);
     }
 
@@ -256,8 +313,7 @@ struct Exchange {
             if (d.ThickCheck == 1 && !d.Thick.mixed()) a.Thick = std::fabs(d.Thick.Value);
             if (!(stays && a.Thick != kKeepLvl && a.Thick != 0 && d.ThickCheck != 0)) {
                 a.Thick = 0;
-                a.Kai1 = kai(d.Bottom.Kai);
-                a.Lvl1 = lvl(d.Bottom.Lvl);
+                levelArgs(a, d.Bottom);
             }
         }
         if (!stays) {
@@ -320,19 +376,12 @@ struct Exchange {
         d.Levellayer = v.Levellayer;
         d.Level1 = level(v.Kai1, v.Lvl1);
         d.Level2 = level(v.Kai2, v.Lvl2);
-        d.Thick = v.Thick;
-        d.Keijyo = v.Shape;
-        d.Width = v.LineWidth;
-        d.SizeTf = v.Tf;
-        d.SizeTw = v.Tw;
+        sectionToDialog(d);
         d.YaSyu = v.YaSyu;
         d.YaSize = v.YaSize;
         d.Sunpou = v.Sunpou;
         d.Colours = colours();
-        d.FontName = v.FontName;
-        d.FontSize = v.FontSize;
-        d.FontBold = v.FontBold;
-        d.FontItalic = v.FontItalic;
+        fontToDialog(d);
         d.Nagasa = v.Nagasa;
         d.Identity = identity();
         d.Koguchi1 = v.Koguchi1;
@@ -342,22 +391,10 @@ struct Exchange {
 
         askShowTwo(d.Level1, d.Level2);
         InpSetteiData& in = defaults();
-        LevelValue* ls[2] = {&d.Level1, &d.Level2};
-        for (int i = 0; i < 2; ++i) {
-            if (!ls[i]->common()) continue;
-            if (elevation()) {
-                in.LineRtLvl[i] = ls[i]->Lvl.Value;
-            } else {
-                in.LineKai[i] = ls[i]->Kai.Value;
-                in.LineLvl[i] = ls[i]->Lvl.Value;
-            }
-        }
+        endLevelDefaults(d.Level1, d.Level2, in.LineKai, in.LineLvl, in.LineRtLvl);
         shapeDefaults(d.Keijyo.Value, d.Thick);
         if (!v.Shape.mixed()) sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
-        if (!elevation()) {
-            for (int i = 0; i < 2; ++i)
-                in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
-        }
+        endHeightDefaults(in.LineKai, in.LineLvl, in.LineAbsTakasa);
         coloursToDefaults(d.Colours);
         if (!d.Width.mixed()) lineWidthDefault(d.Width.Value);
         if (!d.YaSyu.mixed()) in.YaSyu = d.YaSyu.Value;
@@ -365,24 +402,14 @@ struct Exchange {
         if (!d.Sunpou.mixed()) in.Sunpou = static_cast<uint8_t>(d.Sunpou.Value);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level1.Kai);
-        a.Lvl1 = lvl(d.Level1.Lvl);
-        a.Kai2 = kai(d.Level2.Kai);
-        a.Lvl2 = lvl(d.Level2.Lvl);
-        a.Thick = d.Thick.mixed() ? -1.f : d.Thick.Value;
-        a.PWidth = d.Width.mixed() ? -1.f : d.Width.Value;
-        a.Keijo = d.Keijyo.mixed() ? int16_t{-1} : d.Keijyo.Value;
-        a.Tf = d.SizeTf.mixed() ? -1.f : d.SizeTf.Value;
-        a.Tw = d.SizeTw.mixed() ? -1.f : d.SizeTw.Value;
-        a.YaSyu = d.YaSyu.mixed() ? int16_t{-1} : d.YaSyu.Value;
-        a.YaSize = d.YaSize.mixed() ? int16_t{-1} : d.YaSize.Value;
-        a.Sunpou = d.Sunpou.mixed() ? int16_t{-1} : d.Sunpou.Value;
+        levelArgs(a, d.Level1, d.Level2);
+        sectionArgs(a, d.Thick, d.Width, d.Keijyo, d.SizeTf, d.SizeTw);
+        a.YaSyu = orKeep(d.YaSyu, int16_t{-1});
+        a.YaSize = orKeep(d.YaSize, int16_t{-1});
+        a.Sunpou = orKeep(d.Sunpou, int16_t{-1});
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
-        a.sFont_Name = d.FontName.mixed() ? std::string() : d.FontName.Value;
-        a.sFont_size = d.FontSize.mixed() ? float(kKeep99) : d.FontSize.Value;
-        a.sFont_Bold = or99(d.FontBold);
-        a.sFont_Italic = or99(d.FontItalic);
+        fontArgs(a, d);
         a.sNagasa = d.Nagasa.mixed() ? 0.f : d.Nagasa.Value;
         a.Levellayer = or99(d.Levellayer);
         a.Koguchi1 = or99(d.Koguchi1);
@@ -397,10 +424,7 @@ struct Exchange {
         d.Level = level(v.Kai1, v.Lvl1);
         d.Text3D = v.Text3D;
         d.Text = v.Text;
-        d.FontName = v.FontName;
-        d.FontSize = v.FontSize;
-        d.FontBold = v.FontBold;
-        d.FontItalic = v.FontItalic;
+        fontToDialog(d);
         d.FontCr = v.FontCr;
         d.FontWaku = v.TextWaku;
         d.WakuColor = v.TextWakuCr;
@@ -408,12 +432,9 @@ struct Exchange {
         d.Tab = SetTab == 0 ? 1 : 0;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        if (d.Level.common()) {
-            in.TextKai = d.Level.Kai.Value;
-            in.TextLvl = d.Level.Lvl.Value;
-        }
+        levelDefault(d.Level, in.TextKai, in.TextLvl);
         if (!d.Text3D.mixed()) in.Text3D = static_cast<uint8_t>(d.Text3D.Value);
         if (!d.FontName.mixed()) in.FontName = d.FontName.Value;
         if (!d.FontSize.mixed()) in.FontSize = d.FontSize.Value;
@@ -424,15 +445,11 @@ struct Exchange {
         defaultsChanged();
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
+        levelArgs(a, d.Level);
         a.Text3D = or99(d.Text3D);
         identityArgs(a, d.Identity);
         a.sNamesw = -1;  // a text's name is its text
-        a.sFont_Name = d.FontName.mixed() ? std::string() : d.FontName.Value;
-        a.sFont_size = d.FontSize.mixed() ? float(kKeep99) : d.FontSize.Value;
-        a.sFont_Bold = or99(d.FontBold);
-        a.sFont_Italic = or99(d.FontItalic);
+        fontArgs(a, d);
         a.sText = d.Text.mixed() ? std::string() : d.Text.Value;
         a.sFont_Color = or99(d.FontCr);
         a.sTextWaku = or99(d.FontWaku);
@@ -551,42 +568,23 @@ struct Exchange {
         d.Identity = identity();
         d.Levellayer = v.Levellayer;
         d.Level = level(v.Kai1, v.Lvl1);
-        d.Thick = v.Thick;
-        d.Keijyo = v.Shape;
-        d.Width = v.LineWidth;
-        d.SizeTf = v.Tf;
-        d.SizeTw = v.Tw;
+        sectionToDialog(d);
         d.Colours = colours();
         d.Tab = 0;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        if (d.Level.common()) {
-            if (elevation()) {
-                in.LineRtLvl[0] = d.Level.Lvl.Value;
-            } else {
-                in.LineKai[0] = d.Level.Kai.Value;
-                in.LineLvl[0] = d.Level.Lvl.Value;
-            }
-        }
+        endLevelDefault(d.Level, 0, in.LineKai, in.LineLvl, in.LineRtLvl);
         shapeDefaults(d.Keijyo.Value, d.Thick);
         coloursToDefaults(d.Colours);
         sectionDefaults(d.Keijyo.Value, d.SizeTf, d.SizeTw);
-        if (!elevation()) {
-            for (int i = 0; i < 2; ++i)
-                in.LineAbsTakasa[i] = levelKai(in.LineKai[i], in.LineLvl[i]);
-        }
+        endHeightDefaults(in.LineKai, in.LineLvl, in.LineAbsTakasa);
         if (!v.LineWidth.mixed()) lineWidthDefault(d.Width.Value);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
-        a.Thick = d.Thick.mixed() ? -1.f : d.Thick.Value;
-        a.PWidth = d.Width.mixed() ? -1.f : d.Width.Value;
-        a.Keijo = d.Keijyo.mixed() ? int16_t{-1} : d.Keijyo.Value;
-        a.Tf = d.SizeTf.mixed() ? -1.f : d.SizeTf.Value;
-        a.Tw = d.SizeTw.mixed() ? -1.f : d.SizeTw.Value;
+        levelArgs(a, d.Level);
+        sectionArgs(a, d.Thick, d.Width, d.Keijyo, d.SizeTf, d.SizeTw);
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
         a.Levellayer = or99(d.Levellayer);
@@ -686,33 +684,22 @@ struct Exchange {
         d.Tab = SetTab == 0 ? 0 : 1;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        const bool common = d.Level.common();
         if (layout == PlacementDialog::Layout::Billboard) {
-            if (common) {
-                in.BillKai = d.Level.Kai.Value;
-                in.BillLvl = d.Level.Lvl.Value;
-            }
+            levelDefault(d.Level, in.BillKai, in.BillLvl);
         } else if (layout == PlacementDialog::Layout::Scaffold) {
-            if (common) {
-                in.AsKai = d.Level.Kai.Value;
-                in.AsLvl = d.Level.Lvl.Value;
-            }
+            levelDefault(d.Level, in.AsKai, in.AsLvl);
             in.AshibaTakasa = levelKai(in.AsKai, in.AsLvl);
             d.Colours.PaintCr.Sw = d.Colours.PaintStyle.Sw = -1;  // no fill for scaffolds
         } else {
-            if (common) {
-                in.McKai1 = d.Level.Kai.Value;
-                in.McLvl1 = d.Level.Lvl.Value;
-            }
+            levelDefault(d.Level, in.McKai1, in.McLvl1);
             in.McTakasa1 = levelKai(in.McKai1, in.McLvl1);
         }
         coloursToDefaults(d.Colours);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
+        levelArgs(a, d.Level);
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
         apply(a);
@@ -732,23 +719,14 @@ struct Exchange {
         if (!d.Level1.Kai.mixed()) shown = askShow(d.Level1.Kai.Value, 0);
         if (!d.Level2.Kai.mixed()) askShow(d.Level2.Kai.Value, shown == -1 ? 1 : 0);
         InpSetteiData& in = defaults();
-        if (d.Level1.common()) {
-            in.McKai1 = d.Level1.Kai.Value;
-            in.McLvl1 = d.Level1.Lvl.Value;
-        }
-        if (d.Level2.common()) {
-            in.McKai2 = d.Level2.Kai.Value;
-            in.McLvl2 = d.Level2.Lvl.Value;
-        }
+        levelDefault(d.Level1, in.McKai1, in.McLvl1);
+        levelDefault(d.Level2, in.McKai2, in.McLvl2);
         in.McTakasa1 = levelKai(in.McKai1, in.McLvl1);
         in.McTakasa2 = levelKai(in.McKai2, in.McLvl2);
         coloursToDefaults(d.Colours);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level1.Kai);
-        a.Lvl1 = lvl(d.Level1.Lvl);
-        a.Kai2 = kai(d.Level2.Kai);
-        a.Lvl2 = lvl(d.Level2.Lvl);
+        levelArgs(a, d.Level1, d.Level2);
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
         apply(a);
@@ -764,22 +742,15 @@ struct Exchange {
         d.Tab = SetTab == 0 ? 0 : 1;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        if (d.Level.common()) {
-            in.KkKai = d.Level.Kai.Value;
-            in.KkLvl = d.Level.Lvl.Value;
-        }
+        levelDefault(d.Level, in.KkKai, in.KkLvl);
         if (!d.HH.mixed()) in.KarikakoiHH = d.HH.Value;
         in.KkH[1] = in.KkH[0] + in.KarikakoiHH;
-        if (!d.Color.mixed()) {
-            in.LineCr = env.ws.input.Cur.CurLCr = d.Color.Value;
-            defaultsChanged();
-        }
+        lineColourDefault(d.Color);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
+        levelArgs(a, d.Level);
         // A height typed for enclosures of mixed heights applies; an untouched one keeps each.
         a.Thick = d.HH.mixed() ? -1.f : d.HH.Value;
         identityArgs(a, d.Identity);
@@ -799,24 +770,17 @@ struct Exchange {
         d.Tab = SetTab == 0 ? 0 : 1;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        if (d.Level.common()) {
-            in.GtKai = d.Level.Kai.Value;
-            in.GtLvl = d.Level.Lvl.Value;
-        }
+        levelDefault(d.Level, in.GtKai, in.GtLvl);
         if (!d.HH.mixed()) in.GateTakasa = static_cast<int16_t>(std::lround(d.HH.Value));
         if (!d.WW.mixed()) in.LeafWidth = static_cast<int16_t>(std::lround(d.WW.Value));
         in.GtH[0] = levelKai(in.GtKai, in.GtLvl);
         in.GtH[1] = in.GtH[0] + in.GateTakasa;
-        if (!d.LineCr.mixed()) {
-            in.LineCr = env.ws.input.Cur.CurLCr = d.LineCr.Value;
-            defaultsChanged();
-        }
+        lineColourDefault(d.LineCr);
 
         PropertyLevelArgs a = args();
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
+        levelArgs(a, d.Level);
         a.Thick = d.HH.mixed() ? -1.f : d.HH.Value;
         a.PWidth = d.WW.mixed() ? -1.f : d.WW.Value;
         identityArgs(a, d.Identity);
@@ -831,17 +795,13 @@ struct Exchange {
         d.Name = v.Name;
         if (!env.dialogs.show(d, context())) return;
 
-        if (!d.Level.Kai.mixed()) askShow(d.Level.Kai.Value, 0);
+        askShowLevel(d.Level);
         InpSetteiData& in = defaults();
-        if (d.Level.common()) {
-            in.RitsumenKai = d.Level.Kai.Value;
-            in.RitsumenLvl = d.Level.Lvl.Value;
-        }
+        levelDefault(d.Level, in.RitsumenKai, in.RitsumenLvl);
         if (!d.BuiBunrui.mixed()) in.Bui = d.BuiBunrui.Value;
 
         PropertyLevelArgs a;  // no kind filter: the level reaches every selected object
-        a.Kai1 = kai(d.Level.Kai);
-        a.Lvl1 = lvl(d.Level.Lvl);
+        levelArgs(a, d.Level);
         a.Bui = or99(d.BuiBunrui);
         a.sName = d.Name.Value;
         a.sNamesw = d.Name.Sw;

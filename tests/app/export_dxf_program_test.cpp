@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "app/tool_bar_binding.h"
 #include "document/document_file.h"
 #include "document/file_helpers.h"
@@ -29,21 +30,8 @@ using namespace plenova::shell;
 
 namespace fs = std::filesystem;
 
-class ExportDxfProgram : public ::testing::Test, public shell::testing::ShellFixture {
+class ExportDxfProgram : public testing::MainWindowFixture<> {
   protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
-        window->backupChoiceOverride = [] { return false; };
-        Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-        window->resize(800, 600);
-    }
-    void TearDown() override {
-        if (shell->host == window.get()) shell->doc.DocModified = 0;
-        window.reset();
-    }
-
     // A document whose first page (`page`) holds every kind of object of the export fixtures.
     std::string WriteEveryKindDocument() {
         for (auto& f : exports::dxf::testing::DxfFixturePages())
@@ -72,7 +60,6 @@ class ExportDxfProgram : public ::testing::Test, public shell::testing::ShellFix
     }
 
     document::PageData page;
-    std::unique_ptr<MainWindow> window;
 };
 
 // Entities per layer (UTF-8) of a file: {3DFACE, LINE}.

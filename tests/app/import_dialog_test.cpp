@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/temp_folder.h"
 #include "import/members/import_settings.h"
 #include "platform/ini_file.h"
 #include "support/fake_ui.h"
@@ -21,16 +22,7 @@ namespace members = import::members;
 
 class ImportDialogTest : public ::testing::Test {
   protected:
-    ImportDialogTest() {
-        std::string pattern = (fs::temp_directory_path() / "plenova-impdlg-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        config = root / "config";
-        fs::create_directories(config);
-    }
-    ~ImportDialogTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    ImportDialogTest() { fs::create_directories(config); }
     ImportDialog::Setup setup(uint8_t fileFlg) {
         ImportDialog::Setup s;
         s.FileFlg = fileFlg;
@@ -48,7 +40,8 @@ class ImportDialogTest : public ::testing::Test {
         ASSERT_TRUE(members::Imp_SettingsSave(s, config));
     }
 
-    fs::path root, config;
+    plenova::testing::TempFolder folder;
+    fs::path root{folder.path()}, config{root / "config"};
     testing::FakeUi ui;
 };
 

@@ -31,20 +31,17 @@ document::ZukeiData LevelBox(int16_t kai, float bottom, float top, float height)
 TEST(LevelsProgram, AnInsertedLevelRenumbersTheSavedObjects) {
     ProgramHome home("plenova-levels");
     const std::string path = (home.root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        page.Kai.redim(0, 2);
-        page.Kai(1).KaiName = "1F";
-        page.Kai(2).KaiName = "2F";
-        page.Kai(2).Takasa = 3500;
-        page.KaiCount = 2;
-        testing::AddFigure(page, LevelBox(2, 500, 1500, 3500));  // on 2F
-        testing::AddFigure(page, LevelBox(1, 0, 3000, 0));       // on 1F
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            testing::AddFigure(page, LevelBox(2, 500, 1500, 3500));  // on 2F
+            testing::AddFigure(page, LevelBox(1, 0, 3000, 0));       // on 1F
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
     // The level list shows 2F in row 1 and 1F in row 2: B1F goes into the first empty row
     // (model rows count from 0 below the header, columns from the name column).
     const testing::ProgramResult run = home.runOn(path,

@@ -19,6 +19,7 @@
 
 #include "app/machine_control_binding.h"
 #include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "app/tool_bar_binding.h"
 #include "dialogs/machine_control_window.h"
 #include "dialogs/playback_bar.h"
@@ -35,23 +36,14 @@ namespace {
 
 using namespace plenova::shell;
 
-class MachineScenesProgram : public ::testing::Test, public shell::testing::ShellFixture {
+class MachineScenesProgram : public testing::MainWindowFixture<> {
   protected:
     void SetUp() override {
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
-        window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
-        window->backupChoiceOverride = [] { return false; };
-        Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-        window->resize(1000, 750);
+        openWindow(1000, 750);
         window->show();
         QApplication::processEvents();
-    }
-    void TearDown() override {
-        if (window) shell->doc.DocModified = 0;
-        window.reset();
     }
 
     // A saved document whose page holds the cranes and the machine of the DXF fixtures.
@@ -109,8 +101,6 @@ class MachineScenesProgram : public ::testing::Test, public shell::testing::Shel
         const document::MacSceneList& m = shell->doc.DocPageMacCtl(1).Mac(i);
         return m.State(m.SceneNo);
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MachineScenesProgram, TwoScenesOfACraneAreSavedReopenedAndPlayedBack) {

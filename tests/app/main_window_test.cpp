@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/main_window_fixture.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
@@ -37,30 +38,14 @@ class ObservedWindow : public MainWindow {
     }
 };
 
-class MainWindowTest : public ::testing::Test, public shell::testing::ShellFixture {
+class MainWindowTest : public testing::MainWindowFixture<ObservedWindow> {
   protected:
-    void SetUp() override {
-        window = std::make_unique<ObservedWindow>(*shell);
-        window->startDialogOverride = [](const shell::StartDialogRequest&) {
-            return shell::StartDialogResult{};
-        };
-        window->backupChoiceOverride = [] { return false; };
-        shell::Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-        window->resize(800, 600);
-    }
-    void TearDown() override {
-        if (shell->host == window.get()) shell->doc.DocModified = 0;
-        window.reset();
-    }
     // Forces one paint of the plan surface.
     void Paint() { window->plan()->grab(); }
     QAction* ActionOf(const char* band, const char* tool) {
         const platform::ToolRef t = shell->tools.band(band).tool(tool);
         return window->toolBars()->actionOf(t.address());
     }
-
-    std::unique_ptr<ObservedWindow> window;
 };
 
 TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {

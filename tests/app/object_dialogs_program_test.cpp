@@ -18,11 +18,11 @@ namespace {
 struct ProgramRun {
     ProgramRun() : home("plenova-objdlg"), path((home.root / "site.ZVQ").string()) {}
     void write(const std::vector<document::ZukeiData>& figures) {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        for (const document::ZukeiData& z : figures) testing::AddFigure(doc.DocPages(1), z);
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        ASSERT_TRUE(testing::WriteOnePageDocument(
+            path, [&](document::Document& doc, document::PageData& page) {
+                for (const document::ZukeiData& z : figures) testing::AddFigure(page, z);
+                doc.PlanBackColor = 0xFFFFFF;
+            }));
     }
     std::string run(const std::string& script) {
         const testing::ProgramResult r = home.runOn(path, script);

@@ -24,12 +24,9 @@ TEST(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     const fs::path& root = home.root;
     // A one-page document on white, and a magenta picture four times as wide as high.
     const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path,
+        [&](document::Document& doc, document::PageData& page) { doc.PlanBackColor = 0xFFFFFF; }));
     const fs::path png = root / "picture.png";
     QImage picture(400, 100, QImage::Format_RGB32);
     picture.fill(QColor(255, 0, 255));

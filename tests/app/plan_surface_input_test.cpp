@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "shell/command_dispatch.h"
@@ -19,24 +20,15 @@ namespace {
 
 using namespace plenova::shell;
 
-class PlanSurfaceInputTest : public ::testing::Test, public shell::testing::ShellFixture {
+class PlanSurfaceInputTest : public testing::MainWindowFixture<> {
   protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
-        window->backupChoiceOverride = [] { return false; };
-        Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-        window->resize(800, 600);
+        openWindow();
         window->plan()->resize(640, 480);
         DispatchCommand(*shell, "SetMode_Mark");
         shell->ws.ZoomRefresh = -1;
         shell->ws.RefreshFlg = -1;
         Paint();
-    }
-    void TearDown() override {
-        if (shell->host == window.get()) shell->doc.DocModified = 0;
-        window.reset();
     }
     QImage Paint() { return window->plan()->grab().toImage(); }
     void Mouse(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held,
@@ -52,8 +44,6 @@ class PlanSurfaceInputTest : public ::testing::Test, public shell::testing::Shel
         QApplication::sendEvent(plan, &e);
     }
     plan::input::PlanInput& input() { return window->planInput()->input(); }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PlanSurfaceInputTest, ADragOnEmptyGroundIsABandInPlanMillimetresDrawnOverThePage) {

@@ -50,17 +50,11 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
            << "wait 300\nmodal click 印刷開始\nmodal file " << pdf.string() << "\n"
            << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
            << "wait 200\ntool Save\nwait 300\n";
-    testing::WithoutPrintServer(home);
-    const testing::ProgramResult run = home.runOn(path, script.str(), 60000);
-    const std::string& err = run.err;
-    ASSERT_TRUE(run.finished) << err;
-    EXPECT_EQ(run.exitCode, 0) << err;
-    ASSERT_TRUE(fs::exists(pdf)) << err;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(testing::RunPrintingIntoPdf(home, path, script.str(), 60000, pdf, err));
 
     const QString file = QString::fromStdString(pdf.string());
-    const auto info = Poppler("pdfinfo", {file});
-    ASSERT_TRUE(info);
-    EXPECT_NE(info->find("Pages:           1"), std::string::npos) << *info;
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectPdfPages(file, 1));
     const auto text = Poppler("pdftotext", {file, "-"});
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("Preview Sheet3 3/1"), std::string::npos) << *text;

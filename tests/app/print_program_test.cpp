@@ -89,19 +89,14 @@ TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
            << pdf.string() << "\ntool Print\nwait 800\n"
            << "tool Save\nwait 300\n";
     // No print server: the program must fall back to a PDF file.
-    testing::WithoutPrintServer(home);
-    const testing::ProgramResult run = home.runOn(path, script.str(), 60000);
-    const std::string& err = run.err;
-    ASSERT_TRUE(run.finished) << err;
-    EXPECT_EQ(run.exitCode, 0) << err;
-    ASSERT_TRUE(fs::exists(pdf)) << err;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(testing::RunPrintingIntoPdf(home, path, script.str(), 60000, pdf, err));
 
     const QString file = QString::fromStdString(pdf.string());
-    const auto info = Poppler("pdfinfo", {file});
-    ASSERT_TRUE(info);
-    EXPECT_NE(info->find("Pages:           3"), std::string::npos) << *info;
-    EXPECT_NE(info->find("(A4)"), std::string::npos) << *info;
-    EXPECT_NE(info->find("842 x 595"), std::string::npos) << *info;  // landscape
+    std::string info;
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectPdfPages(file, 3, &info));
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;  // landscape
 
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(page);

@@ -8,6 +8,9 @@
 #include <system_error>
 #include <utility>
 
+#include "document/document_file.h"
+#include "support/page_objects.h"
+
 namespace plenova::app::testing {
 
 namespace {
@@ -120,14 +123,16 @@ document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t co
 }
 
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure) {
-    page.Zu.append(figure);
-    page.ZuCount = static_cast<int16_t>(page.ZuCount + 1);
-    document::DrawOrderItem item;
-    item.Kind = "ZU";
-    item.No = page.ZuCount;
-    page.ObjList.append(item);
-    page.ObjCount = static_cast<int16_t>(page.ObjCount + 1);
-    return page.ObjCount;
+    return plenova::testing::AddObject(page, figure);
+}
+
+bool WriteOnePageDocument(
+    const std::string& path,
+    const std::function<void(document::Document& doc, document::PageData& page)>& fill) {
+    document::Document doc = document::NewDocument(40000, 30000);
+    doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+    fill(doc, doc.DocPages(1));
+    return document::DataFile_ReadWrite("O", path, doc, {}).ok();
 }
 
 }  // namespace plenova::app::testing

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "document/document.h"
@@ -79,5 +80,11 @@ document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t co
 
 // Appends the figure to the page's figures and its draw order; its number in the draw order.
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure);
+
+// Writes a document of one page "P1" (40 × 30 m), filled by `fill`, to `path`; false when it
+// could not be written.
+bool WriteOnePageDocument(
+    const std::string& path,
+    const std::function<void(document::Document& doc, document::PageData& page)>& fill);
 
 }  // namespace plenova::app::testing

@@ -27,15 +27,12 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
 
     // The middle box (selected by the band) first in the draw order, a corner box second.
     const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        testing::AddFigure(page, BoxFigure(15000, 10000, 25000, 20000, 0x0000FF));
-        testing::AddFigure(page, BoxFigure(1000, 1000, 11000, 11000, 0x00FF00));
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            testing::AddFigure(page, BoxFigure(15000, 10000, 25000, 20000, 0x0000FF));
+            testing::AddFigure(page, BoxFigure(1000, 1000, 11000, 11000, 0x00FF00));
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
     const std::string err =
         home.runChecked(path,
                         "tool SetMode_Mark\nwait 100\n"
@@ -66,22 +63,13 @@ TEST(PropertyCommandsProgram, FigureDialogChangesColourAndHeight) {
     const testing::ProgramHome home("plenova-props");
     const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box = BoxFigure(15000, 10000, 25000, 20000, 0x0000FF);
-        box.Lvl(2) = 1000;  // the top 1000 mm above the ground
-        page.Zu.append(box);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            document::ZukeiData box = BoxFigure(15000, 10000, 25000, 20000, 0x0000FF);
+            box.Lvl(2) = 1000;  // the top 1000 mm above the ground
+            testing::AddFigure(page, box);
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
     const std::string err =
         home.runChecked(path,
                         "tool SetMode_Mark\nwait 100\n"

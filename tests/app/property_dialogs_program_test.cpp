@@ -17,15 +17,13 @@ using testing::ProgramHome;
 TEST(PropertyDialogsProgram, DoubleClickedBoxTakesColourAndHeightFromItsDialog) {
     ProgramHome home("plenova-dblclick");
     const std::string path = (home.root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::ZukeiData box = testing::BoxFigure(10000, 7500, 30000, 22500, 0x0000FF);
-        box.Lvl(2) = 1000;
-        testing::AddFigure(doc.DocPages(1), box);
-        doc.PlanBackColor = 0xFFFFFF;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            document::ZukeiData box = testing::BoxFigure(10000, 7500, 30000, 22500, 0x0000FF);
+            box.Lvl(2) = 1000;
+            testing::AddFigure(page, box);
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
     // The dialog's answers are queued first; the double click on the box opens it.
     const testing::ProgramResult r =
         home.runOn(path,

@@ -20,28 +20,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The grid opened by its tool over every object (指定 switched off and the list searched
+// again), `steps` taken in it, then the document saved; the run's messages.
+std::string RunGridOverAll(const testing::ProgramHome& home, const std::string& path,
+                           const std::string& steps) {
+    return home.runChecked(path,
+                           "modal set Check1_0\n"
+                           "modal set Push_Kensaku\n" +
+                               steps +
+                               "tool ObjPropertySet\nwait 300\n"
+                               "tool Save\nwait 300\nreport\n");
+}
+
 TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     const testing::ProgramHome home("plenova-grid");
     const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 15000, 0xFF);
-        box.Lvl(2) = box.Takasa(2) = 3000;
-        testing::AddFigure(page, box);
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
+            document::ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 15000, 0xFF);
+            box.Lvl(2) = box.Takasa(2) = 3000;
+            testing::AddFigure(page, box);
+        }));
     // Nothing is selected: 指定 is switched off and the list searched again; the first row's
     // bottom offset (column 13, the twelfth right of the row numbers) takes 750.
-    const std::string err = home.runChecked(path,
-                                            "modal set Check1_0\n"
-                                            "modal set Push_Kensaku\n"
-                                            "modal cell 0 12 750\n"
-                                            "modal click OK\n"
-                                            "tool ObjPropertySet\nwait 300\n"
-                                            "tool Save\nwait 300\nreport\n");
+    const std::string err = RunGridOverAll(home, path,
+                                           "modal cell 0 12 750\n"
+                                           "modal click OK\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -56,38 +61,31 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
 TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {
     const testing::ProgramHome home("plenova-grid");
     const std::string path = (home.root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData bill;
-        bill.Syu = document::ZukeiData::SyuBillboard;
-        bill.TextureStyle = 2;
-        bill.PointNum = 2;
-        for (float x : {9000.f, 11000.f}) {
-            bill.X.append(x);
-            bill.Y.append(5000.f);
-        }
-        bill.Kai.redim(1, 4);
-        bill.Lvl.redim(1, 4);
-        bill.Takasa.redim(1, 2);
-        bill.Lvl(2) = bill.Takasa(2) = 1600;
-        bill.SizeNum = 1;
-        bill.Size3D.redim(1, 1);
-        bill.Size3D(1) = 1000;
-        testing::AddFigure(page, bill);
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
+            document::ZukeiData bill;
+            bill.Syu = document::ZukeiData::SyuBillboard;
+            bill.TextureStyle = 2;
+            bill.PointNum = 2;
+            for (float x : {9000.f, 11000.f}) {
+                bill.X.append(x);
+                bill.Y.append(5000.f);
+            }
+            bill.Kai.redim(1, 4);
+            bill.Lvl.redim(1, 4);
+            bill.Takasa.redim(1, 2);
+            bill.Lvl(2) = bill.Takasa(2) = 1600;
+            bill.SizeNum = 1;
+            bill.Size3D.redim(1, 1);
+            bill.Size3D(1) = 1000;
+            testing::AddFigure(page, bill);
+        }));
     // The picture cell is column 5, the fourth right of the row numbers.
-    const std::string err = home.runChecked(path,
-                                            "modal set Check1_0\n"
-                                            "modal set Push_Kensaku\n"
-                                            "modal cellbutton 0 4\n"
-                                            "modal set Text1_0 3000\n"
-                                            "modal click OK\n"
-                                            "modal click OK\n"
-                                            "tool ObjPropertySet\nwait 300\n"
-                                            "tool Save\nwait 300\nreport\n");
+    const std::string err = RunGridOverAll(home, path,
+                                           "modal cellbutton 0 4\n"
+                                           "modal set Text1_0 3000\n"
+                                           "modal click OK\n"
+                                           "modal click OK\n");
     if (HasFailure()) return;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
@@ -103,34 +101,24 @@ TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryF
     const testing::ProgramHome home("plenova-grid");
     const fs::path& root = home.root;
     const std::string path = (root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::BunruiData b;
-        b.BunruiName = "工程";
-        b.appendName("基礎");
-        b.appendName("躯体");
-        doc.BunruiList.erase();
-        doc.BunruiList.append(b);
-        doc.BunruiNum = 1;
-        document::PageData& page = doc.DocPages(1);
-        document::ZukeiData pen;
-        pen.Syu = document::ZukeiData::SyuPen;
-        pen.PointNum = 2;
-        for (float v : {1000.f, 2000.f}) {
-            pen.X.append(v);
-            pen.Y.append(v);
-        }
-        page.Zu.append(pen);
-        page.ZuCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "ZU";
-        item.No = 1;
-        item.Bui.append(2);  // "躯体"
-        page.ObjList.append(item);
-        page.ObjCount = 1;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+            document::BunruiData b;
+            b.BunruiName = "工程";
+            b.appendName("基礎");
+            b.appendName("躯体");
+            doc.BunruiList.erase();
+            doc.BunruiList.append(b);
+            doc.BunruiNum = 1;
+            document::ZukeiData pen;
+            pen.Syu = document::ZukeiData::SyuPen;
+            pen.PointNum = 2;
+            for (float v : {1000.f, 2000.f}) {
+                pen.X.append(v);
+                pen.Y.append(v);
+            }
+            page.ObjList(testing::AddFigure(page, pen)).Bui.append(2);  // "躯体"
+        }));
     const std::string err = home.runChecked(path,
                                             "modal cell 0 0 基礎工事\n"
                                             "modal click OK\n"

@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/scaffold_tables.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -44,19 +45,10 @@ document::AshibaData SiteScaffold() {
 TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
     const ProgramHome home("plenova-ashiba");
     const std::string path = (home.root / "site.ZVQ").string();
-    {
-        document::Document doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        page.As.append(SiteScaffold());
-        page.AsCount = 1;
-        document::DrawOrderItem item;
-        item.Kind = "AS";
-        item.No = 1;
-        page.ObjList.append(item);
-        page.ObjCount = 1;
-        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-    }
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            plenova::testing::AddObject(page, SiteScaffold());
+        }));
 
     const std::string script =
         "wait 200\ntool SetMode_Mark\nwait 100\n"

@@ -15,6 +15,7 @@
 
 #include "app/dispatcher_qt.h"
 #include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "app/plan_input_binding.h"
 #include "shell/command_order.h"
 #include "shell/commands_fixture.h"
@@ -24,29 +25,15 @@
 namespace plenova::app {
 namespace {
 
-class ToolShortcutsTest : public ::testing::Test, public shell::testing::ShellFixture {
+class ToolShortcutsTest : public testing::MainWindowFixture<> {
   protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const shell::StartDialogRequest&) {
-            return shell::StartDialogResult{};
-        };
-        window->backupChoiceOverride = [] { return false; };
-        shell::Form_Load(*shell);
-        shell->ws.LoadSw = 0;
-    }
-    void TearDown() override {
-        shell->doc.DocModified = 0;
-        window.reset();
-    }
+    void SetUp() override { openWindow(0, 0); }
     // Presses the shortcut bound for a tool.
     void press(const char* tool) {
         auto* sc = window->findChild<QShortcut*>(QString::fromLatin1(tool));
         ASSERT_NE(sc, nullptr) << tool;
         emit sc->activated();
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ToolShortcutsTest, EveryShortcutOfTheTableIsBoundToItsKeys) {

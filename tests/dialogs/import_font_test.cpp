@@ -11,6 +11,7 @@
 #include "dialogs/import_dialog.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
+#include "document/temp_folder.h"
 #include "import/members/import_settings.h"
 #include "support/fake_ui.h"
 
@@ -23,18 +24,12 @@ namespace members = import::members;
 class ImportFontTest : public ::testing::Test {
   protected:
     ImportFontTest() {
-        std::string pattern = (fs::temp_directory_path() / "plenova-impfont-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         members::ImportSettings s;
         members::Imp_SetDefault(s);
         s.Font.ImpFontName = "Nowhere Gothic";  // not installed
         s.Font.ImpFontSize = 12;
         s.Font.ImpFontBold = -1;
         EXPECT_TRUE(members::Imp_SettingsSave(s, root));
-    }
-    ~ImportFontTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     ImportDialog::Setup setup() const {
         ImportDialog::Setup s;
@@ -57,7 +52,8 @@ class ImportFontTest : public ::testing::Test {
         EXPECT_TRUE(seen);
     }
 
-    fs::path root;
+    plenova::testing::TempFolder folder;
+    fs::path root{folder.path()};
     testing::FakeUi ui;
 };
 

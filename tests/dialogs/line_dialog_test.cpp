@@ -16,6 +16,7 @@
 
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "document/document.h"
+#include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -24,17 +25,10 @@ namespace {
 using properties::DialogValue;
 
 // One selected box-section line on a page with one level above the ground.
-class LineDialogTest : public ::testing::Test {
+class LineDialogTest : public ::testing::Test, public DialogLevelPage {
   protected:
+    LineDialogTest() : DialogLevelPage({{"1FL", 1000.f}}) {}
     void SetUp() override {
-        doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        page.KaiCount = 1;
-        page.Kai.redimPreserve(1, 0);
-        page.Kai(1).KaiName = "1FL";
-        page.Kai(1).Takasa = 1000;
-        context.doc = &doc;
         v.Identity.ComboSetSw = -1;
         v.Keijyo.Value = 0;
         v.Width.Value = 200;
@@ -55,8 +49,6 @@ class LineDialogTest : public ::testing::Test {
         return w;
     }
 
-    document::Document doc;
-    properties::DialogContext context;
     properties::LineDialog v;
     ColourPalette palette = ColourPalette::Default();
     testing::FakeUi ui;

@@ -10,6 +10,7 @@
 #include "dialogs/properties/placement_level_dialog.h"
 #include "dialogs/properties/two_level_dialog.h"
 #include "document/document.h"
+#include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -17,19 +18,9 @@ namespace {
 
 using properties::DialogValue;
 
-class PlacementDialogsTest : public ::testing::Test {
+class PlacementDialogsTest : public ::testing::Test, public DialogLevelPage {
   protected:
-    void SetUp() override {
-        doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        page.KaiCount = 1;
-        page.Kai.redimPreserve(1, 0);
-        page.Kai(1).KaiName = "1FL";
-        context.doc = &doc;
-    }
-    document::Document doc;
-    properties::DialogContext context;
+    PlacementDialogsTest() : DialogLevelPage({{"1FL", 0.f}}) {}
     ColourPalette palette = ColourPalette::Default();
 };
 

@@ -8,34 +8,17 @@
 
 #include "dialogs/dlg_set_printer.h"
 #include "platform/qt/qt_printer.h"
+#include "support/listed_printers.h"
 
 namespace plenova::dialogs {
 namespace {
 
-class TwoPrinters : public platform::Printer {
-  public:
-    std::string current = "Plotter";
-    std::vector<platform::PrinterInfo> printers() override {
-        return {{"Office", "usb://office"}, {"Plotter", "ipp://plotter"}};
+// Two printers, "Plotter" current.
+struct TwoPrinters : plenova::testing::ListedPrinters {
+    TwoPrinters() {
+        list = {{"Office", "usb://office"}, {"Plotter", "ipp://plotter"}};
+        current = "Plotter";
     }
-    std::string currentName() override { return current; }
-    bool select(const std::string& name) override {
-        current = name;
-        return true;
-    }
-    int paperSize() override { return 0; }
-    bool setPaperSize(int) override { return false; }
-    int orientation() override { return 0; }
-    bool setOrientation(int) override { return false; }
-    bool colorMode() override { return true; }
-    void setColorMode(bool) override {}
-    double printableWidthTwips() override { return 0; }
-    double printableHeightTwips() override { return 0; }
-    platform::Canvas* beginDocument(const std::string&) override { return nullptr; }
-    bool newPage() override { return false; }
-    bool endDocument() override { return false; }
-    void abortDocument() override {}
-    bool printing() const override { return false; }
 };
 
 QPushButton* Button(QDialog& dlg, const char* caption) {

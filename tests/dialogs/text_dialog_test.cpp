@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "document/document.h"
+#include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -45,16 +46,10 @@ TEST(TextDialogHistory, TheCurrentLineAndTheInsertedEntry) {
             << c.text;
 }
 
-class TextDialogTest : public ::testing::Test {
+class TextDialogTest : public ::testing::Test, public DialogLevelPage {
   protected:
+    TextDialogTest() : DialogLevelPage({{"1FL", 0.f}}) {}
     void SetUp() override {
-        doc = document::NewDocument(40000, 30000);
-        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
-        document::PageData& page = doc.DocPages(1);
-        page.KaiCount = 1;
-        page.Kai.redimPreserve(1, 0);
-        page.Kai(1).KaiName = "1FL";
-        context.doc = &doc;
         for (const char* t : {"ゲート", "仮囲い", "仮設トイレ"}) history.insertFront(t);
         v.Text.Value = "仮";
         v.FontName.Value = QFontDatabase::families().value(0).toStdString();
@@ -68,8 +63,6 @@ class TextDialogTest : public ::testing::Test {
         return w;
     }
 
-    document::Document doc;
-    properties::DialogContext context;
     properties::TextDialog v;
     shell::TextHistory history;
     ColourPalette palette = ColourPalette::Default();

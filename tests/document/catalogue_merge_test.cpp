@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document/catalogue.h"
+#include "support/loaded_models.h"
 
 using namespace plenova::document;
 
 namespace {
 
-template <class T>
-T Named(const char* name) {
-    T t;
-    t.KisyuName = name;
-    return t;
-}
-
-Catalogues Loaded() {
-    Catalogues c;
-    c.BuhinList.append(Named<BuhinData>("0.8m3級"));
-    c.BuhinList.append(Named<BuhinData>("10t"));
-    c.TCraneList.append(Named<TCraneSpec>("起伏 16t級"));
-    c.KCraneList.append(Named<KCraneSpec>("50t級"));
-    c.KCraneList.append(Named<KCraneSpec>("100t級"));
-    c.RCraneList.append(Named<RCraneSpec>("25t級"));
-    Catalogue_SetCounts(c);
-    return c;
-}
+using plenova::testing::Named;
 
 }  // namespace
 
@@ -56,7 +40,7 @@ TEST(CatalogueMerge, ModelKeyFoldsCaseWidthAndFullWidthSpaces) {
 }
 
 TEST(CatalogueMerge, KnownNamesMapToLoadedModelsAndNewOnesAreAppended) {
-    Catalogues loaded = Loaded();
+    Catalogues loaded = plenova::testing::SomeLoadedModels();
     Catalogues doc;
     doc.BuhinList.append(Named<BuhinData>("１０Ｔ"));          // = loaded 2
     doc.BuhinList.append(Named<BuhinData>("新機種"));          // new
@@ -125,7 +109,7 @@ TEST(CatalogueMerge, EmptyLoadedCatalogueTakesTheDocumentsModels) {
 }
 
 TEST(CatalogueMerge, LoadedListLongerThanItsCountAppendsAfterTheCount) {
-    Catalogues loaded = Loaded();
+    Catalogues loaded = plenova::testing::SomeLoadedModels();
     loaded.BuhinNum = 1;  // the second model lies beyond the count and is not a model
     Catalogues doc;
     doc.BuhinList.append(Named<BuhinData>("10t"));
@@ -153,7 +137,7 @@ TEST(CatalogueMerge, FullCraneListMapsNewModelsToNoModel) {
 }
 
 TEST(CatalogueMerge, FindModelByKey) {
-    Catalogues c = Loaded();
+    Catalogues c = plenova::testing::SomeLoadedModels();
     EXPECT_EQ(Catalogue_FindModel(c, CatalogueKind::Crawler, "１００Ｔ級"), 2);
     EXPECT_EQ(Catalogue_FindModel(c, CatalogueKind::Crawler, "80t級"), 0);
     EXPECT_EQ(Catalogue_FindModel(c, CatalogueKind::Buhin, "10T"), 2);
@@ -165,7 +149,7 @@ TEST(CatalogueMerge, FindModelByKey) {
 
 TEST(CatalogueMerge, ADocumentWithManyModelsMergesByNameWithTheFirstEqualNameWinning) {
     // Enough models that a merge comparing every pair would stall the reader.
-    Catalogues loaded = Loaded();
+    Catalogues loaded = plenova::testing::SomeLoadedModels();
     Catalogues doc;
     const int n = 30000;
     for (int i = 0; i < n; ++i) {

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <string>
 
+#include "support/page_objects.h"
 #include "temp_folder.h"
 
 namespace plenova::document {
 namespace {
 
 namespace fs = std::filesystem;
+using plenova::testing::AppendObject;
 
 ZukeiData Figure(float x) {
     ZukeiData z;
@@ -33,29 +35,16 @@ MachineData Machine(float x) {
     return m;
 }
 
-template <class Rec>
-void Append(PageData& page, BoundedArray<Rec>& list, int16_t& count, const Rec& r,
-            const char* kind) {
-    list.redimPreserve(count, 1);
-    list.append(r);
-    count = static_cast<int16_t>(list.ubound());
-    DrawOrderItem item;
-    item.Kind = kind;
-    item.No = count;
-    page.ObjList.redimPreserve(page.ObjCount, 1);
-    page.ObjList.append(item);
-    page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
-}
-
 struct UndoTest : ::testing::Test {
     plenova::testing::TempFolder folder;
     UndoHistory undo{folder.path()};
     Document doc = [] {
         Document d = NewDocument(50000, 30000);
         PageData& p = d.page(1);
-        for (float x : {1000.f, 2000.f, 3000.f}) Append(p, p.Zu, p.ZuCount, Figure(x), KindZukei);
+        for (float x : {1000.f, 2000.f, 3000.f})
+            AppendObject(p, p.Zu, p.ZuCount, Figure(x), KindZukei);
         for (float x : {100.f, 200.f, 300.f, 400.f})
-            Append(p, p.Mc, p.McCount, Machine(x), KindMachine);
+            AppendObject(p, p.Mc, p.McCount, Machine(x), KindMachine);
         return d;
     }();
     UndoSelection sel{{"ZU", 1, ""}};
@@ -108,7 +97,7 @@ TEST(UndoKeywords, KindsAreFoundByContainmentInOrder) {
 TEST_F(UndoTest, CountsOnlyUndoAnAppendAndRedoBringsItBack) {
     ASSERT_TRUE(save({"Zukei_2"}));
     const PageData before = page();
-    Append(page(), page().Zu, page().ZuCount, Figure(9000), KindZukei);
+    AppendObject(page(), page().Zu, page().ZuCount, Figure(9000), KindZukei);
     const PageData after = page();
 
     UndoRestore r;
@@ -153,17 +142,17 @@ TEST_F(UndoTest, OneRecordIsKeptAndTheMachineUnselected) {
 }
 
 TEST_F(UndoTest, WholeListsOfScaffoldsEnclosuresGatesAndSheets) {
-    Append(page(), page().As, page().AsCount, AshibaData{}, KindAshiba);
-    Append(page(), page().Kk, page().KkCount, KarikakoiData{}, KindKarikakoi);
-    Append(page(), page().Gt, page().GtCount, GateData{}, KindGate);
-    Append(page(), page().Rt, page().RtCount, RitsumenData{}, KindRitsumen);
+    AppendObject(page(), page().As, page().AsCount, AshibaData{}, KindAshiba);
+    AppendObject(page(), page().Kk, page().KkCount, KarikakoiData{}, KindKarikakoi);
+    AppendObject(page(), page().Gt, page().GtCount, GateData{}, KindGate);
+    AppendObject(page(), page().Rt, page().RtCount, RitsumenData{}, KindRitsumen);
     const PageData before = page();
     ASSERT_TRUE(save({"Waku_1", "Karikakoi_1", "Gate_1", "Ritsumen_1"}));
     page().As(1).Name = "scaffold";
     page().Kk(1).Atsu = 99;
     page().Gt(1).LeafWidth = 10;
     page().Rt(1).Name = "sheet";
-    Append(page(), page().Gt, page().GtCount, GateData{}, KindGate);
+    AppendObject(page(), page().Gt, page().GtCount, GateData{}, KindGate);
     const PageData after = page();
     UndoRestore r;
     ASSERT_TRUE(doUndo(r));
@@ -185,7 +174,7 @@ TEST_F(UndoTest, PageCountOnlyUndoesAnAddedPage) {
     ASSERT_TRUE(save({"All_2"}));
     doc.resizePages(2);
     doc.page(2) = MakeNewPage("2");
-    Append(doc.page(2), doc.page(2).Zu, doc.page(2).ZuCount, Figure(1), KindZukei);
+    AppendObject(doc.page(2), doc.page(2).Zu, doc.page(2).ZuCount, Figure(1), KindZukei);
     doc.CurPageNo = 2;
     const Document added = doc;
 

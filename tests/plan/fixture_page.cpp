@@ -9,21 +9,6 @@ using namespace document;
 
 namespace {
 
-template <class Rec>
-int16_t AddTo(PageData& page, BoundedArray<Rec>& list, int16_t& count, const Rec& r,
-              const char* kind) {
-    list.redimPreserve(count);
-    list.append(r);
-    count = static_cast<int16_t>(list.ubound());
-    DrawOrderItem item;
-    item.Kind = kind;
-    item.No = count;
-    page.ObjList.redimPreserve(page.ObjCount);
-    page.ObjList.append(item);
-    page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
-    return page.ObjCount;
-}
-
 BoundedArray<float> Floats(std::initializer_list<float> v) {
     BoundedArray<float> a;
     for (float f : v) a.append(f);
@@ -31,25 +16,6 @@ BoundedArray<float> Floats(std::initializer_list<float> v) {
 }
 
 }  // namespace
-
-int16_t AddFixtureObject(PageData& page, const ZukeiData& z) {
-    return AddTo(page, page.Zu, page.ZuCount, z, KindZukei);
-}
-int16_t AddFixtureObject(PageData& page, const MachineData& m) {
-    return AddTo(page, page.Mc, page.McCount, m, KindMachine);
-}
-int16_t AddFixtureObject(PageData& page, const RitsumenData& r) {
-    return AddTo(page, page.Rt, page.RtCount, r, KindRitsumen);
-}
-int16_t AddFixtureObject(PageData& page, const AshibaData& a) {
-    return AddTo(page, page.As, page.AsCount, a, KindAshiba);
-}
-int16_t AddFixtureObject(PageData& page, const KarikakoiData& k) {
-    return AddTo(page, page.Kk, page.KkCount, k, KindKarikakoi);
-}
-int16_t AddFixtureObject(PageData& page, const GateData& g) {
-    return AddTo(page, page.Gt, page.GtCount, g, KindGate);
-}
 
 ZukeiData MakeFigure(uint8_t syu, const std::vector<std::pair<float, float>>& points) {
     ZukeiData z;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "support/page_objects.h"
 
 namespace plenova::plan::fixture {
 
@@ -46,12 +47,10 @@ inline constexpr int32_t FixtureTextColor = 0x800000;  // navy
 
 // Appends a record to its kind's list and an entry naming it to the draw order; returns the
 // draw-order position.
-int16_t AddFixtureObject(document::PageData& page, const document::ZukeiData& z);
-int16_t AddFixtureObject(document::PageData& page, const document::MachineData& m);
-int16_t AddFixtureObject(document::PageData& page, const document::RitsumenData& r);
-int16_t AddFixtureObject(document::PageData& page, const document::AshibaData& a);
-int16_t AddFixtureObject(document::PageData& page, const document::KarikakoiData& k);
-int16_t AddFixtureObject(document::PageData& page, const document::GateData& g);
+template <class Rec>
+int16_t AddFixtureObject(document::PageData& page, const Rec& r) {
+    return plenova::testing::AddObject(page, r);
+}
 
 // A figure of the given kind with the points given (1-based arrays sized to the points), line
 // colour FixtureLineColor, fill FixtureFillColor with fill style 1 (none), font "ＭＳ ゴシック"

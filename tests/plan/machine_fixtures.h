@@ -161,4 +161,38 @@ inline MachineData Machine(int16_t syubetsu, int16_t kisyu, float x1, float y1, 
     return m;
 }
 
+// The machines the picking and painting tests place:
+// tower crane: P1 (10000, 5000), jib towards +Y with a reach of 10000 (tip at (10000, 16000)),
+// machinery house at x 8000..10000, y −500..2500;
+inline MachineData Tower() {
+    MachineData m = Machine(1, 1, 10000, 5000, 0, 0, 10000, 9000);
+    m.BoomLength = 20000;
+    m.BoomAngle = 60;
+    return m;
+}
+// crawler crane: P1 at the origin, lower direction +X, upper direction +Y; boom reach 15000
+// from 1000, jib reach 10000 (tip at (0, 26000));
+inline MachineData Crawler() {
+    MachineData m = Machine(2, 1, 0, 0, 1000, 0, 0, 1000);
+    m.BoomLength = 30000;
+    m.BoomAngle = 60;
+    m.JibuLength = 10000;
+    m.JibuAngle = 0;
+    return m;
+}
+// rough-terrain crane: P1 at the origin, both directions +X, outriggers 6600, boom 20000 at 60°
+// (tip at (9000, 0));
+inline MachineData Rough() {
+    MachineData m = Machine(3, 1, 0, 0, 1000, 0, 1000, 0);
+    m.TcDai = 1;
+    m.Out = 6600;
+    m.BoomAngle = 60;
+    m.BoomLength = 20000;
+    return m;
+}
+// catalogue machine: P1 (1000, 2000), lower direction +Y, upper direction −X (ArmMachineModel).
+inline MachineData ArmMachine() {
+    return Machine(4, 1, 1000, 2000, 1000, 2010, 990, 2000);
+}
+
 }  // namespace plenova::plan::testing

@@ -32,13 +32,6 @@ const MachineHitView kView{/*SelPointUnit*/ 300, /*SnapDist*/ 200, /*ScreenMm*/ 
 // Tower crane: P1 (10000, 5000), jib towards +Y with a reach of 10000 (tip at (10000, 16000)),
 // machinery house at x 8000..10000, y −500..2500.
 
-MachineData Tower() {
-    MachineData m = Machine(1, 1, 10000, 5000, 0, 0, 10000, 9000);
-    m.BoomLength = 20000;
-    m.BoomAngle = 60;
-    return m;
-}
-
 TEST(MachineHitTower, PartsOfAnUnselectedCrane) {
     const Catalogues c = TestCatalogues();
     const MachineData m = Tower();
@@ -71,15 +64,6 @@ TEST(MachineHitTower, SelectedCraneOffersTheTipHandle) {
 // ---------------------------------------------------------------------------------------------
 // Crawler crane: P1 at the origin, lower direction +X, upper direction +Y; boom reach 15000
 // from 1000, jib reach 10000 (tip at (0, 26000)).
-
-MachineData Crawler() {
-    MachineData m = Machine(2, 1, 0, 0, 1000, 0, 0, 1000);
-    m.BoomLength = 30000;
-    m.BoomAngle = 60;
-    m.JibuLength = 10000;
-    m.JibuAngle = 0;
-    return m;
-}
 
 TEST(MachineHitCrawler, PartsOfAnUnselectedCrane) {
     const Catalogues c = TestCatalogues();
@@ -160,15 +144,6 @@ TEST(MachineHitCrawler, ShortTracksAndNoTracks) {
 // Rough-terrain crane: P1 at the origin, both directions +X, outriggers 6600, boom 20000 at 60°
 // (tip at (9000, 0)).
 
-MachineData Rough() {
-    MachineData m = Machine(3, 1, 0, 0, 1000, 0, 1000, 0);
-    m.TcDai = 1;
-    m.Out = 6600;
-    m.BoomAngle = 60;
-    m.BoomLength = 20000;
-    return m;
-}
-
 TEST(MachineHitRough, PartsOfAnUnselectedCrane) {
     const Catalogues c = TestCatalogues();
     const MachineData m = Rough();
@@ -211,10 +186,6 @@ TEST(MachineHitRough, UpperPartsAndAbsentBoomOrOutriggers) {
 // Catalogue machine: P1 (1000, 2000), lower direction +Y, upper direction −X. Body x −500..2500,
 // y 0..4000; fixed triangle near P1; arm x −5000..1000, y 1500..2500 with its handle at
 // (−5000, 2000).
-
-MachineData ArmMachine() {
-    return Machine(4, 1, 1000, 2000, 1000, 2010, 990, 2000);
-}
 
 TEST(MachineHitCatalogue, HandlesAndOutlines) {
     const Catalogues c = TestCatalogues();

@@ -102,13 +102,6 @@ MachinePaintView View(std::size_t selected = 0) {
 // ---------------------------------------------------------------------------------------------
 // Tower crane
 
-MachineData Tower() {
-    MachineData m = Machine(1, 1, 10000, 5000, 0, 0, 10000, 9000);
-    m.BoomLength = 20000;
-    m.BoomAngle = 60;
-    return m;
-}
-
 TEST(MachinePaintTower, OutlinesInOrderWithoutHandles) {
     const Catalogues c = TestCatalogues();
     const MachineData m = Tower();
@@ -190,14 +183,6 @@ TEST(MachinePaintTower, TipHandleWhenAloneInTheSelectionElseCentreMark) {
 // ---------------------------------------------------------------------------------------------
 // Crawler crane
 
-MachineData Crawler() {
-    MachineData m = Machine(2, 1, 0, 0, 1000, 0, 0, 1000);
-    m.BoomLength = 30000;
-    m.BoomAngle = 60;
-    m.JibuLength = 10000;
-    return m;
-}
-
 TEST(MachinePaintCrawler, CrawlerThenUpperBodyInOrder) {
     const Catalogues c = TestCatalogues();
     const MachineData m = Crawler();
@@ -276,15 +261,6 @@ TEST(MachinePaintCrawler, ShortTrackHasNoShoeLines) {
 // ---------------------------------------------------------------------------------------------
 // Rough-terrain crane
 
-MachineData Rough() {
-    MachineData m = Machine(3, 1, 0, 0, 1000, 0, 1000, 0);
-    m.TcDai = 1;
-    m.Out = 6600;
-    m.BoomAngle = 60;
-    m.BoomLength = 20000;
-    return m;
-}
-
 TEST(MachinePaintRough, CarrierThenUpperBodyThenHandles) {
     const Catalogues c = TestCatalogues();
     MachineData m = Rough();
@@ -324,10 +300,6 @@ TEST(MachinePaintRough, NoBoomNoOutriggers) {
 
 // ---------------------------------------------------------------------------------------------
 // Catalogue machine
-
-MachineData ArmMachine() {
-    return Machine(4, 1, 1000, 2000, 1000, 2010, 990, 2000);
-}
 
 TEST(MachinePaintCatalogue, OutlinesInListOrderAndHandles) {
     const Catalogues c = TestCatalogues();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "document/temp_folder.h"
 #include "platform/instance_lock.h"
 #include "platform/run_folder.h"
 
@@ -17,17 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "plenova-paths-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+// A fresh temporary folder, as a path.
+struct TempDir : plenova::testing::TempFolder {
+    fs::path path() const { return TempFolder::path(); }
 };
 
 void Touch(const fs::path& p, const std::string& text = "x") {

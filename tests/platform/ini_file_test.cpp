@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "document/temp_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
 
@@ -15,17 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "plenova-ini-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+// A fresh temporary folder, as a path.
+struct TempDir : plenova::testing::TempFolder {
+    fs::path path() const { return TempFolder::path(); }
 };
 
 std::string ReadAll(const fs::path& p) {

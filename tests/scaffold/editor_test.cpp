@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "document/temp_folder.h"
 #include "scaffold/scaffold_editor.h"
 #include "scaffold_fixture.h"
 
@@ -19,15 +20,7 @@ constexpr double kTol = 50;
 
 class ScaffoldEditorTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-ashiba-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        rec = MakeScaffold(4, 1800, 3, 1700, -1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    void SetUp() override { rec = MakeScaffold(4, 1800, 3, 1700, -1); }
     int Files(const std::string& prefix) const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(folder))
@@ -50,7 +43,8 @@ class ScaffoldEditorTest : public ::testing::Test {
         rec.KaidanX1(n) = x1, rec.KaidanY1(n) = h1, rec.KaidanX2(n) = x2, rec.KaidanY2(n) = h2;
     }
 
-    fs::path folder;
+    plenova::testing::TempFolder temp;
+    fs::path folder{temp.path()};
     AshibaData rec;
 };
 

@@ -49,12 +49,9 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
         Ok = 0;
         if (closeWindow) closeWindow();
     });
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    v->addWidget(view_, 1);
+    v->addWidget(table_.view, 1);
     v->addLayout(buttons);
 
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditEvents({[this](int, int c) { return c == kColCheck || c == kColButton; },
                          [this](int r, int c) {
                              if (building_ || c != kColCheck) return;
@@ -71,10 +68,7 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
     resize(420, 360);
 }
 
-DlgLevelLayer::~DlgLevelLayer() {
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgLevelLayer::~DlgLevelLayer() = default;
 
 void DlgLevelLayer::FlexSet() {
     building_ = true;
@@ -119,9 +113,9 @@ void DlgLevelLayer::FlexSet() {
     }
     if (keepRow >= 2 && keepRow < grid_.rows()) grid_.setRow(keepRow);
     grid_.setRedraw(true);
-    model_->attachView(view_);
-    view_->resizeColumnsToContents();
-    view_->horizontalHeader()->setStretchLastSection(false);
+    table_.model->attachView(table_.view);
+    table_.view->resizeColumnsToContents();
+    table_.view->horizontalHeader()->setStretchLastSection(false);
     building_ = false;
 }
 

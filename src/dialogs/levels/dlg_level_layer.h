@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "dialogs/levels/grid_table.h"
 #include "document/undo.h"
 #include "platform/grid_model.h"
 #include "platform/ui.h"
@@ -45,7 +46,7 @@ class DlgLevelLayer : public QDialog {
     void openNames(int gridRow);
 
     platform::GridModel& grid() { return grid_; }
-    QTableView* view() const { return view_; }
+    QTableView* view() const { return table_.view; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,8 +56,7 @@ class DlgLevelLayer : public QDialog {
     document::UndoHistory& undo_;
     platform::Ui& ui_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     bool building_ = false;
 };
 

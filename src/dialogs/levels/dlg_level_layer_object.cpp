@@ -40,9 +40,7 @@ DlgLevelLayerObject::DlgLevelLayerObject(const document::Document& doc, platform
         new QLabel(Q("[表示]または[非表示] をチェックして(どちらもチェックしない場合は変更なし)、"
                      "[設定する]をクリックしてください。"),
                    this));
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    v->addWidget(view_, 1);
+    v->addWidget(table_.view, 1);
     empty_ = new QLabel(Q("選択されたレベルには、オブジェクトがありません。"), this);
     empty_->setObjectName("Label3");
     empty_->hide();
@@ -59,16 +57,12 @@ DlgLevelLayerObject::DlgLevelLayerObject(const document::Document& doc, platform
     connect(set_, &QPushButton::clicked, this, &DlgLevelLayerObject::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditEvents({[](int, int c) { return c == kColShow || c == kColHide; },
                          [this](int r, int c) { checkChanged(r, c); }, nullptr});
     resize(460, 380);
 }
 
-DlgLevelLayerObject::~DlgLevelLayerObject() {
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgLevelLayerObject::~DlgLevelLayerObject() = default;
 
 void DlgLevelLayerObject::load() {
     Ok = 0;
@@ -77,7 +71,7 @@ void DlgLevelLayerObject::load() {
                               : WorkPage.Kai(Select_Level).KaiName));
     names_ = levels::CollectLevelObjectNames(doc_, WorkPage, Select_Level, ritsumenMode);
     if (names_.empty()) {
-        view_->hide();
+        table_.view->hide();
         empty_->show();
         set_->hide();
         cancel_->setText(Q("閉じる"));
@@ -107,8 +101,8 @@ void DlgLevelLayerObject::load() {
         grid_.setBackColor(r, kColName, r, kColCount, kNameColour);
     }
     grid_.setRedraw(true);
-    model_->attachView(view_);
-    view_->resizeColumnsToContents();
+    table_.model->attachView(table_.view);
+    table_.view->resizeColumnsToContents();
     loaded_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dialogs/levels/grid_table.h"
 #include "document/document.h"
 #include "levels/visibility.h"
 #include "platform/grid_model.h"
@@ -46,8 +47,7 @@ class DlgLevelLayerObject : public QDialog {
     const document::Document& doc_;
     platform::Ui& ui_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     QLabel* levelName_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* set_ = nullptr;

@@ -85,13 +85,11 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
     tools->addWidget(kaiMake);
     v->addLayout(tools);
 
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QTableView::customContextMenuRequested, this,
-            [this](const QPoint& p) { editMenu_->popup(view_->viewport()->mapToGlobal(p)); });
-    view_->installEventFilter(this);
-    v->addWidget(view_, 1);
+    table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_.view, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& p) { editMenu_->popup(table_.view->viewport()->mapToGlobal(p)); });
+    table_.view->installEventFilter(this);
+    v->addWidget(table_.view, 1);
 
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "O K", QDialogButtonBox::AcceptRole);
@@ -104,27 +102,22 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
     connect(ok, &QPushButton::clicked, this, &DlgLevelList::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditEvents({[this](int r, int c) { return levels::LevelCellEditable(grid_, r, c); },
                          [this](int r, int c) { levels::LevelCellEdited(grid_, r, c, ui_); },
                          nullptr});
     resize(520, 560);
 }
 
-DlgLevelList::~DlgLevelList() {
-    // The model refers to the grid, which goes before the dialog's children.
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgLevelList::~DlgLevelList() = default;
 
 void DlgLevelList::load() {
     Ok = 0;
     const document::Document& doc = ws_.document();
     document::PageData empty;
     levels::LoadLevelGrid(grid_, doc.hasPage(doc.CurPageNo) ? doc.curPage() : empty);
-    model_->attachView(view_);
-    view_->horizontalHeader()->setStretchLastSection(true);
-    view_->resizeColumnsToContents();
+    table_.model->attachView(table_.view);
+    table_.view->horizontalHeader()->setStretchLastSection(true);
+    table_.view->resizeColumnsToContents();
     if (meWidth > 0 && meHeight > 0)
         resize(meWidth * logicalDpiX() / 1440, meHeight * logicalDpiY() / 1440);
     loaded_ = true;
@@ -132,7 +125,7 @@ void DlgLevelList::load() {
 
 int DlgLevelList::exec() {
     if (!loaded_) load();
-    view_->setFocus();
+    table_.view->setFocus();
     return QDialog::exec();
 }
 
@@ -168,7 +161,7 @@ void DlgLevelList::editOperation(int i) {
         default:
             return;
     }
-    view_->resizeColumnsToContents();
+    table_.view->resizeColumnsToContents();
 }
 
 void DlgLevelList::makeFloors() {
@@ -184,7 +177,7 @@ void DlgLevelList::makeFloors() {
         if (heights.Ok == 999) continue;
         if (heights.Ok == -1) {
             levels::AppendLevelsToLevelGrid(grid_, heights.levels, ui_);
-            view_->resizeColumnsToContents();
+            table_.view->resizeColumnsToContents();
         }
         return;
     }
@@ -228,7 +221,7 @@ void DlgLevelList::printGrid() {
 }
 
 bool DlgLevelList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
+    if (watched == table_.view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "dialogs/levels/grid_table.h"
 #include "document/undo.h"
 #include "levels/floor_levels.h"
 #include "platform/clipboard.h"
@@ -48,7 +49,7 @@ class DlgLevelList : public QDialog {
     void printGrid();
 
     platform::GridModel& grid() { return grid_; }
-    QTableView* view() const { return view_; }
+    QTableView* view() const { return table_.view; }
     int exec() override;
 
   protected:
@@ -61,8 +62,7 @@ class DlgLevelList : public QDialog {
     platform::Ui& ui_;
     platform::Clipboard& clipboard_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     QMenu* editMenu_ = nullptr;
     levels::FloorCounts floors_;
     bool loaded_ = false;

@@ -30,13 +30,11 @@ DlgLevelListKaiMake::DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& 
     connect(paste, &QAction::triggered, this, [this] { editOperation(3); });
     v->setMenuBar(bar);
 
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QTableView::customContextMenuRequested, this,
-            [this](const QPoint& p) { editMenu_->popup(view_->viewport()->mapToGlobal(p)); });
-    view_->installEventFilter(this);
-    v->addWidget(view_, 1);
+    table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_.view, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& p) { editMenu_->popup(table_.view->viewport()->mapToGlobal(p)); });
+    table_.view->installEventFilter(this);
+    v->addWidget(table_.view, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* back = new QPushButton(Q("戻る"), this);
@@ -61,26 +59,22 @@ DlgLevelListKaiMake::DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& 
         reject();
     });
 
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditEvents({[this](int r, int c) { return levels::FloorCellEditable(grid_, r, c); },
                          [this](int r, int c) { levels::FloorCellEdited(grid_, r, c, ui_); },
                          nullptr});
-    connect(view_, &QTableView::pressed, this, [this](const QModelIndex& index) {
-        cellClicked(model_->gridRow(index), model_->gridCol(index));
+    connect(table_.view, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        cellClicked(table_.model->gridRow(index), table_.model->gridCol(index));
     });
     resize(420, 480);
 }
 
-DlgLevelListKaiMake::~DlgLevelListKaiMake() {
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgLevelListKaiMake::~DlgLevelListKaiMake() = default;
 
 void DlgLevelListKaiMake::load() {
     Ok = 0;
     levels::LoadFloorHeightGrid(grid_, levels);
-    model_->attachView(view_);
-    view_->resizeColumnsToContents();
+    table_.model->attachView(table_.view);
+    table_.view->resizeColumnsToContents();
     loaded_ = true;
 }
 
@@ -114,17 +108,17 @@ void DlgLevelListKaiMake::editOperation(int i) {
             return;
     }
     if (changed) levels::RecomputeFromFloorHeights(grid_);
-    view_->resizeColumnsToContents();
+    table_.view->resizeColumnsToContents();
 }
 
 void DlgLevelListKaiMake::cellClicked(int gridRow, int gridCol) {
     if (gridCol != levels::kFloorColLevel) return;
     if (QGuiApplication::mouseButtons() & Qt::RightButton) return;
-    if (levels::AskBaseLevel(grid_, gridRow, ui_)) view_->resizeColumnsToContents();
+    if (levels::AskBaseLevel(grid_, gridRow, ui_)) table_.view->resizeColumnsToContents();
 }
 
 bool DlgLevelListKaiMake::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
+    if (watched == table_.view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete) {
             const auto mods =

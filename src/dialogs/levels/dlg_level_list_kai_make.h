@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dialogs/levels/grid_table.h"
 #include "levels/floor_levels.h"
 #include "platform/clipboard.h"
 #include "platform/grid_model.h"
@@ -42,7 +43,7 @@ class DlgLevelListKaiMake : public QDialog {
     void cellClicked(int gridRow, int gridCol);
 
     platform::GridModel& grid() { return grid_; }
-    QTableView* view() const { return view_; }
+    QTableView* view() const { return table_.view; }
     int exec() override;
 
   protected:
@@ -52,8 +53,7 @@ class DlgLevelListKaiMake : public QDialog {
     platform::Ui& ui_;
     platform::Clipboard& clipboard_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     QMenu* editMenu_ = nullptr;
     bool loaded_ = false;
 };

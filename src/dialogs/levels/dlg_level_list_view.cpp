@@ -70,9 +70,7 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
     search->addWidget(onlyUnticked_, 1, 3);
     v->addLayout(search);
 
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    v->addWidget(view_, 1);
+    v->addWidget(table_.view, 1);
     auto* note =
         new QLabel(Q("(グルーピングされているオブジェクトの場合、その中の1つのオブジェクトが表示に"
                      "なっていたら、すべて「表示」に設定します。)"),
@@ -132,17 +130,13 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(false); });
     connect(cancel, &QPushButton::clicked, this, &DlgLevelListView::cancel);
 
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditEvents(
         {[this](int r, int c) { return c == kColTick && !grid_.textMatrix(r, kColCount).empty(); },
          [this](int r, int c) { ticked(r, c); }, nullptr});
     resize(460, 520);
 }
 
-DlgLevelListView::~DlgLevelListView() {
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgLevelListView::~DlgLevelListView() = default;
 
 void DlgLevelListView::load() {
     Ok = 0;
@@ -176,11 +170,12 @@ void DlgLevelListView::load() {
             e.Flag == 0 ? GridModel::CellCheck::Checked : GridModel::CellCheck::Unchecked);
     }
     grid_.setRedraw(true);
-    model_->attachView(view_);
-    view_->resizeColumnsToContents();
-    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        draw::Flex_SortColumn(grid_, static_cast<int16_t>(section + grid_.fixedCols()), 0);
-    });
+    table_.model->attachView(table_.view);
+    table_.view->resizeColumnsToContents();
+    connect(table_.view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) {
+                draw::Flex_SortColumn(grid_, static_cast<int16_t>(section + grid_.fixedCols()), 0);
+            });
     text_->setText(Q(find_));
     search_->setEnabled(!text_->text().trimmed().isEmpty());
     all_->setChecked(true);
@@ -193,7 +188,7 @@ void DlgLevelListView::load() {
 
 int DlgLevelListView::exec() {
     if (!loaded_) load();
-    view_->setFocus();
+    table_.view->setFocus();
     return QDialog::exec();
 }
 

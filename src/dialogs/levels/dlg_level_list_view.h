@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/levels/grid_table.h"
 #include "document/object_names.h"
 #include "document/undo.h"
 #include "platform/grid_model.h"
@@ -70,8 +71,7 @@ class DlgLevelListView : public QDialog {
     document::ObjNameList reference_;
     std::string& find_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     QLineEdit* text_ = nullptr;
     QRadioButton* search_ = nullptr;
     QRadioButton* all_ = nullptr;

@@ -35,12 +35,10 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
     label->setWordWrap(true);
     v->addWidget(label);
     auto* body = new QHBoxLayout;
-    view_ = new QTableView(this);
-    view_->setObjectName("Flex");
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->installEventFilter(this);
-    body->addWidget(view_, 1);
+    table_.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_.view->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_.view->installEventFilter(this);
+    body->addWidget(table_.view, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(Q("移動"), this));
     const char* arrows[2] = {"↑", "↓"};
@@ -73,12 +71,12 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
         Ok = 0;
         reject();
     });
-    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(table_.view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() == 0 && index.column() == 2) pushLevelList();
     });
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
-        const QModelIndex index = view_->indexAt(p);
+    table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_.view, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex index = table_.view->indexAt(p);
         if (!index.isValid() || index.column() > 1) return;
         if (g_.label[index.row() + 1] == levels::kNoLabel) return;
         if (!levels::CanMoveLabelUp(g_) && !levels::CanMoveLabelDown(g_)) return;
@@ -87,19 +85,15 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
         up->setEnabled(levels::CanMoveLabelUp(g_));
         QAction* down = menu.addAction(Q("↓下へ移動"));
         down->setEnabled(levels::CanMoveLabelDown(g_));
-        QAction* chosen = menu.exec(view_->viewport()->mapToGlobal(p));
+        QAction* chosen = menu.exec(table_.view->viewport()->mapToGlobal(p));
         if (chosen == up) moveLabel(true);
         if (chosen == down) moveLabel(false);
     });
-    model_ = new platform::QtGridModel(grid_, this);
     grid_.setEditable(false);
     resize(460, 480);
 }
 
-DlgVCopy::~DlgVCopy() {
-    view_->setModel(nullptr);
-    delete model_;
-}
+DlgVCopy::~DlgVCopy() = default;
 
 void DlgVCopy::LevSet() {
     const document::Document& doc = ws_.document();
@@ -137,12 +131,12 @@ void DlgVCopy::SetFlex() {
     grid_.select(g_.current, 0, g_.current, 0);
     grid_.setRedraw(true);
     if (!loaded_) {
-        model_->attachView(view_);
-        connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        table_.model->attachView(table_.view);
+        connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this] { currentChanged(); });
         loaded_ = true;
     }
-    view_->resizeColumnsToContents();
+    table_.view->resizeColumnsToContents();
     inCurrent_ = false;
     currentChanged();
 }
@@ -197,7 +191,7 @@ void DlgVCopy::confirm() {
 }
 
 bool DlgVCopy::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
+    if (watched == table_.view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & Qt::ShiftModifier) {
             if (key->key() == Qt::Key_Up && levels::CanMoveLabelUp(g_)) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/levels/grid_table.h"
 #include "levels/copy_levels.h"
 #include "platform/grid_model.h"
 #include "platform/ui.h"
@@ -57,8 +58,7 @@ class DlgVCopy : public QDialog {
     const plan::edit::EditServices& services_;
     platform::Ui& ui_;
     platform::GridModel grid_;
-    platform::QtGridModel* model_ = nullptr;
-    QTableView* view_ = nullptr;
+    GridTable table_{grid_, this};
     QPushButton* move_[2] = {};
     std::vector<int16_t> sources_;
     levels::LevelCopyGrid g_;

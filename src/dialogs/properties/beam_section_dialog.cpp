@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/qt/qt_canvas.h"
 #include "properties/beam_section_picture.h"
 
@@ -221,16 +222,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
     sectionRow->addLayout(counts);
     sectionBox->addLayout(sectionRow);
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &BeamSectionDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &BeamSectionDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/beam_section_dialog.h"
+#include "dialogs/properties/dialog_rows.h"
 
 namespace plenova::dialogs {
 
@@ -61,16 +62,7 @@ BeamSectionListDialog::BeamSectionListDialog(properties::HaikinHariDanmenList& l
         BeamSectionDialog d(list_, setNo, this, ui_);
         return d.exec() == QDialog::Accepted;
     };
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &BeamSectionListDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &BeamSectionListDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);

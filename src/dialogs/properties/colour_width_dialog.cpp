@@ -39,27 +39,15 @@ float ColourWidthDialog::LeadingNumber(const QString& text) {
 
 ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, ColourPalette& palette,
                                      QWidget* owner)
-    : QDialog(owner), values_(values), palette_(palette) {
+    : QDialog(owner), values_(values), colours_(values.Colours), palette_(palette) {
     setObjectName("Dlg_ZuPropSet");
     setWindowTitle(QString::fromUtf8("描画図の書式設定"));
 
     const ColourPage colours = MakeColourPage();
     QWidget* colourPage = colours.page;
     const ColourFrame &fill = colours.fill, &line = colours.line;
-    fillSample_ = fill.sample;
-    lineSample_ = line.sample;
     fill.frame->setVisible(values.ShowFill);
-    QVBoxLayout* colourLayout = colours.layout;
-    connect(line.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.Colours.LineCr.Value;
-        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
-            setLineColour(cr);
-    });
-    connect(fill.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.Colours.PaintCr.Value;
-        int16_t st = values_.Colours.PaintStyle.Value;
-        if (PickFill(this, palette_, values_.SetToumeiAri != 0, cr, st)) setFill(cr, st);
-    });
+    colours_.attach(this, palette_, fill, line, {}, [this] { return values_.SetToumeiAri != 0; });
 
     auto* widthPage = new QWidget;
     auto* widthFrame = new QWidget;
@@ -99,7 +87,7 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     layout->addLayout(okRow);
 
     // Filling: no switch changes.
-    showSamples();
+    colours_.show();
     const float lw = values.LineWidth.Value;
     if (lw > 0 && !values.LineWidth.mixed()) {
         int k = 5;
@@ -114,19 +102,12 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     connect(widths_, &QButtonGroup::idClicked, this, [this] { values_.LineWidth.Sw = 0; });
 }
 
-void ColourWidthDialog::showSamples() {
-    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
-}
-
 void ColourWidthDialog::setLineColour(int32_t colour) {
-    values_.Colours.LineCr.set(colour);
-    showSamples();
+    colours_.setLine(colour);
 }
 
 void ColourWidthDialog::setFill(int32_t colour, int16_t style) {
-    values_.Colours.PaintCr.set(colour);
-    values_.Colours.PaintStyle.set(style);
-    showSamples();
+    colours_.setFill(colour, style);
 }
 
 void ColourWidthDialog::accept() {

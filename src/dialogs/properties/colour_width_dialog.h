@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "properties/dialog_port.h"
 
 class QButtonGroup;
@@ -24,14 +25,11 @@ class ColourWidthDialog : public QDialog {
     static float LeadingNumber(const QString& text);
 
   private:
-    void showSamples();
-
     properties::ColourWidthDialog& values_;
+    ColourEdit colours_;
     ColourPalette& palette_;
     QButtonGroup* widths_;
     QLineEdit* width_;
-    ColourSample* fillSample_;
-    ColourSample* lineSample_;
 };
 
 }  // namespace plenova::dialogs

@@ -10,7 +10,9 @@
 #include <QToolButton>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/section_picture.h"
+#include "document/object_names.h"
 
 namespace plenova::dialogs {
 
@@ -113,6 +115,50 @@ void ShowColourSamples(ColourSample* fill, ColourSample* line,
     line->showLine(colours.LineCr.Value, colours.LineCr.mixed());
     fill->showFill(colours.PaintCr.Value, colours.PaintStyle.Value,
                    colours.PaintCr.mixed() || colours.PaintStyle.mixed());
+}
+
+void ColourEdit::attach(QWidget* owner, ColourPalette& palette, const ColourFrame& fill,
+                        const ColourFrame& line, MixedStart start,
+                        std::function<bool()> toumeiAri) {
+    fillSample_ = fill.sample;
+    lineSample_ = line.sample;
+    auto startOn = [](const auto& value, const auto& mixed) {
+        return value.mixed() && mixed ? *mixed : value.Value;
+    };
+    QObject::connect(line.button, &QPushButton::clicked, owner,
+                     [this, owner, &palette, start, startOn] {
+                         int32_t cr = startOn(lineCr_, start.line);
+                         if (PickLineColour(owner, palette, QString::fromUtf8("ライン色設定"), cr))
+                             setLine(cr);
+                     });
+    QObject::connect(fill.button, &QPushButton::clicked, owner,
+                     [this, owner, &palette, start, startOn, toumeiAri = std::move(toumeiAri)] {
+                         int32_t cr = startOn(paintCr_, start.fill);
+                         int16_t st = startOn(paintStyle_, start.style);
+                         if (PickFill(owner, palette, toumeiAri(), cr, st)) setFill(cr, st);
+                     });
+}
+
+void ColourEdit::setLine(int32_t colour) {
+    lineCr_.set(colour);
+    show();
+}
+
+void ColourEdit::setFill(int32_t colour, int16_t style) {
+    paintCr_.set(colour);
+    paintStyle_.set(style);
+    show();
+}
+
+void ColourEdit::show() const {
+    if (!fillSample_ || !lineSample_) return;
+    ShowColourSamples(fillSample_, lineSample_, {lineCr_, paintCr_, paintStyle_});
+}
+
+void FillNameList(QComboBox* list, const document::Document& doc,
+                  const properties::DialogValue<std::string>& name) {
+    document::ObjNameList names;
+    FillCombo(list, document::Set_ObjNameCombo(doc, names, name.Value, name.Sw, true));
 }
 
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named) {

@@ -5,8 +5,14 @@
 // dialog connects them to its own values.
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "properties/dialog_port.h"
+
+namespace plenova::document {
+struct Document;
+}
 
 class QComboBox;
 class QDialog;
@@ -21,6 +27,7 @@ class QWidget;
 namespace plenova::dialogs {
 
 class ColourSample;
+struct ColourPalette;
 
 // Puts "名前:" and a new editable name list ("ComboName") on `row`; returns the list.
 QComboBox* AddNameRow(QHBoxLayout* row);
@@ -67,6 +74,46 @@ ColourPage MakeColourPage();
 // Shows the line colour and the fill of `colours` in their samples, mixed values as such.
 void ShowColourSamples(ColourSample* fill, ColourSample* line,
                        const properties::ColourValues& colours);
+
+// The line colour and the fill a dialog edits: shown in the samples of its colour frames and
+// chosen with their "..." pickers.
+class ColourEdit {
+  public:
+    // What a mixed value starts its picker on; none: the value as it stands.
+    struct MixedStart {
+        std::optional<int32_t> line, fill;
+        std::optional<int16_t> style;
+    };
+
+    ColourEdit(properties::DialogValue<int32_t>& lineCr, properties::DialogValue<int32_t>& paintCr,
+               properties::DialogValue<int16_t>& paintStyle)
+        : lineCr_(lineCr), paintCr_(paintCr), paintStyle_(paintStyle) {}
+    explicit ColourEdit(properties::ColourValues& c)
+        : ColourEdit(c.LineCr, c.PaintCr, c.PaintStyle) {}
+    ColourEdit(const ColourEdit&) = delete;
+    ColourEdit& operator=(const ColourEdit&) = delete;
+
+    // Takes the samples of `fill` and `line` and wires their "..." buttons: the line picker
+    // "ライン色設定", and the fill picker, which offers 透明 when `toumeiAri` says so as it opens.
+    void attach(QWidget* owner, ColourPalette& palette, const ColourFrame& fill,
+                const ColourFrame& line, MixedStart start, std::function<bool()> toumeiAri);
+    // A colour chosen: the value set and shown.
+    void setLine(int32_t colour);
+    void setFill(int32_t colour, int16_t style);
+    // The values in the samples taken (a dialog without its colour page has none).
+    void show() const;
+
+  private:
+    properties::DialogValue<int32_t>& lineCr_;
+    properties::DialogValue<int32_t>& paintCr_;
+    properties::DialogValue<int16_t>& paintStyle_;
+    ColourSample* fillSample_ = nullptr;
+    ColourSample* lineSample_ = nullptr;
+};
+
+// The name list: the document's object names, `name` chosen (or blank when mixed).
+void FillNameList(QComboBox* list, const document::Document& doc,
+                  const properties::DialogValue<std::string>& name);
 
 // OK (the default button when `okDefault`) and ｷｬﾝｾﾙ at the right, wired to the dialog's
 // accept and reject; named "Command1_1" and "Command1_0" when `named`.

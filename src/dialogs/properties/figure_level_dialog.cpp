@@ -45,7 +45,12 @@ QString Num(double v, int decimals) {
 FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
                                      const properties::DialogContext& c, ColourPalette& palette,
                                      QWidget* owner, platform::Ui* ui)
-    : QDialog(owner), values_(values), context_(c), palette_(palette), ui_(ui) {
+    : QDialog(owner),
+      values_(values),
+      colours_(values.Colours),
+      context_(c),
+      palette_(palette),
+      ui_(ui) {
     setObjectName("dlgLevel");
     const bool elevation = c.elevationMode;
     setWindowTitle(
@@ -159,25 +164,14 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     const ColourPage colours = MakeColourPage();
     QWidget* colourPage = colours.page;
     const ColourFrame &fill = colours.fill, &line = colours.line;
-    fillSample_ = fill.sample;
-    lineSample_ = line.sample;
     lineWidth_ = new QComboBox;
     lineWidth_->setObjectName("ComboLineW");
     line.row->addWidget(new QLabel(QString::fromUtf8("太さ:")));
     line.row->addWidget(lineWidth_);
     QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
-    connect(line.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;
-        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
-            setLineColour(cr);
-    });
-    connect(fill.button, &QPushButton::clicked, this, [this] {
-        const auto& cv = values_.Colours;
-        int32_t cr = cv.PaintCr.mixed() ? 1 : cv.PaintCr.Value;
-        int16_t st = cv.PaintStyle.mixed() ? 1 : cv.PaintStyle.Value;
-        if (PickFill(this, palette_, values_.SetToumeiAri != 0, cr, st)) setFill(cr, st);
-    });
+    colours_.attach(this, palette_, fill, line, {0, 1, 1},
+                    [this] { return values_.SetToumeiAri != 0; });
 
     tabs_ = new QTabWidget;
     tabs_->addTab(sizePage, QString::fromUtf8("サイズ"));
@@ -214,9 +208,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
         lineWidth_->setCurrentIndex(-1);
     }
     if (c.doc) {
-        document::ObjNameList names;
-        FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.Identity.Name.Value,
-                                                    values.Identity.Name.Sw, true));
+        FillNameList(name_, *c.doc, values.Identity.Name);
         FillCombo(bui_, document::Set_BunruiList(*c.doc, 1, values.Identity.Bui.Value,
                                                  values.Identity.Bui.Sw));
         if (values.Identity.Bui.mixed()) bui_->setEditText({});
@@ -243,7 +235,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     if (!values.SizeY.mixed()) (h ? sizeX_ : sizeY_)->setText(Num(values.SizeY.Value, 2));
     if (elevation && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
     for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) RememberText(f);
-    showSamples();
+    colours_.show();
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
     loaded_ = true;
 }
@@ -273,19 +265,12 @@ void FigureLevelDialog::chooseShape(int shape) {
     sizePicture_->setVisible(picture != SectionShape::None);
 }
 
-void FigureLevelDialog::showSamples() {
-    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
-}
-
 void FigureLevelDialog::setLineColour(int32_t colour) {
-    values_.Colours.LineCr.set(colour);
-    showSamples();
+    colours_.setLine(colour);
 }
 
 void FigureLevelDialog::setFill(int32_t colour, int16_t style) {
-    values_.Colours.PaintCr.set(colour);
-    values_.Colours.PaintStyle.set(style);
-    showSamples();
+    colours_.setFill(colour, style);
 }
 
 QString FigureLevelDialog::frameCaption(QLineEdit* field) const {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -35,10 +36,10 @@ class FigureLevelDialog : public QDialog {
   private:
     void chooseShape(int shape);  // 0 box, 1 cylinder, 2 H-section
     void fillLevels();
-    void showSamples();
     QString frameCaption(QLineEdit* field) const;
 
     properties::FigureLevelDialog& values_;
+    ColourEdit colours_;
     properties::DialogContext context_;
     ColourPalette& palette_;
     platform::Ui* ui_;
@@ -60,8 +61,6 @@ class FigureLevelDialog : public QDialog {
     class CanvasPicture* sizePicture_;
     QToolButton* shapes_[3];
     QComboBox* lineWidth_;
-    ColourSample* fillSample_;
-    ColourSample* lineSample_;
     QString levelCaption_[2];
 };
 

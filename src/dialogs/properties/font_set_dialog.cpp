@@ -15,6 +15,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 
 namespace plenova::dialogs {
 
@@ -131,16 +132,7 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
         if (PickLineColour(this, palette_, U("文字枠色設定"), cr)) setFrameColour(cr);
     });
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &FontSetDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontFrame);
     layout->addWidget(frameFrame);
@@ -224,20 +216,11 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
     size_->setCurrentIndex(match);
     size_->setEditText(match >= 0 ? size_->itemText(match) : SizeText(values.Font_Size));
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("Command1_1");
-    auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("Command1_0");
-    connect(ok, &QPushButton::clicked, this, &ImportFontDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
     row->addWidget(font_, 1);
     row->addWidget(style_);
     row->addWidget(size_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dialogs/properties/dialog_rows.h"
+
 namespace plenova::dialogs {
 
 LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget* owner)
@@ -31,11 +33,6 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
     if (values.Su != 0) text_->setText(QString::number(std::abs(values.Su)));
     connect(text_, &QLineEdit::editingFinished,
             [this] { text_->setText(NormalisedText(text_->text())); });
-    auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -43,10 +40,7 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
     row->addWidget(minus_);
     row->addWidget(text_);
     row->addWidget(new QLabel(QString::fromUtf8("㎜")));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);

@@ -54,6 +54,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
                        ColourPalette& palette, QWidget* owner, platform::Ui* ui)
     : QDialog(owner),
       values_(values),
+      colours_(values.Colours),
       context_(c),
       palette_(palette),
       ui_(ui),
@@ -221,19 +222,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     // Tab 2: colours, arrows, dimension, font and length.
     auto* colourPage = new QWidget;
     const ColourFrame fill = MakeFillFrame(), line = MakeLineFrame();
-    fillSample_ = fill.sample;
-    lineSample_ = line.sample;
-    connect(line.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.Colours.LineCr.mixed() ? 0 : values_.Colours.LineCr.Value;
-        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
-            setLineColour(cr);
-    });
-    connect(fill.button, &QPushButton::clicked, this, [this] {
-        const auto& cv = values_.Colours;
-        int32_t cr = cv.PaintCr.mixed() ? 1 : cv.PaintCr.Value;
-        int16_t st = cv.PaintStyle.mixed() ? 1 : cv.PaintStyle.Value;
-        if (PickFill(this, palette_, true, cr, st)) setFill(cr, st);
-    });
+    colours_.attach(this, palette_, fill, line, {0, 1, 1}, [] { return true; });
 
     arrowFrame_ = new QGroupBox(QString::fromUtf8("矢印"));
     arrows_ = new QButtonGroup(this);
@@ -331,12 +320,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     if (context_.doc) {
         const document::ListItems levels = document::Set_LevelCombo(context_.page());
         for (QComboBox* box : {level_[0], level_[1], layer_}) FillCombo(box, levels);
-        if (selected) {
-            document::ObjNameList names;
-            FillCombo(name_,
-                      document::Set_ObjNameCombo(*context_.doc, names, values.Identity.Name.Value,
-                                                 values.Identity.Name.Sw, true));
-        }
+        if (selected) FillNameList(name_, *context_.doc, values.Identity.Name);
     }
     if (!values.Keijyo.mixed()) {
         int k = Shown(values.Keijyo.Value, elevation_);
@@ -377,7 +361,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     } else {
         sunpou_->setChecked(values.Sunpou.Value != 0);
     }
-    showSamples();
+    colours_.show();
     showFont();
     if (!values.Nagasa.mixed()) nagasa_->setText(Num1(values.Nagasa.Value));
     if (elevation_ && !values.Levellayer.mixed())
@@ -514,10 +498,6 @@ void LineDialog::arrowSizeLeft() {
     arrowSizes_->setExclusive(true);
 }
 
-void LineDialog::showSamples() {
-    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
-}
-
 void LineDialog::showFont() {
     const auto& v = values_;
     auto yesNo = [](const properties::DialogValue<int16_t>& b) {
@@ -540,14 +520,11 @@ void LineDialog::setDimensionFont(const FontValues& f) {
 }
 
 void LineDialog::setLineColour(int32_t colour) {
-    values_.Colours.LineCr.set(colour);
-    showSamples();
+    colours_.setLine(colour);
 }
 
 void LineDialog::setFill(int32_t colour, int16_t style) {
-    values_.Colours.PaintCr.set(colour);
-    values_.Colours.PaintStyle.set(style);
-    showSamples();
+    colours_.setFill(colour, style);
 }
 
 QString LineDialog::fieldName(QLineEdit* f) const {

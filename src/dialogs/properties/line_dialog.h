@@ -8,6 +8,7 @@
 #include <array>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/font_dialog.h"
 #include "platform/ui.h"
 #include "properties/beam_sections.h"
@@ -62,13 +63,13 @@ class LineDialog : public QDialog {
     void fillBeamPanel();
     void chooseArrow(int yaSyu);
     void arrowSizeLeft();
-    void showSamples();
     void showFont();
     void enableArrows();
     int shapeValue() const;  // the Keijyo the chosen button stands for, -1 none
     QString fieldName(QLineEdit* f) const;
 
     properties::LineDialog& values_;
+    ColourEdit colours_;
     properties::DialogContext context_;
     ColourPalette& palette_;
     platform::Ui* ui_;
@@ -107,8 +108,6 @@ class LineDialog : public QDialog {
     QCheckBox* sunpou_;
     QLabel* fontLabel_[4];
     QLineEdit* nagasa_;
-    ColourSample* fillSample_;
-    ColourSample* lineSample_;
 };
 
 }  // namespace plenova::dialogs

@@ -176,14 +176,8 @@ void PlacementForm::finish(int tab) {
     }
     for (Number& n : numbers_)
         if (!n.value->mixed()) n.field->setText(Q(document::Format_Num1(n.value->Value)));
-    if (identity_->ComboSetSw != 0 && context_.doc) {
-        document::ObjNameList names;
-        const document::ListItems items = document::Set_ObjNameCombo(
-            *context_.doc, names, identity_->Name.Value, identity_->Name.Sw, true);
-        for (const auto& item : items.Items) name_->addItem(Q(item.Text), item.ItemData);
-        name_->setCurrentIndex(items.ListIndex);
-        name_->setEditText(Q(items.Text));
-    }
+    if (identity_->ComboSetSw != 0 && context_.doc)
+        FillNameList(name_, *context_.doc, identity_->Name);
     connect(name_, &QComboBox::editTextChanged, this, [this] {
         if (loaded_) identity_->Name.Sw = 0;
     });

@@ -38,6 +38,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
                                QWidget* owner, platform::Ui* ui)
     : QDialog(owner),
       values_(values),
+      colours_(values.Colours),
       context_(c),
       palette_(palette),
       ui_(ui),
@@ -110,20 +111,9 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     const ColourPage colours = MakeColourPage();
     QWidget* colourPage = colours.page;
     const ColourFrame &fill = colours.fill, &line = colours.line;
-    fillSample_ = fill.sample;
-    lineSample_ = line.sample;
     QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
-    connect(line.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.Colours.LineCr.Value;
-        if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
-    });
-    connect(fill.button, &QPushButton::clicked, this, [this] {
-        const auto& cv = values_.Colours;
-        int32_t cr = cv.PaintCr.Value;
-        int16_t st = cv.PaintStyle.mixed() ? 0 : cv.PaintStyle.Value;
-        if (PickFill(this, palette_, false, cr, st)) setFill(cr, st);
-    });
+    colours_.attach(this, palette_, fill, line, {.style = 0}, [] { return false; });
 
     tabs_ = new QTabWidget;
     tabs_->addTab(shapePage, U("形状・サイズ"));
@@ -142,11 +132,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         const document::ListItems levels = document::Set_LevelCombo(c.page());
         FillCombo(level_, levels);
         FillCombo(layer_, levels);
-        if (selected) {
-            document::ObjNameList names;
-            FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.Identity.Name.Value,
-                                                        values.Identity.Name.Sw, true));
-        }
+        if (selected) FillNameList(name_, *c.doc, values.Identity.Name);
     }
     int shape = 0;
     if (!values.Keijyo.mixed()) shape = std::clamp<int>(values.Keijyo.Value, 0, 2);
@@ -165,7 +151,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     });
     for (QLineEdit* f : sizes_) RememberText(f);
     RememberText(offset_);
-    showSamples();
+    colours_.show();
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
     loaded_ = true;
 }
@@ -205,19 +191,12 @@ QString PolylineDialog::levelCaption() const {
     return levelFrame_->title();
 }
 
-void PolylineDialog::showSamples() {
-    ShowColourSamples(fillSample_, lineSample_, values_.Colours);
-}
-
 void PolylineDialog::setLineColour(int32_t colour) {
-    values_.Colours.LineCr.set(colour);
-    showSamples();
+    colours_.setLine(colour);
 }
 
 void PolylineDialog::setFill(int32_t colour, int16_t style) {
-    values_.Colours.PaintCr.set(colour);
-    values_.Colours.PaintStyle.set(style);
-    showSamples();
+    colours_.setFill(colour, style);
 }
 
 bool PolylineDialog::checkField(QLineEdit* f) {

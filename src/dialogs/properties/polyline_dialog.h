@@ -8,6 +8,7 @@
 
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -37,9 +38,8 @@ class PolylineDialog : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void showSamples();
-
     properties::PolylineDialog& values_;
+    ColourEdit colours_;
     properties::DialogContext context_;
     ColourPalette& palette_;
     platform::Ui* ui_;
@@ -57,8 +57,6 @@ class PolylineDialog : public QDialog {
     class SectionPicture* picture_;
     class CanvasPicture* levelPicture_;
     QLineEdit* sizes_[4];  // width or diameter, depth or height, Tf, Tw
-    ColourSample* fillSample_;
-    ColourSample* lineSample_;
 };
 
 }  // namespace plenova::dialogs

@@ -47,7 +47,12 @@ QString Hash(double v) {
 
 StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::DialogContext& c,
                            ColourPalette& palette, QWidget* owner, platform::Ui* ui)
-    : QDialog(owner), values_(values), context_(c), palette_(palette), ui_(ui) {
+    : QDialog(owner),
+      values_(values),
+      colours_(values.SetLCr, values.SetPCr, values.SetPStyle),
+      context_(c),
+      palette_(palette),
+      ui_(ui) {
     setObjectName("Dlg_SetKaidanData");
     setWindowTitle(U("階段(スロープ)情報設定"));
     auto* guard = new FieldFocusGuard(this);
@@ -105,19 +110,9 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     const ColourPage colours = MakeColourPage();
     QWidget* colourPage = colours.page;
     const ColourFrame &fill = colours.fill, &line = colours.line;
-    fillSample_ = fill.sample;
-    lineSample_ = line.sample;
     QVBoxLayout* colourLayout = colours.layout;
     colourLayout->addStretch();
-    connect(line.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.SetLCr.Value;
-        if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
-    });
-    connect(fill.button, &QPushButton::clicked, this, [this] {
-        int32_t cr = values_.SetPCr.Value;
-        int16_t st = values_.SetPStyle.mixed() ? 1 : values_.SetPStyle.Value;
-        if (PickFill(this, palette_, true, cr, st)) setFill(cr, st);
-    });
+    colours_.attach(this, palette_, fill, line, {.style = 1}, [] { return true; });
     auto* tabs = new QTabWidget;
     tabs->addTab(stairsPage, U("階段"));
     tabs->addTab(colourPage, U("色"));
@@ -149,9 +144,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
 
     // Filling.
     if (c.doc) {
-        document::ObjNameList names;
-        FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.BuiName.Value,
-                                                    values.BuiName.Sw, true));
+        FillNameList(name_, *c.doc, values.BuiName);
         const document::ListItems levels = document::Set_LevelCombo(c.page());
         FillCombo(lower_, levels);
         FillCombo(upper_, levels);
@@ -180,7 +173,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     }
     if (!values.DanNum.mixed()) chooseStairs(values.DanNum.Value >= 1);
     for (QLineEdit* f : text1_) RememberText(f);
-    showSamples();
+    colours_.show();
     showRise();
 
     connect(option_[0], &QRadioButton::clicked, this, [this] { chooseStairs(true); });
@@ -255,21 +248,12 @@ QString StairsDialog::riseAndTread() const {
     return rise_->text();
 }
 
-void StairsDialog::showSamples() {
-    lineSample_->showLine(values_.SetLCr.Value, values_.SetLCr.mixed());
-    fillSample_->showFill(values_.SetPCr.Value, values_.SetPStyle.Value,
-                          values_.SetPCr.mixed() || values_.SetPStyle.mixed());
-}
-
 void StairsDialog::setLineColour(int32_t colour) {
-    values_.SetLCr.set(colour);
-    showSamples();
+    colours_.setLine(colour);
 }
 
 void StairsDialog::setFill(int32_t colour, int16_t style) {
-    values_.SetPCr.set(colour);
-    values_.SetPStyle.set(style);
-    showSamples();
+    colours_.setFill(colour, style);
 }
 
 void StairsDialog::keyPressEvent(QKeyEvent* e) {

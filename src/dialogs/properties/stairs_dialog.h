@@ -7,6 +7,7 @@
 
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -38,9 +39,9 @@ class StairsDialog : public QDialog {
   private:
     void fieldLeft(QLineEdit* f);
     void showRise();
-    void showSamples();
 
     properties::StairsDialog& values_;
+    ColourEdit colours_;
     properties::DialogContext context_;
     ColourPalette& palette_;
     platform::Ui* ui_;
@@ -55,8 +56,6 @@ class StairsDialog : public QDialog {
     QLabel* rise_;
     QGroupBox* stairsFrame_;
     QGroupBox* slopeFrame_;
-    ColourSample* fillSample_;
-    ColourSample* lineSample_;
 };
 
 }  // namespace plenova::dialogs

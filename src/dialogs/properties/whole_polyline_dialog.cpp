@@ -87,6 +87,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
                                          QWidget* owner, platform::Ui* ui)
     : QDialog(owner),
       values_(values),
+      colours_(values.Colours),
       context_(c),
       palette_(palette),
       ui_(ui),
@@ -159,19 +160,9 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         const ColourPage colours = MakeColourPage();
         QWidget* colourPage = colours.page;
         const ColourFrame &fill = colours.fill, &line = colours.line;
-        fillSample_ = fill.sample;
-        lineSample_ = line.sample;
         QVBoxLayout* colourLayout = colours.layout;
         colourLayout->addStretch();
-        connect(line.button, &QPushButton::clicked, this, [this] {
-            int32_t cr = values_.Colours.LineCr.Value;
-            if (PickLineColour(this, palette_, U("ライン色設定"), cr)) setLineColour(cr);
-        });
-        connect(fill.button, &QPushButton::clicked, this, [this] {
-            int32_t cr = values_.Colours.PaintCr.Value;
-            int16_t st = values_.Colours.PaintStyle.Value;
-            if (PickFill(this, palette_, false, cr, st)) setFill(cr, st);
-        });
+        colours_.attach(this, palette_, fill, line, {}, [] { return false; });
         tabs_->addTab(colourPage, U("色"));
     }
 
@@ -201,11 +192,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
             FillCombo(layer_, document::Set_LevelCombo(c.page()));
             if (!values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
         }
-        if (selected) {
-            document::ObjNameList names;
-            FillCombo(name_, document::Set_ObjNameCombo(*c.doc, names, values.Identity.Name.Value,
-                                                        values.Identity.Name.Sw, true));
-        }
+        if (selected) FillNameList(name_, *c.doc, values.Identity.Name);
     }
     connect(name_, &QComboBox::editTextChanged, this, [this] {
         if (loaded_) values_.Identity.Name.Sw = 0;
@@ -213,7 +200,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     for (QLineEdit* f : sizes_) RememberText(f);
     if (hasGrid_) {
         buildGrid();
-        showSamples();
+        colours_.show();
         tabs_->setCurrentIndex(values.Tab == 0 ? 0 : values.Tab == 1 ? 1 : 2);
     }
     loaded_ = true;
@@ -456,21 +443,12 @@ bool WholePolylineDialog::checkField(QLineEdit* f) {
     return true;
 }
 
-void WholePolylineDialog::showSamples() {
-    const auto& cv = values_.Colours;
-    lineSample_->showLine(cv.LineCr.Value, false);
-    fillSample_->showFill(cv.PaintCr.Value, cv.PaintStyle.Value, false);
-}
-
 void WholePolylineDialog::setLineColour(int32_t colour) {
-    values_.Colours.LineCr.set(colour);
-    if (lineSample_) showSamples();
+    colours_.setLine(colour);
 }
 
 void WholePolylineDialog::setFill(int32_t colour, int16_t style) {
-    values_.Colours.PaintCr.set(colour);
-    values_.Colours.PaintStyle.set(style);
-    if (fillSample_) showSamples();
+    colours_.setFill(colour, style);
 }
 
 void WholePolylineDialog::accept() {

@@ -7,6 +7,7 @@
 
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -42,11 +43,11 @@ class WholePolylineDialog : public QDialog {
     void buildGrid();
     void cellChanged(int row, int column);
     void rowChanged();
-    void showSamples();
     void showContextMenu(const QPoint& at);
     QStringList levelEntries() const;
 
     properties::WholePolylineDialog& values_;
+    ColourEdit colours_;
     properties::DialogContext context_;
     ColourPalette& palette_;
     platform::Ui* ui_;
@@ -65,8 +66,6 @@ class WholePolylineDialog : public QDialog {
     QTableWidget* grid_ = nullptr;
     class CanvasPicture* pictureLabel_ = nullptr;
     QLabel* pictureNote_ = nullptr;
-    ColourSample* fillSample_ = nullptr;
-    ColourSample* lineSample_ = nullptr;
 };
 
 }  // namespace plenova::dialogs

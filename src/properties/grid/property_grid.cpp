@@ -36,6 +36,28 @@ bool Matches(int copied, int col) {
     return pair(ColSize1, ColSize2) || pair(ColKai1, ColKai2) || pair(ColLvl1, ColLvl2);
 }
 
+// The section, name and colours of a line or polyline row, handed to its dialog and taken back.
+template <class Dialog>
+void LineRowToDialog(const RowProp& p, Dialog& d) {
+    d.Thick.set(p.Thick);
+    d.Keijyo.set(p.Keijyo);
+    d.Width.set(p.LineWidth);
+    d.Identity.Name.set(p.DispName);
+    d.Colours.LineCr.set(p.LineCr);
+    d.Colours.PaintCr.set(p.PaintCr);
+    d.Colours.PaintStyle.set(p.PaintStyle);
+}
+template <class Dialog>
+void LineRowFromDialog(const Dialog& d, RowProp& p) {
+    p.Thick = d.Thick.Value;
+    p.Keijyo = d.Keijyo.Value;
+    p.LineWidth = d.Width.Value;
+    p.DispName = d.Identity.Name.Value;
+    p.LineCr = d.Colours.LineCr.Value;
+    p.PaintCr = d.Colours.PaintCr.Value;
+    p.PaintStyle = d.Colours.PaintStyle.Value;
+}
+
 }  // namespace
 
 double LeadingNumber(const std::string& text) {
@@ -375,15 +397,13 @@ bool PropertyGrid::pasteInto(int row, int col) {
                 p.LineWidth = s.LineWidth;
             } else {
                 if (!p.isLine() && !p.isPolyline()) return false;
-                if (s.Keijyo != 2) {
-                    p.Keijyo = s.Keijyo;
-                    p.LineWidth = s.LineWidth;
-                    if (s.Keijyo == 0) p.Thick = s.Thick;
-                } else {
-                    if (p.isPolyline()) return false;
-                    p.Keijyo = s.Keijyo;
-                    p.LineWidth = s.LineWidth;
-                    p.Thick = s.Thick;
+                // An H-beam section has no polyline form.
+                const bool hBeam = s.Keijyo == 2;
+                if (hBeam && p.isPolyline()) return false;
+                p.Keijyo = s.Keijyo;
+                p.LineWidth = s.LineWidth;
+                if (s.Keijyo == 0 || hBeam) p.Thick = s.Thick;
+                if (hBeam) {
                     p.SizeTf = s.SizeTf;
                     p.SizeTw = s.SizeTw;
                 }
@@ -646,26 +666,14 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         if (!work_.Zu.contains(no)) return -1;
         WholePolylineDialog d;
         d.Figure = work_.Zu(no);
-        d.Keijyo.set(p.Keijyo);
-        d.Thick.set(p.Thick);
-        d.Width.set(p.LineWidth);
+        LineRowToDialog(p, d);
         d.SizeTf.set(p.SizeTf);
         d.SizeTw.set(p.SizeTw);
-        d.Identity.Name.set(p.DispName);
-        d.Colours.LineCr.set(p.LineCr);
-        d.Colours.PaintCr.set(p.PaintCr);
-        d.Colours.PaintStyle.set(p.PaintStyle);
         const DialogContext dc{env_.ws.doc, env_.ws.RitsumenMode == -1};
         if (!dialogs.show(d, dc)) return 0;
         // The points and their levels edited in the dialog come with the figure.
         work_.Zu(no) = std::move(d.Figure);
-        p.DispName = d.Identity.Name.Value;
-        p.LineCr = d.Colours.LineCr.Value;
-        p.PaintCr = d.Colours.PaintCr.Value;
-        p.PaintStyle = d.Colours.PaintStyle.Value;
-        p.Keijyo = d.Keijyo.Value;
-        p.Thick = d.Thick.Value;
-        p.LineWidth = d.Width.Value;
+        LineRowFromDialog(d, p);
         shows = writes = {ColName, ColColor, ColWidth};
         return 1;
     }
@@ -824,36 +832,24 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     } else if (col == ColWidth && p.isLine()) {
         LineDialog d;
         d.Level1.Kai.Sw = d.Level1.Lvl.Sw = d.Level2.Kai.Sw = d.Level2.Lvl.Sw = -1;
-        d.Thick.set(p.Thick);
-        d.Keijyo.set(p.Keijyo);
-        d.Width.set(p.LineWidth);
+        LineRowToDialog(p, d);
         d.SizeTf.set(p.SizeTf);
         d.SizeTw.set(p.SizeTw);
         d.YaSize.set(Round16(p.YaSize));
         d.YaSyu.set(p.YaSyu);
         d.Sunpou.set(p.Sunpou);
-        d.Identity.Name.set(p.DispName);
-        d.Colours.LineCr.set(p.LineCr);
-        d.Colours.PaintCr.set(p.PaintCr);
-        d.Colours.PaintStyle.set(p.PaintStyle);
         d.FontName.set(p.FontName);
         d.FontSize.set(p.FontSize);
         d.FontBold.set(p.FontBold);
         d.FontItalic.set(p.FontItalic);
         d.Nagasa.set(p.Size[1]);
         if ((ok = dialogs.show(d, dc))) {
-            p.Thick = d.Thick.Value;
-            p.Keijyo = d.Keijyo.Value;
-            p.LineWidth = d.Width.Value;
+            LineRowFromDialog(d, p);
             p.SizeTf = d.SizeTf.Value;
             p.SizeTw = d.SizeTw.Value;
             p.YaSize = d.YaSize.Value;
             p.YaSyu = d.YaSyu.Value;
             p.Sunpou = static_cast<uint8_t>(d.Sunpou.Value);
-            p.DispName = d.Identity.Name.Value;
-            p.LineCr = d.Colours.LineCr.Value;
-            p.PaintCr = d.Colours.PaintCr.Value;
-            p.PaintStyle = d.Colours.PaintStyle.Value;
             p.FontName = d.FontName.Value;
             p.FontSize = d.FontSize.Value;
             p.FontBold = d.FontBold.Value;
@@ -864,21 +860,9 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     } else if (col == ColWidth && p.isPolyline()) {
         PolylineDialog d;
         d.Level.Kai.Sw = d.Level.Lvl.Sw = -1;
-        d.Thick.set(p.Thick);
-        d.Keijyo.set(p.Keijyo);
-        d.Width.set(p.LineWidth);
-        d.Identity.Name.set(p.DispName);
-        d.Colours.LineCr.set(p.LineCr);
-        d.Colours.PaintCr.set(p.PaintCr);
-        d.Colours.PaintStyle.set(p.PaintStyle);
+        LineRowToDialog(p, d);
         if ((ok = dialogs.show(d, dc))) {
-            p.Thick = d.Thick.Value;
-            p.Keijyo = d.Keijyo.Value;
-            p.LineWidth = d.Width.Value;
-            p.DispName = d.Identity.Name.Value;
-            p.LineCr = d.Colours.LineCr.Value;
-            p.PaintCr = d.Colours.PaintCr.Value;
-            p.PaintStyle = d.Colours.PaintStyle.Value;
+            LineRowFromDialog(d, p);
             shows = writes = {ColName, ColColor, ColWidth};
         }
     } else if (col == ColShape && p.isBoxOrCylinder()) {

@@ -29,24 +29,25 @@ struct Figure {
     const ZukeiData& z;
     MeshSink& sink;
     // The points of most figures fit inline: no allocation per figure.
-    platform::SmallVector<float, 64> x, y;
+    ScratchBuffer<float, kInlinePoints> x, y;
     int n = 0;
     float alpha = 1.0f;
     bool edgePass = false;
     bool solidTest = false;
     bool edgeTest = false;
 
-    Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges) : z(f), sink(s) {
-        // Points 1 .. PointNum as far as both arrays hold them, copied as one block each.
-        int32_t held = 0;
-        if (f.PointNum >= 1 && f.X.contains(1) && f.Y.contains(1)) {
-            held = std::min({f.PointNum, f.X.ubound(), f.Y.ubound()});
-        }
-        if (held > 0) {
-            const float* const px = &f.X(1);
-            const float* const py = &f.Y(1);
-            x.assign(px, px + held);
-            y.assign(py, py + held);
+    // Points 1 .. PointNum as far as both arrays hold them.
+    static std::size_t Held(const ZukeiData& f) {
+        if (f.PointNum < 1 || !f.X.contains(1) || !f.Y.contains(1)) return 0;
+        return std::size_t(std::max(std::min({f.PointNum, f.X.ubound(), f.Y.ubound()}), 0));
+    }
+
+    Figure(MeshSink& s, const ZukeiData& f, bool opaque, bool edges)
+        : z(f), sink(s), x(Held(f)), y(Held(f)) {
+        // Copied as one block each.
+        if (x.size() > 0) {
+            std::copy_n(&f.X(1), x.size(), x.begin());
+            std::copy_n(&f.Y(1), y.size(), y.begin());
         }
         n = static_cast<int>(x.size());
         // Styles outside 1..7 never reach the translucent pass; a direct call still gets an
@@ -67,7 +68,7 @@ struct Figure {
 
 // Heights of an upright box, cylinder or polygon over n outline points.
 struct PrismHeights {
-    platform::SmallVector<float, 64 * sizeof(float)> H;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> H;
     float b = 0;
     float t = 0;
 };
@@ -172,9 +173,9 @@ void BuildPolygon(Figure& f) {
     const ZukeiData& z = f.z;
     if (Upright(z)) {
         // A sloped polygon is put clockwise with its heights, on copies.
-        platform::SmallVector<float, 64 * sizeof(float)> x, y;
-        x.assign(f.x.begin(), f.x.end());
-        y.assign(f.y.begin(), f.y.end());
+        ScratchBuffer<float, kInlinePoints> x(f.x.size()), y(f.y.size());
+        std::copy(f.x.begin(), f.x.end(), x.begin());
+        std::copy(f.y.begin(), f.y.end(), y.begin());
         PrismHeights h = HeightsOf(f, f.n, Sloped(z));
         if (Sloped(z)) GL_PolygonCCW(x, y, static_cast<int16_t>(std::min(f.n, 32767)), h.H);
         BuildUprightPrism(f, x, y, h, false);
@@ -311,7 +312,7 @@ void BuildPolyline(Figure& f) {
     const int n = f.n;
     if (n < 1) return;
     // The heights as the point count gives them, missing entries 0.
-    platform::SmallVector<float, 64 * sizeof(float)> low, high;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> low, high;
     low.resizeForOverwrite(std::size_t(n));
     high.resizeForOverwrite(std::size_t(n));
     for (int i = 1; i <= n; ++i) {
@@ -376,7 +377,7 @@ void BuildPolyline(Figure& f) {
 
     // A round tube through the vertices and, at a step, the vertex's second height.
     const float r = z.LineWidth / 2;
-    platform::SmallVector<float, 64 * sizeof(float)> tx, ty, tz, br;
+    platform::SmallVector<float, kInlinePoints * sizeof(float)> tx, ty, tz, br;
     for (auto* v : {&tx, &ty, &tz, &br}) v->reserve(2 * std::size_t(n));
     for (int i = 1; i <= n && tx.size() + 2 <= 32767; ++i) {
         tx.push_back(f.x[i - 1]);

@@ -1,8 +1,9 @@
 #include "view3d/models/line_sections.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
+#include <initializer_list>
 
 #include "geometry/plane_geometry.h"
 #include "geometry/view_angles.h"
@@ -19,10 +20,32 @@ struct SectionVertex {
     float nx, nz;  // outward normal of the side from this vertex to the next
 };
 
+// A short list of fixed room: the sections have at most 12 vertices and 3 caps, and two are
+// made for every member line.
+template <class T, std::size_t N>
+class FixedList {
+  public:
+    FixedList& operator=(std::initializer_list<T> list) {
+        count_ = std::min(list.size(), N);
+        std::copy_n(list.begin(), count_, items_.begin());
+        return *this;
+    }
+    std::size_t size() const { return count_; }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + count_; }
+
+  private:
+    std::array<T, N> items_{};
+    std::size_t count_ = 0;
+};
+
+constexpr std::size_t kMaxSectionVertices = 12;
+
 struct Section {
-    std::vector<SectionVertex> v;
-    std::vector<std::array<int, 4>> caps;  // 0-based vertex quadruples
-    float depth = 0;                       // full vertical depth D_v
+    FixedList<SectionVertex, kMaxSectionVertices> v;
+    FixedList<std::array<int, 4>, 3> caps;  // 0-based vertex quadruples
+    float depth = 0;                        // full vertical depth D_v
 };
 
 Section MakeSection(MemberSection kind, MemberSizes s) {
@@ -147,7 +170,7 @@ void BuildMember(MeshSink& sink, MemberSection kind, const MemberSizes& given, c
         }
     };
     const std::size_t n = sec.v.size();
-    std::vector<Vec3> S(n), E(n);
+    std::array<Vec3, kMaxSectionVertices> S, E;
     Vec2 a1, b1, a2, b2;
     if (cut1 != 0) cutLine(cut1, true, a1, b1);
     if (cut2 != 0) cutLine(cut2, false, a2, b2);

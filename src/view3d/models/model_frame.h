@@ -70,6 +70,14 @@ RingAngles DoubleStepRing(int n, std::vector<float>& scratch);
 // cos and sin of 0.1745329·i (10° steps), i = 1..36, in 32-bit floats (the pipe end rings).
 RingAngles TenDegreeRing();
 
+// Four floats worked on at once (GCC and Clang vector extension); scalar operands are spread
+// over the four lanes. The ring builders fill mesh vertices with it four floats at a time.
+typedef float Lanes4 __attribute__((vector_size(16)));
+
+// Outlines of up to this many points (a round figure has 72) are worked on in storage on the
+// stack; longer ones go to the heap.
+inline constexpr std::size_t kInlinePoints = 128;
+
 // Fixed storage for a builder's ring or strip whose elements stay unset until written: a
 // std::array of vectors would be zero-filled on every call of the hot primitives.
 template <class T, std::size_t N>
@@ -85,6 +93,8 @@ struct ScratchArray {
 };
 
 // Storage for n elements left unset until written: on the stack up to N, on the heap beyond.
+// (Unlike a SmallVector it leaves its inline storage untouched when made, so that a large one
+// costs nothing until used.)
 template <class T, std::size_t N>
 class ScratchBuffer {
   public:
@@ -92,8 +102,16 @@ class ScratchBuffer {
         if (n > N) heap_.resize(n);
     }
     T* data() { return size_ > N ? heap_.data() : fixed_.data(); }
+    const T* data() const { return size_ > N ? heap_.data() : fixed_.items; }
     T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
     std::size_t size() const { return size_; }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    operator std::span<const T>() const { return {data(), size_}; }
+    operator std::span<T>() { return {data(), size_}; }
 
   private:
     ScratchArray<T, N> fixed_;

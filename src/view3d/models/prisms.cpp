@@ -19,7 +19,7 @@ namespace {
 struct Outline {
     int n = 0;
     std::span<const float> X, Y, H;
-    platform::SmallVector<float, 64 * sizeof(float)> bottom;
+    ScratchBuffer<float, kInlinePoints> bottom;
     bool closed = false;
 
     Outline(std::span<const float> x, std::span<const float> y, float b, std::span<const float> h,
@@ -28,7 +28,7 @@ struct Outline {
           X(x.first(n)),
           Y(y.first(n)),
           H(h.first(n)),
-          bottom(std::size_t(n), 0.0f),
+          bottom(std::size_t(n)),
           closed(t == 0.0f || t >= 10.0f) {
         for (int i = 0; i < n; ++i) bottom[i] = t <= 0.0f ? b : H[i] - t;
     }
@@ -64,7 +64,8 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     if ((mode == 2 || mode == 3) && o.closed) {
         Vec3 normal;
         if (smooth) {
-            ScratchBuffer<platform::MeshVertex, 130> strip(2 * std::size_t(n + 1));
+            ScratchBuffer<platform::MeshVertex, 2 * (kInlinePoints + 1)> strip(2 *
+                                                                               std::size_t(n + 1));
             std::size_t used = 0;
             for (int i = 1; i <= n + 1; ++i) {
                 const int j = i == n + 1 ? 0 : i - 1;
@@ -93,45 +94,56 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     if (!(mode == 1 || mode == 3) || n < 3) return;
 
     Vec3 N{0.0f, 0.0f, 1.0f};
-    geometry::Get3D_Normal(o.top(0), o.top(1), o.top(2), N);
+    const bool tilted = geometry::Get3D_Normal(o.top(0), o.top(1), o.top(2), N) == 0;
+    const Vec3 plane = N;
     if (N.z < 0.0f) N = -N;
 
-    platform::SmallVector<float, 64 * sizeof(float)> cx, cy;
-    cx.assign(o.X.begin(), o.X.end());
-    cy.assign(o.Y.begin(), o.Y.end());
-    if (GL_PolygonConcave(std::span<float>(cx.data(), cx.size()),
-                          std::span<float>(cy.data(), cy.size()), static_cast<int16_t>(n))) {
+    ScratchBuffer<float, kInlinePoints> cx{std::size_t(n)}, cy{std::size_t(n)};
+    std::copy(o.X.begin(), o.X.end(), cx.begin());
+    std::copy(o.Y.begin(), o.Y.end(), cy.begin());
+    if (GL_PolygonConcave(cx, cy, static_cast<int16_t>(n))) {
+        // A piece's points are lifted onto the plane of the first three top points along the
+        // vertical through them (when that plane is one).
+        const Vec3 down{0.0f, 0.0f, 1.0f};
+        auto lift = [&](float px, float py) {
+            Vec3 p{px, py, o.H[0]};
+            if (tilted && std::isfinite(px) && std::isfinite(py)) {
+                geometry::Get3D_PlaneCross({px, py, 100000.0f}, o.top(0), plane, down, p);
+            }
+            return p;
+        };
         std::vector<float> x(o.X.begin(), o.X.end()), y(o.Y.begin(), o.Y.end());
         int16_t left = static_cast<int16_t>(n), m = 0;
         std::vector<float> px, py;
-        std::vector<std::vector<Vec3>> bottoms;
+        // The bottom pieces, one after another, and where each ends.
+        std::vector<Vec3> bottoms;
+        platform::SmallVector<std::size_t, 32 * sizeof(std::size_t)> ends;
         for (int guard = 0; guard < 2 * n && left >= 3; ++guard) {
             if (!GL_Triangulate(x, y, left, px, py, m)) break;
             if (m <= 0) continue;
-            std::vector<Vec3> bottom;
             sink.normal(N);
             sink.begin(MeshPrimitive::TriangleFan);
             for (int k = 0; k < m; ++k) {
-                Vec3 p{px[k], py[k], o.H[0]};
-                geometry::Get3D_CrossPoint(o.top(0), o.top(1), o.top(2), {px[k], py[k], 0.0f},
-                                           {px[k], py[k], 100000.0f}, p);
+                const Vec3 p = lift(px[k], py[k]);
                 sink.vertex(p);
-                bottom.push_back({p.x, p.y, t != 0.0f ? p.z - t : b});
+                bottoms.push_back({p.x, p.y, t != 0.0f ? p.z - t : b});
             }
             sink.end();
-            bottoms.push_back(std::move(bottom));
+            ends.push_back(bottoms.size());
         }
         if (o.closed) {
-            for (const auto& piece : bottoms) {
+            std::size_t from = 0;
+            for (const std::size_t to : ends) {
                 sink.normal(-N);
                 sink.begin(MeshPrimitive::TriangleFan);
-                for (const Vec3& p : piece) sink.vertex(p);
+                sink.vertexRun(std::span<const Vec3>(bottoms.data() + from, to - from));
                 sink.end();
+                from = to;
             }
         }
         return;
     }
-    ScratchBuffer<Vec3, 64> face{std::size_t(n)};
+    ScratchBuffer<Vec3, kInlinePoints> face{std::size_t(n)};
     for (int i = 0; i < n; ++i) face[i] = o.top(i);
     sink.normal(N);
     sink.begin(MeshPrimitive::Polygon);
@@ -150,7 +162,7 @@ void GL_PrismEdge(MeshSink& sink, bool vertical, std::span<const float> X, std::
     const Outline o(X, Y, b, H, t);
     if (o.n <= 0) return;
     // All edges go to the sink as one run of lines, in the order of the outline.
-    ScratchBuffer<Vec3, 256> segments(6 * std::size_t(o.n));
+    ScratchBuffer<Vec3, 6 * kInlinePoints> segments(6 * std::size_t(o.n));
     std::size_t used = 0;
     for (int i = 0; i < o.n; ++i) {
         const int k = i + 1 == o.n ? 0 : i + 1;

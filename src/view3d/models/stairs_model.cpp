@@ -19,7 +19,8 @@ void GL_ExtrudeSection(MeshSink& sink, int16_t mode, std::span<const float> x,
     const int k = static_cast<int>(std::min({x.size(), y.size(), z.size()}));
     if (start == end || k < 1) return;
     sink.shadeModel(ShadeModel::Flat);
-    std::vector<Vec3> S(k), E(k);
+    // Sections of a few points (a step, a stringer) stay on the stack.
+    ScratchBuffer<Vec3, 32> S{std::size_t(k)}, E{std::size_t(k)};
     for (int i = 0; i < k; ++i) {
         const Vec3 o{x[i], y[i], z[i]};
         S[i] = start + o;

@@ -20,6 +20,12 @@ double ShoelaceSum(std::span<const float> X, std::span<const float> Y, int n) {
 
 namespace {
 
+// The shoelace sum of a triangle, in double precision.
+inline double TurnSum(float x1, float y1, float x2, float y2, float x3, float y3) {
+    return (double(x2) - x1) * (double(y2) + y1) + (double(x3) - x2) * (double(y3) + y2) +
+           (double(x1) - x3) * (double(y1) + y3);
+}
+
 bool Fits(std::span<const float> X, std::span<const float> Y, int n) {
     return X.size() >= std::size_t(n) && Y.size() >= std::size_t(n);
 }
@@ -180,8 +186,7 @@ bool GL_Triangulate(std::vector<float>& X, std::vector<float>& Y, int16_t& n,
 }
 
 int16_t GL_Orient3P(float x1, float y1, float x2, float y2, float x3, float y3) {
-    const double s3 = (double(x2) - x1) * (double(y2) + y1) +
-                      (double(x3) - x2) * (double(y3) + y2) + (double(x1) - x3) * (double(y1) + y3);
+    const double s3 = TurnSum(x1, y1, x2, y2, x3, y3);
     // The sign of floor(s3), read off s3 itself: floor(s3) < 0 exactly when s3 < 0, and
     // floor(s3) > 0 exactly when s3 ≥ 1 (a value that is not a number is neither).
     if (s3 < 0) return -1;
@@ -195,12 +200,28 @@ bool GL_PolygonConcave(std::span<float> X, std::span<float> Y, int16_t n) {
         ReverseTail(X, n);
         ReverseTail(Y, n);
     }
-    for (int k = 0; k < n; ++k) {
-        const int p = k == 0 ? n - 1 : k - 1;
-        const int q = k + 1 == n ? 0 : k + 1;
-        if (GL_Orient3P(X[p], Y[p], X[k], Y[k], X[q], Y[q]) == -1) return true;
+    // GL_Orient3P(p, k, q) is −1 exactly when the shoelace sum of the three points is below 0.
+    // The sums of all corners are worked out (the inner ones in a loop the compiler can run on
+    // several corners at once) before any is looked at.
+    auto counterClockwise = [](float x1, float y1, float x2, float y2, float x3, float y3) {
+        return TurnSum(x1, y1, x2, y2, x3, y3) < 0;
+    };
+    if (n < 3) {
+        for (int k = 0; k < n; ++k) {
+            const int p = k == 0 ? n - 1 : k - 1;
+            const int q = k + 1 == n ? 0 : k + 1;
+            if (counterClockwise(X[p], Y[p], X[k], Y[k], X[q], Y[q])) return true;
+        }
+        return false;
     }
-    return false;
+    const float* const x = X.data();
+    const float* const y = Y.data();
+    bool concave = counterClockwise(x[n - 1], y[n - 1], x[0], y[0], x[1], y[1]) ||
+                   counterClockwise(x[n - 2], y[n - 2], x[n - 1], y[n - 1], x[0], y[0]);
+    for (int k = 1; k + 1 < n; ++k) {
+        concave |= counterClockwise(x[k - 1], y[k - 1], x[k], y[k], x[k + 1], y[k + 1]);
+    }
+    return concave;
 }
 
 bool GL_PolygonCCW(std::span<float> X, std::span<float> Y, int16_t n, std::span<float> Z) {

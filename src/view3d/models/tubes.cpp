@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "geometry/vector3d.h"
 #include "geometry/view_angles.h"
@@ -13,6 +15,50 @@ namespace plenova::view3d::models {
 
 using platform::MeshPrimitive;
 using platform::ShadeModel;
+
+namespace {
+
+// The sides of a ring of radius r in the directions u·cos + v·sin, made straight into mesh
+// vertices. A vertex is the six floats normal, point: the first four (normal, point x) come
+// from one set of lanes, the last two (point y, z) from a second, each lane with the arithmetic
+// of n = u·cos + v·sin, p = P + r·n (adding −0 and multiplying by 1 leave a normal's lane as it
+// is, zero signs too).
+class RingLanes {
+  public:
+    RingLanes(const Vec3& u, const Vec3& v, float r)
+        : u1_{u.x, u.y, u.z, u.x},
+          v1_{v.x, v.y, v.z, v.x},
+          u2_{u.y, u.z, 0.0f, 0.0f},
+          v2_{v.y, v.z, 0.0f, 0.0f},
+          scale1_{1.0f, 1.0f, 1.0f, r},
+          r_(r) {}
+
+    // A ring's centre P in the lanes it is added in.
+    struct Centre {
+        Lanes4 first, second;
+        explicit Centre(const Vec3& P) : first{-0.0f, -0.0f, -0.0f, P.x}, second{P.y, P.z, 0, 0} {}
+    };
+    // The normal of the side with angle cos c, sin s.
+    struct Side {
+        Lanes4 first, second;
+    };
+    Side side(float c, float s) const { return {u1_ * c + v1_ * s, u2_ * c + v2_ * s}; }
+    // The side's vertex on the ring around `centre` into `out`.
+    void put(const Side& side, const Centre& centre, platform::MeshVertex& out) const {
+        static_assert(sizeof(platform::MeshVertex) == 6 * sizeof(float));
+        const Lanes4 first = side.first * scale1_ + centre.first;
+        const Lanes4 second = side.second * r_ + centre.second;
+        auto* const bytes = reinterpret_cast<unsigned char*>(&out);
+        std::memcpy(bytes, &first, 4 * sizeof(float));
+        std::memcpy(bytes + 4 * sizeof(float), &second, 2 * sizeof(float));
+    }
+
+  private:
+    Lanes4 u1_, v1_, u2_, v2_, scale1_;
+    float r_;
+};
+
+}  // namespace
 
 void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& p2, int16_t N) {
     AxisFrame f;
@@ -30,32 +76,33 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     const RingAngles angles = SingleStepRing(N, scratch);
     // Rings of up to kFixed sides are built on the stack.
     constexpr int kFixed = 64;
-    ScratchArray<Vec3, kFixed> fixedDir, fixedRing;
+    ScratchArray<Vec3, kFixed> fixedRing;
     ScratchArray<platform::MeshVertex, 2 * (kFixed + 1)> fixedStrip;
-    std::vector<Vec3> manyDir, manyRing;
+    std::vector<Vec3> manyRing;
     std::vector<platform::MeshVertex> manyStrip;
     if (N > kFixed) {
-        manyDir.resize(N);
         manyRing.resize(N);
         manyStrip.resize(2 * std::size_t(N + 1));
     }
-    Vec3* dir = N > kFixed ? manyDir.data() : fixedDir.data();
     Vec3* ring = N > kFixed ? manyRing.data() : fixedRing.data();
     platform::MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
-    for (int i = 0; i < N; ++i) dir[i] = f.c2 * angles.cos[i] + f.c3 * angles.sin[i];
-
-    for (int step = 0; step <= N; ++step) {
-        const int i = step == 0 ? N - 1 : step - 1;  // N, 1, 2, …, N
-        strip[2 * step] = {dir[i], p1 + r * dir[i]};
-        strip[2 * step + 1] = {dir[i], p2 + r * dir[i]};
+    // Sides 1 .. N in pairs from place 1 on, then side N again in place 0.
+    const RingLanes lanes(f.c2, f.c3, r);
+    const RingLanes::Centre first(p1), second(p2);
+    for (int i = 0; i < N; ++i) {
+        const RingLanes::Side side = lanes.side(angles.cos[i], angles.sin[i]);
+        lanes.put(side, first, strip[2 * i + 2]);
+        lanes.put(side, second, strip[2 * i + 3]);
     }
+    strip[0] = strip[2 * N];
+    strip[1] = strip[2 * N + 1];
     sink.shadeModel(ShadeModel::Smooth);
     sink.begin(MeshPrimitive::QuadStrip);
     sink.normalVertexRun(std::span(strip, 2 * std::size_t(N + 1)));
     sink.end();
     if (caps) {
         for (int end = 0; end < 2; ++end) {
-            for (int i = 0; i < N; ++i) ring[i] = (end == 0 ? p1 : p2) + r * dir[i];
+            for (int i = 0; i < N; ++i) ring[i] = strip[2 * i + 2 + end].position;
             sink.normal(end == 0 ? -f.a : f.a);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(std::span(ring, N));
@@ -104,42 +151,56 @@ int16_t GL_TubeRing(float r, const Vec3& P, const Vec3& Q, std::vector<Vec3>& po
 
 namespace {
 
-// The points of one bend ring in coordinate arrays, element i (1 .. n) of each: the normal
-// u·cos + v·sin, the point P + r·normal and its squared distance from C, with the arithmetic
-// of TubeRingInto and of the distance test element by element (laid out so that the compiler
-// can work on several elements at once).
-void BendRingPoints(int n, const float* __restrict cs, const float* __restrict sn, const Vec3& u,
-                    const Vec3& v, const Vec3& P, float r, const Vec3& C, float* __restrict nx,
-                    float* __restrict ny, float* __restrict nz, float* __restrict px,
-                    float* __restrict py, float* __restrict pz, float* __restrict d) {
-    for (int i = 1; i <= n; ++i) {
-        const float c = cs[i - 1], s = sn[i - 1];
-        nx[i] = u.x * c + v.x * s;
-        ny[i] = u.y * c + v.y * s;
-        nz[i] = u.z * c + v.z * s;
-        px[i] = P.x + r * nx[i];
-        py[i] = P.y + r * ny[i];
-        pz[i] = P.z + r * nz[i];
-        const float dx = px[i] - C.x, dy = py[i] - C.y, dz = pz[i] - C.z;
-        d[i] = dx * dx + dy * dy + dz * dz;
+// The point of ring side `side` (0-based) nearest the bend's centre C, the first of equals: the
+// point with the smallest squared distance |A + r·n_i − C|² from C, n_i = u·cos_i + v·sin_i.
+// With D = A − C that distance is |D|² + r²|n_i|² + 2·r·(D·n_i), and |n_i| = 1 up to rounding,
+// so the order of the points is that of the keys r·(D·n_i) = (r·D·u)·cos_i + (r·D·v)·sin_i,
+// known before any point is made. Rounding can only swap points whose keys lie within a few
+// units of the last place of the coordinates (no more than `slack` apart); those few are
+// measured exactly as the points themselves will be made, so the choice is the one the
+// distances themselves give.
+int NearestRingSide(int n, const float* __restrict cs, const float* __restrict sn, const Vec3& u,
+                    const Vec3& v, const Vec3& A, float r, const Vec3& C, float slack, int guess) {
+    const Vec3 D = A - C;
+    const float ku = r * geometry::Dot(D, u), kv = r * geometry::Dot(D, v);
+    // The keys are samples of one sinusoid around the ring: they fall to a single lowest side
+    // and rise again, and a side further from it has a key no lower than the neighbour on its
+    // way. So a side whose neighbours both lie higher by more than rounding can reach is the
+    // nearest, and every other side lies higher still. Along a bend the inside mostly stays
+    // on the same side from ring to ring: that side, the guess, is tried first.
+    if (guess >= 0 && guess < n && n >= 3) {
+        const int before = guess == 0 ? n - 1 : guess - 1, after = guess + 1 == n ? 0 : guess + 1;
+        const float here = ku * cs[guess] + kv * sn[guess];
+        if (ku * cs[before] + kv * sn[before] > here + slack &&
+            ku * cs[after] + kv * sn[after] > here + slack) {
+            return guess;
+        }
     }
-}
-
-// The ring from point `nearest` on (points 1 .. n, wrapping round) into the even places 2, 4, …
-// of `strip` and the odd places 3, 5, … of `next`.
-void PlaceTurnedRing(int n, int nearest, const float* __restrict nx, const float* __restrict ny,
-                     const float* __restrict nz, const float* __restrict px,
-                     const float* __restrict py, const float* __restrict pz,
-                     platform::MeshVertex* __restrict strip,
-                     platform::MeshVertex* __restrict next) {
-    int from = nearest;
-    for (int i = 1; i <= n; ++i) {
-        const platform::MeshVertex vtx{{nx[from], ny[from], nz[from]},
-                                       {px[from], py[from], pz[from]}};
-        strip[2 * i] = vtx;
-        next[2 * i + 1] = vtx;
-        from = from == n ? 1 : from + 1;
+    // The smallest key and the next above it, without branches (the sides come in no order a
+    // branch could guess).
+    float best = ku * cs[0] + kv * sn[0], second = std::numeric_limits<float>::infinity();
+    int nearest = 0;
+    for (int i = 1; i < n; ++i) {
+        const float key = ku * cs[i] + kv * sn[i];
+        nearest = key < best ? i : nearest;
+        second = std::min(second, std::max(best, key));
+        best = std::min(best, key);
     }
+    if (second > best + slack) return nearest;
+    float bestDistance = 0.0f;
+    nearest = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!(ku * cs[i] + kv * sn[i] <= best + slack)) continue;
+        const float nx = u.x * cs[i] + v.x * sn[i], ny = u.y * cs[i] + v.y * sn[i],
+                    nz = u.z * cs[i] + v.z * sn[i];
+        const float dx = (A.x + r * nx) - C.x, dy = (A.y + r * ny) - C.y, dz = (A.z + r * nz) - C.z;
+        const float d = dx * dx + dy * dy + dz * dz;
+        if (nearest < 0 || d < bestDistance) {
+            bestDistance = d;
+            nearest = i;
+        }
+    }
+    return nearest < 0 ? 0 : nearest;  // 0 for coordinates that are not numbers
 }
 
 }  // namespace
@@ -155,73 +216,103 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
     if (r != 0.0f && N < 1) return;
     sink.shadeModel(ShadeModel::Smooth);
 
-    bool havePrevious = false;
-    Vec3 previousPoint;
+    // First the frame of every ring: its centre on the arc, the tangent and the two directions
+    // the ring is laid out in, and the side nearest the centre. The rings do not depend on one
+    // another, so their chains of roots and divisions overlap.
+    struct Ring {
+        Vec3 A, t, u, v;
+        int nearest = 0;
+        bool made = false;
+    };
+    const std::size_t rings = std::size_t(M) + 1;
+    ScratchBuffer<Ring, 64> frames(rings);
     const int sides = N > 0 ? N : 0;
     std::vector<float> scratch;
-    const RingAngles ring = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
-    const std::size_t ringSize = std::size_t(sides) + 1, stripSize = 2 * ringSize;
-    // The ring's seven coordinate arrays, the two strips and the cap; on the stack for the
-    // usual side counts.
+    const RingAngles angles = sides > 0 ? DoubleStepRing(sides, scratch) : RingAngles{};
+    const float* const cs = angles.cos.data();
+    const float* const sn = angles.sin.data();
+    for (int j = 0; j <= M; ++j) {
+        Ring& f = frames[std::size_t(j)];
+        f.made = false;
+        const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
+        Vec3 unit;
+        if (!geometry::Normalize(d, unit)) continue;
+        f.A = C + rho * unit;
+        f.made = true;
+        if (r == 0.0f) continue;
+        // The tangent along the arc, back towards T1: the normal of (C, A, A + 1000·w), which
+        // for w square to the bend's plane is the unit vector along (A − C) × w.
+        f.t = {0.0f, 0.0f, 1.0f};
+        geometry::Normalize(geometry::Cross(f.A - C, w), f.t);
+        // The ring of GL_TubeRing around the axis from A towards A + t.
+        const Vec3 Q = f.A + f.t;
+        Vec3 a;
+        if (!geometry::Normalize(Q - f.A, a)) {
+            f.made = false;
+            continue;
+        }
+        const float h = std::sqrt(a.x * a.x + a.y * a.y);
+        f.u = {1.0f, 0.0f, 0.0f};
+        f.v = {0.0f, a.z, 0.0f};
+        if (h != 0.0f) {
+            f.u = {-a.y / h, a.x / h, 0.0f};
+            f.v = {-a.z * a.x / h, -a.z * a.y / h, h};
+        }
+    }
+    if (r != 0.0f) {
+        // The rounding of the distances from C: of the coordinates (magnitude up to M) in the
+        // points and in their differences from C, and of the squares; far more than it can be.
+        const float reach = 2.0f * rho + std::fabs(r);
+        const float M = std::max({std::fabs(C.x), std::fabs(C.y), std::fabs(C.z)}) + reach;
+        const float slack = 64.0f * 0x1p-24f * (M * reach + reach * reach);
+        int guess = -1;
+        for (std::size_t j = 0; j < rings; ++j) {
+            Ring& f = frames[j];
+            if (!f.made) continue;
+            f.nearest = NearestRingSide(sides, cs, sn, f.u, f.v, f.A, r, C, slack, guess);
+            guess = f.nearest;
+        }
+    }
+
+    const std::size_t stripSize = 2 * (std::size_t(sides) + 1);
+    // The two strips and the cap; on the stack for the usual side counts.
     constexpr int kFixed = 64;
-    ScratchArray<float, 7 * (kFixed + 1)> fixedRing;
     ScratchArray<platform::MeshVertex, 4 * (kFixed + 1)> fixedStrips;
     ScratchArray<Vec3, kFixed> fixedCap;
-    std::vector<float> manyRing;
     std::vector<platform::MeshVertex> manyStrips;
     std::vector<Vec3> manyCap;
     if (sides > kFixed) {
-        manyRing.resize(7 * ringSize);
         manyStrips.resize(2 * stripSize);
         manyCap.resize(std::size_t(sides));
     }
-    float* const nx = sides > kFixed ? manyRing.data() : fixedRing.data();
-    float *const ny = nx + ringSize, *const nz = ny + ringSize, *const px = nz + ringSize,
-                 *const py = px + ringSize, *const pz = py + ringSize, *const dist = pz + ringSize;
     platform::MeshVertex* const strips = sides > kFixed ? manyStrips.data() : fixedStrips.data();
     Vec3* const cap = sides > kFixed ? manyCap.data() : fixedCap.data();
     // Two strips in turn: a ring goes into the even places of the strip it closes and into the
     // odd places of the other one, which the next ring closes.
+    bool havePrevious = false;
+    Vec3 previousPoint;
     int current = 0;
     for (int j = 0; j <= M; ++j) {
-        const Vec3 d = e1 + (e2 - e1) * (static_cast<float>(j) / M);
-        Vec3 unit;
-        if (!geometry::Normalize(d, unit)) continue;
-        const Vec3 A = C + rho * unit;
+        const Ring& f = frames[std::size_t(j)];
+        if (!f.made) continue;
         if (r == 0.0f) {
-            if (havePrevious) GL_TubeSeg(sink, false, 0.0f, previousPoint, A, 6);
-            previousPoint = A;
+            if (havePrevious) GL_TubeSeg(sink, false, 0.0f, previousPoint, f.A, 6);
+            previousPoint = f.A;
             havePrevious = true;
             continue;
         }
-        // The tangent along the arc, back towards T1: the normal of (C, A, A + 1000·w), which
-        // for w square to the bend's plane is the unit vector along (A − C) × w.
-        Vec3 t{0.0f, 0.0f, 1.0f};
-        geometry::Normalize(geometry::Cross(A - C, w), t);
-        // The ring of GL_TubeRing around the axis from A towards A + t.
-        const Vec3 Q = A + t;
-        Vec3 a;
-        if (!geometry::Normalize(Q - A, a)) continue;
-        const float h = std::sqrt(a.x * a.x + a.y * a.y);
-        Vec3 u{1.0f, 0.0f, 0.0f}, v{0.0f, a.z, 0.0f};
-        if (h != 0.0f) {
-            u = {-a.y / h, a.x / h, 0.0f};
-            v = {-a.z * a.x / h, -a.z * a.y / h, h};
-        }
-        BendRingPoints(sides, ring.cos.data(), ring.sin.data(), u, v, A, r, C, nx, ny, nz, px, py,
-                       pz, dist);
-        // Turn the ring so that its point nearest the centre (the inside of the bend) is point 1.
-        int nearest = 1;
-        float best = dist[1];
-        for (int i = 2; i <= sides; ++i) {
-            if (dist[i] < best) {
-                best = dist[i];
-                nearest = i;
-            }
-        }
+        // The ring turned so that its point nearest the centre (the inside of the bend) comes
+        // first: sides nearest .. N − 1, then 0 .. nearest − 1, made straight into the strips.
         platform::MeshVertex* const strip = strips + current * stripSize;
         platform::MeshVertex* const next = strips + (current ^ 1) * stripSize;
-        PlaceTurnedRing(sides, nearest, nx, ny, nz, px, py, pz, strip, next);
+        const RingLanes lanes(f.u, f.v, r);
+        const RingLanes::Centre centre(f.A);
+        for (int place = 1, i = f.nearest; place <= sides;
+             ++place, i = i + 1 == sides ? 0 : i + 1) {
+            const RingLanes::Side side = lanes.side(cs[i], sn[i]);
+            lanes.put(side, centre, strip[2 * place]);
+            lanes.put(side, centre, next[2 * place + 1]);
+        }
         strip[0] = strip[2 * sides];
         next[1] = strip[2 * sides];
         if (havePrevious) {
@@ -231,7 +322,7 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         }
         if (caps && (j == 0 || j == M)) {
             for (int k = 1; k <= sides; ++k) cap[k - 1] = strip[2 * k].position;
-            sink.normal(j == 0 ? t : -t);
+            sink.normal(j == 0 ? f.t : -f.t);
             sink.begin(MeshPrimitive::Polygon);
             sink.vertexRun(std::span<const Vec3>(cap, std::size_t(sides)));
             sink.end();

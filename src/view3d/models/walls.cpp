@@ -1,5 +1,6 @@
 #include "view3d/models/walls.h"
 
+#include <array>
 #include <cmath>
 
 #include "geometry/vector3d.h"
@@ -33,14 +34,19 @@ void GL_WallSolid(MeshSink& sink, float Hh, const WallFootprint& footprint) {
     const float sigma = N.z < 0.0f ? 1.0f : -1.0f;  // σ·N points down
     const bool body = Hh >= 10.0f;
     if (body) {
+        // Sides 0, 1, 2, 3 and 0 again to close the strip; the closing side's normal is the
+        // first one's.
+        std::array<Vec3, 4> sides;
+        for (int i = 0; i < 4; ++i) {
+            const int p = (i + 3) % 4;
+            sides[i] = {0.0f, 0.0f, 1.0f};
+            geometry::Get3D_Normal({c[p].x, c[p].y, c[i].z - Hh}, {c[p].x, c[p].y, c[i].z}, c[i],
+                                   sides[i]);
+        }
         sink.begin(MeshPrimitive::QuadStrip);
         for (int step = 0; step <= 4; ++step) {
             const int i = step % 4;
-            const int p = (i + 3) % 4;
-            Vec3 side{0.0f, 0.0f, 1.0f};
-            geometry::Get3D_Normal({c[p].x, c[p].y, c[i].z - Hh}, {c[p].x, c[p].y, c[i].z}, c[i],
-                                   side);
-            sink.normal(sigma * side);
+            sink.normal(sigma * sides[i]);
             sink.vertex(Below(c[i], Hh));
             sink.vertex(c[i]);
         }

@@ -23,6 +23,7 @@
 #include "dialogs/editors/elevation_picture.h"
 #include "dialogs/editors/frm_ashiba.h"
 #include "document/scaffold_tables.h"
+#include "document/temp_folder.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -148,14 +149,6 @@ TEST_F(ScaffoldLiftDialog, MixedHeightsAndJackOptionStayUntouched) {
 
 class ScaffoldEditorWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plenova-frm-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
     std::unique_ptr<FrmAshiba> Open() {
         FrmAshibaContext ctx;
         ctx.undoFolder = folder;
@@ -173,7 +166,8 @@ class ScaffoldEditorWindow : public ::testing::Test {
         return n;
     }
 
-    fs::path folder;
+    plenova::testing::TempFolder temp;
+    fs::path folder{temp.path()};
     document::AshibaData rec = Scaffold(4, 3);
     testing::FakeUi ui;
 };

@@ -13,6 +13,7 @@
 #include "dialogs/properties/polyline_point_dialog.h"
 #include "dialogs/properties/whole_polyline_dialog.h"
 #include "document/document.h"
+#include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -26,19 +27,7 @@ W* Get(QWidget& d, const char* name) {
 }
 
 // A page with "1FL" at 0 and "2FL" at 3500.
-struct PolylineDialogsTest : ::testing::Test {
-    PolylineDialogsTest() {
-        doc = document::NewDocument(40000, 30000);
-        document::PageData& page = doc.curPage();
-        for (auto [name, height] : {std::pair{"1FL", 0.f}, {"2FL", 3500.f}}) {
-            document::LevelData l;
-            l.KaiName = name;
-            l.Takasa = height;
-            page.Kai.append(l, 0);
-        }
-        page.KaiCount = 2;
-        context.doc = &doc;
-    }
+struct PolylineDialogsTest : ::testing::Test, DialogLevelPage {
     // A polyline of `n` points along X, every level G.L. + 100·(i − 1).
     document::ZukeiData Polyline(int n) {
         document::ZukeiData z;
@@ -57,8 +46,6 @@ struct PolylineDialogsTest : ::testing::Test {
         return z;
     }
 
-    document::Document doc;
-    properties::DialogContext context;
     ColourPalette palette = ColourPalette::Default();
     testing::FakeUi ui;
 };

@@ -11,28 +11,11 @@
 #include "dialogs/properties/slope_dialog.h"
 #include "dialogs/properties/stairs_dialog.h"
 #include "document/document.h"
+#include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
 namespace {
-
-// A page with "1FL" at 0 and "2FL" at 3500.
-struct LevelPage {
-    LevelPage() {
-        doc = document::NewDocument(40000, 30000);
-        document::PageData& page = doc.curPage();
-        for (auto [name, height] : {std::pair{"1FL", 0.f}, {"2FL", 3500.f}}) {
-            document::LevelData l;
-            l.KaiName = name;
-            l.Takasa = height;
-            page.Kai.append(l, 0);
-        }
-        page.KaiCount = 2;
-        context.doc = &doc;
-    }
-    document::Document doc;
-    properties::DialogContext context;
-};
 
 template <class W>
 W* Get(QWidget& d, const char* name) {
@@ -46,7 +29,7 @@ void Choose(QComboBox* box, int data) {
     emit box->activated(box->currentIndex());
 }
 
-struct SlopeDialogTest : ::testing::Test, LevelPage {
+struct SlopeDialogTest : ::testing::Test, DialogLevelPage {
     SlopeDialogTest() {
         v.Bottom = {{1, 0}, {0, 0}};
         v.SlopeStart = {{1, 0}, {100, 0}};
@@ -130,7 +113,7 @@ TEST_F(SlopeDialogTest, ElevationModeShowsNoLevelListAndCancelKeepsTheValues) {
     EXPECT_EQ(v, before);
 }
 
-struct StairsDialogTest : ::testing::Test, LevelPage {
+struct StairsDialogTest : ::testing::Test, DialogLevelPage {
     StairsDialogTest() {
         v.Length.Value = 3000;
         v.BuiName.Value = "階段";

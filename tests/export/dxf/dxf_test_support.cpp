@@ -8,6 +8,7 @@
 
 #include "export/dxf/dxf_solids.h"
 #include "support/fake_ui.h"
+#include "support/page_objects.h"
 
 namespace plenova::exports::dxf::testing {
 
@@ -41,21 +42,6 @@ bool WellFormedNumber(std::string_view v) {
         if (i - start < 2) return false;
     }
     return i == v.size();
-}
-
-template <class Rec>
-int16_t AddTo(PageData& page, platform::BoundedArray<Rec>& list, int16_t& count, const Rec& r,
-              const char* kind) {
-    list.redimPreserve(count);
-    list.append(r);
-    count = static_cast<int16_t>(list.ubound());
-    DrawOrderItem item;
-    item.Kind = kind;
-    item.No = count;
-    page.ObjList.redimPreserve(page.ObjCount);
-    page.ObjList.append(item);
-    page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
-    return page.ObjCount;
 }
 
 }  // namespace
@@ -106,35 +92,8 @@ PageData Page(float level1) {
     return p;
 }
 
-int16_t Add(PageData& page, const ZukeiData& z) {
-    return AddTo(page, page.Zu, page.ZuCount, z, KindZukei);
-}
-int16_t Add(PageData& page, const MachineData& m) {
-    return AddTo(page, page.Mc, page.McCount, m, KindMachine);
-}
-int16_t Add(PageData& page, const RitsumenData& r) {
-    return AddTo(page, page.Rt, page.RtCount, r, KindRitsumen);
-}
-int16_t Add(PageData& page, const AshibaData& a) {
-    return AddTo(page, page.As, page.AsCount, a, KindAshiba);
-}
-int16_t Add(PageData& page, const KarikakoiData& k) {
-    return AddTo(page, page.Kk, page.KkCount, k, KindKarikakoi);
-}
-int16_t Add(PageData& page, const GateData& g) {
-    return AddTo(page, page.Gt, page.GtCount, g, KindGate);
-}
-
 void AddToSheet(RitsumenData& sheet, const ZukeiData& z) {
-    sheet.Zu.redimPreserve(sheet.ZuCount);
-    sheet.Zu.append(z);
-    sheet.ZuCount = static_cast<int16_t>(sheet.Zu.ubound());
-    DrawOrderItem item;
-    item.Kind = KindZukei;
-    item.No = sheet.ZuCount;
-    sheet.ObjList.redimPreserve(sheet.ObjCount);
-    sheet.ObjList.append(item);
-    sheet.ObjCount = static_cast<int16_t>(sheet.ObjList.ubound());
+    plenova::testing::AppendObject(sheet, sheet.Zu, sheet.ZuCount, z, KindZukei);
 }
 
 const Catalogues& ProgramCatalogues() {

@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "export/dxf/dxf_export.h"
 #include "export/dxf/dxf_model.h"
+#include "support/page_objects.h"
 
 namespace plenova::exports::dxf::testing {
 
@@ -26,12 +27,10 @@ platform::BoundedArray<float> Floats(const std::vector<float>& v);
 // A page with the ground level and level 1 at `level1` mm (both shown).
 document::PageData Page(float level1 = 3000);
 // Appends the record to its kind's list and a draw-order entry; returns the position.
-int16_t Add(document::PageData& page, const document::ZukeiData& z);
-int16_t Add(document::PageData& page, const document::MachineData& m);
-int16_t Add(document::PageData& page, const document::RitsumenData& r);
-int16_t Add(document::PageData& page, const document::AshibaData& a);
-int16_t Add(document::PageData& page, const document::KarikakoiData& k);
-int16_t Add(document::PageData& page, const document::GateData& g);
+template <class Rec>
+int16_t Add(document::PageData& page, const Rec& r) {
+    return plenova::testing::AddObject(page, r);
+}
 // Appends a figure to an elevation sheet's own lists.
 void AddToSheet(document::RitsumenData& sheet, const document::ZukeiData& z);
 

@@ -283,17 +283,23 @@ TEST(DxfDriver, TheDocumentIsNotChanged) {
 // ---------------------------------------------------------------------------------------------
 // The fixtures: tag checker, and files for the second reader
 
-// Faces and lines per layer as the model holds them (finite geometry only).
-std::map<std::string, std::pair<int, int>> CountsByLayer(const FixturePage& f) {
-    DxfModel m;
-    DxfLayerTable layers;
+// What the export of a fixture page reads: its page, the parked plan page, the mode, the
+// textures and the program's catalogues.
+DxfExportSource SourceOf(const FixturePage& f) {
     DxfExportSource src;
     src.page = &f.page;
     src.planPage = &f.planPage;
     src.RitsumenMode = f.ritsumenMode;
     src.TextureNum = f.textureNum;
     src.catalogues = &ProgramCatalogues();
-    Dxf_BuildEntities(m, layers, src);
+    return src;
+}
+
+// Faces and lines per layer as the model holds them (finite geometry only).
+std::map<std::string, std::pair<int, int>> CountsByLayer(const FixturePage& f) {
+    DxfModel m;
+    DxfLayerTable layers;
+    Dxf_BuildEntities(m, layers, SourceOf(f));
     auto finite = [](const auto& vtx) {
         for (const auto& p : vtx)
             if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return false;
@@ -364,13 +370,7 @@ TEST(DxfFixtures, WritingWhileBuildingGivesTheSameFileAsWritingAtTheEnd) {
         {
             DxfTextWriter w([&later](std::string_view s) { later.append(s); });
             DxfModel m;
-            DxfExportSource src;
-            src.page = &f.page;
-            src.planPage = &f.planPage;
-            src.RitsumenMode = f.ritsumenMode;
-            src.TextureNum = f.textureNum;
-            src.catalogues = &ProgramCatalogues();
-            Dxf_BuildEntities(m, whole, src);
+            Dxf_BuildEntities(m, whole, SourceOf(f));
             Dxf_FrameBegin(w);
             Dxf_WriteBuckets(w, m, whole);
             w.line("0");

@@ -21,26 +21,9 @@ namespace {
 using document::MachineData;
 using document::ZukeiData;
 using input::testing::InputTest;
+using input::testing::UnmarkedPageBytes;
 using platform::MouseAction;
 namespace P = platform;
-
-// The page as stored, without the selection marks (a first click clears the selection).
-std::vector<uint8_t> Bytes(const document::PageData& page) {
-    document::PageData copy = page;
-    auto unmark = [](auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (list.contains(i)) list(i).SelFlg = 0;
-    };
-    unmark(copy.Zu, copy.ZuCount);
-    unmark(copy.Mc, copy.McCount);
-    unmark(copy.As, copy.AsCount);
-    unmark(copy.Kk, copy.KkCount);
-    unmark(copy.Gt, copy.GtCount);
-    std::vector<uint8_t> out;
-    document::BinaryWriter w(out);
-    w.write(copy);
-    return out;
-}
 
 struct CreateTest : InputTest {
     CreationState state;
@@ -273,25 +256,25 @@ TEST_F(CreateTest, PolygonThinnedBelowThreePointsMakesNothingSilently) {
     // With orthogonal input the last corner moves onto the perpendicular from the first one,
     // which here is the second corner itself: two points remain.
     ws.input.InpSettei.MarumeMode = input::kRoundRect;
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     use("Polygon");
     click(4000, 4000);
     click(6000, 4000);
     click(6000, 6000);
     in.mouse(event(MouseAction::DoubleClick, 6000, 6000, P::kButtonLeft, 0, 0));
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
     EXPECT_TRUE(ports.fakeUi.messages().empty());
 }
 
 TEST_F(CreateTest, PolygonOfTwoDistinctPointsShowsTheShapeMessage) {
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     use("Polygon");
     click(4000, 4000);
     click(6000, 4000);
     click(4000, 4000);  // back on the first point, far from the second: collected
     click(4000, 4000);  // on the last point with three collected: ends
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
     EXPECT_EQ(ports.fakeUi.messages(), std::vector<std::string>{kBadShapeMsg});
 }
@@ -325,12 +308,12 @@ TEST_F(CreateTest, StairsStepsComeFromTheRunLength) {
 }
 
 TEST_F(CreateTest, StairsOnTheLineOrCancelledMakeNothingAndTheDialogValuesAreRemembered) {
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     use("Step");
     click(4000, 4000);
     click(6000, 4000);
     click(7000, 4000);  // on the line through the first two
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
 
     int asked = 0;
@@ -343,7 +326,7 @@ TEST_F(CreateTest, StairsOnTheLineOrCancelledMakeNothingAndTheDialogValuesAreRem
     click(4000, 4000);
     click(6000, 4000);
     click(6000, 6000);
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
     click(4000, 4000);
     click(6000, 4000);
@@ -387,12 +370,12 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
     expectLastSelected();
 
     // Cancel, or an empty text: nothing.
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     ports.fakeUi.textAnswers.push_back(std::nullopt);
     ports.fakeUi.textAnswers.push_back(std::string());
     click(6000, 6000);
     click(6000, 6500);
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
 }
 
 TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
@@ -617,15 +600,15 @@ TEST_F(CreateTest, FirstScaffoldTakesTheDefaultSizesAndLiftTable) {
 }
 
 TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     use("Ashiba");
     click(3000, 4000);
     click(6600, 4000);  // no movement: no path
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     click(3000, 4000);
     move(3020, 4000);
     click(3020, 4000);
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
     // A cancelled editor makes nothing.
     state.scaffold.ShowAshibaRitsumenSw = true;
@@ -633,7 +616,7 @@ TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
     click(3000, 4000);
     move(6600, 4000);
     click(6600, 4000);
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
 }
 
 TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {
@@ -670,13 +653,13 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
     const int16_t figures = page().ZuCount;
     use("Box");  // another tool is active: the editor opens all the same
     select({fixture::PosScaffold});
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     auto dbl = [&] { in.mouse(event(MouseAction::DoubleClick, 21000, 800, P::kButtonLeft, 0, 0)); };
     // No editor, or a cancelled one: nothing changes.
     dbl();
     cports.scaffoldEditor = [](document::AshibaData&) { return false; };
     dbl();
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_TRUE(ports.undo.empty());
     cports.scaffoldEditor = [](document::AshibaData& a) {
         a.TateHaba = 900;
@@ -789,7 +772,7 @@ TEST_F(CreateTest, EscapeAtEveryStepLeavesTheDocumentAsItWas) {
     } cases[] = {{"Line", 1},    {"Box", 1},    {"Circle", 1},    {"Step", 2}, {"Lines", 3},
                  {"Polygon", 3}, {"Ashiba", 1}, {"Karikakoi", 1}, {"Gate", 1}, {"Machine", 2}};
     ws.input.InpSettei.Syubetsu = 2;
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     for (const Case& c : cases) {
         for (int k = 1; k <= c.steps; ++k) {
             use(c.tool);
@@ -803,7 +786,7 @@ TEST_F(CreateTest, EscapeAtEveryStepLeavesTheDocumentAsItWas) {
             click(4000, 4000);
             EXPECT_EQ(ws.input.ClickNum, 1) << c.tool << " " << k;
             keyDown(P::kKeyEscape);
-            EXPECT_EQ(Bytes(page()), before) << c.tool << " " << k;
+            EXPECT_EQ(UnmarkedPageBytes(page()), before) << c.tool << " " << k;
         }
     }
 }
@@ -937,7 +920,7 @@ TEST_F(ElevationSheetTest, TwoClicksOpenANewSheetOnTheRoundedBaseLine) {
     } cases[] = {{input::kRoundFree, 6000, 4300, 6000, 4300},
                  {input::kRoundRect, 6000, 4300, 6000, 4000},
                  {input::kRoundRect, 3200, 6500, 3000, 6500}};
-    const auto before = Bytes(page());
+    const auto before = UnmarkedPageBytes(page());
     const std::string name = "立面図" + std::to_string(page().RtCount + 1);
     EXPECT_EQ(ElevationSheetName(page()), name);
     for (const Case& c : cases) {
@@ -955,7 +938,7 @@ TEST_F(ElevationSheetTest, TwoClicksOpenANewSheetOnTheRoundedBaseLine) {
         EXPECT_EQ(ws.input.ClickNum, 0);
     }
     // The sheet itself is made by the elevation mode: the tool leaves the page alone.
-    EXPECT_EQ(Bytes(page()), before);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_TRUE(ports.undo.empty());
 }
 

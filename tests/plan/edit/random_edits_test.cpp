@@ -11,42 +11,14 @@
 #include "plan/handles.h"
 #include "plan/input/edit_ops.h"
 #include "plan/input/input_fixture.h"
+#include "plan/input/recorded_undo.h"
 #include "plan/undo_steps.h"
 
 namespace plenova::plan::input::testing {
 namespace {
 
-std::vector<uint8_t> UnmarkedBytes(const document::PageData& page) {
-    document::PageData copy = page;
-    auto unmark = [](auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (list.contains(i)) list(i).SelFlg = 0;
-    };
-    unmark(copy.Zu, copy.ZuCount);
-    unmark(copy.Mc, copy.McCount);
-    unmark(copy.Rt, copy.RtCount);
-    unmark(copy.As, copy.AsCount);
-    unmark(copy.Kk, copy.KkCount);
-    unmark(copy.Gt, copy.GtCount);
-    std::vector<uint8_t> out;
-    document::BinaryWriter w(out);
-    w.write(copy);
-    return out;
-}
-
 TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
-    plenova::testing::TempFolder folder;
-    document::UndoHistory history{folder.path()};
-    std::vector<std::vector<uint8_t>> saved;
-    ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
-        saved.push_back(UnmarkedBytes(doc.curPage()));
-        ASSERT_TRUE(UndoData_Save(ws, history, keywords));
-    };
-    EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
-        ports.saveUndo(k);
-    };
-    InstallEditOps(in, edits);
+    RecordedUndo undo(*this);
     // The whole fixture page in view.
     ws.ScaleX1 = 0;
     ws.ScaleY1 = 0;
@@ -103,15 +75,9 @@ TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
             ASSERT_TRUE(VisitObject(doc.curPage(), item->Kind, item->No, [](const auto&) {}));
         }
     }
-    ASSERT_GT(saved.size(), 100u);
-    int16_t pageNo = 0;
+    ASSERT_GT(undo.saved.size(), 100u);
     int undone = 0;
-    while (!saved.empty() && undone < 300 && history.canUndo(false)) {
-        ASSERT_TRUE(Undo_Do(ws, history, pageNo));
-        ASSERT_EQ(UnmarkedBytes(doc.curPage()), saved.back()) << "undo step " << undone;
-        saved.pop_back();
-        ++undone;
-    }
+    ASSERT_NO_FATAL_FAILURE(undo.undoInReverse(300, undone));
     EXPECT_GT(undone, 100);
 }
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "document/binary_io.h"
 #include "plan/fixture_page.h"
 #include "plan/input/plan_input.h"
 #include "plan/page_objects.h"
@@ -23,6 +25,26 @@ namespace plenova::plan::input::testing {
 using platform::MouseAction;
 using platform::MouseEvent;
 namespace P = platform;
+
+// The page as stored without the selection marks: the marks follow the selection, which a first
+// click clears and an undo step rebuilds on its own.
+inline std::vector<uint8_t> UnmarkedPageBytes(const document::PageData& page) {
+    document::PageData copy = page;
+    auto unmark = [](auto& list, int count) {
+        for (int i = 1; i <= count; ++i)
+            if (list.contains(i)) list(i).SelFlg = 0;
+    };
+    unmark(copy.Zu, copy.ZuCount);
+    unmark(copy.Mc, copy.McCount);
+    unmark(copy.Rt, copy.RtCount);
+    unmark(copy.As, copy.AsCount);
+    unmark(copy.Kk, copy.KkCount);
+    unmark(copy.Gt, copy.GtCount);
+    std::vector<uint8_t> out;
+    document::BinaryWriter w(out);
+    w.write(copy);
+    return out;
+}
 
 struct RecordingPorts : InputPorts {
     plenova::testing::FakeUi fakeUi;

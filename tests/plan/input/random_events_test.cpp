@@ -11,30 +11,12 @@
 #include "input_fixture.h"
 #include "plan/create/creation_tools.h"
 #include "plan/input/edit_ops.h"
+#include "plan/input/recorded_undo.h"
 #include "plan/input/zoom.h"
 #include "plan/undo_steps.h"
 
 namespace plenova::plan::input::testing {
 namespace {
-
-std::vector<uint8_t> PageBytes(const document::PageData& page) {
-    document::PageData copy = page;
-    // The marks follow the selection, which the undo step rebuilds on its own.
-    auto unmark = [](auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (list.contains(i)) list(i).SelFlg = 0;
-    };
-    unmark(copy.Zu, copy.ZuCount);
-    unmark(copy.Mc, copy.McCount);
-    unmark(copy.Rt, copy.RtCount);
-    unmark(copy.As, copy.AsCount);
-    unmark(copy.Kk, copy.KkCount);
-    unmark(copy.Gt, copy.GtCount);
-    std::vector<uint8_t> out;
-    document::BinaryWriter w(out);
-    w.write(copy);
-    return out;
-}
 
 void ExpectConsistent(const Workspace& ws, const document::PageData& page) {
     for (const SelectEntry& e : ws.SelectObjects) {
@@ -55,19 +37,8 @@ void ExpectConsistent(const Workspace& ws, const document::PageData& page) {
 }
 
 TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
-    plenova::testing::TempFolder folder;
-    document::UndoHistory history{folder.path()};
-    std::vector<std::vector<uint8_t>> saved;
-    ports.onUndo = [&](std::initializer_list<std::string_view> keywords) {
-        saved.push_back(PageBytes(doc.curPage()));
-        ASSERT_TRUE(UndoData_Save(ws, history, keywords));
-    };
     // The real edit operations: drags, copies, rotations and flips.
-    EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
-        ports.saveUndo(k);
-    };
-    InstallEditOps(in, edits);
+    RecordedUndo undo(*this);
     // The creation tools take part too.
     create::CreationState creation;
     create::CreationPorts creationPorts;
@@ -145,17 +116,11 @@ TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
         ExpectConsistent(ws, doc.curPage());
         if (HasFatalFailure()) FAIL() << "after event " << i;
     }
-    ASSERT_FALSE(saved.empty());
+    ASSERT_FALSE(undo.saved.empty());
     // Undo in reverse: each step brings back the page as it was saved.
-    int16_t page = 0;
     int undone = 0;
-    while (!saved.empty() && undone < 200 && history.canUndo(false)) {
-        ASSERT_TRUE(Undo_Do(ws, history, page));
-        ASSERT_EQ(PageBytes(doc.curPage()), saved.back()) << "undo step " << undone;
-        ExpectConsistent(ws, doc.curPage());
-        saved.pop_back();
-        ++undone;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        undo.undoInReverse(200, undone, [&] { ExpectConsistent(ws, doc.curPage()); }));
     EXPECT_GT(undone, 10);
 }
 

@@ -270,6 +270,43 @@ TEST_F(GridTest, ColourPasteSkipsTextsAndValuesThatDoNotApply) {
     EXPECT_EQ(figureAt(text).LineCr, 0);
 }
 
+TEST_F(GridTest, WidthPasteCarriesTheSectionItsTargetCanTake) {
+    struct Case {
+        const char* what;
+        uint8_t shape;      // the copied line's section
+        uint8_t lineShape;  // what the line it is pasted on becomes
+        float lineThick;
+        bool polylineTakes;  // an H-beam has no polyline form
+    };
+    for (const Case& k :
+         {Case{"bar", ZukeiData::ShapeBar, ZukeiData::ShapeBar, 450, true},
+          Case{"round", ZukeiData::ShapeRound, ZukeiData::ShapeRound, 200, true},
+          Case{"H-beam", ZukeiData::ShapeHBeam, ZukeiData::ShapeHBeam, 450, false}}) {
+        const int16_t source = addLine(0, 0, 1000, 0, k.shape);
+        figureAt(source).Size2 = 450;
+        figureAt(source).LineWidth = 77;
+        figureAt(source).Size3D(4) = 0;
+        figureAt(source).Size3D.redimPreserve(6);
+        figureAt(source).Size3D(5) = 12;
+        figureAt(source).Size3D(6) = 9;
+        const int16_t line = addLine(0, 0, 2000, 0, ZukeiData::ShapeRound);
+        const int16_t poly = addPolyline({0, 0});
+        openAll();
+        grid->copyCell(rowOf(source), ColWidth);
+        grid->rangePaste(ColWidth, rowOf(line), rowOf(poly));
+        grid->commit(false);
+        EXPECT_EQ(figureAt(line).Keijo3D, k.lineShape) << k.what;
+        EXPECT_FLOAT_EQ(figureAt(line).Size2, k.lineThick) << k.what;
+        EXPECT_FLOAT_EQ(figureAt(line).LineWidth, 77) << k.what;
+        EXPECT_FLOAT_EQ(figureAt(poly).LineWidth, k.polylineTakes ? 77 : 300) << k.what;
+        if (k.shape == ZukeiData::ShapeHBeam) {
+            ASSERT_GE(figureAt(line).Size3D.ubound(), 6) << k.what;
+            EXPECT_FLOAT_EQ(figureAt(line).Size3D(5), 12) << "the flange comes along";
+            EXPECT_FLOAT_EQ(figureAt(line).Size3D(6), 9) << "the web comes along";
+        }
+    }
+}
+
 TEST_F(GridTest, SortingByAColumnComparesNumbersAsNumbers) {
     addBox(0, 0, 900, 100);
     addBox(0, 0, 10000, 100);
