@@ -439,12 +439,12 @@ void SetSlabs(StbSession& s) {
         const auto n = static_cast<int16_t>(pts.size());
         const bool offsets = r.Offsets.size() == r.NodeIds.size();
         Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, n, n);
-        for (int16_t j = 1; j <= n; ++j) {
-            const PointXY o = offsets ? r.Offsets[j - 1] : PointXY{};
-            z.X(j) = (pts[j - 1]->X + o.X) / 10;
-            z.Y(j) = (pts[j - 1]->Y + o.Y) / 10;
-            z.Z(j) = (pts[j - 1]->Z + r.level) / 10;
+        const PointData p = SizePoints(z, n, n);
+        for (int16_t k = 0; k < n; ++k) {
+            const PointXY o = offsets ? r.Offsets[k] : PointXY{};
+            p.x[k] = (pts[k]->X + o.X) / 10;
+            p.y[k] = (pts[k]->Y + o.Y) / 10;
+            p.z[k] = (pts[k]->Z + r.level) / 10;
         }
         if (!r.Openings.empty())
             SetOpenings(m, r.Openings, [](const StbOpenRec& o, members::Mem_Kaiko& kk) {
