@@ -21,89 +21,69 @@ constexpr int32_t kMaxCraneModels = std::numeric_limits<int16_t>::max();
 // Larger than any catalogue file; anything bigger is not one and is not read into memory.
 constexpr std::uintmax_t kMaxCatalogueFileBytes = 512u * 1024u * 1024u;
 
-// Number k such that indexes 1..k all lie inside the list.
-template <class T>
-int32_t OneBasedSize(const BoundedArray<T>& a) {
-    if (!a.isSized() || a.lbound() > 1) return 0;
-    return std::max<int32_t>(0, a.ubound());
-}
-
-template <class N>
-N Clamp(N count, int32_t available) {
-    if (count < 0) return 0;
-    if (count > available) return static_cast<N>(available);
-    return count;
-}
-
 int16_t PointsTo16(int32_t n) {
     return static_cast<int16_t>(std::min<int32_t>(n, std::numeric_limits<int16_t>::max()));
 }
 
 template <class T>
 int16_t ListCount16(const BoundedArray<T>& a) {
-    return PointsTo16(OneBasedSize(a));
+    return PointsTo16(Reach1(a));
 }
 
 // --- repair -----------------------------------------------------------------------------------
 
 void Repair(CranePartData& p) {
-    int32_t n = OneBasedSize(p.X);
+    int32_t n = Reach1(p.X);
     if (p.Syu == 2) {
-        n = std::min(n, OneBasedSize(p.Z));
+        n = std::min(n, Reach1(p.Z));
     } else {
-        n = std::min(n, OneBasedSize(p.Y));
+        n = std::min(n, Reach1(p.Y));
     }
-    p.Num = Clamp(p.Num, n);
+    p.Num = ClampCount(p.Num, n);
 }
 
 void Repair(BuhinPolygonData& p) {
-    p.Num = Clamp(p.Num, std::min({OneBasedSize(p.X), OneBasedSize(p.Y), OneBasedSize(p.Z)}));
+    p.Num = ClampCount(p.Num, std::min({Reach1(p.X), Reach1(p.Y), Reach1(p.Z)}));
 }
 
 void Repair(BuhinOutlineData& p) {
-    p.Num = Clamp(p.Num, std::min(OneBasedSize(p.X), OneBasedSize(p.Y)));
-}
-
-template <class T>
-void RepairList(int16_t& count, BoundedArray<T>& list) {
-    count = Clamp(count, OneBasedSize(list));
+    p.Num = ClampCount(p.Num, std::min(Reach1(p.X), Reach1(p.Y)));
 }
 
 template <class T>
 void RepairPartList(int16_t& count, BoundedArray<T>& list) {
-    RepairList(count, list);
+    Fit1(count, list);
     for (auto& p : list) Repair(p);
 }
 
 void Repair(TCraneSpec& t) {
-    RepairList(t.RowNum, t.Row);
-    t.Base.QuadNum =
-        Clamp(t.Base.QuadNum, std::min(OneBasedSize(t.Base.X), OneBasedSize(t.Base.Y)) / 4);
-    RepairList(t.PipeNum, t.Pipe);
-    RepairList(t.WireNum, t.Wire);
+    Fit1(t.RowNum, t.Row);
+    t.Base.QuadNum = ClampCount(t.Base.QuadNum, std::min(Reach1(t.Base.X), Reach1(t.Base.Y)) / 4);
+    Fit1(t.PipeNum, t.Pipe);
+    Fit1(t.WireNum, t.Wire);
 }
 
 void Repair(KCraneSpec& k) {
     Repair(k.Body);
     RepairPartList(k.LowerNum, k.Lower);
     RepairPartList(k.UpperNum, k.Upper);
-    RepairList(k.KcExtraNum, k.KcExtra);
+    Fit1(k.KcExtraNum, k.KcExtra);
 }
 
 void Repair(RCraneSpec& r) {
-    RepairList(r.AxleNum, r.Axle);
+    Fit1(r.AxleNum, r.Axle);
     Repair(r.Body);
     RepairPartList(r.LowerNum, r.Lower);
     RepairPartList(r.UpperNum, r.Upper);
 }
 
 void Repair(BuhinData& b) {
-    RepairList(b.Part1Num, b.Part1);
-    RepairList(b.Part2Num, b.Part2);
-    RepairList(b.Part3Num, b.Part3);
+    Fit1(b.Part1Num, b.Part1);
+    Fit1(b.Part2Num, b.Part2);
+    Fit1(b.Part3Num, b.Part3);
     RepairPartList(b.PolyNum, b.Poly);
-    RepairList(b.PipeNum, b.Pipe);
-    RepairList(b.ConeNum, b.Cone);
+    Fit1(b.PipeNum, b.Pipe);
+    Fit1(b.ConeNum, b.Cone);
     RepairPartList(b.OutlineNum, b.Outline);
 }
 
@@ -137,7 +117,7 @@ template <class T>
 std::vector<int32_t> MergeList(BoundedArray<T>& loaded, auto& loadedNum, const BoundedArray<T>& doc,
                                int32_t docNum, int32_t maxCount) {
     // The loaded list becomes exactly 1..count, so that an appended model lands at count + 1.
-    int32_t count = Clamp<int32_t>(loadedNum, OneBasedSize(loaded));
+    int32_t count = ClampCount<int32_t>(loadedNum, Reach1(loaded));
     if (count == 0) {
         loaded.erase();
     } else {
@@ -149,7 +129,7 @@ std::vector<int32_t> MergeList(BoundedArray<T>& loaded, auto& loadedNum, const B
     index.reserve(static_cast<std::size_t>(count));
     for (int32_t i = 1; i <= count; ++i) index.emplace(KeyOf(loaded(i).KisyuName), i);
 
-    const int32_t n = Clamp<int32_t>(docNum, OneBasedSize(doc));
+    const int32_t n = ClampCount<int32_t>(docNum, Reach1(doc));
     std::vector<int32_t> remap(static_cast<std::size_t>(n), 0);
     for (int32_t d = 1; d <= n; ++d) {
         const T& model = doc(d);
@@ -170,7 +150,7 @@ std::vector<int32_t> MergeList(BoundedArray<T>& loaded, auto& loadedNum, const B
 template <class T>
 int32_t FindIn(const BoundedArray<T>& list, int32_t num, std::string_view name) {
     const std::string key = KeyOf(name);
-    const int32_t n = Clamp<int32_t>(num, OneBasedSize(list));
+    const int32_t n = ClampCount<int32_t>(num, Reach1(list));
     for (int32_t i = 1; i <= n; ++i) {
         if (KeyOf(list(i).KisyuName) == key) return i;
     }
@@ -197,13 +177,13 @@ CatalogueKind CatalogueKindOf(int syubetsu) {
 int32_t Catalogue_Count(const Catalogues& c, CatalogueKind kind) {
     switch (kind) {
         case CatalogueKind::Tower:
-            return Clamp<int32_t>(c.TCraneNum, OneBasedSize(c.TCraneList));
+            return ClampCount<int32_t>(c.TCraneNum, Reach1(c.TCraneList));
         case CatalogueKind::Crawler:
-            return Clamp<int32_t>(c.KCraneNum, OneBasedSize(c.KCraneList));
+            return ClampCount<int32_t>(c.KCraneNum, Reach1(c.KCraneList));
         case CatalogueKind::Rough:
-            return Clamp<int32_t>(c.RCraneNum, OneBasedSize(c.RCraneList));
+            return ClampCount<int32_t>(c.RCraneNum, Reach1(c.RCraneList));
         case CatalogueKind::Buhin:
-            return Clamp<int32_t>(c.BuhinNum, OneBasedSize(c.BuhinList));
+            return ClampCount<int32_t>(c.BuhinNum, Reach1(c.BuhinList));
     }
     return 0;
 }
@@ -241,7 +221,7 @@ void Catalogue_SetCounts(BuhinOutlineData& p) {
 
 void Catalogue_SetCounts(TCraneSpec& t) {
     t.RowNum = ListCount16(t.Row);
-    t.Base.QuadNum = PointsTo16(OneBasedSize(t.Base.X) / 4);
+    t.Base.QuadNum = PointsTo16(Reach1(t.Base.X) / 4);
     t.PipeNum = ListCount16(t.Pipe);
     t.WireNum = ListCount16(t.Wire);
 }
@@ -277,7 +257,7 @@ void Catalogue_SetCounts(BuhinData& b) {
 }
 
 void Catalogue_SetCounts(Catalogues& c) {
-    c.BuhinNum = OneBasedSize(c.BuhinList);
+    c.BuhinNum = Reach1(c.BuhinList);
     for (auto& m : c.BuhinList) Catalogue_SetCounts(m);
     c.TCraneNum = ListCount16(c.TCraneList);
     for (auto& m : c.TCraneList) Catalogue_SetCounts(m);
@@ -288,13 +268,13 @@ void Catalogue_SetCounts(Catalogues& c) {
 }
 
 void Catalogue_Repair(Catalogues& c) {
-    c.BuhinNum = Clamp(c.BuhinNum, OneBasedSize(c.BuhinList));
+    c.BuhinNum = ClampCount(c.BuhinNum, Reach1(c.BuhinList));
     for (auto& m : c.BuhinList) Repair(m);
-    RepairList(c.TCraneNum, c.TCraneList);
+    Fit1(c.TCraneNum, c.TCraneList);
     for (auto& m : c.TCraneList) Repair(m);
-    RepairList(c.KCraneNum, c.KCraneList);
+    Fit1(c.KCraneNum, c.KCraneList);
     for (auto& m : c.KCraneList) Repair(m);
-    RepairList(c.RCraneNum, c.RCraneList);
+    Fit1(c.RCraneNum, c.RCraneList);
     for (auto& m : c.RCraneList) Repair(m);
 }
 
@@ -305,7 +285,7 @@ template <class T, class N>
 void WriteList(BinaryWriter& w, N count, const BoundedArray<T>& list, const char* countName,
                const char* name) {
     // The count written is the number of records that follow.
-    N n = Clamp<N>(count, OneBasedSize(list));
+    N n = ClampCount<N>(count, Reach1(list));
     w(countName, n);
     for (N i = 1; i <= n; ++i) w(name, const_cast<T&>(list(i)));
 }

@@ -36,31 +36,6 @@ constexpr uint64_t kParallelObjects = 20000;
 // ---------------------------------------------------------------------------------------------
 // Count checks
 
-// Highest n such that the list holds every index 1..n (0 when it holds none of them).
-template <class T>
-int32_t Reach1(const BoundedArray<T>& a) {
-    if (!a.isSized() || a.count() == 0 || a.lbound() > 1 || a.ubound() < 1) return 0;
-    return a.ubound();
-}
-// Highest n such that the list holds every index 0..n (-1 when it does not hold 0).
-template <class T>
-int32_t Reach0(const BoundedArray<T>& a) {
-    if (!a.isSized() || a.count() == 0 || a.lbound() > 0 || a.ubound() < 0) return -1;
-    return a.ubound();
-}
-// A count of a 1-based list: never negative and never beyond what the list holds.
-template <class C, class T>
-void Fit1(C& count, const BoundedArray<T>& a) {
-    if (count < 0) count = 0;
-    if (count > Reach1(a)) count = static_cast<C>(Reach1(a));
-}
-// The upper bound of a 0-based list: never beyond what it holds, 0 at least.
-template <class C, class T>
-void Fit0(C& upper, const BoundedArray<T>& a) {
-    if (upper > Reach0(a)) upper = static_cast<C>(std::max(Reach0(a), 0));
-    if (upper < 0) upper = 0;
-}
-
 // Re-creates a 1-D list with bounds lower..upper, keeping the entries it held there.
 template <class T>
 void Rebound(BoundedArray<T>& a, int32_t lower, int32_t upper) {
@@ -558,21 +533,18 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
             notes.sheetDefaults = true;
         }
     }
-    for (int32_t i = 1; i <= page.GtCount; ++i) {
-        GateData& g = page.Gt(i);
-        g.SelFlg = 0;
-        if (badKai(g.Kai)) {
-            g.Kai = 0;
-            g.Lvl = g.H[0];
+    // Gates and enclosures on a missing level stand at their bottom height.
+    auto unselectOnLevel = [&](auto& r) {
+        r.SelFlg = 0;
+        if (badKai(r.Kai)) {
+            r.Kai = 0;
+            r.Lvl = r.H[0];
         }
-    }
+    };
+    for (int32_t i = 1; i <= page.GtCount; ++i) unselectOnLevel(page.Gt(i));
     for (int32_t i = 1; i <= page.KkCount; ++i) {
         KarikakoiData& k = page.Kk(i);
-        k.SelFlg = 0;
-        if (badKai(k.Kai)) {
-            k.Kai = 0;
-            k.Lvl = k.H[0];
-        }
+        unselectOnLevel(k);
         if (k.PaintStyle == 0) k.PaintStyle = 1;
     }
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "document/page_records.h"
 
@@ -90,6 +91,16 @@ auto* ListItem(List& list, int count, int no) {
     using Item = std::remove_reference_t<decltype(list(1))>;
     if (no < 1 || no > count || !list.contains(no)) return static_cast<Item*>(nullptr);
     return &list(no);
+}
+
+// Appends `r` after record `count` of a list, growing the list when it ends there, and
+// returns the new count.
+template <class List, class Count>
+Count AppendListItem(List& list, Count& count, typename List::value_type r) {
+    ++count;
+    if (!list.isSized() || list.ubound() < count) list.redimPreserve(count);
+    list(count) = std::move(r);
+    return count;
 }
 
 // Calls fn(list, count) with the list of `kind` on a page (const when the page is) and returns

@@ -4,8 +4,7 @@
 // field is kept (0 in records the program creates, as read otherwise). Records are plain
 // values: copying one copies its strings and arrays.
 //
-// Every object record begins with the same four 16-bit integers: SelFlg (-1 selected),
-// ShowFlg (-1 shown) and two spares.
+// Every object record begins with the same four 16-bit integers (ObjectHead).
 
 #include <array>
 #include <cstdint>
@@ -16,8 +15,29 @@
 
 namespace plenova::document {
 
+// The head every object record begins with: SelFlg (-1 selected), ShowFlg (-1 shown) and two
+// spares. A record's field list starts with HeadFields.
+struct ObjectHead {
+    int16_t SelFlg = 0;
+    int16_t ShowFlg = -1;
+    int16_t Yobi1 = 0;
+    int16_t Yobi2 = 0;
+
+    // The head of a new object: not selected, shown, spares 0.
+    void setNewHead() { *this = ObjectHead{}; }
+
+    template <class V>
+    void HeadFields(V& v) {
+        v("SelFlg", SelFlg);
+        v("ShowFlg", ShowFlg);
+        v("Yobi1", Yobi1);
+        v("Yobi2", Yobi2);
+    }
+    bool operator==(const ObjectHead&) const = default;
+};
+
 // A figure ("ZU").
-struct ZukeiData {
+struct ZukeiData : ObjectHead {
     // Values of Syu.
     enum : uint8_t {
         SyuPen = 1,
@@ -44,10 +64,6 @@ struct ZukeiData {
         ShapeAngle = 50,
     };
 
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
     uint8_t Syu = 0;
     uint8_t SyuYobi = 0;
     int16_t PaintStyle = 0;  // fill style (0 solid, 1 none); 3D transparency step 1..9
@@ -104,10 +120,7 @@ struct ZukeiData {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Syu", Syu);
         v("SyuYobi", SyuYobi);
         v("PaintStyle", PaintStyle);
@@ -166,14 +179,10 @@ struct ZukeiData {
 };
 
 // A crane or machine ("MC").
-struct MachineData {
+struct MachineData : ObjectHead {
     // Values of Syubetsu; any other value is a catalogue machine or part.
     enum : int16_t { SyubetsuTower = 1, SyubetsuCrawler = 2, SyubetsuRough = 3, SyubetsuBuhin = 4 };
 
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
     int32_t LineCr = 0;
     int32_t PaintCr = 0;
     uint8_t PaintStyle = 0;
@@ -207,10 +216,7 @@ struct MachineData {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("LineCr", LineCr);
         v("PaintCr", PaintCr);
         v("PaintStyle", PaintStyle);
@@ -254,11 +260,7 @@ struct MachineData {
 // dimension 2 the span (1..PointNum). Use waku(span, lift) / danSyu(span, lift) to read them;
 // they give 0 outside the stored bounds. A table stored the other way round (span first, as
 // some files hold it) is turned into this orientation when it is read.
-struct AshibaData {
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
+struct AshibaData : ObjectHead {
     int16_t Kai = 0;
     float Lvl = 0;
     float TatePitch = 1800;  // frame pitch (bay length)
@@ -323,10 +325,7 @@ struct AshibaData {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Kai", Kai);
         v("Lvl", Lvl);
         v("TatePitch", TatePitch);
@@ -382,11 +381,7 @@ struct AshibaData {
 };
 
 // A temporary enclosure ("KK").
-struct KarikakoiData {
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
+struct KarikakoiData : ObjectHead {
     int16_t Atsu = 50;  // panel thickness
     std::string Name;
     int32_t LineCr = 0;
@@ -399,10 +394,7 @@ struct KarikakoiData {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Atsu", Atsu);
         v("Name", Name);
         v("LineCr", LineCr);
@@ -417,11 +409,7 @@ struct KarikakoiData {
 };
 
 // A gate ("GT").
-struct GateData {
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
+struct GateData : ObjectHead {
     std::string Name;
     std::string Name2;
     int32_t LineCr = 0;
@@ -439,10 +427,7 @@ struct GateData {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Name", Name);
         v("Name2", Name2);
         v("LineCr", LineCr);
@@ -468,11 +453,7 @@ struct GateData {
 // An elevation sheet ("RT"). Sheets of older files hold their figures in an older layout; they
 // share this field list with the figure record as the parameter.
 template <class Zukei>
-struct RitsumenLayout {
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
+struct RitsumenLayout : ObjectHead {
     std::string Name;
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // base line in the plan
     int16_t PicCount = 0;
@@ -499,10 +480,7 @@ struct RitsumenLayout {
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Name", Name);
         v("X1", X1);
         v("Y1", Y1);

@@ -135,10 +135,7 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
     const ZukeiData& old = oldRec.Z;
     out = ZukeiData{};
     // 1. Head, kind, fill and the point lists with their own bounds.
-    out.SelFlg = old.SelFlg;
-    out.ShowFlg = old.ShowFlg;
-    out.Yobi1 = old.Yobi1;
-    out.Yobi2 = old.Yobi2;
+    static_cast<ObjectHead&>(out) = old;
     out.Syu = old.Syu;
     out.SyuYobi = old.SyuYobi;
     out.PaintStyle = old.PaintStyle;
@@ -272,10 +269,7 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
 
 void Conv_RitsumenData_Old(const RitsumenDataOld& old, RitsumenData& out) {
     out = RitsumenData{};
-    out.SelFlg = old.SelFlg;
-    out.ShowFlg = old.ShowFlg;
-    out.Yobi1 = old.Yobi1;
-    out.Yobi2 = old.Yobi2;
+    static_cast<ObjectHead&>(out) = old;
     out.Name = old.Name;
     out.X1 = old.X1;
     out.Y1 = old.Y1;

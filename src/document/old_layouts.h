@@ -73,21 +73,14 @@ struct MachineDataOld {
 using RitsumenDataOld = RitsumenLayout<ZukeiDataOld>;
 
 // An elevation sheet of versions below 3; it is dropped on conversion.
-struct RitsumenDataV1 {
-    int16_t SelFlg = 0;
-    int16_t ShowFlg = -1;
-    int16_t Yobi1 = 0;
-    int16_t Yobi2 = 0;
+struct RitsumenDataV1 : ObjectHead {
     std::string Name;
     BoundedArray<uint8_t> Data;
     std::array<uint8_t, 16> Extra{};
 
     template <class V>
     void Fields(V& v) {
-        v("SelFlg", SelFlg);
-        v("ShowFlg", ShowFlg);
-        v("Yobi1", Yobi1);
-        v("Yobi2", Yobi2);
+        HeadFields(v);
         v("Name", Name);
         v("Data", Data);
         v("Extra", Extra);

@@ -195,24 +195,30 @@ bool Set_AshibaPitchTable(AshibaData& s, int16_t reverse) {
     return true;
 }
 
+bool Set_AshibaOuterEnds(AshibaData& s) {
+    const int last = s.PointNum;
+    if (!HasPoint(s, 0) || !HasPoint(s, last) || !HasOutPoint(s, 0) || !HasOutPoint(s, last))
+        return false;
+    float nx = 0, ny = 0;
+    LeftNormal(s.X(last) - s.X(0), s.Y(last) - s.Y(0), nx, ny);
+    s.OutX(0) = s.X(0) + s.TateHaba * nx;
+    s.OutY(0) = s.Y(0) + s.TateHaba * ny;
+    s.OutX(last) = s.X(last) + s.TateHaba * nx;
+    s.OutY(last) = s.Y(last) + s.TateHaba * ny;
+    return true;
+}
+
 bool Set_AshibaHabaPitch(AshibaData& s, int16_t width, int16_t pitch) {
     if (width <= 0 && pitch <= 0) return false;
     if (width > 0) {
         s.TateHaba = width;
         const int last = s.PointNum;
         if (HasPoint(s, 0) && HasPoint(s, last)) {
-            float nx = 0, ny = 0;
-            LeftNormal(s.X(last) - s.X(0), s.Y(last) - s.Y(0), nx, ny);
             if (!HasOutPoint(s, 0) || !HasOutPoint(s, last)) {
                 s.OutX.redimPreserve(last, 0);
                 s.OutY.redimPreserve(last, 0);
             }
-            if (HasOutPoint(s, 0) && HasOutPoint(s, last)) {
-                s.OutX(0) = s.X(0) + s.TateHaba * nx;
-                s.OutY(0) = s.Y(0) + s.TateHaba * ny;
-                s.OutX(last) = s.X(last) + s.TateHaba * nx;
-                s.OutY(last) = s.Y(last) + s.TateHaba * ny;
-            }
+            Set_AshibaOuterEnds(s);
         }
     }
     if (pitch > 0) s.TatePitch = pitch;

@@ -35,6 +35,11 @@ bool Set_AshibaHabaPitch(AshibaData& scaffold, int16_t width, int16_t pitch);
 // closing spans, and rebuilds both lines. reverse = -1 lays the spans in reverse order.
 bool Set_AshibaPitchTable(AshibaData& scaffold, int16_t reverse);
 
+// Places the outer line's two ends at the frame width to the left of the inner line's run
+// from point 0 to point PointNum ((-TateHaba, 0) off a run of no length). False, with the
+// scaffold unchanged, when either line lacks one of those points.
+bool Set_AshibaOuterEnds(AshibaData& scaffold);
+
 // Re-shapes Waku, SpanSyu and DanSyu to Dansu and PointNum. reverse = -1: the span order of
 // the run was reversed, so span s takes the old values of span PointNum - s + 1.
 bool Resize_AshibaDanTable(AshibaData& scaffold, int16_t reverse);

@@ -12,9 +12,6 @@
 
 namespace plenova::plan {
 
-using document::DrawOrderItem;
-using document::PageData;
-
 namespace {
 
 // Whether the draw-order entry at pos takes part in the selection: an elevation marker when it

@@ -22,8 +22,15 @@ Color NameColor(const Workspace& ws) {
     return ws.planBackColor() != 0 ? 0 : 0x00FFFF;
 }
 
-bool SingleSelected(const Workspace& ws, int16_t showFlg) {
-    return ws.SelectObjects.size() == 1 && showFlg != 0;
+// The object's name (the kind's word when it has none) centred at (x, y) while names are
+// shown, and the handle there when the object is shown and alone in the selection.
+template <class Record>
+void NameAndHandle(const Workspace& ws, Canvas& target, const Record& r, const char* unnamed,
+                   bool selected, double x, double y) {
+    if (ws.ViewObjNameSw != 0)
+        Draw_CentredLabel(ws, target, r.Name.empty() ? unnamed : r.Name, x, y, NameColor(ws));
+    if (selected && ws.SelectObjects.size() == 1 && r.ShowFlg != 0)
+        Draw_PointMark(ws, target, x, y);
 }
 
 }  // namespace
@@ -74,10 +81,7 @@ void Draw_Ashiba(const Workspace& ws, Canvas& target, const document::AshibaData
     const double mx2 = a.X(n) - ux, my2 = a.Y(n) - uy;
     target.drawLine(mx1, my1, mx2, my2, (a.ShowFlg != 0 || a.SelFlg != 0) ? kRed : kLightGrey);
     const double cx = (mx1 + mx2) / 2, cy = (my1 + my2) / 2;
-    if (ws.ViewObjNameSw != 0) {
-        Draw_CentredLabel(ws, target, a.Name.empty() ? "足場" : a.Name, cx, cy, NameColor(ws));
-    }
-    if (selected && SingleSelected(ws, a.ShowFlg)) Draw_PointMark(ws, target, cx, cy);
+    NameAndHandle(ws, target, a, "足場", selected, cx, cy);
 }
 
 void Draw_Karikakoi(const Workspace& ws, Canvas& target, const document::KarikakoiData& k,
@@ -90,13 +94,7 @@ void Draw_Karikakoi(const Workspace& ws, Canvas& target, const document::Karikak
                         l.braceEnd[j].y, kBraceThickness);
     }
     extent.add(l.extent);
-    if (ws.ViewObjNameSw != 0) {
-        Draw_CentredLabel(ws, target, k.Name.empty() ? "仮囲い" : k.Name, l.labelPoint.x,
-                          l.labelPoint.y, NameColor(ws));
-    }
-    if (selected && SingleSelected(ws, k.ShowFlg)) {
-        Draw_PointMark(ws, target, l.labelPoint.x, l.labelPoint.y);
-    }
+    NameAndHandle(ws, target, k, "仮囲い", selected, l.labelPoint.x, l.labelPoint.y);
 }
 
 void Draw_Gate(const Workspace& ws, Canvas& target, const document::GateData& g, bool selected,
@@ -119,13 +117,7 @@ void Draw_Gate(const Workspace& ws, Canvas& target, const document::GateData& g,
         if (!side->empty()) target.circle(side->back().e.x, side->back().e.y, kGateHingeRadius);
     }
     extent.add(l.extent);
-    if (ws.ViewObjNameSw != 0) {
-        Draw_CentredLabel(ws, target, g.Name.empty() ? "ゲート" : g.Name, l.labelPoint.x,
-                          l.labelPoint.y, NameColor(ws));
-    }
-    if (selected && SingleSelected(ws, g.ShowFlg)) {
-        Draw_PointMark(ws, target, l.labelPoint.x, l.labelPoint.y);
-    }
+    NameAndHandle(ws, target, g, "ゲート", selected, l.labelPoint.x, l.labelPoint.y);
 }
 
 }  // namespace plenova::plan

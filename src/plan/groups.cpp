@@ -11,10 +11,8 @@
 
 namespace plenova::plan {
 
-using document::DrawOrderItem;
 using document::GroupData;
 using document::IntListData;
-using document::PageData;
 using document::PageViewData;
 
 namespace {

@@ -15,14 +15,6 @@
 
 namespace plenova::plan {
 
-using document::AshibaData;
-using document::DrawOrderItem;
-using document::GateData;
-using document::KarikakoiData;
-using document::MachineData;
-using document::PageData;
-using document::RitsumenData;
-using document::ZukeiData;
 using geometry::Check_PointInPolygon;
 using geometry::Check_PointOnSegment;
 

@@ -11,12 +11,6 @@
 
 namespace plenova::plan {
 
-using document::AshibaData;
-using document::GateData;
-using document::KarikakoiData;
-using document::MachineData;
-using document::RitsumenData;
-using document::ZukeiData;
 using geometry::Check_InRect;
 using geometry::Check_PointInPolygon;
 using geometry::Check_PointOnSegment;

@@ -69,10 +69,10 @@ void CentreMark(Canvas& surface, double x, double y, Color color) {
     surface.setDrawStyle(drawStyle);
 }
 
-// The handle at P1 of a selected crane: the grip when the crane is shown and alone in the
-// selection, else the centre mark.
-void CentreHandle(Canvas& surface, const MachineData& m, const MachinePaintView& view) {
-    if (view.SelectedCount == 1 && m.ShowFlg != 0) {
+// The handle at P1 of a selected crane: the grip when the crane has its model, is shown and is
+// alone in the selection, else the centre mark.
+void CentreHandle(Canvas& surface, const MachineData& m, bool model, const MachinePaintView& view) {
+    if (model && view.SelectedCount == 1 && m.ShowFlg != 0) {
         PointMark(surface, m.X1, m.Y1, -1, view);
     } else {
         CentreMark(surface, m.X1, m.Y1, kMachineCentreMarkColor);
@@ -218,13 +218,7 @@ void Draw_KCrane(Canvas& surface, int16_t DrawPart, const MachineData& m, const 
                             KCrane_BoomReach(m), KCrane_JibReach(m), kCrawlerBoomWidth, HandleFlg,
                             m.ShowFlg, Inpmode, view, extent);
         }
-        if (HandleFlg != 0) {
-            if (model) {
-                CentreHandle(surface, m, view);
-            } else {
-                CentreMark(surface, m.X1, m.Y1, kMachineCentreMarkColor);
-            }
-        }
+        if (HandleFlg != 0) CentreHandle(surface, m, model, view);
     }
     NameLabel(surface, m, c, view);
 }
@@ -271,13 +265,7 @@ void Draw_RCrane(Canvas& surface, int16_t DrawPart, const MachineData& m, const 
             Draw_RCraneBody(surface, c, m.Kisyu, m.X1, m.Y1, Machine_UpperDegrees(m), m.BoomAngle,
                             m.BoomLength, HandleFlg, m.ShowFlg, Inpmode, view, extent);
         }
-        if (HandleFlg != 0) {
-            if (model) {
-                CentreHandle(surface, m, view);
-            } else {
-                CentreMark(surface, m.X1, m.Y1, kMachineCentreMarkColor);
-            }
-        }
+        if (HandleFlg != 0) CentreHandle(surface, m, model, view);
     }
     NameLabel(surface, m, c, view);
 }

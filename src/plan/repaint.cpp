@@ -17,7 +17,6 @@
 
 namespace plenova::plan {
 
-using document::PageData;
 using platform::Canvas;
 using DS = platform::DrawStyle;
 using FS = platform::FillStyle;

@@ -17,7 +17,6 @@
 
 namespace plenova::plan {
 
-using document::ZukeiData;
 using platform::Canvas;
 using platform::Color;
 using DS = platform::DrawStyle;

@@ -95,6 +95,29 @@ TEST(ObjectKinds, VisitReachesEachListWithinItsCount) {
     EXPECT_FALSE(VisitObject(page, "TEXT", 1, [](auto&) { ADD_FAILURE(); }));
 }
 
+TEST(ObjectKinds, AppendingGrowsAListOnlyWhereItEnds) {
+    // A list never sized grows to hold the new record.
+    BoundedArray<GateData> gates;
+    int16_t gateCount = 0;
+    GateData g;
+    g.Name = "new";
+    EXPECT_EQ(AppendListItem(gates, gateCount, g), 1);
+    EXPECT_EQ(gateCount, 1);
+    ASSERT_TRUE(gates.contains(1));
+    EXPECT_EQ(gates(1).Name, "new");
+
+    // A list reaching beyond its count (as files may hold it) takes the record at count + 1
+    // and keeps its length and the entries after it.
+    BoundedArray<int16_t> items = BoundedArray<int16_t>::withBounds(1, 4);
+    for (int i = 1; i <= 4; ++i) items(i) = static_cast<int16_t>(10 * i);
+    int32_t itemCount = 2;
+    EXPECT_EQ(AppendListItem(items, itemCount, int16_t{99}), 3);
+    EXPECT_EQ(itemCount, 3);
+    EXPECT_EQ(items.ubound(), 4);
+    EXPECT_EQ(items(3), 99);
+    EXPECT_EQ(items(4), 40);
+}
+
 TEST(ObjectKinds, DrawOrderEntriesLeadOnlyToExistingRecords) {
     PageData page = PageWithOneOfEach();
     page.ObjList.redim(1, 4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/record_lists.h"
 #include "support/byte_builder.h"
 
 using namespace plenova::document;
@@ -113,6 +114,37 @@ TEST(RecordsHostile, HostileCountsAndShapesAreRefused) {
         EXPECT_EQ(s.error(), r.error());
         EXPECT_EQ(s.errorOffset(), r.errorOffset());
         EXPECT_EQ(s.errorField(), r.errorField());
+    }
+}
+
+TEST(RecordsHostile, CountsAreFittedToWhatTheirListsHold) {
+    struct Case {
+        const char* what;
+        int lower, upper;  // the list's bounds; upper < lower: never sized
+        int32_t reach1, reach0;
+        int16_t count, fitted1;    // a count and the same count fitted to a 1-based list
+        int16_t upperIn, fitted0;  // an upper bound and the same fitted to a 0-based list
+    };
+    const Case cases[] = {
+        {"never sized", 1, 0, 0, -1, 3, 0, 3, 0},
+        {"1..5", 1, 5, 5, -1, 7, 5, 2, 0},
+        {"0..5", 0, 5, 5, 5, 4, 4, 9, 5},
+        {"2..5 misses index 1", 2, 5, 0, -1, 2, 0, 2, 0},
+        {"-3..0 holds no index 1", -3, 0, 0, 0, 1, 0, 1, 0},
+        {"negative count", 1, 5, 5, -1, -4, 0, -4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoundedArray<int16_t> list;
+        if (c.upper >= c.lower) list.redim(c.lower, c.upper);
+        EXPECT_EQ(Reach1(list), c.reach1);
+        EXPECT_EQ(Reach0(list), c.reach0);
+        int16_t count = c.count, upper = c.upperIn;
+        Fit1(count, list);
+        Fit0(upper, list);
+        EXPECT_EQ(count, c.fitted1);
+        EXPECT_EQ(upper, c.fitted0);
+        EXPECT_EQ(ClampCount<int32_t>(c.count, c.reach1), c.fitted1);
     }
 }
 

@@ -231,6 +231,43 @@ TEST(ScaffoldTablesTest, WidthOfARunWithoutLengthUsesTheLeftOfXAxis) {
     EXPECT_EQ(s.PointNum, 1);  // nothing to divide
 }
 
+TEST(ScaffoldTablesTest, OuterEndsStandAtTheFrameWidthLeftOfTheRun) {
+    struct Case {
+        const char* what;
+        float x1, y1;        // the run's far end from (0, 0)
+        float out0x, out0y;  // expected outer end 0
+        float outNx, outNy;  // expected outer end PointNum
+    };
+    const Case cases[] = {
+        {"along +x", 3000, 0, 0, 500, 3000, 500},
+        {"along -y", 0, -4000, 500, 0, 500, -4000},
+        {"diagonal 3-4-5", 3000, 4000, -400, 300, 2600, 4300},
+        {"no length: to -x", 0, 0, -500, 0, -500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AshibaData s = StraightRun(0, 0, 10000, 0);
+        s.TateHaba = 500;
+        s.X(1) = c.x1;
+        s.Y(1) = c.y1;
+        ASSERT_TRUE(Set_AshibaOuterEnds(s));
+        EXPECT_NEAR(s.OutX(0), c.out0x, 1e-3);
+        EXPECT_NEAR(s.OutY(0), c.out0y, 1e-3);
+        EXPECT_NEAR(s.OutX(1), c.outNx, 1e-3);
+        EXPECT_NEAR(s.OutY(1), c.outNy, 1e-3);
+    }
+
+    // A line missing an end point is refused and nothing changes.
+    AshibaData s = StraightRun(0, 0, 10000, 0);
+    s.OutY.redimPreserve(0);
+    const AshibaData before = s;
+    EXPECT_FALSE(Set_AshibaOuterEnds(s));
+    EXPECT_EQ(s, before);
+    s = StraightRun(0, 0, 10000, 0);
+    s.PointNum = 2;
+    EXPECT_FALSE(Set_AshibaOuterEnds(s));
+}
+
 TEST(ScaffoldTablesTest, BayTablesContinueTheOldTopLiftAndLastSpan) {
     AshibaData s = StraightRun(0, 0, 3600, 0);
     s.PointNum = 2;

@@ -159,12 +159,7 @@ void MemBuild::makeBraceBar(const Mem_BraceDanmen& sec, const Mem_Buzai& m, Poin
         f.Size3D(5) = s5;
         f.Size3D(6) = s6;
     }
-    Dim(f.Kai, 2);
-    Dim(f.Lvl, 2);
-    f.Kai(1) = m.Kai1;
-    f.Kai(2) = m.Kai2;
-    f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-    f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai2);
+    setStoryLevels(f, m.Kai1, m.Kai2);
     f.TopNum = 2;
     f.TopOffNum = 0;
     f.OutNum = 0;
@@ -247,12 +242,7 @@ void MemBuild::makeBraceBarShape(const Mem_Buzai& m, const Mem_BraceZai& rec, Po
             f.TopOffY(1) = 10 * (z.Y(2) - z.Y(1));
         }
     }
-    Dim(f.Kai, 2);
-    Dim(f.Lvl, 2);
-    f.Kai(1) = m.Kai1;
-    f.Kai(2) = m.Kai2;
-    f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-    f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai2);
+    setStoryLevels(f, m.Kai1, m.Kai2);
     f.TopNum = 2;
     f.TopOffNum = 0;
     if (!upright) f.OutNum = 0;
@@ -360,25 +350,19 @@ void MemBuild::buildBrace(const Mem_Buzai& m, const Mem_BraceDanmen& sec) {
             const PointXYZf w1 = Corner(w, 1), w2 = Corner(w, 2), w3 = Corner(w, 3),
                             w4 = Corner(w, 4);
             const PointXYZf wm13 = Mid(w1, w3), wm24 = Mid(w2, w4);
-            if (sec.BraceFlg == 2) {
-                if (sec.BraceNum != 0) {
-                    if (tk != "L") braceSingle(m, 2, sec, bay, mode);
-                    if (tk != "R") braceSingle(m, 4, sec, bay, mode);
-                } else if (tk == "R") {
-                    bar(w2, w3);
-                } else if (tk == "L") {
-                    bar(w1, w4);
-                } else {
-                    bar(w2, wm13);
-                    bar(wm13, w4);
-                }
-            } else if (sec.BraceNum != 0) {
-                if (tk != "L") braceSingle(m, 1, sec, bay, mode);
-                if (tk != "R") braceSingle(m, 3, sec, bay, mode);
+            // Brace kind 2 runs the other way: the right and left diagonals and the two
+            // halves of the bent bar swap corners.
+            const bool turned = sec.BraceFlg == 2;
+            if (sec.BraceNum != 0) {
+                if (tk != "L") braceSingle(m, turned ? 2 : 1, sec, bay, mode);
+                if (tk != "R") braceSingle(m, turned ? 4 : 3, sec, bay, mode);
             } else if (tk == "R") {
-                bar(w1, w4);
+                turned ? bar(w2, w3) : bar(w1, w4);
             } else if (tk == "L") {
-                bar(w2, w3);
+                turned ? bar(w1, w4) : bar(w2, w3);
+            } else if (turned) {
+                bar(w2, wm13);
+                bar(wm13, w4);
             } else {
                 bar(w1, wm24);
                 bar(wm24, w3);

@@ -34,6 +34,9 @@ class MemBuild {
     // Level of story k in mm (10 × its Takasa); 0 for a story outside the table.
     float storyLevel(int32_t k) const;
     bool validStory(int32_t k) const { return k >= 1 && k <= TableCount(t.MemStories); }
+    // The two level entries of a figure whose heights Takasa(1..2) are set: stories kai1 and
+    // kai2, each height's offset above its story.
+    void setStoryLevels(document::ZukeiData& f, int16_t kai1, int16_t kai2) const;
 
     // Kind builders: each fills the figure just appended for copy k of a member whose
     // section, stories and points the driver has checked.

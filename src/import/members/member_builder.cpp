@@ -141,6 +141,15 @@ float MemBuild::storyLevel(int32_t k) const {
     return story ? 10 * story->Takasa : 0.0f;
 }
 
+void MemBuild::setStoryLevels(ZukeiData& f, int16_t kai1, int16_t kai2) const {
+    Dim(f.Kai, 2);
+    Dim(f.Lvl, 2);
+    f.Kai(1) = kai1;
+    f.Kai(2) = kai2;
+    f.Lvl(1) = f.Takasa(1) - storyLevel(kai1);
+    f.Lvl(2) = f.Takasa(2) - storyLevel(kai2);
+}
+
 void MemBuild::run() {
     page.ObjCount = 0;
     page.ObjList.erase();

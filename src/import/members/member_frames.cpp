@@ -96,13 +96,9 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
         f.OutNum = 0;
         const Mem_Zahyo& p = (src && k > 1) ? m.Zahyo2 : m.Zahyo1;
         Dim(f.Takasa, 2);
-        Dim(f.Kai, 2);
-        Dim(f.Lvl, 2);
         f.Takasa(1) = 10 * p.Z(1);
         f.Takasa(2) = 10 * p.Z(2);
-        f.Kai(1) = f.Kai(2) = m.Kai1;
-        f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-        f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai1);
+        setStoryLevels(f, m.Kai1, m.Kai1);
         const float cx = 10 * p.X(1), cy = 10 * p.Y(1);
         ApplyStyle(f, s.Style.ColumnS);
         const Kozai_Shape& s0 = sec.Kozai[0];
@@ -263,8 +259,6 @@ void MemBuild::makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, Zu
     Dim(f.X, 2);
     Dim(f.Y, 2);
     Dim(f.Takasa, 2);
-    Dim(f.Kai, 2);
-    Dim(f.Lvl, 2);
     f.TopNum = 2;
     f.OutNum = 0;
     const float below = girder ? 3.0f : 6.0f;  // drawn just below the stored top level
@@ -275,10 +269,7 @@ void MemBuild::makeBeam(const Mem_Buzai& m, const Mem_HariDanmen& sec, int k, Zu
         if (sec.Kozo == KozoS && girder && shape.Katachi == ShapePipe)
             f.Takasa(i) -= shape.Size6 / 2;
     }
-    f.Kai(1) = m.Kai1;
-    f.Kai(2) = m.Kai2;
-    f.Lvl(1) = f.Takasa(1) - storyLevel(m.Kai1);
-    f.Lvl(2) = f.Takasa(2) - storyLevel(m.Kai2);
+    setStoryLevels(f, m.Kai1, m.Kai2);
 }
 
 void MemBuild::makeSlabOrFooting(const Mem_Buzai& m, float thickness, bool slab, ZukeiData& f) {

@@ -164,14 +164,9 @@ void MemBuild::buildWall(const Mem_Buzai& m, const Mem_KabeDanmen& sec) {
             f.TopNum = 2;
             f.OutNum = 0;
             Dim(f.Takasa, 2);
-            Dim(f.Kai, 2);
-            Dim(f.Lvl, 2);
             f.Takasa(1) = 10 * z.Z(1);
             f.Takasa(2) = 10 * z.Z(2);
-            f.Kai(1) = m.Kai1;
-            f.Kai(2) = m.Kai2;
-            f.Lvl(1) = f.Takasa(1) - l1;
-            f.Lvl(2) = f.Takasa(2) - l2;
+            setStoryLevels(f, m.Kai1, m.Kai2);
         } else {
             f.Koubai = 1;
             // the 3D view's order for sloped boxes (clockwise seen from above); the heights

@@ -105,8 +105,9 @@ void Danmen_ShapeParse(std::string_view shapeText, Kozai_Shape& shape) {
         shape.Size2 = a;
         shape.Size1 = a;
         shape.Size5 = b;
-    } else if (kind == "CH") {
-        shape.Katachi = members::ShapeBox;
+    } else if (kind == "CH" || kind == "L") {
+        // A "CH" section is kept as a box; both read their first three sizes alike.
+        shape.Katachi = kind == "CH" ? members::ShapeBox : members::ShapeAngle;
         shape.Size2 = a;
         shape.Size1 = b;
         shape.Size5 = c;
@@ -120,11 +121,6 @@ void Danmen_ShapeParse(std::string_view shapeText, Kozai_Shape& shape) {
         shape.Katachi = members::ShapePipe;
         shape.Size6 = a;
         shape.Size5 = b;
-    } else if (kind == "L") {
-        shape.Katachi = members::ShapeAngle;
-        shape.Size2 = a;
-        shape.Size1 = b;
-        shape.Size5 = c;
     } else {
         // H and every shape sized like it.
         int16_t code = members::ShapeH;

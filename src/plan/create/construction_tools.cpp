@@ -15,10 +15,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
 namespace FS = platform;
 
 std::string ScaffoldBadge(double L, double p) {
@@ -279,10 +275,7 @@ class RunTool : public CreationTool {
         document::PageData* page = CurrentPage(in);
         if (!page || !RoomForOneMore(*page, page->KkCount)) return;
         document::KarikakoiData& k = state.InpKarikakoi;
-        k.SelFlg = 0;
-        k.ShowFlg = -1;
-        k.Yobi1 = 0;
-        k.Yobi2 = 0;
+        k.setNewHead();
         k.Atsu = 50;
         k.LineCr = s.Cur.CurLCr;
         k.PaintStyle = 1;
@@ -300,10 +293,7 @@ class RunTool : public CreationTool {
         document::PageData* page = CurrentPage(in);
         if (!page || !RoomForOneMore(*page, page->GtCount)) return;
         document::GateData& g = state.InpGate;
-        g.SelFlg = 0;
-        g.ShowFlg = -1;
-        g.Yobi1 = 0;
-        g.Yobi2 = 0;
+        g.setNewHead();
         g.GateSyu = 1;
         g.LineCr = s.Cur.CurLCr;
         g.Kai = d.GtKai;

@@ -12,6 +12,11 @@
 
 namespace plenova::plan::create {
 
+using input::InputState;
+using input::PlanInput;
+using platform::Canvas;
+using platform::MouseEvent;
+
 // A tool bound to the state and ports of the creation tools.
 class CreationTool : public input::InputTool {
   public:

@@ -12,11 +12,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
-
 namespace {
 
 constexpr platform::Color kSheetLineColour = 0xFF0000;  // blue

@@ -19,11 +19,6 @@
 
 namespace plenova::plan::create {
 
-using document::ZukeiData;
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
 namespace FS = platform;
 
 namespace {
@@ -38,13 +33,17 @@ std::vector<platform::PointD> Points(const platform::BoundedArray<float>& X,
 
 // The figure fields every new figure shares.
 ZukeiData NewFigure(uint8_t syu) {
-    ZukeiData z;
-    z.SelFlg = 0;
-    z.ShowFlg = -1;
-    z.Yobi1 = 0;
-    z.Yobi2 = 0;
+    ZukeiData z;  // not selected, shown
     z.Syu = syu;
     return z;
+}
+
+// The current pen width, colours and fill of a new figure.
+void TakeCurrentDrawing(ZukeiData& z, const input::CurrentDrawing& cur) {
+    z.LineWidth = cur.CurPenWidth;
+    z.LineCr = cur.CurLCr;
+    z.PaintCr = cur.CurPCr;
+    z.PaintStyle = cur.CurPStyle;
 }
 
 // ---- Line ----
@@ -68,10 +67,7 @@ class LineTool : public CreationTool {
             z.FontName = d.FontName;
             z.FontSize = d.FontSize;
         }
-        z.LineWidth = s.Cur.CurPenWidth;
-        z.LineCr = s.Cur.CurLCr;
-        z.PaintCr = s.Cur.CurPCr;
-        z.PaintStyle = s.Cur.CurPStyle;
+        TakeCurrentDrawing(z, s.Cur);
         z.YaSyu = d.YaSyu;
         z.YaSize = d.YaSize;
         z.PointNum = 2;
@@ -315,10 +311,7 @@ class PolyTool : public CreationTool {
         const input::InpSetteiData& d = s.InpSettei;
         in.ports.saveUndo({"Zukei_2"});
         ZukeiData z = NewFigure(ZukeiData::SyuPolyline);
-        z.LineWidth = s.Cur.CurPenWidth;
-        z.LineCr = s.Cur.CurLCr;
-        z.PaintCr = s.Cur.CurPCr;
-        z.PaintStyle = s.Cur.CurPStyle;
+        TakeCurrentDrawing(z, s.Cur);
         const int m = s.ClickNum;
         z.PointNum = m;
         z.X.redim(1, m);
@@ -402,10 +395,7 @@ class PolyTool : public CreationTool {
         if (tx.size() > 2 && page && RoomForOneMore(*page, page->ZuCount)) {
             in.ports.saveUndo({"Zukei_2"});
             ZukeiData z = NewFigure(ZukeiData::SyuPolygon);
-            z.LineWidth = s.Cur.CurPenWidth;
-            z.LineCr = s.Cur.CurLCr;
-            z.PaintStyle = s.Cur.CurPStyle;
-            z.PaintCr = s.Cur.CurPCr;
+            TakeCurrentDrawing(z, s.Cur);
             const int m = static_cast<int>(tx.size());
             z.PointNum = m;
             z.X.redim(1, m);

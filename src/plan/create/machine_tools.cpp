@@ -15,10 +15,6 @@
 namespace plenova::plan::create {
 
 using document::MachineData;
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
 namespace FS = platform;
 
 double BandLength(const std::string& text) {

@@ -18,11 +18,6 @@
 
 namespace plenova::plan::create {
 
-using input::InputState;
-using input::PlanInput;
-using platform::Canvas;
-using platform::MouseEvent;
-
 std::string GageText(double d) {
     const double v = std::floor(100 * (d + 0.005)) / 100;
     char buf[64];
@@ -64,6 +59,20 @@ void Head(Canvas& c, double x1, double y1, double x2, double y2, double len, dou
     c.drawLine(x2, y2, bx + u.y * half, by - u.x * half, input::kGageColor);
 }
 
+// Enters a click of a two-point tool at (x, y): true on the second click, with that point
+// rounded against the first by the input settings in (x2, y2).
+bool SecondPoint(InputState& s, float x, float y, int16_t snap, float& x2, float& y2) {
+    ++s.ClickNum;
+    s.ClickX[s.ClickNum] = x;
+    s.ClickY[s.ClickNum] = y;
+    s.ClickSnap[s.ClickNum] = snap;
+    if (s.ClickNum < 2) return false;
+    x2 = s.ClickX[2];
+    y2 = s.ClickY[2];
+    input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], x2, y2);
+    return true;
+}
+
 class GageTool : public CreationTool {
   public:
     using CreationTool::CreationTool;
@@ -76,14 +85,9 @@ class GageTool : public CreationTool {
         }
         float x = s.MouseX, y = s.MouseY;
         s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, "", 0);
-        ++s.ClickNum;
-        s.ClickX[s.ClickNum] = x;
-        s.ClickY[s.ClickNum] = y;
-        s.ClickSnap[s.ClickNum] = s.NowSnap;
-        if (s.ClickNum < 2) return;
+        float x2 = 0, y2 = 0;
+        if (!SecondPoint(s, x, y, s.NowSnap, x2, y2)) return;
         s.ClickNum = 0;
-        float x2 = s.ClickX[2], y2 = s.ClickY[2];
-        input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], x2, y2);
         const double d = std::hypot(double(x2) - s.ClickX[1], double(y2) - s.ClickY[1]);
         in.ports.ui().message(GageText(d) + "㎜", kGageTitle);
     }
@@ -123,13 +127,8 @@ class ScaleTool : public CreationTool {
             s.ClickNum = 1;
             return;
         }
-        ++s.ClickNum;
-        s.ClickX[s.ClickNum] = s.MouseX;
-        s.ClickY[s.ClickNum] = s.MouseY;
-        s.ClickSnap[s.ClickNum] = 0;
-        if (s.ClickNum < 2) return;
-        float x2 = s.ClickX[2], y2 = s.ClickY[2];
-        input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], x2, y2);
+        float x2 = 0, y2 = 0;
+        if (!SecondPoint(s, s.MouseX, s.MouseY, 0, x2, y2)) return;
         const double L =
             std::floor(std::hypot(double(x2) - s.ClickX[1], double(y2) - s.ClickY[1]) + 0.5);
         s.ClickNum = 0;
@@ -190,13 +189,8 @@ class BackgroundMoveTool : public CreationTool {
             in.ports.ui().message(kBackgroundPointMsg, "");
             return;
         }
-        ++s.ClickNum;
-        s.ClickX[s.ClickNum] = s.MouseX;
-        s.ClickY[s.ClickNum] = s.MouseY;
-        s.ClickSnap[s.ClickNum] = 0;
-        if (s.ClickNum < 2) return;
-        float x2 = s.ClickX[2], y2 = s.ClickY[2];
-        input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], x2, y2);
+        float x2 = 0, y2 = 0;
+        if (!SecondPoint(s, s.MouseX, s.MouseY, 0, x2, y2)) return;
         in.ports.saveUndo({"Pic_1"});
         page->Pic(1).X += x2 - s.ClickX[1];
         page->Pic(1).Y += y2 - s.ClickY[1];

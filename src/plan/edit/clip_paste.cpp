@@ -17,8 +17,6 @@
 namespace plenova::plan::edit {
 
 using document::ClipBuffer;
-using document::DrawOrderItem;
-using document::ZukeiData;
 
 namespace {
 
@@ -36,14 +34,6 @@ std::string KindWord(const DrawOrderItem& item, const document::PageData& page) 
     if (k == "KK") return "KARIKAKOI";
     if (k == "GT") return "GATE";
     return k;
-}
-
-template <class List>
-int16_t Append(List& list, int16_t& count, typename List::value_type r) {
-    ++count;
-    if (!list.isSized() || list.ubound() < count) list.redimPreserve(count);
-    list(count) = std::move(r);
-    return count;
 }
 
 std::string LevelKey(const std::string& name) {
@@ -171,7 +161,8 @@ void ClipDataSet(const Workspace& ws, ClipBuffer& clip) {
             const int16_t m = source.Member.contains(k) ? source.Member(k) : int16_t{0};
             copy.Member(k) = m >= 1 && m <= page.ObjCount ? itemOfPos[m] : int16_t{0};
         }
-        newNumber[g] = Append(clip.ClipGroupe.Group, clip.ClipGroupe.GroupCount, copy);
+        newNumber[g] =
+            document::AppendListItem(clip.ClipGroupe.Group, clip.ClipGroupe.GroupCount, copy);
     }
     for (int i = 1; i <= clip.ClipObjNum; ++i) {
         DrawOrderItem& item = clip.ClipObjList(i);
@@ -443,35 +434,29 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
         const std::string w = ci.Kind;
         std::string kind;
         int16_t no = 0;
+        // Every pasted object is selected and appended to its kind's list.
+        auto take = [&](auto r, auto& list, int16_t& count, const char* code) {
+            r.SelFlg = -1;
+            no = document::AppendListItem(list, count, std::move(r));
+            kind = code;
+        };
+        auto moved = [&](auto r) {
+            TranslateRecord(r, dx, dy);
+            return r;
+        };
         if (w == "GATE" && clip.ClipGate.contains(i)) {
-            auto r = clip.ClipGate(i);
-            TranslateRecord(r, dx, dy);
-            r.SelFlg = -1;
-            no = Append(page.Gt, page.GtCount, std::move(r));
-            kind = "GT";
+            take(moved(clip.ClipGate(i)), page.Gt, page.GtCount, "GT");
         } else if (w == "KARIKAKOI" && clip.ClipKarikakoi.contains(i)) {
-            auto r = clip.ClipKarikakoi(i);
-            TranslateRecord(r, dx, dy);
-            r.SelFlg = -1;
-            no = Append(page.Kk, page.KkCount, std::move(r));
-            kind = "KK";
+            take(moved(clip.ClipKarikakoi(i)), page.Kk, page.KkCount, "KK");
         } else if (w == "ASHIBA" && clip.ClipAshiba.contains(i)) {
-            auto r = clip.ClipAshiba(i);
-            TranslateRecord(r, dx, dy);
-            r.SelFlg = -1;
-            no = Append(page.As, page.AsCount, std::move(r));
-            kind = "AS";
+            take(moved(clip.ClipAshiba(i)), page.As, page.AsCount, "AS");
         } else if (w == "RITSUMEN" && clip.ClipRitsumen.contains(i)) {
-            auto r = clip.ClipRitsumen(i);
-            TranslateRecord(r, dx, dy);
+            auto r = moved(clip.ClipRitsumen(i));
             r.Name = document::Make_UniqueName(r.Name, sheetNames);
             sheetNames.push_back(r.Name);
-            r.SelFlg = -1;
-            no = Append(page.Rt, page.RtCount, std::move(r));
-            kind = "RT";
+            take(std::move(r), page.Rt, page.RtCount, "RT");
         } else if (w == "MAC" && clip.ClipMachine.contains(i)) {
-            auto r = clip.ClipMachine(i);
-            TranslateRecord(r, dx, dy);
+            auto r = moved(clip.ClipMachine(i));
             if (r.Syubetsu > 3 && clip.ClipBuhin.contains(i)) {
                 const document::BuhinData& model = clip.ClipBuhin(i);
                 const std::string key = ModelKey(model.KisyuName);
@@ -479,19 +464,13 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                 for (int b = 1; b <= cat.BuhinNum && found == 0; ++b)
                     if (cat.BuhinList.contains(b) && ModelKey(cat.BuhinList(b).KisyuName) == key)
                         found = static_cast<int16_t>(b);
-                if (found == 0) {
-                    ++cat.BuhinNum;
-                    if (!cat.BuhinList.isSized() || cat.BuhinList.ubound() < cat.BuhinNum)
-                        cat.BuhinList.redimPreserve(cat.BuhinNum);
-                    cat.BuhinList(cat.BuhinNum) = model;
-                    found = static_cast<int16_t>(cat.BuhinNum);
-                }
+                if (found == 0)
+                    found = static_cast<int16_t>(
+                        document::AppendListItem(cat.BuhinList, cat.BuhinNum, model));
                 r.Kisyu = found;
             }
             r.MacCtlNo = 0;
-            r.SelFlg = -1;
-            no = Append(page.Mc, page.McCount, std::move(r));
-            kind = "MC";
+            take(std::move(r), page.Mc, page.McCount, "MC");
         } else if (ZukeiData* zc = figure(i); zc && IsFigureWord(w)) {
             ZukeiData z = *zc;
             if (elevation) {
@@ -544,9 +523,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
             } else {
                 TranslateRecord(z, dx, dy);
             }
-            z.SelFlg = -1;
-            no = Append(page.Zu, page.ZuCount, std::move(z));
-            kind = "ZU";
+            take(std::move(z), page.Zu, page.ZuCount, "ZU");
         } else {
             continue;
         }
@@ -584,7 +561,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                 const int16_t m = cg.Member.contains(l) ? cg.Member(l) : int16_t{0};
                 ng.Member(l) = m >= 1 && m <= n ? newPos[m] : int16_t{0};
             }
-            Append(views.Group, views.GroupCount, std::move(ng));
+            document::AppendListItem(views.Group, views.GroupCount, std::move(ng));
         }
     }
     ws.RefreshFlg = -1;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/object_names.h"
@@ -44,13 +46,6 @@ std::string Keyword(std::string_view Obj, bool append) {
                     : Obj == "RT" ? "Ritsumen"
                                   : "Gate";
     return k + (append ? "_2" : "_3");
-}
-
-template <class List>
-void AppendRecord(List& list, int16_t& count, const typename List::value_type& r) {
-    ++count;
-    if (!list.isSized() || list.ubound() < count) list.redimPreserve(count);
-    list(count) = r;
 }
 
 }  // namespace
@@ -204,26 +199,10 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std
         }
         if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, true)}, 0);
         doc.markChanged();
-        int16_t newNo = 0;
-        if (Obj == "ZU") {
-            AppendRecord(page.Zu, page.ZuCount, w.WorkZukei);
-            newNo = page.ZuCount;
-        } else if (Obj == "MC") {
-            AppendRecord(page.Mc, page.McCount, w.WorkMachine);
-            newNo = page.McCount;
-        } else if (Obj == "AS") {
-            AppendRecord(page.As, page.AsCount, w.WorkAshiba);
-            newNo = page.AsCount;
-        } else if (Obj == "KK") {
-            AppendRecord(page.Kk, page.KkCount, w.WorkKarikakoi);
-            newNo = page.KkCount;
-        } else if (Obj == "GT") {
-            AppendRecord(page.Gt, page.GtCount, w.WorkGate);
-            newNo = page.GtCount;
-        } else if (Obj == "RT") {
-            AppendRecord(page.Rt, page.RtCount, w.WorkRitsumen);
-            newNo = page.RtCount;
-        }
+        const int16_t newNo = document::VisitKindList(page, *kind, [&](auto& list, int16_t& count) {
+            using R = typename std::decay_t<decltype(list)>::value_type;
+            return document::AppendListItem(list, count, w.of<R>());
+        });
         Object_Add(ws, Obj, newNo, 0, 0);
         if (op == "PitchCopy" && s.pitch.CopyV_Sw != 0) V_PitchCopy(ws, s.pitch, Obj, newNo, DDH);
         committed = true;
@@ -331,19 +310,7 @@ void FlipScaffold(document::AshibaData& a) {
     a.Y(0) = ony;
     a.X(n) = o0x;
     a.Y(n) = o0y;
-    float ux = a.X(n) - a.X(0), uy = a.Y(n) - a.Y(0);
-    const float len = std::sqrt(ux * ux + uy * uy);
-    if (len == 0) {
-        ux = 0;
-        uy = 1;
-    } else {
-        ux /= len;
-        uy /= len;
-    }
-    a.OutX(0) = a.X(0) - a.TateHaba * uy;
-    a.OutY(0) = a.Y(0) + a.TateHaba * ux;
-    a.OutX(n) = a.X(n) - a.TateHaba * uy;
-    a.OutY(n) = a.Y(n) + a.TateHaba * ux;
+    document::Set_AshibaOuterEnds(a);
     document::Set_AshibaPitchTable(a, -1);
     document::Resize_AshibaDanTable(a, -1);
 }
@@ -424,44 +391,24 @@ void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
     std::vector<int16_t> newPos(page.ObjCount + 1, 0);
     for (const int16_t pos : positions) {
         const document::DrawOrderItem src = page.ObjList(pos);
-        int16_t newNo = 0;
         const std::string& k = src.Kind;
-        if (k == "ZU" && page.Zu.contains(src.No)) {
-            document::ZukeiData z = page.Zu(src.No);
-            z.SelFlg = 0;
-            AppendRecord(page.Zu, page.ZuCount, z);
-            newNo = page.ZuCount;
-        } else if (k == "MC" && page.Mc.contains(src.No)) {
-            document::MachineData m = page.Mc(src.No);
-            m.SelFlg = 0;
-            m.MacCtlNo = 0;
-            AppendRecord(page.Mc, page.McCount, m);
-            newNo = page.McCount;
-        } else if (k == "AS" && page.As.contains(src.No)) {
-            document::AshibaData a = page.As(src.No);
-            a.SelFlg = 0;
-            AppendRecord(page.As, page.AsCount, a);
-            newNo = page.AsCount;
-        } else if (k == "KK" && page.Kk.contains(src.No)) {
-            document::KarikakoiData r = page.Kk(src.No);
-            r.SelFlg = 0;
-            AppendRecord(page.Kk, page.KkCount, r);
-            newNo = page.KkCount;
-        } else if (k == "GT" && page.Gt.contains(src.No)) {
-            document::GateData g = page.Gt(src.No);
-            g.SelFlg = 0;
-            AppendRecord(page.Gt, page.GtCount, g);
-            newNo = page.GtCount;
-        } else if (k == "RT" && page.Rt.contains(src.No)) {
-            document::RitsumenData r = page.Rt(src.No);
-            r.SelFlg = 0;
-            r.Name = document::Make_UniqueName(r.Name, sheetNames);
-            sheetNames.push_back(r.Name);
-            AppendRecord(page.Rt, page.RtCount, r);
-            newNo = page.RtCount;
-        } else {
-            continue;
-        }
+        const auto kind = document::KindFromCode(k);
+        if (!kind) continue;
+        const std::optional<int16_t> copied = document::VisitKindList(
+            page, *kind, [&](auto& list, int16_t& count) -> std::optional<int16_t> {
+                using R = typename std::decay_t<decltype(list)>::value_type;
+                if (!list.contains(src.No)) return std::nullopt;
+                R copy = list(src.No);
+                copy.SelFlg = 0;
+                if constexpr (std::is_same_v<R, document::MachineData>) copy.MacCtlNo = 0;
+                if constexpr (std::is_same_v<R, document::RitsumenData>) {
+                    copy.Name = document::Make_UniqueName(copy.Name, sheetNames);
+                    sheetNames.push_back(copy.Name);
+                }
+                return document::AppendListItem(list, count, std::move(copy));
+            });
+        if (!copied) continue;
+        const int16_t newNo = *copied;
         Object_Add(ws, k, newNo, 0, 0);
         const int16_t at = page.ObjCount;
         newPos[pos] = at;

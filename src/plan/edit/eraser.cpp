@@ -10,8 +10,6 @@
 
 namespace plenova::plan::edit {
 
-using document::ZukeiData;
-
 namespace {
 
 struct Resampled {

@@ -15,8 +15,6 @@
 
 namespace plenova::plan::edit {
 
-using document::ZukeiData;
-
 namespace {
 
 constexpr platform::Color kRubberColor = 0xFFFF00;
@@ -519,7 +517,8 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
         });
     }
     if ((k == "ZU" || k == "RT") && k == refKind && hit.EditNo == refNo) {
-        ui.message(kMsgDistanceRefused, "", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        ui.message(kMsgDistanceRefused, "", platform::MsgButtons::Ok,
+                   platform::MsgIcon::Exclamation);
         in.DragSw = -1;
         ws.RefreshFlg = -1;
         return false;

@@ -9,8 +9,6 @@
 
 namespace plenova::plan::edit {
 
-using document::ZukeiData;
-
 namespace {
 
 void NoSlope(ZukeiData& z, float B, float Z1) {
@@ -30,15 +28,9 @@ void EndInput(Workspace& ws, input::InpSetteiData* saved) {
     in.EditObjSyu.clear();
     in.EditObjNo = 0;
     SelectClear(ws);
-    in.EditMode.clear();
-    in.EditMode2.clear();
-    in.EditNo = 0;
-    in.ClickNum = 0;
-    in.InputDownSw = 0;
+    in.endEdit();
     in.NowX = 0;
     in.NowY = 0;
-    in.DrugPointNo = 0;
-    in.DrugObjNo = 0;
     ws.RefreshFlg = -1;
 }
 

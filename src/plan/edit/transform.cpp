@@ -12,12 +12,6 @@
 
 namespace plenova::plan::edit {
 
-using document::AshibaData;
-using document::GateData;
-using document::KarikakoiData;
-using document::MachineData;
-using document::RitsumenData;
-using document::ZukeiData;
 using platform::BoundedArray;
 
 namespace {
@@ -153,19 +147,7 @@ void TransformScaffold(AshibaData& a, const EditContext& ctx, float& DownX, floa
     if (op == "Vertex") {
         a.X(end) = X;
         a.Y(end) = Y;
-        float ux = a.X(n) - a.X(0), uy = a.Y(n) - a.Y(0);
-        const float len = std::sqrt(ux * ux + uy * uy);
-        if (len == 0) {
-            ux = 0;
-            uy = 1;
-        } else {
-            ux /= len;
-            uy /= len;
-        }
-        a.OutX(0) = a.X(0) - a.TateHaba * uy;
-        a.OutY(0) = a.Y(0) + a.TateHaba * ux;
-        a.OutX(n) = a.X(n) - a.TateHaba * uy;
-        a.OutY(n) = a.Y(n) + a.TateHaba * ux;
+        document::Set_AshibaOuterEnds(a);
     } else if (op == "Elastic") {
         float ix = 0, iy = 0, ox = 0, oy = 0;
         Foot(X, Y, a.X(0), a.Y(0), a.X(n), a.Y(n), ix, iy);
@@ -581,16 +563,6 @@ void TransformRecord(std::string_view Obj, R& r, const R& source, const EditCont
     }
 }
 
-template <class R>
-R& WorkOf(WorkRecords& w) {
-    if constexpr (std::is_same_v<R, RitsumenData>) return w.WorkRitsumen;
-    if constexpr (std::is_same_v<R, ZukeiData>) return w.WorkZukei;
-    if constexpr (std::is_same_v<R, MachineData>) return w.WorkMachine;
-    if constexpr (std::is_same_v<R, AshibaData>) return w.WorkAshiba;
-    if constexpr (std::is_same_v<R, KarikakoiData>) return w.WorkKarikakoi;
-    if constexpr (std::is_same_v<R, GateData>) return w.WorkGate;
-}
-
 }  // namespace
 
 bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkRecords& work,
@@ -599,7 +571,7 @@ bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkR
     const bool still = DownX == X && DownY == Y && SetKaitenKaku_do == 0;
     return VisitObject(page, Obj, No, [&](const auto& r) {
         using R = std::decay_t<decltype(r)>;
-        R& w = WorkOf<R>(work);
+        R& w = work.of<R>();
         w = r;
         if (!still && r.ShowFlg != 0)
             TransformRecord(Obj, w, r, ctx, DownX, DownY, X, Y, SetKaitenKaku_do);

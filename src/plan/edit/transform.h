@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "document/object_records.h"
 #include "document/page_records.h"
@@ -45,6 +46,17 @@ struct WorkRecords {
     document::KarikakoiData WorkKarikakoi;
     document::GateData WorkGate;
     document::RitsumenData WorkRitsumen;
+
+    // The work copy of records of type R.
+    template <class R>
+    R& of() {
+        if constexpr (std::is_same_v<R, document::RitsumenData>) return WorkRitsumen;
+        if constexpr (std::is_same_v<R, document::ZukeiData>) return WorkZukei;
+        if constexpr (std::is_same_v<R, document::MachineData>) return WorkMachine;
+        if constexpr (std::is_same_v<R, document::AshibaData>) return WorkAshiba;
+        if constexpr (std::is_same_v<R, document::KarikakoiData>) return WorkKarikakoi;
+        if constexpr (std::is_same_v<R, document::GateData>) return WorkGate;
+    }
 };
 
 // Transforms object `No` of kind `Obj` ("ZU", "MC", "AS", "KK", "GT", "RT") of the page into

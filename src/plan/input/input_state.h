@@ -110,6 +110,17 @@ struct CurrentDrawing {
 struct InputState {
     InputState() : ClickX(kClickMax + 1), ClickY(kClickMax + 1), ClickSnap(kClickMax + 1) {}
 
+    // Ends the edit in progress: no edit mode or operation, no dragged handle, no points.
+    void endEdit() {
+        EditMode.clear();
+        EditMode2.clear();
+        EditNo = 0;
+        ClickNum = 0;
+        InputDownSw = 0;
+        DrugPointNo = 0;
+        DrugObjNo = 0;
+    }
+
     // The active input tool without "SetMode_" ("Mark", "Line", "T_Crane", ...); "" none.
     std::string SetMode;
     // "" none; "Select" while an operation on the selection is armed; "Zoom" while a zoom box

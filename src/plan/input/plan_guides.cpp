@@ -8,7 +8,6 @@
 
 namespace plenova::plan::input {
 
-using document::ZukeiData;
 using platform::Canvas;
 namespace FS = platform;
 

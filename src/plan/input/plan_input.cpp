@@ -332,13 +332,7 @@ void PlanInput::recordClick() {
 
 void PlanInput::clearEdit() {
     InputState& in = ws.input;
-    in.EditMode.clear();
-    in.EditMode2.clear();
-    in.EditNo = 0;
-    in.ClickNum = 0;
-    in.InputDownSw = 0;
-    in.DrugPointNo = 0;
-    in.DrugObjNo = 0;
+    in.endEdit();
     in.DragSw = 0;
 }
 
@@ -1142,13 +1136,7 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
         if (!selected) VisitObject(page, kind, in.EditNo, [](auto& r) { r.SelFlg = 0; });
     }
     SelectClear(ws);
-    in.EditMode.clear();
-    in.EditMode2.clear();
-    in.EditNo = 0;
-    in.ClickNum = 0;
-    in.InputDownSw = 0;
-    in.DrugPointNo = 0;
-    in.DrugObjNo = 0;
+    in.endEdit();
     requestRepaint();
 }
 

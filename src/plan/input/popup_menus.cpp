@@ -14,8 +14,6 @@ namespace plenova::plan::input {
 
 namespace {
 
-using document::ZukeiData;
-
 bool OneOf(std::string_view v, std::initializer_list<std::string_view> list) {
     for (auto s : list)
         if (s == v) return true;

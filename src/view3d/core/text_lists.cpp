@@ -223,6 +223,27 @@ void DrawLabelLines(MeshSink& sink, const TextListRec& r, const Vec3& anchor, fl
     }
 }
 
+// Line l of a text at `at`: standing and turned to the viewer (Text3D 1; `centred` moves the
+// line back by half its width), standing in the text's direction (2) or lying in it (others).
+void PlaceTextLine(MeshSink& sink, const ZukeiData& z, const TextListRec& r, const TextFrame& f,
+                   TextFacing facing, int l, const Vec3& at, bool centred) {
+    sink.pushMatrix();
+    sink.translate(at);
+    if (z.Text3D == 1) {
+        sink.rotate(facing.facingAngle, {0, 0, 1});
+        sink.rotate(90, {1, 0, 0});
+        if (centred) sink.translate({-0.5f * f.SX, 0, 0});
+    } else if (z.Text3D == 2) {
+        sink.rotate(f.A, {0, 0, 1});
+        sink.rotate(90, {1, 0, 0});
+    } else {
+        sink.rotate(f.A, {0, 0, 1});
+    }
+    sink.scale({f.SX, f.SY, f.SY / 5});
+    CallLine(sink, r, l);
+    sink.popMatrix();
+}
+
 }  // namespace
 
 void GL_DrawMacName(MeshSink& sink, const Vec3& at, int32_t m, float markerLift, float nameLift,
@@ -262,21 +283,7 @@ void PlacePlanText(MeshSink& sink, const ZukeiData& z, const TextListRec& r, Tex
             X += f.SY * f.dy;
             Y -= f.SY * f.dx;
         }
-        sink.pushMatrix();
-        sink.translate({X, Y, Z});
-        if (z.Text3D == 1) {
-            sink.rotate(facing.facingAngle, {0, 0, 1});
-            sink.rotate(90, {1, 0, 0});
-            sink.translate({-0.5f * f.SX, 0, 0});
-        } else if (z.Text3D == 2) {
-            sink.rotate(f.A, {0, 0, 1});
-            sink.rotate(90, {1, 0, 0});
-        } else {
-            sink.rotate(f.A, {0, 0, 1});
-        }
-        sink.scale({f.SX, f.SY, f.SY / 5});
-        CallLine(sink, r, l);
-        sink.popMatrix();
+        PlaceTextLine(sink, z, r, f, facing, l, {X, Y, Z}, true);
     }
     DrawPlate(sink, z, f, facing);
 }
@@ -296,20 +303,7 @@ void PlaceSheetText(MeshSink& sink, const ZukeiData& z, const TextListRec& r, Te
             Z -= f.SY * f.dx;
         else
             Y -= f.SY * f.dx;
-        sink.pushMatrix();
-        sink.translate({X, Y, Z});
-        if (z.Text3D == 1) {
-            sink.rotate(facing.facingAngle, {0, 0, 1});
-            sink.rotate(90, {1, 0, 0});
-        } else if (z.Text3D == 2) {
-            sink.rotate(f.A, {0, 0, 1});
-            sink.rotate(90, {1, 0, 0});
-        } else {
-            sink.rotate(f.A, {0, 0, 1});
-        }
-        sink.scale({f.SX, f.SY, f.SY / 5});
-        CallLine(sink, r, l);
-        sink.popMatrix();
+        PlaceTextLine(sink, z, r, f, facing, l, {X, Y, Z}, false);
     }
     DrawPlate(sink, z, f, facing);
 }
