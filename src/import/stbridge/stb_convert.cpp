@@ -97,12 +97,21 @@ struct Nodes {
     int16_t story(const StbNodeRec* n) const { return s.nodeStory[n - s.model.StbNodeList.data()]; }
 };
 
+// The first plan point and height of a member's points (x[0] is X(1)), written without a
+// bounds check per element once SizePoints has sized them.
+struct PointData {
+    float* x;
+    float* y;
+    float* z;
+};
+
 // Sizes the points of a member: n plan points and `zCount` heights.
-void SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
+PointData SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
     z.Num = n;
     z.X.redim(1, n);
     z.Y.redim(1, n);
     z.Z.redim(1, zCount);
+    return {z.X.elements().data(), z.Y.elements().data(), z.Z.elements().data()};
 }
 
 Mem_Buzai& AppendMember(StbSession& s, int16_t kind, std::string_view category,
@@ -340,15 +349,15 @@ void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
         m.Kai2 = nodes.story(t);
         m.Kakudo = c.rotate;
         Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 2, 4);
-        z.X(1) = (b->X + (c.offset_bottom_X != 0 ? c.offset_bottom_X : c.offset_X)) / 10;
-        z.Y(1) = (b->Y + (c.offset_bottom_Y != 0 ? c.offset_bottom_Y : c.offset_Y)) / 10;
-        z.Z(1) = (b->Z + c.offset_bottom_Z) / 10;
-        z.X(2) = (t->X + (c.offset_top_X != 0 ? c.offset_top_X : c.offset_X)) / 10;
-        z.Y(2) = (t->Y + (c.offset_top_Y != 0 ? c.offset_top_Y : c.offset_Y)) / 10;
-        z.Z(2) = (t->Z + c.offset_top_Z) / 10;
-        z.Z(3) = z.Z(1);
-        z.Z(4) = z.Z(2);
+        const PointData p = SizePoints(z, 2, 4);
+        p.x[0] = (b->X + (c.offset_bottom_X != 0 ? c.offset_bottom_X : c.offset_X)) / 10;
+        p.y[0] = (b->Y + (c.offset_bottom_Y != 0 ? c.offset_bottom_Y : c.offset_Y)) / 10;
+        p.z[0] = (b->Z + c.offset_bottom_Z) / 10;
+        p.x[1] = (t->X + (c.offset_top_X != 0 ? c.offset_top_X : c.offset_X)) / 10;
+        p.y[1] = (t->Y + (c.offset_top_Y != 0 ? c.offset_top_Y : c.offset_Y)) / 10;
+        p.z[1] = (t->Z + c.offset_top_Z) / 10;
+        p.z[2] = p.z[0];
+        p.z[3] = p.z[1];
         if (c.kind_structure == 2) m.Zahyo2 = z;
     }
 }
@@ -372,15 +381,15 @@ void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) 
         float ox = 0, oy = 0;
         if (g.offset != 0) Stb_OffsetXY(g.offset, b->X, t->X, b->Y, t->Y, ox, oy);
         Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 2, 4);
-        z.X(1) = (b->X + (g.offset_start_X != 0 ? g.offset_start_X : ox)) / 10;
-        z.Y(1) = (b->Y + (g.offset_start_Y != 0 ? g.offset_start_Y : oy)) / 10;
-        z.Z(1) = (b->Z + g.level + g.offset_start_Z) / 10;
-        z.X(2) = (t->X + (g.offset_end_X != 0 ? g.offset_end_X : ox)) / 10;
-        z.Y(2) = (t->Y + (g.offset_end_Y != 0 ? g.offset_end_Y : oy)) / 10;
-        z.Z(2) = (t->Z + g.level + g.offset_end_Z) / 10;
-        z.Z(3) = z.Z(1);
-        z.Z(4) = z.Z(2);
+        const PointData p = SizePoints(z, 2, 4);
+        p.x[0] = (b->X + (g.offset_start_X != 0 ? g.offset_start_X : ox)) / 10;
+        p.y[0] = (b->Y + (g.offset_start_Y != 0 ? g.offset_start_Y : oy)) / 10;
+        p.z[0] = (b->Z + g.level + g.offset_start_Z) / 10;
+        p.x[1] = (t->X + (g.offset_end_X != 0 ? g.offset_end_X : ox)) / 10;
+        p.y[1] = (t->Y + (g.offset_end_Y != 0 ? g.offset_end_Y : oy)) / 10;
+        p.z[1] = (t->Z + g.level + g.offset_end_Z) / 10;
+        p.z[2] = p.z[0];
+        p.z[3] = p.z[1];
     }
 }
 
@@ -430,12 +439,12 @@ void SetSlabs(StbSession& s) {
         const auto n = static_cast<int16_t>(pts.size());
         const bool offsets = r.Offsets.size() == r.NodeIds.size();
         Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, n, n);
-        for (int16_t j = 1; j <= n; ++j) {
-            const PointXY o = offsets ? r.Offsets[j - 1] : PointXY{};
-            z.X(j) = (pts[j - 1]->X + o.X) / 10;
-            z.Y(j) = (pts[j - 1]->Y + o.Y) / 10;
-            z.Z(j) = (pts[j - 1]->Z + r.level) / 10;
+        const PointData p = SizePoints(z, n, n);
+        for (int16_t k = 0; k < n; ++k) {
+            const PointXY o = offsets ? r.Offsets[k] : PointXY{};
+            p.x[k] = (pts[k]->X + o.X) / 10;
+            p.y[k] = (pts[k]->Y + o.Y) / 10;
+            p.z[k] = (pts[k]->Z + r.level) / 10;
         }
         if (!r.Openings.empty())
             SetOpenings(m, r.Openings, [](const StbOpenRec& o, members::Mem_Kaiko& kk) {

@@ -23,9 +23,14 @@ void ReadNodeIds(StbXmlNode list, std::vector<int32_t>& ids) {
             n = 0;
         }
         int32_t& id = run[n++] = 0;
-        Attrs(node, [&](std::string_view name, std::string_view v) {
-            if (NameIs(name, "id")) Set(v, id);
-        });
+        for (pugi::xml_attribute a = node.node_.first_attribute();; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (*name == 0) break;
+            if (name[0] != 'i' || name[1] != 'd' || name[2] != 0) continue;
+            const char* v = a.value();
+            if (*v == 0 || BlankFrom(v)) continue;
+            if (!WholeAt(v, id)) Set(ShortText(v), id);
+        }
     });
     ids.insert(ids.end(), run, run + n);
 }

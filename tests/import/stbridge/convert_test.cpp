@@ -345,6 +345,28 @@ TEST(StbConvert, SlabSectionFoundAsRcBeforeDeck) {
     EXPECT_FLOAT_EQ(Member(s, 1).Kaiko(1).Haba, 20);
 }
 
+// Slab points: the nodes moved by their offsets, in cm, at the slab's level; an offset list
+// shorter than the node list leaves the rest where their nodes are.
+TEST(StbConvert, SlabPointsTakeTheirOffsetsAndLevel) {
+    const StbSession s = Convert(
+        Model("<StbNode id='1' z='7000'/><StbNode id='2' x='1000' z='7000'/>"
+              "<StbNode id='3' x='1000' y='2000' z='7000'/>",
+              "<StbSlabs><StbSlab id_section='3' level='-50'><StbNodeid_List><StbNodeid id='1'/>"
+              "<StbNodeid id='2'/><StbNodeid id='3'/></StbNodeid_List><StbSlabOffset_List>"
+              "<StbSlabOffset offset_X='100' offset_Y='-200'/><StbSlabOffset offset_X='30' "
+              "offset_Y='40'/></StbSlabOffset_List></StbSlab></StbSlabs>",
+              "<StbSecSlab_RC id='3'/>"));
+    ASSERT_EQ(members::TableCount(s.out.MemMembers), 1);
+    const members::Mem_Zahyo& z = Member(s, 1).Zahyo1;
+    ASSERT_EQ(z.Num, 3);
+    const float want[3][3] = {{10, -20, 695}, {103, 4, 695}, {100, 200, 695}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(z.X(k + 1), want[k][0]) << k;
+        EXPECT_FLOAT_EQ(z.Y(k + 1), want[k][1]) << k;
+        EXPECT_FLOAT_EQ(z.Z(k + 1), want[k][2]) << k;
+    }
+}
+
 }  // namespace
 
 // The id table answers as a hash map does, for the first-wins and the later-wins puts alike:

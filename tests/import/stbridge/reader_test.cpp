@@ -221,6 +221,19 @@ TEST(StbReader, LongNodeListsKeepEveryIdInOrder) {
     }
 }
 
+TEST(StbReader, NodeIdsReadByTheValueRules) {
+    // Blank and empty ids give 0; other attributes are passed over; a repeated id: the later.
+    const StbModel m = Read(
+        Doc("<StbAxes><StbX_Axis><StbNodeid_List><StbNodeid id=' 7 '/><StbNodeid id='1e1'/>"
+            "<StbNodeid id=''/><StbNodeid id='  '/><StbNodeid idx='3' id='4' i='5'/>"
+            "<StbNodeid id='-0012'/><StbNodeid id='2.5'/><StbNodeid id='x'/><StbNodeid ID='9'/>"
+            "<StbNodeid id='1' id='6'/><StbNodeid id='+123456789'/><StbNodeid id='1234567890'/>"
+            "</StbNodeid_List></StbX_Axis></StbAxes>"));
+    ASSERT_EQ(m.StbXAxisList.size(), 1u);
+    const std::vector<int32_t> want = {7, 10, 0, 0, 4, -12, 2, 0, 0, 6, 123456789, 1234567890};
+    EXPECT_EQ(m.StbXAxisList[0].NodeIds, want);
+}
+
 TEST(StbReader, FrameRules) {
     const StbModel m = Read(
         "<?xml version=\"1.0\"?><Root><ST_BRIDGE/>"

@@ -1,0 +1,177 @@
+// The field maps of the ST-Bridge readers: the fast reading of an element's attributes (names
+// found by hash, whole numbers read straight from the text) gives what the plain reading gives
+// (names compared one by one, every value through StbValue).
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "import/stbridge/stb_read_util.h"
+
+using namespace plenova::import::stbridge;
+using namespace plenova::import::stbridge::detail;
+
+namespace {
+
+struct Probe {
+    float offset_start_X = -1, offset_start_Y = -1, offset_end_X = -1, level = -1;
+    float thickness_ex_start_X = -1, thickness_ex_start_Y = -1, strength = -1;
+    int32_t id = -1, id_section = -1;
+    std::string name = "-";
+    int16_t count = -1, flag = 1;
+    uint8_t kind = 9;
+};
+
+constexpr std::string_view kKinds[] = {"RC", "S", "SRC", "CFT"};
+
+std::vector<Field<Probe>> ProbeFields() {
+    using R = Probe;
+    return {{"offset_start_X", &R::offset_start_X},
+            {"offset_start_Y", &R::offset_start_Y},
+            {"offset_end_X", &R::offset_end_X},
+            {"level", &R::level},
+            {"level", &R::strength},  // listed twice: the first wins
+            {"thickness_ex_start_X", &R::thickness_ex_start_X},
+            {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
+            {"strength_reinforcement_main", &R::strength},
+            {"id", &R::id},
+            {"id_section", &R::id_section},
+            {"name", &R::name},
+            {"count_main_X_1st", FieldType::Count, &R::count},
+            {"isFoundation", FieldType::Flag, &R::flag},
+            {"kind_structure", &R::kind, kKinds}};
+}
+
+// The same fields plus a name that shares length, first and last eight letters with another
+// (no hash tells them apart: that map compares names one by one).
+std::vector<Field<Probe>> ProbeFieldsOneKey() {
+    auto f = ProbeFields();
+    f.push_back({"thickness_ey_start_X", &Probe::level});
+    return f;
+}
+
+constexpr const char* kNames[] = {"offset_start_X",
+                                  "offset_start_Y",
+                                  "offset_end_X",
+                                  "level",
+                                  "thickness_ex_start_X",
+                                  "thickness_ex_start_Y",
+                                  "thickness_ey_start_X",
+                                  "strength_reinforcement_main",
+                                  "id",
+                                  "id_section",
+                                  "name",
+                                  "count_main_X_1st",
+                                  "isFoundation",
+                                  "kind_structure",
+                                  "offset_start_Z",
+                                  "ID",
+                                  "i",
+                                  "a_name_far_longer_than_any_field_name_here"};
+
+constexpr const char* kValues[] = {
+    "12", "-0",  "+7",   "123456789", "1234567890", " 42 ", "1e3",        "1.5E-2", "-.5",  "abc",
+    "",   "   ", "TRUE", "false",     "0",          "1",    "40000",      "-32768", "2.5",  "3.5",
+    "RC", "S",   "CFT ", "-",         "+",          "0012", "9999999999", "1.",     "\t8\n"};
+
+bool Same(const Probe& a, const Probe& b) {
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return bits(a.offset_start_X) == bits(b.offset_start_X) &&
+           bits(a.offset_start_Y) == bits(b.offset_start_Y) &&
+           bits(a.offset_end_X) == bits(b.offset_end_X) && bits(a.level) == bits(b.level) &&
+           bits(a.thickness_ex_start_X) == bits(b.thickness_ex_start_X) &&
+           bits(a.thickness_ex_start_Y) == bits(b.thickness_ex_start_Y) &&
+           bits(a.strength) == bits(b.strength) && a.id == b.id && a.id_section == b.id_section &&
+           a.name == b.name && a.count == b.count && a.flag == b.flag && a.kind == b.kind;
+}
+
+using Others = std::vector<std::pair<std::string, std::string>>;
+
+TEST(StbFieldMap, FastReadingMatchesPlainReadingForEveryNameAndValue) {
+    // Element k gives name j the value (j + k) mod the value count: every name meets every
+    // value, in several orders; the last element repeats its attributes with other values.
+    constexpr std::size_t kN = std::size(kNames), kV = std::size(kValues);
+    std::string xml = "<r>";
+    for (std::size_t k = 0; k < kV; ++k) {
+        xml += "<e";
+        for (std::size_t j = 0; j < kN; ++j)
+            xml += std::string(" ") + kNames[j] + "=\"" + kValues[(j + k) % kV] + "\"";
+        xml += "/>";
+    }
+    // An attribute repeated within one element: the parser keeps both, the later value wins.
+    xml += "<e id=\"5\" level=\"1\" name=\"a\" id=\"6\" name=\" \"/></r>";
+
+    StbXmlDoc doc;
+    doc.loadBytes(xml);
+    ASSERT_EQ(doc.parseErrorReason(), "");
+
+    for (const auto& fields : {ProbeFields(), ProbeFieldsOneKey()}) {
+        const FieldMap<Probe> map(fields);
+        std::size_t elements = 0, changed = 0;
+        Elements(doc.documentElement(), [&](std::string_view, StbXmlNode e) {
+            Probe fast, plain;
+            Others fastOthers, plainOthers;
+            ReadFields(e, fast, map, [&](std::string_view n, std::string_view v) {
+                fastOthers.emplace_back(n, v);
+            });
+            Attrs(e, [&](std::string_view n, std::string_view v) {
+                if (!map.store(plain, n, v)) plainOthers.emplace_back(n, v);
+            });
+            EXPECT_TRUE(Same(fast, plain)) << "element " << elements;
+            EXPECT_EQ(fastOthers, plainOthers) << "element " << elements;
+            if (!Same(fast, Probe{})) ++changed;
+            ++elements;
+        });
+        EXPECT_EQ(elements, kV + 1);
+        EXPECT_EQ(changed, elements);  // not a comparison of untouched records
+    }
+}
+
+TEST(StbFieldMap, FindsEachListedNameAndNoOther) {
+    const FieldMap<Probe> hashed(ProbeFields()), compared(ProbeFieldsOneKey());
+    for (const FieldMap<Probe>* map : {&hashed, &compared}) {
+        for (const Field<Probe>& f : ProbeFields()) {
+            const Field<Probe>* found = map->find(f.name);
+            ASSERT_NE(found, nullptr) << f.name;
+            EXPECT_EQ(found, map->findListed(f.name)) << f.name;
+        }
+        for (const char* other : {"offset_start_Z", "Level", "levels", "leve", "", "i",
+                                  "thickness_ez_start_X", "strength_reinforcement_mair"})
+            EXPECT_EQ(map->find(other), nullptr) << other;
+    }
+    // The first of two fields listed under one name.
+    Probe p;
+    hashed.store(p, "level", "3");
+    EXPECT_EQ(p.level, 3.0f);
+    EXPECT_EQ(p.strength, -1.0f);
+}
+
+TEST(StbFieldMap, WholeNumbersReadFromTheTextAsTheGeneralReadingReadsThem) {
+    struct Case {
+        const char* text;
+        bool fast;
+        float value;
+    };
+    const Case cases[] = {{"0", true, 0},           {"-12", true, -12},
+                          {"+7", true, 7},          {"123456789", true, 123456789.0f},
+                          {"1234567890", false, 0}, {"1.5", false, 0},
+                          {" 4", false, 0},         {"4 ", false, 0},
+                          {"-", false, 0},          {"", false, 0},
+                          {"0012", true, 12}};
+    for (const Case& c : cases) {
+        std::string padded = std::string(c.text) + std::string(kStbTextPadding, '\0');
+        float f = -99;
+        EXPECT_EQ(WholeAt(padded.c_str(), f), c.fast) << c.text;
+        if (c.fast) {
+            EXPECT_EQ(f, c.value) << c.text;
+            float general = -98;
+            ASSERT_TRUE(StbValue::Real(c.text, general));
+            EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(general)) << c.text;
+        }
+    }
+}
+
+}  // namespace
