@@ -38,14 +38,16 @@ std::optional<std::pair<double, double>> PictureSize(std::span<const uint8_t> by
     return std::pair<double, double>{double(image.width()), double(image.height())};
 }
 
-}  // namespace
+class PageViewBinding final : public shell::PageViewWindow {
+  public:
+    PageViewBinding(shell::Shell& shell, MainWindow& window) : s(&shell), w(&window) {
+        timer = new QTimer(w);
+        QObject::connect(timer, &QTimer::timeout, w, [this] {
+            if (!shell::SlideShow_Tick(*s)) timer->stop();
+        });
+    }
 
-void InstallPageView(shell::Shell& shell, MainWindow& window) {
-    shell::Shell* s = &shell;
-    MainWindow* w = &window;
-    shell::PageViewServices& sv = shell.pageView.services;
-
-    sv.inpPageName = [s, w](const shell::PageNameRequest& r) -> std::optional<std::string> {
+    std::optional<std::string> inpPageName(const shell::PageNameRequest& r) override {
         dialogs::DlgInpPageName dlg(&s->ui, w);
         dlg.setWindowTitle(QString::fromStdString(r.Caption));
         dlg.PageName = r.PageName;
@@ -56,22 +58,22 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return dlg.PageName;
-    };
-    sv.pageCopy = [s, w](const std::string& current,
-                         const std::vector<std::string>&) -> std::optional<shell::PageCopyAnswer> {
+    }
+    std::optional<shell::PageCopyAnswer> pageCopy(const std::string& current,
+                                                  const std::vector<std::string>&) override {
         dialogs::DlgPageCopy dlg(s->doc, w);
         dlg.CurrentPageText = current;
         dlg.load();
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return shell::PageCopyAnswer{static_cast<int16_t>(dlg.Ichi), dlg.Copy != 0};
-    };
-    sv.showPageList = [s, w] {
+    }
+    void showPageList() override {
         auto* list = new dialogs::FrmPage(s->doc, w);
         list->setAttribute(Qt::WA_DeleteOnClose);
         list->ritsumenMode = s->ws.RitsumenMode != 0;
         list->TabPageNo = s->TabPageNo;
-        list->chosen = [s](int16_t page) {
+        list->chosen = [s = s](int16_t page) {
             const int16_t tab = document::Get_RitsumenPageNo(s->ws.RitsumenMode != 0, s->doc, page);
             if (s->ws.RitsumenMode != 0) shell::LeaveElevationSheet(*s);
             shell::Page_Henkou(*s, tab);
@@ -79,16 +81,15 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         list->refill();
         list->move(QCursor::pos() + QPoint(20, 0));
         list->show();
-    };
-    sv.copyPictureDialog = [s, w]() -> std::optional<int16_t> {
+    }
+    std::optional<int16_t> copyPictureDialog() override {
         dialogs::DlgCopyGazou dlg(s->doc, &s->ui, w);
         dlg.load();
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return static_cast<int16_t>(dlg.sPage);
-    };
-    sv.sheetDialog = [s,
-                      w](const shell::SheetProperties& v) -> std::optional<shell::SheetProperties> {
+    }
+    std::optional<shell::SheetProperties> sheetDialog(const shell::SheetProperties& v) override {
         // The sheet's base level on its plan page, and a name no other sheet has.
         properties::ElevationSheetDialog d;
         d.Level = {{v.Kai, 0}, {v.Lvl, 0}};
@@ -108,8 +109,8 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         out.sName = d.Name.Value;
         out.BuiBunrui = static_cast<uint8_t>(d.BuiBunrui.Value);
         return out;
-    };
-    sv.openPicture = [s](bool& readable) -> std::optional<shell::PictureFile> {
+    }
+    std::optional<shell::PictureFile> openPicture(bool& readable) override {
         platform::FileDialogRequest request;
         request.title = "画像ファイル開く";
         request.initialDir = s->settings.PictDir;
@@ -129,8 +130,8 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
             picture.height = size->second;
         }
         return picture;
-    };
-    sv.clipboardPicture = [](shell::PictureFile& picture) {
+    }
+    shell::ClipboardPicture clipboardPicture(shell::PictureFile& picture) override {
         const QClipboard* clip = QGuiApplication::clipboard();
         if (!clip->mimeData() || !clip->mimeData()->hasImage())
             return shell::ClipboardPicture::None;
@@ -146,32 +147,41 @@ void InstallPageView(shell::Shell& shell, MainWindow& window) {
         picture.width = image.width();
         picture.height = image.height();
         return shell::ClipboardPicture::Ok;
-    };
-    sv.pictureSize = PictureSize;
+    }
+    std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t> bytes) override {
+        return PictureSize(bytes);
+    }
 
     // The slide show: its timer, and the controls it switches off.
-    auto* timer = new QTimer(w);
-    QObject::connect(timer, &QTimer::timeout, w, [s, timer] {
-        if (!shell::SlideShow_Tick(*s)) timer->stop();
-    });
-    sv.slideShowTimer = [timer](int ms) {
+    void slideShowTimer(int ms) override {
         if (ms > 0)
             timer->start(ms);
         else
             timer->stop();
-    };
-    sv.slideShowControls = [w](bool on) {
+    }
+    void slideShowControls(bool on) override {
         w->tabStrip()->setEnabled(!on);
         w->plan()->setEnabled(!on);
         if (w->view3d()) w->view3d()->setEnabled(!on);
         if (!on) w->planHost().Set_ActbarTools();
-    };
-    sv.keepCamera = [s, w] {
+    }
+    void keepCamera() override {
         if (!w->view3d() || s->ws.ViewMode != plan::ViewMode3D || !s->doc.hasPage(s->doc.CurPageNo))
             return;
         if (w->view3d()->camera().GL_Distance != 0)
             view3d::core::StorePageCamera(w->view3d()->camera(), s->doc.curPage());
-    };
+    }
+
+  private:
+    shell::Shell* s;
+    MainWindow* w;
+    QTimer* timer = nullptr;
+};
+
+}  // namespace
+
+void InstallPageView(shell::Shell& shell, MainWindow& window) {
+    shell.pageView.adopt(std::make_unique<PageViewBinding>(shell, window));
 }
 
 }  // namespace plenova::app

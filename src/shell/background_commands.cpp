@@ -92,9 +92,7 @@ void ImportPicture(Shell& shell, const PictureFile& picture) {
 
 void ImportFromPage(Shell& shell) {
     document::Document& doc = shell.doc;
-    const auto& ask = shell.pageView.services.copyPictureDialog;
-    if (!ask) return;
-    const std::optional<int16_t> chosen = ask();
+    const std::optional<int16_t> chosen = shell.pageView.window().copyPictureDialog();
     if (!chosen || !doc.hasPage(*chosen)) return;
     const int16_t cur = doc.CurPageNo;
     const int16_t s = *chosen;
@@ -115,8 +113,9 @@ void ImportFromPage(Shell& shell) {
     }
     bool readable = doc.hasPage(r) && HasBackground(doc.page(r)) &&
                     BackgroundReference(doc.page(r)) == 0 && !doc.page(r).Pic(1).GazouData.empty();
-    if (readable && shell.pageView.services.pictureSize)
-        readable = shell.pageView.services.pictureSize(doc.page(r).Pic(1).GazouData.elements())
+    if (readable)
+        readable = shell.pageView.window()
+                       .pictureSize(doc.page(r).Pic(1).GazouData.elements())
                        .has_value();
     if (!readable) {
         shell.ui.message(kMsgNoPictureToCopy, "", platform::MsgButtons::Ok,
@@ -183,9 +182,8 @@ std::string BackgroundDeleteQuestion(int n) {
 void Menu_Haikei(Shell& shell, const std::string& cmd) {
     document::Document& doc = shell.doc;
     if (!doc.hasPage(doc.CurPageNo)) return;
-    PageViewServices& services = shell.pageView.services;
+    PageViewWindow& services = shell.pageView.window();
     if (cmd == "InportGazouFile") {
-        if (!services.openPicture) return;
         bool readable = true;
         std::optional<PictureFile> picture = services.openPicture(readable);
         if (!picture) return;
@@ -199,8 +197,7 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
         ImportPicture(shell, *picture);
     } else if (cmd == "InportGazouClip") {
         PictureFile picture;
-        const ClipboardPicture got =
-            services.clipboardPicture ? services.clipboardPicture(picture) : ClipboardPicture::None;
+        const ClipboardPicture got = services.clipboardPicture(picture);
         const char* failure = got == ClipboardPicture::None         ? kMsgNoClipboardPicture
                               : got == ClipboardPicture::Unreadable ? kMsgClipboardNotRead
                               : got == ClipboardPicture::NotConverted || picture.bytes.empty()

@@ -40,13 +40,12 @@ void CommonEnding(Shell& shell) {
 
 // The page-name dialog until it gives a name no other tab has (or is cancelled).
 std::optional<std::string> AskPageName(Shell& shell, PageNameRequest request) {
-    const auto& ask = shell.pageView.services.inpPageName;
-    if (!ask) return std::nullopt;
+    PageViewWindow& window = shell.pageView.window();
     const TabStripState tabs = Tabset(shell);
     request.TabCaptions = tabs.captions;
     request.SelectedTab = tabs.current - 1;
     for (;;) {
-        std::optional<std::string> text = ask(request);
+        std::optional<std::string> text = window.inpPageName(request);
         if (!text) return std::nullopt;
         std::optional<std::string> name =
             CheckPageName(*text, request.TabCaptions, request.SelectedTab, request.ShinkiFlg);
@@ -85,10 +84,10 @@ void PageAdd(Shell& shell) {
 
 void PageCopy(Shell& shell) {
     Document& doc = shell.doc;
-    const auto& ask = shell.pageView.services.pageCopy;
-    if (!ask || !doc.hasPage(doc.CurPageNo)) return;
+    if (!doc.hasPage(doc.CurPageNo)) return;
     const std::string current = std::to_string(doc.CurPageNo) + " : " + doc.curPage().PageName;
-    const std::optional<PageCopyAnswer> answer = ask(current, PageCopyEntries(doc));
+    const std::optional<PageCopyAnswer> answer =
+        shell.pageView.window().pageCopy(current, PageCopyEntries(doc));
     if (!answer) return;
     const int16_t count = doc.DocPageCount;
     int16_t to = std::clamp<int16_t>(answer->Ichi, 1, static_cast<int16_t>(count + 1));
@@ -133,11 +132,10 @@ void PageName(Shell& shell) {
     if (!doc.hasPage(doc.CurPageNo)) return;
     PageData& page = doc.curPage();
     if (shell.ws.RitsumenMode != 0) {
-        const auto& ask = shell.pageView.services.sheetDialog;
-        if (!ask || page.RtCount < 1 || !page.Rt.contains(1)) return;
+        if (page.RtCount < 1 || !page.Rt.contains(1)) return;
         document::RitsumenData& hidden = page.Rt(1);
         SheetProperties values{hidden.Kai, hidden.Lvl, page.PageName, hidden.BuiBunrui};
-        const std::optional<SheetProperties> answer = ask(values);
+        const std::optional<SheetProperties> answer = shell.pageView.window().sheetDialog(values);
         if (!answer) return;
         hidden.Kai = answer->Kai;
         hidden.Lvl = answer->Lvl;
@@ -179,7 +177,7 @@ void Menu_Page(Shell& shell, const std::string& MenuSw, int16_t) {
     } else if (MenuSw == "PageSelect") {
         if (Editing(shell) || doc.DocPageCount < 2) return;
         plan::SelectClear(shell.ws);
-        if (shell.pageView.services.showPageList) shell.pageView.services.showPageList();
+        shell.pageView.window().showPageList();
     } else if (MenuSw == "PageAdd") {
         if (shell.ws.RitsumenMode == 0) PageAdd(shell);
     } else if (MenuSw == "PageCopy") {

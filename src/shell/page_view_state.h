@@ -1,12 +1,10 @@
 #pragma once
 // The state of the page, view and background commands that lives for the run (the elevation
 // mode's parked plan pages, the running slide show) and the dialogs and window services those
-// commands ask for. The window fills the services; each may be empty, and the command then
-// does the least it can without it (a dialog that is not there counts as cancelled). No Qt
-// here.
+// commands ask for through PageViewWindow. No Qt here.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,35 +50,45 @@ struct PictureFile {
 // What the clipboard gave.
 enum class ClipboardPicture { None, Unreadable, NotConverted, Ok };
 
-struct PageViewServices {
+// The dialogs and window services the page, view and background commands ask for, filled by
+// the window. Each default is what the command does without a window: a dialog counts as
+// cancelled, a picture as unreadable, a control service does nothing.
+class PageViewWindow {
+  public:
+    virtual ~PageViewWindow() = default;
     // Dlg_InpPageName: the text entered, nullopt when cancelled.
-    std::function<std::optional<std::string>(const PageNameRequest&)> inpPageName;
+    virtual std::optional<std::string> inpPageName(const PageNameRequest&) { return std::nullopt; }
     // dlg_PageCopy: `current` is the current page's entry ("N : name").
-    std::function<std::optional<PageCopyAnswer>(const std::string& current,
-                                                const std::vector<std::string>& entries)>
-        pageCopy;
+    virtual std::optional<PageCopyAnswer> pageCopy(const std::string& current,
+                                                   const std::vector<std::string>& entries) {
+        return std::nullopt;
+    }
     // frmPage, modeless (it changes the page itself).
-    std::function<void()> showPageList;
+    virtual void showPageList() {}
     // Dlg_Ritsumen for the current sheet: the values after OK, nullopt when cancelled.
-    std::function<std::optional<SheetProperties>(const SheetProperties&)> sheetDialog;
+    virtual std::optional<SheetProperties> sheetDialog(const SheetProperties&) {
+        return std::nullopt;
+    }
     // Dlg_CopyGazou: the chosen page, nullopt when cancelled.
-    std::function<std::optional<int16_t>()> copyPictureDialog;
+    virtual std::optional<int16_t> copyPictureDialog() { return std::nullopt; }
     // The picture open dialog (title "画像ファイル開く", folder PictDir): the file read and
     // decoded, or nullopt when cancelled; `readable` false when the file gave no picture.
-    std::function<std::optional<PictureFile>(bool& readable)> openPicture;
+    virtual std::optional<PictureFile> openPicture(bool& readable) { return std::nullopt; }
     // The picture on the clipboard, as JPEG bytes with its natural size.
-    std::function<ClipboardPicture(PictureFile&)> clipboardPicture;
+    virtual ClipboardPicture clipboardPicture(PictureFile&) { return ClipboardPicture::None; }
     // The natural size of picture bytes (any unit), nullopt when they are no picture.
-    std::function<std::optional<std::pair<double, double>>(std::span<const uint8_t>)> pictureSize;
+    virtual std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t>) {
+        return std::nullopt;
+    }
     // The slide-show state of the window's own controls: tabs, tab scroll buttons, plan
     // surface, scroll pad and walk-through window (true: disabled for the show).
-    std::function<void(bool on)> slideShowControls;
+    virtual void slideShowControls(bool on) {}
     // Starts (interval > 0) or stops the window's timer that advances the slide show.
-    std::function<void(int intervalMs)> slideShowTimer;
+    virtual void slideShowTimer(int intervalMs) {}
     // Loads the page's walk viewpoint 0 into the walk view (slide show in the walk view).
-    std::function<void()> loadWalkViewpoint;
+    virtual void loadWalkViewpoint() {}
     // Stores the present 3D camera into the current page (before the slide show).
-    std::function<void()> keepCamera;
+    virtual void keepCamera() {}
 };
 
 // The elevation mode: the plan pages parked while the sheets of one plan page are edited, and
@@ -108,9 +116,23 @@ struct SlideShowState {
 };
 
 struct PageViewContext {
-    PageViewServices services;
+    // The window's services (the defaults until the window registers its own, which then
+    // outlives the shell's commands).
+    PageViewWindow* services = nullptr;
+    PageViewWindow& window() {
+        static PageViewWindow none;  // stateless: stands in before the window exists
+        return services ? *services : none;
+    }
+    // Registers the window's services and keeps them for the shell's lifetime.
+    void adopt(std::unique_ptr<PageViewWindow> window) {
+        kept_ = std::move(window);
+        services = kept_.get();
+    }
     ElevationState elevation;
     SlideShowState slide;
+
+  private:
+    std::unique_ptr<PageViewWindow> kept_;
 };
 
 }  // namespace plenova::shell

@@ -57,7 +57,7 @@ void FinishSlideShow(Shell& shell) {
     SlideShowState& s = shell.pageView.slide;
     s = SlideShowState{};
     shell.dispatcher.state.SlideStopFlg = 0;
-    if (shell.pageView.services.slideShowTimer) shell.pageView.services.slideShowTimer(0);
+    shell.pageView.window().slideShowTimer(0);
     Set_SlideOnFlg(shell, 0);
 }
 
@@ -200,9 +200,8 @@ void GLFit100(Shell& shell, float ratio, int16_t undo) {
         surface = {size.width, size.height};
     }
     std::optional<std::pair<double, double>> picture;
-    if (const auto* bytes = BackgroundBytes(doc, page);
-        bytes && bytes->isSized() && shell.pageView.services.pictureSize) {
-        picture = shell.pageView.services.pictureSize(bytes->elements());
+    if (const auto* bytes = BackgroundBytes(doc, page); bytes && bytes->isSized()) {
+        picture = shell.pageView.window().pictureSize(bytes->elements());
     }
     FitPage(page, shell.ws.RitsumenMode, ratio, surface, picture);
     plan::View_100(shell.ws);
@@ -264,7 +263,7 @@ void Set_SlideOnFlg(Shell& shell, int16_t sw) {
             t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
         }
     }
-    if (shell.pageView.services.slideShowControls) shell.pageView.services.slideShowControls(on);
+    shell.pageView.window().slideShowControls(on);
 }
 
 void SlideShow_Do(Shell& shell, float seconds) {
@@ -272,14 +271,13 @@ void SlideShow_Do(Shell& shell, float seconds) {
     SlideShowState& s = shell.pageView.slide;
     if (doc.DocPageCount <= 1 || s.running) return;
     Set_SlideOnFlg(shell, -1);
-    if (shell.pageView.services.keepCamera) shell.pageView.services.keepCamera();
+    shell.pageView.window().keepCamera();
     shell.dispatcher.state.SlideStopFlg = 0;
     s.running = true;
     s.waiting = false;
     s.next = doc.CurPageNo >= doc.DocPageCount ? int16_t{1} : doc.CurPageNo;
     s.intervalMs = static_cast<int64_t>(std::max(0.0f, seconds) * 1000.0f);
-    if (SlideShow_Tick(shell) && shell.pageView.services.slideShowTimer)
-        shell.pageView.services.slideShowTimer(50);
+    if (SlideShow_Tick(shell)) shell.pageView.window().slideShowTimer(50);
 }
 
 bool SlideShow_Tick(Shell& shell) {
@@ -299,7 +297,7 @@ bool SlideShow_Tick(Shell& shell) {
     }
     s.shownAt = NowMs(shell);
     Page_Henkou(shell, s.next);
-    if (shell.pageView.services.loadWalkViewpoint) shell.pageView.services.loadWalkViewpoint();
+    shell.pageView.window().loadWalkViewpoint();
     ++s.next;
     s.waiting = true;
     return true;

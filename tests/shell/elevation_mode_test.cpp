@@ -320,13 +320,12 @@ TEST_F(ElevationTest, NewSheetIsCentredAtATenthOfTheHeightAndAddedToThePlan) {
 
 TEST_F(ElevationTest, SheetPropertiesAndTheFitWorkOnTheSheet) {
     Set_Ritsumen(*shell, "SET", 1);
-    shell->pageView.services.sheetDialog = [](const SheetProperties& v) {
-        EXPECT_EQ(v.sName, "North");
-        EXPECT_EQ(v.Kai, 1);
-        EXPECT_EQ(v.BuiBunrui, 3);
-        return std::optional<SheetProperties>(SheetProperties{2, 150, "North wall", 5});
-    };
+    pageView.sheetAnswer = SheetProperties{2, 150, "North wall", 5};
     Menu_Page(*shell, "PageName");
+    ASSERT_EQ(pageView.sheetRequests.size(), 1u);
+    EXPECT_EQ(pageView.sheetRequests[0].sName, "North");
+    EXPECT_EQ(pageView.sheetRequests[0].Kai, 1);
+    EXPECT_EQ(pageView.sheetRequests[0].BuiBunrui, 3);
     // The page fit moves the sheet's base line with its figures.
     const PageData& north = shell->doc.page(1);
     const float lineBefore = north.Rt(1).X1, figureBefore = north.Zu(1).X(1);

@@ -21,6 +21,7 @@ namespace {
 using document::PageData;
 using document::RefPagePrefix;
 using document::ZukeiData;
+using testing::FakePageView;
 
 std::string Ref(int n) {
     return std::string(RefPagePrefix) + std::to_string(n);
@@ -92,17 +93,9 @@ class PageViewTest : public ::testing::Test, public testing::ShellFixture {
     }
     // Answers of the page-name dialog, in order; nullopt cancels.
     void NameAnswers(std::vector<std::optional<std::string>> answers) {
-        auto queue = std::make_shared<std::vector<std::optional<std::string>>>(answers);
-        shell->pageView.services.inpPageName =
-            [this, queue](const PageNameRequest& r) -> std::optional<std::string> {
-            nameRequests.push_back(r);
-            if (queue->empty()) return std::nullopt;
-            auto a = queue->front();
-            queue->erase(queue->begin());
-            return a;
-        };
+        pageView.names = std::move(answers);
     }
-    std::vector<PageNameRequest> nameRequests;
+    const std::vector<PageNameRequest>& nameRequests = pageView.nameRequests;
     // The first visible copy of a tool on a band.
     platform::ToolRef BandTool(const std::string& name) {
         platform::ToolModel& tools = shell->tools;
@@ -136,25 +129,19 @@ TEST_F(PageViewTest, EveryPageChangeIsOneUndoStepBackToTheSameBytes) {
          "ABNCD", 3},
         {"copy to the front",
          [](PageViewTest& t) {
-             t.shell->pageView.services.pageCopy = [](auto&, auto&) {
-                 return PageCopyAnswer{1, true};
-             };
+             t.pageView.copyAnswer = PageCopyAnswer{1, true};
              Menu_Page(*t.shell, "PageCopy");
          },
          "B(1)ABCD", 1},
         {"copy past the last page",
          [](PageViewTest& t) {
-             t.shell->pageView.services.pageCopy = [](auto&, auto&) {
-                 return PageCopyAnswer{5, true};
-             };
+             t.pageView.copyAnswer = PageCopyAnswer{5, true};
              Menu_Page(*t.shell, "PageCopy");
          },
          "ABCDB(1)", 5},
         {"move past the last page",
          [](PageViewTest& t) {
-             t.shell->pageView.services.pageCopy = [](auto&, auto&) {
-                 return PageCopyAnswer{5, false};
-             };
+             t.pageView.copyAnswer = PageCopyAnswer{5, false};
              Menu_Page(*t.shell, "PageCopy");
          },
          "ACDB", 4},
@@ -279,8 +266,7 @@ TEST_F(PageViewTest, PreviousAndNextStopAtTheEndsAndDuringAnEdit) {
         EXPECT_EQ(shell->doc.CurPageNo, c.to);
     }
     // The page list: not during an edit, nor with a single page.
-    int lists = 0;
-    shell->pageView.services.showPageList = [&] { ++lists; };
+    const int& lists = pageView.pageLists;
     Menu_Page(*shell, "PageSelect");
     shell->ws.input.EditMode.clear();
     Menu_Page(*shell, "PageSelect");
@@ -447,12 +433,12 @@ TEST_F(PageViewTest, SlideShowRunsFromTheCurrentPageToTheLastOnTheClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         MakePages(5);
-        int timer = -1;
-        shell->pageView.services.slideShowTimer = [&](int ms) { timer = ms; };
+        pageView.timer.clear();
         shell->doc.CurPageNo = c.start;
         std::vector<int16_t> shown;
         SlideShow_Do(*shell, 2.0f);
-        EXPECT_GT(timer, 0);
+        ASSERT_EQ(pageView.timer.size(), 1u);
+        EXPECT_GT(pageView.timer.back(), 0);
         EXPECT_EQ(shell->ws.SlideShowSw, -1);
         EXPECT_FALSE(BandTool("Save").enabled());
         EXPECT_TRUE(BandTool("SlideShow_Stop").enabled());
@@ -469,7 +455,7 @@ TEST_F(PageViewTest, SlideShowRunsFromTheCurrentPageToTheLastOnTheClock) {
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_FALSE(shell->pageView.slide.running);
-        EXPECT_EQ(timer, 0);
+        EXPECT_EQ(pageView.timer.back(), 0);
         EXPECT_EQ(shell->ws.SlideShowSw, 0);
         EXPECT_TRUE(BandTool("Save").enabled());
         EXPECT_FALSE(BandTool("SlideShow_Stop").enabled());
@@ -529,10 +515,7 @@ TEST_F(PageViewTest, ImportedPictureIsFittedHandedOverAndUndone) {
     shell->doc.CurPageNo = 2;
     AddFigure(shell->doc.curPage(), Line(0, 0, 1000, 0));
     const std::string before = Bytes();
-    shell->pageView.services.openPicture = [](bool& readable) -> std::optional<PictureFile> {
-        readable = true;
-        return PictureFile{"/data/site.png", {5, 6}, 4000, 1000};
-    };
+    pageView.opened = PictureFile{"/data/site.png", {5, 6}, 4000, 1000};
     Menu_Haikei(*shell, "InportGazouFile");
     const PageData& page = shell->doc.page(2);
     EXPECT_EQ(page.Pic(1).GazouName, "/data/site.png");
@@ -560,51 +543,34 @@ TEST_F(PageViewTest, FailedImportsSayWhyAndChangeNothing) {
     const std::string before = Bytes();
     struct Case {
         const char* cmd;
-        std::function<void(PageViewServices&)> setup;
+        std::function<void(FakePageView&)> setup;
         const char* message;  // nullptr: none
     };
     const Case cases[] = {
         {"InportGazouFile",
-         [](PageViewServices& s) {
-             s.openPicture = [](bool& readable) -> std::optional<PictureFile> {
-                 readable = false;
-                 return PictureFile{"/x.png", {}, 0, 0};
-             };
+         [](FakePageView& s) {
+             s.openedReadable = false;
+             s.opened = PictureFile{"/x.png", {}, 0, 0};
          },
          "画像データの読み込みはできませんでした。"},
-        {"InportGazouFile",
-         [](PageViewServices& s) {
-             s.openPicture = [](bool&) -> std::optional<PictureFile> { return std::nullopt; };
-         },
-         nullptr},
-        {"InportGazouClip",
-         [](PageViewServices& s) {
-             s.clipboardPicture = [](PictureFile&) { return ClipboardPicture::None; };
-         },
+        {"InportGazouFile", [](FakePageView& s) { s.opened = std::nullopt; }, nullptr},
+        {"InportGazouClip", [](FakePageView& s) { s.clipboard = ClipboardPicture::None; },
          "クリップボードの画像データはありませんでした。"},
-        {"InportGazouClip",
-         [](PageViewServices& s) {
-             s.clipboardPicture = [](PictureFile&) { return ClipboardPicture::Unreadable; };
-         },
+        {"InportGazouClip", [](FakePageView& s) { s.clipboard = ClipboardPicture::Unreadable; },
          "クリップボードの画像データの読み込みはできませんでした。"},
-        {"InportGazouClip",
-         [](PageViewServices& s) {
-             s.clipboardPicture = [](PictureFile&) { return ClipboardPicture::NotConverted; };
-         },
+        {"InportGazouClip", [](FakePageView& s) { s.clipboard = ClipboardPicture::NotConverted; },
          "ファイル変換できませんでした。"},
         // Page 2 refers to page 1, the current one.
-        {"InportGazouPage",
-         [](PageViewServices& s) { s.copyPictureDialog = [] { return int16_t{2}; }; },
+        {"InportGazouPage", [](FakePageView& s) { s.picturePage = 2; },
          "コピー元の画像は現在の画像と同じです。"},
-        {"InportGazouPage",
-         [](PageViewServices& s) { s.copyPictureDialog = [] { return int16_t{3}; }; },
+        {"InportGazouPage", [](FakePageView& s) { s.picturePage = 3; },
          "コピーする画像がありませんでした。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cmd + std::string(" ") + (c.message ? c.message : "cancel"));
         ui.log.clear();
-        shell->pageView.services = {};
-        c.setup(shell->pageView.services);
+        pageView = FakePageView{};
+        c.setup(pageView);
         shell->doc.CurPageNo = 1;
         Menu_Haikei(*shell, c.cmd);
         if (c.message) {
@@ -624,7 +590,8 @@ TEST_F(PageViewTest, PictureOfAnotherPageIsShownByReference) {
     shell->doc.page(2).Pic(1).X = 123;
     shell->doc.page(2).Pic(0).W = 61000;
     shell->doc.CurPageNo = 6;
-    shell->pageView.services.copyPictureDialog = [] { return int16_t{2}; };
+    pageView.picturePage = 2;
+    pageView.size = std::pair{640.0, 480.0};  // the source page's bytes decode
     Menu_Haikei(*shell, "InportGazouPage");
     const PageData& page = shell->doc.page(6);
     EXPECT_EQ(Bg(6), Ref(4));
@@ -648,10 +615,8 @@ TEST_F(PageViewTest, DeletingTheBackgroundAsksFirst) {
 
 TEST_F(PageViewTest, ClipboardPictureIsPlacedWithoutAName) {
     MakePages(1);
-    shell->pageView.services.clipboardPicture = [](PictureFile& picture) {
-        picture = PictureFile{"ignored", {9, 9, 9}, 1000, 1000};
-        return ClipboardPicture::Ok;
-    };
+    pageView.clipboard = ClipboardPicture::Ok;
+    pageView.clipboardContent = PictureFile{"ignored", {9, 9, 9}, 1000, 1000};
     Menu_Haikei(*shell, "InportGazouClip");
     const auto& back = shell->doc.curPage().Pic(1);
     EXPECT_EQ(back.ExistFlg, -1);

@@ -85,6 +85,58 @@ class FakeInput : public PlanInputArea {
     void cancelInput(int16_t how) override { cancels.push_back(how); }
 };
 
+// The page and view dialogs and window services: the answers a test sets, and what was asked.
+class FakePageView : public PageViewWindow {
+  public:
+    std::vector<std::optional<std::string>> names;  // page-name answers in order; none left: cancel
+    std::vector<PageNameRequest> nameRequests;
+    std::optional<PageCopyAnswer> copyAnswer;  // nullopt: cancel
+    int pageLists = 0;
+    std::optional<SheetProperties> sheetAnswer;  // nullopt: cancel
+    std::vector<SheetProperties> sheetRequests;
+    std::optional<int16_t> picturePage;  // the picture-copy dialog's page; nullopt: cancel
+    std::optional<PictureFile> opened;   // the picture file dialog's; nullopt: cancel
+    bool openedReadable = true;
+    ClipboardPicture clipboard = ClipboardPicture::None;
+    PictureFile clipboardContent;
+    std::optional<std::pair<double, double>> size;  // of any picture bytes; nullopt: no picture
+    std::vector<int> timer;                         // each start (interval ms) or stop (0)
+    std::vector<bool> controls;                     // each slide-show switch of the controls
+    int camerasKept = 0;
+
+    std::optional<std::string> inpPageName(const PageNameRequest& r) override {
+        nameRequests.push_back(r);
+        if (names.empty()) return std::nullopt;
+        auto a = names.front();
+        names.erase(names.begin());
+        return a;
+    }
+    std::optional<PageCopyAnswer> pageCopy(const std::string&,
+                                           const std::vector<std::string>&) override {
+        return copyAnswer;
+    }
+    void showPageList() override { ++pageLists; }
+    std::optional<SheetProperties> sheetDialog(const SheetProperties& v) override {
+        sheetRequests.push_back(v);
+        return sheetAnswer;
+    }
+    std::optional<int16_t> copyPictureDialog() override { return picturePage; }
+    std::optional<PictureFile> openPicture(bool& readable) override {
+        readable = openedReadable;
+        return opened;
+    }
+    ClipboardPicture clipboardPicture(PictureFile& picture) override {
+        picture = clipboardContent;
+        return clipboard;
+    }
+    std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t>) override {
+        return size;
+    }
+    void slideShowControls(bool on) override { controls.push_back(on); }
+    void slideShowTimer(int intervalMs) override { timer.push_back(intervalMs); }
+    void keepCamera() override { ++camerasKept; }
+};
+
 class ShellFixture {
   public:
     ShellFixture() {
@@ -101,6 +153,7 @@ class ShellFixture {
         host.shell = shell.get();
         shell->host = &host;
         shell->areas.planInput = &input;
+        shell->pageView.services = &pageView;
     }
     ~ShellFixture() {
         shell.reset();
@@ -127,6 +180,7 @@ class ShellFixture {
     plenova::testing::FakeClock clock;
     FakeHost host;
     FakeInput input;
+    FakePageView pageView;
     std::unique_ptr<Shell> shell;
 };
 
