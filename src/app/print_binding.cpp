@@ -59,6 +59,48 @@ void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
     shell.requestRepaint();
 }
 
+// The print dialog over the owner window, the PDF file when no printer is installed and the
+// busy pointer of the main window.
+class PrintJobWindow final : public shell::PrintWindow {
+  public:
+    PrintJobWindow(platform::QtPrinter& printer, shell::Shell& shell, MainWindow& window,
+                   QWidget* owner)
+        : printer_(printer), shell_(shell), window_(window), owner_(owner) {}
+    void Dlg_Print(shell::PrintDialogValues& v) override {
+        dialogs::DlgPrint dlg(printer_, &shell_.ui, owner_);
+        dlg.values = v;
+        dlg.load();
+        dlg.exec();
+        v = dlg.values;
+    }
+    bool prepareJob() override {
+        if (!printer_.printers().empty()) return true;
+        // No printer: the pages go into a PDF file.
+        platform::FileDialogRequest r;
+        r.title = kPdfDialogTitle;
+        r.initialDir = shell_.settings.DataDir;
+        r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
+        r.defaultSuffix = "PDF";
+        const std::optional<std::string> path = shell_.ui.saveFile(r);
+        if (!path || path->empty()) return false;
+        printer_.setOutputFileName(*path);
+        return true;
+    }
+    void busyCursor(bool busy) override {
+        if (busy) {
+            window_.setCursor(Qt::WaitCursor);
+        } else {
+            window_.unsetCursor();
+        }
+    }
+
+  private:
+    platform::QtPrinter& printer_;
+    shell::Shell& shell_;
+    MainWindow& window_;
+    QWidget* owner_;
+};
+
 void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const std::string& name,
               const platform::Image* picture = nullptr, shell::PrintSession* session = nullptr,
               int16_t thisPage = 0, QWidget* owner = nullptr) {
@@ -72,35 +114,10 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
                                    shell.ws.PlanSurfaceWidth,
                                    shell.ws.PlanSurfaceHeight,
                                    shell.ws.input.InpSettei.FontName};
-    ctx.Dlg_Print = [&](shell::PrintDialogValues& v) {
-        dialogs::DlgPrint dlg(printer, &shell.ui, owner ? owner : &window);
-        dlg.values = v;
-        dlg.load();
-        dlg.exec();
-        v = dlg.values;
-    };
+    PrintJobWindow jobWindow(printer, shell, window, owner ? owner : &window);
+    ctx.window = &jobWindow;
     ctx.picture = picture;
     ctx.thisPage = thisPage;
-    ctx.prepareJob = [&]() -> bool {
-        if (!printer.printers().empty()) return true;
-        // No printer: the pages go into a PDF file.
-        platform::FileDialogRequest r;
-        r.title = kPdfDialogTitle;
-        r.initialDir = shell.settings.DataDir;
-        r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
-        r.defaultSuffix = "PDF";
-        const std::optional<std::string> path = shell.ui.saveFile(r);
-        if (!path || path->empty()) return false;
-        printer.setOutputFileName(*path);
-        return true;
-    };
-    ctx.busyCursor = [&window](bool busy) {
-        if (busy) {
-            window.setCursor(Qt::WaitCursor);
-        } else {
-            window.unsetCursor();
-        }
-    };
     shell::Menu_Print(session ? *session : state.session, ctx, name);
     shell.refreshShellTools();
 }

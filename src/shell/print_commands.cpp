@@ -53,18 +53,16 @@ std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent) {
 namespace {
 
 struct BusyGuard {
-    const std::function<void(bool)>& busy;
-    explicit BusyGuard(const std::function<void(bool)>& b) : busy(b) {
-        if (busy) busy(true);
-    }
-    ~BusyGuard() {
-        if (busy) busy(false);
-    }
+    PrintWindow& window;
+    explicit BusyGuard(PrintWindow& w) : window(w) { window.busyCursor(true); }
+    ~BusyGuard() { window.busyCursor(false); }
 };
 
 }  // namespace
 
 int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::string& name) {
+    PrintWindow none;
+    PrintWindow& window = ctx.window ? *ctx.window : none;
     document::Document& doc = ctx.doc;
     if (doc.DocPageCount < 1) return 0;
     if (session.PrintCopyNum == 0) {
@@ -94,12 +92,7 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
         v.PrintPageSw.push_back(doc.PrintPageSw.contains(p) ? doc.PrintPageSw(p) : int16_t(0));
     v.PrintHeader = print.PrintHeader;
     v.PrintFooter = print.PrintFooter;
-    if (ctx.Dlg_Print) {
-        ctx.Dlg_Print(v);
-    } else {
-        v.Printflg = 1;
-        v.Ok = 1;
-    }
+    window.Dlg_Print(v);
     if (v.Ok == 0) return 0;
 
     session.PrinterName = ctx.printer.currentName();
@@ -124,8 +117,8 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
 
     const std::vector<int16_t> pages = ChosenPages(v, picture);
     if (pages.empty()) return 0;
-    if (ctx.prepareJob && !ctx.prepareJob()) return 0;
-    BusyGuard busy(ctx.busyCursor);
+    if (!window.prepareJob()) return 0;
+    BusyGuard busy(window);
     // The paper: a code the printer does not know keeps the printer's own paper.
     const bool paperOk = print.PrintPaperSize == 0 ||
                          !platform::FindPaperSize(print.PrintPaperSize) ||

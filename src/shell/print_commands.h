@@ -2,11 +2,10 @@
 // The print commands of the main window: "Print", "PrintCopy" and "Print3D" ask the print
 // dialog for the pages, copies, paper and margins, take the answers back into the document and
 // send the pages to the printer, set by set or page by page. The print settings of a document
-// that was never printed get their defaults first. No Qt here: the dialog is a hook, the
-// printer the platform's Printer.
+// that was never printed get their defaults first. No Qt here: the dialog is the window's
+// (PrintWindow), the printer the platform's Printer.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +55,23 @@ std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies
 // The chosen pages of the dialog's answer, in page order.
 std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent);
 
+// The window's side of a print job. The defaults are a job without a window: every page
+// printed once with the document's settings, no busy pointer, the job never cancelled.
+class PrintWindow {
+  public:
+    virtual ~PrintWindow() = default;
+    // The print dialog: fills in the answers (Ok 0 when cancelled).
+    virtual void Dlg_Print(PrintDialogValues& v) {
+        v.Printflg = 1;
+        v.Ok = 1;
+    }
+    // The busy pointer while the pages go to the printer.
+    virtual void busyCursor(bool busy) {}
+    // Called once the pages are chosen, before the printer is set up: false cancels the job
+    // (the Qt front end asks here for the PDF file when no printer is installed).
+    virtual bool prepareJob() { return true; }
+};
+
 struct PrintCommandContext {
     document::Document& doc;
     platform::Printer& printer;
@@ -64,14 +80,10 @@ struct PrintCommandContext {
     plan::PlanHost& host;
     double planWidth = 0, planHeight = 0;  // the plan surface in twips
     std::string inputFontName;             // the input defaults' font for new print settings
-    // The print dialog; empty: every page is printed once with the document's settings.
-    std::function<void(PrintDialogValues&)> Dlg_Print;
+    // The window's dialog and pointer; none: the defaults of PrintWindow.
+    PrintWindow* window = nullptr;
     // The picture printed instead of the pages ("Print3D", "PrintCopy").
     const platform::Image* picture = nullptr;
-    std::function<void(bool busy)> busyCursor;
-    // Called once the pages are chosen, before the printer is set up: false cancels the job
-    // (the Qt front end asks here for the PDF file when no printer is installed).
-    std::function<bool()> prepareJob;
     // The page printed when only one is: 0 the document's current page (the print preview
     // gives its own current page).
     int16_t thisPage = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "plan/fixture_page.h"
 #include "plan/paint_test_support.h"
@@ -71,6 +72,23 @@ class FakePrinter : public platform::Printer {
     std::unique_ptr<RecordingCanvas> canvas_;
 };
 
+// The print dialog answers with `edit` (none: cancelled as it stands); the busy pointer and
+// the job preparation are logged.
+struct FakePrintWindow : PrintWindow {
+    std::function<void(PrintDialogValues&)> edit;
+    bool prepare = true;  // false: the job is cancelled before the printer is set up
+    std::vector<std::string> log;
+    void Dlg_Print(PrintDialogValues& v) override {
+        log.push_back("dialog");
+        if (edit) edit(v);
+    }
+    void busyCursor(bool busy) override { log.push_back(busy ? "busy:on" : "busy:off"); }
+    bool prepareJob() override {
+        log.push_back("prepare");
+        return prepare;
+    }
+};
+
 struct PrintCommandsTest : ::testing::Test {
     document::Document doc = plan::fixture::MakeFixtureDocument();
     FakePrinter printer;
@@ -79,8 +97,10 @@ struct PrintCommandsTest : ::testing::Test {
     plan::testing::FakeHost host;
     PrintSession session;
     PrintCommandContext ctx{doc, printer, ui, clock, host, 15000, 9000, "ＭＳ ゴシック"};
+    FakePrintWindow window;
 
     void SetUp() override {
+        ctx.window = &window;
         doc.DocPages.redimPreserve(3);
         doc.DocPageViews.redimPreserve(3);
         doc.DocPageMacCtl.redimPreserve(3);
@@ -97,7 +117,7 @@ struct PrintCommandsTest : ::testing::Test {
         return out;
     }
     void answer(int16_t printflg, int16_t copies, int16_t collate) {
-        ctx.Dlg_Print = [=](PrintDialogValues& v) {
+        window.edit = [=](PrintDialogValues& v) {
             v.Printflg = printflg;
             v.PrintBusu = copies;
             v.ButaniSw = collate;
@@ -117,7 +137,7 @@ TEST(PrintSequenceTest, CopiesAreSetBySetOrPageByPage) {
 
 TEST_F(PrintCommandsTest, ANeverPrintedDocumentGetsTheDefaultsAndTheDialogsAnswersAreKept) {
     std::optional<PrintDialogValues> shown;
-    ctx.Dlg_Print = [&](PrintDialogValues& v) { shown = v; };  // cancelled
+    window.edit = [&](PrintDialogValues& v) { shown = v; };  // cancelled
     EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->PaperSize, platform::kPaperA4);
@@ -191,7 +211,7 @@ TEST_F(PrintCommandsTest, ThePreviewPrintsItsOwnCurrentPageAndKeepsItsPageChoice
     ctx.thisPage = 3;  // the preview's current page, not the document's (2)
     std::vector<int16_t> shownChoice, shownPage;
     auto dialog = [&](int16_t printflg) {
-        ctx.Dlg_Print = [&, printflg](PrintDialogValues& v) {
+        window.edit = [&, printflg](PrintDialogValues& v) {
             shownChoice.push_back(v.Printflg);
             shownPage.push_back(v.ThisPage);
             v.Printflg = printflg;
@@ -246,6 +266,42 @@ TEST(PrintDialogLogicTest, ThePaperListOffersWhatThePrinterAccepts) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].code, kPrinterPaperCode);
     EXPECT_EQ(PaperIndex(list, platform::kPaperA4, platform::kPaperLetter), 0);
+}
+
+TEST_F(PrintCommandsTest, TheJobRunsUnderTheBusyPointerOnlyOnceThePagesAreChosen) {
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    struct Case {
+        const char* name;
+        bool chooses;  // the dialog answers with pages to print
+        bool prepare;
+        int sheets;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"printed", true, true, 3, {"dialog", "prepare", "busy:on", "busy:off"}},
+        {"no PDF file chosen", true, false, 0, {"dialog", "prepare"}},
+        {"dialog cancelled", false, true, 0, {"dialog"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.log.clear();
+        printer.sheets.clear();
+        if (c.chooses)
+            answer(1, 1, 0);
+        else
+            window.edit = nullptr;
+        window.prepare = c.prepare;
+        EXPECT_EQ(Menu_Print(session, ctx, "Print"), c.sheets);
+        EXPECT_EQ(int(printer.sheets.size()), c.sheets);
+        EXPECT_EQ(window.log, c.log);
+    }
+}
+
+TEST_F(PrintCommandsTest, WithoutAWindowEveryPageIsPrintedOnce) {
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    ctx.window = nullptr;
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 3);
+    EXPECT_EQ(session.PrintCopyNum, 1);
 }
 
 }  // namespace
