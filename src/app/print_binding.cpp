@@ -50,9 +50,12 @@ void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
                              shell.settings.DataDir,
                              shell.ws.PlanSurfaceWidth,
                              shell.ws.PlanSurfaceHeight};
-    ctx.makePicture = [](int w, int h) -> std::unique_ptr<platform::Canvas> {
-        return std::make_unique<platform::QtCanvas>(w, h, 96);
-    };
+    struct QtPictures final : shell::PictureMaker {
+        std::unique_ptr<platform::Canvas> makePicture(int w, int h) override {
+            return std::make_unique<platform::QtCanvas>(w, h, 96);
+        }
+    } pictures;
+    ctx.pictures = &pictures;
     window.setCursor(Qt::WaitCursor);
     shell::Menu_Export(state.exports, ctx);
     window.unsetCursor();
@@ -159,14 +162,23 @@ void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
         dialogs::DlgCaptureSave choice(&window);
         choice.exec();
         const platform::Image picture = ToImage(part);
-        platform::QtClipboard clipboard;
-        shell::CaptureServices services{
-            shell.ui, state->codec,
-            [&clipboard](const platform::Image& i) {
+        // The picture goes to the clipboard, and to the printer on "印刷...".
+        struct CaptureTarget final : shell::CaptureWindow {
+            PrintState& state;
+            shell::Shell& shell;
+            MainWindow& window;
+            platform::QtClipboard clipboard;
+            CaptureTarget(PrintState& p, shell::Shell& s, MainWindow& w)
+                : state(p), shell(s), window(w) {}
+            void copyToClipboard(const platform::Image& i) override {
                 clipboard.clear();
                 clipboard.setImage(i);
-            },
-            [&](const platform::Image& i) { RunPrint(*state, shell, window, "PrintCopy", &i); }};
+            }
+            void printPicture(const platform::Image& i) override {
+                RunPrint(state, shell, window, "PrintCopy", &i);
+            }
+        } target(*state, shell, window);
+        shell::CaptureServices services{shell.ui, state->codec, &target};
         shell::Capture_Finish(picture, choice.Ok, services);
     };
     frm->showFullScreen();

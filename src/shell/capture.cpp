@@ -28,9 +28,11 @@ std::optional<CaptureRect> CaptureDrag::release(int x, int y) {
 std::optional<std::string> Capture_Finish(const platform::Image& picture, CaptureChoice choice,
                                           CaptureServices& services) {
     if (choice == CaptureChoice::None) return std::nullopt;
-    if (services.copyToClipboard) services.copyToClipboard(picture);
+    CaptureWindow none;
+    CaptureWindow& window = services.window ? *services.window : none;
+    window.copyToClipboard(picture);
     if (choice == CaptureChoice::Print) {
-        if (services.printPicture) services.printPicture(picture);
+        window.printPicture(picture);
         return std::nullopt;
     }
     if (choice != CaptureChoice::Save) return std::nullopt;

@@ -2,10 +2,9 @@
 // The screen capture's decisions: the rectangle dragged over the frozen screen (the crosshair,
 // the rubber band, the chosen part), and what the choice "コピー", "保存...", "印刷..." does with
 // the picture of that part. The window that freezes the screen and the picture services belong
-// to the front end (hooks).
+// to the front end (CaptureWindow).
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,11 +44,18 @@ class CaptureDrag {
 // The choice of the capture dialog (`Ok`): 0 closed, 1 "保存...", 2 "コピー", 3 "印刷...".
 enum class CaptureChoice : uint8_t { None = 0, Save = 1, Copy = 2, Print = 3 };
 
+// The window's side of the capture's choice; by default the picture goes nowhere.
+class CaptureWindow {
+  public:
+    virtual ~CaptureWindow() = default;
+    virtual void copyToClipboard(const platform::Image& picture) {}
+    virtual void printPicture(const platform::Image& picture) {}  // "PrintCopy"
+};
+
 struct CaptureServices {
     platform::Ui& ui;
     platform::ImageCodec& codec;
-    std::function<void(const platform::Image&)> copyToClipboard;
-    std::function<void(const platform::Image&)> printPicture;  // "PrintCopy"
+    CaptureWindow* window = nullptr;  // none: neither copied nor printed
 };
 
 // Carries out the choice for the captured picture: every choice but None also copies it; Save

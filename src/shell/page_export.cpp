@@ -72,7 +72,8 @@ std::string Menu_Export(ExportState& state, ExportContext& ctx) {
 
     // The picture: an A3 sheet at 96 dpi (15 twips a pixel).
     const int w = kExportPictureWidthTwips / 15, h = kExportPictureHeightTwips / 15;
-    std::unique_ptr<platform::Canvas> picture = ctx.makePicture ? ctx.makePicture(w, h) : nullptr;
+    std::unique_ptr<platform::Canvas> picture =
+        ctx.pictures ? ctx.pictures->makePicture(w, h) : nullptr;
     if (!picture) return {};
     picture->setBackColor(0xFFFFFF);
     picture->clear();

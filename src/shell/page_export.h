@@ -4,7 +4,6 @@
 // then written as a bitmap (a name ending ".BMP") or a JPEG at quality 100 (any other name).
 // The chosen path is kept as the user wrote it; the file goes through the atomic writer.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +31,14 @@ struct ExportState {
 // other, or none, a JPEG).
 platform::ImageFormat ExportFormatOf(const std::string& path);
 
+// Makes the picture surfaces an export draws on; by default none (the export then stops).
+class PictureMaker {
+  public:
+    virtual ~PictureMaker() = default;
+    // A picture surface of the given size in pixels (96 dpi) that keeps its image.
+    virtual std::unique_ptr<platform::Canvas> makePicture(int width, int height) { return nullptr; }
+};
+
 struct ExportContext {
     const document::Document& doc;
     platform::Ui& ui;
@@ -40,8 +47,7 @@ struct ExportContext {
     platform::ImageCodec& codec;
     std::string dataDir;
     double planWidth = 0, planHeight = 0;  // the plan surface in twips
-    // A picture surface of the given size in pixels (96 dpi) that keeps its image.
-    std::function<std::unique_ptr<platform::Canvas>(int width, int height)> makePicture;
+    PictureMaker* pictures = nullptr;
 };
 
 // Returns the path written, or "" when cancelled or failed (a failure is reported).

@@ -55,9 +55,13 @@ TEST(CaptureFinishTest, EachChoiceCopiesAndSavesOrPrints) {
     fs::create_directories(dir / "a.b");
     plenova::testing::FakeUi ui;
     NamingCodec codec;
-    int copies = 0, prints = 0;
-    CaptureServices s{ui, codec, [&](const platform::Image&) { ++copies; },
-                      [&](const platform::Image&) { ++prints; }};
+    struct CountingWindow : CaptureWindow {
+        int copies = 0, prints = 0;
+        void copyToClipboard(const platform::Image&) override { ++copies; }
+        void printPicture(const platform::Image&) override { ++prints; }
+    } window;
+    const int &copies = window.copies, &prints = window.prints;
+    CaptureServices s{ui, codec, &window};
     const platform::Image picture(4, 3);
 
     EXPECT_EQ(Capture_Finish(picture, CaptureChoice::None, s), std::nullopt);

@@ -62,12 +62,18 @@ struct ExportFixture : ::testing::Test {
     std::vector<platform::RecordedOp> drawn;
     int pictureWidth = 0;
     ExportContext ctx{doc, ui, clock, host, codec, dir.string(), 15000, 9000};
+    // Pictures that keep what is drawn on them in `drawn`.
+    struct KeptPictures : PictureMaker {
+        ExportFixture& f;
+        explicit KeptPictures(ExportFixture& fixture) : f(fixture) {}
+        std::unique_ptr<platform::Canvas> makePicture(int w, int h) override {
+            return std::make_unique<KeptCanvas>(w, h, f.drawn, f.pictureWidth);
+        }
+    } pictures{*this};
 
     void SetUp() override {
         fs::create_directories(dir);
-        ctx.makePicture = [this](int w, int h) -> std::unique_ptr<platform::Canvas> {
-            return std::make_unique<KeptCanvas>(w, h, drawn, pictureWidth);
-        };
+        ctx.pictures = &pictures;
         doc.Print.PrintHeader.Text[0] = "&[ページ番号]";
     }
     void TearDown() override { fs::remove_all(dir); }
