@@ -237,7 +237,7 @@ bool MainWindow::showOptionDialog(shell::OptionValues& v, bool) {
 }
 
 bool MainWindow::hasScrollPad() const {
-    return view3dBinding_ && view3dBinding_->showScrollPad;
+    return view3dBinding_ != nullptr;
 }
 
 void MainWindow::showScrollPad(bool show) {
@@ -245,23 +245,22 @@ void MainWindow::showScrollPad(bool show) {
 }
 
 void MainWindow::clearDisplayLists(std::initializer_list<std::string_view> lists) {
-    if (view3dBinding_ && view3dBinding_->clearDisplayLists)
-        view3dBinding_->clearDisplayLists(lists);
+    if (view3dBinding_) view3dBinding_->clearDisplayLists(lists);
 }
 
 void MainWindow::render3D() {
-    if (view3dBinding_ && view3dBinding_->render) view3dBinding_->render();
+    if (view3dBinding_) view3dBinding_->render();
 }
 
 void MainWindow::render3DAntiAliased() {
-    if (view3dBinding_ && view3dBinding_->renderAA) view3dBinding_->renderAA();
+    if (view3dBinding_) view3dBinding_->renderAA();
 }
 
 void MainWindow::view3DCommand(const std::string& name) {
     // Leaving the 3D view closes the machine control window first.
     if ((name == "2D" || name == "2DRitsumen") && shell_.areas.machineControl)
         shell_.areas.machineControl->closeMachineControl();
-    if (view3dBinding_ && view3dBinding_->viewCommand) view3dBinding_->viewCommand(name);
+    if (view3dBinding_) view3dBinding_->viewCommand(name);
 }
 
 void MainWindow::focusPlan() {

@@ -238,7 +238,7 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     };
 
     View3DBinding& d = *binding;
-    d.viewCommand = [s, slot, toPlan, to3D](const std::string& name) {
+    d.viewCommand_ = [s, slot, toPlan, to3D](const std::string& name) {
         if (name == "2D" || name == "2DRitsumen") {
             toPlan();
         } else if (name == "3D") {
@@ -253,15 +253,15 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     d.clipCommand = [slot](const std::string& tool) {
         if (slot->view) slot->view->clipCommand(tool);
     };
-    d.render = [slot] {
+    d.render_ = [slot] {
         if (slot->view) slot->view->renderFrame();
     };
-    d.renderAA = [s, slot] {
+    d.renderAA_ = [s, slot] {
         if (!slot->view) return;
         slot->view->setAntiAlias(s->settings.GL_AntiAlias);
         slot->view->renderAA();
     };
-    d.clearDisplayLists = [s, slot](std::initializer_list<std::string_view>) {
+    d.clearDisplayLists_ = [s, slot](std::initializer_list<std::string_view>) {
         if (!slot->view) return;
         slot->view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0,
                                                     false);
@@ -297,7 +297,7 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         }
     };
     // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
-    d.showScrollPad = [s, slot, &window](bool show) {
+    d.showScrollPad_ = [s, slot, &window](bool show) {
         if (!show) {
             if (slot->pad) slot->pad->close();
             return;

@@ -45,19 +45,26 @@ class View3DBinding final : public shell::View3DCommands {
     void View_3D() override;
 
     // "2D", "2DRitsumen", "3D", and "Fit" in the 3D view.
-    std::function<void(const std::string& name)> viewCommand;
-    std::function<void()> render;
-    std::function<void()> renderAA;
+    void viewCommand(const std::string& name) { viewCommand_(name); }
+    void render() { render_(); }
+    void renderAA() { renderAA_(); }
     // Drops the cached display lists (the names are kept for the record: all are rebuilt).
-    std::function<void(std::initializer_list<std::string_view> lists)> clearDisplayLists;
+    void clearDisplayLists(std::initializer_list<std::string_view> lists) {
+        clearDisplayLists_(lists);
+    }
     // The scroll pad, shown or closed.
-    std::function<void(bool show)> showScrollPad;
+    void showScrollPad(bool show) { showScrollPad_(show); }
 
   private:
     friend std::unique_ptr<View3DBinding> InstallView3D(shell::Shell&, MainWindow&,
                                                         QStackedWidget&);
     std::function<void(const std::string&)> clipView, clipCommand;
     std::function<void(int16_t)> walkMode_, modeChange;
+    // The view's actions as InstallView3D builds them over the window's widgets.
+    std::function<void(const std::string&)> viewCommand_;
+    std::function<void()> render_, renderAA_;
+    std::function<void(std::initializer_list<std::string_view>)> clearDisplayLists_;
+    std::function<void(bool)> showScrollPad_;
     shell::Shell& shell_;
     std::shared_ptr<ViewSlot> slot_;
 };
