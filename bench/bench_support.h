@@ -18,7 +18,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/file_helpers.h"
-#include "platform/ui.h"
+#include "platform/silent_ui.h"
 #include "platform/worker_pool.h"
 
 namespace plenova::bench {
@@ -92,28 +92,6 @@ inline void ReadDocumentRounds(benchmark::State& state, const char* fileName,
 }
 
 // A Ui that is never asked anything here.
-struct QuietUi : platform::Ui {
-    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
-                                platform::MsgIcon) override {
-        return platform::MsgAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-    platform::ScreenPoint cursorPos() override { return {}; }
-    int mouseButtons() override { return 0; }
-    int modifierKeys() override { return 0; }
-};
+using QuietUi = platform::SilentUi;
 
 }  // namespace plenova::bench

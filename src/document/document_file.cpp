@@ -14,6 +14,7 @@
 #include "document/page_mapping.h"
 #include "document/page_sequence.h"
 #include "document/record_lists.h"
+#include "platform/silent_ui.h"
 
 namespace plenova::document {
 
@@ -699,28 +700,6 @@ class FileSink : public ByteSink {
     AtomicFileWriter& file_;
 };
 
-// A Ui that shows nothing (reading without a user interface).
-class SilentUi : public platform::Ui {
-  public:
-    platform::MsgAnswer message(const std::string&, const std::string&, platform::MsgButtons,
-                                platform::MsgIcon) override {
-        return platform::MsgAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-    platform::ScreenPoint cursorPos() override { return {}; }
-    int mouseButtons() override { return 0; }
-    int modifierKeys() override { return 0; }
-};
-
 void ShowFileError(const DocFileContext& ctx, const std::string& path, const std::string& text) {
     if (ctx.ui)
         ctx.ui->message(text, FileOpenErrorTitle(path), platform::MsgButtons::Ok,
@@ -741,7 +720,7 @@ DocFileResult ReadFile(const std::string& path, Document& doc, const DocFileCont
     // The catalogue file's models, reloaded silently; the document's are merged into them.
     Catalogues loaded = DocCatalogues(doc);
     if (!ctx.catalogueFile.empty()) {
-        SilentUi silent;
+        platform::SilentUi silent;
         Buhin_FileRead(loaded, ctx.catalogueFile, false, silent);
     }
     Document fresh;

@@ -5,6 +5,7 @@
 #include "document/document_file.h"
 #include "document/undo.h"
 #include "plan/selection.h"
+#include "platform/silent_ui.h"
 #include "platform/text_helpers.h"
 
 namespace plenova::shell {
@@ -111,7 +112,7 @@ namespace {
 
 // Passes on only the writer's failure boxes (titled "File Open Error (" + path + ")"), not its
 // note about characters written as "?": the auto-backup writes silently.
-class FailuresOnlyUi : public platform::Ui {
+class FailuresOnlyUi : public platform::SilentUi {
   public:
     explicit FailuresOnlyUi(platform::Ui& ui) : ui_(ui) {}
     MsgAnswer message(const std::string& text, const std::string& title, MsgButtons buttons,
@@ -119,20 +120,6 @@ class FailuresOnlyUi : public platform::Ui {
         if (!std::string_view(title).starts_with("File Open Error (")) return MsgAnswer::Ok;
         return ui_.message(text, title, buttons, icon);
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFile(const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
     platform::ScreenPoint cursorPos() override { return ui_.cursorPos(); }
     int mouseButtons() override { return ui_.mouseButtons(); }
     int modifierKeys() override { return ui_.modifierKeys(); }
