@@ -201,6 +201,28 @@ void BM_StbReadModel(benchmark::State& state) {
 }
 BENCHMARK(BM_StbReadModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The conversion half alone: the model is read once, then each run converts it into the tables
+// of a fresh session (and frees them again), as the import does after reading.
+void BM_StbConvertModel(benchmark::State& state) {
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    StbModel model;
+    if (!Stb_ReadXmlBytes(model, {}, bytes)) {
+        state.SkipWithError("the input does not read");
+        return;
+    }
+    int32_t members = 0;
+    for (auto _ : state) {
+        StbSession s;
+        s.model = std::move(model);
+        benchmark::DoNotOptimize(Stb_ConvertModel(s, {}));
+        members = plenova::import::members::TableCount(s.out.MemMembers);
+        model = std::move(s.model);
+    }
+    state.counters["members"] = members;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_StbConvertModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // Both sides allocate and free about a megabyte per run; without these settings the allocator

@@ -761,6 +761,10 @@ int16_t Stb_ConvertBytes(StbSession& s, const StbReadContext& ctx, std::string_v
     return ConvertModel(s, ctx, Stb_ReadXmlBytes(s.model, ctx, bytes));
 }
 
+int16_t Stb_ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
+    return ConvertModel(s, ctx, read);
+}
+
 int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name) {
     for (int32_t k = 1; k <= members::TableCount(t.MemStories); ++k)
         if (t.MemStories(k).KaiName == name) return static_cast<int16_t>(k);

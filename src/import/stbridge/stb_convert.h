@@ -69,6 +69,9 @@ struct StbSession {
 int16_t Stb_Convert(StbSession& s, const StbReadContext& ctx, const std::string& path);
 // The same for a file's bytes already in memory.
 int16_t Stb_ConvertBytes(StbSession& s, const StbReadContext& ctx, std::string_view bytes);
+// The conversion alone, of the model already in `s.model` (`read` is the reader's answer: 0
+// gives "データの不備" and empty tables).
+int16_t Stb_ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read = -1);
 
 // Stb_StoryIndex: the first story (from 1) of the converted table named `name`, 0 when none.
 int16_t Stb_StoryIndex(const members::MemTables& t, std::string_view name);
