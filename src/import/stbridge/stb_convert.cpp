@@ -28,22 +28,6 @@ namespace {
 
 constexpr float kGridOverrun = 500;  // cm past the outermost axes of the other family
 
-// The position (from 1) of the first record of one list with each id, 0 for an id none has.
-// Made once per list and conversion: members look their section up by id.
-class IdPositions {
-  public:
-    template <class R>
-    explicit IdPositions(const std::vector<R>& list) {
-        first_.reserve(list.size());
-        for (std::size_t k = 0; k < list.size(); ++k)
-            first_.put(list[k].id, static_cast<int32_t>(k + 1), false);
-    }
-    int32_t operator()(int32_t id) const { return first_.find(id); }
-
-  private:
-    StbIdTable<int32_t> first_;
-};
-
 std::string_view TrimSpaces(std::string_view v) {
     while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
     while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
@@ -105,23 +89,40 @@ struct PointData {
     float* z;
 };
 
-// Sizes the points of a member: n plan points and `zCount` heights.
+// Sizes the points of a member: n plan points and `zCount` heights. They are not cleared: the
+// caller writes every one of them.
 PointData SizePoints(Mem_Zahyo& z, int16_t n, int16_t zCount) {
     z.Num = n;
-    z.X.redim(1, n);
-    z.Y.redim(1, n);
-    z.Z.redim(1, zCount);
+    z.X.reshapeForOverwrite({platform::ArrayDim{1, n}});
+    z.Y.reshapeForOverwrite({platform::ArrayDim{1, n}});
+    z.Z.reshapeForOverwrite({platform::ArrayDim{1, zCount}});
     return {z.X.elements().data(), z.Y.elements().data(), z.Z.elements().data()};
 }
 
-Mem_Buzai& AppendMember(StbSession& s, int16_t kind, std::string_view category,
-                        const std::string& name, int32_t section) {
-    // Made in place at the end of the table (its room is reserved before the members are set).
+// The number of a member category, asked of the session when the first member of it is made
+// (a name keeps its number for the whole run, so members need not look it up one by one).
+class Category {
+  public:
+    explicit Category(const char* name) : name_(name) {}
+    int16_t number(StbSession& s) {
+        if (number_ == 0) number_ = Stb_CategoryIndex(s, name_);
+        return number_;
+    }
+
+  private:
+    const char* name_;
+    int16_t number_ = 0;
+};
+
+// Makes a member record at the end of the member table. The table's room for every member of
+// the model is reserved before the first is made, so each record is made once, in place.
+Mem_Buzai& AppendMember(StbSession& s, int16_t kind, int16_t category, const std::string& name,
+                        int32_t section) {
     auto& table = s.out.MemMembers;
-    table.redimPreserve(members::TableCount(table) + 1);
-    Mem_Buzai& b = table(members::TableCount(table));
+    Mem_Buzai& b = table.elements().emplace_back();
+    table.redimPreserve(members::TableCount(table));  // the bounds take in the new record
     b.DanmenNo = section;
-    b.Bunrui = Stb_CategoryIndex(s, category);
+    b.Bunrui = category;
     b.Syu = kind;
     b.Name = name;
     return b;
@@ -320,31 +321,16 @@ void MakeOtherSecs(StbSession& s) {
 
 // Member records --------------------------------------------------------------------------------
 
-// The section lists a member looks its section up in, one per structure code (RC, S, SRC,
-// CFT): a member whose code has no list, or whose list lacks its id, is not built.
-class StructureSections {
-  public:
-    template <class... L>
-    explicit StructureSections(const L&... lists) : byCode_{IdPositions(lists)...} {}
-    bool has(uint8_t code, int32_t id) const {
-        return code < byCode_.size() && byCode_[code](id) != 0;
-    }
-
-  private:
-    std::vector<IdPositions> byCode_;
-};
-
 void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
-    const StructureSections sections(s.model.StbSecColumnRcList, s.model.StbSecColumnSList,
-                                     s.model.StbSecColumnSrcList, s.model.StbSecColumnCftList);
     const Nodes nodes{s};
+    Category category("柱");
     for (const StbColumnRec& c : list) {
-        const bool found = sections.has(c.kind_structure, c.id_section);
+        // The section row among the sections of the column's structure (RC, S, SRC, CFT).
+        const int32_t row = s.columnIds.find(c.kind_structure, c.id_section);
         const StbNodeRec* b = nodes.get(c.idNode_bottom);
         const StbNodeRec* t = nodes.get(c.idNode_top);
-        if (!found || !b || !t) continue;
-        Mem_Buzai& m = AppendMember(s, members::KindColumn, "柱", c.name,
-                                    s.columnIds.find(c.kind_structure, c.id_section));
+        if (!row || !b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindColumn, category.number(s), c.name, row);
         m.Kai1 = nodes.story(b);
         m.Kai2 = nodes.story(t);
         m.Kakudo = c.rotate;
@@ -363,20 +349,17 @@ void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
 }
 
 void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
-    const StructureSections sections(s.model.StbSecBeamRcList, s.model.StbSecBeamSList,
-                                     s.model.StbSecBeamSrcList);
     const Nodes nodes{s};
     const StbSecIds& ids = kind == members::KindGirder ? s.girderIds : s.beamIds;
+    Category foundation("基礎梁"), plain(kind == members::KindGirder ? "大梁" : "小梁");
     for (const StbBeamRec& g : list) {
-        const bool found = sections.has(g.kind_structure, g.id_section);
+        // The section row among the sections of the beam's structure (RC, S, SRC).
+        const int32_t row = ids.find(g.kind_structure, g.id_section);
         const StbNodeRec* b = nodes.get(g.idNode_start);
         const StbNodeRec* t = nodes.get(g.idNode_end);
-        if (!found || !b || !t) continue;
-        const char* category = g.isFoundation                ? "基礎梁"
-                               : kind == members::KindGirder ? "大梁"
-                                                             : "小梁";
+        if (!row || !b || !t) continue;
         Mem_Buzai& m =
-            AppendMember(s, kind, category, g.name, ids.find(g.kind_structure, g.id_section));
+            AppendMember(s, kind, (g.isFoundation ? foundation : plain).number(s), g.name, row);
         m.Kai1 = m.Kai2 = nodes.story(b);
         float ox = 0, oy = 0;
         if (g.offset != 0) Stb_OffsetXY(g.offset, b->X, t->X, b->Y, t->Y, ox, oy);
@@ -421,20 +404,16 @@ bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
 }
 
 void SetSlabs(StbSession& s) {
-    const IdPositions secSlabRc(s.model.StbSecSlabRcList);
-    const IdPositions secSlabDeck(s.model.StbSecSlabDeckList);
     const Nodes nodes{s};
+    Category category("スラブ");
     std::vector<const StbNodeRec*> pts;
     for (const StbSlabRec& r : s.model.StbSlabList) {
-        int32_t row = 0;
-        if (secSlabRc(r.id_section))
-            row = s.slabIds.find(SecRc, r.id_section);
-        else if (secSlabDeck(r.id_section))
-            row = s.slabIds.find(SecDeck, r.id_section);
-        else
-            continue;
+        // An RC section first, then a deck.
+        int32_t row = s.slabIds.find(SecRc, r.id_section);
+        if (!row) row = s.slabIds.find(SecDeck, r.id_section);
+        if (!row) continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
-        Mem_Buzai& m = AppendMember(s, members::KindSlab, "スラブ", r.name, row);
+        Mem_Buzai& m = AppendMember(s, members::KindSlab, category.number(s), r.name, row);
         m.Kai1 = m.Kai2 = nodes.story(pts[0]);
         const auto n = static_cast<int16_t>(pts.size());
         const bool offsets = r.Offsets.size() == r.NodeIds.size();
@@ -455,35 +434,34 @@ void SetSlabs(StbSession& s) {
 }
 
 void SetWalls(StbSession& s) {
-    const IdPositions secWallRc(s.model.StbSecWallRcList);
     const Nodes nodes{s};
+    Category category("壁");
     std::vector<const StbNodeRec*> pts;
     for (const StbWallRec& r : s.model.StbWallList) {
         const std::size_t n = r.NodeIds.size();
-        if (!secWallRc(r.id_section) || (n != 4 && n != 6)) continue;
+        const int32_t row = s.wallIds.find(SecRc, r.id_section);
+        if (!row || (n != 4 && n != 6)) continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
-        Mem_Buzai& m =
-            AppendMember(s, members::KindWall, "壁", r.name, s.wallIds.find(SecRc, r.id_section));
+        Mem_Buzai& m = AppendMember(s, members::KindWall, category.number(s), r.name, row);
         m.Kai1 = m.Kai2 = nodes.story(pts[0]);
         // Each bottom node paired with the top node above it, walking from both ends.
         static constexpr int kOrder4[] = {1, 4, 2, 3};
         static constexpr int kOrder6[] = {1, 6, 2, 5, 3, 4};
         const int* order = n == 4 ? kOrder4 : kOrder6;
         const bool offsets = r.Offsets.size() == n;
-        Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, static_cast<int16_t>(n), static_cast<int16_t>(n));
-        for (std::size_t k = 1; k <= n; ++k) {
-            const int j = order[k - 1];
-            const PointXY o = offsets ? r.Offsets[j - 1] : PointXY{};
-            z.X(k) = (pts[j - 1]->X + o.X) / 10;
-            z.Y(k) = (pts[j - 1]->Y + o.Y) / 10;
-            z.Z(k) = pts[j - 1]->Z / 10;
+        const PointData p = SizePoints(m.Zahyo1, static_cast<int16_t>(n), static_cast<int16_t>(n));
+        for (std::size_t k = 0; k < n; ++k) {
+            const int j = order[k] - 1;
+            const PointXY o = offsets ? r.Offsets[j] : PointXY{};
+            p.x[k] = (pts[j]->X + o.X) / 10;
+            p.y[k] = (pts[j]->Y + o.Y) / 10;
+            p.z[k] = pts[j]->Z / 10;
         }
         if (!r.Openings.empty()) {
             // Openings run along the bottom edge, from point 1 to point n - 1; a wall whose
             // bottom edge has no length places them at its point 1.
-            const float ex = z.X(static_cast<int32_t>(n - 1)) - z.X(1);
-            const float ey = z.Y(static_cast<int32_t>(n - 1)) - z.Y(1);
+            const float ex = p.x[n - 2] - p.x[0];
+            const float ey = p.y[n - 2] - p.y[0];
             const float len = std::hypot(ex, ey);
             const float ux = len > 0 ? ex / len : 0.0f;
             const float uy = len > 0 ? ey / len : 0.0f;
@@ -497,15 +475,15 @@ void SetWalls(StbSession& s) {
 }
 
 void SetBraces(StbSession& s) {
-    const IdPositions secBraceS(s.model.StbSecBraceSList);
     const Nodes nodes{s};
+    Category category("ブレース");
     for (const StbBraceRec& r : s.model.StbBraceList) {
-        if (r.kind_structure != 1 || !secBraceS(r.id_section)) continue;
+        if (r.kind_structure != 1) continue;
+        const int32_t row = s.braceIds.find(SecS, r.id_section);
         const StbNodeRec* b = nodes.get(r.idNode_start);
         const StbNodeRec* t = nodes.get(r.idNode_end);
-        if (!b || !t) continue;
-        Mem_Buzai& m = AppendMember(s, members::KindBrace, "ブレース", r.name,
-                                    s.braceIds.find(SecS, r.id_section));
+        if (!row || !b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindBrace, category.number(s), r.name, row);
         const int16_t s1 = nodes.story(b), s2 = nodes.story(t);
         m.Kai1 = std::min(s1, s2);
         m.Kai2 = std::max(s1, s2);
@@ -513,27 +491,26 @@ void SetBraces(StbSession& s) {
                     z1 = b->Z + r.offset_start_Z;
         const float x4 = t->X + r.offset_end_X, y4 = t->Y + r.offset_end_Y,
                     z4 = t->Z + r.offset_end_Z;
-        Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 4, 4);
+        const PointData p = SizePoints(m.Zahyo1, 4, 4);
         const float px[] = {x1, x1, x4, x4}, py[] = {y1, y1, y4, y4}, pz[] = {z1, z4, z1, z4};
-        for (int k = 1; k <= 4; ++k) {
-            z.X(k) = px[k - 1] / 10;
-            z.Y(k) = py[k - 1] / 10;
-            z.Z(k) = pz[k - 1] / 10;
+        for (int k = 0; k < 4; ++k) {
+            p.x[k] = px[k] / 10;
+            p.y[k] = py[k] / 10;
+            p.z[k] = pz[k] / 10;
         }
     }
 }
 
 void SetFootings(StbSession& s) {
-    const IdPositions secFoundationRc(s.model.StbSecFoundationRcList);
     const Nodes nodes{s};
+    Category category("基礎");
     for (const StbFootingRec& r : s.model.StbFootingList) {
-        const int32_t k = secFoundationRc(r.id_section);
+        // Footing sections come from one list, so the row is also its place in that list.
+        const int32_t row = s.footingIds.find(SecRc, r.id_section);
         const StbNodeRec* n = nodes.get(r.idNode);
-        if (!k || !n) continue;
-        const StbSecFoundationRcRec& sec = s.model.StbSecFoundationRcList[k - 1];
-        Mem_Buzai& m = AppendMember(s, members::KindFooting, "基礎", r.name,
-                                    s.footingIds.find(SecRc, r.id_section));
+        if (!row || !n) continue;
+        const StbSecFoundationRcRec& sec = s.model.StbSecFoundationRcList[row - 1];
+        Mem_Buzai& m = AppendMember(s, members::KindFooting, category.number(s), r.name, row);
         m.Kai1 = m.Kai2 = nodes.story(n);
         m.Kakudo = r.rotate;
         const float x1 = n->X + r.offset_X - sec.DX / 2;
@@ -541,55 +518,52 @@ void SetFootings(StbSession& s) {
         const float z1 = n->Z + r.level_bottom + sec.depth;
         const float px[] = {x1, x1 + sec.DX, x1 + sec.DX, x1};
         const float py[] = {y1, y1, y1 - sec.DY, y1 - sec.DY};
-        Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 4, 4);
-        for (int j = 1; j <= 4; ++j) {
-            z.X(j) = px[j - 1] / 10;
-            z.Y(j) = py[j - 1] / 10;
-            z.Z(j) = z1 / 10;
+        const PointData p = SizePoints(m.Zahyo1, 4, 4);
+        for (int j = 0; j < 4; ++j) {
+            p.x[j] = px[j] / 10;
+            p.y[j] = py[j] / 10;
+            p.z[j] = z1 / 10;
         }
     }
 }
 
 void SetPiles(StbSession& s) {
-    const IdPositions secPileRc(s.model.StbSecPileRcList);
     const Nodes nodes{s};
+    Category category("杭");
     for (const StbPileRec& r : s.model.StbPileList) {
+        const int32_t row = s.pileIds.find(SecRc, r.id_section);
         const StbNodeRec* n = nodes.get(r.idNode);
-        if (!secPileRc(r.id_section) || !n) continue;
-        Mem_Buzai& m =
-            AppendMember(s, members::KindPile, "杭", r.name, s.pileIds.find(SecRc, r.id_section));
+        if (!row || !n) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindPile, category.number(s), r.name, row);
         m.Kai1 = m.Kai2 = nodes.story(n);
         const float top = n->Z + r.level_top;
-        Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 2, 2);
-        z.X(1) = z.X(2) = (n->X + r.offset_X) / 10;
-        z.Y(1) = z.Y(2) = (n->Y + r.offset_Y) / 10;
-        z.Z(1) = top / 10;
-        z.Z(2) = (top - r.length_all) / 10;
+        const PointData p = SizePoints(m.Zahyo1, 2, 2);
+        p.x[0] = p.x[1] = (n->X + r.offset_X) / 10;
+        p.y[0] = p.y[1] = (n->Y + r.offset_Y) / 10;
+        p.z[0] = top / 10;
+        p.z[1] = (top - r.length_all) / 10;
     }
 }
 
 void SetParapets(StbSession& s) {
-    const IdPositions secParapetRc(s.model.StbSecParapetRcList);
     const Nodes nodes{s};
+    Category category("パラペット");
     for (const StbParapetRec& r : s.model.StbParapetList) {
+        const int32_t row = s.parapetIds.find(SecRc, r.id_section);
         const StbNodeRec* b = nodes.get(r.idNode_start);
         const StbNodeRec* t = nodes.get(r.idNode_end);
-        if (!secParapetRc(r.id_section) || !b || !t) continue;
-        Mem_Buzai& m = AppendMember(s, members::KindParapet, "パラペット", r.name,
-                                    s.parapetIds.find(SecRc, r.id_section));
+        if (!row || !b || !t) continue;
+        Mem_Buzai& m = AppendMember(s, members::KindParapet, category.number(s), r.name, row);
         m.Kai1 = m.Kai2 = nodes.story(b);
         float ox = 0, oy = 0;
         if (r.offset != 0) Stb_OffsetXY(r.offset, b->X, t->X, b->Y, t->Y, ox, oy);
-        Mem_Zahyo& z = m.Zahyo1;
-        SizePoints(z, 2, 2);
-        z.X(1) = (b->X + ox) / 10;
-        z.Y(1) = (b->Y + oy) / 10;
-        z.Z(1) = b->Z / 10;
-        z.X(2) = (t->X + ox) / 10;
-        z.Y(2) = (t->Y + oy) / 10;
-        z.Z(2) = t->Z / 10;
+        const PointData p = SizePoints(m.Zahyo1, 2, 2);
+        p.x[0] = (b->X + ox) / 10;
+        p.y[0] = (b->Y + oy) / 10;
+        p.z[0] = b->Z / 10;
+        p.x[1] = (t->X + ox) / 10;
+        p.y[1] = (t->Y + oy) / 10;
+        p.z[1] = t->Z / 10;
     }
 }
 
