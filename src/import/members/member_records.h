@@ -181,6 +181,11 @@ struct Mem_Kaiko {
 
 // One structural member.
 struct Mem_Buzai {
+    // Every field has its own initialiser. The constructor is written out so that a record made
+    // in place in a table (value-initialised) is only constructed, not first zero-filled as a
+    // whole and then constructed: the imports make thousands of them.
+    Mem_Buzai() {}
+
     int32_t Yobi = 0;
     int16_t Kai1 = 0;               // story of the lower or start end (1-based)
     int16_t Kai2 = 0;               // story of the upper or end end
