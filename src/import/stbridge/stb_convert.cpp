@@ -114,13 +114,12 @@ class Category {
     int16_t number_ = 0;
 };
 
-// Makes a member record at the end of the member table. The table's room for every member of
-// the model is reserved before the first is made, so each record is made once, in place.
+// Makes a member record at the end of the member table's storage. The room for every member
+// of the model is reserved before the first is made, so each record is made once, in place;
+// the table's bounds take the records in when all are made.
 Mem_Buzai& AppendMember(StbSession& s, int16_t kind, int16_t category, const std::string& name,
                         int32_t section) {
-    auto& table = s.out.MemMembers;
-    Mem_Buzai& b = table.elements().emplace_back();
-    table.redimPreserve(members::TableCount(table));  // the bounds take in the new record
+    Mem_Buzai& b = s.out.MemMembers.elements().emplace_back();
     b.DanmenNo = section;
     b.Bunrui = category;
     b.Syu = kind;
@@ -583,6 +582,52 @@ void SortAxes(const std::vector<StbAxisRec>& axes, std::vector<std::string>& nam
     }
 }
 
+// The height bands of the stories (levels ascending, mm): band j runs from the midpoint below
+// level j to the midpoint above it; the lowest band reaches 999999 below its level and the
+// highest 999999 above. A height in no band takes story 1.
+class StoryBands {
+  public:
+    explicit StoryBands(const std::vector<float>& levels) : levels_(levels) {
+        // With finite, ascending ends the bands tile the heights from the lowest end to the
+        // highest, and the band of a height is the first whose upper end lies above it. Huge
+        // levels whose sums overflow (or ends out of order) are searched band by band.
+        const std::size_t n = levels.size();
+        lower_ = levels.front() - 999999;
+        upper_.resize(n);
+        for (std::size_t j = 0; j < n; ++j)
+            upper_[j] = j + 1 == n ? levels[j] + 999999 : (levels[j] + levels[j + 1]) / 2;
+        ordered_ =
+            std::isfinite(lower_) && lower_ <= upper_.front() &&
+            std::all_of(upper_.begin(), upper_.end(), [](float u) { return std::isfinite(u); }) &&
+            std::is_sorted(upper_.begin(), upper_.end());
+    }
+
+    int16_t storyOf(float z) const {
+        if (!ordered_) return StoryOfPlain(levels_, z);
+        if (!(z >= lower_ && z < upper_.back())) return 1;
+        return static_cast<int16_t>(std::upper_bound(upper_.begin(), upper_.end(), z) -
+                                    upper_.begin() + 1);
+    }
+
+    // The plain search: the first band that holds z.
+    static int16_t StoryOfPlain(const std::vector<float>& levels, float z) {
+        const auto n = static_cast<int16_t>(levels.size());
+        for (int16_t j = 1; j <= n; ++j) {
+            const float l = levels[j - 1];
+            const float lo = j == 1 ? l - 999999 : (levels[j - 2] + l) / 2;
+            const float hi = j == n ? l + 999999 : (l + levels[j]) / 2;
+            if (z >= lo && z < hi) return j;
+        }
+        return 1;
+    }
+
+  private:
+    const std::vector<float>& levels_;
+    float lower_ = 0;
+    std::vector<float> upper_;  // upper end of band j at j - 1
+    bool ordered_ = false;
+};
+
 void ClearOutput(StbSession& s) {
     s.out = members::MemTables{};
     for (StbSecIds* ids : {&s.columnIds, &s.girderIds, &s.beamIds, &s.slabIds, &s.wallIds,
@@ -641,6 +686,8 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     // The whole grid on every story, X axes first.
     const float x0 = s.xAxisPos.front() - kGridOverrun, x1 = s.xAxisPos.back() + kGridOverrun;
     const float y0 = s.yAxisPos.front() - kGridOverrun, y1 = s.yAxisPos.back() + kGridOverrun;
+    s.out.MemGridLines.elements().reserve(static_cast<std::size_t>(storyCount) *
+                                          (s.xAxisPos.size() + s.yAxisPos.size()));
     for (int16_t k = 1; k <= storyCount; ++k) {
         auto line = [&](const char* xy, const std::string& name, float ax, float bx, float ay,
                         float by) {
@@ -682,23 +729,11 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
         }
     }
     // Nodes no story lists take the story whose height band holds them.
-    std::vector<float> levels(static_cast<std::size_t>(storyCount) + 1);
-    for (int16_t j = 1; j <= storyCount; ++j) levels[j] = s.out.MemStories(j).Takasa * 10;
-    for (std::size_t p = 0; p < m.StbNodeList.size(); ++p) {
-        if (s.nodeStory[p] >= 1) continue;
-        const float z = m.StbNodeList[p].Z;
-        int16_t story = 1;
-        for (int16_t j = 1; j <= storyCount; ++j) {
-            const float l = levels[j];
-            const float lo = j == 1 ? l - 999999 : (levels[j - 1] + l) / 2;
-            const float hi = j == storyCount ? l + 999999 : (l + levels[j + 1]) / 2;
-            if (z >= lo && z < hi) {
-                story = j;
-                break;
-            }
-        }
-        s.nodeStory[p] = story;
-    }
+    std::vector<float> levels(static_cast<std::size_t>(storyCount));
+    for (int16_t j = 1; j <= storyCount; ++j) levels[j - 1] = s.out.MemStories(j).Takasa * 10;
+    const StoryBands bands(levels);
+    for (std::size_t p = 0; p < m.StbNodeList.size(); ++p)
+        if (s.nodeStory[p] < 1) s.nodeStory[p] = bands.storyOf(m.StbNodeList[p].Z);
 
     s.out.MemMembers.elements().reserve(
         m.StbColumnList.size() + m.StbPostList.size() + m.StbGirderList.size() +
@@ -721,6 +756,9 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     SetFootings(s);
     SetPiles(s);
     SetParapets(s);
+    // The bounds of the member table: 1 .. count, or unsized when no member was made.
+    members::BoundedArray<Mem_Buzai>& table = s.out.MemMembers;
+    if (!table.elements().empty()) table.redimPreserve(members::TableCount(table));
     return -1;
 }
 

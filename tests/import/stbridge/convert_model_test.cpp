@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,61 @@ TEST(StbConvertModel, ASessionConvertsEachModelAfreshEveryTime) {
     ASSERT_EQ(Stb_ConvertModel(reused, {}, 0), 0);
     EXPECT_FALSE(reused.out.MemMembers.isSized());
     EXPECT_EQ(members::TableCount(reused.out.MemStories), 0);
+}
+
+// The story of a height no story lists, searched band by band: band j runs from the midpoint
+// below level j to the midpoint above it, the end bands 999999 past their levels; 1 when none.
+int16_t StoryByBands(const std::vector<float>& levels, float z) {
+    const auto n = static_cast<int16_t>(levels.size());
+    for (int16_t j = 1; j <= n; ++j) {
+        const float l = levels[j - 1];
+        const float lo = j == 1 ? l - 999999 : (levels[j - 2] + l) / 2;
+        const float hi = j == n ? l + 999999 : (l + levels[j]) / 2;
+        if (z >= lo && z < hi) return j;
+    }
+    return 1;
+}
+
+// Nodes outside every story's list take a story by their height; the conversion's search
+// gives the story the band-by-band search gives, on band ends and next to them, for repeated
+// levels (empty bands), heights outside all bands or not numbers, and levels so large that the
+// midpoints overflow.
+TEST(StbConvertModel, NodeStoriesByHeightMatchTheBandByBandSearch) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<float>> heightSets = {
+        {0, 3500, 7000},    {5000},
+        {3500, 0, 0, 7000}, {-2000, 0, 4000, 4000, 4000, 9000.5f},
+        {-3e38f, 0, 3e38f}, {1e30f, 2e30f, 3e38f, 3.2e38f},
+    };
+    for (const std::vector<float>& heights : heightSets) {
+        StbModel m;
+        m.StbXAxisList.push_back({1, "X1", 0, {}});
+        m.StbYAxisList.push_back({1, "Y1", 0, {}});
+        for (std::size_t k = 0; k < heights.size(); ++k)
+            m.StbStoryList.push_back({int32_t(k), std::to_string(k + 1) + "F", heights[k], 0, {}});
+        std::vector<float> zs = {0,      -1e7f, 1e7f, 3e38f,
+                                 -3e38f, inf,   -inf, std::numeric_limits<float>::quiet_NaN()};
+        for (float h : heights) {
+            for (float z : {h, h - 999999, h + 999999})
+                zs.insert(zs.end(), {z, std::nextafter(z, -inf), std::nextafter(z, inf)});
+            for (float g : heights) {
+                const float mid = (h + g) / 2;
+                zs.insert(zs.end(), {mid, std::nextafter(mid, -inf), std::nextafter(mid, inf)});
+            }
+        }
+        for (std::size_t k = 0; k < zs.size(); ++k)
+            m.StbNodeList.push_back({int32_t(k + 1), 0, 0, zs[k]});
+
+        StbSession s;
+        s.model = std::move(m);
+        ASSERT_EQ(Stb_ConvertModel(s, {}), -1);
+        std::vector<float> levels;
+        for (const members::Mem_Kai& kai : s.out.MemStories) levels.push_back(kai.Takasa * 10);
+        ASSERT_EQ(s.nodeStory.size(), zs.size());
+        for (std::size_t k = 0; k < zs.size(); ++k)
+            EXPECT_EQ(s.nodeStory[k], StoryByBands(levels, zs[k]))
+                << "height " << zs[k] << " among " << testing::PrintToString(heights);
+    }
 }
 
 }  // namespace
