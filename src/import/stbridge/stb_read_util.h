@@ -200,13 +200,6 @@ void Children(StbXmlNode e, std::string_view name, F&& f) {
     Children(e, NameWords(name), std::forward<F>(f));
 }
 
-// The number of child elements of `e` named `name` (to reserve room before reading them).
-inline std::size_t CountChildren(StbXmlNode e, std::string_view name) {
-    std::size_t count = 0;
-    Children(e, name, [&](StbXmlNode) { ++count; });
-    return count;
-}
-
 // Whether an attribute's name is `lit`.
 template <std::size_t N>
 inline bool NameIs(std::string_view n, const char (&lit)[N]) {

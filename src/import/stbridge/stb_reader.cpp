@@ -1,7 +1,5 @@
 #include "import/stbridge/stb_reader.h"
 
-#include <algorithm>
-
 #include "import/stbridge/stb_read_util.h"
 
 namespace plenova::import::stbridge {
@@ -90,14 +88,10 @@ void ReadStory(StbXmlNode e, StbStoryRec& r, FieldOrder<StbStoryRec>& order) {
 }
 
 // Appends a record to `list` for every child of `container` named `element`, read by
-// read(element, record, order) with one attribute order for the whole list. Room for the
-// records is made first (the records are large and moved on every growth).
+// read(element, record, order) with one attribute order for the whole list.
 template <class R, class F>
 void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list,
               const FieldMap<R>& map, F read) {
-    const std::size_t n = CountChildren(container, element);
-    if (list.capacity() - list.size() < n)
-        list.reserve(std::max(list.size() + n, 2 * list.capacity()));
     FieldOrder<R> order(map);
     Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), order); });
 }
