@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/stbridge/stb_xml.h"
@@ -69,6 +70,61 @@ inline std::string_view ShortText(const char* s) {
     }
 }
 
+inline uint64_t Load8(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// A name held as the words of its text up to and including its terminating zero, to be
+// compared with the zero-terminated names of a document's text eight bytes at a time, inline
+// (reading past a name's end is safe: see ShortText). Names of up to kMaxSize bytes.
+class NameWords {
+  public:
+    static constexpr std::size_t kMaxSize = 31;
+
+    // Matches no name until assigned.
+    constexpr NameWords() = default;
+    // `n` (of at most kMaxSize bytes, or the result matches nothing).
+    constexpr explicit NameWords(std::string_view n) {
+        if (n.empty() || n.size() > kMaxSize) return;
+        count_ = static_cast<uint32_t>(n.size() / 8 + 1);
+        for (std::size_t i = 0; i < n.size(); ++i)
+            words_[i / 8] |= uint64_t{static_cast<uint8_t>(n[i])} << (8 * (i % 8));
+        const std::size_t tail = n.size() + 1 - 8 * (count_ - 1);
+        mask_ = tail == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * tail)) - 1;
+    }
+    // The zero-terminated name `s` of a document's text, of `size` bytes; false (and matching
+    // nothing) when longer than kMaxSize.
+    bool assignAt(const char* s, std::size_t size) {
+        if (size == 0 || size > kMaxSize) {
+            *this = NameWords();
+            return false;
+        }
+        count_ = static_cast<uint32_t>(size / 8 + 1);
+        for (uint32_t k = 0; k < count_; ++k) words_[k] = Load8(s + 8 * k);
+        const std::size_t tail = size + 1 - 8 * (count_ - 1);  // bytes of the last word, 1..8
+        mask_ = tail == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * tail)) - 1;
+        words_[count_ - 1] &= mask_;
+        return true;
+    }
+    // Whether the zero-terminated, non-empty name `s` of a document's text is this name. A word
+    // before the last holds no zero, so a shorter `s` differs at its own last word and nothing
+    // is read past it.
+    [[gnu::always_inline]] bool matches(const char* s) const {
+        for (uint32_t k = 0; k + 1 < count_; ++k)
+            if (Load8(s + 8 * k) != words_[k]) return false;
+        return (Load8(s + 8 * (count_ - 1)) & mask_) == words_[count_ - 1];
+    }
+
+  private:
+    static constexpr std::size_t kWords = (kMaxSize + 1) / 8;
+    // Unassigned: one word of zeros under a full mask, which no non-empty name gives.
+    uint64_t words_[kWords] = {};
+    uint64_t mask_ = ~uint64_t{0};
+    uint32_t count_ = 1;
+};
+
 // The attributes of `e` with a non-empty value, in document order: f(name, value).
 template <class F>
 void Attrs(StbXmlNode e, F&& f) {
@@ -110,12 +166,38 @@ void Elements(StbXmlNode e, F&& f) {
     }
 }
 
+// The child elements of `e` with their names as the document's text holds them (to be
+// compared by NameWords): f(name, child).
+template <class F>
+void ElementsAt(StbXmlNode e, F&& f) {
+    for (pugi::xml_node c = e.node_.first_child();; c = c.next_sibling()) {
+        const char* n = c.name();
+        if (*n == 0) {
+            if (!c) break;
+            continue;  // text or CDATA between elements
+        }
+        f(n, StbXmlNode(c));
+    }
+}
+
+// The child elements of `e` named `want`: f(child).
+template <class F>
+void Children(StbXmlNode e, const NameWords& want, F&& f) {
+    ElementsAt(e, [&](const char* n, StbXmlNode c) {
+        if (want.matches(n)) f(c);
+    });
+}
+
 // The child elements of `e` named `name`: f(child).
 template <class F>
 void Children(StbXmlNode e, std::string_view name, F&& f) {
-    Elements(e, [&](std::string_view n, StbXmlNode c) {
-        if (n == name) f(c);
-    });
+    if (name.size() > NameWords::kMaxSize) {
+        Elements(e, [&](std::string_view n, StbXmlNode c) {
+            if (n == name) f(c);
+        });
+        return;
+    }
+    Children(e, NameWords(name), std::forward<F>(f));
 }
 
 // Whether an attribute's name is `lit`.
@@ -163,12 +245,6 @@ struct NameKey {
     bool operator==(const NameKey&) const = default;
 };
 
-inline uint64_t Load8(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
 // The key of a name anywhere in memory.
 inline NameKey KeyOf(std::string_view n) {
     NameKey k;
@@ -202,22 +278,58 @@ inline NameKey KeyAt(const char* s) {
 
 // A value of at most nine digits with an optional sign that ends at the terminating zero (most
 // values of a file), read as StbValue::SmallWhole reads it; false for anything else, which
-// takes the general reading.
+// takes the general reading. Up to eight digits are told and read as one word, without a
+// branch per digit (the digits of a file's values vary in number, which a loop mispredicts).
 template <class T>
 [[gnu::always_inline]] inline bool WholeAt(const char* p, T& out) {
     const bool negative = *p == '-';
     p += (*p == '-' || *p == '+');
-    const char* q = p;
-    int32_t n = 0;
-    for (;; ++q) {
-        const unsigned d = static_cast<unsigned char>(*q) - '0';
-        if (d > 9) break;
-        if (q - p == 9) return false;
-        n = n * 10 + static_cast<int32_t>(d);
+    const uint64_t w = Load8(p);
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kZeros = 0x3030303030303030ull;
+    // A byte is a digit when its high half is 3 and adding 6 leaves it so (a carry out of a
+    // byte of 0xFA or more only reaches the bytes after it, which follow a non-digit).
+    const uint64_t other =
+        ((w & kHigh) ^ kZeros) | (((w + 0x0606060606060606ull) & kHigh) ^ kZeros);
+    if (other != 0) {
+        const unsigned digits = static_cast<unsigned>(std::countr_zero(other)) >> 3;
+        if (digits == 0 || p[digits] != 0) return false;
+        // The digits moved to the top of the word: the bytes before them read as zeros.
+        uint64_t v = (w - kZeros) << (64 - 8 * digits);
+        v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+        v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+        v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+        const auto n = static_cast<int32_t>(v);
+        out = negative ? -static_cast<T>(n) : static_cast<T>(n);
+        return true;
     }
-    if (q == p || *q != 0) return false;
+    // Eight digits, then the end or a ninth digit and the end.
+    uint64_t v = w - kZeros;
+    v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+    if (p[8] != 0) {
+        const unsigned d = static_cast<unsigned char>(p[8]) - '0';
+        if (d > 9 || p[9] != 0) return false;
+        v = v * 10 + d;
+    }
+    const auto n = static_cast<int32_t>(v);
     out = negative ? -static_cast<T>(n) : static_cast<T>(n);
     return true;
+}
+
+// A flag written "True" or "False" (as files write them) that ends at the terminating zero,
+// read as StbValue::Flag reads it; false for anything else, which takes the general reading.
+inline bool FlagAt(const char* v, int16_t& out) {
+    const uint64_t w = Load8(v);
+    if ((w & 0xFFFFFFFFFFull) == 0x0065757254ull) {  // "True" and its end
+        out = -1;
+        return true;
+    }
+    if ((w & 0xFFFFFFFFFFFFull) == 0x0065736C6146ull) {  // "False" and its end
+        out = 0;
+        return true;
+    }
+    return false;
 }
 
 // Whether a value that starts with XML white space is blank.
@@ -319,7 +431,7 @@ class FieldMap {
                 break;
             }
             case FieldType::Flag:
-                StbValue::Flag(ShortText(v), r.*(f.small));
+                if (!FlagAt(v, r.*(f.small))) StbValue::Flag(ShortText(v), r.*(f.small));
                 break;
             case FieldType::Code:
                 SetCode(ShortText(v), r.*(f.code), f.words, f.first);
@@ -392,21 +504,60 @@ class FieldMap {
     unsigned shift_ = 64;
 };
 
-// Stores the attributes of `e` with a non-empty value into `r` by `map`; attributes the map
-// does not name go to `other(name, value)`.
-template <class R, class F>
-void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map, F&& other) {
-    for (pugi::xml_attribute a = e.node_.first_attribute();; a = a.next_attribute()) {
+// What a walk over elements of one kind has seen of their attributes: the name the attribute at
+// each position had last and its field (or none). Elements of one kind nearly always list their
+// attributes in one order, so a name is mostly recognised by comparing a few words with the one
+// expected at its position, without hashing it. One per walk (a list of elements), never shared.
+template <class R>
+class FieldOrder {
+  public:
+    explicit FieldOrder(const FieldMap<R>& map) : map_(map) {}
+    FieldOrder(const FieldOrder&) = delete;
+    FieldOrder& operator=(const FieldOrder&) = delete;
+
+    // The field of the zero-terminated, non-empty name `s` of the attribute at position `i`
+    // (nullptr when the record has none): what the map finds for it.
+    [[gnu::always_inline]] const Field<R>* find(std::size_t i, const char* s) {
+        if (i < kPositions && seen_[i].name.matches(s)) return seen_[i].field;
+        return learn(i, s);
+    }
+
+  private:
+    static constexpr std::size_t kPositions = 32;
+    struct Seen {
+        NameWords name;  // matches nothing until a name is seen here
+        const Field<R>* field = nullptr;
+    };
+
+    [[gnu::noinline]] const Field<R>* learn(std::size_t i, const char* s) {
+        const NameKey key = KeyAt(s);
+        const Field<R>* f = map_.find(key, s);
+        if (i < kPositions) {
+            seen_[i].name.assignAt(s, key.size);  // a name too long to keep matches nothing
+            seen_[i].field = f;
+        }
+        return f;
+    }
+
+    const FieldMap<R>& map_;
+    std::array<Seen, kPositions> seen_{};
+};
+
+// Stores the attributes of `e` with a non-empty value into `r`, finding each one's field by
+// `find(position, name)`; attributes without a field go to `other(name, value)`.
+template <class R, class Find, class F>
+[[gnu::always_inline]] inline void ReadFieldsBy(StbXmlNode e, R& r, Find&& find, F&& other) {
+    std::size_t i = 0;
+    for (pugi::xml_attribute a = e.node_.first_attribute();; a = a.next_attribute(), ++i) {
         const char* name = a.name();
         if (*name == 0) break;  // past the last attribute
         const char* value = a.value();
         const char c = *value;
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
-        const NameKey key = KeyAt(name);
-        const Field<R>* f = map.find(key, name);
+        const Field<R>* f = find(i, name);
         if (!f) {
-            other(std::string_view(name, key.size), ShortText(value));
+            other(ShortText(name), ShortText(value));
             continue;
         }
         // Most values are short whole numbers: read here, inline.
@@ -417,9 +568,30 @@ void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map, F&& other) {
         FieldMap<R>::storeAt(r, *f, value);
     }
 }
+
+// Stores the attributes of `e` with a non-empty value into `r` by `map`; attributes the map
+// does not name go to `other(name, value)`.
+template <class R, class F>
+void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map, F&& other) {
+    ReadFieldsBy(
+        e, r, [&](std::size_t, const char* s) { return map.find(KeyAt(s), s); },
+        std::forward<F>(other));
+}
 template <class R>
 void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map) {
     ReadFields(e, r, map, [](std::string_view, std::string_view) {});
+}
+
+// The same for one of many elements of a kind, read in turn with `order`.
+template <class R, class F>
+void ReadFields(StbXmlNode e, R& r, FieldOrder<R>& order, F&& other) {
+    ReadFieldsBy(
+        e, r, [&](std::size_t i, const char* s) { return order.find(i, s); },
+        std::forward<F>(other));
+}
+template <class R>
+void ReadFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
+    ReadFields(e, r, order, [](std::string_view, std::string_view) {});
 }
 
 // The fields of `a` followed by those of `b`.

@@ -17,7 +17,8 @@ void ReadNodeIds(StbXmlNode list, std::vector<int32_t>& ids) {
     ids.clear();
     int32_t run[32];
     std::size_t n = 0;
-    Children(list, "StbNodeid", [&](StbXmlNode node) {
+    static constexpr NameWords kNodeId("StbNodeid");
+    Children(list, kNodeId, [&](StbXmlNode node) {
         if (n == std::size(run)) {
             ids.insert(ids.end(), run, run + n);
             n = 0;
@@ -64,34 +65,47 @@ void ReadAxis(StbXmlNode e, std::vector<StbAxisRec>& list) {
     ReadNodeIdList(e, r.NodeIds);
 }
 
-void ReadNode(StbXmlNode e, StbNodeRec& r) {
+const FieldMap<StbNodeRec>& NodeFields() {
     static const FieldMap<StbNodeRec> map{{"id", &StbNodeRec::id},
                                           {"x", &StbNodeRec::X},
                                           {"y", &StbNodeRec::Y},
                                           {"z", &StbNodeRec::Z}};
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadStory(StbXmlNode e, StbStoryRec& r) {
+const FieldMap<StbStoryRec>& StoryFields() {
     static constexpr std::string_view kKinds[] = {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"};
     static const FieldMap<StbStoryRec> map{{"id", &StbStoryRec::id},
                                            {"name", &StbStoryRec::name},
                                            {"height", &StbStoryRec::height},
                                            {"kind", &StbStoryRec::kind, kKinds}};
-    ReadFields(e, r, map);
+    return map;
+}
+
+void ReadStory(StbXmlNode e, StbStoryRec& r, FieldOrder<StbStoryRec>& order) {
+    ReadFields(e, r, order);
     ReadNodeIdList(e, r.NodeIds);
 }
 
-// Appends a record to `list` for every child of `container` named `element`.
+// Appends a record to `list` for every child of `container` named `element`, read by
+// read(element, record, order) with one attribute order for the whole list.
 template <class R, class F>
-void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list, F read) {
-    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back()); });
+void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list,
+              const FieldMap<R>& map, F read) {
+    FieldOrder<R> order(map);
+    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), order); });
+}
+
+// A record of attributes only.
+template <class R>
+void ReadPlain(StbXmlNode e, R& r, FieldOrder<R>& order) {
+    ReadFields(e, r, order);
 }
 
 void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
     Elements(model, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodes") {
-            ReadList(c, "StbNode", m.StbNodeList, ReadNode);
+            ReadList(c, "StbNode", m.StbNodeList, NodeFields(), ReadPlain<StbNodeRec>);
         } else if (name == "StbAxes") {
             Elements(c, [&](std::string_view axis, StbXmlNode e) {
                 if (axis == "StbX_Axis")
@@ -100,7 +114,7 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
                     ReadAxis(e, m.StbYAxisList);
             });
         } else if (name == "StbStories") {
-            ReadList(c, "StbStory", m.StbStoryList, ReadStory);
+            ReadList(c, "StbStory", m.StbStoryList, StoryFields(), ReadStory);
         } else if (name == "StbMembers") {
             Stb_ReadMembers(m, c);
         } else if (name == "StbSections") {
@@ -109,7 +123,7 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
     });
 }
 
-void ReadColumn(StbXmlNode e, StbColumnRec& r) {
+const FieldMap<StbColumnRec>& ColumnFields() {
     using R = StbColumnRec;
     static const FieldMap<R> map{{"id", &R::id},
                                  {"name", &R::name},
@@ -130,10 +144,10 @@ void ReadColumn(StbXmlNode e, StbColumnRec& r) {
                                  {"thickness_ex_end_X", &R::thickness_ex_end_X},
                                  {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
                                  {"thickness_ex_end_Y", &R::thickness_ex_end_Y}};
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadBeam(StbXmlNode e, StbBeamRec& r) {
+const FieldMap<StbBeamRec>& BeamFields() {
     using R = StbBeamRec;
     static const FieldMap<R> map(Join(Join(Spanning<R>(), EndOffsets<R>()),
                                       {{"rotate", &R::rotate},
@@ -149,16 +163,16 @@ void ReadBeam(StbXmlNode e, StbBeamRec& r) {
                                        {"haunch_end", &R::haunch_end},
                                        {"kind_haunch_start", &R::kind_haunch_start, kHaunchWords},
                                        {"kind_haunch_end", &R::kind_haunch_end, kHaunchWords}}));
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadBrace(StbXmlNode e, StbBraceRec& r) {
+const FieldMap<StbBraceRec>& BraceFields() {
     using R = StbBraceRec;
     static const FieldMap<R> map(
         Join(Join(Spanning<R>(), EndOffsets<R>()),
              {{"rotate", &R::rotate},
               {"kind_structure", &R::kind_structure, std::span(kStructureWords).first(3)}}));
-    ReadFields(e, r, map);
+    return map;
 }
 
 void ReadOpen(StbXmlNode e, StbOpenRec& r) {
@@ -171,13 +185,14 @@ void ReadOpen(StbXmlNode e, StbOpenRec& r) {
 
 // The node list, offsets and openings of a slab or a wall. Offsets are tied to nodes by
 // position; offsets beyond the node count (or before the node list) have no entry.
-void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
-                 std::string_view offsetName) {
-    Elements(e, [&](std::string_view name, StbXmlNode c) {
-        if (name == "StbNodeid_List") {
+void ReadOutline(StbXmlNode e, StbOutline& r, const NameWords& offsetList,
+                 const NameWords& offsetName) {
+    static constexpr NameWords kNodeIdList("StbNodeid_List"), kOpen("StbOpen");
+    ElementsAt(e, [&](const char* name, StbXmlNode c) {
+        if (kNodeIdList.matches(name)) {
             ReadNodeIds(c, r.NodeIds);
             r.Offsets.assign(r.NodeIds.size(), PointXY{});
-        } else if (name == offsetList) {
+        } else if (offsetList.matches(name)) {
             std::size_t k = 0;
             Children(c, offsetName, [&](StbXmlNode o) {
                 if (k < r.Offsets.size()) {
@@ -191,13 +206,13 @@ void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
                 }
                 ++k;
             });
-        } else if (name == "StbOpen") {
+        } else if (kOpen.matches(name)) {
             ReadOpen(c, r.Openings.emplace_back());
         }
     });
 }
 
-void ReadSlab(StbXmlNode e, StbSlabRec& r) {
+const FieldMap<StbSlabRec>& SlabFields() {
     using R = StbSlabRec;
     static constexpr std::string_view kKinds[] = {"NORMAL", "CANTI"};
     static const FieldMap<R> map{{"id", &R::id},
@@ -208,22 +223,32 @@ void ReadSlab(StbXmlNode e, StbSlabRec& r) {
                                  {"thickness_ex_upper", &R::thickness_ex_upper},
                                  {"thickness_ex_bottom", &R::thickness_ex_bottom},
                                  {"isFoundation", FieldType::Flag, &R::isFoundation}};
-    ReadFields(e, r, map);
-    ReadOutline(e, r, "StbSlabOffset_List", "StbSlabOffset");
+    return map;
 }
 
-void ReadWall(StbXmlNode e, StbWallRec& r) {
+void ReadSlab(StbXmlNode e, StbSlabRec& r, FieldOrder<StbSlabRec>& order) {
+    ReadFields(e, r, order);
+    static constexpr NameWords kOffsetList("StbSlabOffset_List"), kOffset("StbSlabOffset");
+    ReadOutline(e, r, kOffsetList, kOffset);
+}
+
+const FieldMap<StbWallRec>& WallFields() {
     using R = StbWallRec;
     static const FieldMap<R> map{{"id", &R::id},
                                  {"name", &R::name},
                                  {"id_section", &R::id_section},
                                  {"thickness_ex_right", &R::thickness_ex_right},
                                  {"thickness_ex_left", &R::thickness_ex_left}};
-    ReadFields(e, r, map);
-    ReadOutline(e, r, "StbWallOffset_List", "StbWallOffset");
+    return map;
 }
 
-void ReadFooting(StbXmlNode e, StbFootingRec& r) {
+void ReadWall(StbXmlNode e, StbWallRec& r, FieldOrder<StbWallRec>& order) {
+    ReadFields(e, r, order);
+    static constexpr NameWords kOffsetList("StbWallOffset_List"), kOffset("StbWallOffset");
+    ReadOutline(e, r, kOffsetList, kOffset);
+}
+
+const FieldMap<StbFootingRec>& FootingFields() {
     using R = StbFootingRec;
     static const FieldMap<R> map{{"id", &R::id},
                                  {"name", &R::name},
@@ -239,19 +264,19 @@ void ReadFooting(StbXmlNode e, StbFootingRec& r) {
                                  {"thickness_ex_end_Y", &R::thickness_ex_end_Y},
                                  {"thickness_ex_top", &R::thickness_ex_top},
                                  {"thickness_ex_bottom", &R::thickness_ex_bottom}};
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadStripFooting(StbXmlNode e, StbStripFootingRec& r) {
+const FieldMap<StbStripFootingRec>& StripFootingFields() {
     using R = StbStripFootingRec;
     static const FieldMap<R> map(Join(Spanning<R>(), {{"level", &R::level},
                                                       {"offset", &R::offset},
                                                       {"length_ex_start", &R::length_ex_start},
                                                       {"length_ex_end", &R::length_ex_end}}));
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadPile(StbXmlNode e, StbPileRec& r) {
+const FieldMap<StbPileRec>& PileFields() {
     using R = StbPileRec;
     static const FieldMap<R> map{
         {"id", &R::id},
@@ -265,16 +290,16 @@ void ReadPile(StbXmlNode e, StbPileRec& r) {
         {"length_all", &R::length_all},
         {"length_head", &R::length_head},
         {"length_foot", &R::length_foot}};
-    ReadFields(e, r, map);
+    return map;
 }
 
-void ReadParapet(StbXmlNode e, StbParapetRec& r) {
+const FieldMap<StbParapetRec>& ParapetFields() {
     using R = StbParapetRec;
     static constexpr std::string_view kLayouts[] = {"ON_GIRDER", "ON_BEAM", "ONSLAB"};
     static const FieldMap<R> map(Join(Spanning<R>(), {{"kind_layout", &R::kind_layout, kLayouts},
                                                       {"direction", &R::direction},
                                                       {"offset", &R::offset}}));
-    ReadFields(e, r, map);
+    return map;
 }
 
 }  // namespace
@@ -282,27 +307,28 @@ void ReadParapet(StbXmlNode e, StbParapetRec& r) {
 void Stb_ReadMembers(StbModel& m, StbXmlNode members) {
     Elements(members, [&](std::string_view n, StbXmlNode c) {
         if (n == "StbColumns")
-            ReadList(c, "StbColumn", m.StbColumnList, ReadColumn);
+            ReadList(c, "StbColumn", m.StbColumnList, ColumnFields(), ReadPlain<StbColumnRec>);
         else if (n == "StbPosts")
-            ReadList(c, "StbPost", m.StbPostList, ReadColumn);
+            ReadList(c, "StbPost", m.StbPostList, ColumnFields(), ReadPlain<StbColumnRec>);
         else if (n == "StbGirders")
-            ReadList(c, "StbGirder", m.StbGirderList, ReadBeam);
+            ReadList(c, "StbGirder", m.StbGirderList, BeamFields(), ReadPlain<StbBeamRec>);
         else if (n == "StbBeams")
-            ReadList(c, "StbBeam", m.StbBeamList, ReadBeam);
+            ReadList(c, "StbBeam", m.StbBeamList, BeamFields(), ReadPlain<StbBeamRec>);
         else if (n == "StbBraces")
-            ReadList(c, "StbBrace", m.StbBraceList, ReadBrace);
+            ReadList(c, "StbBrace", m.StbBraceList, BraceFields(), ReadPlain<StbBraceRec>);
         else if (n == "StbSlabs")
-            ReadList(c, "StbSlab", m.StbSlabList, ReadSlab);
+            ReadList(c, "StbSlab", m.StbSlabList, SlabFields(), ReadSlab);
         else if (n == "StbWalls")
-            ReadList(c, "StbWall", m.StbWallList, ReadWall);
+            ReadList(c, "StbWall", m.StbWallList, WallFields(), ReadWall);
         else if (n == "StbFootings")
-            ReadList(c, "StbFooting", m.StbFootingList, ReadFooting);
+            ReadList(c, "StbFooting", m.StbFootingList, FootingFields(), ReadPlain<StbFootingRec>);
         else if (n == "StbStrip_Footings")
-            ReadList(c, "StbStrip_Footing", m.StbStripFootingList, ReadStripFooting);
+            ReadList(c, "StbStrip_Footing", m.StbStripFootingList, StripFootingFields(),
+                     ReadPlain<StbStripFootingRec>);
         else if (n == "StbPiles")
-            ReadList(c, "StbPile", m.StbPileList, ReadPile);
+            ReadList(c, "StbPile", m.StbPileList, PileFields(), ReadPlain<StbPileRec>);
         else if (n == "StbParapets")
-            ReadList(c, "StbParapet", m.StbParapetList, ReadParapet);
+            ReadList(c, "StbParapet", m.StbParapetList, ParapetFields(), ReadPlain<StbParapetRec>);
     });
 }
 

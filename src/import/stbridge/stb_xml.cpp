@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -109,10 +110,6 @@ std::size_t BadUtf8Offset(std::string_view s) {
     return i;
 }
 
-bool IsAscii(std::string_view s) {
-    return AsciiRunEnd(s, 0) == s.size();
-}
-
 // Checks the number grammar: sign, digits with an optional point and fraction, exponent.
 bool IsNumber(std::string_view v) {
     std::size_t i = 0;
@@ -159,11 +156,26 @@ bool ParseWhole(std::string_view v, I& out) {
     return true;
 }
 
-// A copy of `s` with room for the padding the parser's text gets.
-std::string Copy(std::string_view s) {
+// Appends to `out` the bytes of `s` up to its first byte that is not ASCII and returns their
+// count. Checked and copied a block at a time: the check reads a block from memory, the copy
+// takes it from the cache (a file is mostly ASCII: this is the whole of decoding it).
+std::size_t AppendAscii(std::string_view s, std::string& out) {
+    constexpr std::size_t kBlock = 8192;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t n = std::min(kBlock, s.size() - i);
+        const std::size_t end = AsciiRunEnd(s.substr(0, i + n), i);
+        out.append(s.data() + i, end - i);
+        if (end < i + n) return end;
+        i = end;
+    }
+    return i;
+}
+
+// An empty text with room for `size` bytes and the padding the parser's text gets.
+std::string TextFor(std::size_t size) {
     std::string t;
-    t.reserve(s.size() + kStbTextPadding);
-    t.assign(s.data(), s.size());
+    t.reserve(size + kStbTextPadding);
     return t;
 }
 
@@ -177,15 +189,20 @@ std::optional<std::string> XmlText::decode(std::string_view bytes, std::string& 
         return std::nullopt;
     };
     auto utf8 = [&](std::string_view s) -> std::optional<std::string> {
-        const std::size_t bad = BadUtf8Offset(s);
+        std::string t = TextFor(s.size());
+        const std::size_t ascii = AppendAscii(s, t);
+        if (ascii == s.size()) return t;
+        const std::size_t bad = ascii + BadUtf8Offset(s.substr(ascii));
         if (bad < s.size()) {
             offset = bad;
             return std::nullopt;
         }
-        return Copy(s);
+        t.append(s.substr(ascii));
+        return t;
     };
     auto cp932 = [&](std::string_view s) -> std::optional<std::string> {
-        if (IsAscii(s)) return Copy(s);  // ASCII reads the same in CP932
+        std::string t = TextFor(s.size());
+        if (AppendAscii(s, t) == s.size()) return t;  // ASCII reads the same in CP932
         if (IconvStrict("CP932", s, out, offset) != Conv::Ok) return std::nullopt;
         return out;
     };

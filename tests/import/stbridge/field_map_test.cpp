@@ -73,9 +73,11 @@ constexpr const char* kNames[] = {"offset_start_X",
                                   "a_name_far_longer_than_any_field_name_here"};
 
 constexpr const char* kValues[] = {
-    "12", "-0",  "+7",   "123456789", "1234567890", " 42 ", "1e3",        "1.5E-2", "-.5",  "abc",
-    "",   "   ", "TRUE", "false",     "0",          "1",    "40000",      "-32768", "2.5",  "3.5",
-    "RC", "S",   "CFT ", "-",         "+",          "0012", "9999999999", "1.",     "\t8\n"};
+    "12",    "-0",     "+7",         "123456789", "1234567890", " 42 ",    "1e3",   "1.5E-2",
+    "-.5",   "abc",    "",           "   ",       "TRUE",       "false",   "0",     "1",
+    "40000", "-32768", "2.5",        "3.5",       "RC",         "S",       "CFT ",  "-",
+    "+",     "0012",   "9999999999", "1.",        "\t8\n",      "True",    "False", "Truee",
+    "Fals",  "False ", "12345678",   "-87654321", "+99999999",  "1234567a"};
 
 bool Same(const Probe& a, const Probe& b) {
     auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
@@ -170,6 +172,127 @@ TEST(StbFieldMap, WholeNumbersReadFromTheTextAsTheGeneralReadingReadsThem) {
             float general = -98;
             ASSERT_TRUE(StbValue::Real(c.text, general));
             EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(general)) << c.text;
+        }
+    }
+}
+
+// The attributes of elements read in turn with one attribute order: the orders change from
+// element to element (names moved, dropped, added, unknown, look-alike, repeated, too long to
+// keep, past the positions kept) and every element still gets what the plain reading gives.
+TEST(StbFieldMap, OrderedReadingMatchesPlainReadingWhateverTheOrder) {
+    std::string many;  // more attributes than positions are kept
+    for (int k = 0; k < 40; ++k) many += " x" + std::to_string(k) + "='1'";
+    const std::string elements[] = {
+        "<e id='1' name='a' level='2' offset_start_X='3' kind_structure='S'/>",
+        "<e id='4' name='b' level='5' offset_start_X='6' kind_structure='RC'/>",  // same order
+        "<e name='c' id='7' offset_start_X='8' level='9'/>",                      // swapped
+        "<e id='10' levels='11' offset_start_Y='12' offset_start_X='13'/>",       // look-alikes
+        "<e id='14' leve='15' offset_end_X='16' offset_start_X='17'/>",           // shorter ones
+        "<e idx='18' name='d' level='19' offset_start_X='20' kind_structure='CFT'/>",
+        "<e id='21' name='e' level='22' offset_start_X='23' kind_structure='S'/>",
+        "<e id='24' strength_reinforcement_main='25' "
+        "a_name_far_longer_than_any_field_name_here='26'"
+        " thickness_ex_start_X='27'/>",
+        "<e id='28' strength_reinforcement_main='29' "
+        "a_name_far_longer_than_any_field_name_here='30'"
+        " thickness_ex_start_X='31'/>",  // the same long names again
+        "<e id='32' id='33' name='' name=' ' level=' 34 ' isFoundation='True'/>",
+        "<e" + many + " id='35' level='36'/>",
+        "<e" + many + " level='37' id='38'/>",
+        "<e/>",
+        "<e id='39' name='f' level='40' offset_start_X='41' kind_structure='SRC'/>",
+        "<e ID='42' Name='g' count_main_X_1st='43' isFoundation='False' "
+        "thickness_ex_start_Y='1e2'/>",
+    };
+    std::string xml = "<r>";
+    for (const std::string& e : elements) xml += e;
+    xml += "</r>";
+    StbXmlDoc doc;
+    doc.loadBytes(xml);
+    ASSERT_EQ(doc.parseErrorReason(), "");
+
+    for (const auto& fields : {ProbeFields(), ProbeFieldsOneKey()}) {
+        const FieldMap<Probe> map(fields);
+        FieldOrder<Probe> order(map);
+        std::size_t k = 0, changed = 0;
+        Elements(doc.documentElement(), [&](std::string_view, StbXmlNode e) {
+            Probe ordered, plain;
+            Others orderedOthers, plainOthers;
+            ReadFields(e, ordered, order, [&](std::string_view n, std::string_view v) {
+                orderedOthers.emplace_back(n, v);
+            });
+            ReadFields(e, plain, map, [&](std::string_view n, std::string_view v) {
+                plainOthers.emplace_back(n, v);
+            });
+            EXPECT_TRUE(Same(ordered, plain)) << "element " << k;
+            EXPECT_EQ(orderedOthers, plainOthers) << "element " << k;
+            if (!Same(ordered, Probe{})) ++changed;
+            ++k;
+        });
+        EXPECT_EQ(k, std::size(elements));
+        EXPECT_EQ(changed, k - 1);  // all but the element without attributes
+    }
+}
+
+// Names compared a word at a time against names of a document's text: equal exactly when the
+// strings are, for every length up to the longest kept and for names differing in any letter.
+TEST(StbFieldMap, NameWordsMatchExactlyTheSameName) {
+    std::vector<std::string> names;
+    for (std::size_t len = 1; len <= NameWords::kMaxSize + 2; ++len) {
+        std::string n;
+        for (std::size_t k = 0; k < len; ++k) n += static_cast<char>('a' + (k * 5 + len) % 26);
+        names.push_back(n);
+        for (std::size_t at : {std::size_t{0}, len / 2, len - 1}) {
+            std::string other = n;
+            other[at] = 'Z';
+            names.push_back(other);
+        }
+    }
+    // Each name as a document holds it: zero-terminated, other text after it, then padding.
+    std::string text;
+    std::vector<std::size_t> at;
+    for (const std::string& n : names) {
+        at.push_back(text.size());
+        text += n + '\0' + "=\"x\"";
+    }
+    text.append(kStbTextPadding, '\0');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const NameWords literal(names[i]);
+        NameWords seen;
+        const bool kept = seen.assignAt(text.data() + at[i], names[i].size());
+        EXPECT_EQ(kept, names[i].size() <= NameWords::kMaxSize) << names[i];
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            const bool same = kept && names[i] == names[j];
+            EXPECT_EQ(literal.matches(text.data() + at[j]), same) << names[i] << " " << names[j];
+            EXPECT_EQ(seen.matches(text.data() + at[j]), same) << names[i] << " " << names[j];
+        }
+    }
+    EXPECT_FALSE(NameWords().matches(text.data()));
+}
+
+// Whole numbers of every digit count and sign read from the text give what the general
+// reading gives; anything that is not a plain whole number is left to it.
+TEST(StbFieldMap, WholeNumbersOfEveryLengthReadAsTheGeneralReadingReadsThem) {
+    std::vector<std::string> texts;
+    for (uint32_t v = 0; v < 4000000000u; v = v * 7 + 3)
+        for (const char* sign : {"", "-", "+"}) texts.push_back(sign + std::to_string(v));
+    for (std::string t : {"00000000", "000000001", "099999999", "12345678x", "1234567.",
+                          "123456789a", "1 ", "9\xC0", "\xFA", "8\xFF", "12345678\xFA"})
+        texts.push_back(t);
+    for (const std::string& t : texts) {
+        std::string padded = t + std::string(kStbTextPadding, '\0');
+        int32_t fast = -5, general = -5;
+        float fastReal = -5, generalReal = -5;
+        const bool read = WholeAt(padded.c_str(), fast);
+        EXPECT_EQ(read, WholeAt(padded.c_str(), fastReal)) << t;
+        const bool plain = StbValue::SmallWhole(std::string_view(t), general);
+        StbValue::SmallWhole(std::string_view(t), generalReal);
+        EXPECT_EQ(read, plain) << t;
+        if (read) {
+            EXPECT_EQ(fast, general) << t;
+            EXPECT_EQ(std::bit_cast<uint32_t>(fastReal), std::bit_cast<uint32_t>(generalReal)) << t;
+        } else {
+            EXPECT_EQ(fast, -5) << t;  // left untouched for the general reading
         }
     }
 }

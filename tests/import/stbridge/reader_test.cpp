@@ -167,6 +167,37 @@ TEST(XmlText, FindsEveryByteOutsideTheAsciiRunsAtAnyOffset) {
     }
 }
 
+// Text is checked and copied a block at a time: a letter or a bad byte on either side of a
+// block's end, or far past it, is found or kept as it is, and ASCII under a Shift_JIS label
+// is kept as it is while other bytes there still go through CP932.
+TEST(XmlText, BlocksOfTextKeepLettersAcrossTheirEnds) {
+    const std::string letter = "通";
+    const std::string sjisLetter = plenova::platform::Utf8ToCp932(letter);
+    for (std::size_t at : {8188u, 8190u, 8191u, 8192u, 8193u, 16383u, 16384u, 20000u}) {
+        std::string good(20010, 'a');
+        good.replace(at, letter.size(), letter);
+        std::string reason;
+        const auto decoded = XmlText::decode(good, reason);
+        ASSERT_TRUE(decoded) << at;
+        EXPECT_EQ(*decoded, good) << at;
+
+        std::string bad(20010, 'a');
+        bad[at] = '\xFF';
+        bad.replace(100, letter.size(), letter);  // a good letter before it changes nothing
+        EXPECT_FALSE(XmlText::decode(bad, reason)) << at;
+        EXPECT_NE(reason.find("at offset " + std::to_string(at)), std::string::npos) << reason;
+
+        const std::string decl = "<?xml version=\"1.0\" encoding=\"shift_jis\"?>";
+        std::string sjis = decl + std::string(20010, 'b');
+        sjis.replace(at, sjisLetter.size(), sjisLetter);
+        const auto fromSjis = XmlText::decode(sjis, reason);
+        ASSERT_TRUE(fromSjis) << at;
+        std::string want = decl + std::string(20010, 'b');
+        want.replace(at, sjisLetter.size(), letter);
+        EXPECT_EQ(*fromSjis, want) << at;
+    }
+}
+
 // Names and values are measured and matched a word at a time: every length reads whole, names
 // that differ from a field's only in a later word set nothing, and names longer than any field's
 // match none.
