@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace plenova::import::stbridge {
 
@@ -390,7 +391,7 @@ void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
 }
 
 // The nodes of an outline, or false when one of them names no node (or there are too many).
-bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
+bool OutlineNodes(const Nodes& nodes, std::span<const int32_t> ids,
                   std::vector<const StbNodeRec*>& out) {
     if (ids.empty() || ids.size() > 32767) return false;
     out.clear();

@@ -170,13 +170,13 @@ void Elements(StbXmlNode e, F&& f) {
 // compared by NameWords): f(name, child).
 template <class F>
 void ElementsAt(StbXmlNode e, F&& f) {
-    for (pugi::xml_node c = e.node_.first_child();; c = c.next_sibling()) {
-        const char* n = c.name();
-        if (*n == 0) {
-            if (!c) break;
-            continue;  // text or CDATA between elements
-        }
-        f(n, StbXmlNode(c));
+    if (!e.node_) return;
+    // The parser's own node records: an element always has a name, text and CDATA have none.
+    for (pugi::xml_node_struct* c = e.node_.internal_object()->first_child; c;
+         c = c->next_sibling) {
+        const char* n = c->name;
+        if (!n || *n == 0) continue;  // text or CDATA between elements
+        f(n, StbXmlNode(pugi::xml_node(c)));
     }
 }
 
@@ -547,11 +547,14 @@ class FieldOrder {
 // `find(position, name)`; attributes without a field go to `other(name, value)`.
 template <class R, class Find, class F>
 [[gnu::always_inline]] inline void ReadFieldsBy(StbXmlNode e, R& r, Find&& find, F&& other) {
+    // The parser's own attribute records: every attribute it made has a name and a value, so
+    // the accessors' checks for a null attribute or string are not needed here.
+    if (!e.node_) return;
     std::size_t i = 0;
-    for (pugi::xml_attribute a = e.node_.first_attribute();; a = a.next_attribute(), ++i) {
-        const char* name = a.name();
-        if (*name == 0) break;  // past the last attribute
-        const char* value = a.value();
+    for (const pugi::xml_attribute_struct* a = e.node_.internal_object()->first_attribute; a;
+         a = a->next_attribute, ++i) {
+        const char* name = a->name;
+        const char* value = a->value;
         const char c = *value;
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;

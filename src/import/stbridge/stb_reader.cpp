@@ -11,29 +11,38 @@ namespace {
 constexpr std::string_view kStructureWords[] = {"RC", "S", "SRC", "CFT"};
 constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
 
+void Append(std::vector<int32_t>& ids, const int32_t* first, const int32_t* last) {
+    ids.insert(ids.end(), first, last);
+}
+template <std::size_t N>
+void Append(InlineList<int32_t, N>& ids, const int32_t* first, const int32_t* last) {
+    ids.append(first, last);
+}
+
 // The ids of the "StbNodeid" children of `list` (0 for one without an id), stored with one
 // allocation for the usual short lists.
-void ReadNodeIds(StbXmlNode list, std::vector<int32_t>& ids) {
+template <class List>
+void ReadNodeIds(StbXmlNode list, List& ids) {
     ids.clear();
     int32_t run[32];
     std::size_t n = 0;
     static constexpr NameWords kNodeId("StbNodeid");
     Children(list, kNodeId, [&](StbXmlNode node) {
         if (n == std::size(run)) {
-            ids.insert(ids.end(), run, run + n);
+            Append(ids, run, run + n);
             n = 0;
         }
         int32_t& id = run[n++] = 0;
-        for (pugi::xml_attribute a = node.node_.first_attribute();; a = a.next_attribute()) {
-            const char* name = a.name();
-            if (*name == 0) break;
+        for (const pugi::xml_attribute_struct* a = node.node_.internal_object()->first_attribute; a;
+             a = a->next_attribute) {
+            const char* name = a->name;
             if (name[0] != 'i' || name[1] != 'd' || name[2] != 0) continue;
-            const char* v = a.value();
+            const char* v = a->value;
             if (*v == 0 || BlankFrom(v)) continue;
             if (!WholeAt(v, id)) Set(ShortText(v), id);
         }
     });
-    ids.insert(ids.end(), run, run + n);
+    Append(ids, run, run + n);
 }
 
 // The ids of the last "StbNodeid_List" child of an axis or story.

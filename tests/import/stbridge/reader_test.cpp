@@ -232,7 +232,7 @@ TEST(StbReader, NamesAndValuesOfEveryLengthReadWhole) {
 // Node lists are gathered in runs: lists longer than a run keep every id, in order, with the
 // offsets of a slab tied to them by position.
 TEST(StbReader, LongNodeListsKeepEveryIdInOrder) {
-    for (int count : {1, 31, 32, 33, 64, 70}) {
+    for (int count : {1, 6, 7, 31, 32, 33, 64, 70}) {
         std::string ids;
         std::vector<int32_t> want;
         for (int k = 1; k <= count; ++k) {
@@ -247,7 +247,8 @@ TEST(StbReader, LongNodeListsKeepEveryIdInOrder) {
         ASSERT_EQ(m.StbXAxisList.size(), 1u);
         EXPECT_EQ(m.StbXAxisList[0].NodeIds, want) << count;
         ASSERT_EQ(m.StbSlabList.size(), 1u);
-        EXPECT_EQ(m.StbSlabList[0].NodeIds, want) << count;
+        const auto& slab = m.StbSlabList[0].NodeIds;
+        EXPECT_EQ(std::vector<int32_t>(slab.begin(), slab.end()), want) << count;
         EXPECT_EQ(m.StbSlabList[0].Offsets.size(), want.size()) << count;
     }
 }
@@ -476,3 +477,56 @@ TEST(StbReader, RefusalsLeaveTheModelEmpty) {
 }
 
 }  // namespace
+
+// The in-record lists of outlines behave as vectors: every operation, on either side of the
+// point where the values move to the heap, and after copies and moves.
+TEST(InlineList, MatchesAVectorAcrossTheInlineBound) {
+    using List = InlineList<int32_t, 4>;
+    auto same = [](const List& l, const std::vector<int32_t>& v) {
+        return l.size() == v.size() && l.empty() == v.empty() &&
+               std::vector<int32_t>(l.begin(), l.end()) == v &&
+               (v.empty() || (l.data() == &l[0] && l[v.size() - 1] == v.back()));
+    };
+    for (std::size_t start = 0; start <= 7; ++start) {
+        List l;
+        std::vector<int32_t> v;
+        for (std::size_t k = 0; k < start; ++k) {
+            l.push_back(static_cast<int32_t>(k + 1));
+            v.push_back(static_cast<int32_t>(k + 1));
+        }
+        ASSERT_TRUE(same(l, v)) << start;
+        // Inserting one or two at the front, the middle and the end.
+        for (std::size_t at : {std::size_t{0}, start / 2, start}) {
+            List a = l;
+            std::vector<int32_t> w = v;
+            a.insert(a.begin() + at, 90);
+            w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), 90);
+            EXPECT_TRUE(same(a, w)) << start << " at " << at;
+            a.insert(a.begin() + at, {91, 92});
+            w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), {91, 92});
+            EXPECT_TRUE(same(a, w)) << start << " at " << at;
+        }
+        const int32_t run[] = {7, 8, 9};
+        List b = l;
+        b.append(run, run + 3);
+        std::vector<int32_t> w = v;
+        w.insert(w.end(), run, run + 3);
+        EXPECT_TRUE(same(b, w)) << start;
+        // Copies and moves keep their own values wherever they are held.
+        List copy = b;
+        List moved = std::move(b);
+        copy[0] = -1;
+        EXPECT_TRUE(same(moved, w)) << start;
+        EXPECT_EQ(copy[0], -1);
+        EXPECT_FALSE(copy == moved);
+        List reassigned;
+        reassigned = moved;
+        EXPECT_TRUE(reassigned == moved);
+        b.assign(start, 5);
+        EXPECT_TRUE(same(b, std::vector<int32_t>(start, 5))) << start;
+        b.clear();
+        EXPECT_TRUE(same(b, {}));
+        b = {1, 2, 3, 4, 5};
+        EXPECT_TRUE(same(b, {1, 2, 3, 4, 5}));
+    }
+}
