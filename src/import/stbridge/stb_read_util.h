@@ -180,6 +180,38 @@ void ElementsAt(StbXmlNode e, F&& f) {
     }
 }
 
+// About how many children `e` has, told without visiting them: the bytes of the document's text
+// from the first child's name to the last one's, over the bytes the first child takes (its
+// name to the second one's). 0 when that cannot be told (fewer than three children, or one of
+// them not an element). A guess: children of one list are of about one length, not always.
+inline std::size_t ChildCountGuess(StbXmlNode e) {
+    if (!e.node_) return 0;
+    const pugi::xml_node_struct* first = e.node_.internal_object()->first_child;
+    if (!first || !first->next_sibling) return 0;
+    const pugi::xml_node_struct* second = first->next_sibling;
+    const pugi::xml_node_struct* last = first->prev_sibling_c;  // the list is a ring backwards
+    if (!first->name || !second->name || !last->name || last == second) return 0;
+    // In document order, in one text (parsed in place).
+    const auto a = reinterpret_cast<std::uintptr_t>(first->name);
+    const auto b = reinterpret_cast<std::uintptr_t>(second->name);
+    const auto z = reinterpret_cast<std::uintptr_t>(last->name);
+    if (!(a < b && b < z)) return 0;
+    return (z - a) / (b - a) + 1;
+}
+
+// Makes room in `list` for the children of `container` before they are read one by one, so
+// that the records are not moved as the list grows: room for a quarter more than guessed, and
+// what a wrong guess left unused is given back afterwards (see ReleaseSurplus).
+template <class R>
+void ReserveForChildren(StbXmlNode container, std::vector<R>& list) {
+    const std::size_t guess = ChildCountGuess(container);
+    if (guess > 0) list.reserve(list.size() + guess + guess / 4 + 1);
+}
+template <class R>
+void ReleaseSurplus(std::vector<R>& list) {
+    if (list.capacity() > 2 * list.size() + 16) list.shrink_to_fit();
+}
+
 // The child elements of `e` named `want`: f(child).
 template <class F>
 void Children(StbXmlNode e, const NameWords& want, F&& f) {

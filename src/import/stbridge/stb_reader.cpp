@@ -102,7 +102,9 @@ template <class R, class F>
 void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list,
               const FieldMap<R>& map, F read) {
     FieldOrder<R> order(map);
+    ReserveForChildren(container, list);
     Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), order); });
+    ReleaseSurplus(list);
 }
 
 // A record of attributes only.

@@ -530,3 +530,60 @@ TEST(InlineList, MatchesAVectorAcrossTheInlineBound) {
         EXPECT_TRUE(same(b, {1, 2, 3, 4, 5}));
     }
 }
+
+// Lists make room for their records by a guess from the first child's length; whatever the
+// children's lengths and whatever lies between them, every record is read in order and a wrong
+// guess leaves no large surplus behind.
+TEST(StbReader, ListsReadWholeWhateverTheirElementsLengths) {
+    auto beam = [](int id, int pad) {
+        return "<StbBeam id='" + std::to_string(id) + "' name='" + std::string(pad, 'B') +
+               "' idNode_start='1'/>";
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> pads;  // name lengths of the beams in order
+        bool between;           // a comment and a foreign element between beams
+    };
+    const Case cases[] = {
+        {"one", {1}, false},
+        {"two", {1, 2}, false},
+        {"even", std::vector<int>(50, 3), false},
+        {"short first",
+         [] {
+             std::vector<int> p(40, 200);
+             p[0] = 0;
+             return p;
+         }(),
+         false},
+        {"long first",
+         [] {
+             std::vector<int> p(40, 1);
+             p[0] = 500;
+             return p;
+         }(),
+         false},
+        {"growing",
+         [] {
+             std::vector<int> p;
+             for (int k = 0; k < 60; ++k) p.push_back(k * 4);
+             return p;
+         }(),
+         false},
+        {"foreign between", std::vector<int>(30, 2), true},
+    };
+    for (const Case& c : cases) {
+        std::string list;
+        for (std::size_t k = 0; k < c.pads.size(); ++k) {
+            list += beam(static_cast<int>(k + 1), c.pads[k]);
+            if (c.between && k % 3 == 0) list += "<!-- x --><StbBeamX id='99'/>";
+        }
+        const StbModel m = Read(Doc("<StbMembers><StbBeams>" + list + "</StbBeams></StbMembers>"));
+        ASSERT_EQ(m.StbBeamList.size(), c.pads.size()) << c.what;
+        for (std::size_t k = 0; k < c.pads.size(); ++k) {
+            EXPECT_EQ(m.StbBeamList[k].id, static_cast<int32_t>(k + 1)) << c.what;
+            EXPECT_EQ(m.StbBeamList[k].name.size(), static_cast<std::size_t>(c.pads[k])) << c.what;
+            EXPECT_EQ(m.StbBeamList[k].idNode_start, 1) << c.what;
+        }
+        EXPECT_LE(m.StbBeamList.capacity(), 2 * m.StbBeamList.size() + 16) << c.what;
+    }
+}
