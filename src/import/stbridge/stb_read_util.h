@@ -595,11 +595,24 @@ template <class R, class Find, class F>
             other(ShortText(name), ShortText(value));
             continue;
         }
-        // Most values are short whole numbers: read here, inline.
-        if (f->type == FieldType::Real    ? WholeAt(value, r.*(f->real))
-            : f->type == FieldType::Whole ? WholeAt(value, r.*(f->whole))
-                                          : false)
-            continue;
+        // Most values are short whole numbers, flags written "True" or "False" and short
+        // texts: read here, inline.
+        switch (f->type) {
+            case FieldType::Real:
+                if (WholeAt(value, r.*(f->real))) continue;
+                break;
+            case FieldType::Whole:
+                if (WholeAt(value, r.*(f->whole))) continue;
+                break;
+            case FieldType::Flag:
+                if (FlagAt(value, r.*(f->small))) continue;
+                break;
+            case FieldType::Text:
+                (r.*(f->text)).assign(ShortText(value));
+                continue;
+            default:
+                break;
+        }
         FieldMap<R>::storeAt(r, *f, value);
     }
 }
