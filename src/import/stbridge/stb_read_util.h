@@ -199,13 +199,25 @@ inline std::size_t ChildCountGuess(StbXmlNode e) {
     return (z - a) / (b - a) + 1;
 }
 
+// The bytes of the document's text that the children of `e` span, first name to last (0 when
+// ChildCountGuess tells nothing).
+inline std::size_t ChildTextBytes(StbXmlNode e) {
+    if (ChildCountGuess(e) == 0) return 0;
+    const pugi::xml_node_struct* first = e.node_.internal_object()->first_child;
+    return static_cast<std::size_t>(first->prev_sibling_c->name - first->name);
+}
+
 // Makes room in `list` for the children of `container` before they are read one by one, so
 // that the records are not moved as the list grows: room for a quarter more than guessed, and
-// what a wrong guess left unused is given back afterwards (see ReleaseSurplus).
+// what a wrong guess left unused is given back afterwards (see ReleaseSurplus). A short first
+// child among long ones guesses far too many: never more room than twice the bytes the
+// children span, so that a file cannot make the reader hold much more than the file itself.
 template <class R>
 void ReserveForChildren(StbXmlNode container, std::vector<R>& list) {
     const std::size_t guess = ChildCountGuess(container);
-    if (guess > 0) list.reserve(list.size() + guess + guess / 4 + 1);
+    if (guess == 0) return;
+    const std::size_t bound = 2 * ChildTextBytes(container) / sizeof(R) + 1;
+    list.reserve(list.size() + std::min(guess + guess / 4 + 1, bound));
 }
 template <class R>
 void ReleaseSurplus(std::vector<R>& list) {

@@ -298,3 +298,36 @@ TEST(StbFieldMap, WholeNumbersOfEveryLengthReadAsTheGeneralReadingReadsThem) {
 }
 
 }  // namespace
+
+// The room a list makes for its children is guessed from the first child's length, and bounded
+// by the bytes the children span: a short first child before a long one guesses many times the
+// children there are, and the room stays within twice the text.
+TEST(StbFieldMap, RoomMadeForChildrenIsGuessedAndBoundedByTheirText) {
+    struct Rec {  // the size of a node record
+        char bytes[16];
+    };
+    struct Case {
+        const char* what;
+        std::string children;
+        std::size_t atLeast;  // the room wanted at least (the children there are)
+    };
+    const std::string huge(1 << 20, 'x');
+    const Case cases[] = {
+        {"even", "<c a='1'/><c a='2'/><c a='3'/><c a='4'/>", 4},
+        {"short first", "<c/><c a='" + huge + "'/><c/>", 0},
+        {"too few to tell", "<c/><c/>", 0},
+    };
+    for (const Case& c : cases) {
+        StbXmlDoc doc;
+        doc.loadBytes("<r>" + c.children + "</r>");
+        ASSERT_EQ(doc.parseErrorReason(), "") << c.what;
+        std::vector<Rec> list;
+        ReserveForChildren(doc.documentElement(), list);
+        EXPECT_GE(list.capacity(), c.atLeast) << c.what;
+        EXPECT_LE(list.capacity() * sizeof(Rec), 2 * (c.children.size() + sizeof(Rec))) << c.what;
+    }
+    // The guess itself: the span over the first child's bytes.
+    StbXmlDoc doc;
+    doc.loadBytes("<r><c/><c/><c/><c/><c/></r>");
+    EXPECT_EQ(ChildCountGuess(doc.documentElement()), 5u);
+}
