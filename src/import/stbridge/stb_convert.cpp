@@ -411,12 +411,9 @@ void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
 bool OutlineNodes(const Nodes& nodes, const std::vector<int32_t>& ids,
                   std::vector<const StbNodeRec*>& out) {
     if (ids.empty() || ids.size() > 32767) return false;
-    out.clear();
-    for (int32_t id : ids) {
-        const StbNodeRec* n = nodes.get(id);
-        if (!n) return false;
-        out.push_back(n);
-    }
+    out.resize(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (!(out[k] = nodes.get(ids[k]))) return false;
     return true;
 }
 
@@ -731,9 +728,7 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     grid.redimPreserve(members::TableCount(grid));
 
     // Node map: the later of two nodes with one id wins.
-    s.nodeIndexById.reserve(m.StbNodeList.size());
-    for (std::size_t k = 0; k < m.StbNodeList.size(); ++k)
-        s.nodeIndexById.put(m.StbNodeList[k].id, static_cast<int32_t>(k + 1), true);
+    s.nodeIndexById.assign(m.StbNodeList);
     s.nodeStory.assign(m.StbNodeList.size(), 0);
 
     for (const StbAxisRec& a : m.StbXAxisList)
