@@ -104,6 +104,8 @@ class StbNodeIndex {
         return at < direct_.size() ? direct_[at] : 0;
     }
     bool contains(int32_t id) const { return find(id) != 0; }
+    // True when the ids are looked up by id in the flat array.
+    bool direct() const { return !direct_.empty(); }
     void clear() {
         direct_.clear();
         hashed_.clear();
