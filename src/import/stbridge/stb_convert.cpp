@@ -148,6 +148,9 @@ class SectionRows {
 
 void MakeColumnSecs(StbSession& s) {
     const StbModel& m = s.model;
+    s.out.MemColumnSecs.elements().reserve(
+        m.StbSecColumnRcList.size() + m.StbSecColumnSList.size() + m.StbSecColumnSrcList.size() +
+        m.StbSecColumnCftList.size());
     auto concrete = [&](const StbSecColumnRcRec& r, uint8_t kind) {
         members::Mem_HashiraDanmen& d = TableAppend(s.out.MemColumnSecs);
         d.Name = r.name;
@@ -187,9 +190,14 @@ void MakeColumnSecs(StbSession& s) {
 
 void MakeBeamSecs(StbSession& s) {
     const StbModel& m = s.model;
-    auto add = [&](const members::Mem_HariDanmen& d, int32_t id, uint8_t kind) {
+    // Both tables get every section: room for all of them first, each record copied once.
+    const std::size_t count =
+        m.StbSecBeamRcList.size() + m.StbSecBeamSList.size() + m.StbSecBeamSrcList.size();
+    s.out.MemGirderSecs.elements().reserve(count);
+    s.out.MemBeamSecs.elements().reserve(count);
+    auto add = [&](members::Mem_HariDanmen& d, int32_t id, uint8_t kind) {
         TableAppend(s.out.MemGirderSecs, d);
-        TableAppend(s.out.MemBeamSecs, d);
+        TableAppend(s.out.MemBeamSecs, std::move(d));
         s.girderIds.add(id, kind);
         s.beamIds.add(id, kind);
     };
