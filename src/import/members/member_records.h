@@ -111,10 +111,12 @@ struct Mem_Title {
 
 // The points of a member (cm): X, Y and Z from index 1; Num plan points.
 struct Mem_Zahyo {
+    // Declared with the two counts side by side so that the record packs tightly; Fields
+    // gives the file order.
     int16_t Num = 0;
+    int16_t ZNum = 0;  // not read (0 or 2)
     BoundedArray<float> X;
     BoundedArray<float> Y;
-    int16_t ZNum = 0;  // not read (0 or 2)
     BoundedArray<float> Z;
 
     // True when X, Y and Z all hold points 1 .. n.
@@ -185,7 +187,12 @@ struct Mem_Buzai {
     // in place in a table (value-initialised) is only constructed, not first zero-filled as a
     // whole and then constructed: the imports make thousands of them.
     Mem_Buzai() {}
+    // A member with the fields every imported member has, its name copied straight into place.
+    Mem_Buzai(int16_t syu, int16_t bunrui, const std::string& name, int32_t danmenNo)
+        : Syu(syu), Bunrui(bunrui), Name(name), DanmenNo(danmenNo) {}
 
+    // The small numbers are declared together so that the record packs tightly (the imports
+    // make, and free, thousands of them); Fields gives the file order.
     int32_t Yobi = 0;
     int16_t Kai1 = 0;               // story of the lower or start end (1-based)
     int16_t Kai2 = 0;               // story of the upper or end end
@@ -193,18 +200,18 @@ struct Mem_Buzai {
     std::array<int16_t, 2> TyNo{};  // the same for the Y family (Ty1/Ty2)
     int16_t Syu = 0;                // MemberKind
     int16_t Bunrui = 0;             // category number of the writer; not read
+    int16_t SubNum = 0;
+    int16_t KaikoNum = 0;
+    int16_t Work1 = 0;
+    int16_t BraceZaiNo = 0;  // braces: record in the brace bar table, 0 none
+    int16_t Work2 = 0;       // braces: sign gives the side of the out-of-plane shift
     std::string Name;
     int32_t DanmenNo = 0;  // section number in the table of the member's kind
     float Kakudo = 0;      // plan rotation, degrees
     Mem_Zahyo Zahyo1;
     Mem_Zahyo Zahyo2;  // the steel part of an SRC column or beam
-    int16_t SubNum = 0;
     BoundedArray<Mem_SubArea> Sub;
-    int16_t KaikoNum = 0;
     BoundedArray<Mem_Kaiko> Kaiko;  // openings at 1 .. KaikoNum
-    int16_t Work1 = 0;
-    int16_t BraceZaiNo = 0;  // braces: record in the brace bar table, 0 none
-    int16_t Work2 = 0;       // braces: sign gives the side of the out-of-plane shift
 
     // Opening j (1 .. KaikoNum) when the stored array holds it.
     const Mem_Kaiko* opening(int32_t j) const {

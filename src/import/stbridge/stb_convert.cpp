@@ -120,18 +120,38 @@ class Category {
 // the table's bounds take the records in when all are made.
 Mem_Buzai& AppendMember(StbSession& s, int16_t kind, int16_t category, const std::string& name,
                         int32_t section) {
-    Mem_Buzai& b = s.out.MemMembers.elements().emplace_back();
-    b.DanmenNo = section;
-    b.Bunrui = category;
-    b.Syu = kind;
-    b.Name = name;
-    return b;
+    return s.out.MemMembers.elements().emplace_back(kind, category, name, section);
 }
+
+// The section rows of one member list. Members of a list mostly share a section, so the last
+// answer is kept and asked again only when the member names another section.
+class SectionRows {
+  public:
+    explicit SectionRows(const StbSecIds& ids) : ids_(ids) {}
+    int32_t find(uint8_t kind, int32_t id) {
+        const uint64_t key = StbSecIds::Key(kind, id);
+        if (!known_ || key != lastKey_) {
+            lastKey_ = key;
+            lastRow_ = ids_.find(kind, id);
+            known_ = true;
+        }
+        return lastRow_;
+    }
+
+  private:
+    const StbSecIds& ids_;
+    bool known_ = false;
+    uint64_t lastKey_ = 0;
+    int32_t lastRow_ = 0;
+};
 
 // Section tables ------------------------------------------------------------------------------
 
 void MakeColumnSecs(StbSession& s) {
     const StbModel& m = s.model;
+    s.out.MemColumnSecs.elements().reserve(
+        m.StbSecColumnRcList.size() + m.StbSecColumnSList.size() + m.StbSecColumnSrcList.size() +
+        m.StbSecColumnCftList.size());
     auto concrete = [&](const StbSecColumnRcRec& r, uint8_t kind) {
         members::Mem_HashiraDanmen& d = TableAppend(s.out.MemColumnSecs);
         d.Name = r.name;
@@ -171,9 +191,14 @@ void MakeColumnSecs(StbSession& s) {
 
 void MakeBeamSecs(StbSession& s) {
     const StbModel& m = s.model;
-    auto add = [&](const members::Mem_HariDanmen& d, int32_t id, uint8_t kind) {
+    // Both tables get every section: room for all of them first, each record copied once.
+    const std::size_t count =
+        m.StbSecBeamRcList.size() + m.StbSecBeamSList.size() + m.StbSecBeamSrcList.size();
+    s.out.MemGirderSecs.elements().reserve(count);
+    s.out.MemBeamSecs.elements().reserve(count);
+    auto add = [&](members::Mem_HariDanmen& d, int32_t id, uint8_t kind) {
         TableAppend(s.out.MemGirderSecs, d);
-        TableAppend(s.out.MemBeamSecs, d);
+        TableAppend(s.out.MemBeamSecs, std::move(d));
         s.girderIds.add(id, kind);
         s.beamIds.add(id, kind);
     };
@@ -320,13 +345,16 @@ void MakeOtherSecs(StbSession& s) {
 }
 
 // Member records --------------------------------------------------------------------------------
+// The loops below run once per member: each is compiled with everything it calls inlined (making
+// the record, sizing its points, the lookups), which saves a third of their instructions.
 
-void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
+[[gnu::flatten]] void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
     const Nodes nodes{s};
     Category category("柱");
+    SectionRows rows(s.columnIds);
     for (const StbColumnRec& c : list) {
         // The section row among the sections of the column's structure (RC, S, SRC, CFT).
-        const int32_t row = s.columnIds.find(c.kind_structure, c.id_section);
+        const int32_t row = rows.find(c.kind_structure, c.id_section);
         const StbNodeRec* b = nodes.get(c.idNode_bottom);
         const StbNodeRec* t = nodes.get(c.idNode_top);
         if (!row || !b || !t) continue;
@@ -348,13 +376,13 @@ void SetColumns(StbSession& s, const std::vector<StbColumnRec>& list) {
     }
 }
 
-void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
+[[gnu::flatten]] void SetBeams(StbSession& s, const std::vector<StbBeamRec>& list, int16_t kind) {
     const Nodes nodes{s};
-    const StbSecIds& ids = kind == members::KindGirder ? s.girderIds : s.beamIds;
+    SectionRows rows(kind == members::KindGirder ? s.girderIds : s.beamIds);
     Category foundation("基礎梁"), plain(kind == members::KindGirder ? "大梁" : "小梁");
     for (const StbBeamRec& g : list) {
         // The section row among the sections of the beam's structure (RC, S, SRC).
-        const int32_t row = ids.find(g.kind_structure, g.id_section);
+        const int32_t row = rows.find(g.kind_structure, g.id_section);
         const StbNodeRec* b = nodes.get(g.idNode_start);
         const StbNodeRec* t = nodes.get(g.idNode_end);
         if (!row || !b || !t) continue;
@@ -394,23 +422,21 @@ void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
 bool OutlineNodes(const Nodes& nodes, std::span<const int32_t> ids,
                   std::vector<const StbNodeRec*>& out) {
     if (ids.empty() || ids.size() > 32767) return false;
-    out.clear();
-    for (int32_t id : ids) {
-        const StbNodeRec* n = nodes.get(id);
-        if (!n) return false;
-        out.push_back(n);
-    }
+    out.resize(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (!(out[k] = nodes.get(ids[k]))) return false;
     return true;
 }
 
-void SetSlabs(StbSession& s) {
+[[gnu::flatten]] void SetSlabs(StbSession& s) {
     const Nodes nodes{s};
     Category category("スラブ");
     std::vector<const StbNodeRec*> pts;
+    SectionRows rcRows(s.slabIds), deckRows(s.slabIds);
     for (const StbSlabRec& r : s.model.StbSlabList) {
         // An RC section first, then a deck.
-        int32_t row = s.slabIds.find(SecRc, r.id_section);
-        if (!row) row = s.slabIds.find(SecDeck, r.id_section);
+        int32_t row = rcRows.find(SecRc, r.id_section);
+        if (!row) row = deckRows.find(SecDeck, r.id_section);
         if (!row) continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
         Mem_Buzai& m = AppendMember(s, members::KindSlab, category.number(s), r.name, row);
@@ -433,13 +459,14 @@ void SetSlabs(StbSession& s) {
     }
 }
 
-void SetWalls(StbSession& s) {
+[[gnu::flatten]] void SetWalls(StbSession& s) {
     const Nodes nodes{s};
     Category category("壁");
     std::vector<const StbNodeRec*> pts;
+    SectionRows rows(s.wallIds);
     for (const StbWallRec& r : s.model.StbWallList) {
         const std::size_t n = r.NodeIds.size();
-        const int32_t row = s.wallIds.find(SecRc, r.id_section);
+        const int32_t row = rows.find(SecRc, r.id_section);
         if (!row || (n != 4 && n != 6)) continue;
         if (!OutlineNodes(nodes, r.NodeIds, pts) || r.Openings.size() > 32767) continue;
         Mem_Buzai& m = AppendMember(s, members::KindWall, category.number(s), r.name, row);
@@ -474,7 +501,7 @@ void SetWalls(StbSession& s) {
     }
 }
 
-void SetBraces(StbSession& s) {
+[[gnu::flatten]] void SetBraces(StbSession& s) {
     const Nodes nodes{s};
     Category category("ブレース");
     for (const StbBraceRec& r : s.model.StbBraceList) {
@@ -501,7 +528,7 @@ void SetBraces(StbSession& s) {
     }
 }
 
-void SetFootings(StbSession& s) {
+[[gnu::flatten]] void SetFootings(StbSession& s) {
     const Nodes nodes{s};
     Category category("基礎");
     for (const StbFootingRec& r : s.model.StbFootingList) {
@@ -527,7 +554,7 @@ void SetFootings(StbSession& s) {
     }
 }
 
-void SetPiles(StbSession& s) {
+[[gnu::flatten]] void SetPiles(StbSession& s) {
     const Nodes nodes{s};
     Category category("杭");
     for (const StbPileRec& r : s.model.StbPileList) {
@@ -545,7 +572,7 @@ void SetPiles(StbSession& s) {
     }
 }
 
-void SetParapets(StbSession& s) {
+[[gnu::flatten]] void SetParapets(StbSession& s) {
     const Nodes nodes{s};
     Category category("パラペット");
     for (const StbParapetRec& r : s.model.StbParapetList) {
@@ -687,12 +714,14 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     // The whole grid on every story, X axes first.
     const float x0 = s.xAxisPos.front() - kGridOverrun, x1 = s.xAxisPos.back() + kGridOverrun;
     const float y0 = s.yAxisPos.front() - kGridOverrun, y1 = s.yAxisPos.back() + kGridOverrun;
-    s.out.MemGridLines.elements().reserve(static_cast<std::size_t>(storyCount) *
-                                          (s.xAxisPos.size() + s.yAxisPos.size()));
+    // Each line is made in place; the table's bounds take them in once all are made.
+    members::BoundedArray<Mem_Tori>& grid = s.out.MemGridLines;
+    grid.elements().reserve(static_cast<std::size_t>(storyCount) *
+                            (s.xAxisPos.size() + s.yAxisPos.size()));
     for (int16_t k = 1; k <= storyCount; ++k) {
         auto line = [&](const char* xy, const std::string& name, float ax, float bx, float ay,
                         float by) {
-            Mem_Tori& t = TableAppend(s.out.MemGridLines);
+            Mem_Tori& t = grid.elements().emplace_back();
             t.KaiNo = k;
             t.XY = xy;
             t.LabelPos = 3;
@@ -707,11 +736,10 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
         for (std::size_t a = 0; a < s.yAxisPos.size(); ++a)
             line("Y", s.yAxisNames[a], x0, x1, s.yAxisPos[a], s.yAxisPos[a]);
     }
+    grid.redimPreserve(members::TableCount(grid));
 
     // Node map: the later of two nodes with one id wins.
-    s.nodeIndexById.reserve(m.StbNodeList.size());
-    for (std::size_t k = 0; k < m.StbNodeList.size(); ++k)
-        s.nodeIndexById.put(m.StbNodeList[k].id, static_cast<int32_t>(k + 1), true);
+    s.nodeIndexById.assign(m.StbNodeList);
     s.nodeStory.assign(m.StbNodeList.size(), 0);
 
     for (const StbAxisRec& a : m.StbXAxisList)

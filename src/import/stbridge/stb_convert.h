@@ -56,7 +56,7 @@ struct StbSession {
         parapetIds;
     std::vector<std::string> xAxisNames, yAxisNames;  // ascending by position
     std::vector<float> xAxisPos, yAxisPos;            // cm
-    StbIdTable<int32_t> nodeIndexById;                // node id -> position from 1
+    StbNodeIndex nodeIndexById;                       // node id -> position from 1
     std::vector<int16_t> nodeStory;                   // story number of node position k at k - 1
     std::vector<std::string> StbCategories;           // kept for the whole run
     int16_t lastCategory = 0;                         // the last Stb_CategoryIndex answer

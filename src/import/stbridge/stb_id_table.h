@@ -3,6 +3,7 @@
 // section each, so the table is one flat array probed linearly (no allocation per entry, no
 // division in the hash), sized to at most half full.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -69,6 +70,52 @@ class StbIdTable {
     std::vector<int32_t> pos_;  // 0: a free slot
     std::size_t mask_ = 0;
     std::size_t count_ = 0;
+};
+
+// Node id -> position (from 1) of a node list; of two nodes with one id the later wins. Files
+// mostly number their nodes densely (1 .. n, or from some start), and the members look up
+// several nodes each: ids that fill at least half of their span are then looked up in a flat
+// array indexed by id, any other list in the hash table.
+class StbNodeIndex {
+  public:
+    template <class Node>
+    void assign(const std::vector<Node>& nodes) {
+        clear();
+        if (nodes.empty()) return;
+        const auto [lo, hi] = std::minmax_element(
+            nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.id < b.id; });
+        const uint64_t span = static_cast<uint64_t>(int64_t{hi->id} - lo->id) + 1;
+        if (span <= 2 * uint64_t{nodes.size()} + 16) {
+            first_ = lo->id;
+            direct_.assign(static_cast<std::size_t>(span), 0);
+            for (std::size_t k = 0; k < nodes.size(); ++k)
+                direct_[static_cast<uint32_t>(nodes[k].id) - static_cast<uint32_t>(first_)] =
+                    static_cast<int32_t>(k + 1);
+            return;
+        }
+        hashed_.reserve(nodes.size());
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            hashed_.put(nodes[k].id, static_cast<int32_t>(k + 1), true);
+    }
+    // The position of `id`, 0 when no node has it.
+    int32_t find(int32_t id) const {
+        if (direct_.empty()) return hashed_.find(id);
+        const uint32_t at = static_cast<uint32_t>(id) - static_cast<uint32_t>(first_);
+        return at < direct_.size() ? direct_[at] : 0;
+    }
+    bool contains(int32_t id) const { return find(id) != 0; }
+    // True when the ids are looked up by id in the flat array.
+    bool direct() const { return !direct_.empty(); }
+    void clear() {
+        direct_.clear();
+        hashed_.clear();
+        first_ = 0;
+    }
+
+  private:
+    int32_t first_ = 0;            // the id at direct_[0]
+    std::vector<int32_t> direct_;  // position by id - first_ (0: none); empty when hashed
+    StbIdTable<int32_t> hashed_;
 };
 
 }  // namespace plenova::import::stbridge

@@ -355,6 +355,45 @@ TEST(StbConvertModel, ASessionConvertsEachModelAfreshEveryTime) {
     EXPECT_EQ(members::TableCount(reused.out.MemStories), 0);
 }
 
+// Node ids of a file need not be numbered densely: the same building with its node ids spread
+// far apart (looked up through the hash table, not by id in a flat array) converts into the
+// same member file byte for byte, down to the duplicate node whose later record wins.
+TEST(StbConvertModel, SpreadNodeIdsGiveTheSameMemberFileAsDenseOnes) {
+    for (const BuildingShape shape : {BuildingShape{7, 3, 3}, BuildingShape{11, 5, 12}}) {
+        StbSession dense;
+        dense.model = Building(shape);
+        StbSession spread;
+        spread.model = dense.model;
+        auto far = [](int32_t& id) { id = id * 7919 - 1000000; };
+        StbModel& m = spread.model;
+        for (StbNodeRec& n : m.StbNodeList) far(n.id);
+        for (auto* axes : {&m.StbXAxisList, &m.StbYAxisList})
+            for (StbAxisRec& a : *axes)
+                for (int32_t& id : a.NodeIds) far(id);
+        for (StbStoryRec& r : m.StbStoryList)
+            for (int32_t& id : r.NodeIds) far(id);
+        for (auto* list : {&m.StbColumnList, &m.StbPostList})
+            for (StbColumnRec& c : *list) far(c.idNode_bottom), far(c.idNode_top);
+        for (auto* list : {&m.StbGirderList, &m.StbBeamList})
+            for (StbBeamRec& g : *list) far(g.idNode_start), far(g.idNode_end);
+        for (StbSlabRec& r : m.StbSlabList)
+            for (int32_t& id : r.NodeIds) far(id);
+        for (StbWallRec& r : m.StbWallList)
+            for (int32_t& id : r.NodeIds) far(id);
+        for (StbBraceRec& r : m.StbBraceList) far(r.idNode_start), far(r.idNode_end);
+        for (StbFootingRec& r : m.StbFootingList) far(r.idNode);
+        for (StbPileRec& r : m.StbPileList) far(r.idNode);
+        for (StbParapetRec& r : m.StbParapetList) far(r.idNode_start), far(r.idNode_end);
+
+        ASSERT_EQ(Stb_ConvertModel(dense, {}), -1);
+        ASSERT_EQ(Stb_ConvertModel(spread, {}), -1);
+        EXPECT_GT(members::TableCount(dense.out.MemMembers), 0);
+        EXPECT_EQ(dense.nodeStory, spread.nodeStory);
+        EXPECT_EQ(MemberFileFnv(spread.out), MemberFileFnv(dense.out));
+        EXPECT_TRUE(spread.out == dense.out);
+    }
+}
+
 // The story of a height no story lists, searched band by band: band j runs from the midpoint
 // below level j to the midpoint above it, the end bands 999999 past their levels; 1 when none.
 int16_t StoryByBands(const std::vector<float>& levels, float z) {
