@@ -170,13 +170,10 @@ void Elements(StbXmlNode e, F&& f) {
 // compared by NameWords): f(name, child).
 template <class F>
 void ElementsAt(StbXmlNode e, F&& f) {
-    if (!e.node_) return;
-    // The parser's own node records: an element always has a name, text and CDATA have none.
-    for (pugi::xml_node_struct* c = e.node_.internal_object()->first_child; c;
-         c = c->next_sibling) {
-        const char* n = c->name;
-        if (!n || *n == 0) continue;  // text or CDATA between elements
-        f(n, StbXmlNode(pugi::xml_node(c)));
+    for (pugi::xml_node c = e.node_.first_child(); c; c = c.next_sibling()) {
+        const char* n = c.name();
+        if (*n == 0) continue;  // text or CDATA between elements
+        f(n, StbXmlNode(c));
     }
 }
 
@@ -185,17 +182,15 @@ void ElementsAt(StbXmlNode e, F&& f) {
 // name to the second one's). 0 when that cannot be told (fewer than three children, or one of
 // them not an element). A guess: children of one list are of about one length, not always.
 inline std::size_t ChildCountGuess(StbXmlNode e) {
-    if (!e.node_) return 0;
-    const pugi::xml_node_struct* first = e.node_.internal_object()->first_child;
-    if (!first || !first->next_sibling) return 0;
-    const pugi::xml_node_struct* second = first->next_sibling;
-    const pugi::xml_node_struct* last = first->prev_sibling_c;  // the list is a ring backwards
-    if (!first->name || !second->name || !last->name || last == second) return 0;
-    // In document order, in one text (parsed in place).
-    const auto a = reinterpret_cast<std::uintptr_t>(first->name);
-    const auto b = reinterpret_cast<std::uintptr_t>(second->name);
-    const auto z = reinterpret_cast<std::uintptr_t>(last->name);
-    if (!(a < b && b < z)) return 0;
+    const pugi::xml_node first = e.node_.first_child();
+    const pugi::xml_node second = first.next_sibling();
+    const pugi::xml_node last = e.node_.last_child();
+    if (!second || last == second) return 0;
+    // In document order, in one text (parsed in place); text and CDATA have no name.
+    const auto a = reinterpret_cast<std::uintptr_t>(first.name());
+    const auto b = reinterpret_cast<std::uintptr_t>(second.name());
+    const auto z = reinterpret_cast<std::uintptr_t>(last.name());
+    if (!*first.name() || !*second.name() || !*last.name() || !(a < b && b < z)) return 0;
     return (z - a) / (b - a) + 1;
 }
 
@@ -203,8 +198,7 @@ inline std::size_t ChildCountGuess(StbXmlNode e) {
 // ChildCountGuess tells nothing).
 inline std::size_t ChildTextBytes(StbXmlNode e) {
     if (ChildCountGuess(e) == 0) return 0;
-    const pugi::xml_node_struct* first = e.node_.internal_object()->first_child;
-    return static_cast<std::size_t>(first->prev_sibling_c->name - first->name);
+    return static_cast<std::size_t>(e.node_.last_child().name() - e.node_.first_child().name());
 }
 
 // Makes room in `list` for the children of `container` before they are read one by one, so
@@ -591,14 +585,10 @@ class FieldOrder {
 // `find(position, name)`; attributes without a field go to `other(name, value)`.
 template <class R, class Find, class F>
 [[gnu::always_inline]] inline void ReadFieldsBy(StbXmlNode e, R& r, Find&& find, F&& other) {
-    // The parser's own attribute records: every attribute it made has a name and a value, so
-    // the accessors' checks for a null attribute or string are not needed here.
-    if (!e.node_) return;
     std::size_t i = 0;
-    for (const pugi::xml_attribute_struct* a = e.node_.internal_object()->first_attribute; a;
-         a = a->next_attribute, ++i) {
-        const char* name = a->name;
-        const char* value = a->value;
+    for (pugi::xml_attribute a = e.node_.first_attribute(); a; a = a.next_attribute(), ++i) {
+        const char* name = a.name();
+        const char* value = a.value();
         const char c = *value;
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
