@@ -11,92 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/small_vector.h"
+
 namespace plenova::import::stbridge {
 
 // Flags are -1 (true) or 0 (false).
 using StbFlag = int16_t;
 
+// A plain pair, so that outlines can keep a few in the record: PointXY{} is (0, 0).
 struct PointXY {
-    float X = 0, Y = 0;
+    float X, Y;
     bool operator==(const PointXY&) const = default;
-};
-
-// A list of plain values that keeps up to N of them in the record itself and only a longer
-// list on the heap (the outline of a slab or a wall: most have four to six nodes). Contiguous,
-// with the vector operations its readers and writers use.
-template <class T, std::size_t N>
-class InlineList {
-  public:
-    InlineList() = default;
-    InlineList(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
-    InlineList& operator=(std::initializer_list<T> values) {
-        assign(values.begin(), values.end());
-        return *this;
-    }
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    T* data() { return size_ > N ? heap_.data() : local_.data(); }
-    const T* data() const { return size_ > N ? heap_.data() : local_.data(); }
-    T* begin() { return data(); }
-    T* end() { return data() + size_; }
-    const T* begin() const { return data(); }
-    const T* end() const { return data() + size_; }
-    T& operator[](std::size_t k) { return data()[k]; }
-    const T& operator[](std::size_t k) const { return data()[k]; }
-
-    void clear() {
-        size_ = 0;
-        heap_.clear();
-    }
-    // `n` copies of `value`.
-    void assign(std::size_t n, const T& value) {
-        clear();
-        if (n > N)
-            heap_.assign(n, value);
-        else
-            std::fill_n(local_.begin(), n, value);
-        size_ = n;
-    }
-    template <class It>
-    void assign(It first, It last) {
-        clear();
-        append(first, last);
-    }
-    // Appends the values of [first, last).
-    template <class It>
-    void append(It first, It last) {
-        const auto n = static_cast<std::size_t>(std::distance(first, last));
-        if (size_ + n <= N) {
-            std::copy(first, last, local_.begin() + size_);
-        } else {
-            if (size_ <= N) heap_.assign(local_.begin(), local_.begin() + size_);
-            heap_.insert(heap_.end(), first, last);
-        }
-        size_ += n;
-    }
-    void push_back(const T& value) { append(&value, &value + 1); }
-    // Inserts `value`, or `values`, before `pos`.
-    T* insert(const T* pos, const T& value) { return insert(pos, &value, &value + 1); }
-    T* insert(const T* pos, std::initializer_list<T> values) {
-        return insert(pos, values.begin(), values.end());
-    }
-    T* insert(const T* pos, const T* first, const T* last) {
-        const auto k = static_cast<std::size_t>(pos - begin());
-        const std::size_t old = size_;
-        append(first, last);
-        std::rotate(begin() + k, begin() + old, end());
-        return begin() + k;
-    }
-
-    friend bool operator==(const InlineList& a, const InlineList& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
-    }
-
-  private:
-    std::array<T, N> local_{};  // the values while there are at most N
-    std::size_t size_ = 0;
-    std::vector<T> heap_;  // all the values once there are more than N
 };
 
 struct StbNodeRec {
@@ -175,8 +100,9 @@ struct StbOpenRec {
 struct StbOutline {
     static constexpr std::size_t kInlineNodes = 6;
     std::vector<StbOpenRec> Openings;
-    InlineList<int32_t, kInlineNodes> NodeIds;
-    InlineList<PointXY, kInlineNodes> Offsets;
+    // Most outlines have four to six nodes: those are kept in the record itself.
+    platform::SmallVector<int32_t, kInlineNodes * sizeof(int32_t)> NodeIds;
+    platform::SmallVector<PointXY, kInlineNodes * sizeof(PointXY)> Offsets;
 };
 
 struct StbSlabRec : StbOutline {

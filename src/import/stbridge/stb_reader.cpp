@@ -14,9 +14,11 @@ constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
 void Append(std::vector<int32_t>& ids, const int32_t* first, const int32_t* last) {
     ids.insert(ids.end(), first, last);
 }
-template <std::size_t N>
-void Append(InlineList<int32_t, N>& ids, const int32_t* first, const int32_t* last) {
-    ids.append(first, last);
+template <std::size_t B>
+void Append(platform::SmallVector<int32_t, B>& ids, const int32_t* first, const int32_t* last) {
+    const std::size_t old = ids.size();
+    ids.resizeForOverwrite(old + static_cast<std::size_t>(last - first));
+    std::copy(first, last, ids.begin() + old);
 }
 
 // The ids of the "StbNodeid" children of `list` (0 for one without an id), stored with one

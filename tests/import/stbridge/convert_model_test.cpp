@@ -202,11 +202,12 @@ StbModel Building(const BuildingShape& shape) {
                 r.name = "S" + std::to_string(i % 3);
                 r.id_section = rng.below(8) ? 30 + rng.below(2) : 35;  // 35 names no section
                 r.level = rng.offset();
-                r.NodeIds = {nodeId(s, i, j), nodeId(s, i + 1, j), nodeId(s, i + 1, j + 1),
-                             nodeId(s, i, j + 1)};
+                std::vector<int32_t> corners = {nodeId(s, i, j), nodeId(s, i + 1, j),
+                                                nodeId(s, i + 1, j + 1), nodeId(s, i, j + 1)};
                 if (rng.below(3) == 0)  // six corners: more points than a record holds inline
-                    r.NodeIds.insert(r.NodeIds.begin() + 2,
-                                     {nodeId(s - 1, i + 1, j), nodeId(s - 1, i + 1, j + 1)});
+                    corners.insert(corners.begin() + 2,
+                                   {nodeId(s - 1, i + 1, j), nodeId(s - 1, i + 1, j + 1)});
+                r.NodeIds.assign(corners.begin(), corners.end());
                 if (rng.below(2))
                     for (std::size_t k = 0; k < r.NodeIds.size(); ++k)
                         r.Offsets.push_back({rng.offset(), rng.offset()});

@@ -478,59 +478,6 @@ TEST(StbReader, RefusalsLeaveTheModelEmpty) {
 
 }  // namespace
 
-// The in-record lists of outlines behave as vectors: every operation, on either side of the
-// point where the values move to the heap, and after copies and moves.
-TEST(InlineList, MatchesAVectorAcrossTheInlineBound) {
-    using List = InlineList<int32_t, 4>;
-    auto same = [](const List& l, const std::vector<int32_t>& v) {
-        return l.size() == v.size() && l.empty() == v.empty() &&
-               std::vector<int32_t>(l.begin(), l.end()) == v &&
-               (v.empty() || (l.data() == &l[0] && l[v.size() - 1] == v.back()));
-    };
-    for (std::size_t start = 0; start <= 7; ++start) {
-        List l;
-        std::vector<int32_t> v;
-        for (std::size_t k = 0; k < start; ++k) {
-            l.push_back(static_cast<int32_t>(k + 1));
-            v.push_back(static_cast<int32_t>(k + 1));
-        }
-        ASSERT_TRUE(same(l, v)) << start;
-        // Inserting one or two at the front, the middle and the end.
-        for (std::size_t at : {std::size_t{0}, start / 2, start}) {
-            List a = l;
-            std::vector<int32_t> w = v;
-            a.insert(a.begin() + at, 90);
-            w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), 90);
-            EXPECT_TRUE(same(a, w)) << start << " at " << at;
-            a.insert(a.begin() + at, {91, 92});
-            w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), {91, 92});
-            EXPECT_TRUE(same(a, w)) << start << " at " << at;
-        }
-        const int32_t run[] = {7, 8, 9};
-        List b = l;
-        b.append(run, run + 3);
-        std::vector<int32_t> w = v;
-        w.insert(w.end(), run, run + 3);
-        EXPECT_TRUE(same(b, w)) << start;
-        // Copies and moves keep their own values wherever they are held.
-        List copy = b;
-        List moved = std::move(b);
-        copy[0] = -1;
-        EXPECT_TRUE(same(moved, w)) << start;
-        EXPECT_EQ(copy[0], -1);
-        EXPECT_FALSE(copy == moved);
-        List reassigned;
-        reassigned = moved;
-        EXPECT_TRUE(reassigned == moved);
-        b.assign(start, 5);
-        EXPECT_TRUE(same(b, std::vector<int32_t>(start, 5))) << start;
-        b.clear();
-        EXPECT_TRUE(same(b, {}));
-        b = {1, 2, 3, 4, 5};
-        EXPECT_TRUE(same(b, {1, 2, 3, 4, 5}));
-    }
-}
-
 // Lists make room for their records by a guess from the first child's length; whatever the
 // children's lengths and whatever lies between them, every record is read in order and a wrong
 // guess leaves no large surplus behind.
