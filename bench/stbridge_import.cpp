@@ -175,6 +175,19 @@ void BM_StbWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_StbWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Decoding and parsing as the import does, nothing read from the tree: what the import's parse
+// costs next to the bare parse above.
+void BM_StbLoad(benchmark::State& state) {
+    using namespace plenova::import::stbridge::detail;
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        StbXmlDoc doc;
+        doc.loadBytes(bytes);
+        benchmark::DoNotOptimize(doc.documentElement());
+    }
+}
+BENCHMARK(BM_StbLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_StbImport(benchmark::State& state) {
     const std::string& bytes = Input(static_cast<int>(state.range(0)));
     int32_t members = 0;

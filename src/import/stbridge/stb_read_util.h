@@ -93,6 +93,7 @@ class NameWords {
             words_[i / 8] |= uint64_t{static_cast<uint8_t>(n[i])} << (8 * (i % 8));
         const std::size_t tail = n.size() + 1 - 8 * (count_ - 1);
         mask_ = tail == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * tail)) - 1;
+        setShortMasks();
     }
     // The zero-terminated name `s` of a document's text, of `size` bytes; false (and matching
     // nothing) when longer than kMaxSize.
@@ -106,12 +107,21 @@ class NameWords {
         const std::size_t tail = size + 1 - 8 * (count_ - 1);  // bytes of the last word, 1..8
         mask_ = tail == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * tail)) - 1;
         words_[count_ - 1] &= mask_;
+        for (uint32_t k = count_; k < kWords; ++k) words_[k] = 0;
+        setShortMasks();
         return true;
     }
     // Whether the zero-terminated, non-empty name `s` of a document's text is this name. A word
     // before the last holds no zero, so a shorter `s` differs at its own last word and nothing
     // is read past it.
+    //
+    // Names of up to fifteen bytes (nearly all) are compared as two words without a branch:
+    // the second word of `s` is read even when its name ends in the first, which the text's
+    // padding allows (kStbTextPadding is sixteen bytes).
     [[gnu::always_inline]] bool matches(const char* s) const {
+        if (count_ <= 2)
+            return (((Load8(s) ^ words_[0]) & first_) | ((Load8(s + 8) ^ words_[1]) & second_)) ==
+                   0;
         for (uint32_t k = 0; k + 1 < count_; ++k)
             if (Load8(s + 8 * k) != words_[k]) return false;
         return (Load8(s + 8 * (count_ - 1)) & mask_) == words_[count_ - 1];
@@ -119,9 +129,18 @@ class NameWords {
 
   private:
     static constexpr std::size_t kWords = (kMaxSize + 1) / 8;
+
+    // The masks of the two-word comparison: a one-word name is its first word under mask_.
+    constexpr void setShortMasks() {
+        first_ = count_ == 1 ? mask_ : ~uint64_t{0};
+        second_ = count_ == 1 ? 0 : mask_;
+    }
+
     // Unassigned: one word of zeros under a full mask, which no non-empty name gives.
     uint64_t words_[kWords] = {};
     uint64_t mask_ = ~uint64_t{0};
+    uint64_t first_ = ~uint64_t{0};
+    uint64_t second_ = 0;
     uint32_t count_ = 1;
 };
 
@@ -320,6 +339,15 @@ inline NameKey KeyAt(const char* s) {
 // branch per digit (the digits of a file's values vary in number, which a loop mispredicts).
 template <class T>
 [[gnu::always_inline]] inline bool WholeAt(const char* p, T& out) {
+    // One digit alone (a file's many zeros) needs none of the word arithmetic below.
+    const uint64_t head = Load8(p);
+    if ((head & 0xFF00) == 0) {
+        const auto digit = static_cast<uint32_t>(head & 0xFF) - '0';
+        if (digit <= 9) {
+            out = static_cast<T>(digit);
+            return true;
+        }
+    }
     const bool negative = *p == '-';
     p += (*p == '-' || *p == '+');
     const uint64_t w = Load8(p);

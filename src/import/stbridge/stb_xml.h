@@ -29,8 +29,9 @@ struct XmlText {
 };
 
 // The zero bytes a parsed document's text ends in, past the bytes parsed: every name and
-// value of the document may be read eight bytes at a time.
-inline constexpr std::size_t kStbTextPadding = 8;
+// value of the document may be read eight bytes at a time, and a name's first two words read
+// whole (see NameWords).
+inline constexpr std::size_t kStbTextPadding = 16;
 
 // One attribute: its name as written and its value after the parser's normalisation.
 struct StbXmlAttr {

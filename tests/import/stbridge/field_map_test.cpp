@@ -268,6 +268,14 @@ TEST(StbFieldMap, NameWordsMatchExactlyTheSameName) {
         }
     }
     EXPECT_FALSE(NameWords().matches(text.data()));
+    // A name that ends the text, right before the padding: every comparison stays inside it.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string last = names[i] + std::string(kStbTextPadding, '\0');
+        for (std::size_t j = 0; j < names.size(); ++j)
+            EXPECT_EQ(NameWords(names[j]).matches(last.data()),
+                      names[i] == names[j] && names[j].size() <= NameWords::kMaxSize)
+                << names[i] << " " << names[j];
+    }
 }
 
 // Whole numbers of every digit count and sign read from the text give what the general
@@ -276,7 +284,8 @@ TEST(StbFieldMap, WholeNumbersOfEveryLengthReadAsTheGeneralReadingReadsThem) {
     std::vector<std::string> texts;
     for (uint32_t v = 0; v < 4000000000u; v = v * 7 + 3)
         for (const char* sign : {"", "-", "+"}) texts.push_back(sign + std::to_string(v));
-    for (std::string t : {"00000000", "000000001", "099999999", "12345678x", "1234567.",
+    for (char d = '0'; d <= '9'; ++d) texts.push_back(std::string(1, d));
+    for (std::string t : {"0 ", "05", "-5", "00", "0.", "7e", "00000000", "000000001", "099999999", "12345678x", "1234567.",
                           "123456789a", "1 ", "9\xC0", "\xFA", "8\xFF", "12345678\xFA"})
         texts.push_back(t);
     for (const std::string& t : texts) {
