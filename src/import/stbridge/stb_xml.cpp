@@ -14,6 +14,10 @@
 
 #include "platform/text_codec.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plenova::import::stbridge {
 
 namespace {
@@ -79,10 +83,19 @@ Conv IconvStrict(const std::string& from, std::string_view in, std::string& out,
     return result;
 }
 
-// The end of the run of ASCII bytes of `s` that starts at `i`, found 32 bytes at a time (a file
+// The end of the run of ASCII bytes of `s` that starts at `i`, found 64 bytes at a time (a file
 // is mostly ASCII: this scan is the whole of decoding it).
 std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
     constexpr uint64_t kHigh = 0x8080808080808080ull;
+#if defined(__SSE2__)
+    // Four 16-byte loads and one test of their high bits.
+    for (; i + 64 <= s.size(); i += 64) {
+        const auto* p = reinterpret_cast<const __m128i*>(s.data() + i);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(any) != 0) break;
+    }
+#endif
     for (; i + 32 <= s.size(); i += 32) {
         uint64_t w[4];
         std::memcpy(w, s.data() + i, 32);

@@ -150,8 +150,8 @@ TEST(XmlText, DecodesByMarkDeclarationAndFallback) {
 // The ASCII runs of a file are skipped in blocks: a bad byte, or a good multi-byte letter, is
 // found wherever it stands relative to the blocks, and the text around it is kept whole.
 TEST(XmlText, FindsEveryByteOutsideTheAsciiRunsAtAnyOffset) {
-    for (std::size_t at = 0; at < 80; ++at) {
-        std::string text(100, 'a');
+    for (std::size_t at = 0; at < 160; ++at) {
+        std::string text(200, 'a');
         text[at] = '\xFF';
         std::string reason;
         EXPECT_FALSE(XmlText::decode(text, reason)) << at;
@@ -159,7 +159,7 @@ TEST(XmlText, FindsEveryByteOutsideTheAsciiRunsAtAnyOffset) {
                   std::string::npos)
             << at << ": " << reason;
 
-        std::string good(100, 'a');
+        std::string good(200, 'a');
         good.replace(at, 3, "通");
         const auto decoded = XmlText::decode(good, reason);
         ASSERT_TRUE(decoded) << at;
