@@ -1,7 +1,14 @@
 // Importing ST-Bridge files (reading, decoding, parsing into the model and converting into the
 // member tables) next to parsing the same bytes with pugixml alone. The goal: the import costs
 // at most 2 times the bare parse. Files: the largest public sample and a generated building of
-// 5,000 members (columns, girders, small beams and slabs of ten stories).
+// 5,000 members (columns, girders, small beams and slabs over fifteen levels).
+//
+// The ratio is read from runs taken side by side, for example
+//   bench_stbridge_import --benchmark_filter='BM_(PugixmlParse|StbImport)/'
+//       --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+// (repetitions of the parse and of the import in random order, each side's median): on a machine
+// whose speed drifts, runs of one benchmark all taken before the other's compare moments, not
+// programs.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

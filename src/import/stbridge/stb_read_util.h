@@ -43,10 +43,15 @@ inline bool SetCode(std::string_view v, uint8_t& code, std::span<const std::stri
                     uint8_t first = 0) {
     uint8_t k = first;
     for (const std::string_view w : words) {
-        // The size and the first letter before the library compare: most words differ there.
-        if (v.size() == w.size() && (v.empty() || (v[0] == w[0] && v == w))) {
-            code = k;
-            return true;
+        // The size and the first letter first: most words differ there. Words are short, so
+        // the rest is compared here rather than by the library.
+        if (v.size() == w.size() && (v.empty() || v[0] == w[0])) {
+            std::size_t i = 1;
+            while (i < v.size() && v[i] == w[i]) ++i;
+            if (i >= v.size()) {
+                code = k;
+                return true;
+            }
         }
         ++k;
     }
@@ -625,8 +630,8 @@ template <class R, class Find, class F>
             other(ShortText(name), ShortText(value));
             continue;
         }
-        // Most values are short whole numbers, flags written "True" or "False" and short
-        // texts: read here, inline.
+        // Most values are short whole numbers, flags written "True" or "False", short texts and
+        // code words: read here, inline.
         switch (f->type) {
             case FieldType::Real:
                 if (WholeAt(value, r.*(f->real))) continue;
@@ -639,6 +644,9 @@ template <class R, class Find, class F>
                 break;
             case FieldType::Text:
                 (r.*(f->text)).assign(ShortText(value));
+                continue;
+            case FieldType::Code:
+                SetCode(ShortText(value), r.*(f->code), f->words, f->first);
                 continue;
             default:
                 break;

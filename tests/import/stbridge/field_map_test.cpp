@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <utility>
@@ -129,6 +130,20 @@ TEST(StbFieldMap, FastReadingMatchesPlainReadingForEveryNameAndValue) {
         });
         EXPECT_EQ(elements, kV + 1);
         EXPECT_EQ(changed, elements);  // not a comparison of untouched records
+    }
+}
+
+// A code is the place of the first word equal to the value, letter for letter; a value that is
+// only the start of a word, or a word and more, has none and leaves the code as it was.
+TEST(StbFieldMap, CodesAreTheWordsExactly) {
+    const std::string_view words[] = {"RC", "S", "SRC", "CFT", "", "SLOPE", "S"};
+    for (std::string_view v : {"RC", "S", "SRC", "CFT", "", "SLOPE", "R", "SR", "SRCX", "CF",
+                               "rc", "SLOPF", "SLOP", "RCS", " S"}) {
+        uint8_t code = 99;
+        const bool found = SetCode(v, code, words, 3);
+        const auto it = std::find(std::begin(words), std::end(words), v);
+        EXPECT_EQ(found, it != std::end(words)) << v;
+        EXPECT_EQ(code, found ? 3 + (it - std::begin(words)) : 99) << v;
     }
 }
 
