@@ -112,17 +112,16 @@ class NameWords {
         const std::size_t tail = size + 1 - 8 * (count_ - 1);  // bytes of the last word, 1..8
         mask_ = tail == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * tail)) - 1;
         words_[count_ - 1] &= mask_;
-        for (uint32_t k = count_; k < kWords; ++k) words_[k] = 0;
         setShortMasks();
         return true;
     }
-    // Whether the zero-terminated, non-empty name `s` of a document's text is this name. A word
-    // before the last holds no zero, so a shorter `s` differs at its own last word and nothing
-    // is read past it.
+    // Whether the zero-terminated, non-empty name `s` of a document's text is this name.
     //
     // Names of up to fifteen bytes (nearly all) are compared as two words without a branch:
     // the second word of `s` is read even when its name ends in the first, which the text's
-    // padding allows (kStbTextPadding is sixteen bytes).
+    // padding allows (kStbTextPadding is sixteen bytes). Longer names are compared word by
+    // word: a word before the last holds no zero, so a shorter `s` differs at its own last word
+    // and nothing is read past it.
     [[gnu::always_inline]] bool matches(const char* s) const {
         if (count_ <= 2)
             return (((Load8(s) ^ words_[0]) & first_) | ((Load8(s + 8) ^ words_[1]) & second_)) ==

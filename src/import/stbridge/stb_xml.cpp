@@ -91,8 +91,9 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
     // Four 16-byte loads and one test of their high bits.
     for (; i + 64 <= s.size(); i += 64) {
         const auto* p = reinterpret_cast<const __m128i*>(s.data() + i);
-        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                                         _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                         _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
         if (_mm_movemask_epi8(any) != 0) break;
     }
 #endif

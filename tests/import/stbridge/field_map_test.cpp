@@ -137,8 +137,8 @@ TEST(StbFieldMap, FastReadingMatchesPlainReadingForEveryNameAndValue) {
 // only the start of a word, or a word and more, has none and leaves the code as it was.
 TEST(StbFieldMap, CodesAreTheWordsExactly) {
     const std::string_view words[] = {"RC", "S", "SRC", "CFT", "", "SLOPE", "S"};
-    for (std::string_view v : {"RC", "S", "SRC", "CFT", "", "SLOPE", "R", "SR", "SRCX", "CF",
-                               "rc", "SLOPF", "SLOP", "RCS", " S"}) {
+    for (std::string_view v : {"RC", "S", "SRC", "CFT", "", "SLOPE", "R", "SR", "SRCX", "CF", "rc",
+                               "SLOPF", "SLOP", "RCS", " S"}) {
         uint8_t code = 99;
         const bool found = SetCode(v, code, words, 3);
         const auto it = std::find(std::begin(words), std::end(words), v);
@@ -300,8 +300,9 @@ TEST(StbFieldMap, WholeNumbersOfEveryLengthReadAsTheGeneralReadingReadsThem) {
     for (uint32_t v = 0; v < 4000000000u; v = v * 7 + 3)
         for (const char* sign : {"", "-", "+"}) texts.push_back(sign + std::to_string(v));
     for (char d = '0'; d <= '9'; ++d) texts.push_back(std::string(1, d));
-    for (std::string t : {"0 ", "05", "-5", "00", "0.", "7e", "00000000", "000000001", "099999999", "12345678x", "1234567.",
-                          "123456789a", "1 ", "9\xC0", "\xFA", "8\xFF", "12345678\xFA"})
+    for (std::string t :
+         {"0 ", "05", "-5", "00", "0.", "7e", "00000000", "000000001", "099999999", "12345678x",
+          "1234567.", "123456789a", "1 ", "9\xC0", "\xFA", "8\xFF", "12345678\xFA"})
         texts.push_back(t);
     for (const std::string& t : texts) {
         std::string padded = t + std::string(kStbTextPadding, '\0');
