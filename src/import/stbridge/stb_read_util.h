@@ -217,13 +217,6 @@ inline std::size_t ChildCountGuess(StbXmlNode e) {
     return (z - a) / (b - a) + 1;
 }
 
-// The bytes of the document's text that the children of `e` span, first name to last (0 when
-// ChildCountGuess tells nothing).
-inline std::size_t ChildTextBytes(StbXmlNode e) {
-    if (ChildCountGuess(e) == 0) return 0;
-    return static_cast<std::size_t>(e.node_.last_child().name() - e.node_.first_child().name());
-}
-
 // Makes room in `list` for the children of `container` before they are read one by one, so
 // that the records are not moved as the list grows: room for a quarter more than guessed, and
 // what a wrong guess left unused is given back afterwards (see ReleaseSurplus). A short first
@@ -233,7 +226,10 @@ template <class R>
 void ReserveForChildren(StbXmlNode container, std::vector<R>& list) {
     const std::size_t guess = ChildCountGuess(container);
     if (guess == 0) return;
-    const std::size_t bound = 2 * ChildTextBytes(container) / sizeof(R) + 1;
+    // The bytes of the text the children span, first name to last (in order: the guess says so).
+    const auto span = static_cast<std::size_t>(container.node_.last_child().name() -
+                                               container.node_.first_child().name());
+    const std::size_t bound = 2 * span / sizeof(R) + 1;
     list.reserve(list.size() + std::min(guess + guess / 4 + 1, bound));
 }
 template <class R>
