@@ -2,10 +2,10 @@
 // Helpers shared by the ST-Bridge readers: walks over elements and attributes, value stores and
 // the field maps that store an element's attributes into a record.
 //
-// Every element of a file passes through these walks, so they call the parser as little as they
-// can: an attribute costs three calls (its name, its value, the next one) and a child element
-// two (its name, the next one). A real attribute or element always has a name, so an empty name
-// marks the end of a list (and, among children, a text or CDATA node).
+// Every element of a file passes through these walks, so they read the parser's records of a
+// parsed document (built with the program, header-only) directly: an attribute is its name, its
+// value and the next one, a child element its name and the next one, without the checks the
+// accessors make at every call for handles and records that a parsed document never holds.
 
 #include <algorithm>
 #include <array>
@@ -81,6 +81,16 @@ inline uint64_t Load8(const char* p) {
     return w;
 }
 
+// The attributes of a parsed element, read from the parser's own records. A parsed attribute
+// always has a name and a value, so the checks the accessors make for attributes made without
+// them (and for a null handle at every call) are left out: every attribute of a file passes
+// through these walks.
+using AttrRec = pugi::xml_attribute_struct;
+inline const AttrRec* FirstAttrRec(StbXmlNode e) {
+    const pugi::xml_node_struct* n = e.node_.internal_object();
+    return n ? n->first_attribute : nullptr;
+}
+
 // A name held as the words of its text up to and including its terminating zero, to be
 // compared with the zero-terminated names of a document's text eight bytes at a time, inline
 // (reading past a name's end is safe: see ShortText). Names of up to kMaxSize bytes.
@@ -151,10 +161,9 @@ class NameWords {
 // The attributes of `e` with a non-empty value, in document order: f(name, value).
 template <class F>
 void Attrs(StbXmlNode e, F&& f) {
-    for (pugi::xml_attribute a = e.node_.first_attribute();; a = a.next_attribute()) {
-        const char* name = a.name();
-        if (*name == 0) break;  // past the last attribute
-        const char* value = a.value();
+    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute) {
+        const char* name = a->name;
+        const char* value = a->value;
         const char* p = value;
         while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
         if (*p == 0) continue;  // empty or only white space
@@ -165,39 +174,32 @@ void Attrs(StbXmlNode e, F&& f) {
 // The value of the first attribute named `name` with a non-empty value, "" when none.
 inline std::string_view FirstAttr(StbXmlNode e, std::string_view name) {
     std::string_view found;
-    for (pugi::xml_attribute a = e.node_.first_attribute();; a = a.next_attribute()) {
-        const char* n = a.name();
-        if (*n == 0) break;
-        if (name == ShortText(n) && !StbValue::Trim(a.value()).empty()) {
-            found = ShortText(a.value());
+    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute) {
+        if (name == ShortText(a->name) && !StbValue::Trim(a->value).empty()) {
+            found = ShortText(a->value);
             break;
         }
     }
     return found;
 }
 
-// The child elements of `e`: f(name, child).
+// The child elements of `e` with their names as the document's text holds them (to be
+// compared by NameWords): f(name, child). Read from the parser's records as the attributes
+// are; text and CDATA between elements have no name.
 template <class F>
-void Elements(StbXmlNode e, F&& f) {
-    for (pugi::xml_node c = e.node_.first_child();; c = c.next_sibling()) {
-        const char* n = c.name();
-        if (*n == 0) {
-            if (!c) break;
-            continue;  // text or CDATA between elements
-        }
-        f(ShortText(n), StbXmlNode(c));
+void ElementsAt(StbXmlNode e, F&& f) {
+    const pugi::xml_node_struct* parent = e.node_.internal_object();
+    for (pugi::xml_node_struct* c = parent ? parent->first_child : nullptr; c;
+         c = c->next_sibling) {
+        const char* n = c->name;
+        if (n && *n) f(n, StbXmlNode(pugi::xml_node(c)));
     }
 }
 
-// The child elements of `e` with their names as the document's text holds them (to be
-// compared by NameWords): f(name, child).
+// The child elements of `e`: f(name, child).
 template <class F>
-void ElementsAt(StbXmlNode e, F&& f) {
-    for (pugi::xml_node c = e.node_.first_child(); c; c = c.next_sibling()) {
-        const char* n = c.name();
-        if (*n == 0) continue;  // text or CDATA between elements
-        f(n, StbXmlNode(c));
-    }
+void Elements(StbXmlNode e, F&& f) {
+    ElementsAt(e, [&](const char* n, StbXmlNode c) { f(ShortText(n), c); });
 }
 
 // About how many children `e` has, told without visiting them: the bytes of the document's text
@@ -614,9 +616,9 @@ class FieldOrder {
 template <class R, class Find, class F>
 [[gnu::always_inline]] inline void ReadFieldsBy(StbXmlNode e, R& r, Find&& find, F&& other) {
     std::size_t i = 0;
-    for (pugi::xml_attribute a = e.node_.first_attribute(); a; a = a.next_attribute(), ++i) {
-        const char* name = a.name();
-        const char* value = a.value();
+    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute, ++i) {
+        const char* name = a->name;
+        const char* value = a->value;
         const char c = *value;
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;

@@ -35,10 +35,10 @@ void ReadNodeIds(StbXmlNode list, List& ids) {
             n = 0;
         }
         int32_t& id = run[n++] = 0;
-        for (pugi::xml_attribute a = node.node_.first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
+        for (const AttrRec* a = FirstAttrRec(node); a; a = a->next_attribute) {
+            const char* name = a->name;
             if (name[0] != 'i' || name[1] != 'd' || name[2] != 0) continue;
-            const char* v = a.value();
+            const char* v = a->value;
             if (*v == 0 || BlankFrom(v)) continue;
             if (!WholeAt(v, id)) Set(ShortText(v), id);
         }
