@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -273,6 +274,7 @@ enum class FieldType : uint8_t { Real, Whole, Text, Count, Flag, Code };
 // One attribute of a record: its name and where (and how) its value goes.
 template <class R>
 struct Field {
+    using Record = R;
     std::string_view name;
     FieldType type = FieldType::Real;
     union {
@@ -285,14 +287,33 @@ struct Field {
     std::span<const std::string_view> words;  // codes: the words of codes first, first + 1, ...
     uint8_t first = 0;
 
-    Field(std::string_view n, float R::*m) : name(n), type(FieldType::Real), real(m) {}
-    Field(std::string_view n, int32_t R::*m) : name(n), type(FieldType::Whole), whole(m) {}
-    Field(std::string_view n, std::string R::*m) : name(n), type(FieldType::Text), text(m) {}
+    constexpr Field(std::string_view n, float R::*m) : name(n), type(FieldType::Real), real(m) {}
+    constexpr Field(std::string_view n, int32_t R::*m)
+        : name(n), type(FieldType::Whole), whole(m) {}
+    constexpr Field(std::string_view n, std::string R::*m)
+        : name(n), type(FieldType::Text), text(m) {}
     // A count (FieldType::Count) or a flag (FieldType::Flag).
-    Field(std::string_view n, FieldType t, int16_t R::*m) : name(n), type(t), small(m) {}
-    Field(std::string_view n, uint8_t R::*m, std::span<const std::string_view> w, uint8_t f = 0)
+    constexpr Field(std::string_view n, FieldType t, int16_t R::*m) : name(n), type(t), small(m) {}
+    constexpr Field(std::string_view n, uint8_t R::*m, std::span<const std::string_view> w,
+                    uint8_t f = 0)
         : name(n), type(FieldType::Code), code(m), words(w), first(f) {}
 };
+
+// The fields of a record kind read from many elements (members, nodes, stories), declared once
+// as a constant list: the kind's FieldMap is made from it, and ReadListedFields compiles from
+// it the reading of each field.
+template <class R, std::size_t N>
+using FieldList = std::array<Field<R>, N>;
+
+// The fields of `a` followed by those of `b`, as a constant list.
+template <class R, std::size_t N, std::size_t M>
+constexpr FieldList<R, N + M> Cat(const FieldList<R, N>& a, const FieldList<R, M>& b) {
+    return [&]<std::size_t... I, std::size_t... J>(std::index_sequence<I...>,
+                                                   std::index_sequence<J...>) {
+        return FieldList<R, N + M>{a[I]..., b[J]...};
+    }
+    (std::make_index_sequence<N>{}, std::make_index_sequence<M>{});
+}
 
 // A name by its length and its first and last eight bytes (for a name shorter than eight
 // bytes both are the name, zero past its end); names of more than sixteen bytes also differ in
@@ -420,6 +441,9 @@ class FieldMap {
         Build();
     }
     FieldMap(std::initializer_list<Field<R>> fields) : FieldMap(std::vector<Field<R>>(fields)) {}
+    template <std::size_t N>
+    explicit FieldMap(const FieldList<R, N>& fields)
+        : FieldMap(std::vector<Field<R>>(fields.begin(), fields.end())) {}
     // The table points into the field list.
     FieldMap(const FieldMap&) = delete;
     FieldMap& operator=(const FieldMap&) = delete;
@@ -441,6 +465,12 @@ class FieldMap {
             return nullptr;
         return slot.field;
     }
+
+    // The place of `f` (a field this map found) in the list the map was made from.
+    std::size_t indexOf(const Field<R>* f) const {
+        return static_cast<std::size_t>(f - fields_.data());
+    }
+    std::size_t size() const { return fields_.size(); }
 
     // The first listed field named `n`, found by comparing every name.
     const Field<R>* findListed(std::string_view n) const {
@@ -590,11 +620,20 @@ class FieldOrder {
         return learn(i, s);
     }
 
+    // The place in the map's list of the field last found at position `i`, kNoField when none
+    // was (or the position is past those kept).
+    static constexpr uint8_t kNoField = 0xFF;
+    [[gnu::always_inline]] uint8_t fieldAt(std::size_t i) const {
+        return i < kPositions ? seen_[i].index : kNoField;
+    }
+    const FieldMap<R>& map() const { return map_; }
+
   private:
     static constexpr std::size_t kPositions = 32;
     struct Seen {
         NameWords name;  // matches nothing until a name is seen here
         const Field<R>* field = nullptr;
+        uint8_t index = kNoField;  // the place of `field` in the map's list
     };
 
     [[gnu::noinline]] const Field<R>* learn(std::size_t i, const char* s) {
@@ -603,6 +642,8 @@ class FieldOrder {
         if (i < kPositions) {
             seen_[i].name.assignAt(s, key.size);  // a name too long to keep matches nothing
             seen_[i].field = f;
+            const std::size_t at = f ? map_.indexOf(f) : kNoField;
+            seen_[i].index = at < kNoField ? static_cast<uint8_t>(at) : kNoField;
         }
         return f;
     }
@@ -665,16 +706,139 @@ void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map) {
     ReadFields(e, r, map, [](std::string_view, std::string_view) {});
 }
 
-// The same for one of many elements of a kind, read in turn with `order`.
-template <class R, class F>
-void ReadFields(StbXmlNode e, R& r, FieldOrder<R>& order, F&& other) {
-    ReadFieldsBy(
-        e, r, [&](std::size_t i, const char* s) { return order.find(i, s); },
-        std::forward<F>(other));
+// Stores the zero-terminated value `v` (not blank) of the attribute named `name` into field I
+// of kFields when the name is that field's; false when it is not. The name is compared with
+// words known when compiling, the value read by the field's own type into its own member:
+// nothing is looked up.
+template <const auto& kFields, std::size_t I, class R>
+[[gnu::always_inline]] inline bool StoreListed(R& r, const char* name, const char* v) {
+    if constexpr (I >= std::tuple_size_v<std::remove_cvref_t<decltype(kFields)>>) {
+        return false;
+    } else {
+        constexpr Field<R> f = kFields[I];
+        constexpr NameWords kName(f.name);
+        if (!kName.matches(name)) return false;
+        if constexpr (f.type == FieldType::Real) {
+            constexpr auto m = f.real;
+            if (!WholeAt(v, r.*m)) StbValue::RealGeneral(ShortText(v), r.*m);
+        } else if constexpr (f.type == FieldType::Whole) {
+            constexpr auto m = f.whole;
+            if (!WholeAt(v, r.*m)) StbValue::Int32General(ShortText(v), r.*m);
+        } else if constexpr (f.type == FieldType::Text) {
+            constexpr auto m = f.text;
+            (r.*m).assign(ShortText(v));
+        } else if constexpr (f.type == FieldType::Count) {
+            constexpr auto m = f.small;
+            int32_t n = 0;
+            if (WholeAt(v, n) && n >= -32768 && n <= 32767)
+                r.*m = static_cast<int16_t>(n);
+            else
+                StbValue::Int16General(ShortText(v), r.*m);
+        } else if constexpr (f.type == FieldType::Flag) {
+            constexpr auto m = f.small;
+            if (!FlagAt(v, r.*m)) StbValue::Flag(ShortText(v), r.*m);
+        } else {
+            constexpr auto m = f.code;
+            SetCode(ShortText(v), r.*m, f.words, f.first);
+        }
+        return true;
+    }
 }
-template <class R>
-void ReadFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
-    ReadFields(e, r, order, [](std::string_view, std::string_view) {});
+
+// StoreListed for the field at place `k` of kFields (any k).
+template <const auto& kFields, class R>
+[[gnu::always_inline]] inline bool StoreListedAt(uint8_t k, R& r, const char* name,
+                                                 const char* value) {
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(kFields)>> <= 32,
+                  "a listed record has at most 32 fields");
+    switch (k) {
+        case 0:
+            return StoreListed<kFields, 0>(r, name, value);
+        case 1:
+            return StoreListed<kFields, 1>(r, name, value);
+        case 2:
+            return StoreListed<kFields, 2>(r, name, value);
+        case 3:
+            return StoreListed<kFields, 3>(r, name, value);
+        case 4:
+            return StoreListed<kFields, 4>(r, name, value);
+        case 5:
+            return StoreListed<kFields, 5>(r, name, value);
+        case 6:
+            return StoreListed<kFields, 6>(r, name, value);
+        case 7:
+            return StoreListed<kFields, 7>(r, name, value);
+        case 8:
+            return StoreListed<kFields, 8>(r, name, value);
+        case 9:
+            return StoreListed<kFields, 9>(r, name, value);
+        case 10:
+            return StoreListed<kFields, 10>(r, name, value);
+        case 11:
+            return StoreListed<kFields, 11>(r, name, value);
+        case 12:
+            return StoreListed<kFields, 12>(r, name, value);
+        case 13:
+            return StoreListed<kFields, 13>(r, name, value);
+        case 14:
+            return StoreListed<kFields, 14>(r, name, value);
+        case 15:
+            return StoreListed<kFields, 15>(r, name, value);
+        case 16:
+            return StoreListed<kFields, 16>(r, name, value);
+        case 17:
+            return StoreListed<kFields, 17>(r, name, value);
+        case 18:
+            return StoreListed<kFields, 18>(r, name, value);
+        case 19:
+            return StoreListed<kFields, 19>(r, name, value);
+        case 20:
+            return StoreListed<kFields, 20>(r, name, value);
+        case 21:
+            return StoreListed<kFields, 21>(r, name, value);
+        case 22:
+            return StoreListed<kFields, 22>(r, name, value);
+        case 23:
+            return StoreListed<kFields, 23>(r, name, value);
+        case 24:
+            return StoreListed<kFields, 24>(r, name, value);
+        case 25:
+            return StoreListed<kFields, 25>(r, name, value);
+        case 26:
+            return StoreListed<kFields, 26>(r, name, value);
+        case 27:
+            return StoreListed<kFields, 27>(r, name, value);
+        case 28:
+            return StoreListed<kFields, 28>(r, name, value);
+        case 29:
+            return StoreListed<kFields, 29>(r, name, value);
+        case 30:
+            return StoreListed<kFields, 30>(r, name, value);
+        case 31:
+            return StoreListed<kFields, 31>(r, name, value);
+        default:
+            return false;
+    }
+}
+
+// The same as ReadFields(e, r, order) for the many elements of a kind whose fields are the
+// constant list kFields (the list `order`'s map was made from). The field an attribute's
+// position had in the element before is tried first, with its name and type known when
+// compiling; anything else (a first element, a changed order, an attribute of no field) is found
+// by `order` as ReadFields finds it, and gets what ReadFields gives.
+template <const auto& kFields, class R>
+void ReadListedFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
+    assert(order.map().size() == kFields.size());
+    std::size_t i = 0;
+    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute, ++i) {
+        const char* name = a->name;
+        const char* value = a->value;
+        const char c = *value;
+        if (c == 0) continue;
+        if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
+        if (StoreListedAt<kFields>(order.fieldAt(i), r, name, value)) continue;
+        if (const Field<R>* f = order.find(i, name)) FieldMap<R>::storeAt(r, *f, value);
+    }
 }
 
 // The fields of `a` followed by those of `b`.

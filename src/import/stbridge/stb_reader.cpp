@@ -53,19 +53,19 @@ void ReadNodeIdList(StbXmlNode e, std::vector<int32_t>& ids) {
 
 // Runs of fields that several member records share.
 template <class R>
-std::vector<Field<R>> Spanning() {  // a member between two nodes
-    return {{"id", &R::id},
-            {"name", &R::name},
-            {"idNode_start", &R::idNode_start},
-            {"idNode_end", &R::idNode_end},
-            {"id_section", &R::id_section}};
-}
+constexpr auto kSpanning = std::to_array<Field<R>>({{"id", &R::id},  // between two nodes
+                                                    {"name", &R::name},
+                                                    {"idNode_start", &R::idNode_start},
+                                                    {"idNode_end", &R::idNode_end},
+                                                    {"id_section", &R::id_section}});
 template <class R>
-std::vector<Field<R>> EndOffsets() {  // a member offset at its two ends
-    return {{"offset_start_X", &R::offset_start_X}, {"offset_start_Y", &R::offset_start_Y},
-            {"offset_start_Z", &R::offset_start_Z}, {"offset_end_X", &R::offset_end_X},
-            {"offset_end_Y", &R::offset_end_Y},     {"offset_end_Z", &R::offset_end_Z}};
-}
+constexpr auto kEndOffsets =  // offset at its two ends
+    std::to_array<Field<R>>({{"offset_start_X", &R::offset_start_X},
+                             {"offset_start_Y", &R::offset_start_Y},
+                             {"offset_start_Z", &R::offset_start_Z},
+                             {"offset_end_X", &R::offset_end_X},
+                             {"offset_end_Y", &R::offset_end_Y},
+                             {"offset_end_Z", &R::offset_end_Z}});
 
 void ReadAxis(StbXmlNode e, std::vector<StbAxisRec>& list) {
     static const FieldMap<StbAxisRec> map{
@@ -75,33 +75,33 @@ void ReadAxis(StbXmlNode e, std::vector<StbAxisRec>& list) {
     ReadNodeIdList(e, r.NodeIds);
 }
 
-const FieldMap<StbNodeRec>& NodeFields() {
-    static const FieldMap<StbNodeRec> map{{"id", &StbNodeRec::id},
-                                          {"x", &StbNodeRec::X},
-                                          {"y", &StbNodeRec::Y},
-                                          {"z", &StbNodeRec::Z}};
-    return map;
-}
+constexpr auto kNodeFields = std::to_array<Field<StbNodeRec>>(
+    {{"id", &StbNodeRec::id}, {"x", &StbNodeRec::X}, {"y", &StbNodeRec::Y}, {"z", &StbNodeRec::Z}});
 
-const FieldMap<StbStoryRec>& StoryFields() {
-    static constexpr std::string_view kKinds[] = {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"};
-    static const FieldMap<StbStoryRec> map{{"id", &StbStoryRec::id},
-                                           {"name", &StbStoryRec::name},
-                                           {"height", &StbStoryRec::height},
-                                           {"kind", &StbStoryRec::kind, kKinds}};
-    return map;
-}
+constexpr std::string_view kStoryKinds[] = {"GENERAL", "BASEMENT", "ROOF", "PENTHOUSE"};
+constexpr auto kStoryFields =
+    std::to_array<Field<StbStoryRec>>({{"id", &StbStoryRec::id},
+                                       {"name", &StbStoryRec::name},
+                                       {"height", &StbStoryRec::height},
+                                       {"kind", &StbStoryRec::kind, kStoryKinds}});
 
 void ReadStory(StbXmlNode e, StbStoryRec& r, FieldOrder<StbStoryRec>& order) {
-    ReadFields(e, r, order);
+    ReadListedFields<kStoryFields>(e, r, order);
     ReadNodeIdList(e, r.NodeIds);
 }
 
+// The record kind of a field list.
+template <const auto& kFields>
+using RecordOf = typename std::remove_cvref_t<decltype(kFields)>::value_type::Record;
+
 // Appends a record to `list` for every child of `container` named `element`, read by
-// read(element, record, order) with one attribute order for the whole list.
-template <class R, class F>
-void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& list,
-              const FieldMap<R>& map, F read) {
+// read(element, record, order) with one attribute order for the whole list; the records' fields
+// are kFields.
+template <const auto& kFields, class F>
+void ReadList(StbXmlNode container, std::string_view element, std::vector<RecordOf<kFields>>& list,
+              F read) {
+    using R = RecordOf<kFields>;
+    static const FieldMap<R> map(kFields);
     FieldOrder<R> order(map);
     ReserveForChildren(container, list);
     Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), order); });
@@ -109,15 +109,15 @@ void ReadList(StbXmlNode container, std::string_view element, std::vector<R>& li
 }
 
 // A record of attributes only.
-template <class R>
-void ReadPlain(StbXmlNode e, R& r, FieldOrder<R>& order) {
-    ReadFields(e, r, order);
+template <const auto& kFields>
+void ReadPlain(StbXmlNode e, RecordOf<kFields>& r, FieldOrder<RecordOf<kFields>>& order) {
+    ReadListedFields<kFields>(e, r, order);
 }
 
 void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
     Elements(model, [&](std::string_view name, StbXmlNode c) {
         if (name == "StbNodes") {
-            ReadList(c, "StbNode", m.StbNodeList, NodeFields(), ReadPlain<StbNodeRec>);
+            ReadList<kNodeFields>(c, "StbNode", m.StbNodeList, ReadPlain<kNodeFields>);
         } else if (name == "StbAxes") {
             Elements(c, [&](std::string_view axis, StbXmlNode e) {
                 if (axis == "StbX_Axis")
@@ -126,7 +126,7 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
                     ReadAxis(e, m.StbYAxisList);
             });
         } else if (name == "StbStories") {
-            ReadList(c, "StbStory", m.StbStoryList, StoryFields(), ReadStory);
+            ReadList<kStoryFields>(c, "StbStory", m.StbStoryList, ReadStory);
         } else if (name == "StbMembers") {
             Stb_ReadMembers(m, c);
         } else if (name == "StbSections") {
@@ -135,57 +135,49 @@ void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
     });
 }
 
-const FieldMap<StbColumnRec>& ColumnFields() {
-    using R = StbColumnRec;
-    static const FieldMap<R> map{{"id", &R::id},
-                                 {"name", &R::name},
-                                 {"idNode_bottom", &R::idNode_bottom},
-                                 {"idNode_top", &R::idNode_top},
-                                 {"rotate", &R::rotate},
-                                 {"id_section", &R::id_section},
-                                 {"kind_structure", &R::kind_structure, kStructureWords},
-                                 {"offset_X", &R::offset_X},
-                                 {"offset_Y", &R::offset_Y},
-                                 {"offset_bottom_X", &R::offset_bottom_X},
-                                 {"offset_bottom_Y", &R::offset_bottom_Y},
-                                 {"offset_bottom_Z", &R::offset_bottom_Z},
-                                 {"offset_top_X", &R::offset_top_X},
-                                 {"offset_top_Y", &R::offset_top_Y},
-                                 {"offset_top_Z", &R::offset_top_Z},
-                                 {"thickness_ex_start_X", &R::thickness_ex_start_X},
-                                 {"thickness_ex_end_X", &R::thickness_ex_end_X},
-                                 {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
-                                 {"thickness_ex_end_Y", &R::thickness_ex_end_Y}};
-    return map;
-}
+constexpr auto kColumnFields = std::to_array<Field<StbColumnRec>>(
+    {{"id", &StbColumnRec::id},
+     {"name", &StbColumnRec::name},
+     {"idNode_bottom", &StbColumnRec::idNode_bottom},
+     {"idNode_top", &StbColumnRec::idNode_top},
+     {"rotate", &StbColumnRec::rotate},
+     {"id_section", &StbColumnRec::id_section},
+     {"kind_structure", &StbColumnRec::kind_structure, kStructureWords},
+     {"offset_X", &StbColumnRec::offset_X},
+     {"offset_Y", &StbColumnRec::offset_Y},
+     {"offset_bottom_X", &StbColumnRec::offset_bottom_X},
+     {"offset_bottom_Y", &StbColumnRec::offset_bottom_Y},
+     {"offset_bottom_Z", &StbColumnRec::offset_bottom_Z},
+     {"offset_top_X", &StbColumnRec::offset_top_X},
+     {"offset_top_Y", &StbColumnRec::offset_top_Y},
+     {"offset_top_Z", &StbColumnRec::offset_top_Z},
+     {"thickness_ex_start_X", &StbColumnRec::thickness_ex_start_X},
+     {"thickness_ex_end_X", &StbColumnRec::thickness_ex_end_X},
+     {"thickness_ex_start_Y", &StbColumnRec::thickness_ex_start_Y},
+     {"thickness_ex_end_Y", &StbColumnRec::thickness_ex_end_Y}});
 
-const FieldMap<StbBeamRec>& BeamFields() {
-    using R = StbBeamRec;
-    static const FieldMap<R> map(Join(Join(Spanning<R>(), EndOffsets<R>()),
-                                      {{"rotate", &R::rotate},
-                                       {"kind_structure", &R::kind_structure, kStructureWords},
-                                       {"isFoundation", FieldType::Flag, &R::isFoundation},
-                                       {"offset", &R::offset},
-                                       {"level", &R::level},
-                                       {"thickness_ex_top", &R::thickness_ex_top},
-                                       {"thickness_ex_bottom", &R::thickness_ex_bottom},
-                                       {"thickness_ex_right", &R::thickness_ex_right},
-                                       {"thickness_ex_left", &R::thickness_ex_left},
-                                       {"haunch_start", &R::haunch_start},
-                                       {"haunch_end", &R::haunch_end},
-                                       {"kind_haunch_start", &R::kind_haunch_start, kHaunchWords},
-                                       {"kind_haunch_end", &R::kind_haunch_end, kHaunchWords}}));
-    return map;
-}
+constexpr auto kBeamFields =
+    Cat(Cat(kSpanning<StbBeamRec>, kEndOffsets<StbBeamRec>),
+        std::to_array<Field<StbBeamRec>>(
+            {{"rotate", &StbBeamRec::rotate},
+             {"kind_structure", &StbBeamRec::kind_structure, kStructureWords},
+             {"isFoundation", FieldType::Flag, &StbBeamRec::isFoundation},
+             {"offset", &StbBeamRec::offset},
+             {"level", &StbBeamRec::level},
+             {"thickness_ex_top", &StbBeamRec::thickness_ex_top},
+             {"thickness_ex_bottom", &StbBeamRec::thickness_ex_bottom},
+             {"thickness_ex_right", &StbBeamRec::thickness_ex_right},
+             {"thickness_ex_left", &StbBeamRec::thickness_ex_left},
+             {"haunch_start", &StbBeamRec::haunch_start},
+             {"haunch_end", &StbBeamRec::haunch_end},
+             {"kind_haunch_start", &StbBeamRec::kind_haunch_start, kHaunchWords},
+             {"kind_haunch_end", &StbBeamRec::kind_haunch_end, kHaunchWords}}));
 
-const FieldMap<StbBraceRec>& BraceFields() {
-    using R = StbBraceRec;
-    static const FieldMap<R> map(
-        Join(Join(Spanning<R>(), EndOffsets<R>()),
-             {{"rotate", &R::rotate},
-              {"kind_structure", &R::kind_structure, std::span(kStructureWords).first(3)}}));
-    return map;
-}
+constexpr auto kBraceFields = Cat(
+    Cat(kSpanning<StbBraceRec>, kEndOffsets<StbBraceRec>),
+    std::to_array<Field<StbBraceRec>>(
+        {{"rotate", &StbBraceRec::rotate},
+         {"kind_structure", &StbBraceRec::kind_structure, std::span(kStructureWords).first(3)}}));
 
 void ReadOpen(StbXmlNode e, StbOpenRec& r) {
     using R = StbOpenRec;
@@ -224,123 +216,106 @@ void ReadOutline(StbXmlNode e, StbOutline& r, const NameWords& offsetList,
     });
 }
 
-const FieldMap<StbSlabRec>& SlabFields() {
-    using R = StbSlabRec;
-    static constexpr std::string_view kKinds[] = {"NORMAL", "CANTI"};
-    static const FieldMap<R> map{{"id", &R::id},
-                                 {"name", &R::name},
-                                 {"id_section", &R::id_section},
-                                 {"kind_slab", &R::kind_slab, kKinds},
-                                 {"level", &R::level},
-                                 {"thickness_ex_upper", &R::thickness_ex_upper},
-                                 {"thickness_ex_bottom", &R::thickness_ex_bottom},
-                                 {"isFoundation", FieldType::Flag, &R::isFoundation}};
-    return map;
-}
+constexpr std::string_view kSlabKinds[] = {"NORMAL", "CANTI"};
+constexpr auto kSlabFields = std::to_array<Field<StbSlabRec>>(
+    {{"id", &StbSlabRec::id},
+     {"name", &StbSlabRec::name},
+     {"id_section", &StbSlabRec::id_section},
+     {"kind_slab", &StbSlabRec::kind_slab, kSlabKinds},
+     {"level", &StbSlabRec::level},
+     {"thickness_ex_upper", &StbSlabRec::thickness_ex_upper},
+     {"thickness_ex_bottom", &StbSlabRec::thickness_ex_bottom},
+     {"isFoundation", FieldType::Flag, &StbSlabRec::isFoundation}});
 
 void ReadSlab(StbXmlNode e, StbSlabRec& r, FieldOrder<StbSlabRec>& order) {
-    ReadFields(e, r, order);
+    ReadListedFields<kSlabFields>(e, r, order);
     static constexpr NameWords kOffsetList("StbSlabOffset_List"), kOffset("StbSlabOffset");
     ReadOutline(e, r, kOffsetList, kOffset);
 }
 
-const FieldMap<StbWallRec>& WallFields() {
-    using R = StbWallRec;
-    static const FieldMap<R> map{{"id", &R::id},
-                                 {"name", &R::name},
-                                 {"id_section", &R::id_section},
-                                 {"thickness_ex_right", &R::thickness_ex_right},
-                                 {"thickness_ex_left", &R::thickness_ex_left}};
-    return map;
-}
+constexpr auto kWallFields =
+    std::to_array<Field<StbWallRec>>({{"id", &StbWallRec::id},
+                                      {"name", &StbWallRec::name},
+                                      {"id_section", &StbWallRec::id_section},
+                                      {"thickness_ex_right", &StbWallRec::thickness_ex_right},
+                                      {"thickness_ex_left", &StbWallRec::thickness_ex_left}});
 
 void ReadWall(StbXmlNode e, StbWallRec& r, FieldOrder<StbWallRec>& order) {
-    ReadFields(e, r, order);
+    ReadListedFields<kWallFields>(e, r, order);
     static constexpr NameWords kOffsetList("StbWallOffset_List"), kOffset("StbWallOffset");
     ReadOutline(e, r, kOffsetList, kOffset);
 }
 
-const FieldMap<StbFootingRec>& FootingFields() {
-    using R = StbFootingRec;
-    static const FieldMap<R> map{{"id", &R::id},
-                                 {"name", &R::name},
-                                 {"idNode", &R::idNode},
-                                 {"rotate", &R::rotate},
-                                 {"id_section", &R::id_section},
-                                 {"offset_X", &R::offset_X},
-                                 {"offset_Y", &R::offset_Y},
-                                 {"level_bottom", &R::level_bottom},
-                                 {"thickness_ex_start_X", &R::thickness_ex_start_X},
-                                 {"thickness_ex_end_X", &R::thickness_ex_end_X},
-                                 {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
-                                 {"thickness_ex_end_Y", &R::thickness_ex_end_Y},
-                                 {"thickness_ex_top", &R::thickness_ex_top},
-                                 {"thickness_ex_bottom", &R::thickness_ex_bottom}};
-    return map;
-}
+constexpr auto kFootingFields = std::to_array<Field<StbFootingRec>>(
+    {{"id", &StbFootingRec::id},
+     {"name", &StbFootingRec::name},
+     {"idNode", &StbFootingRec::idNode},
+     {"rotate", &StbFootingRec::rotate},
+     {"id_section", &StbFootingRec::id_section},
+     {"offset_X", &StbFootingRec::offset_X},
+     {"offset_Y", &StbFootingRec::offset_Y},
+     {"level_bottom", &StbFootingRec::level_bottom},
+     {"thickness_ex_start_X", &StbFootingRec::thickness_ex_start_X},
+     {"thickness_ex_end_X", &StbFootingRec::thickness_ex_end_X},
+     {"thickness_ex_start_Y", &StbFootingRec::thickness_ex_start_Y},
+     {"thickness_ex_end_Y", &StbFootingRec::thickness_ex_end_Y},
+     {"thickness_ex_top", &StbFootingRec::thickness_ex_top},
+     {"thickness_ex_bottom", &StbFootingRec::thickness_ex_bottom}});
 
-const FieldMap<StbStripFootingRec>& StripFootingFields() {
-    using R = StbStripFootingRec;
-    static const FieldMap<R> map(Join(Spanning<R>(), {{"level", &R::level},
-                                                      {"offset", &R::offset},
-                                                      {"length_ex_start", &R::length_ex_start},
-                                                      {"length_ex_end", &R::length_ex_end}}));
-    return map;
-}
+constexpr auto kStripFootingFields = Cat(
+    kSpanning<StbStripFootingRec>, std::to_array<Field<StbStripFootingRec>>(
+                                       {{"level", &StbStripFootingRec::level},
+                                        {"offset", &StbStripFootingRec::offset},
+                                        {"length_ex_start", &StbStripFootingRec::length_ex_start},
+                                        {"length_ex_end", &StbStripFootingRec::length_ex_end}}));
 
-const FieldMap<StbPileRec>& PileFields() {
-    using R = StbPileRec;
-    static const FieldMap<R> map{
-        {"id", &R::id},
-        {"name", &R::name},
-        {"idNode", &R::idNode},
-        {"id_section", &R::id_section},
-        {"kind_structure", &R::kind_structure, std::span(kStructureWords).first(3)},
-        {"offset_X", &R::offset_X},
-        {"offset_Y", &R::offset_Y},
-        {"level_top", &R::level_top},
-        {"length_all", &R::length_all},
-        {"length_head", &R::length_head},
-        {"length_foot", &R::length_foot}};
-    return map;
-}
+constexpr auto kPileFields = std::to_array<Field<StbPileRec>>(
+    {{"id", &StbPileRec::id},
+     {"name", &StbPileRec::name},
+     {"idNode", &StbPileRec::idNode},
+     {"id_section", &StbPileRec::id_section},
+     {"kind_structure", &StbPileRec::kind_structure, std::span(kStructureWords).first(3)},
+     {"offset_X", &StbPileRec::offset_X},
+     {"offset_Y", &StbPileRec::offset_Y},
+     {"level_top", &StbPileRec::level_top},
+     {"length_all", &StbPileRec::length_all},
+     {"length_head", &StbPileRec::length_head},
+     {"length_foot", &StbPileRec::length_foot}});
 
-const FieldMap<StbParapetRec>& ParapetFields() {
-    using R = StbParapetRec;
-    static constexpr std::string_view kLayouts[] = {"ON_GIRDER", "ON_BEAM", "ONSLAB"};
-    static const FieldMap<R> map(Join(Spanning<R>(), {{"kind_layout", &R::kind_layout, kLayouts},
-                                                      {"direction", &R::direction},
-                                                      {"offset", &R::offset}}));
-    return map;
-}
+constexpr std::string_view kParapetLayouts[] = {"ON_GIRDER", "ON_BEAM", "ONSLAB"};
+constexpr auto kParapetFields = Cat(
+    kSpanning<StbParapetRec>, std::to_array<Field<StbParapetRec>>(
+                                  {{"kind_layout", &StbParapetRec::kind_layout, kParapetLayouts},
+                                   {"direction", &StbParapetRec::direction},
+                                   {"offset", &StbParapetRec::offset}}));
 
 }  // namespace
 
 void Stb_ReadMembers(StbModel& m, StbXmlNode members) {
     Elements(members, [&](std::string_view n, StbXmlNode c) {
         if (n == "StbColumns")
-            ReadList(c, "StbColumn", m.StbColumnList, ColumnFields(), ReadPlain<StbColumnRec>);
+            ReadList<kColumnFields>(c, "StbColumn", m.StbColumnList, ReadPlain<kColumnFields>);
         else if (n == "StbPosts")
-            ReadList(c, "StbPost", m.StbPostList, ColumnFields(), ReadPlain<StbColumnRec>);
+            ReadList<kColumnFields>(c, "StbPost", m.StbPostList, ReadPlain<kColumnFields>);
         else if (n == "StbGirders")
-            ReadList(c, "StbGirder", m.StbGirderList, BeamFields(), ReadPlain<StbBeamRec>);
+            ReadList<kBeamFields>(c, "StbGirder", m.StbGirderList, ReadPlain<kBeamFields>);
         else if (n == "StbBeams")
-            ReadList(c, "StbBeam", m.StbBeamList, BeamFields(), ReadPlain<StbBeamRec>);
+            ReadList<kBeamFields>(c, "StbBeam", m.StbBeamList, ReadPlain<kBeamFields>);
         else if (n == "StbBraces")
-            ReadList(c, "StbBrace", m.StbBraceList, BraceFields(), ReadPlain<StbBraceRec>);
+            ReadList<kBraceFields>(c, "StbBrace", m.StbBraceList, ReadPlain<kBraceFields>);
         else if (n == "StbSlabs")
-            ReadList(c, "StbSlab", m.StbSlabList, SlabFields(), ReadSlab);
+            ReadList<kSlabFields>(c, "StbSlab", m.StbSlabList, ReadSlab);
         else if (n == "StbWalls")
-            ReadList(c, "StbWall", m.StbWallList, WallFields(), ReadWall);
+            ReadList<kWallFields>(c, "StbWall", m.StbWallList, ReadWall);
         else if (n == "StbFootings")
-            ReadList(c, "StbFooting", m.StbFootingList, FootingFields(), ReadPlain<StbFootingRec>);
+            ReadList<kFootingFields>(c, "StbFooting", m.StbFootingList, ReadPlain<kFootingFields>);
         else if (n == "StbStrip_Footings")
-            ReadList(c, "StbStrip_Footing", m.StbStripFootingList, StripFootingFields(),
-                     ReadPlain<StbStripFootingRec>);
+            ReadList<kStripFootingFields>(c, "StbStrip_Footing", m.StbStripFootingList,
+                                          ReadPlain<kStripFootingFields>);
         else if (n == "StbPiles")
-            ReadList(c, "StbPile", m.StbPileList, PileFields(), ReadPlain<StbPileRec>);
+            ReadList<kPileFields>(c, "StbPile", m.StbPileList, ReadPlain<kPileFields>);
         else if (n == "StbParapets")
-            ReadList(c, "StbParapet", m.StbParapetList, ParapetFields(), ReadPlain<StbParapetRec>);
+            ReadList<kParapetFields>(c, "StbParapet", m.StbParapetList, ReadPlain<kParapetFields>);
     });
 }
 

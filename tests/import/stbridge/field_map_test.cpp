@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 #include <utility>
@@ -28,30 +29,33 @@ struct Probe {
 
 constexpr std::string_view kKinds[] = {"RC", "S", "SRC", "CFT"};
 
-std::vector<Field<Probe>> ProbeFields() {
-    using R = Probe;
-    return {{"offset_start_X", &R::offset_start_X},
-            {"offset_start_Y", &R::offset_start_Y},
-            {"offset_end_X", &R::offset_end_X},
-            {"level", &R::level},
-            {"level", &R::strength},  // listed twice: the first wins
-            {"thickness_ex_start_X", &R::thickness_ex_start_X},
-            {"thickness_ex_start_Y", &R::thickness_ex_start_Y},
-            {"strength_reinforcement_main", &R::strength},
-            {"id", &R::id},
-            {"id_section", &R::id_section},
-            {"name", &R::name},
-            {"count_main_X_1st", FieldType::Count, &R::count},
-            {"isFoundation", FieldType::Flag, &R::flag},
-            {"kind_structure", &R::kind, kKinds}};
-}
+constexpr auto kProbeFields = std::to_array<Field<Probe>>({
+    {"offset_start_X", &Probe::offset_start_X},
+    {"offset_start_Y", &Probe::offset_start_Y},
+    {"offset_end_X", &Probe::offset_end_X},
+    {"level", &Probe::level},
+    {"level", &Probe::strength},  // listed twice: the first wins
+    {"thickness_ex_start_X", &Probe::thickness_ex_start_X},
+    {"thickness_ex_start_Y", &Probe::thickness_ex_start_Y},
+    {"strength_reinforcement_main", &Probe::strength},
+    {"id", &Probe::id},
+    {"id_section", &Probe::id_section},
+    {"name", &Probe::name},
+    {"count_main_X_1st", FieldType::Count, &Probe::count},
+    {"isFoundation", FieldType::Flag, &Probe::flag},
+    {"kind_structure", &Probe::kind, kKinds},
+});
 
 // The same fields plus a name that shares length, first and last eight letters with another
 // (no hash tells them apart: that map compares names one by one).
+constexpr auto kProbeFieldsOneKey =
+    Cat(kProbeFields, std::to_array<Field<Probe>>({{"thickness_ey_start_X", &Probe::level}}));
+
+std::vector<Field<Probe>> ProbeFields() {
+    return {kProbeFields.begin(), kProbeFields.end()};
+}
 std::vector<Field<Probe>> ProbeFieldsOneKey() {
-    auto f = ProbeFields();
-    f.push_back({"thickness_ey_start_X", &Probe::level});
-    return f;
+    return {kProbeFieldsOneKey.begin(), kProbeFieldsOneKey.end()};
 }
 
 constexpr const char* kNames[] = {"offset_start_X",
@@ -93,6 +97,25 @@ bool Same(const Probe& a, const Probe& b) {
 
 using Others = std::vector<std::pair<std::string, std::string>>;
 
+// The children of `root` read in turn as the many elements of one list (the field each
+// position had before tried first, compiled from kFields) give what the plain reading gives,
+// element by element. The number of elements whose record the reading changed.
+template <const auto& kFields>
+std::size_t ExpectListedReadingIsPlain(StbXmlNode root) {
+    const FieldMap<Probe> map(kFields);
+    FieldOrder<Probe> order(map);
+    std::size_t k = 0, changed = 0;
+    Elements(root, [&](std::string_view, StbXmlNode e) {
+        Probe listed, plain;
+        ReadListedFields<kFields>(e, listed, order);
+        Attrs(e, [&](std::string_view n, std::string_view v) { map.store(plain, n, v); });
+        EXPECT_TRUE(Same(listed, plain)) << "element " << k;
+        if (!Same(listed, Probe{})) ++changed;
+        ++k;
+    });
+    return changed;
+}
+
 TEST(StbFieldMap, FastReadingMatchesPlainReadingForEveryNameAndValue) {
     // Element k gives name j the value (j + k) mod the value count: every name meets every
     // value, in several orders; the last element repeats its attributes with other values.
@@ -131,6 +154,8 @@ TEST(StbFieldMap, FastReadingMatchesPlainReadingForEveryNameAndValue) {
         EXPECT_EQ(elements, kV + 1);
         EXPECT_EQ(changed, elements);  // not a comparison of untouched records
     }
+    EXPECT_EQ(ExpectListedReadingIsPlain<kProbeFields>(doc.documentElement()), kV + 1);
+    EXPECT_EQ(ExpectListedReadingIsPlain<kProbeFieldsOneKey>(doc.documentElement()), kV + 1);
 }
 
 // A code is the place of the first word equal to the value, letter for letter; a value that is
@@ -226,27 +251,11 @@ TEST(StbFieldMap, OrderedReadingMatchesPlainReadingWhateverTheOrder) {
     doc.loadBytes(xml);
     ASSERT_EQ(doc.parseErrorReason(), "");
 
-    for (const auto& fields : {ProbeFields(), ProbeFieldsOneKey()}) {
-        const FieldMap<Probe> map(fields);
-        FieldOrder<Probe> order(map);
-        std::size_t k = 0, changed = 0;
-        Elements(doc.documentElement(), [&](std::string_view, StbXmlNode e) {
-            Probe ordered, plain;
-            Others orderedOthers, plainOthers;
-            ReadFields(e, ordered, order, [&](std::string_view n, std::string_view v) {
-                orderedOthers.emplace_back(n, v);
-            });
-            ReadFields(e, plain, map, [&](std::string_view n, std::string_view v) {
-                plainOthers.emplace_back(n, v);
-            });
-            EXPECT_TRUE(Same(ordered, plain)) << "element " << k;
-            EXPECT_EQ(orderedOthers, plainOthers) << "element " << k;
-            if (!Same(ordered, Probe{})) ++changed;
-            ++k;
-        });
-        EXPECT_EQ(k, std::size(elements));
-        EXPECT_EQ(changed, k - 1);  // all but the element without attributes
-    }
+    // All but the element without attributes change their record.
+    EXPECT_EQ(ExpectListedReadingIsPlain<kProbeFields>(doc.documentElement()),
+              std::size(elements) - 1);
+    EXPECT_EQ(ExpectListedReadingIsPlain<kProbeFieldsOneKey>(doc.documentElement()),
+              std::size(elements) - 1);
 }
 
 // Names compared a word at a time against names of a document's text: equal exactly when the
