@@ -159,19 +159,6 @@ class NameWords {
     uint32_t count_ = 1;
 };
 
-// The attributes of `e` with a non-empty value, in document order: f(name, value).
-template <class F>
-void Attrs(StbXmlNode e, F&& f) {
-    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute) {
-        const char* name = a->name;
-        const char* value = a->value;
-        const char* p = value;
-        while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
-        if (*p == 0) continue;  // empty or only white space
-        f(ShortText(name), ShortText(value));
-    }
-}
-
 // The value of the first attribute named `name` with a non-empty value, "" when none.
 inline std::string_view FirstAttr(StbXmlNode e, std::string_view name) {
     std::string_view found;
@@ -652,54 +639,38 @@ class FieldOrder {
     std::array<Seen, kPositions> seen_{};
 };
 
-// Stores the attributes of `e` with a non-empty value into `r`, finding each one's field by
-// `find(position, name)`; attributes without a field go to `other(name, value)`.
-template <class R, class Find, class F>
-[[gnu::always_inline]] inline void ReadFieldsBy(StbXmlNode e, R& r, Find&& find, F&& other) {
+// The attributes of `e` whose value is not blank, with their positions among all its attributes:
+// f(position, name, value), the name and value zero-terminated in the document's text.
+template <class F>
+[[gnu::always_inline]] inline void ValuedAttrs(StbXmlNode e, F&& f) {
     std::size_t i = 0;
     for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute, ++i) {
-        const char* name = a->name;
         const char* value = a->value;
         const char c = *value;
         if (c == 0) continue;
         if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
-        const Field<R>* f = find(i, name);
-        if (!f) {
-            other(ShortText(name), ShortText(value));
-            continue;
-        }
-        // Most values are short whole numbers, flags written "True" or "False", short texts and
-        // code words: read here, inline.
-        switch (f->type) {
-            case FieldType::Real:
-                if (WholeAt(value, r.*(f->real))) continue;
-                break;
-            case FieldType::Whole:
-                if (WholeAt(value, r.*(f->whole))) continue;
-                break;
-            case FieldType::Flag:
-                if (FlagAt(value, r.*(f->small))) continue;
-                break;
-            case FieldType::Text:
-                (r.*(f->text)).assign(ShortText(value));
-                continue;
-            case FieldType::Code:
-                SetCode(ShortText(value), r.*(f->code), f->words, f->first);
-                continue;
-            default:
-                break;
-        }
-        FieldMap<R>::storeAt(r, *f, value);
+        f(i, a->name, value);
     }
+}
+
+// The attributes of `e` with a non-empty value, in document order: f(name, value).
+template <class F>
+void Attrs(StbXmlNode e, F&& f) {
+    ValuedAttrs(e, [&](std::size_t, const char* name, const char* value) {
+        f(ShortText(name), ShortText(value));
+    });
 }
 
 // Stores the attributes of `e` with a non-empty value into `r` by `map`; attributes the map
 // does not name go to `other(name, value)`.
 template <class R, class F>
 void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map, F&& other) {
-    ReadFieldsBy(
-        e, r, [&](std::size_t, const char* s) { return map.find(KeyAt(s), s); },
-        std::forward<F>(other));
+    ValuedAttrs(e, [&](std::size_t, const char* name, const char* value) {
+        if (const Field<R>* f = map.find(KeyAt(name), name))
+            FieldMap<R>::storeAt(r, *f, value);
+        else
+            other(ShortText(name), ShortText(value));
+    });
 }
 template <class R>
 void ReadFields(StbXmlNode e, R& r, const FieldMap<R>& map) {
@@ -829,16 +800,11 @@ template <const auto& kFields, class R>
 template <const auto& kFields, class R>
 void ReadListedFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
     assert(order.map().size() == kFields.size());
-    std::size_t i = 0;
-    for (const AttrRec* a = FirstAttrRec(e); a; a = a->next_attribute, ++i) {
-        const char* name = a->name;
-        const char* value = a->value;
-        const char c = *value;
-        if (c == 0) continue;
-        if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && BlankFrom(value)) continue;
-        if (StoreListedAt<kFields>(order.fieldAt(i), r, name, value)) continue;
-        if (const Field<R>* f = order.find(i, name)) FieldMap<R>::storeAt(r, *f, value);
-    }
+    ValuedAttrs(
+        e, [&](std::size_t i, const char* name, const char* value) __attribute__((always_inline)) {
+            if (StoreListedAt<kFields>(order.fieldAt(i), r, name, value)) return;
+            if (const Field<R>* f = order.find(i, name)) FieldMap<R>::storeAt(r, *f, value);
+        });
 }
 
 // The fields of `a` followed by those of `b`.
