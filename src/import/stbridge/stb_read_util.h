@@ -807,16 +807,4 @@ void ReadListedFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
         });
 }
 
-// The fields of `a` followed by those of `b`.
-template <class R>
-std::vector<Field<R>> Join(std::vector<Field<R>> a, std::initializer_list<Field<R>> b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-template <class R>
-std::vector<Field<R>> Join(std::vector<Field<R>> a, const std::vector<Field<R>>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace plenova::import::stbridge::detail

@@ -162,33 +162,34 @@ void ReadSrcSteel(StbXmlNode e, StbSecColumnSrcRec& r) {
 void ReadBeamConcreteAttrs(StbXmlNode e, StbSecBeamRcRec& r, bool src) {
     using R = StbSecBeamRcRec;
     // RC and SRC beams spell a few names differently and only SRC beams have offset and level.
-    auto fields = [](std::initializer_list<Field<R>> own) {
-        return Join(
-            std::vector<Field<R>>{{"id", &R::id},
-                                  {"name", &R::name},
-                                  {"floor", &R::floor},
-                                  {"kind_beam", &R::kind_beam, kBeamKinds},
-                                  {"D_reinforcement_main", &R::D_reinforcement_main},
-                                  {"D_stirrup", &R::D_stirrup},
-                                  {"D_reinforcement_web", &R::D_reinforcement_web},
-                                  {"D_bar_spacing", &R::D_bar_spacing},
-                                  {"strength_concrete", &R::strength_concrete},
-                                  {"strength_stirrup", &R::strength_stirrup},
-                                  {"strength_reinforcement_web", &R::strength_reinforcement_web},
-                                  {"Strength_bar_Spacing", &R::strength_bar_spacing},
-                                  {"depth_cover_left", &R::depth_cover_left},
-                                  {"depth_cover_right", &R::depth_cover_right},
-                                  {"depth_cover_top", &R::depth_cover_top},
-                                  {"depth_cover_bottom", &R::depth_cover_bottom},
-                                  {"interval_reinforcement", &R::interval_reinforcement}},
-            own);
-    };
+    static constexpr auto kShared =
+        std::to_array<Field<R>>({{"id", &R::id},
+                                 {"name", &R::name},
+                                 {"floor", &R::floor},
+                                 {"kind_beam", &R::kind_beam, kBeamKinds},
+                                 {"D_reinforcement_main", &R::D_reinforcement_main},
+                                 {"D_stirrup", &R::D_stirrup},
+                                 {"D_reinforcement_web", &R::D_reinforcement_web},
+                                 {"D_bar_spacing", &R::D_bar_spacing},
+                                 {"strength_concrete", &R::strength_concrete},
+                                 {"strength_stirrup", &R::strength_stirrup},
+                                 {"strength_reinforcement_web", &R::strength_reinforcement_web},
+                                 {"Strength_bar_Spacing", &R::strength_bar_spacing},
+                                 {"depth_cover_left", &R::depth_cover_left},
+                                 {"depth_cover_right", &R::depth_cover_right},
+                                 {"depth_cover_top", &R::depth_cover_top},
+                                 {"depth_cover_bottom", &R::depth_cover_bottom},
+                                 {"interval_reinforcement", &R::interval_reinforcement}});
     static const FieldMap<R> rc(
-        fields({{"strength_reinforcement_main", &R::strength_reinforcement_main}}));
+        Cat(kShared, std::to_array<Field<R>>({
+                         {"strength_reinforcement_main", &R::strength_reinforcement_main},
+                     })));
     static const FieldMap<R> srcMap(
-        fields({{"strength_reinforcement_Main", &R::strength_reinforcement_main},
-                {"offset", &R::offset},
-                {"level", &R::level}}));
+        Cat(kShared, std::to_array<Field<R>>({
+                         {"strength_reinforcement_Main", &R::strength_reinforcement_main},
+                         {"offset", &R::offset},
+                         {"level", &R::level},
+                     })));
     ReadFields(e, r, src ? srcMap : rc);
 }
 
@@ -196,13 +197,14 @@ void ReadBeamFigure(StbXmlNode c, StbSecBeamRcRec& r) {
     using R = StbSecBeamRcRec;
     static constexpr std::string_view kNames[] = {"StbSecStraight", "StbSecTaper", "StbSecHaunch"};
     static const FieldMap<R> straight{{"width", &R::width}, {"depth", &R::depth}};
-    static const std::vector<Field<R>> ends{{"width_start", &R::width_start},
-                                            {"depth_start", &R::depth_start},
-                                            {"width_end", &R::width_end},
-                                            {"depth_end", &R::depth_end}};
-    static const FieldMap<R> taper(ends);
+    static constexpr auto kEnds = std::to_array<Field<R>>({{"width_start", &R::width_start},
+                                                           {"depth_start", &R::depth_start},
+                                                           {"width_end", &R::width_end},
+                                                           {"depth_end", &R::depth_end}});
+    static const FieldMap<R> taper(kEnds);
     static const FieldMap<R> haunch(
-        Join(ends, {{"width_center", &R::width_center}, {"depth_center", &R::depth_center}}));
+        Cat(kEnds, std::to_array<Field<R>>(
+                       {{"width_center", &R::width_center}, {"depth_center", &R::depth_center}})));
     static const FieldMap<R>* const kMaps[] = {&straight, &taper, &haunch};
     ReadFigure<R>(c, r, r.FigureKind, kNames, kMaps);
 }
