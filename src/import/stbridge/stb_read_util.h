@@ -414,6 +414,27 @@ inline bool BlankFrom(const char* p) {
     return *p == 0;
 }
 
+// How each field type stores a zero-terminated value that is not blank: whole numbers read
+// straight from the text, everything else as StbValue reads it. The one reading of a value,
+// whether its field was found by a map (FieldMap::storeAt) or is known when compiling
+// (StoreListed).
+[[gnu::always_inline]] inline void StoreReal(const char* v, float& out) {
+    if (!WholeAt(v, out)) StbValue::RealGeneral(ShortText(v), out);
+}
+[[gnu::always_inline]] inline void StoreWhole(const char* v, int32_t& out) {
+    if (!WholeAt(v, out)) StbValue::Int32General(ShortText(v), out);
+}
+[[gnu::always_inline]] inline void StoreCount(const char* v, int16_t& out) {
+    int32_t n = 0;
+    if (WholeAt(v, n) && n >= -32768 && n <= 32767)
+        out = static_cast<int16_t>(n);
+    else
+        StbValue::Int16General(ShortText(v), out);
+}
+[[gnu::always_inline]] inline void StoreFlag(const char* v, int16_t& out) {
+    if (!FlagAt(v, out)) StbValue::Flag(ShortText(v), out);
+}
+
 // The fields of one record kind, found by name through a perfect hash of the names' keys,
 // built once per record kind. A name listed twice keeps its first field.
 template <class R>
@@ -499,24 +520,19 @@ class FieldMap {
     static void storeAt(R& r, const Field<R>& f, const char* v) {
         switch (f.type) {
             case FieldType::Real:
-                if (!WholeAt(v, r.*(f.real))) StbValue::RealGeneral(ShortText(v), r.*(f.real));
+                StoreReal(v, r.*(f.real));
                 break;
             case FieldType::Whole:
-                if (!WholeAt(v, r.*(f.whole))) StbValue::Int32General(ShortText(v), r.*(f.whole));
+                StoreWhole(v, r.*(f.whole));
                 break;
             case FieldType::Text:
                 (r.*(f.text)).assign(ShortText(v));
                 break;
-            case FieldType::Count: {
-                int32_t n = 0;
-                if (WholeAt(v, n) && n >= -32768 && n <= 32767)
-                    r.*(f.small) = static_cast<int16_t>(n);
-                else
-                    StbValue::Int16General(ShortText(v), r.*(f.small));
+            case FieldType::Count:
+                StoreCount(v, r.*(f.small));
                 break;
-            }
             case FieldType::Flag:
-                if (!FlagAt(v, r.*(f.small))) StbValue::Flag(ShortText(v), r.*(f.small));
+                StoreFlag(v, r.*(f.small));
                 break;
             case FieldType::Code:
                 SetCode(ShortText(v), r.*(f.code), f.words, f.first);
@@ -689,29 +705,18 @@ template <const auto& kFields, std::size_t I, class R>
         constexpr Field<R> f = kFields[I];
         constexpr NameWords kName(f.name);
         if (!kName.matches(name)) return false;
-        if constexpr (f.type == FieldType::Real) {
-            constexpr auto m = f.real;
-            if (!WholeAt(v, r.*m)) StbValue::RealGeneral(ShortText(v), r.*m);
-        } else if constexpr (f.type == FieldType::Whole) {
-            constexpr auto m = f.whole;
-            if (!WholeAt(v, r.*m)) StbValue::Int32General(ShortText(v), r.*m);
-        } else if constexpr (f.type == FieldType::Text) {
-            constexpr auto m = f.text;
-            (r.*m).assign(ShortText(v));
-        } else if constexpr (f.type == FieldType::Count) {
-            constexpr auto m = f.small;
-            int32_t n = 0;
-            if (WholeAt(v, n) && n >= -32768 && n <= 32767)
-                r.*m = static_cast<int16_t>(n);
-            else
-                StbValue::Int16General(ShortText(v), r.*m);
-        } else if constexpr (f.type == FieldType::Flag) {
-            constexpr auto m = f.small;
-            if (!FlagAt(v, r.*m)) StbValue::Flag(ShortText(v), r.*m);
-        } else {
-            constexpr auto m = f.code;
-            SetCode(ShortText(v), r.*m, f.words, f.first);
-        }
+        if constexpr (f.type == FieldType::Real)
+            StoreReal(v, r.*(f.real));
+        else if constexpr (f.type == FieldType::Whole)
+            StoreWhole(v, r.*(f.whole));
+        else if constexpr (f.type == FieldType::Text)
+            (r.*(f.text)).assign(ShortText(v));
+        else if constexpr (f.type == FieldType::Count)
+            StoreCount(v, r.*(f.small));
+        else if constexpr (f.type == FieldType::Flag)
+            StoreFlag(v, r.*(f.small));
+        else
+            SetCode(ShortText(v), r.*(f.code), f.words, f.first);
         return true;
     }
 }
