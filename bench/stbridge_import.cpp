@@ -8,7 +8,9 @@
 //       --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 // (repetitions of the parse and of the import in random order, each side's median): on a machine
 // whose speed drifts, runs of one benchmark all taken before the other's compare moments, not
-// programs.
+// programs. A run whose repetitions scatter widely (the cv rows, above a few per cent) was taken
+// while something else loaded the machine; the import reads more memory than the parse and
+// slows down more under such load, so read the ratio from quiet runs and take several.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
