@@ -797,11 +797,11 @@ template <const auto& kFields, class R>
     }
 }
 
-// The same as ReadFields(e, r, order) for the many elements of a kind whose fields are the
+// The same as ReadFields(e, r, map) for the many elements of a kind whose fields are the
 // constant list kFields (the list `order`'s map was made from). The field an attribute's
 // position had in the element before is tried first, with its name and type known when
 // compiling; anything else (a first element, a changed order, an attribute of no field) is found
-// by `order` as ReadFields finds it, and gets what ReadFields gives.
+// by `order` through the map, and gets what ReadFields gives.
 template <const auto& kFields, class R>
 void ReadListedFields(StbXmlNode e, R& r, FieldOrder<R>& order) {
     assert(order.map().size() == kFields.size());
