@@ -19,8 +19,8 @@
 
 namespace plenova::app {
 
-// The 3D view is made on the first entry, and only when OpenGL is there: a window holding a GL
-// widget on a display without OpenGL does not survive its next paint.
+// The 3D view is made on the first entry with its OpenGL context, which it keeps; without a
+// usable context the view is dropped and the 3D command refused.
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
     bool refused = false;  // no usable OpenGL: told once, the plan stays
@@ -173,12 +173,13 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     // The view, made when first needed; nullptr without OpenGL.
     auto ensure = [slot, s, st, &window, showError]() -> view3d::View3DWidget* {
         if (slot->view != nullptr || slot->refused) return slot->view;
-        if (!view3d::OpenGLAvailable()) {
+        auto* view = new view3d::View3DWidget(st);
+        if (!view->createContext()) {
+            delete view;
             slot->refused = true;
             showError(view3d::kNoContextMessage);
             return nullptr;
         }
-        auto* view = new view3d::View3DWidget(st);
         st->addWidget(view);
         view->setDocument(&s->doc);
         view->showError = showError;
