@@ -1,5 +1,6 @@
 #include "app/view3d_binding.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
 #include <memory>
 
@@ -176,6 +177,7 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         auto* view = new view3d::View3DWidget(st);
         if (!view->createContext()) {
             delete view;
+            window.setBusyCursor(false);
             slot->refused = true;
             showError(view3d::kNoContextMessage);
             return nullptr;
@@ -213,9 +215,12 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
+        if (slot->refused) return;
+        window.setBusyCursor(true);
+        // The busy pointer reaches the screen now, not after the build that it stands for.
+        QGuiApplication::sync();
         view3d::View3DWidget* view = ensure();
         if (view == nullptr) return;
-        window.setBusyCursor(true);
         s->ws.ViewMode = plan::ViewMode3D;
         view->setSheetDefaults(SheetDefaultsOf(*s));
         view->setAntiAlias(s->settings.GL_AntiAlias);

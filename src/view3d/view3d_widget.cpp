@@ -229,6 +229,11 @@ void View3DWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+QImage View3DWidget::grabFramebuffer() {
+    if (frameValid_ && !picture_.isNull()) return picture_;
+    return grab().toImage();
+}
+
 void View3DWidget::pageChanged(bool before) {
     if (!entered_) return;
     document::PageData* p = page();

@@ -98,7 +98,8 @@ class View3DWidget : public QWidget {
     bool hasContext() const { return glOk_; }
     // The last frame's pixels (for checks that the scene was drawn).
     QImage lastFrame() const { return picture_; }
-    QImage grabFramebuffer() const { return picture_; }
+    // What the view shows: the last frame, or the background while none was drawn.
+    QImage grabFramebuffer();
     int compiledLists() const { return renderer_.compiledLists(); }
 
   protected:
