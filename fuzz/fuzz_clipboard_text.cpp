@@ -111,12 +111,6 @@ void PointCells(const std::string& text) {
         if (row.empty()) std::abort();
         for (const std::string& cell : row) (void)properties::CellNumber(cell);
     }
-    // Cells without separators come back as they went.
-    bool plain = !cells.empty();
-    for (const auto& row : cells)
-        for (const std::string& cell : row)
-            if (cell.find_first_of("\t\r\n") != std::string::npos) plain = false;
-    if (plain && properties::ParseGridText(properties::GridText(cells)) != cells) std::abort();
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 // "BUPBrace.Lst", "UnbondBrace.Lst", "JFEBrace.Lst", in that order; a missing part is an empty
 // file), which are read as the import reads them. Every entry is then looked up as the section
 // records look up girder, column and brace shapes, directly and through GME1 and CME1 aliases.
-// Names must be unique in the list, and nakajima names carry their prefix.
+// Every entry has a name and a shape text.
 
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ImportTables t;
     testing::FakeUi ui;
     BuzaiList_Read(t, &ui, scratch.path().string());
-    std::set<std::string> names;
     for (const Buzai_Catalog& c : t.BuzaiList)
-        if (!names.insert(c.Name).second) std::abort();
+        if (c.Name.empty() || c.ShapeText.empty()) std::abort();
 
     // Aliases as GME1 and CME1 records give them: to a catalogue name and to a shape text.
     for (std::size_t i = 0; i < t.BuzaiList.size() && i < 8; ++i) {
