@@ -52,6 +52,13 @@ float AnyFloat(FuzzedDataProvider& in) {
     }
 }
 
+// The corners of enclosures and gates: their supports and posts follow the length (one every
+// few metres, each a pipe of many faces), so the plausible lengths stay within a site's.
+float Corner(FuzzedDataProvider& in) {
+    if (in.ConsumeIntegralInRange<int>(0, 15) == 0) return AnyFloat(in);
+    return in.ConsumeFloatingPointInRange<float>(-5000.0f, 5000.0f);
+}
+
 template <class T, class Make>
 BoundedArray<T> List(FuzzedDataProvider& in, int maxCount, Make make) {
     const int count = in.ConsumeIntegralInRange<int>(-1, maxCount);
@@ -256,12 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (in.ConsumeBool()) a.Dansu = lifts, a.PointNum = spans;
     }
     KarikakoiData k;
-    k.X = {AnyFloat(in), AnyFloat(in)}, k.Y = {AnyFloat(in), AnyFloat(in)};
+    k.X = {Corner(in), Corner(in)}, k.Y = {Corner(in), Corner(in)};
     k.H = {AnyFloat(in), AnyFloat(in)};
     k.Atsu = in.ConsumeIntegral<int16_t>();
     k.PaintStyle = in.ConsumeIntegral<uint8_t>();
     GateData g;
-    g.X = {AnyFloat(in), AnyFloat(in)}, g.Y = {AnyFloat(in), AnyFloat(in)};
+    g.X = {Corner(in), Corner(in)}, g.Y = {Corner(in), Corner(in)};
     g.H = {AnyFloat(in), AnyFloat(in)};
     g.LeafWidth = in.ConsumeIntegral<int16_t>();
     {
