@@ -72,30 +72,15 @@ TEST(PropertyDialogsProgram, LevelListButtonKeepsTheShownLevelAfterRenumbering) 
     // gets B1F in its first empty row and OK; then the box's dialog is confirmed untouched.
     const testing::ProgramResult r =
         home.runOn(path,
-                   "modal click PushLevelList
-"
-                   "modal set Flex 2 0 B1F
-"
-                   "modal set Flex 2 1 -3500
-"
-                   "modal click Command1_0
-"
-                   "modal click OK
-"
-                   "tool SetMode_Mark
-wait 100
-"
-                   "press 1 0.5 0.5
-release 1 0.5 0.5
-wait 20
-"
-                   "tool Level
-wait 600
-"
-                   "tool Save
-wait 300
-report
-");
+                   "modal click PushLevelList\n"
+                   "modal set Flex 2 0 B1F\n"
+                   "modal set Flex 2 1 -3500\n"
+                   "modal click Command1_0\n"
+                   "modal click OK\n"
+                   "tool SetMode_Mark\nwait 100\n"
+                   "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 20\n"
+                   "tool Level\nwait 600\n"
+                   "tool Save\nwait 300\nreport\n");
     ASSERT_TRUE(r.finished) << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
     document::Document saved;
