@@ -24,7 +24,7 @@ namespace plenova::app {
 // usable context the view is dropped and the 3D command refused.
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
-    bool refused = false;  // no usable OpenGL: told once, the plan stays
+    bool refused = false;  // no usable OpenGL: told at every start, the plan stays
     std::unique_ptr<view3d::core::TextureCache> textures;
     dialogs::WalkthroughWindow* walk = nullptr;
     dialogs::ScrollPad* pad = nullptr;
@@ -173,7 +173,12 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     };
     // The view, made when first needed; nullptr without OpenGL.
     auto ensure = [slot, s, st, &window, showError]() -> view3d::View3DWidget* {
-        if (slot->view != nullptr || slot->refused) return slot->view;
+        if (slot->view != nullptr) return slot->view;
+        if (slot->refused) {
+            window.setBusyCursor(false);
+            showError(view3d::kNoContextMessage);
+            return nullptr;
+        }
         auto* view = new view3d::View3DWidget(st);
         if (!view->createContext()) {
             delete view;
@@ -215,7 +220,6 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
-        if (slot->refused) return;
         window.setBusyCursor(true);
         // The busy pointer reaches the screen now, not after the build that it stands for.
         QGuiApplication::sync();

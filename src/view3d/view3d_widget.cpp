@@ -101,8 +101,7 @@ document::PageData* View3DWidget::page() {
 
 bool View3DWidget::enter() {
     if (!createContext() || !makeCurrent()) {
-        if (!errorShown_ && showError) showError(kNoContextMessage);
-        errorShown_ = true;
+        if (showError) showError(kNoContextMessage);
         entered_ = false;
         return false;
     }

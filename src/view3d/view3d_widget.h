@@ -142,7 +142,6 @@ class View3DWidget : public QWidget {
     QImage picture_;  // the last completed frame
     bool glOk_ = false;
     bool entered_ = false;
-    bool errorShown_ = false;
     bool clipFlagsSet_ = false;
     bool frameValid_ = false;
 
