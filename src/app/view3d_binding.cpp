@@ -8,7 +8,6 @@
 #include "app/tab_strip.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
-#include "document/page_mapping.h"
 #include "plan/hidden_objects.h"
 #include "plan/input/zoom.h"
 #include "platform/qt/qt_canvas.h"
@@ -210,10 +209,6 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         window.repaint();
     };
     auto to3D = [s, st, &window, ensure, slot] {
-        // Machines deleted or reordered since the motion data was written: each entry goes
-        // back to its own machine before the 3D view or the machine window reads it by position.
-        if (s->doc.hasPage(s->doc.CurPageNo) && s->doc.DocPageMacCtl.contains(s->doc.CurPageNo))
-            document::Relink_MacControl(s->doc.curPage(), s->doc.DocPageMacCtl(s->doc.CurPageNo));
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
