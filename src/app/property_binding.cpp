@@ -260,9 +260,6 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
             properties::ProposalFromStairs(d, v);
             return true;
         };
-        input->creationPorts().objectProperties = [p = commands.get()] {
-            p->Zokusei_Settei(0, 0, 0, std::string());
-        };
         input->edits().koubaiDialog =
             [&shell,
              state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
