@@ -8,6 +8,7 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "dialogs/crane_part_dialog.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -132,7 +133,7 @@ class PropertyCommands final : public shell::PropertyDialogs {
                         d.BoomAngle = v.BoomAngle;
                         d.JibuLength = v.JibuLength;
                         d.JibuAngle = v.JibuAngle;
-                        dialogs::PlaceAtCursor(d);
+                        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
                         d.exec();
                         if (d.Ok != -1) return false;
                         v = {d.Syubetsu,   d.Kisyu,     d.Length,     d.Angle,
@@ -151,7 +152,7 @@ class PropertyCommands final : public shell::PropertyDialogs {
             properties::Set_FontDlg(env, [&](properties::FontChoice& f) {
                 dialogs::FontValues v{f.Font_Name, f.Font_Size, f.Font_Bold, f.Font_Italic};
                 dialogs::FontDialog d(v, &window);
-                dialogs::PlaceAtCursor(d);
+                dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
                 if (d.exec() != QDialog::Accepted) return false;
                 f = {v.Font_Name, v.Font_Size, v.Font_Bold, v.Font_Italic};
                 return true;

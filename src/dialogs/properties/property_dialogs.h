@@ -45,7 +45,4 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     properties::HaikinHariDanmenList* beams_ = nullptr;
 };
 
-// Places a dialog beside the mouse cursor, inside the screen, `twips` from the cursor.
-void PlaceAtCursor(QWidget& dialog, int twips = 300);
-
 }  // namespace plenova::dialogs

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_grid_model.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -120,15 +121,21 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
         return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
     if (role != Qt::DisplayRole) return {};
+    // The fixed rows stack up in a column's header, one line each; the fixed columns stand side
+    // by side in a row's header, on the one line its height has room for. Hidden ones are not
+    // shown (a hidden fixed column would give a row header a second, empty line that pushes
+    // its number half out of the row).
     QStringList parts;
     if (orientation == Qt::Horizontal) {
         for (int r = 0; r < grid_.fixedRows(); ++r)
-            parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
-    } else {
-        for (int c = 0; c < grid_.fixedCols(); ++c)
-            parts << ToQString(grid_.textMatrix(section + grid_.fixedRows(), c));
+            if (!grid_.rowHidden(r)) parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
+        return parts.join(QLatin1Char('\n'));
     }
-    return parts.join(QLatin1Char('\n'));
+    for (int c = 0; c < grid_.fixedCols(); ++c) {
+        const QString text = ToQString(grid_.textMatrix(section + grid_.fixedRows(), c));
+        if (!grid_.colHidden(c) && !text.isEmpty()) parts << text;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
@@ -145,9 +152,17 @@ Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
 bool QtGridModel::eventFilter(QObject* watched, QEvent* event) {
     if (view_ && watched == view_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Keys reach the view itself only while no cell editor has the focus.
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_.keyEnter()) {
-            return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // An Enter typed into a cell editor comes here as well (the line edit leaves it to
+            // its parents) after the delegate has queued the editor's commit. Moving the cursor
+            // now would commit and close the editor first, and the queued commit would then
+            // name an editor the view no longer has; the cursor moves once the commit is done.
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != view_ && view_->isAncestorOf(focus)) {
+                QMetaObject::invokeMethod(this, [this] { grid_.keyEnter(); }, Qt::QueuedConnection);
+                return true;
+            }
+            if (grid_.keyEnter()) return true;
         }
     }
     return QAbstractTableModel::eventFilter(watched, event);
