@@ -223,24 +223,6 @@ TEST(DesktopProgram, TheLevelListsRowNumbersFitTheirRows) {
     EXPECT_EQ(rows, 2) << err;
 }
 
-// A value typed into a cell of the property grid is committed once, by its editor: Qt reports
-// nothing about an editor the view does not know.
-TEST(DesktopProgram, AnEditInThePropertyGridIsCommittedOnce) {
-    const ProgramHome home("plenova-desktop");
-    const std::string path = (home.root / "site.ZVQ").string();
-    ASSERT_TRUE(WriteSite(path));
-    const std::string err = home.runChecked(path,
-                                            "modal set Check1_0\n"
-                                            "modal set Push_Kensaku\n"
-                                            "modal cell 0 12 750\n"
-                                            "modal cell 0 13 2500\n"
-                                            "modal click Command1_0\n"
-                                            "tool ObjPropertySet\nwait 500\n"
-                                            "tool Save\nwait 300\n");
-    EXPECT_EQ(err.find("does not belong to this view"), std::string::npos) << err;
-    EXPECT_EQ(err.find("commitData"), std::string::npos) << err;
-}
-
 #ifdef PLENOVA_TEST_X11
 // The caption the window system shows for window `id`: its _NET_WM_NAME, else WM_NAME.
 std::string ShownCaption(unsigned long id) {

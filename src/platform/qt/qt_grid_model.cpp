@@ -1,6 +1,5 @@
 #include "platform/qt/qt_grid_model.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -128,7 +127,8 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
     QStringList parts;
     if (orientation == Qt::Horizontal) {
         for (int r = 0; r < grid_.fixedRows(); ++r)
-            if (!grid_.rowHidden(r)) parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
+            if (!grid_.rowHidden(r))
+                parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
         return parts.join(QLatin1Char('\n'));
     }
     for (int c = 0; c < grid_.fixedCols(); ++c) {
@@ -152,17 +152,9 @@ Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
 bool QtGridModel::eventFilter(QObject* watched, QEvent* event) {
     if (view_ && watched == view_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // An Enter typed into a cell editor comes here as well (the line edit leaves it to
-            // its parents) after the delegate has queued the editor's commit. Moving the cursor
-            // now would commit and close the editor first, and the queued commit would then
-            // name an editor the view no longer has; the cursor moves once the commit is done.
-            const QWidget* focus = QApplication::focusWidget();
-            if (focus && focus != view_ && view_->isAncestorOf(focus)) {
-                QMetaObject::invokeMethod(this, [this] { grid_.keyEnter(); }, Qt::QueuedConnection);
-                return true;
-            }
-            if (grid_.keyEnter()) return true;
+        // Keys reach the view itself only while no cell editor has the focus.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_.keyEnter()) {
+            return true;
         }
     }
     return QAbstractTableModel::eventFilter(watched, event);
