@@ -125,7 +125,8 @@ int RunPlenova(int argc, char** argv) {
     // No display name: the platform would add it to every caption, which already names the
     // program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's texts of its standard buttons and dialogs in Japanese (はい, いいえ, キャンセル, ファイル名…).
+    // Qt's texts of its standard buttons and dialogs in Japanese (はい, いいえ, キャンセル,
+    // ファイル名…).
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -113,8 +113,9 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
             layer->resize(state->LevelLayerW * layer->logicalDpiX() / 1440,
                           state->LevelLayerH * layer->logicalDpiY() / 1440);
         dialogs::PlaceWindow(
-            *layer, dialogs::Placement::stored(window.pos() + QPoint(window.logicalDpiX() * 1000 / 1440,
-                                                                     window.logicalDpiY() * 2000 / 1440)));
+            *layer,
+            dialogs::Placement::stored(window.pos() + QPoint(window.logicalDpiX() * 1000 / 1440,
+                                                             window.logicalDpiY() * 2000 / 1440)));
         state->layer = layer;
         layer->FlexSet();
         state->builtFrom = LayerSignature(shell);

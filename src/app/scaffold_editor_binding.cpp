@@ -4,10 +4,10 @@
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
-#include "dialogs/placement.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/frm_ashiba.h"
+#include "dialogs/placement.h"
 #include "document/object_names.h"
 #include "plan/undo_steps.h"
 #include "scaffold/frame_size.h"

@@ -194,8 +194,8 @@ struct Player {
                 QString shown = text;
                 shown.replace('\n', QStringLiteral("\\n"));
                 std::fprintf(stderr, "plenova: rowheader %d %s lines=%lld text=%d row=%d\n", row,
-                             qPrintable(shown), static_cast<long long>(text.count('\n') + 1),
-                             need, view->rowHeight(row));
+                             qPrintable(shown), static_cast<long long>(text.count('\n') + 1), need,
+                             view->rowHeight(row));
             }
             modal.pop_front();
             return;

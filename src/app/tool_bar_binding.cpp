@@ -411,8 +411,8 @@ void ToolBarBinding::requestRows() {
 
 void ToolBarBinding::layOutRows() {
     // Horizontal sides first: their rows take height from the sides' columns.
-    const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea,
-                                     Qt::LeftToolBarArea, Qt::RightToolBarArea};
+    const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea,
+                                     Qt::RightToolBarArea};
     int rowsHeight = 0;
     for (const Qt::ToolBarArea area : areas) {
         const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;

@@ -99,7 +99,8 @@ void PlaceWindow(QWidget& w, const Placement& how) {
         const auto twips = [twipsPerPixel](int px) {
             return static_cast<int32_t>(std::lround(px * twipsPerPixel));
         };
-        const document::TwipPoint c{twips(cursor.x() - area.left()), twips(cursor.y() - area.top())};
+        const document::TwipPoint c{twips(cursor.x() - area.left()),
+                                    twips(cursor.y() - area.top())};
         const document::TwipSize dialog{twips(outer.width()), twips(outer.height())};
         const document::TwipSize screenSize{twips(area.width()), twips(area.height())};
         const document::TwipPoint p =

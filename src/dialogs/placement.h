@@ -3,10 +3,11 @@
 //
 // PlaceWindow is the one way a window is given its place: beside the cursor (the usual place of
 // a sub-dialog), at the cursor in one of the anchor modes, or at a stored place (a dialog left
-// to Qt opens centred on its owner). Whatever the place, the window ends wholly inside the available area of its screen.
-// KeepWindowsOnScreen, installed once at start-up, applies the same rule to every top-level
-// window when it is shown and whenever it grows, so a dialog that resizes itself (a remembered
-// size, a grid that widens after a search) or a message box never crosses an edge.
+// to Qt opens centred on its owner). Whatever the place, the window ends wholly inside the
+// available area of its screen. KeepWindowsOnScreen, installed once at start-up, applies the same
+// rule to every top-level window when it is shown and whenever it grows, so a dialog that resizes
+// itself (a remembered size, a grid that widens after a search) or a message box never crosses an
+// edge.
 
 #include <QPoint>
 #include <QRect>

@@ -101,7 +101,8 @@ TEST_F(CaptureProgram, ThePictureDoesNotHoldTheMenuItWasStartedFrom) {
     const std::string release = "top frmCapture release 1 0.33 0.315\nwait 1500\n";
     std::ostringstream s;
     s << "wait 300\npopup PopupCapture 0.3 0.3\nwait 500\nclick Capture0\nwait 1500\n"
-      << drag << fromMenu.string() << "\n" << release;
+      << drag << fromMenu.string() << "\n"
+      << release;
     s << "tool Capture0\nwait 1500\n" << drag << plain.string() << "\n" << release;
     const std::string err = Run(s.str());
     ASSERT_NE(err.find("plenova: popup PopupCapture"), std::string::npos) << err;

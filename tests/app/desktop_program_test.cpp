@@ -36,16 +36,16 @@ bool OnX() {
 
 // A page with two levels, a box and a line, so that the level list and the grid have rows.
 bool WriteSite(const std::string& path) {
-    return testing::WriteOnePageDocument(path, [](document::Document& doc,
-                                                  document::PageData& page) {
-        page.Kai.redim(0, 2);
-        page.Kai(1).KaiName = "1F";
-        page.Kai(2).KaiName = "2F";
-        page.Kai(2).Takasa = 3500;
-        page.KaiCount = 2;
-        testing::AddFigure(page, testing::BoxFigure(15000, 10000, 25000, 16500, 0x0000FF));
-        doc.PlanBackColor = 0xFFFFFF;
-    });
+    return testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData& page) {
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            testing::AddFigure(page, testing::BoxFigure(15000, 10000, 25000, 16500, 0x0000FF));
+            doc.PlanBackColor = 0xFFFFFF;
+        });
 }
 
 struct Placed {
@@ -130,23 +130,23 @@ TEST(DesktopProgram, ARememberedLargeLevelListOpensInsideTheScreen) {
     ExpectInside(placed, err);
 }
 
-// Qt's standard dialogs: the file dialog (ファイル名, キャンセル) and the question whether to save a
-// changed document (はい, いいえ, キャンセル), asked when the program closes.
+// Qt's standard dialogs: the file dialog (ファイル名, キャンセル) and the question whether to save
+// a changed document (はい, いいえ, キャンセル), asked when the program closes.
 TEST(DesktopProgram, StandardDialogsSpeakJapanese) {
     const ProgramHome home("plenova-desktop");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
-    const testing::ProgramResult r = home.runOn(path,
-                                                // The open dialog's "..." opens Qt's.
-                                                "modal press Command5\n"
-                                                "modal report\n"
-                                                "modal click キャンセル\n"
-                                                "modal click PushCancel\n"
-                                                "tool Load\nwait 1500\n"
-                                                "tool Free\ntool SetMode_Box\n" +
-                                                    testing::ClickAt(0.20, 0.20) +
-                                                    testing::ClickAt(0.35, 0.35) + "wait 300\n",
-                                                60000);
+    const testing::ProgramResult r =
+        home.runOn(path,
+                   // The open dialog's "..." opens Qt's.
+                   "modal press Command5\n"
+                   "modal report\n"
+                   "modal click キャンセル\n"
+                   "modal click PushCancel\n"
+                   "tool Load\nwait 1500\n"
+                   "tool Free\ntool SetMode_Box\n" +
+                       testing::ClickAt(0.20, 0.20) + testing::ClickAt(0.35, 0.35) + "wait 300\n",
+                   60000);
     ASSERT_TRUE(r.finished) << r.err;
     std::smatch m;
     ASSERT_TRUE(
@@ -212,7 +212,8 @@ TEST(DesktopProgram, TheLevelListsRowNumbersFitTheirRows) {
                                             "modal rowheader 1\n"
                                             "modal click Command1_1\n"
                                             "tool ListLevel\nwait 300\n");
-    static const std::regex line("plenova: rowheader (\\d+) (\\S*) lines=(\\d+) text=(\\d+) row=(\\d+)");
+    static const std::regex line(
+        "plenova: rowheader (\\d+) (\\S*) lines=(\\d+) text=(\\d+) row=(\\d+)");
     int rows = 0;
     for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it, ++rows) {
         const std::smatch& m = *it;
@@ -236,8 +237,8 @@ std::string ShownCaption(unsigned long id) {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display, id, name, 0, 4096, False,
-                               name == XA_WM_NAME ? AnyPropertyType : utf8, &type, &format,
-                               &count, &after, &data) == Success &&
+                               name == XA_WM_NAME ? AnyPropertyType : utf8, &type, &format, &count,
+                               &after, &data) == Success &&
             data) {
             caption.assign(reinterpret_cast<const char*>(data), count);
             XFree(data);

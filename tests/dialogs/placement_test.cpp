@@ -1,11 +1,11 @@
+#include "dialogs/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include "dialogs/placement.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -17,11 +17,11 @@ TEST(PlacementTest, AFrameIsMovedAndOnlyWhenTooLargeShrunkIntoTheArea) {
         QSize minimum;
     };
     const Case cases[] = {
-        {{100, 100, 400, 300}, {100, 100, 400, 300}, {}},      // inside: left alone
-        {{974, 100, 796, 500}, {570, 100, 796, 500}, {}},      // across the right edge
-        {{-50, 10, 200, 100}, {0, 40, 200, 100}, {}},          // above and left of the area
-        {{300, 600, 200, 300}, {300, 440, 200, 300}, {}},      // below the bottom
-        {{200, 100, 1500, 300}, {0, 100, 1366, 300}, {}},      // wider than the screen
+        {{100, 100, 400, 300}, {100, 100, 400, 300}, {}},        // inside: left alone
+        {{974, 100, 796, 500}, {570, 100, 796, 500}, {}},        // across the right edge
+        {{-50, 10, 200, 100}, {0, 40, 200, 100}, {}},            // above and left of the area
+        {{300, 600, 200, 300}, {300, 440, 200, 300}, {}},        // below the bottom
+        {{200, 100, 1500, 300}, {0, 100, 1366, 300}, {}},        // wider than the screen
         {{200, 100, 1500, 900}, {0, 40, 1400, 700}, {1400, 0}},  // kept at its minimum width
     };
     for (const Case& c : cases)
@@ -60,7 +60,8 @@ TEST_F(PlaceWindowTest, BesideTheCursorTheDialogStartsRightOfItCentredOnIt) {
 
 TEST_F(PlaceWindowTest, AtTheScreensEdgesTheDialogKeepsItsMarginInside) {
     if (dialog.logicalDpiX() != 96) GTEST_SKIP() << "the margins below are for 96 dpi";
-    const QRect right = placedAt(QPoint(area.right(), area.center().y()), Placement::besideCursor());
+    const QRect right =
+        placedAt(QPoint(area.right(), area.center().y()), Placement::besideCursor());
     if (right.isNull()) GTEST_SKIP() << "the platform cannot move the pointer";
     EXPECT_EQ(right.right() + 1, area.right() + 1 - 20);
     const QRect top = placedAt(QPoint(area.center().x(), area.top()), Placement::besideCursor());

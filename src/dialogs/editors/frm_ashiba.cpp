@@ -16,10 +16,10 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/placement.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/elevation_picture.h"
+#include "dialogs/placement.h"
 
 namespace plenova::dialogs {
 

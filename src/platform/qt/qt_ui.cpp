@@ -141,10 +141,9 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
 
 std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
     QString selected = SelectedFilter(request);
-    const QString path = QFileDialog::getOpenFileName(parent_, Q(request.title),
-                                                      InitialPath(request),
-                                                      FileDialogFilter(request.filters), &selected,
-                                                      kFileDialogOptions);
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, Q(request.title), InitialPath(request), FileDialogFilter(request.filters),
+        &selected, kFileDialogOptions);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }
