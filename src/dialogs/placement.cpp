@@ -115,11 +115,14 @@ void PlaceWindow(QWidget& w, const Placement& how) {
     w.move(kept.topLeft());
 }
 
-void KeepWindowsOnScreen() {
-    static QPointer<ScreenKeeper> keeper;
-    if (keeper || !qApp) return;
-    keeper = new ScreenKeeper(qApp);
-    qApp->installEventFilter(keeper);
+QObject* KeepWindowsOnScreen() {
+    if (!qApp) return nullptr;
+    static QPointer<ScreenKeeper> keeper;  // one guard for the application
+    if (!keeper) {
+        keeper = new ScreenKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    return keeper;
 }
 
 }  // namespace plenova::dialogs

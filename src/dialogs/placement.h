@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QObject;
 class QWidget;
 
 namespace plenova::dialogs {
@@ -51,7 +52,8 @@ QRect KeptInside(const QRect& frame, const QRect& area, const QSize& minimum = {
 void KeepOnScreen(QWidget& w);
 
 // Installs the application-wide guard: every top-level window, except pop-up menus and tool
-// tips, is kept on the screen when shown and when resized.
-void KeepWindowsOnScreen();
+// tips, is kept on the screen when shown and when resized. The guard (owned by the application)
+// is returned; deleting it removes it.
+QObject* KeepWindowsOnScreen();
 
 }  // namespace plenova::dialogs

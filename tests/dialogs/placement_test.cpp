@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 
 namespace plenova::dialogs {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(PlaceWindowTest, AStoredPlaceOffTheScreenIsBroughtInside) {
 }
 
 TEST_F(PlaceWindowTest, AShownWindowThatGrowsStaysInside) {
-    KeepWindowsOnScreen();
+    std::unique_ptr<QObject> keeper(KeepWindowsOnScreen());  // gone with the test
     dialog.move(area.right() - 320, area.top() + 10);
     dialog.show();
     dialog.resize(area.width() / 2 + 100, 200);
