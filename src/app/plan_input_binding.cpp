@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "dialogs/frm_page.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "dialogs/placement.h"
 #include "dialogs/z_data_input.h"
@@ -54,6 +55,9 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
         shell_.dispatcher.ActBar1_ToolClick("Fit");
     };
     creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
+    creationPorts_.setColorToolIcon = [this](int32_t color, const std::string& tool) {
+        shell_.toolBar.Set_ColorToolIcon(color, tool);
+    };
     plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
     bindCommands();
     shell.areas.planInput = this;
@@ -233,8 +237,26 @@ void PlanInputBinding::saveUndo(std::initializer_list<std::string_view> keywords
     plan::UndoData_Save(shell_.ws, shell_.undo, keywords);
 }
 
+void PlanInputBinding::Set_PenWidth99Caption(float width) {
+    shell_.toolBar.Set_PenWidth99Caption(width);
+}
+
+void PlanInputBinding::Draw_PenWidthIcon(float width) {
+    shell_.toolBar.Draw_PenWidthIcon(width);
+}
+
 void PlanInputBinding::deleteSelection() {
     shell_.edits.SelObj_IdoCopyDel(3);
+}
+
+bool PlanInputBinding::pageListShown() const {
+    for (const dialogs::FrmPage* list : window_.findChildren<dialogs::FrmPage*>())
+        if (list->isVisible()) return true;
+    return false;
+}
+
+void PlanInputBinding::unloadPageList() {
+    for (dialogs::FrmPage* list : window_.findChildren<dialogs::FrmPage*>()) list->close();
 }
 
 void PlanInputBinding::focusPlan() {

@@ -65,7 +65,12 @@ class PlanInputBinding : public plan::input::InputPorts,
     void showHint(const std::string& text, double px, double py) override;
     void hideHint() override;
     void saveUndo(std::initializer_list<std::string_view> keywords) override;
+    void Set_PenWidth99Caption(float width) override;
+    void Draw_PenWidthIcon(float width) override;
     void deleteSelection() override;
+    // The page list window (`frmPage`) beside the plan: shown, and closed by Esc.
+    bool pageListShown() const override;
+    void unloadPageList() override;
     void focusPlan() override;
     bool windowEnabled() const override;
     bool walkMoveOn() const override;

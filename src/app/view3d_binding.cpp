@@ -24,7 +24,7 @@ namespace plenova::app {
 // widget on a display without OpenGL does not survive its next paint.
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
-    bool refused = false;  // no usable OpenGL: told once, the plan stays
+    bool refused = false;  // no usable OpenGL: told at every start, the plan stays
     std::unique_ptr<view3d::core::TextureCache> textures;
     dialogs::WalkthroughWindow* walk = nullptr;
     dialogs::ScrollPad* pad = nullptr;
@@ -175,8 +175,8 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     };
     // The view, made when first needed; nullptr without OpenGL.
     auto ensure = [slot, s, st, &window, showError]() -> view3d::View3DWidget* {
-        if (slot->view != nullptr || slot->refused) return slot->view;
-        if (!view3d::OpenGLAvailable()) {
+        if (slot->view != nullptr) return slot->view;
+        if (slot->refused || !view3d::OpenGLAvailable()) {
             slot->refused = true;
             showError(view3d::kNoContextMessage);
             return nullptr;

@@ -96,8 +96,7 @@ bool View3DWidget::enter() {
     if (context() != nullptr) makeCurrent();
     glOk_ = context() != nullptr && contextUsable();
     if (!glOk_) {
-        if (!errorShown_ && showError) showError(kNoContextMessage);
-        errorShown_ = true;
+        if (showError) showError(kNoContextMessage);
         entered_ = false;
         return false;
     }

@@ -125,7 +125,6 @@ class View3DWidget : public QOpenGLWidget {
     std::unique_ptr<QOpenGLFramebufferObject> frame_;
     bool glOk_ = false;
     bool entered_ = false;
-    bool errorShown_ = false;
     bool clipFlagsSet_ = false;
     bool frameValid_ = false;
 

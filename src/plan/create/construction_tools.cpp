@@ -262,7 +262,8 @@ class RunTool : public CreationTool {
         state.scaffold.SheetStyle = a.SheetStyle;
         s.Cur.CurLCr = a.LineCr;
         d.LineCr = a.LineCr;
-        if (ports.colorToolsChanged) ports.colorToolsChanged();
+        // The line colour tool shows the colour taken, whichever colour drop-down was last open.
+        if (ports.setColorToolIcon) ports.setColorToolIcon(a.LineCr, "ForeColor");
         in.ports.saveUndo({"Ashiba_2"});
         AppendScaffold(in, a);
         state.InpAshiba.PointNum = 0;

@@ -76,6 +76,8 @@ struct CreationPorts {
     std::function<void(const std::string& target, int32_t color)> applyColor;
     // Redraws the colour tool icons after the eyedropper changed a current colour.
     std::function<void()> colorToolsChanged;
+    // Paints the swatch of the colour tool `tool` ("ForeColor", ...) in `color`.
+    std::function<void(int32_t color, const std::string& tool)> setColorToolIcon;
     // The settings of the selected text (a double click on a text).
     std::function<void()> textSettings;
     // Opens the selected elevation sheet (a double click on it).

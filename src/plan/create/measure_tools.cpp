@@ -361,6 +361,7 @@ void InstallCreationTools(PlanInput& in, CreationState& st, CreationPorts& p) {
         return PlanMouse_DblClick(input, st, p);
     };
     InstallFigureTools(in, st, p);
+    InstallPenTool(in, st, p);
     InstallMachineTools(in, st, p);
     InstallConstructionTools(in, st, p);
     InstallMeasureTools(in, st, p);

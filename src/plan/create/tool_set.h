@@ -6,6 +6,7 @@
 namespace plenova::plan::create {
 
 void InstallFigureTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
+void InstallPenTool(input::PlanInput& in, CreationState& st, CreationPorts& p);
 void InstallMachineTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
 void InstallConstructionTools(input::PlanInput& in, CreationState& st, CreationPorts& p);
 void InstallMeasureTools(input::PlanInput& in, CreationState& st, CreationPorts& p);

@@ -6,10 +6,12 @@
 
 #include "document/figure_shape.h"
 #include "plan/edit/eraser.h"
+#include "plan/input/freehand.h"
 #include "plan/input/plan_guides.h"
 #include "plan/input/rounding.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
+#include "plan/selection.h"
 #include "plan/snap.h"
 
 namespace plenova::plan::input {
@@ -19,50 +21,43 @@ namespace FS = platform;
 namespace {
 
 constexpr platform::Color kLineRed = 0x0000FF;
+constexpr platform::Color kEraserWhite = 0xFFFFFF;
 
-// The eraser: the stroke is gathered while the left button is held and erased at the release.
+// The eraser: a white stroke of the eraser width gathered while the left button is held, which
+// rubs out the pen figures it passes over at the release.
 class EraserTool : public InputTool {
   public:
     explicit EraserTool(EditBinding& b) : b_(b) {}
-    void press(PlanInput& in, const platform::MouseEvent& e) override {
-        xs_.assign(1, static_cast<float>(e.x));
-        ys_.assign(1, static_cast<float>(e.y));
-        in.ws.input.ClickNum = 1;
+    void press(PlanInput& in, const platform::MouseEvent&) override {
+        SelectClear(in.ws);
+        // A stroke never continues an earlier one that was cut short.
+        in.ws.input.ClickNum = 0;
     }
     void feedback(PlanInput& in, platform::Canvas& c, const platform::MouseEvent& e) override {
-        if (in.ws.input.InputDownSw == 0 || (e.buttons & platform::kButtonLeft) == 0 || xs_.empty())
-            return;
-        if (static_cast<int>(xs_.size()) < kClickMax) {
-            xs_.push_back(static_cast<float>(e.x));
-            ys_.push_back(static_cast<float>(e.y));
-        }
-        in.Set_PlanDrawWidth(in.ws.input.InpSettei.EraserWidth);
-        std::vector<platform::PointD> pts;
-        pts.reserve(xs_.size());
-        for (std::size_t i = 0; i < xs_.size(); ++i) pts.push_back({xs_[i], ys_[i]});
-        c.setForeColor(kRubberColor);
-        c.drawPolyline(pts);
-        c.setDrawWidth(1);
+        InputState& s = in.ws.input;
+        // Only the stroke of a press: after an abort the held button gathers nothing.
+        if (e.buttons != platform::kButtonLeft || s.InputDownSw == 0) return;
+        if (!GrowStroke(s, static_cast<float>(e.x), static_cast<float>(e.y), true)) return;
+        DrawStroke(in, c, kEraserWhite, in.ws.planBackColor(), s.InpSettei.EraserWidth);
     }
     void release(PlanInput& in, const platform::MouseEvent& e) override {
         Workspace& ws = in.ws;
-        const float S = ws.SnapDist;
-        const bool still = xs_.size() < 3 && std::fabs(e.x - xs_.front()) <= S &&
-                           std::fabs(e.y - ys_.front()) <= S;
-        if (!xs_.empty() && !still) {
-            xs_.push_back(static_cast<float>(e.x));
-            ys_.push_back(static_cast<float>(e.y));
-            edit::Erase_PenStroke(ws, xs_, ys_, ws.input.InpSettei.EraserWidth, b_.services);
+        InputState& s = ws.input;
+        if (StrokeIsClick(ws, static_cast<float>(e.x), static_cast<float>(e.y))) {
+            s.ClickNum = 0;
+            return;
         }
-        xs_.clear();
-        ys_.clear();
-        ws.input.ClickNum = 0;
+        if (s.ClickNum > 0) {
+            const std::vector<float> xs(s.ClickX.begin() + 1, s.ClickX.begin() + 1 + s.ClickNum);
+            const std::vector<float> ys(s.ClickY.begin() + 1, s.ClickY.begin() + 1 + s.ClickNum);
+            edit::Erase_PenStroke(ws, xs, ys, s.InpSettei.EraserWidth, b_.services);
+        }
+        s.ClickNum = 0;
         in.requestRepaint();
     }
 
   private:
     EditBinding& b_;
-    std::vector<float> xs_, ys_;
 };
 
 // The slope direction from K1 towards the cursor: an arrow outline 2 points wide with a head of

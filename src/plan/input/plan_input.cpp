@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/page_mapping.h"
 #include "plan/click_select.h"
 #include "plan/handles.h"
 #include "plan/input/input_levels.h"
@@ -127,6 +128,16 @@ std::vector<std::string> MissingInputParts(const PlanInput& in) {
     PLENOVA_EDIT_OP(completeDistanceDrag)
 #undef PLENOVA_EDIT_OP
     return out;
+}
+
+void InputPorts::Set_PenWidth99Caption(float width) {
+    platform::ToolModel* tm = tools();
+    if (!tm) return;
+    platform::ToolRef t = tm->tool("PenWidth99");
+    const std::string n = document::Format_Num(width, "#0.00");
+    t.setChecked(true);
+    t.setDescription(n);
+    t.setCaption(n + "㎜");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,11 +279,16 @@ void PlanInput::Menu_Input(const std::string& toolName) {
     in.Cur.CurPStyle = d.PaintStyle;
     if (OneOf(toolName, {"SetMode_Pen", "SetMode_Box", "SetMode_Circle", "SetMode_Polygon"})) {
         in.Cur.CurPenWidth = d.PenWidth;
+        ports.Draw_PenWidthIcon(in.Cur.CurPenWidth);
     } else if (toolName == "SetMode_Eraser") {
         in.Cur.CurPenWidth = d.EraserWidth;
     } else if (toolName == "SetMode_Line" || toolName == "SetMode_Lines") {
         if (d.LineWidth == 0) d.LineWidth = d.PenWidth;
         in.Cur.CurPenWidth = d.LineWidth;
+        ports.Draw_PenWidthIcon(in.Cur.CurPenWidth);
+    } else if (toolName == "SetMode_Text") {
+        in.Cur.CurFontCr = d.FontCr;
+        ports.Draw_PenWidthIcon(in.Cur.CurPenWidth);
     } else if (toolName == "SetMode_Machine") {
         if (d.Syubetsu < 1 || d.Syubetsu > 3)
             d.Syubetsu = in.LastCraneKind >= 1 && in.LastCraneKind <= 3 ? in.LastCraneKind : 3;
@@ -301,6 +317,8 @@ void PlanInput::Menu_InputCancel(int Index) {
         }
     } else if (Index == 1) {
         in.ClickNum = 0;
+        // A freehand stroke aborted while its button is held is not made at the release.
+        in.InputDownSw = 0;
         in.EditMode.clear();
         in.EditMode2.clear();
         in.EditNo = 0;

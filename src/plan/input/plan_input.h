@@ -81,6 +81,12 @@ class InputPorts {
     virtual void hideHint() {}
     // An undo snapshot of the named parts of the current page.
     virtual void saveUndo(std::initializer_list<std::string_view> /*keywords*/) {}
+    // Makes "PenWidth99" the chosen custom width: checked, its description the number (the
+    // width the tool applies) and its caption the number followed by "㎜". The default sets
+    // them on tools(); the window also draws its icon.
+    virtual void Set_PenWidth99Caption(float width);
+    // Redraws the icon of the pen-width tool for a width in mm.
+    virtual void Draw_PenWidthIcon(float /*width*/) {}
     // Deletes the selection with its undo step ("Delete" of the edit commands).
     virtual void deleteSelection() {}
     // The toolbar's shortcut processing: true when it took the key.

@@ -20,14 +20,9 @@ bool OneOf(std::string_view v, std::initializer_list<std::string_view> list) {
     return false;
 }
 
-std::string FormatWidth(float w) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g㎜", static_cast<double>(w));
-    return buf;
-}
-
-// "PenWidth1".."5" checked for the width among the presets, else "PenWidth99" for it.
-void PenWidthCheck(platform::ToolModel& tools, float width) {
+// "PenWidth1".."5" checked for the width among the presets, else "PenWidth99" made the custom
+// width: its description, which the tool applies, and its caption, on every copy of the tool.
+void PenWidthCheck(PlanInput& in, platform::ToolModel& tools, float width) {
     platform::BandRef band = tools.band("bandPenWidthTable");
     const long w = std::lround(width);
     bool any = false;
@@ -36,9 +31,10 @@ void PenWidthCheck(platform::ToolModel& tools, float width) {
         band.tool("PenWidth" + std::to_string(i + 1)).setChecked(on);
         any = any || on;
     }
-    platform::ToolRef other = band.tool("PenWidth99");
-    if (!any) other.setCaption(FormatWidth(static_cast<float>(w)));
-    other.setChecked(!any);
+    if (!any)
+        in.ports.Set_PenWidth99Caption(width);
+    else
+        tools.tool("PenWidth99").setChecked(false);
 }
 
 // The polyline vertex (n) or segment (-n) at the point within the tolerance; 0 none.
@@ -67,13 +63,13 @@ void PrepareFigure(PlanInput& in, platform::ToolModel& tools, const ZukeiData& z
     const std::string levelCaption = elevation ? "3D 水平位置設定(&L)" : "3D レベル設定(&L)";
     switch (z.Syu) {
         case ZukeiData::SyuPen:
-            PenWidthCheck(tools, z.LineWidth);
+            PenWidthCheck(in, tools, z.LineWidth);
             tools.band("popupPen").tool("HideObject").setVisible(shown);
             break;
         case ZukeiData::SyuLine:
         case ZukeiData::SyuDimension: {
             const bool found = pickUp(no);
-            PenWidthCheck(tools, z.LineWidth);
+            PenWidthCheck(in, tools, z.LineWidth);
             for (int i = 0; i <= 3; ++i)
                 tools.band("bandArrowStyleTable")
                     .tool("ShowArrow" + std::to_string(i))
@@ -101,7 +97,7 @@ void PrepareFigure(PlanInput& in, platform::ToolModel& tools, const ZukeiData& z
         case ZukeiData::SyuCylinder:
         case ZukeiData::SyuPolygon: {
             const bool found = pickUp(no);
-            PenWidthCheck(tools, z.LineWidth);
+            PenWidthCheck(in, tools, z.LineWidth);
             const char* band = z.Syu == ZukeiData::SyuBox        ? "popupBox"
                                : z.Syu == ZukeiData::SyuCylinder ? "popupCircle"
                                                                  : "popupPolygon";
@@ -133,7 +129,7 @@ void PrepareFigure(PlanInput& in, platform::ToolModel& tools, const ZukeiData& z
             break;
         }
         case ZukeiData::SyuPolyline: {
-            PenWidthCheck(tools, z.LineWidth);
+            PenWidthCheck(in, tools, z.LineWidth);
             platform::BandRef b = tools.band("popupLines");
             b.tool("GetAngle").setEnabled(ws.PickUp_Line.Sw != 0);
             b.tool("HideObject").setVisible(shown);
@@ -298,6 +294,12 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
                     b.tool("SetLevel")
                         .setVisible(!(sum.McTCSw && (sum.McRCSw || sum.McKCSw || sum.McSw)));
                     b.tool("HideObject").setVisible(m->ShowFlg != 0);
+                    // The boom, jib and outrigger dialogs this machine has, in the sub-menu of
+                    // this pop-up: set before it shows, so that it offers this machine's.
+                    platform::BandRef kinds = tools->band("PopupMacKisyu");
+                    kinds.tool("SelectBoom").setVisible(m->Syubetsu == 1 || m->Syubetsu == 3);
+                    kinds.tool("SelectBoomJibu").setVisible(m->Syubetsu == 2);
+                    kinds.tool("SelectOutLiger").setVisible(m->Syubetsu == 3);
                 }
             } else if (item) {
                 float px = s.NowX, py = s.NowY;

@@ -112,6 +112,99 @@ TEST_F(CreateTest, NewObjectsAreMovedOffHiddenInputLevels) {
     EXPECT_EQ(page().Kk(page().KkCount).Kai, 0);
 }
 
+// ---- The pen ----
+
+// The polylines drawn on the overlay by the last move pass, with their pen colours.
+std::vector<const P::RecordedOp*> OverlayPolylines(const input::PlanInput& in) {
+    std::vector<const P::RecordedOp*> out;
+    for (const P::RecordedOp& op : in.overlay().ops())
+        if (op.kind == "polyline") out.push_back(&op);
+    return out;
+}
+
+TEST_F(CreateTest, PenStrokeGrowsOnTheOverlayAndBecomesOnePenFigureAtTheRelease) {
+    ws.input.InpSettei.PenWidth = 100;
+    ws.input.InpSettei.LineCr = 0x123456;
+    use("Pen");
+    select({1});
+    const int16_t before = page().ZuCount;
+    press(4000, 4000);  // moving on at once: no long press
+    move(4500, 4000);
+    EXPECT_TRUE(ws.SelectObjects.empty());
+    // The press point and the cursor, drawn in the line colour 100 mm (10 pixels) wide.
+    EXPECT_EQ(ws.input.ClickNum, 2);
+    auto lines = OverlayPolylines(in);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->state.foreColor, 0x123456);
+    EXPECT_EQ(lines[0]->state.drawWidth, 10);
+    EXPECT_EQ(lines[0]->args.size(), 4u);
+    move(5000, 4500);
+    lines = OverlayPolylines(in);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->args.size(), 6u);
+    EXPECT_EQ(page().ZuCount, before);
+    release(5500, 4500);
+
+    ASSERT_EQ(page().ZuCount, before + 1);
+    const ZukeiData& z = lastFigure();
+    EXPECT_EQ(z.Syu, ZukeiData::SyuPen);
+    ASSERT_EQ(z.PointNum, 4);
+    const float want[4][2] = {{4000, 4000}, {4500, 4000}, {5000, 4500}, {5500, 4500}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(z.X(i), want[i - 1][0]) << i;
+        EXPECT_FLOAT_EQ(z.Y(i), want[i - 1][1]) << i;
+        EXPECT_EQ(z.Takasa(i), 0) << i;
+    }
+    EXPECT_FLOAT_EQ(z.LineWidth, 100);
+    EXPECT_EQ(z.LineCr, 0x123456);
+    EXPECT_EQ(z.PaintCr, 0x123456);
+    EXPECT_EQ(z.PaintStyle, 0);
+    EXPECT_NE(z.ShowFlg, 0);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
+    expectLastSelected();
+    EXPECT_EQ(ws.input.ClickNum, 0);
+}
+
+TEST_F(CreateTest, PenClickPanAndAbortMakeNoFigure) {
+    use("Pen");
+    const auto bytes = UnmarkedPageBytes(page());
+    // A click without movement.
+    click(4000, 4000);
+    // A stroke interrupted by a pan with the middle button.
+    press(4000, 4000);
+    move(4500, 4000);
+    press(4600, 4000, P::kButtonMiddle);
+    release(4600, 4000, P::kButtonMiddle);
+    wait(300);
+    release(5000, 4000);
+    // Esc in the middle of a stroke.
+    press(4000, 5000);
+    move(4500, 5000);
+    keyDown(P::kKeyEscape);
+    release(5000, 5000);
+    EXPECT_EQ(UnmarkedPageBytes(page()), bytes);
+    EXPECT_TRUE(ports.undo.empty());
+    EXPECT_EQ(ws.input.ClickNum, 0);
+}
+
+TEST_F(CreateTest, PenStrokeKeepsItsFirst30000Points) {
+    use("Pen");
+    press(4000, 4000);
+    move(4500, 4000);
+    // As if the stroke had gathered all but two of its points.
+    ws.input.ClickNum = input::kClickMax - 2;
+    move(4600, 4000);
+    move(4700, 4000);
+    ASSERT_EQ(ws.input.ClickNum, input::kClickMax);
+    move(4800, 4000);  // nothing more is gathered, nor drawn
+    EXPECT_EQ(ws.input.ClickNum, input::kClickMax);
+    EXPECT_TRUE(OverlayPolylines(in).empty());
+    release(4900, 4000);
+    const ZukeiData& z = lastFigure();
+    ASSERT_EQ(z.PointNum, input::kClickMax);
+    EXPECT_FLOAT_EQ(z.X(z.PointNum), 4700);
+}
+
 TEST_F(CreateTest, TwoIdenticalBoxClicksGiveABoxOfNoSize) {
     use("Box");
     click(5000, 5000);
@@ -793,7 +886,7 @@ TEST_F(CreateTest, EscapeAtEveryStepLeavesTheDocumentAsItWas) {
 
 TEST_F(CreateTest, EveryCreationToolIsPluggedIn) {
     const auto missing = input::MissingInputParts(in);
-    for (const char* tool : {"Line", "Box", "Circle", "Lines", "Polygon", "Text", "Step", "Ashiba",
+    for (const char* tool : {"Pen", "Line", "Box", "Circle", "Lines", "Polygon", "Text", "Step", "Ashiba",
                              "Karikakoi", "Gate", "T_Crane", "K_Crane", "R_Crane", "Machine",
                              "Gage", "Scale", "HaikeiSet", "Spoit", "Ritsumen"})
         EXPECT_EQ(std::count(missing.begin(), missing.end(), tool), 0) << tool;

@@ -158,5 +158,40 @@ TEST_F(InputTest, TheEraserToolErasesAlongTheDraggedStroke) {
     EXPECT_EQ(ws.input.ClickNum, 0);
 }
 
+TEST_F(InputTest, TheEraserStrokeIsDrawnWhiteAndAClickErasesNothing) {
+    EditBinding edits;
+    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+        ports.saveUndo(k);
+    };
+    InstallEditOps(in, edits);
+    in.Menu_Input("SetMode_Eraser");
+    ws.input.InpSettei.EraserWidth = 100;
+    int16_t pos = 2, data = 0;
+    ObjSelectSet(ws, "ZU", pos, "", data);
+    const auto before = UnmarkedPageBytes(doc.curPage());
+    // A click on the pen: no stroke.
+    press(2000, 1500);
+    release(2000, 1500);
+    EXPECT_TRUE(ws.SelectObjects.empty());
+    EXPECT_EQ(UnmarkedPageBytes(doc.curPage()), before);
+    EXPECT_TRUE(ports.undo.empty());
+    // A stroke away from every pen: drawn white, 10 pixels wide, over the plan's background.
+    press(6000, 6000);
+    move(6500, 6000);
+    int strokes = 0;
+    for (const platform::RecordedOp& op : in.overlay().ops()) {
+        if (op.kind != "polyline") continue;
+        ++strokes;
+        EXPECT_EQ(op.state.foreColor, 0xFFFFFF);
+        EXPECT_EQ(op.state.fillColor, ws.planBackColor());
+        EXPECT_EQ(op.state.drawWidth, 10);
+    }
+    EXPECT_EQ(strokes, 1);
+    release(7000, 6000);
+    EXPECT_EQ(UnmarkedPageBytes(doc.curPage()), before);
+    EXPECT_TRUE(ports.undo.empty());
+    EXPECT_EQ(ws.input.ClickNum, 0);
+}
+
 }  // namespace
 }  // namespace plenova::plan::input::testing

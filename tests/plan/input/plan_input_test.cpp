@@ -8,6 +8,7 @@
 #include "input_fixture.h"
 #include "plan/input/popup_menus.h"
 #include "platform/tool_model.h"
+#include "shell/tool_catalogue.h"
 
 namespace plenova::plan::input::testing {
 namespace {
@@ -586,6 +587,90 @@ TEST(InputPopup, BackIsHiddenForTheFirstPointAndRoundingOnlyForSegmentTools) {
         EXPECT_EQ(spy.shown[0], c.shown) << c.setMode << " " << c.clicks;
         // Afterwards every item is visible again.
         EXPECT_TRUE(spy.model.band("PopupLineInp").tool("LineInp_Back").visible());
+    }
+}
+
+// The object pop-up on the main tool bar, with the tools as they stand while a band shows.
+struct PopupTest : InputTest {
+    platform::ToolModel model;
+    struct Shown {
+        std::string band;
+        bool boom = false, boomJib = false, outrigger = false;
+    };
+    std::vector<Shown> shown;
+    struct Ports : RecordingPorts {
+        PopupTest* t = nullptr;
+        void showPopup(const std::string& band) override {
+            platform::BandRef kinds = t->model.band("PopupMacKisyu");
+            t->shown.push_back({band, kinds.tool("SelectBoom").visible(),
+                                kinds.tool("SelectBoomJibu").visible(),
+                                kinds.tool("SelectOutLiger").visible()});
+        }
+    };
+    PopupTest() { shell::FillMainToolModel(model); }
+};
+
+TEST_F(PopupTest, TheMachinePopUpOffersTheDialogsOfTheMachinesKind) {
+    Ports p;
+    p.t = this;
+    p.toolModel = &model;
+    // The view around the tower crane.
+    ws.ScaleX1 = 30000;
+    ws.ScaleX2 = 40000;
+    ws.ScaleY1 = 10000;
+    ws.ScaleY2 = 18000;
+    PlanInput input{ws, p, clock};
+    input.resize(1000, 800, 96);
+    struct Case {
+        uint8_t syubetsu;
+        bool boom, boomJib, outrigger;
+    };
+    // Tower, crawler and rough-terrain cranes, then a catalogue machine, and the tower again.
+    for (const Case c : {Case{1, true, false, false}, Case{2, false, true, false},
+                         Case{3, true, false, true}, Case{4, false, false, false},
+                         Case{1, true, false, false}}) {
+        doc.curPage().Mc(1).Syubetsu = c.syubetsu;
+        // The crane selected; a right click beside it keeps the selection for the pop-up.
+        SelectClear(ws);
+        select({fixture::PosTowerCrane});
+        MouseEvent e = event(MouseAction::Press, 31000, 17500, P::kButtonRight,
+                             P::kButtonRight, 0);
+        input.mouse(e);
+        e.action = MouseAction::Release;
+        e.buttons = 0;
+        input.mouse(e);
+        ASSERT_FALSE(shown.empty());
+        const Shown& s = shown.back();
+        EXPECT_EQ(s.band, "popupMachine") << int(c.syubetsu);
+        EXPECT_EQ(s.boom, c.boom) << int(c.syubetsu);
+        EXPECT_EQ(s.boomJib, c.boomJib) << int(c.syubetsu);
+        EXPECT_EQ(s.outrigger, c.outrigger) << int(c.syubetsu);
+    }
+}
+
+TEST_F(PopupTest, ACustomLineWidthIsWrittenWhereThePenWidthToolReadsIt) {
+    RecordingPorts p;
+    p.toolModel = &model;
+    PlanInput input{ws, p, clock};
+    input.resize(1000, 800, 96);
+    struct Case {
+        float width;
+        const char* checked;  // the width tool checked, "PenWidth99" for a custom width
+        const char* description;
+    };
+    for (const Case c : {Case{250, "PenWidth99", "250"}, Case{400, "PenWidth3", "250"},
+                         Case{37.5f, "PenWidth99", "37.50"}}) {
+        doc.curPage().Zu(2).LineWidth = c.width;  // the line
+        MouseEvent e = event(MouseAction::Press, 3000, 3000, P::kButtonRight, P::kButtonRight, 0);
+        input.mouse(e);
+        ASSERT_EQ(p.popups.back(), "popupLine");
+        platform::BandRef table = model.band("bandPenWidthTable");
+        for (const char* t :
+             {"PenWidth1", "PenWidth2", "PenWidth3", "PenWidth4", "PenWidth5", "PenWidth99"})
+            EXPECT_EQ(table.tool(t).checked(), std::string(t) == c.checked) << c.width << t;
+        // The tool applies the width in its description; every copy shows it.
+        EXPECT_EQ(model.tool("PenWidth99").description(), c.description) << c.width;
+        EXPECT_EQ(table.tool("PenWidth99").caption(), std::string(c.description) + "㎜");
     }
 }
 

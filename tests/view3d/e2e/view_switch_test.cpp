@@ -155,16 +155,16 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
 namespace plenova::app {
 namespace {
 
-// Run on a display without OpenGL (QT_XCB_GL_INTEGRATION=none): the 3D command tells the user
-// once and the plan stays.
-TEST_F(ViewSwitch, WithoutOpenGLThe3DCommandIsRefusedOnce) {
+// Run on a display without OpenGL (QT_XCB_GL_INTEGRATION=none): every 3D start tells the user
+// and the plan stays.
+TEST_F(ViewSwitch, WithoutOpenGLThe3DCommandIsRefusedAtEveryStart) {
     if (view3d::OpenGLAvailable()) GTEST_SKIP() << "this display has OpenGL";
     window->runCommand("3D");
     window->runCommand("3D");
     QApplication::processEvents();
     int told = 0;
     for (const std::string& m : ui.messages()) told += m == "ChoosePixelFormat failed";
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, 2);
     EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
     EXPECT_EQ(window->view3d(), nullptr);
     EXPECT_TRUE(window->plan()->isVisible());

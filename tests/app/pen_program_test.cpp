@@ -1,0 +1,91 @@
+// The pen and the eraser in the real program: a freehand stroke is dragged on the plan with the
+// pen tool, saved and read back as one pen figure; a second run of the program erases across
+// it and saves the cut figure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+using document::ZukeiData;
+
+// A left drag through the points (fractions of the plan), pressed at the first and released at
+// the last.
+std::string Drag(std::initializer_list<std::pair<double, double>> points) {
+    std::string s;
+    const auto first = *points.begin();
+    s += "move " + std::to_string(first.first) + " " + std::to_string(first.second) + "\n";
+    s += "press 1 " + std::to_string(first.first) + " " + std::to_string(first.second) + "\n";
+    std::pair<double, double> last = first;
+    for (const auto& p : points) {
+        if (&p == points.begin()) continue;
+        s += "move " + std::to_string(p.first) + " " + std::to_string(p.second) + "\nwait 20\n";
+        last = p;
+    }
+    s += "release 1 " + std::to_string(last.first) + " " + std::to_string(last.second) + "\n";
+    return s + "wait 300\n";
+}
+
+TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
+    const testing::ProgramHome home("plenova-pen");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // A stroke from left to right across the middle of the plan.
+    const std::string first = home.runChecked(
+        path,
+        "wait 200\ntool SetMode_Pen\nwait 100\n" +
+            Drag({{0.20, 0.50}, {0.30, 0.50}, {0.40, 0.52}, {0.50, 0.52}, {0.60, 0.50}}) +
+            "counts\nreport\ntool Save\nwait 300\n",
+        120000);
+    EXPECT_NE(first.find("plenova: objects ZU=1 "), std::string::npos) << first;
+    EXPECT_NE(first.find("plenova: input selected=1"), std::string::npos) << first;
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    {
+        const document::PageData& page = doc.DocPages(1);
+        ASSERT_EQ(page.ZuCount, 1);
+        ASSERT_EQ(page.ObjCount, 1);
+        const ZukeiData& pen = page.Zu(1);
+        EXPECT_EQ(pen.Syu, ZukeiData::SyuPen);
+        // The press point, the four movements and the release point.
+        ASSERT_EQ(pen.PointNum, 6);
+        EXPECT_LT(pen.X(1), pen.X(3));
+        EXPECT_LT(pen.X(3), pen.X(6));
+        EXPECT_FLOAT_EQ(pen.X(5), pen.X(6));
+        for (int i = 1; i <= pen.PointNum; ++i) EXPECT_EQ(pen.Takasa(i), 0) << i;
+        EXPECT_GT(pen.LineWidth, 0);
+        EXPECT_EQ(pen.LineCr, pen.PaintCr);
+    }
+
+    // The eraser across the middle of the stroke.
+    const std::string second = home.runChecked(
+        path,
+        "wait 200\ntool SetMode_Eraser\nwait 100\n" +
+            Drag({{0.45, 0.30}, {0.45, 0.40}, {0.45, 0.50}, {0.45, 0.60}, {0.45, 0.70}}) +
+            "counts\ntool Save\nwait 300\n",
+        120000);
+    EXPECT_NE(second.find("plenova: objects ZU=1 "), std::string::npos) << second;
+    document::Document erased;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, erased, {}).ok());
+    const ZukeiData& cut = erased.DocPages(1).Zu(1);
+    const ZukeiData& whole = doc.DocPages(1).Zu(1);
+    // Both ends stay; a gap is cut where the eraser crossed.
+    EXPECT_FLOAT_EQ(cut.X(1), whole.X(1));
+    EXPECT_FLOAT_EQ(cut.X(cut.PointNum), whole.X(whole.PointNum));
+    bool gap = false;
+    for (int i = 1; i <= cut.PointNum; ++i) gap = gap || cut.Takasa(i) == 1;
+    EXPECT_TRUE(gap) << second;
+}
+
+}  // namespace
+}  // namespace plenova::app

@@ -1,0 +1,175 @@
+// The plan input's ports in the real main window: the custom pen width of the object pop-up is
+// the one the tool applies, a scaffold's line colour shows on the line colour tool, and the
+// keys while the page list is shown.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/main_window_fixture.h"
+#include "app/plan_input_binding.h"
+#include "app/plan_surface.h"
+#include "dialogs/frm_page.h"
+#include "document/document.h"
+#include "program_harness.h"
+#include "shell/command_dispatch.h"
+#include "shell/shell.h"
+#include "shell/tool_icons.h"
+
+namespace plenova::app {
+namespace {
+
+using namespace plenova::shell;
+using document::ZukeiData;
+
+class PlanInputBindingTest : public testing::MainWindowFixture<> {
+  protected:
+    void SetUp() override {
+        openWindow();
+        window->plan()->resize(640, 480);
+        DispatchCommand(*shell, "SetMode_Mark");
+        refit();
+    }
+    void refit() {
+        shell->ws.ZoomRefresh = -1;
+        shell->ws.RefreshFlg = -1;
+        window->plan()->grab();
+    }
+    plan::input::PlanInput& input() { return window->planInput()->input(); }
+    QPointF at(double x, double y) {
+        const auto p = input().toDevice(x, y);
+        return {p.x, p.y};
+    }
+    void mouse(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QWidget* plan = window->plan();
+        QMouseEvent e(type, p, plan->mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(plan, &e);
+    }
+    void click(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+        // A pop-up menu opened by the press is closed as soon as it shows.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&closer] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menu->close();
+                closer.stop();
+            }
+        });
+        closer.start(20);
+        mouse(QEvent::MouseButtonPress, at(x, y), b, b);
+        mouse(QEvent::MouseButtonRelease, at(x, y), b, Qt::NoButton);
+    }
+    void moveTo(double x, double y) {
+        mouse(QEvent::MouseMove, at(x, y), Qt::NoButton, Qt::NoButton);
+    }
+    void key(int qtKey) {
+        QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(window->plan(), &e);
+    }
+    document::PageData& page() { return shell->doc.curPage(); }
+};
+
+TEST_F(PlanInputBindingTest, EveryInputToolOfTheProgramIsPluggedIn) {
+    EXPECT_EQ(plan::input::MissingInputParts(input()), std::vector<std::string>{});
+}
+
+TEST_F(PlanInputBindingTest, EnteringADrawingToolShowsItsPenWidthOnTheWidthTool) {
+    plan::input::InpSetteiData& d = shell->ws.input.InpSettei;
+    d.PenWidth = 100;
+    d.LineWidth = 1200;
+    platform::ToolRef icon = shell->tools.band("bandColor").tool("PenWidth");
+    struct Case {
+        const char* tool;
+        float width;
+    };
+    for (const Case c : {Case{"SetMode_Line", 1200}, Case{"SetMode_Pen", 100},
+                         Case{"SetMode_Lines", 1200}, Case{"SetMode_Box", 100}}) {
+        DispatchCommand(*shell, c.tool);
+        EXPECT_FLOAT_EQ(shell->ws.input.Cur.CurPenWidth, c.width) << c.tool;
+        EXPECT_TRUE(icon.picture() == PenDotIcon(d.LineCr, PenDotRadius(c.width))) << c.tool;
+    }
+}
+
+TEST_F(PlanInputBindingTest, TheCustomPenWidthOfTheObjectPopUpIsTheWidthItApplies) {
+    ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 20000, 0xFF0000);
+    box.LineWidth = 250;
+    const int16_t pos = testing::AddFigure(page(), box);
+    const int16_t no = page().ObjList(pos).No;
+    refit();
+    click(15000, 15000, Qt::RightButton);
+    ASSERT_EQ(shell->ws.SelectObjects.size(), 1u);
+    // The width table offers 250 mm, checked, in the band the pop-up opens.
+    platform::ToolRef shown = shell->tools.band("bandPenWidthTable").tool("PenWidth99");
+    EXPECT_TRUE(shown.checked());
+    EXPECT_NE(shown.caption().find("250"), std::string::npos) << shown.caption();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(shell->tools.band("bandPenWidthTable")
+                         .tool("PenWidth" + std::to_string(i))
+                         .checked())
+            << i;
+    // Choosing it gives the box the width shown.
+    page().Zu(no).LineWidth = 800;
+    DispatchCommand(*shell, "PenWidth99");
+    EXPECT_FLOAT_EQ(page().Zu(no).LineWidth, 250);
+    EXPECT_FLOAT_EQ(shell->ws.input.InpSettei.LineWidth, 250);
+}
+
+TEST_F(PlanInputBindingTest, AScaffoldsLineColourShowsOnTheLineColourTool) {
+    // The fill colour's drop-down was the last one opened.
+    shell->toolBar.CurColorTool = "FillColor";
+    shell->tools.tool("ShowAshibaRitsumen").setChecked(true);
+    constexpr int32_t kGreen = 0x00A000;
+    window->planInput()->creationPorts().scaffoldEditor = [](document::AshibaData& a) {
+        a.LineCr = kGreen;  // the colour chosen in the scaffold editor
+        return true;
+    };
+    DispatchCommand(*shell, "SetMode_Ashiba");
+    click(5000, 10000);
+    moveTo(12000, 10000);
+    moveTo(20000, 10000);
+    click(20000, 10000);
+    ASSERT_EQ(page().AsCount, 1);
+    EXPECT_EQ(shell->ws.input.InpSettei.LineCr, kGreen);
+    EXPECT_TRUE(shell->tools.tool("ForeColor").picture() ==
+                ColorToolIcon(ColorToolSymbol::Line, kGreen));
+}
+
+TEST_F(PlanInputBindingTest, WhileThePageListIsShownArrowsLeaveTheSelectionAndEscClosesIt) {
+    shell->doc.resizePages(2);
+    shell->doc.DocPages(2) = document::MakeNewPage("P2", 50000, 30000);
+    shell->doc.DocPageCount = 2;
+    const int16_t pos =
+        testing::AddFigure(page(), testing::BoxFigure(10000, 10000, 20000, 20000, 0xFF0000));
+    const int16_t no = page().ObjList(pos).No;
+    refit();
+    DispatchCommand(*shell, "PageSelect");
+    QApplication::processEvents();
+    const auto lists = window->findChildren<dialogs::FrmPage*>();
+    ASSERT_EQ(lists.size(), 1);
+    const QPointer<dialogs::FrmPage> list = lists[0];
+    ASSERT_TRUE(list->isVisible());
+    // The box selected on the plan, whose keys then go to the plan.
+    click(15000, 15000);
+    ASSERT_EQ(shell->ws.SelectObjects.size(), 1u);
+    const float x = page().Zu(no).X(1);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_FLOAT_EQ(page().Zu(no).X(1), x);
+    EXPECT_TRUE(list && list->isVisible());
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!list || !list->isVisible());
+    EXPECT_TRUE(shell->ws.SelectObjects.empty());
+    // With the list gone the arrows nudge the selection again.
+    click(15000, 15000);
+    key(Qt::Key_Right);
+    EXPECT_GT(page().Zu(no).X(1), x);
+}
+
+}  // namespace
+}  // namespace plenova::app
