@@ -314,8 +314,8 @@ std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room) {
     std::vector<QAction*> all;
     for (QToolBar* bar : bars)
         for (QAction* a : bar->actions()) all.push_back(a);
+    // Hidden tools keep their room too: one shown later finds it.
     auto widthOf = [&bars](QAction* a) {
-        if (!a->isVisible()) return 0;
         for (QToolBar* bar : bars)
             if (const QWidget* w = bar->widgetForAction(a)) return w->sizeHint().width();
         return 0;
@@ -437,13 +437,16 @@ void ToolBarBinding::layOutRows() {
         for (int b : bands) {
             const bool shown = model_.bandAt(b).visible();
             const int row = model_.bandAt(b).dockRow();
+            // Rows are laid out for shown and hidden bands alike, so that a band appearing or
+            // going (as the input mode changes) does not move the others and the plan under
+            // the pointer.
             const std::vector<QToolBar*> bars =
-                shown && across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
+                across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
             for (QToolBar* bar : bars) {
                 const QSize hint = bar->sizeHint();
                 const int length = across ? hint.width() : hint.height();
                 const int thickness = across ? hint.height() : hint.width();
-                if (shown && !rowEmpty && (row != lastRow || used + length > room)) {
+                if (!rowEmpty && (row != lastRow || used + length > room)) {
                     rows.push_back(nullptr);
                     shownBars.push_back(false);
                     sideThickness += rowThickness;
@@ -452,12 +455,10 @@ void ToolBarBinding::layOutRows() {
                 }
                 rows.push_back(bar);
                 shownBars.push_back(shown);
-                if (shown) {
-                    used += length + 2;
-                    rowThickness = std::max(rowThickness, thickness);
-                    rowEmpty = false;
-                    lastRow = row;
-                }
+                used += length + 2;
+                if (shown) rowThickness = std::max(rowThickness, thickness);
+                rowEmpty = false;
+                lastRow = row;
             }
         }
         sideThickness += rowThickness;
@@ -546,7 +547,6 @@ void ToolBarBinding::applyState(int b, int i, ToolProperty what) {
             break;
         case ToolProperty::Visible:
             if (action) action->setVisible(tool.visible());
-            if (bands_[b].bar) requestRows();
             break;
         case ToolProperty::Picture:
             if (action) action->setIcon(IconOf(tool.picture()));
@@ -581,7 +581,6 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
             if (view.bar) view.bar->setVisible(band.visible());
             for (const QPointer<QToolBar>& more : view.more)
                 if (more) more->setVisible(band.visible());
-            requestRows();
             break;
         case BandProperty::Caption:
             if (view.bar) view.bar->setWindowTitle(Q(band.caption()));
