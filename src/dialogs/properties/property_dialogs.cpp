@@ -29,12 +29,14 @@ bool QtPropertyDialogs::show(p::LevelShiftDialog& d, const p::DialogContext&) {
 
 bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c) {
     FigureLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
     LineDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     dialog.setBeamSections(beams_);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
@@ -42,6 +44,7 @@ bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
 
 bool QtPropertyDialogs::show(p::TextDialog& d, const p::DialogContext& c) {
     TextDialog dialog(d, c, palette_, textHistory_, owner_);
+    offerLevelList(dialog);
     // Its top-left corner at the cursor (the text goes where the user clicked), 300 twips down.
     PlaceWindow(dialog, Placement::atCursor(0, 0));
     return dialog.exec() == QDialog::Accepted;
@@ -56,24 +59,28 @@ bool QtPropertyDialogs::show(p::ColourWidthDialog& d, const p::DialogContext&) {
 
 bool QtPropertyDialogs::show(p::TwoLevelDialog& d, const p::DialogContext& c) {
     TwoLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::PlacementDialog& d, const p::DialogContext& c) {
     PlacementLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::EnclosureDialog& d, const p::DialogContext& c) {
     EnclosureDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::GateDialog& d, const p::DialogContext& c) {
     GateDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
@@ -92,6 +99,7 @@ bool QtPropertyDialogs::show(p::StairsDialog& d, const p::DialogContext& c) {
 
 bool QtPropertyDialogs::show(p::PolylineDialog& d, const p::DialogContext& c) {
     PolylineDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
@@ -104,6 +112,7 @@ bool QtPropertyDialogs::show(p::WholePolylineDialog& d, const p::DialogContext& 
 
 bool QtPropertyDialogs::show(p::PolylinePointDialog& d, const p::DialogContext& c) {
     PolylinePointDialog dialog(d, c, owner_);
+    offerLevelList(dialog);
     PlaceWindow(dialog, Placement::besideCursor());
     return dialog.exec() == QDialog::Accepted;
 }
