@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -397,6 +398,9 @@ struct Player {
                 QApplication::sendEvent(plan, &e);
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
+                // The user's next action meets the window as it shows after the command: a band
+                // the command showed or hid has taken its row, and the plan its new place.
+                window.toolBars()->settleRows();
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
@@ -520,6 +524,12 @@ struct Player {
                 const auto& page = window.shell().doc.curPage();
                 std::fprintf(stderr, "plenova: page objects=%d levels=%d\n",
                              static_cast<int>(page.ZuCount), static_cast<int>(page.KaiCount));
+            } else if (c == "clock") {
+                // "clock LABEL": the time on a steady clock, in ms, for timed runs of the program.
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::fprintf(stderr, "plenova: clock %s %lld\n", qPrintable(w.value(1)),
+                             static_cast<long long>(
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

@@ -13,6 +13,7 @@
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
+//   clock LABEL        writes "plenova: clock LABEL MS", MS a steady clock's time in ms
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error

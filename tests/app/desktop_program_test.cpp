@@ -183,9 +183,7 @@ std::map<std::string, int> HiddenTools(const std::string& err, const std::string
 
 // At start, with a box drawn and selected (its size band shown), in the text mode (the text
 // band) and in the 3D view (its band with "2D画面に戻る"): no shown band hides a tool.
-// Disabled while the bands' wrapping onto further rows is withdrawn: laid out a turn of the event
-// loop late, it moved the plan under the first clicks of a session.
-TEST(DesktopProgram, DISABLED_EveryToolOfAShownBandHasRoom) {
+TEST(DesktopProgram, EveryToolOfAShownBandHasRoom) {
     const ProgramHome home("plenova-desktop");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
