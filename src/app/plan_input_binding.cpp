@@ -46,6 +46,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
         shell::GLFit100(shell_, static_cast<float>(ratio), -1);
     };
     creationPorts_.textEntered = [this](const std::string& text) {
+        shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
         shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
     };
     creationPorts_.openElevationSheet = [this] { shell::RitsumenzuShow(shell_); };
