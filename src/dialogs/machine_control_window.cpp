@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "dialogs/placement.h"
 #include "dialogs/playback_bar.h"
 #include "dialogs/scene_save_dialog.h"
 
@@ -419,7 +420,7 @@ void MachineControlWindow::registerScene() {
         for (int16_t j = 1; j <= control_->sceneCount(); ++j)
             names.push_back(control_->scene(j).SceneName);
         SceneSaveDialog dlg(this, setNo, names, control_->canAppend());
-        dlg.move(pos());
+        PlaceWindow(dlg, Placement::stored(pos()));
         dlg.exec();
         setNo = dlg.SetNo;
         ok = dlg.Ok;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
@@ -294,7 +295,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         if (!values_.FontBold.mixed()) f.Font_Bold = values_.FontBold.Value;
         if (!values_.FontItalic.mixed()) f.Font_Italic = values_.FontItalic.Value;
         FontDialog dialog(f, this);
-        PlaceAtCursor(dialog);
+        PlaceWindow(dialog, Placement::besideCursor());
         if (dialog.exec() == QDialog::Accepted) setDimensionFont(f);
     });
     nagasa_ = field("TextNagasa");
