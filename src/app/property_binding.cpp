@@ -260,6 +260,10 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
             properties::ProposalFromStairs(d, v);
             return true;
         };
+        // A double click on a text: the selection's settings on the font page.
+        input->creationPorts().textSettings = [&shell, p = commands.get()] {
+            if (!shell.ws.SelectObjects.empty()) p->Zokusei_Settei(0, 0, 1, std::string());
+        };
         input->edits().koubaiDialog =
             [&shell,
              state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
