@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolBar>
 
 #include "dialogs/placement.h"
@@ -50,7 +52,12 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     bar_ = new QToolBar(QString::fromUtf8("ウォークスルー視点"), this);
     layout->addWidget(bar_);
 
+    // The combo's caption stands before it; its mnemonic (Alt+V) puts the focus in the combo.
+    auto* caption = new QLabel(QString::fromUtf8("視点(&V)"), bar_);
+    caption->setObjectName("VpListCaption");
+    bar_->addWidget(caption);
     combo_ = new QComboBox(bar_);
+    caption->setBuddy(combo_);
     combo_->setObjectName("VpList");
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -95,6 +102,15 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
         const QString name = t.name;
         connect(a, &QAction::triggered, this, [this, name] { runTool(name); });
         tools_[name] = a;
+    }
+    // The pop-up band offers adding and the list editor wherever the window is right-clicked.
+    popup_ = new QMenu(this);
+    popup_->setObjectName("PopupBand1");
+    for (const char* name : {"After", "Before", "EdltList"}) popup_->addAction(tool(name));
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(bar_)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& p) { popup_->popup(w->mapToGlobal(p)); });
     }
     refill();
     ActBarSet();

@@ -15,6 +15,7 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QToolBar;
 
 namespace plenova::dialogs {
@@ -79,6 +80,7 @@ class WalkthroughWindow : public QWidget {
     view3d::core::WalkMover mover_;
     QToolBar* bar_ = nullptr;
     QComboBox* combo_ = nullptr;
+    QMenu* popup_ = nullptr;  // "PopupBand1": adding and the list editor, on a right click
     std::map<QString, QAction*> tools_;
     QString vpListText_;  // VpListText
     bool filling_ = false;

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "dialogs/viewpoint_list_dialog.h"
@@ -61,6 +63,19 @@ TEST(WalkthroughWindow, CaptionsAndToolStates) {
     EXPECT_EQ(rig.window->tool("Speed")->text(), QString::fromUtf8("低速"));
     EXPECT_EQ(rig.window->tool("EdltList")->text(), QString::fromUtf8("視点リスト編集(&E)"));
     EXPECT_EQ(rig.window->viewpointCombo()->count(), 3);
+    // The viewpoint combo carries its caption, whose mnemonic leads to the combo.
+    const auto* caption = rig.window->findChild<QLabel*>("VpListCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QString::fromUtf8("視点(&V)"));
+    EXPECT_EQ(caption->buddy(), rig.window->viewpointCombo());
+    // The pop-up band holds the adding tools and the list editor, the toolbar's own actions.
+    const auto* popup = rig.window->findChild<QMenu*>("PopupBand1");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 3);
+    EXPECT_EQ(popup->actions()[0], rig.window->tool("After"));
+    EXPECT_EQ(popup->actions()[1], rig.window->tool("Before"));
+    EXPECT_EQ(popup->actions()[2], rig.window->tool("EdltList"));
+    EXPECT_EQ(rig.window->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_FALSE(rig.enabled("Up"));
     EXPECT_TRUE(rig.enabled("Fward_All"));
     EXPECT_FALSE(rig.enabled("Update"));
