@@ -17,7 +17,7 @@
 #include "plan/workspace.h"
 #include "platform/ui.h"
 #include "properties/apply.h"
-#include "properties/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "properties/setters.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "properties/property_command.h"
-#include "properties/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "properties/setters.h"
 #include "shell/shell_areas.h"
 #include "shell/shell_window.h"
