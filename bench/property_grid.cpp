@@ -16,7 +16,7 @@
 #include "document/binary_io.h"
 #include "document/undo.h"
 #include "plan/workspace.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 namespace {
 

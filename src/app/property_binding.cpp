@@ -20,7 +20,7 @@
 #include "properties/setters.h"
 #include "properties/slope_exchange.h"
 #include "properties/stairs.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 #include "shell/property_commands.h"
 #include "shell/shell.h"
 

@@ -5,7 +5,7 @@
 // Enclosures and gates report the extent of what they drew.
 
 #include "document/object_records.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 #include "plan/workspace.h"
 #include "platform/canvas.h"
 

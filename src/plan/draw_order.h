@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "plan/extent.h"
+#include "shapes/extent.h"
 #include "plan/workspace.h"
 
 namespace plenova::plan {

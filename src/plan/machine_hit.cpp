@@ -5,7 +5,7 @@
 
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "plan/workspace.h"
 
 namespace plenova::plan {

@@ -5,7 +5,7 @@
 
 #include "draw/gdi_text.h"
 #include "draw/text_figure.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "plan/painter_geometry.h"
 #include "plan/workspace.h"
 

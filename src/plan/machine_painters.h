@@ -28,7 +28,7 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 #include "platform/canvas.h"
 
 namespace plenova::plan {

@@ -21,7 +21,7 @@
 
 #include "document/document.h"
 #include "draw/text_figure.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 #include "plan/input/input_state.h"
 #include "platform/image.h"
 

@@ -5,7 +5,7 @@
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "properties/apply.h"
-#include "properties/level_caption.h"
+#include "plan/level_caption.h"
 
 namespace plenova::properties {
 

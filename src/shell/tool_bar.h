@@ -24,7 +24,7 @@
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 #include "shell/shell_areas.h"
 #include "shell/shell_window.h"
 

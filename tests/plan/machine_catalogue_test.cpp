@@ -4,7 +4,7 @@
 
 #include "document/catalogue.h"
 #include "machine_fixtures.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "plan/machine_hit.h"
 #include "plan/machine_painters.h"
 #include "platform/recording_canvas.h"

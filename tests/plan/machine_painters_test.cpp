@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "machine_fixtures.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "plan/workspace.h"
 #include "platform/recording_canvas.h"
 

@@ -15,7 +15,7 @@
 #include "plan/draw_order.h"
 #include "plan/edit/pitch_copy.h"
 #include "plan/elevation_painter.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 #include "plan/figure_painter.h"
 #include "plan/machine_painters.h"
 #include "plan/page_objects.h"

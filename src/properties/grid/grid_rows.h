@@ -16,7 +16,7 @@
 #include "document/document.h"
 #include "platform/canvas.h"
 #include "platform/image_codec.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 namespace plenova::properties::grid {
 

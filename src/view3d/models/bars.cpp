@@ -7,7 +7,7 @@
 
 #include "geometry/polygon.h"
 #include "view3d/models/pipes.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::view3d::models {
 

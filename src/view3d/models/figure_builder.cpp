@@ -12,7 +12,7 @@
 #include "view3d/models/pipes.h"
 #include "view3d/models/prisms.h"
 #include "view3d/models/stairs_model.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/tubes.h"
 #include "view3d/models/walls.h"
 

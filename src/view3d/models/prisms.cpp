@@ -8,7 +8,7 @@
 #include "geometry/vector3d.h"
 #include "platform/small_vector.h"
 #include "view3d/models/pipes.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::view3d::models {
 

@@ -18,7 +18,7 @@
 
 #include "dialogs/propgrid/category_editor_dialog.h"
 #include "properties/property_fixture.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 namespace plenova::dialogs {
 namespace {

@@ -10,7 +10,7 @@
 #include "document/levels.h"
 #include "properties/grid/property_grid.h"
 #include "properties/property_fixture.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 namespace plenova::properties::grid::testing {
 
