@@ -1,4 +1,5 @@
 #include "geometry/numeric.h"
+#include "platform/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,10 +83,7 @@ double LeadingNumber(std::string_view s) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
+    return platform::TrimWhitespace(s);
 }
 
 float ToSingle(double value) {

@@ -6,15 +6,12 @@
 
 #include "document/str_conv.h"
 #include "platform/utf8_chars.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::import::structural {
 
 std::string_view TrimBlanks(std::string_view text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    return text.substr(b, e - b);
+    return platform::TrimWhitespace(text, platform::kSpaces);
 }
 
 std::string Trimmed(std::string_view text) {
