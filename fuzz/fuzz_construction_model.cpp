@@ -1,12 +1,14 @@
 // The 3D models of scaffolds, enclosures, gates, cranes and catalogue machines built from
 // arbitrary field values: counts that disagree with the arrays, bay tables of any shape, NaN and
-// huge sizes, catalogue entries as a damaged document could carry them, scene poses of any value.
-// Building must neither crash, read past an array, nor misuse the sink.
+// huge sizes (now and then: see AnyFloat), catalogue entries as a damaged document could carry
+// them, scene poses of any value. Building must neither crash, read past an array, nor misuse
+// the sink.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
@@ -24,10 +26,38 @@ namespace m = plenova::view3d::models;
 using namespace plenova::document;
 using plenova::platform::BoundedArray;
 
-using plenova::fuzz::AnyFloat;
 using plenova::fuzz::CheckingSink;
 
 namespace {
+
+// Sizes, positions and heights. The models cap the members a size asks for (mast sections,
+// boom panels, enclosure supports) at 10000, and a model that large takes milliseconds to
+// build: with any float half the inputs asked for one and the target ran at about 70 inputs a
+// second. Huge values, NaN and infinities stay, but rare; plausible sizes are the rule.
+float AnyFloat(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange<int>(0, 31)) {
+        case 0:
+            return in.ConsumeFloatingPoint<float>();  // anything, huge values included
+        case 1:
+            return std::numeric_limits<float>::quiet_NaN();
+        case 2:
+            return in.ConsumeBool() ? std::numeric_limits<float>::infinity()
+                                    : -std::numeric_limits<float>::infinity();
+        case 3:
+        case 4:
+        case 5:
+            return static_cast<float>(in.ConsumeIntegralInRange<int>(-5, 5)) * 1000.0f;
+        default:
+            return in.ConsumeFloatingPointInRange<float>(-30000.0f, 30000.0f);
+    }
+}
+
+// The corners of enclosures and gates: their supports and posts follow the length (one every
+// few metres, each a pipe of many faces), so the plausible lengths stay within a site's.
+float Corner(FuzzedDataProvider& in) {
+    if (in.ConsumeIntegralInRange<int>(0, 15) == 0) return AnyFloat(in);
+    return in.ConsumeFloatingPointInRange<float>(-5000.0f, 5000.0f);
+}
 
 template <class T, class Make>
 BoundedArray<T> List(FuzzedDataProvider& in, int maxCount, Make make) {
@@ -233,12 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (in.ConsumeBool()) a.Dansu = lifts, a.PointNum = spans;
     }
     KarikakoiData k;
-    k.X = {AnyFloat(in), AnyFloat(in)}, k.Y = {AnyFloat(in), AnyFloat(in)};
+    k.X = {Corner(in), Corner(in)}, k.Y = {Corner(in), Corner(in)};
     k.H = {AnyFloat(in), AnyFloat(in)};
     k.Atsu = in.ConsumeIntegral<int16_t>();
     k.PaintStyle = in.ConsumeIntegral<uint8_t>();
     GateData g;
-    g.X = {AnyFloat(in), AnyFloat(in)}, g.Y = {AnyFloat(in), AnyFloat(in)};
+    g.X = {Corner(in), Corner(in)}, g.Y = {Corner(in), Corner(in)};
     g.H = {AnyFloat(in), AnyFloat(in)};
     g.LeafWidth = in.ConsumeIntegral<int16_t>();
     {

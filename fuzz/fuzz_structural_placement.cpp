@@ -3,12 +3,15 @@
 // hands the first members' plan lines to the closed-region finder. Every member must have the
 // points its line claims and lie on the grid (horizontal braces name no axes). The same bytes
 // are then read as the pile file and its piles and footings placed.
+// Bytes after the first NUL are the column-angle file ("tv5.inp") beside the main input, read
+// by the column flush of pass 2; without a NUL there is none.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_files.h"
 #include "import/structural/adjust.h"
 #include "import/structural/pass1.h"
 #include "import/structural/piles.h"
@@ -17,19 +20,26 @@
 #include "import/structural/regions.h"
 #include "import/structural/slabs.h"
 #include "platform/text_codec.h"
+#include "support/fake_ui.h"
 
 using namespace plenova::import::structural;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string text =
-        plenova::platform::Cp932ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    static const plenova::fuzzing::ScratchFolder scratch;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t nul = bytes.find('\0');
+    const std::string text = plenova::platform::Cp932ToUtf8(bytes.substr(0, nul));
+    plenova::testing::FakeUi ui;
+    PlacementInput in;
+    in.ui = &ui;
+    if (nul != std::string_view::npos)
+        in.colAngleFile = scratch.put("tv5.inp", {data + nul + 1, size - nul - 1});
     InputRecords input = Inp_ReadRecordsText(text, MainInputCodes());
     ImportTables t;
     Inport_Init(t);
     for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);
     if (!GridCondition(t).empty()) return 0;
     Danmen_DelDouble(t);
-    PlacementInput in;
     Pass2_Begin(t);
     for (int32_t i : input.order) Inp_Pass2_Haichi(t, in, input.records[i]);
     Pass2_Finish(t, in);

@@ -32,9 +32,9 @@ namespace plenova::app {
 namespace {
 
 std::optional<std::pair<double, double>> PictureSize(std::span<const uint8_t> bytes) {
-    QImage image;
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
-    if (image.width() <= 0 || image.height() <= 0) return std::nullopt;
+    // Through the codec's pixel limit, as every other picture the program reads.
+    const QImage image = platform::DecodeQImage(bytes);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
     return std::pair<double, double>{double(image.width()), double(image.height())};
 }
 

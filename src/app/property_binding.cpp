@@ -8,11 +8,13 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "dialogs/crane_part_dialog.h"
+#include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/slope_dialog.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
 #include "properties/draw_order_commands.h"
 #include "properties/level_shift.h"
 #include "properties/object_commands.h"
@@ -235,6 +237,18 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     auto state = std::make_shared<PropertyState>(window, shell.ws);
     SyncPalette(shell, state->dialogs.palette(), true);
     state->dialogs.setTextHistory(&shell.textHistory);
+    // The level list buttons of the dialogs: the page's level list editor beside the cursor.
+    state->dialogs.setLevelList([&shell](QWidget* owner) {
+        platform::QtClipboard clipboard;
+        dialogs::DlgLevelList editor(shell.ws, shell.undo, shell.ui, clipboard, owner);
+        dialogs::PlaceAtCursor(editor);
+        editor.exec();
+        if (editor.Ok != -1) return false;
+        shell.window().clearDisplayLists(
+            {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
+        shell.requestRepaint();
+        return true;
+    });
     auto commands = std::make_unique<PropertyCommands>(shell, window, state);
     shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
     if (PlanInputBinding* input = window.planInput()) {

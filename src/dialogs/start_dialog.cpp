@@ -25,6 +25,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "document/file_helpers.h"
+#include "platform/qt/qt_image_codec.h"
 #include "shell/start_dialog_logic.h"
 #include "shell/version.h"
 
@@ -361,8 +362,10 @@ void StartDialog::choosePicture() {
     result_.PictDir = folder;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto bytes = document::ReadWholeFile(path);
+    // Through the codec's pixel limit, as every other picture the program reads: a file whose
+    // header claims a huge picture is refused before it is decoded.
     QImage image;
-    if (bytes) image.loadFromData(bytes->data(), static_cast<int>(bytes->size()));
+    if (bytes) image = platform::DecodeQImage(*bytes);
     QApplication::restoreOverrideCursor();
     if (!bytes || image.isNull()) {
         preview_->clear();

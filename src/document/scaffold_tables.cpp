@@ -175,10 +175,15 @@ bool Set_AshibaPitchTable(AshibaData& s, int16_t reverse) {
 
     const int spans = static_cast<int>(lengths.size());
     s.PointNum = static_cast<int16_t>(spans);
-    s.X.redimPreserve(spans, 0);
-    s.Y.redimPreserve(spans, 0);
-    s.OutX.redimPreserve(spans, 0);
-    s.OutY.redimPreserve(spans, 0);
+    // The lines hold points 0..spans. A record from a damaged file (an editor step file) may
+    // carry an outer line that starts above point 0; it is laid anew from point 0 instead of
+    // being written outside its bounds (the inner line holds point 0, checked above).
+    for (platform::BoundedArray<float>* line : {&s.X, &s.Y, &s.OutX, &s.OutY}) {
+        if (line->isSized() && line->lbound() <= 0)
+            line->redimPreserve(spans, 0);
+        else
+            line->redim(0, spans);
+    }
     s.SpanSyu.redimPreserve(spans, 1);
     if (s.OutX.contains(0) && s.OutY.contains(0)) {
         s.OutX(0) = s.X(0) + ox;

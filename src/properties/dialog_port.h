@@ -161,6 +161,9 @@ struct LineDialog {
     DialogValue<float> Nagasa;                  // length, mm
     IdentityValues Identity;
     DialogValue<int16_t> Koguchi1, Koguchi2;  // end cuts 0..2
+    // The input default thickness (`Size2` of the input defaults) that an empty or 0 D or H
+    // field takes when a box or H shape is chosen; 0: 500.
+    float DefaultThick = 0;
     bool operator==(const LineDialog&) const = default;
 };
 
@@ -229,6 +232,9 @@ struct PolylineDialog {
     DialogValue<float> SizeTf, SizeTw;
     ColourValues Colours;
     IdentityValues Identity;
+    // The input default thickness (`Size2` of the input defaults) that an empty or 0 D or H
+    // field takes when a box or H shape is chosen; 0: 500.
+    float DefaultThick = 0;
     bool operator==(const PolylineDialog&) const = default;
 };
 
@@ -245,6 +251,9 @@ struct WholePolylineDialog {
     DialogValue<float> SizeTf, SizeTw;
     ColourValues Colours;
     IdentityValues Identity;
+    // The input default thickness (`Size2` of the input defaults) that an empty or 0 D or H
+    // field takes when a box or H shape is chosen; 0: 500.
+    float DefaultThick = 0;
     bool operator==(const WholePolylineDialog&) const = default;
 };
 

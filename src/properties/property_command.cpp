@@ -7,7 +7,6 @@
 #include "plan/input/input_levels.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
-#include "properties/stairs.h"
 
 namespace plenova::properties {
 
@@ -374,6 +373,7 @@ struct Exchange {
     void line() {
         LineDialog d;
         d.Levellayer = v.Levellayer;
+        d.DefaultThick = defaults().Size2;
         d.Level1 = level(v.Kai1, v.Lvl1);
         d.Level2 = level(v.Kai2, v.Lvl2);
         sectionToDialog(d);
@@ -508,6 +508,7 @@ struct Exchange {
         const document::ZukeiData& f = page.Zu(no);
         WholePolylineDialog d;
         d.Identity = identity();
+        d.DefaultThick = defaults().Size2;
         d.Levellayer = v.Levellayer;
         d.Figure = f;
         d.Thick = {f.Size2, 0};
@@ -566,6 +567,7 @@ struct Exchange {
     void polylineDialog() {
         PolylineDialog d;
         d.Identity = identity();
+        d.DefaultThick = defaults().Size2;
         d.Levellayer = v.Levellayer;
         d.Level = level(v.Kai1, v.Lvl1);
         sectionToDialog(d);
@@ -817,8 +819,8 @@ struct Exchange {
         } else if (k == "BillBord") {
             placement(PlacementDialog::Layout::Billboard);
         } else if (k == "Step") {
-            // Stairs have a dialog of their own.
-            Set_StepSyoshiki(env);
+            // No dialog: stairs are edited through their own tool ("Set_StepSyoshiki"), not
+            // through the level, format or size tools.
         } else if (k == "Box" || k == "Circle" || k == "Polygon") {
             if (selected() && onlySloped() && SetTab == 0) {
                 slope();

@@ -44,5 +44,57 @@ TEST(PropertyDialogsProgram, DoubleClickedBoxTakesColourAndHeightFromItsDialog) 
     EXPECT_FLOAT_EQ(box.Lvl(1), 0);
 }
 
+// The level list button of a property dialog: a level inserted below the others in the level
+// list editor renumbers the levels, and the dialog's level lists follow, so that confirming it
+// keeps the box on the level it showed ("2F", now level 3).
+TEST(PropertyDialogsProgram, LevelListButtonKeepsTheShownLevelAfterRenumbering) {
+    ProgramHome home("plenova-levellist-button");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            document::ZukeiData box = testing::BoxFigure(10000, 7500, 30000, 22500, 0x0000FF);
+            for (int i = 1; i <= 4; ++i) {
+                box.Kai(i) = 2;
+                box.Lvl(i) = i == 1 ? 0 : 1000;
+            }
+            box.Takasa.redim(1, 2);
+            box.Takasa(1) = 3500;
+            box.Takasa(2) = 4500;
+            testing::AddFigure(page, box);
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
+    // The box's dialog opens on its level page; its level list button opens the editor, which
+    // gets B1F in its first empty row and OK; then the box's dialog is confirmed untouched.
+    const testing::ProgramResult r =
+        home.runOn(path,
+                   "modal click PushLevelList\n"
+                   "modal set Flex 2 0 B1F\n"
+                   "modal set Flex 2 1 -3500\n"
+                   "modal click Command1_0\n"
+                   "modal click OK\n"
+                   "tool SetMode_Mark\nwait 100\n"
+                   "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 20\n"
+                   "tool Level\nwait 600\n"
+                   "tool Save\nwait 300\nreport\n");
+    ASSERT_TRUE(r.finished) << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.KaiCount, 3) << r.err;
+    EXPECT_EQ(page.Kai(1).KaiName, "B1F");
+    EXPECT_EQ(page.Kai(3).KaiName, "2F");
+    const document::ZukeiData& box = page.Zu(1);
+    EXPECT_EQ(box.Kai(1), 3) << r.err;
+    EXPECT_EQ(box.Kai(2), 3) << r.err;
+    EXPECT_FLOAT_EQ(box.Takasa(1), 3500);
+    EXPECT_FLOAT_EQ(box.Takasa(2), 4500);
+}
+
 }  // namespace
 }  // namespace plenova::app

@@ -144,6 +144,27 @@ TEST_F(LineDialogTest, ChoosingTheHSectionFillsDefaultsAndDropsTheArrows) {
     EXPECT_EQ(v.YaSyu.Value, 0);  // an H-section has no arrows
 }
 
+// The depth an empty field proposes is the input default thickness (its absolute value), or
+// 500 when that is 0; the flange and web follow it as H / 15, truncated.
+TEST_F(LineDialogTest, ChosenShapeProposesTheInputDefaultThickness) {
+    struct Case {
+        float defaultThick;
+        const char* h;
+        const char* tf;
+    } cases[] = {{0, "500", "33"}, {-300, "300", "20"}, {250.5f, "250.5", "16"}};
+    for (const Case& c : cases) {
+        properties::LineDialog values = v;
+        values.Thick.Sw = values.SizeTf.Sw = values.SizeTw.Sw = -1;
+        values.Keijyo.Value = 1;
+        values.DefaultThick = c.defaultThick;
+        LineDialog d(values, context, palette, nullptr, &ui);
+        get<QAbstractButton>(d, "OptionKeijyo_2")->click();
+        EXPECT_EQ(get<QLineEdit>(d, "TextThick")->text().toStdString(), c.h) << c.defaultThick;
+        EXPECT_EQ(get<QLineEdit>(d, "TextTf")->text().toStdString(), c.tf) << c.defaultThick;
+        EXPECT_EQ(get<QLineEdit>(d, "TextTw")->text().toStdString(), c.tf) << c.defaultThick;
+    }
+}
+
 TEST_F(LineDialogTest, ArrowSizeIsClampedAndMatchesItsPreset) {
     struct Case {
         const char* typed;

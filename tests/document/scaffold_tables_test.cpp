@@ -160,6 +160,29 @@ TEST(ScaffoldTablesTest, PitchTableFollowsTheRunDirectionAndKeepsItsOffset) {
     for (int j = 1; j <= 7; ++j) EXPECT_EQ(s.SpanSyu(j), 4);  // new spans reach the top lift
 }
 
+// A record read from a damaged editor step file may carry outer lines that start above point 0
+// (or were never sized): the table lays them anew from point 0 instead of writing outside them.
+TEST(ScaffoldTablesTest, PitchTableLaysOuterLinesThatStartAbovePointZeroAnew) {
+    for (const int lower : {2, 1, -1}) {
+        AshibaData s = StraightRun(100, 200, 100 + 6000, 200 + 8000);
+        s.TatePitch = 1800;
+        if (lower >= 0) {
+            s.OutX.redim(lower, 4);
+            s.OutY.redim(lower, 4);
+        } else {
+            s.OutX = {};
+            s.OutY = {};
+        }
+        ASSERT_TRUE(Set_AshibaPitchTable(s, 0)) << lower;
+        ASSERT_EQ(s.PointNum, 7);
+        for (int j = 0; j <= 7; ++j) {
+            ASSERT_TRUE(s.OutX.contains(j) && s.OutY.contains(j)) << lower << " " << j;
+            EXPECT_NEAR(s.OutX(j) - s.X(j), -480, 0.01) << lower;
+            EXPECT_NEAR(s.OutY(j) - s.Y(j), 360, 0.01) << lower;
+        }
+    }
+}
+
 TEST(ScaffoldTablesTest, PitchTableRefusesWhatItCannotDivide) {
     AshibaData zeroPitch = StraightRun(0, 0, 10000, 0);
     zeroPitch.TatePitch = 0;

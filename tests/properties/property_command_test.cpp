@@ -47,6 +47,29 @@ TEST_F(CommandTest, LineDialogUntouchedEndCutsStayAndOneUndoStepRestores) {
     expectUndoRestores(before);
 }
 
+// The line and polyline dialogs propose the input default thickness for an empty depth.
+TEST_F(CommandTest, LineAndPolylineDialogsGetTheInputDefaultThickness) {
+    ws.input.InpSettei.Size2 = 320;
+    select({addLine(0, 0, 1000, 0)});
+    dialogs.cancel<LineDialog>();
+    command();
+    ASSERT_NE(dialogs.last<LineDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(dialogs.last<LineDialog>()->DefaultThick, 320);
+
+    select({addPolyline({0, 0, 0}), addPolyline({0, 0, 0})});
+    dialogs.cancel<PolylineDialog>();
+    command();
+    ASSERT_NE(dialogs.last<PolylineDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(dialogs.last<PolylineDialog>()->DefaultThick, 320);
+
+    select({addPolyline({0, 0, 0})});
+    dialogs.cancel<WholePolylineDialog>();
+    command();
+    ASSERT_NE(dialogs.last<WholePolylineDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(dialogs.last<WholePolylineDialog>()->DefaultThick, 320);
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(CommandTest, CancelChangesNothing) {
     const int16_t a = addBox(0, 0, 1000, 1000);
     select({a});
@@ -193,7 +216,7 @@ TEST_F(CommandTest, TowerCranesWithDifferentNamesKeepThem) {
     EXPECT_EQ(page().Mc(2).PaintStyle, 4);
 }
 
-TEST_F(CommandTest, ScaffoldsGetNoFillAndStairsTheirOwnDialog) {
+TEST_F(CommandTest, ScaffoldsGetNoFill) {
     const int16_t s = addScaffold(0, 0, {0, 1700});
     select({s});
     dialogs.answer<PlacementDialog>([](PlacementDialog& d) {
@@ -208,19 +231,31 @@ TEST_F(CommandTest, ScaffoldsGetNoFillAndStairsTheirOwnDialog) {
     EXPECT_FALSE(shown->ShowFill);
     EXPECT_EQ(page().As(1).LineCr, 6);
     EXPECT_NE(ws.input.InpSettei.PaintCr, 5);
+}
 
+// Stairs are edited with their own tool only: the level tool, the "SetLevel" tools and the
+// format tools ("Set_Syoshiki" and its variants, page 1 and 2) open nothing for them, alone or
+// asked for by kind, and change nothing; the plan is still repainted.
+TEST_F(CommandTest, StairsOpenNoDialogFromTheLevelAndFormatTools) {
     ZukeiData stairs;
     stairs.Syu = ZukeiData::SyuStairs;
     points(stairs, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    levels(stairs, {{0, 0}, {0, 3000}, {0, 3000}, {0, 3000}});
     const int16_t st = addFigure(stairs);
     select({st});
-    const int before = repaints;
-    dialogs.cancel<StairsDialog>();
-    command();
-    EXPECT_EQ(dialogs.unexpected, 0);
-    EXPECT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_NE(dialogs.last<StairsDialog>(), nullptr);
-    EXPECT_EQ(repaints, before + 1);
+    const std::vector<uint8_t> before = bytes();
+    struct Call {
+        int16_t setTab;
+        const char* kind;
+    } calls[] = {{0, ""}, {0, "Step"}, {1, ""}, {2, ""}};
+    for (const Call& c : calls) {
+        const int repaintsBefore = repaints;
+        command(c.setTab, c.kind);
+        EXPECT_TRUE(dialogs.shown.empty()) << c.setTab << " " << c.kind;
+        EXPECT_EQ(repaints, repaintsBefore + 1);
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(undoSteps(), 0);
 }
 
 TEST_F(CommandTest, ColourPickerForMixedKindsChangesColoursOnly) {

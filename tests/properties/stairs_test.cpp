@@ -75,7 +75,7 @@ TEST_F(StairsTest, DifferingTopLevelsAreMixedAndAColourChangeKeepsEachStairsLeve
         d.SetPCr.set(0x123456);
         return true;
     });
-    command();
+    Set_StepSyoshiki(env);
     ASSERT_EQ(dialogs.unexpected, 0);
     const StairsDialog* shown = dialogs.last<StairsDialog>();
     ASSERT_NE(shown, nullptr);
@@ -107,7 +107,7 @@ TEST_F(StairsTest, ConfirmedSlopeAndLevelsReachTheRecord) {
         d.Upper.Lvl.set(100);
         return true;
     });
-    command(0, "Step");
+    Set_StepSyoshiki(env);
     const ZukeiData& f = figureAt(a);
     EXPECT_EQ(f.Size3D(1), 0);
     EXPECT_EQ(f.Size3D(3), 250);

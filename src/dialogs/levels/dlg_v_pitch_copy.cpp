@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
 
@@ -24,6 +26,29 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
     auto* box = new QLineEdit(QString::fromUtf8(text), parent);
     box->setObjectName(QString::fromUtf8(name));
     return box;
+}
+
+// Up-down arrows ("UpDownN") for a count box: each step moves the box's whole value by one,
+// kept within min..max.
+QWidget* UpDownFor(QWidget* parent, const char* name, QLineEdit* box, int32_t min, int32_t max) {
+    auto* arrows = new QWidget(parent);
+    arrows->setObjectName(QString::fromUtf8(name));
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (int step : {1, -1}) {
+        auto* b = new QToolButton(arrows);
+        b->setObjectName(step > 0 ? "Up" : "Down");
+        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRepeat(true);
+        b->setFixedSize(16, 11);
+        column->addWidget(b);
+        QObject::connect(b, &QToolButton::clicked, box, [box, step, min, max] {
+            const int32_t v = levels::ClampCountText(S(box->text()), min, max);
+            box->setText(QString::number(std::clamp(v + step, min, max)));
+        });
+    }
+    return arrows;
 }
 
 }  // namespace
@@ -51,14 +76,22 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     interval_[0] = Box(frame1, "Text2_0", "1000");
     f1->addWidget(interval_[0], 2, 1);
     f1->addWidget(new QLabel(Q("㎜"), frame1), 2, 2);
+    f1->addWidget(
+        new QLabel(Q("※コピー方向・回数は、　　[OK]の後に2D画面上で設　定します。"), frame1), 2, 4);
     f1->addWidget(new QLabel(Q("回転角度 :"), frame1), 3, 0);
     angle_ = Box(frame1, "TextKaitenKakudo", "45");
     f1->addWidget(angle_, 3, 1);
+    upDown_[1] = UpDownFor(frame1, "UpDown2", angle_, -180, 180);
+    f1->addWidget(upDown_[1], 3, 3);
     f1->addWidget(new QLabel(Q("度"), frame1), 3, 2);
     f1->addWidget(new QLabel(Q("回　　数 :"), frame1), 4, 0);
     rotationCount_ = Box(frame1, "TextKaitenKaisu", "10");
     f1->addWidget(rotationCount_, 4, 1);
+    upDown_[2] = UpDownFor(frame1, "UpDown3", rotationCount_, 1, 999);
+    f1->addWidget(upDown_[2], 4, 3);
     f1->addWidget(new QLabel(Q("回"), frame1), 4, 2);
+    f1->addWidget(new QLabel(Q("※右回転は、「-」の数値を　入力してください。"), frame1), 3, 4, 2,
+                  1);
     v->addWidget(frame1);
 
     auto* frame2 = new QGroupBox(
@@ -72,10 +105,16 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     interval_[1] = Box(frame2, "Text2_1", "1000");
     f2->addWidget(interval_[1], 1, 1);
     f2->addWidget(new QLabel(Q("㎜"), frame2), 1, 2);
+    downNote_ = new QLabel(Q("※下方向へは、「-」の数　値を入力してください。"), frame2);
+    downNote_->setObjectName("Label2_3");
+    downNote_->setVisible(!elevation);
+    f2->addWidget(downNote_, 1, 4);
     f2->addWidget(new QLabel(Q("回　　数 :"), frame2), 2, 0);
     verticalCount_ = Box(frame2, "Text1", "1");
     verticalCount_->setMaxLength(3);
     f2->addWidget(verticalCount_, 2, 1);
+    upDown_[0] = UpDownFor(frame2, "UpDown1", verticalCount_, 1, 999);
+    f2->addWidget(upDown_[0], 2, 3);
     f2->addWidget(new QLabel(Q("回"), frame2), 2, 2);
     bothNote_ = new QLabel(
         Q("※水平方向にもピッチコピーす　る場合は、回数は[OK]の後　　2D画面上で設定します。"),
@@ -169,6 +208,10 @@ void DlgVPitchCopy::enable() {
     rotationCount_->setEnabled(e.rotation);
     interval_[1]->setEnabled(e.vInterval);
     verticalCount_->setEnabled(e.vCount);
+    upDown_[0]->setEnabled(e.vCount);
+    upDown_[1]->setEnabled(e.rotation);
+    upDown_[2]->setEnabled(e.rotation);
+    downNote_->setEnabled(e.vInterval);
     bothNote_->setEnabled(e.bothNote);
     levelLabel_->setEnabled(e.levelOption);
     option1_[0]->setEnabled(e.levelOption);

@@ -37,6 +37,8 @@ class DlgVPitchCopy : public QDialog {
     QLineEdit* angle() const { return angle_; }
     QLineEdit* rotationCount() const { return rotationCount_; }
     QLineEdit* verticalCount() const { return verticalCount_; }
+    // The up-down arrows beside the angle (2), rotation count (3) and vertical count (1) boxes.
+    QWidget* upDown(int no) const { return upDown_[no - 1]; }
     int exec() override;
 
   protected:
@@ -55,6 +57,8 @@ class DlgVPitchCopy : public QDialog {
     QLineEdit* rotationCount_ = nullptr;
     QLineEdit* verticalCount_ = nullptr;
     QLabel* bothNote_ = nullptr;
+    QLabel* downNote_ = nullptr;
+    QWidget* upDown_[3] = {};
     QLabel* levelLabel_ = nullptr;
     bool loaded_ = false;
 };

@@ -8,12 +8,18 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "document/levels.h"
 
 namespace plenova::dialogs {
 
 QString FormatNum1(double v) {
     if (v == std::trunc(v)) return QString::number(static_cast<long long>(v));
     return QString::number(v, 'f', 2);
+}
+
+QString DefaultThickText(float defaultThick) {
+    if (defaultThick == 0) return "500";
+    return QString::fromStdString(document::Format_Num1(std::fabs(defaultThick)));
 }
 
 double LeadingNumber(const QString& text) {

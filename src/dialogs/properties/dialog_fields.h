@@ -18,6 +18,9 @@ namespace plenova::dialogs {
 
 // "#0" when whole, else two decimals ("##0.00").
 QString FormatNum1(double v);
+// What an empty or 0 D or H field takes when a box or H shape is chosen: the input default
+// thickness, as an absolute value ("#0", or "#0.0" with a fraction), or "500" when it is 0.
+QString DefaultThickText(float defaultThick);
 // The number a text begins with (Val): 0 when none.
 double LeadingNumber(const QString& text);
 

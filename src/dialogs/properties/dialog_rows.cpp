@@ -12,6 +12,7 @@
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/section_picture.h"
+#include "document/levels.h"
 #include "document/object_names.h"
 
 namespace plenova::dialogs {
@@ -51,6 +52,37 @@ void AddLevelRow(QHBoxLayout* row, QComboBox* level, QLineEdit* offset, bool ele
     if (mm) row->addWidget(new QLabel("(mm)"));
     level->setVisible(!elevation);
     plus->setVisible(!elevation);
+}
+
+QPushButton* MakeLevelListButton() {
+    auto* button = new QPushButton(QString::fromUtf8("レベルリスト登録..."));
+    button->setObjectName("PushLevelList");
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    return button;
+}
+
+void ConnectLevelListButton(QPushButton* button, const properties::DialogContext& c,
+                            std::vector<QComboBox*> levels, LevelListOpener open) {
+    button->setEnabled(static_cast<bool>(open));
+    if (!open) return;
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [c, levels = std::move(levels), open = std::move(open)] {
+                         if (open()) RefillLevelLists(c, levels);
+                     });
+}
+
+void RefillLevelLists(const properties::DialogContext& c, const std::vector<QComboBox*>& levels) {
+    if (!c.doc || !c.doc->hasPage(c.doc->CurPageNo)) return;
+    for (QComboBox* box : levels) {
+        const document::ListItems items =
+            document::Set_LevelComboSel(c.page(), box->currentText().toStdString());
+        // Filling the list is no choice of the user's: no switch changes.
+        box->clear();
+        for (const auto& item : items.Items)
+            box->addItem(QString::fromStdString(item.Text), item.ItemData);
+        box->setCurrentIndex(items.ListIndex);
+    }
 }
 
 void ReadLevelList(const QComboBox* level, properties::DialogValue<int16_t>& kai) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "properties/dialog_port.h"
 
@@ -41,6 +42,20 @@ QGroupBox* MakeLayerFrame(QComboBox*& layer, bool elevation);
 // mode the list and the "+" are hidden: only the offset is set there.
 void AddLevelRow(QHBoxLayout* row, QComboBox* level, QLineEdit* offset, bool elevation,
                  bool mm = true);
+// "レベルリスト登録..." ("PushLevelList"): disabled until the dialog is given the level list
+// editor (see LevelListOpener).
+QPushButton* MakeLevelListButton();
+// The page's level list editor as a dialog opens it: true when the editor applied a changed
+// list (the page's levels, and the levels of its objects, may then be renumbered).
+using LevelListOpener = std::function<bool()>;
+// Wires `button` to `open` (enabled only with one): when the editor applied a changed list,
+// every list of `levels` is filled again from the current page, keeping the entry whose text
+// it showed.
+void ConnectLevelListButton(QPushButton* button, const properties::DialogContext& c,
+                            std::vector<QComboBox*> levels, LevelListOpener open);
+// Fills each of `levels` again from the current page, choosing the entry of the text it showed
+// (by name when the level's height changed; none when the level is gone).
+void RefillLevelLists(const properties::DialogContext& c, const std::vector<QComboBox*>& levels);
 // The chosen level's number into `kai`, unless the selection's levels differ or none is chosen.
 void ReadLevelList(const QComboBox* level, properties::DialogValue<int16_t>& kai);
 // The chosen level layer into `layer`; none chosen leaves it mixed.

@@ -153,6 +153,10 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
         levelLayout->addWidget(levelPicture);
     }
     levelLayout->addWidget(levelFrames);
+    // The level list button: plan mode only (the elevation mode sets depths here).
+    levelListButton_ = MakeLevelListButton();
+    levelListButton_->setVisible(!elevation);
+    levelLayout->addWidget(levelListButton_, 0, Qt::AlignLeft);
     auto* slopeNotice = new QLabel(QString::fromUtf8("※勾配は設定できません。"));
     slopeNotice->setObjectName("NoticeSlope");
     levelFrames->setEnabled(!values.SlopeNotice);
@@ -300,6 +304,10 @@ bool FigureLevelDialog::checkField(QLineEdit* field) {
     if (field == tw_) values_.SizeTw.Sw = 0;
     if (field == tf_) values_.SizeTf.Sw = 0;
     return true;
+}
+
+void FigureLevelDialog::setLevelList(LevelListOpener open) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
 }
 
 void FigureLevelDialog::accept() {

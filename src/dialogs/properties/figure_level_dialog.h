@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -28,6 +29,9 @@ class FigureLevelDialog : public QDialog {
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
     void accept() override;
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one); after the editor applied a changed list both level lists are filled again.
+    void setLevelList(LevelListOpener open);
 
     // The colour buttons' work, after the picker: what a confirmed pick sets.
     void setLineColour(int32_t colour);
@@ -50,6 +54,7 @@ class FigureLevelDialog : public QDialog {
     QComboBox* bui_;
     QComboBox* layer_;
     QComboBox* level_[2];
+    QPushButton* levelListButton_;
     QLineEdit* offset_[2];  // Text1(0), Text1(1)
     QLineEdit* sizeX_;      // Text1(2)
     QLineEdit* sizeY_;      // Text1(3)

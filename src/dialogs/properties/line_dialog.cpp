@@ -215,6 +215,10 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         connect(koguchi_[k], &QButtonGroup::idClicked, this,
                 [this, k] { (k == 0 ? values_.Koguchi1 : values_.Koguchi2).Sw = 0; });
     }
+    // The level list button: plan mode only (the elevation mode sets no levels here).
+    levelListButton_ = MakeLevelListButton();
+    levelListButton_->setVisible(!elevation_);
+    levelLayout->addWidget(levelListButton_, 0, Qt::AlignLeft);
     cutFrame->setVisible(!elevation_);
     levelLayout->addWidget(cutFrame);
     levelLayout->addStretch();
@@ -378,6 +382,10 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     loaded_ = true;
 }
 
+void LineDialog::setLevelList(LevelListOpener open) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
+}
+
 void LineDialog::setBeamSections(properties::HaikinHariDanmenList* list) {
     beams_ = list;
     if (shape_ == 4) fillBeamPanel();
@@ -467,7 +475,8 @@ void LineDialog::chooseShape(int button) {
             sizes[k]->show();
         }
         const QString t = thick_->text().trimmed();
-        if (t.isEmpty() || t.toDouble() == 0) thick_->setText("500");
+        if (t.isEmpty() || t.toDouble() == 0)
+            thick_->setText(DefaultThickText(values_.DefaultThick));
         if (h) {
             const QString third = QString::number(
                 static_cast<long long>(std::trunc(std::fabs(thick_->text().toDouble()) / 15)));

@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace plenova::dialogs {
@@ -48,6 +49,10 @@ class LineDialog : public QDialog {
     void setBeamSections(properties::HaikinHariDanmenList* list);
     // "ﾘｽﾄ登録": the section list dialog; on its OK the panel is filled again.
     void editBeamSections();
+
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one); after the editor applied a changed list both level lists are filled again.
+    void setLevelList(LevelListOpener open);
 
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
@@ -82,6 +87,7 @@ class LineDialog : public QDialog {
     QComboBox* level_[2];
     QLineEdit* offset_[2];
     QGroupBox* levelFrame_[2];
+    QPushButton* levelListButton_;
     QAbstractButton* shapes_[5];
     properties::HaikinHariDanmenList* beams_ = nullptr;
     QGroupBox* beamPanel_;

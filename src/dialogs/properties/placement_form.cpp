@@ -63,6 +63,7 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
     levelPage_ = new QVBoxLayout(levelPage);
     auto* colourPage = new QWidget;
     colourPage_ = new QVBoxLayout(colourPage);
+    levelListButton_ = MakeLevelListButton();
     tabs_ = new QTabWidget;
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色"));
@@ -161,6 +162,7 @@ void PlacementForm::addPicture(PlacementSketch sketch) {
 }
 
 void PlacementForm::finish(int tab) {
+    levelPage_->addWidget(levelListButton_, 0, Qt::AlignLeft);
     levelPage_->addStretch();
     colourPage_->addStretch();
     document::ListItems list;
@@ -192,6 +194,12 @@ void PlacementForm::finish(int tab) {
     showSamples();
     tabs_->setCurrentIndex(std::clamp(tab, 0, 1));
     loaded_ = true;
+}
+
+void PlacementForm::setLevelList(LevelListOpener open) {
+    std::vector<QComboBox*> combos;
+    for (const Level& l : levels_) combos.push_back(l.combo);
+    ConnectLevelListButton(levelListButton_, context_, std::move(combos), std::move(open));
 }
 
 void PlacementForm::showSamples() {

@@ -9,11 +9,13 @@
 
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -26,6 +28,10 @@ class PlacementForm : public QDialog {
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
     void accept() override;
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one, as from the object property list); after the editor applied a changed list every
+    // level list is filled again.
+    void setLevelList(LevelListOpener open);
 
   protected:
     PlacementForm(const char* objectName, const char* caption, const properties::DialogContext& c,
@@ -74,6 +80,7 @@ class PlacementForm : public QDialog {
     QVBoxLayout* levelPage_;
     QVBoxLayout* colourPage_;
     QComboBox* name_;
+    QPushButton* levelListButton_;
     QComboBox* layerCombo_ = nullptr;
     properties::DialogValue<int16_t>* layer_ = nullptr;
     std::vector<Level> levels_;

@@ -105,6 +105,10 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     });
     levelLayout->addWidget(levelPicture_);
     levelLayout->addWidget(levelFrame_);
+    // The level list button: plan mode only.
+    levelListButton_ = MakeLevelListButton();
+    levelListButton_->setVisible(!elevation_);
+    levelLayout->addWidget(levelListButton_, 0, Qt::AlignLeft);
     levelLayout->addStretch();
 
     // Colours.
@@ -183,7 +187,8 @@ void PolylineDialog::chooseShape(int shape) {
     }
     if (!round) {
         const QString t = sizes_[1]->text().trimmed();
-        if (t.isEmpty() || t.toDouble() == 0) sizes_[1]->setText("500");
+        if (t.isEmpty() || t.toDouble() == 0)
+            sizes_[1]->setText(DefaultThickText(values_.DefaultThick));
     }
 }
 
@@ -230,6 +235,10 @@ void PolylineDialog::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void PolylineDialog::setLevelList(LevelListOpener open) {
+    ConnectLevelListButton(levelListButton_, context_, {level_}, std::move(open));
 }
 
 void PolylineDialog::accept() {

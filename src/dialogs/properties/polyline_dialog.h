@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -29,6 +30,9 @@ class PolylineDialog : public QDialog {
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
     void accept() override;
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one); after the editor applied a changed list the level lists are filled again.
+    void setLevelList(LevelListOpener open);
     void chooseShape(int shape);  // 0 box, 1 round, 2 H-section
     void setLineColour(int32_t colour);
     void setFill(int32_t colour, int16_t style);
@@ -50,6 +54,7 @@ class PolylineDialog : public QDialog {
     QComboBox* name_;
     QComboBox* layer_;
     QComboBox* level_;
+    QPushButton* levelListButton_;
     QLineEdit* offset_;
     QGroupBox* levelFrame_;
     QToolButton* shapes_[3];

@@ -33,7 +33,8 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
       values_(values),
       ui_(ui),
       segment_(values.mode == properties::PolylinePointDialog::Mode::Segment),
-      limit_(segment_ ? 99999 : 999999) {
+      limit_(segment_ ? 99999 : 999999),
+      context_(c) {
     setObjectName(segment_ ? properties::PolylinePointDialog::FormSegment
                            : properties::PolylinePointDialog::FormVertex);
     setWindowTitle(segment_ ? U("3D 折れ線　ライン毎のレベル設定") : Q(values.Caption));
@@ -71,6 +72,10 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
     shape_->addItem(U("□ 板  状"));
     shape_->addItem(U("○ 円筒形"));
     shape_->hide();
+    // The level list button: plan mode only.
+    levelListButton_ = MakeLevelListButton();
+    levelListButton_->setVisible(!elevation);
+    layout->addWidget(levelListButton_, 0, Qt::AlignLeft);
     layout->addWidget(thick_);
     layout->addWidget(shape_);
 
@@ -119,6 +124,10 @@ void PolylinePointDialog::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void PolylinePointDialog::setLevelList(LevelListOpener open) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
 }
 
 void PolylinePointDialog::accept() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "dialogs/properties/dialog_fields.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 
@@ -13,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace plenova::dialogs {
 
@@ -23,6 +25,9 @@ class PolylinePointDialog : public QDialog {
 
     bool checkField(QLineEdit* field);
     void accept() override;
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one); after the editor applied a changed list the level lists are filled again.
+    void setLevelList(LevelListOpener open);
     QString frameCaption(int k) const;  // 0 first level, 1 second
     // The picture shown: "end" or "middle", and "tube" or "bar".
     QString picture() const { return picture_; }
@@ -38,7 +43,9 @@ class PolylinePointDialog : public QDialog {
     bool segment_;
     double limit_;
     QString picture_;
+    properties::DialogContext context_;
     QComboBox* level_[2];
+    QPushButton* levelListButton_;
     QLineEdit* offset_[2];
     QLineEdit* thick_;  // hidden
     QComboBox* shape_;  // hidden

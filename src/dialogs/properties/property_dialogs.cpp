@@ -48,12 +48,14 @@ bool QtPropertyDialogs::show(p::LevelShiftDialog& d, const p::DialogContext&) {
 
 bool QtPropertyDialogs::show(p::FigureLevelDialog& d, const p::DialogContext& c) {
     FigureLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
     LineDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     dialog.setBeamSections(beams_);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
@@ -61,6 +63,7 @@ bool QtPropertyDialogs::show(p::LineDialog& d, const p::DialogContext& c) {
 
 bool QtPropertyDialogs::show(p::TextDialog& d, const p::DialogContext& c) {
     TextDialog dialog(d, c, palette_, textHistory_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -74,24 +77,28 @@ bool QtPropertyDialogs::show(p::ColourWidthDialog& d, const p::DialogContext&) {
 
 bool QtPropertyDialogs::show(p::TwoLevelDialog& d, const p::DialogContext& c) {
     TwoLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::PlacementDialog& d, const p::DialogContext& c) {
     PlacementLevelDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::EnclosureDialog& d, const p::DialogContext& c) {
     EnclosureDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPropertyDialogs::show(p::GateDialog& d, const p::DialogContext& c) {
     GateDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -110,6 +117,7 @@ bool QtPropertyDialogs::show(p::StairsDialog& d, const p::DialogContext& c) {
 
 bool QtPropertyDialogs::show(p::PolylineDialog& d, const p::DialogContext& c) {
     PolylineDialog dialog(d, c, palette_, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -122,6 +130,7 @@ bool QtPropertyDialogs::show(p::WholePolylineDialog& d, const p::DialogContext& 
 
 bool QtPropertyDialogs::show(p::PolylinePointDialog& d, const p::DialogContext& c) {
     PolylinePointDialog dialog(d, c, owner_);
+    offerLevelList(dialog);
     PlaceAtCursor(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

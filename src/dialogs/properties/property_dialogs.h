@@ -3,6 +3,7 @@
 // to its dialog's own class.
 
 #include <QWidget>
+#include <functional>
 
 #include "dialogs/properties/colour_picker.h"
 #include "properties/beam_sections.h"
@@ -35,6 +36,9 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     ColourPalette& palette() { return palette_; }
     // The text history the text dialog offers and records into (none: no completion).
     void setTextHistory(shell::TextHistory* history) { textHistory_ = history; }
+    // The level list editor the level list buttons open, with the dialog as owner: true when
+    // it applied a changed list. None: the buttons stay disabled.
+    void setLevelList(std::function<bool(QWidget* owner)> open) { levelList_ = std::move(open); }
     // The beam reinforcement sections the line dialog's beam shape offers and edits.
     void setBeamSections(properties::HaikinHariDanmenList* list) { beams_ = list; }
 
@@ -43,6 +47,13 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     ColourPalette palette_ = ColourPalette::Default();
     shell::TextHistory* textHistory_ = nullptr;
     properties::HaikinHariDanmenList* beams_ = nullptr;
+    std::function<bool(QWidget*)> levelList_;
+
+    // The dialog's level list button wired to the editor, when there is one.
+    template <class D>
+    void offerLevelList(D& dialog) {
+        if (levelList_) dialog.setLevelList([this, &dialog] { return levelList_(&dialog); });
+    }
 };
 
 // Places a dialog beside the mouse cursor, inside the screen, `twips` from the cursor.

@@ -196,6 +196,10 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     auto* levelLayout = new QVBoxLayout(levelPage);
     levelLayout->addWidget(picture3D_);
     levelLayout->addWidget(levelFrame);
+    // The level list button: plan mode only.
+    levelListButton_ = MakeLevelListButton();
+    levelListButton_->setVisible(!elevation_);
+    levelLayout->addWidget(levelListButton_, 0, Qt::AlignLeft);
     levelLayout->addWidget(frame3D);
     levelLayout->addStretch();
 
@@ -468,6 +472,10 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TextDialog::setLevelList(LevelListOpener open) {
+    ConnectLevelListButton(levelListButton_, context_, {level_}, std::move(open));
 }
 
 void TextDialog::accept() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "platform/ui.h"
 #include "properties/dialog_port.h"
 #include "shell/text_history.h"
@@ -48,6 +49,9 @@ class TextDialog : public QDialog {
     void listAll();
     bool checkLevel();
     void accept() override;
+    // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
+    // one); after the editor applied a changed list the level list is filled again.
+    void setLevelList(LevelListOpener open);
     void setTextColour(int32_t colour);
     void setFrameColour(int32_t colour);
     // The picture of the 3D display shown: "lying", "standing", "facing" or "elevation".
@@ -94,6 +98,7 @@ class TextDialog : public QDialog {
     QLabel* frameColourLabel_;
     QButtonGroup* frames_;
     QComboBox* level_;
+    QPushButton* levelListButton_;
     QComboBox* layer_;
     QLineEdit* offset_;
     QCheckBox* upright_;

@@ -185,7 +185,8 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         if (!sized[k]->mixed()) sizes_[k]->setText(FormatNum1(std::fabs(sized[k]->Value)));
     if (shape_ == 0) {
         const QString t = sizes_[1]->text().trimmed();
-        if (t.isEmpty() || t.toDouble() == 0) sizes_[1]->setText("500");
+        if (t.isEmpty() || t.toDouble() == 0)
+            sizes_[1]->setText(DefaultThickText(values_.DefaultThick));
     }
     if (c.doc) {
         if (elevation_) {
@@ -424,7 +425,8 @@ void WholePolylineDialog::chooseShape(int shape) {
     sizes_[1]->setVisible(box);
     if (box && loaded_) {
         const QString t = sizes_[1]->text().trimmed();
-        if (t.isEmpty() || t.toDouble() == 0) sizes_[1]->setText("500");
+        if (t.isEmpty() || t.toDouble() == 0)
+            sizes_[1]->setText(DefaultThickText(values_.DefaultThick));
     }
     if (grid_) rowChanged();
 }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+#include <climits>
 
 namespace plenova::platform {
 
@@ -30,21 +31,30 @@ QImage QImageFromImage(const Image& image) {
     return view.copy();
 }
 
-std::optional<Image> QtImageCodec::decode(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return std::nullopt;
+QImage DecodeQImage(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    QSize size = reader.size();
-    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPixels) {
-        return std::nullopt;
+    // The header's size is checked before any pixel is decoded, the picture's own after.
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        static_cast<long long>(size.width()) * size.height() > QtImageCodec::kMaxPixels) {
+        return {};
     }
     QImage image;
-    if (!reader.read(&image) || image.isNull()) return std::nullopt;
-    if (static_cast<long long>(image.width()) * image.height() > kMaxPixels) return std::nullopt;
+    if (!reader.read(&image) || image.isNull()) return {};
+    if (static_cast<long long>(image.width()) * image.height() > QtImageCodec::kMaxPixels)
+        return {};
+    return image;
+}
+
+std::optional<Image> QtImageCodec::decode(std::span<const uint8_t> bytes) {
+    const QImage image = DecodeQImage(bytes);
+    if (image.isNull()) return std::nullopt;
     return ImageFromQImage(image);
 }
 

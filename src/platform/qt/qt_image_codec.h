@@ -16,6 +16,11 @@ class QtImageCodec : public ImageCodec {
     std::vector<uint8_t> encode(const Image& image, ImageFormat format, int quality = 100) override;
 };
 
+// A picture file decoded in memory as QImage under the same pixel limit as QtImageCodec: a
+// null image when it is unreadable or larger. Every picture a user hands the program (the
+// start dialog's background, a page background, a billboard) is decoded through this.
+QImage DecodeQImage(std::span<const uint8_t> bytes);
+
 // Conversions between our picture and QImage (copies).
 Image ImageFromQImage(const QImage& image);
 QImage QImageFromImage(const Image& image);

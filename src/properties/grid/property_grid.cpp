@@ -666,6 +666,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         if (!work_.Zu.contains(no)) return -1;
         WholePolylineDialog d;
         d.Figure = work_.Zu(no);
+        d.DefaultThick = env_.ws.input.InpSettei.Size2;
         LineRowToDialog(p, d);
         d.SizeTf.set(p.SizeTf);
         d.SizeTw.set(p.SizeTw);
@@ -832,6 +833,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     } else if (col == ColWidth && p.isLine()) {
         LineDialog d;
         d.Level1.Kai.Sw = d.Level1.Lvl.Sw = d.Level2.Kai.Sw = d.Level2.Lvl.Sw = -1;
+        d.DefaultThick = env_.ws.input.InpSettei.Size2;
         LineRowToDialog(p, d);
         d.SizeTf.set(p.SizeTf);
         d.SizeTw.set(p.SizeTw);
@@ -860,6 +862,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     } else if (col == ColWidth && p.isPolyline()) {
         PolylineDialog d;
         d.Level.Kai.Sw = d.Level.Lvl.Sw = -1;
+        d.DefaultThick = env_.ws.input.InpSettei.Size2;
         LineRowToDialog(p, d);
         if ((ok = dialogs.show(d, dc))) {
             LineRowFromDialog(d, p);

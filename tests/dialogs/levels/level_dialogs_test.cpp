@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 
 #include "dialogs/levels/dlg_kai_jido.h"
@@ -308,6 +310,43 @@ TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
     EXPECT_FLOAT_EQ(dialog.params.CopyV_Kankaku, -2500);
     EXPECT_EQ(dialog.params.CopyKaisu, 4);
     EXPECT_EQ(dialog.params.CopyH_Sw, -1);
+}
+
+// The up-down arrows step their count box by one within its range and follow its enabling; the
+// notes of the form are there, the downward note not in the elevation mode.
+TEST_F(LevelDialogsTest, PitchCopyUpDownsStepWithinTheirRanges) {
+    DlgVPitchCopy dialog(ui, /*boxLike=*/false, /*elevation=*/false);
+    dialog.params.CopyH_Sw = -1;
+    dialog.params.CopyK_Sw = 1;
+    dialog.load();
+    auto arrow = [&](int no, const char* which) {
+        return dialog.upDown(no)->findChild<QToolButton*>(which);
+    };
+    EXPECT_TRUE(dialog.upDown(2)->isEnabled());
+    EXPECT_FALSE(dialog.upDown(1)->isEnabled());  // vertical part off
+    dialog.angle()->setText("179");
+    arrow(2, "Up")->click();
+    arrow(2, "Up")->click();
+    EXPECT_EQ(dialog.angle()->text(), "180");
+    dialog.angle()->setText("-180");
+    arrow(2, "Down")->click();
+    EXPECT_EQ(dialog.angle()->text(), "-180");
+    dialog.rotationCount()->setText("1");
+    arrow(3, "Down")->click();
+    EXPECT_EQ(dialog.rotationCount()->text(), "1");
+    arrow(3, "Up")->click();
+    EXPECT_EQ(dialog.rotationCount()->text(), "2");
+    dialog.check(0)->click();  // horizontal off: the rotation arrows with it
+    dialog.check(1)->click();  // vertical only: its count arrows
+    EXPECT_FALSE(dialog.upDown(2)->isEnabled());
+    EXPECT_TRUE(dialog.upDown(1)->isEnabled());
+    dialog.verticalCount()->setText("999");
+    arrow(1, "Up")->click();
+    EXPECT_EQ(dialog.verticalCount()->text(), "999");
+    EXPECT_FALSE(dialog.findChild<QLabel*>("Label2_3")->isHidden());
+
+    DlgVPitchCopy depth(ui, false, /*elevation=*/true);
+    EXPECT_TRUE(depth.findChild<QLabel*>("Label2_3")->isHidden());
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST_F(PolylineDialogsTest, InputDefaultsHaveNoNameRowAndMixedLevelsStayMixed) {
     d.accept();
     EXPECT_TRUE(v.Level.Kai.mixed());
     EXPECT_TRUE(v.Level.Lvl.mixed());
+
+    // The depth proposed is the input default thickness when there is one.
+    properties::PolylineDialog thin;
+    thin.Keijyo.Value = 0;
+    thin.DefaultThick = 300;
+    PolylineDialog d2(thin, context, palette, nullptr, &ui);
+    EXPECT_EQ(Get<QLineEdit>(d2, "TextThick")->text(), "300");
 }
 
 TEST_F(PolylineDialogsTest, SegmentDialogAcceptsItsLimitsAndNamesTheFrameWhenRefusing) {
