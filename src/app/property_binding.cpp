@@ -13,6 +13,7 @@
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/slope_dialog.h"
+#include "plan/input/presets.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "properties/draw_order_commands.h"
@@ -22,7 +23,6 @@
 #include "properties/setters.h"
 #include "properties/slope_exchange.h"
 #include "properties/stairs.h"
-#include "plan/input/presets.h"
 #include "shell/property_commands.h"
 #include "shell/shell.h"
 

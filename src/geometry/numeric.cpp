@@ -1,11 +1,12 @@
 #include "geometry/numeric.h"
-#include "platform/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "platform/text_helpers.h"
 
 namespace plenova::geometry {
 

@@ -188,7 +188,7 @@ StepResult Mac_Step(const MachineData& machine, const document::Catalogues& cata
             const auto kind = document::CatalogueKind::Rough;
             if (document::Catalogue_HasModel(catalogue, kind, machine.Kisyu))
                 v = plan::RoughCrane_ClampExtension(catalogue.RCraneList(machine.Kisyu),
-                                                              machine.BoomLength, v);
+                                                    machine.BoomLength, v);
             else
                 v = std::min(v, 0.0f);
             pose.setBoomExtend(v);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shapes/extent.h"
 #include "plan/workspace.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

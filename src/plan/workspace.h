@@ -21,9 +21,9 @@
 
 #include "document/document.h"
 #include "draw/text_figure.h"
-#include "shapes/extent.h"
 #include "plan/input/input_state.h"
 #include "platform/image.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

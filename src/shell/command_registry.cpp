@@ -1,7 +1,8 @@
 #include "shell/command_registry.h"
-#include "platform/text_helpers.h"
 
 #include <stdexcept>
+
+#include "platform/text_helpers.h"
 
 namespace plenova::shell {
 

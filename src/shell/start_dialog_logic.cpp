@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "document/file_helpers.h"
-#include "shell/version.h"
 #include "platform/text_helpers.h"
+#include "shell/version.h"
 
 namespace plenova::shell {
 

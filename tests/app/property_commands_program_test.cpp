@@ -11,8 +11,8 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
-#include "program_harness.h"
 #include "plan/input/presets.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {

@@ -47,8 +47,7 @@ TEST(TextHelpersTest, TrimTakesOnlyTheCharactersOfItsSet) {
         {kWhitespace, "\fname", "\fname"},
         {kIniBlanks, "\f key = 1 \r\n", "key = 1"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TrimWhitespace(c.text, c.blanks), c.trimmed) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(TrimWhitespace(c.text, c.blanks), c.trimmed) << c.text;
 }
 
 TEST(TextHelpersTest, EqualsIgnoreCaseFoldsAsciiLettersOnly) {
@@ -67,10 +66,10 @@ TEST(TextHelpersTest, LeadingValueReadsTheNumberAtTheStart) {
         double value;
     };
     const Case cases[] = {
-        {"90", 90},          {"90度", 90},       {"  -2.5m", -2.5}, {"+7", 7},
-        {".5", 0.5},         {"12.", 12},        {"1,500", 1},      {"", 0},
-        {"-", 0},            {".", 0},           {"abc12", 0},      {"\t12", 0},  // spaces only
-        {"1e3", 1},          {"007", 7},        {"+-3", 0},
+        {"90", 90},  {"90度", 90}, {"  -2.5m", -2.5}, {"+7", 7},
+        {".5", 0.5}, {"12.", 12},  {"1,500", 1},      {"", 0},
+        {"-", 0},    {".", 0},     {"abc12", 0},      {"\t12", 0},  // spaces only
+        {"1e3", 1},  {"007", 7},   {"+-3", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.value) << c.text;
     // Level lists allow tabs before the number too.

@@ -1,11 +1,12 @@
 #include "import/stbridge/stb_convert.h"
-#include "platform/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
 #include <span>
+
+#include "platform/text_helpers.h"
 
 namespace plenova::import::stbridge {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "document/str_conv.h"
-#include "platform/utf8_chars.h"
 #include "platform/text_helpers.h"
+#include "platform/utf8_chars.h"
 
 namespace plenova::import::structural {
 

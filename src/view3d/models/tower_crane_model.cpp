@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "shapes/machine_geometry.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/model_frame.h"
-#include "shapes/triangulation.h"
 
 namespace plenova::view3d::models {
 

@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include "dialogs/propgrid/category_editor_dialog.h"
-#include "properties/property_fixture.h"
 #include "plan/input/presets.h"
+#include "properties/property_fixture.h"
 
 namespace plenova::dialogs {
 namespace {
