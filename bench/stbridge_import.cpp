@@ -1,6 +1,8 @@
 // Importing ST-Bridge files (reading, decoding, parsing into the model and converting into the
 // member tables) next to parsing the same bytes with pugixml alone. The goal: the import costs
-// at most 2 times the bare parse. Files: the largest public sample and a generated building of
+// at most 2 times the bare parse. BM_StbImportIntoPage measures the whole import a user waits
+// for, up to the members built on the page: a reading shortcut is worth keeping only where it
+// saves a real share of that. Files: the largest public sample and a generated building of
 // 5,000 members (columns, girders, small beams and slabs over fifteen levels).
 //
 // The ratio is read from runs taken side by side, for example
@@ -19,11 +21,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
+#include "document/document.h"
+#include "import/members/member_builder.h"
+#include "import/members/member_file.h"
 #include "import/stbridge/stb_convert.h"
 #include "import/stbridge/stb_read_util.h"
+#include "platform/recording_canvas.h"
 
 using namespace plenova::import::stbridge;
 
@@ -209,6 +216,45 @@ void BM_StbImport(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_StbImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole import a user waits for: reading and converting the file, the member hand-off
+// (encoded and decoded in memory here, where the import writes and reads a file in the run
+// folder) and building the members on the page of a new document. The document and the canvas
+// log of the previous run are freed while the clock is stopped.
+void BM_StbImportIntoPage(benchmark::State& state) {
+    namespace members = plenova::import::members;
+    const std::string& bytes = Input(static_cast<int>(state.range(0)));
+    plenova::platform::RecordingCanvas canvas;
+    members::MemBuildSettings settings;
+    settings.ArrowSize = 300;
+    std::optional<plenova::document::Document> doc;
+    double figures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.reset();
+        doc.emplace(plenova::document::NewDocument(42000, 29700));
+        canvas.clearLog();
+        state.ResumeTiming();
+        StbSession s;
+        if (!Stb_ConvertBytes(s, {}, bytes)) {
+            state.SkipWithError("the input does not convert");
+            return;
+        }
+        std::vector<uint8_t> handOff;
+        members::Mem_EncodeFile(s.out, members::MemFileLayout::WithParapets, handOff);
+        members::MemTables built;
+        if (members::Mem_DecodeFile(handOff, built) != members::MemReadStatus::Ok) {
+            state.SkipWithError("the hand-off does not read back");
+            return;
+        }
+        members::Mem_BuildObjects(*doc, built, settings, canvas, nullptr);
+        figures = static_cast<double>(doc->curPage().Zu.count());
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["figures"] = figures;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_StbImportIntoPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The reading half alone (decoding, parsing and the parsed model, no conversion), to see where
 // the time goes.

@@ -7,11 +7,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,6 +37,7 @@
 #include "app/wheel_mouse.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/backup_choice_dialog.h"
+#include "dialogs/dlg_input.h"
 #include "dialogs/dlg_option.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
@@ -265,6 +268,23 @@ void MainWindow::view3DCommand(const std::string& name) {
 
 void MainWindow::focusPlan() {
     if (plan_->isVisible()) plan_->setFocus();
+}
+
+void MainWindow::activateEdit(const std::string& band, const std::string& tool) {
+    const platform::BandRef b = shell_.tools.band(band);
+    QToolBar* bar = b ? binding_->toolBarOf(b.index()) : nullptr;
+    auto* edit = bar ? bar->findChild<QLineEdit*>(QString::fromStdString(tool)) : nullptr;
+    if (!edit || !edit->isVisible()) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+std::optional<std::string> MainWindow::showRoundAngleInput(const std::string& proposed) {
+    dialogs::DlgInput dlg(this);
+    dlg.DataM = proposed;
+    dlg.exec();
+    if (!dlg.Ok) return std::nullopt;
+    return dlg.DataM;
 }
 
 int16_t MainWindow::walkMode() const {

@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void render3DAntiAliased() override;
     void view3DCommand(const std::string& name) override;
     void focusPlan() override;
+    void activateEdit(const std::string& band, const std::string& tool) override;
+    std::optional<std::string> showRoundAngleInput(const std::string& proposed) override;
     int16_t walkMode() const override;
     void placementOrigin(int& windowLeft, int& cursorY) override;
 

@@ -130,11 +130,6 @@ void PlanInputBinding::bindCommands() {
     shell::RegisterPlanInputCommands(shell_.dispatcher.commands, input, edits_, shell_.window());
 }
 
-// The angle input of the rounding pop-up ("Angle1").
-void PlanInputBinding::Menu_RoundMode() {
-    input_->Menu_RoundMode(0);
-}
-
 // The tool bar's slope tool arms its edit on the selection.
 void PlanInputBinding::armEdit(const std::string& editMode2) {
     if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, editMode2);

@@ -45,7 +45,6 @@ class PlanInputBinding : public plan::input::InputPorts,
     // PlanInputArea (registered in the shell's areas while the binding lives)
     void enterInputTool(const std::string& tool) override;
     void cancelInput(int16_t how) override;
-    void Menu_RoundMode() override;
     void armEdit(const std::string& editMode2) override;
     void sizeGuides() override;
 

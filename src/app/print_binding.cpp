@@ -11,6 +11,7 @@
 #include "dialogs/frm_capture.h"
 #include "dialogs/frm_preview.h"
 #include "document/page_mapping.h"
+#include "draw/print_lists.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
@@ -121,7 +122,11 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
     ctx.window = &jobWindow;
     ctx.picture = picture;
     ctx.thisPage = thisPage;
-    shell::Menu_Print(session ? *session : state.session, ctx, name);
+    shell::PrintSession& used = session ? *session : state.session;
+    used.PrinterName.clear();
+    shell::Menu_Print(used, ctx, name);
+    // The printer the dialog was confirmed with is the one the settings keep.
+    if (!used.PrinterName.empty()) shell.settings.PrinterName = used.PrinterName;
     shell.refreshShellTools();
 }
 
@@ -246,6 +251,10 @@ class WindowPrintArea final : public shell::PrintArea {
     void print3D() override { RunPrint3D(*state_, shell_, window_); }
     void preview() override { RunPreview(state_, shell_, window_); }
     void exportPicture() override { RunExport(*state_, shell_, window_); }
+    std::string selectPrinter(const std::string& deviceName) override {
+        draw::Set_PrinterByName(state_->printer, deviceName);
+        return state_->printer.currentName();
+    }
     void capture(int waitSeconds) override {
         QTimer::singleShot(
             waitSeconds * 1000, &window_,
@@ -261,8 +270,9 @@ class WindowPrintArea final : public shell::PrintArea {
 }  // namespace
 
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
-    shell::RegisterPrintCommands(shell.dispatcher.commands,
-                                 std::make_shared<WindowPrintArea>(shell, window));
+    auto area = std::make_shared<WindowPrintArea>(shell, window);
+    shell.areas.print = area.get();  // the registry keeps it for the run
+    shell::RegisterPrintCommands(shell.dispatcher.commands, area);
 }
 
 }  // namespace plenova::app

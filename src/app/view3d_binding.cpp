@@ -1,5 +1,6 @@
 #include "app/view3d_binding.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
 #include <memory>
 
@@ -19,8 +20,8 @@
 
 namespace plenova::app {
 
-// The 3D view is made on the first entry, and only when OpenGL is there: a window holding a GL
-// widget on a display without OpenGL does not survive its next paint.
+// The 3D view is made on the first entry with its OpenGL context, which it keeps; without a
+// usable context the view is dropped and the 3D command refused.
 struct ViewSlot {
     view3d::View3DWidget* view = nullptr;
     bool refused = false;  // no usable OpenGL: told at every start, the plan stays
@@ -173,12 +174,19 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     // The view, made when first needed; nullptr without OpenGL.
     auto ensure = [slot, s, st, &window, showError]() -> view3d::View3DWidget* {
         if (slot->view != nullptr) return slot->view;
-        if (slot->refused || !view3d::OpenGLAvailable()) {
-            slot->refused = true;
+        if (slot->refused) {
+            window.setBusyCursor(false);
             showError(view3d::kNoContextMessage);
             return nullptr;
         }
         auto* view = new view3d::View3DWidget(st);
+        if (!view->createContext()) {
+            delete view;
+            window.setBusyCursor(false);
+            slot->refused = true;
+            showError(view3d::kNoContextMessage);
+            return nullptr;
+        }
         st->addWidget(view);
         view->setDocument(&s->doc);
         view->showError = showError;
@@ -212,9 +220,11 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         s->ws.input.ClickNum = 0;
         s->doc.DocModified = -1;
         if (s->ws.ViewMode == plan::ViewMode3D) return;
+        window.setBusyCursor(true);
+        // The busy pointer reaches the screen now, not after the build that it stands for.
+        QGuiApplication::sync();
         view3d::View3DWidget* view = ensure();
         if (view == nullptr) return;
-        window.setBusyCursor(true);
         s->ws.ViewMode = plan::ViewMode3D;
         view->setSheetDefaults(SheetDefaultsOf(*s));
         view->setAntiAlias(s->settings.GL_AntiAlias);

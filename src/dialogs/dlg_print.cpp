@@ -302,6 +302,9 @@ void DlgPrint::chooseFont() {
         if (fv.Font_Bold != -99) f.FontBold = fv.Font_Bold != 0 ? -1 : 0;
         if (fv.Font_Italic != -99) f.FontItalic = fv.Font_Italic != 0 ? -1 : 0;
         if (fv.Font_Cr != -99) f.ForeColor = fv.Font_Cr;
+        // Stored in the header or footer record at once: it stays even when the dialog is
+        // cancelled afterwards.
+        (i < 3 ? values.PrintHeader : values.PrintFooter).Font[std::size_t(i % 3)] = f;
         applyBoxFont(i);
     }
     texts_[std::size_t(i)]->setFocus();
@@ -385,7 +388,6 @@ bool DlgPrint::confirm(int16_t ok) {
     for (int i = 0; i < 6; ++i) {
         document::PrintHeadFootRec& rec = i < 3 ? v.PrintHeader : v.PrintFooter;
         rec.Text[std::size_t(i % 3)] = S(texts_[i]->toPlainText());
-        // A font chosen with "Ｆ" counts from here on only.
         const document::HeadFootItem& f = fonts_[std::size_t(i)];
         document::HeadFootItem& kept = rec.Font[std::size_t(i % 3)];
         kept.FontName = f.FontName;

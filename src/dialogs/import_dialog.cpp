@@ -35,10 +35,16 @@ constexpr int kSampleW = 67;  // pixels of a sample picture
 constexpr int kSampleH = 25;
 constexpr int32_t kGrey = 8421504;
 
-QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
-    platform::QtCanvas pic(kSampleW, kSampleH, 96);
+// A sample picture counted in pixels (a new surface counts in twips).
+void PixelSurface(platform::QtCanvas& pic) {
+    pic.setScaleMode(platform::ScaleUnit::Pixel);
     pic.setBackColor(0xffffff);
     pic.clear();
+}
+
+QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
+    platform::QtCanvas pic(kSampleW, kSampleH, 96);
+    PixelSurface(pic);
     pic.setDrawWidth(2);
     pic.setFillColor(fill);
     pic.setFillStyle(style);
@@ -48,8 +54,7 @@ QPixmap FillSample(int32_t fill, int16_t style, int32_t line) {
 
 QPixmap LineSample(int32_t colour, int width) {
     platform::QtCanvas pic(kSampleW, kSampleH, 96);
-    pic.setBackColor(0xffffff);
-    pic.clear();
+    PixelSurface(pic);
     pic.setDrawWidth(width);
     pic.setForeColor(colour);
     const double y = 4 + (kSampleH - 4) / 2.0;

@@ -1,5 +1,6 @@
 #include "plan/draw_order.h"
 
+#include <string>
 #include <vector>
 
 #include "plan/page_objects.h"
@@ -31,7 +32,11 @@ struct ListRebuild {
 
 }  // namespace
 
-void Object_Add(Workspace& ws, std::string_view Syu, int16_t SyuNum, uint8_t setFlg, int16_t sBui) {
+void Object_Add(Workspace& ws, std::string_view SyuView, int16_t SyuNum, uint8_t setFlg,
+                int16_t sBui) {
+    // The kind is copied before the append: a caller may pass a view of an entry of ObjList
+    // itself, which the append may move.
+    const std::string Syu(SyuView);
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     document::PageData& page = doc.curPage();
@@ -48,7 +53,7 @@ void Object_Add(Workspace& ws, std::string_view Syu, int16_t SyuNum, uint8_t set
         page.ObjList.contains(page.ObjCount)) {
         document::DrawOrderItem& item = page.ObjList(page.ObjCount);
         item.No = SyuNum;
-        item.Kind = std::string(Syu);
+        item.Kind = Syu;
         item.Bui.redim(1, 1);
         item.Bui(1) = sBui;
         item.GroupNum = 0;

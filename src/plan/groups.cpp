@@ -23,15 +23,22 @@ bool HasCurrentPage(const Workspace& ws) {
 }
 
 // The current page's view and released list, sized with the pages when a hand-built document
-// lacks them.
+// lacks them. Both lists are sized together at the first call: sizing one later would move
+// the other's entries under a reference a caller still holds.
+void SizePageLists(Document& doc) {
+    if (!doc.DocPageViews.contains(doc.CurPageNo) || !doc.DocPageGroupeOff.contains(doc.CurPageNo) ||
+        doc.DocPageViews.ubound() < doc.DocPageCount ||
+        doc.DocPageGroupeOff.ubound() < doc.DocPageCount)
+        doc.resizePages(doc.DocPageCount);
+}
 PageViewData& CurView(Workspace& ws) {
     Document& doc = ws.document();
-    if (!doc.DocPageViews.contains(doc.CurPageNo)) doc.resizePages(doc.DocPageCount);
+    SizePageLists(doc);
     return doc.DocPageViews(doc.CurPageNo);
 }
 IntListData& CurGroupeOff(Workspace& ws) {
     Document& doc = ws.document();
-    if (!doc.DocPageGroupeOff.contains(doc.CurPageNo)) doc.resizePages(doc.DocPageCount);
+    SizePageLists(doc);
     return doc.DocPageGroupeOff(doc.CurPageNo);
 }
 const PageViewData* CurViewOrNull(const Workspace& ws) {

@@ -315,7 +315,9 @@ double BeamSectionEditor::setNumber(BeamField f, double v, std::string* message)
     if (number(f) == v) return v;
     Haikin_HariDanmen& w = *list_.Work;
     Haikin_Danmen& s = w.Danmen[static_cast<std::size_t>(shown_)];
-    const auto count = static_cast<int16_t>(v);
+    // Bar counts and the pitch are whole numbers of at most 999 by now; B and D (up to 999999)
+    // are no count and are never cast to one.
+    const auto count = static_cast<int16_t>(whole ? v : 0);
     switch (f) {
         case BeamField::B:
             for (Haikin_Danmen& d : w.Danmen) d.B = static_cast<float>(v);

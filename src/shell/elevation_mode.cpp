@@ -95,7 +95,7 @@ PageData BuildWorkingPage(const RitsumenData& rt, const PageData& plan) {
 }
 
 PageData BuildNewWorkingPage(const PageData& plan, const std::string& name, float X1, float Y1,
-                             float X2, float Y2, int16_t pageNo) {
+                             float X2, float Y2, int16_t pageNo, int16_t kai, float lvl) {
     PageData page;
     page.PageName = name;
     page.PicCount = 0;
@@ -113,6 +113,9 @@ PageData BuildNewWorkingPage(const PageData& plan, const std::string& name, floa
     RitsumenData hidden;
     hidden.Name = name;
     hidden.PageNo = pageNo;
+    // A new sheet stands on the level and offset of the input defaults.
+    hidden.Kai = kai;
+    hidden.Lvl = lvl;
     const double L = Length2D(X1, Y1, X2, Y2);
     hidden.X1 = static_cast<float>(W / 2.0 - L / 2.0);
     hidden.Y1 = std::fabs(H) / 10.0f;
@@ -383,7 +386,10 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
                 doc.DocPageViews(j).GroupCount = rt.GroupCount;
                 doc.DocPageViews(j).Group = rt.Group;
             } else {
-                doc.DocPages(j) = BuildNewWorkingPage(plan, sName, X1, Y1, X2, Y2, j);
+                doc.DocPages(j) =
+                    BuildNewWorkingPage(plan, sName, X1, Y1, X2, Y2, j,
+                                        ws.input.InpSettei.RitsumenKai,
+                                        ws.input.InpSettei.RitsumenLvl);
             }
         }
         doc.CurPageNo = RTNo != 0 ? RTNo : count;

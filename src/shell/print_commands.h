@@ -118,6 +118,9 @@ class PrintArea {
     virtual void exportPicture() = 0;
     // "Capture0", "Capture5": the screen capture at once or after that many seconds.
     virtual void capture(int waitSeconds) = 0;
+    // Makes the printer of that device name current when there is one; the device name of the
+    // printer current afterwards.
+    virtual std::string selectPrinter(const std::string& deviceName) { return deviceName; }
 };
 
 // Registers the tools "Print", "Print3D", "Preview", "Export", "Capture0" and "Capture5" (the

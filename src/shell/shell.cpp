@@ -9,6 +9,7 @@
 #include "platform/text_helpers.h"
 #include "shell/elevation_mode.h"
 #include "shell/pages.h"
+#include "shell/print_commands.h"
 #include "shell/style_commands.h"
 #include "shell/tool_catalogue.h"
 #include "shell/version.h"
@@ -96,6 +97,12 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
         if (shell_.areas.planInput) shell_.areas.planInput->enterInputTool(tool);
     }
     void focusPlan() override { HostOf(shell_).focusPlan(); }
+    void activateEdit(const std::string& band, const std::string& tool) override {
+        HostOf(shell_).activateEdit(band, tool);
+    }
+    std::optional<std::string> roundAngleInput(const std::string& proposed) override {
+        return HostOf(shell_).showRoundAngleInput(proposed);
+    }
     int16_t walkMode() const override { return HostOf(shell_).walkMode(); }
     void levelCaption() override { HostOf(shell_).levelCaption(); }
     void placementOrigin(int& windowLeft, int& cursorY) override {
@@ -262,6 +269,9 @@ void Form_Load(Shell& shell) {
     const std::string dictionary = shell.paths.textDictionaryFile().string();
     if (document::File_Exists(dictionary))
         Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
+    // The printer chosen last time is current again (when it is still there).
+    if (shell.areas.print)
+        shell.settings.PrinterName = shell.areas.print->selectPrinter(shell.settings.PrinterName);
 
     StartCheck(shell);
     shell.ws.input.EditMode.clear();

@@ -120,6 +120,12 @@ class ShellHost {
     virtual void showScrollPad(bool show) {}
     // The plan surface gets the focus.
     virtual void focusPlan() {}
+    // The tool bar's edit box `tool` of band `band` gets the focus with its text selected.
+    virtual void activateEdit(const std::string& band, const std::string& tool) {}
+    // The rounding-angle dialog proposing `proposed`: the confirmed text, nullopt on cancel.
+    virtual std::optional<std::string> showRoundAngleInput(const std::string& proposed) {
+        return std::nullopt;
+    }
     // GL_WalkMode of the 3D view: 1 walk-through, 0 model view.
     virtual int16_t walkMode() const { return 0; }
     // Rebuilds the caption of the level tool.

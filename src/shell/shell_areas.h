@@ -15,6 +15,7 @@
 namespace plenova::shell {
 
 class View3DCommands;
+class PrintArea;
 
 // The plan input as the shell and the tool bar reach it.
 class PlanInputArea {
@@ -24,8 +25,6 @@ class PlanInputArea {
     virtual void enterInputTool(const std::string& tool) {}
     // Cancels the input: 0 one step back, 1 abort.
     virtual void cancelInput(int16_t how) {}
-    // The angle input of the rounding pop-up ("Angle1").
-    virtual void Menu_RoundMode() {}
     // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
     // EditMode2 the argument, DragSw -1).
     virtual void armEdit(const std::string& editMode2) {}
@@ -105,6 +104,7 @@ struct ShellAreas {
     StructuralImportArea* structuralImport = nullptr;
     BillboardArea* billboards = nullptr;
     PropertySetters* properties = nullptr;
+    PrintArea* print = nullptr;
 
     // Keeps an area for the shell's lifetime and gives it back for registering.
     template <class Area>

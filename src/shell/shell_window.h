@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,13 @@ class ShellWindow {
     virtual void setCaption(const std::string& caption) {}
     // The plan surface gets the focus.
     virtual void focusPlan() {}
+    // The edit box `tool` of band `band` gets the focus, its text selected, ready for typing.
+    virtual void activateEdit(const std::string& band, const std::string& tool) {}
+    // The rounding-angle input dialog, proposing `proposed`: the text confirmed, nullopt when
+    // cancelled.
+    virtual std::optional<std::string> roundAngleInput(const std::string& proposed) {
+        return std::nullopt;
+    }
     // GL_WalkMode of the 3D view: 1 walk-through, 0 model view.
     virtual int16_t walkMode() const { return 0; }
     // Rebuilds the caption of the level tool.

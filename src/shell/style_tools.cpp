@@ -290,9 +290,22 @@ void ToolBar::roundingTool(const std::string& name) {
         return;
     }
     if (name == "Angle1") {
+        popup.tool("Angle1").setChecked(true);
         round.tool("Rect").setChecked(false);
         round.tool("Free").setChecked(false);
-        if (areas_.planInput) areas_.planInput->Menu_RoundMode();
+        const std::string proposed = d.MarumeKakudo == 0 ? "" : FixedText(d.MarumeKakudo, 1);
+        const auto entry = window_.roundAngleInput(proposed);
+        // A confirmed text that is no number changes nothing, as a cancel.
+        if (const auto v = entry ? TextNumber(*entry) : std::nullopt) {
+            round.tool("RoundAngle").setText(FixedText(*v, 1));
+            round.tool("Angle").setChecked(true);
+            d.MarumeMode = plan::input::kRoundAngle;
+            d.MarumeKakudo = static_cast<float>(*v);
+            popup.tool("Angle1").setChecked(true);
+            popup.tool("Rect").setChecked(false);
+            popup.tool("Free").setChecked(false);
+        }
+        window_.activateEdit("bandRound", "RoundAngle");
         return;
     }
     round.tool(name).setChecked(true);
@@ -309,6 +322,7 @@ void ToolBar::roundingTool(const std::string& name) {
             round.tool(t).setChecked(false);
             popup.tool(t).setChecked(false);
         }
+        window_.activateEdit("bandRound", "RoundAngle");
     }
 }
 
@@ -364,7 +378,8 @@ void ToolBar::sizeSpin(const std::string& name) {
 // Icons
 
 std::optional<int32_t> ToolBar::Get_ColorTable(const std::string& tool) const {
-    if (tool == "Color99") return SelSonotaColor ? SelSonotaColor : Color99Initial();
+    // The other colour: none chosen yet is 0, what the tool shows and gives.
+    if (tool == "Color99") return SelSonotaColor;
     return PaletteColor(tool);
 }
 

@@ -136,6 +136,7 @@ class ToolBar : public platform::ToolEventHandler {
     void craneKindChosen(platform::ToolRef tool);
     void partKindChosen(platform::ToolRef tool);
     void fillModelCombo(int kind, int preselect);
+    void fillPartModelCombo(const std::string& partKind, int preselect);
     void fillBoomCombo();
     void setRoundAngleMode();
     void applyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
@@ -148,6 +149,10 @@ class ToolBar : public platform::ToolEventHandler {
     ShellWindow& window_;
     const ShellAreas& areas_;
     bool textSizeEdited_ = false;
+    // What the model list "MacKisyu" holds: the machine kind (1..3 a crane catalogue, 4 the
+    // parts of kind name modelListPart_), 0 before it was first filled.
+    int modelListKind_ = 0;
+    std::string modelListPart_;
     uint8_t ownAntiAlias_ = 0;
 };
 

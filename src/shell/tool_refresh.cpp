@@ -396,10 +396,19 @@ void ToolBar::refreshMachineBand(bool single) {
         if (!wasVisible || single) {
             if (mc) {
                 setByData("MacSyubetsu", mc->Syubetsu, false);
-                setByData("MacKisyu", mc->Kisyu, false);
             } else if (kind.listIndex() < 0 && kind.listCount() > 0) {
                 kind.setListIndex(0);
             }
+        }
+        // The model list always holds the models of the kind shown (refilled when the kind
+        // changed, and filled the first time the row shows), so a model chosen there is one of
+        // that kind; the selected crane's own model is shown.
+        const int shown = mc ? mc->Syubetsu : kind.itemData(kind.listIndex());
+        if (shown >= 1 && shown <= 3 && (mc || modelListKind_ != shown)) {
+            const plan::input::InpSetteiData& d = ws_.input.InpSettei;
+            ComboLoadSw = -1;
+            fillModelCombo(shown, mc ? mc->Kisyu : d.Syubetsu == shown ? d.Kisyu : 0);
+            ComboLoadSw = 0;
         }
     }
     const bool partsRow = mode == "Machine" || (single && s.McSw && !cranes);
@@ -407,11 +416,22 @@ void ToolBar::refreshMachineBand(bool single) {
     if (partsRow) {
         band.setCaption("重機・部品");
         const document::Catalogues& c = ws_.document().Catalogue;
-        if (mc && mc->Kisyu >= 1 && mc->Kisyu <= c.BuhinNum && c.BuhinList.contains(mc->Kisyu)) {
-            platform::ToolRef k2 = tools_.tool("MacSyubetsu2");
+        platform::ToolRef k2 = tools_.tool("MacSyubetsu2");
+        const bool known =
+            mc && mc->Kisyu >= 1 && mc->Kisyu <= c.BuhinNum && c.BuhinList.contains(mc->Kisyu);
+        if (known) {
             const int i = k2.findListText(c.BuhinList(mc->Kisyu).SyuName);
             if (i >= 0) k2.setListIndex(i);
-            setByData("MacKisyu", mc->Kisyu, false);
+        } else if (k2.listIndex() < 0 && k2.listCount() > 0) {
+            k2.setListIndex(0);
+        }
+        // As for the cranes: the list holds the models of the part kind shown.
+        const std::string shown = k2.listIndex() >= 0 ? k2.text() : std::string();
+        if (k2.listIndex() >= 0 && (known || modelListKind_ != 4 || modelListPart_ != shown)) {
+            const plan::input::InpSetteiData& d = ws_.input.InpSettei;
+            ComboLoadSw = -1;
+            fillPartModelCombo(shown, known ? mc->Kisyu : d.Syubetsu == 4 ? d.Kisyu : 0);
+            ComboLoadSw = 0;
         }
     }
     for (const char* t : {"lbBoom", "BoomLength", "BoomAngle"}) tools_.tool(t).setVisible(craneRow);

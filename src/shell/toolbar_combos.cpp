@@ -191,6 +191,21 @@ void ToolBar::fillModelCombo(int kind, int preselect) {
     combo.setList(std::move(models));
     const int i = combo.findItemData(preselect);
     combo.setListIndex(i >= 0 ? i : (combo.listCount() > 0 ? 0 : -1));
+    modelListKind_ = kind;
+    modelListPart_.clear();
+}
+
+void ToolBar::fillPartModelCombo(const std::string& partKind, int preselect) {
+    const document::Catalogues& c = ws_.document().Catalogue;
+    std::vector<platform::ComboEntry> models;
+    for (int i = 1; i <= c.BuhinNum && c.BuhinList.contains(i); ++i)
+        if (c.BuhinList(i).SyuName == partKind) models.push_back({c.BuhinList(i).KisyuName, i});
+    platform::ToolRef combo = tools_.tool("MacKisyu");
+    combo.setList(std::move(models));
+    const int i = combo.findItemData(preselect);
+    combo.setListIndex(i >= 0 ? i : (combo.listCount() > 0 ? 0 : -1));
+    modelListKind_ = 4;
+    modelListPart_ = partKind;
 }
 
 void ToolBar::comboChanged(platform::ToolRef tool) {
@@ -244,6 +259,9 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
         return;
     } else if (name == "MacKisyu") {
         d.Kisyu = static_cast<int16_t>(item);
+        // The model is an index into the catalogue the list was filled from: the kind goes
+        // with it, or a machine would get a model number of another kind's catalogue.
+        if (modelListKind_ != 0) d.Syubetsu = static_cast<uint8_t>(modelListKind_);
         ComboLoadSw = -1;
         BoomListSet(lists.BoomList, ws_.document().Catalogue, d.Syubetsu, d.Kisyu);
         fillBoomCombo();
@@ -315,15 +333,9 @@ void ToolBar::partKindChosen(platform::ToolRef tool) {
     if (tool.listIndex() < 0) return;
     plan::input::InpSetteiData& d = ws_.input.InpSettei;
     d.Syubetsu = 4;
-    const document::Catalogues& c = ws_.document().Catalogue;
-    std::vector<platform::ComboEntry> models;
-    for (int i = 1; i <= c.BuhinNum && c.BuhinList.contains(i); ++i)
-        if (c.BuhinList(i).SyuName == tool.text()) models.push_back({c.BuhinList(i).KisyuName, i});
-    platform::ToolRef combo = tools_.tool("MacKisyu");
     ComboLoadSw = -1;
     ws_.LoadSw = -1;
-    combo.setList(std::move(models));
-    if (combo.listCount() > 0) combo.setListIndex(0);
+    fillPartModelCombo(tool.text(), 0);  // its first entry
     ComboLoadSw = 0;
     ws_.LoadSw = 0;
     if (ws_.input.SetMode != "Mark" && areas_.planInput)
@@ -398,7 +410,7 @@ void ToolBar::bandOpening(platform::BandRef band) {
                 const bool text = z->Syu == document::ZukeiData::SyuText ||
                                   z->Syu == document::ZukeiData::SyuText2;
                 if (text)
-                    b = t == "SetFontColor" ? z->FontCr : z->LineCr;
+                    b = t == "SetFontColor" ? z->FontCr : z->TextWakuCr;  // its frame colour
                 else if (t == "SetForeColor")
                     b = z->LineCr;
                 else if (t == "SetFillColor")

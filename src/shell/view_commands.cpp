@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/page_mapping.h"
 #include "plan/draw_order.h"
 #include "plan/scale_window.h"
 #include "shell/background_commands.h"
@@ -233,6 +234,15 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
             shell.runCommand("SetMode_Line");
         ws.input.ZoomToolSw = -1;
         return true;
+    }
+    if (MenuSw == "3D") {
+        // Machines deleted or reordered since the motion data was written: each entry goes
+        // back to its own machine before the 3D view or the machine window reads it by
+        // position. The 3D view itself is the window's.
+        document::Document& doc = shell.doc;
+        if (doc.hasPage(doc.CurPageNo) && doc.DocPageMacCtl.contains(doc.CurPageNo))
+            document::Relink_MacControl(doc.curPage(), doc.DocPageMacCtl(doc.CurPageNo));
+        return false;
     }
     if (MenuSw == "View100") {
         plan::View_100(ws);

@@ -172,6 +172,11 @@ void ScenePresentation::compileGround() {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTranslatef(0, 0, g.TexZ - 10);
+    // The ground gives way in depth to whatever lies on it: a slab's face 1 mm above it (or
+    // level with it) is not resolved from it by the depth buffer at a distance, and the ground
+    // picture showed through the face in bands.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
     glNormal3f(0, 0, 1);
     for (int k = 1; k <= ny; ++k) {
         for (int l = 1; l <= nx; ++l) {
@@ -190,6 +195,7 @@ void ScenePresentation::compileGround() {
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glPopMatrix();
     glEndList();
 }

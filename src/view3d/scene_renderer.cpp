@@ -311,7 +311,12 @@ void SceneRenderer::drawScene(const core::SceneSource& scene, const core::Camera
         }
         callListClip(core::ListBillboards, extras_->billboardList(), section);
     }
+    // Translucent faces are blended over what lies behind them without writing depth: one
+    // translucent face never hides part of another close to it (a wall and its opening, faces
+    // meeting at a corner), which left stripes where their depths fought.
+    glDepthMask(GL_FALSE);
     callListClip(core::ListObjects, listFor(Family::Translucent, scene), section);
+    glDepthMask(GL_TRUE);
     if (section.GL_ClipDragMode == "FR" || section.GL_ClipDragMode == "UD")
         drawClipPlanes(section, cam);
 }

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include "platform/qt/qt_input.h"
@@ -48,9 +49,10 @@ bool OpenGLAvailable() {
     return ctx.makeCurrent(&surface);
 }
 
-View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {
+View3DWidget::View3DWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("View3D");
-    setFormat(View3DFormat());
+    // The picture covers the whole widget: nothing beneath it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     holdTimer_.setSingleShot(true);
@@ -64,8 +66,7 @@ View3DWidget::View3DWidget(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 View3DWidget::~View3DWidget() {
-    if (context() != nullptr && glOk_) {
-        makeCurrent();
+    if (glOk_ && makeCurrent()) {
         presentation_.release();
         renderer_.release();
         frame_.reset();
@@ -73,14 +74,24 @@ View3DWidget::~View3DWidget() {
     }
 }
 
-void View3DWidget::initializeGL() {
-    glOk_ = contextUsable();
+bool View3DWidget::createContext() {
+    if (context_) return glOk_;
+    surface_ = std::make_unique<QOffscreenSurface>();
+    surface_->setFormat(View3DFormat());
+    surface_->create();
+    context_ = std::make_unique<QOpenGLContext>();
+    context_->setFormat(View3DFormat());
+    glOk_ = surface_->isValid() && context_->create() && !context_->isOpenGLES() &&
+            context_->makeCurrent(surface_.get());
+    return glOk_;
 }
 
-bool View3DWidget::contextUsable() {
-    QOpenGLContext* ctx = context();
-    if (ctx == nullptr || !ctx->isValid() || ctx->isOpenGLES()) return false;
-    return QOpenGLContext::currentContext() == ctx;
+bool View3DWidget::makeCurrent() {
+    return glOk_ && context_ && context_->makeCurrent(surface_.get());
+}
+
+void View3DWidget::doneCurrent() {
+    if (context_) context_->doneCurrent();
 }
 
 document::PageData* View3DWidget::page() {
@@ -89,13 +100,7 @@ document::PageData* View3DWidget::page() {
 }
 
 bool View3DWidget::enter() {
-    // The context exists once the widget has been shown (or explicitly initialised).
-    if (context() == nullptr) {
-        if (!isVisible()) show();
-    }
-    if (context() != nullptr) makeCurrent();
-    glOk_ = context() != nullptr && contextUsable();
-    if (!glOk_) {
+    if (!createContext() || !makeCurrent()) {
         if (showError) showError(kNoContextMessage);
         entered_ = false;
         return false;
@@ -122,32 +127,29 @@ bool View3DWidget::enter() {
 void View3DWidget::leave() {
     if (!entered_) return;
     if (document::PageData* p = page()) core::StorePageCamera(cam_, *p);
-    if (glOk_) {
-        makeCurrent();
+    if (makeCurrent()) {
         presentation_.release();
         renderer_.release();
+        frame_.reset();
         doneCurrent();
     }
     entered_ = false;
 }
 
 void View3DWidget::invalidateLists() {
-    if (!glOk_ || context() == nullptr) return;
-    makeCurrent();
+    if (!makeCurrent()) return;
     renderer_.invalidate();
     if (entered_) presentation_.setPage(doc_, page());
 }
 
 void View3DWidget::texturesChanged() {
-    if (!glOk_ || context() == nullptr) return;
-    makeCurrent();
+    if (!makeCurrent()) return;
     presentation_.invalidateTextures();
 }
 
 void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     if (!entered_ || !glOk_) return;
-    if (page() == nullptr) return;
-    makeCurrent();
+    if (page() == nullptr || !makeCurrent()) return;
     const qreal dpr = devicePixelRatioF();
     const QSize size(std::max(1, int(width() * dpr)), std::max(1, int(height() * dpr)));
     if (!frame_ || frame_->size() != size) {
@@ -158,17 +160,19 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
     frame_->bind();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (draw(size.width(), size.height())) frameValid_ = true;
+    if (draw(size.width(), size.height())) {
+        frameValid_ = true;
+        picture_ = frame_->toImage(true);
+        picture_.setDevicePixelRatio(dpr);
+    }
     QApplication::restoreOverrideCursor();
     frame_->release();
     update();
 }
 
 void View3DWidget::setMachineScene(const models::MachineScene& machines) {
-    if (machines.MacControlNo != machines_.MacControlNo && glOk_) {
-        makeCurrent();
+    if (machines.MacControlNo != machines_.MacControlNo && makeCurrent())
         renderer_.invalidateMachines();
-    }
     machines_ = machines;
 }
 
@@ -199,34 +203,34 @@ void View3DWidget::renderAA() {
     });
 }
 
-void View3DWidget::resizeGL(int w, int h) {
-    cam_.GL_Aspect = h > 0 ? static_cast<double>(w) / h : 1.0;
-    if (entered_) renderFrame();
+void View3DWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    cam_.GL_Aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
+    if (entered_ && isVisible()) renderFrame();
 }
 
-void View3DWidget::paintGL() {
-    auto* f = QOpenGLContext::currentContext()->extraFunctions();
-    if (!frame_ || !frameValid_) {
+void View3DWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!frameValid_ || picture_.isNull()) {
+        // Nothing drawn yet: the background colour.
         const int32_t c = doc_ != nullptr ? doc_->PlanBackColor : 0;
-        f->glClearColor((c & 255) / 256.0f, ((c >> 8) & 255) / 256.0f, ((c >> 16) & 255) / 256.0f,
-                        1);
-        f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        p.fillRect(rect(), QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255));
         return;
     }
-    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->handle());
-    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
-    const QSize s = frame_->size();
-    f->glBlitFramebuffer(0, 0, s.width(), s.height(), 0, 0, s.width(), s.height(),
-                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    p.drawImage(QRectF(QPointF(0, 0), picture_.deviceIndependentSize()), picture_);
+    // A picture smaller than the widget (a resize not drawn yet): the rest in the background.
+    const QSizeF s = picture_.deviceIndependentSize();
+    if (s.width() < width() || s.height() < height()) {
+        const int32_t c = doc_ != nullptr ? doc_->PlanBackColor : 0;
+        const QColor back(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+        p.fillRect(QRectF(s.width(), 0, width() - s.width(), height()), back);
+        p.fillRect(QRectF(0, s.height(), s.width(), height() - s.height()), back);
+    }
 }
 
-QImage View3DWidget::lastFrame() {
-    if (!frame_ || !glOk_) return {};
-    makeCurrent();
-    QImage img = frame_->toImage();
-    doneCurrent();
-    return img;
+QImage View3DWidget::grabFramebuffer() {
+    if (frameValid_ && !picture_.isNull()) return picture_;
+    return grab().toImage();
 }
 
 void View3DWidget::pageChanged(bool before) {
@@ -236,8 +240,7 @@ void View3DWidget::pageChanged(bool before) {
         if (p != nullptr) core::StorePageCamera(cam_, *p);
         return;
     }
-    if (glOk_) {
-        makeCurrent();
+    if (makeCurrent()) {
         renderer_.invalidate();
         presentation_.setPage(doc_, p);
     }
@@ -366,7 +369,7 @@ void View3DWidget::keyPressEvent(QKeyEvent* e) {
           code == 109))
         code = 0;
     if (code == 0) {
-        QOpenGLWidget::keyPressEvent(e);
+        QWidget::keyPressEvent(e);
         return;
     }
     apply(navigator().GL_KeyDown(code, platform::ModifierMask(e->modifiers())));

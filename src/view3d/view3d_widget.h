@@ -1,11 +1,17 @@
 #pragma once
-// The 3D view: a QOpenGLWidget with a compatibility-profile context showing the current page of
-// a document. Frames are drawn on demand into a framebuffer object of the view's own, and
-// painting shows the last completed frame, so a frame that draws nothing keeps the picture.
+// The 3D view: a plain widget showing the current page of a document, drawn by a
+// compatibility-profile context of its own on an offscreen surface. Frames are drawn on demand
+// into a framebuffer object and read back into the widget's picture, and painting shows the last
+// completed frame: a frame that draws nothing keeps the picture, and so does a menu or pop-up
+// opened over the view. The main window never turns into an OpenGL window (which would blank
+// it while its native window is made again, and route every plan repaint through OpenGL).
+// The context lives from the first entry until the view goes, so later entries make none.
 // Mouse, wheel and keys drive the navigation steps of core/navigation.h.
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QSurfaceFormat>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +26,8 @@
 #include "view3d/presentation.h"
 #include "view3d/scene_renderer.h"
 
+class QOffscreenSurface;
+class QOpenGLContext;
 class QOpenGLFramebufferObject;
 
 namespace plenova::view3d {
@@ -31,11 +39,14 @@ QSurfaceFormat View3DFormat();
 bool OpenGLAvailable();
 inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
 
-class View3DWidget : public QOpenGLWidget {
+class View3DWidget : public QWidget {
     Q_OBJECT
   public:
     explicit View3DWidget(QWidget* parent = nullptr);
     ~View3DWidget() override;
+
+    // Makes the view's context (once); false when no usable one can be had.
+    bool createContext();
 
     // The document whose current page is shown (not owned).
     void setDocument(document::Document* doc) { doc_ = doc; }
@@ -86,13 +97,14 @@ class View3DWidget : public QOpenGLWidget {
     core::SectionState& section() { return section_; }
     bool hasContext() const { return glOk_; }
     // The last frame's pixels (for checks that the scene was drawn).
-    QImage lastFrame();
+    QImage lastFrame() const { return picture_; }
+    // What the view shows: the last frame, or the background while none was drawn.
+    QImage grabFramebuffer();
     int compiledLists() const { return renderer_.compiledLists(); }
 
   protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -100,7 +112,9 @@ class View3DWidget : public QOpenGLWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    bool contextUsable();
+    // Makes the context current on the offscreen surface; false without a usable context.
+    bool makeCurrent();
+    void doneCurrent();
     document::PageData* page();
     void apply(const core::NavResult& r);
     void decideHold(core::HoldTest::Verdict v);
@@ -122,7 +136,10 @@ class View3DWidget : public QOpenGLWidget {
     core::JitterTables jitter_;
     int antiAlias_ = 0;
     int aaFrames_ = 0;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLFramebufferObject> frame_;
+    QImage picture_;  // the last completed frame
     bool glOk_ = false;
     bool entered_ = false;
     bool clipFlagsSet_ = false;

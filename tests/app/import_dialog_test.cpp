@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -142,6 +144,53 @@ TEST_F(ImportDialogTest, CellClicksOpenTheRightEditor) {
     d.cellClicked(5, 3);  // a line colour
     EXPECT_EQ(calls, (std::vector<std::string>{"ペイント設定", "font", "線色設定"}));
     EXPECT_EQ(d.grid()->item(2, 3)->text(), QStringLiteral("14"));
+}
+
+// The samples of the look grid fill their cells: a fill sample is a box of the fill colour
+// across most of its cell, a line sample a line of the line colour through its middle.
+TEST_F(ImportDialogTest, ColourSamplesFillTheirCells) {
+    for (const uint8_t fileFlg : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(fileFlg));
+        members::ImportSettings live;
+        ImportDialog d(live, ui, setup(fileFlg));
+        int32_t next = 0x0000FF;  // red fill, then green lines
+        d.editColour = [&](const std::string&, bool, int32_t& c, int16_t& st) {
+            c = next;
+            st = 0;  // solid
+            return true;
+        };
+        d.cellClicked(10, 2);  // "ブレース", fill
+        next = 0x00FF00;
+        d.cellClicked(10, 3);  // its line
+        d.resize(900, 700);
+        d.show();
+        QApplication::processEvents();
+        QTableWidget* g = d.grid();
+        g->scrollToItem(g->item(10, 2));
+        QApplication::processEvents();
+        const QImage shot = g->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        auto count = [&](int column, QRgb colour, int& cellPixels) {
+            const QRect r = g->visualItemRect(g->item(10, column));
+            int n = 0;
+            cellPixels = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    ++cellPixels;
+                    const QRgb p = shot.pixel(int(x * dpr), int(y * dpr));
+                    if (qAbs(qRed(p) - qRed(colour)) < 40 && qAbs(qGreen(p) - qGreen(colour)) < 40 &&
+                        qAbs(qBlue(p) - qBlue(colour)) < 40)
+                        ++n;
+                }
+            return n;
+        };
+        int cell = 0;
+        const int red = count(2, qRgb(255, 0, 0), cell);
+        // The sample is 67 × 25 pixels with a 2-pixel outline in a cell at least that big.
+        EXPECT_GT(red, 40 * 12) << "of " << cell << " pixels of the fill cell";
+        const int green = count(3, qRgb(0, 255, 0), cell);
+        EXPECT_GT(green, 40 * 2) << "of " << cell << " pixels of the line cell";
+    }
 }
 
 TEST_F(ImportDialogTest, StBridgeModeAsksForAFileWhenTheLastIsGone) {

@@ -64,5 +64,32 @@ TEST_F(PrintFontProgram, TheHeaderFontChosenThroughTheFontSettingsIsSavedWithThe
     EXPECT_EQ(saved.Print.PrintHeader.Text[0], "Left");
 }
 
+TEST_F(PrintFontProgram, AHeaderFontChosenStaysWhenThePrintDialogIsCancelled) {
+    document::Document doc = document::NewDocument(40000, 30000);
+    doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    doc.Print.PrintPaperHoko = platform::kOrientationLandscape;
+    doc.Print.PrintHeader.Text[0] = "Left";
+    doc.Print.PrintHeader.Font[0].FontName = "ＭＳ 明朝";
+    doc.Print.PrintHeader.Font[0].FontSize = 10;
+    const std::string path = (root / "cancelled.ZVQ").string();
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+
+    // "Ｆ", the size 18 and OK; then the print dialog is cancelled.
+    const std::string err = Run(path,
+                                "wait 200\n"
+                                "modal press Ｆ\n"
+                                "modal set TextSize 18\n"
+                                "modal click Command1_1\n"
+                                "modal click ｷｬﾝｾﾙ\n"
+                                "tool Print\nwait 600\n"
+                                "tool Save\nwait 300\n");
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok()) << err;
+    EXPECT_FLOAT_EQ(saved.Print.PrintHeader.Font[0].FontSize, 18) << err;
+    EXPECT_EQ(saved.Print.PrintHeader.Text[0], "Left");
+}
+
 }  // namespace
 }  // namespace plenova::app

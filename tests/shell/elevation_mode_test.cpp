@@ -300,6 +300,8 @@ TEST_F(ElevationTest, DeletedLevelSendsObjectsToTheGroundAndRenamingAloneIsNotGi
 }
 
 TEST_F(ElevationTest, NewSheetIsCentredAtATenthOfTheHeightAndAddedToThePlan) {
+    shell->ws.input.InpSettei.RitsumenKai = 1;
+    shell->ws.input.InpSettei.RitsumenLvl = 1250;
     Set_Ritsumen(*shell, "SET", 0, 0, 0, 6000, 8000, "立面図3");
     ASSERT_EQ(shell->doc.DocPageCount, 3);
     EXPECT_EQ(shell->doc.CurPageNo, 3);
@@ -312,6 +314,9 @@ TEST_F(ElevationTest, NewSheetIsCentredAtATenthOfTheHeightAndAddedToThePlan) {
     const PageData& plan = shell->doc.page(1);
     ASSERT_EQ(plan.RtCount, 3);
     EXPECT_EQ(plan.Rt(3).Name, "立面図3");
+    // On the level and offset of the input defaults.
+    EXPECT_EQ(plan.Rt(3).Kai, 1);
+    EXPECT_FLOAT_EQ(plan.Rt(3).Lvl, 1250);
     EXPECT_FLOAT_EQ(plan.Rt(3).X2, 6000);
     EXPECT_FLOAT_EQ(plan.Rt(3).RtY1, 3500);
     EXPECT_EQ(plan.ObjList(plan.ObjCount).Kind, "RT");

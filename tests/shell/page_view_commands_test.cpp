@@ -392,6 +392,33 @@ TEST_F(PageViewTest, FitCommandIsOneUndoStepAndChoosesTheLineTool) {
     EXPECT_EQ(Bytes(), before);
 }
 
+TEST_F(PageViewTest, EnteringThe3DViewGivesEachMachineItsOwnMotions) {
+    MakePages(1);
+    // Two cranes with motions of their own; the first is then deleted, so the remaining
+    // crane is first in the list but its motions are still the second entry.
+    document::PageData& page = shell->doc.curPage();
+    document::MachineData crane;
+    crane.Syubetsu = 3;
+    crane.MacCtlNo = 2;
+    page.Mc.redim(1, 1);
+    page.Mc(1) = crane;
+    page.McCount = 1;
+    document::MacControlData& c = shell->doc.DocPageMacCtl(1);
+    c.MacNum = 2;
+    c.Mac.redim(1, 2);
+    c.Mac(1).SceneNo = 11;  // the deleted crane's
+    c.Mac(2).SceneNo = 22;
+    c.SceneNum = 1;
+    c.Scene.redim(0, 1);
+    c.Scene(1).TourokuFlg = -1;
+    shell->dispatcher.ActBar1_ToolClick("3D");
+    const document::MacControlData& after = shell->doc.DocPageMacCtl(1);
+    ASSERT_EQ(after.MacNum, 1);
+    EXPECT_EQ(after.Mac(1).SceneNo, 22);
+    EXPECT_EQ(shell->doc.curPage().Mc(1).MacCtlNo, 1);
+    EXPECT_EQ(after.SceneNum, 1);
+}
+
 TEST_F(PageViewTest, ZoomToolTogglesAndAbortsAnInputFirst) {
     MakePages(1);
     const std::vector<int16_t>& cancels = input.cancels;

@@ -92,7 +92,6 @@ TEST(PresetsTest, PaletteNamesMatchExactly) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PaletteColor(c.name), c.color);
     }
-    EXPECT_EQ(Color99Initial(), Widen15(26, 30, 31));
     EXPECT_EQ(Widen15(26, 30, 31), 214 + 256 * 247 + 65536 * 255);
 }
 

@@ -161,6 +161,26 @@ TEST_F(PrintCommandsTest, ANeverPrintedDocumentGetsTheDefaultsAndTheDialogsAnswe
     EXPECT_EQ(doc.DocModified, -1);
 }
 
+TEST_F(PrintCommandsTest, AFontChosenInACancelledDialogIsKeptAndNothingElse) {
+    doc.Print.PrintPaperSize = platform::kPaperA4;
+    doc.Print.PrintHeader.Text[0] = "Left";
+    window.edit = [](PrintDialogValues& v) {  // "Ｆ" on the right footer box, then cancelled
+        v.PrintFooter.Font[2].FontName = "IPAGothic";
+        v.PrintFooter.Font[2].FontSize = 16;
+        v.PrintHeader.Text[0] = "typed";
+        v.PrintHeader.Offset = 1000;
+        v.PaperSize = platform::kPaperA3;
+    };
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    EXPECT_EQ(doc.Print.PrintFooter.Font[2].FontName, "IPAGothic");
+    EXPECT_FLOAT_EQ(doc.Print.PrintFooter.Font[2].FontSize, 16);
+    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_EQ(doc.Print.PrintHeader.Text[0], "Left");
+    EXPECT_EQ(doc.Print.PrintHeader.Offset, 567);
+    EXPECT_EQ(doc.Print.PrintPaperSize, platform::kPaperA4);
+    EXPECT_TRUE(printer.sheets.empty());
+}
+
 TEST_F(PrintCommandsTest, PagesAndCopiesArePrintedInTheChosenOrder) {
     doc.Print.PrintPaperSize = platform::kPaperA4;
     doc.Print.PrintHeader.Text[0] = "&[ページ番号]/&[総ページ数]";

@@ -7,6 +7,7 @@
 #include "shell/backup.h"
 #include "shell/elevation_mode.h"
 #include "shell/pages.h"
+#include "shell/print_commands.h"
 #include "shell/shell_fixture.h"
 #include "shell/version.h"
 #include "shell/view3d_commands.h"
@@ -270,6 +271,45 @@ TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
     auto dictionary = document::ReadTextFileLines(paths->textDictionaryFile().string());
     ASSERT_TRUE(dictionary.has_value());
     EXPECT_EQ(dictionary->back(), "足場A");
+}
+
+TEST_F(ShellTest, ThePrinterOfTheSettingsIsSelectedAtStartAndItsNameKept) {
+    // The window's printers: "Office" and "Plotter", "Office" current.
+    struct Printers : PrintArea {
+        std::vector<std::string> asked;
+        std::string current = "Office";
+        void print() override {}
+        void print3D() override {}
+        void preview() override {}
+        void exportPicture() override {}
+        void capture(int) override {}
+        std::string selectPrinter(const std::string& name) override {
+            asked.push_back(name);
+            if (name == "Office" || name == "Plotter") current = name;
+            return current;
+        }
+    };
+    const struct {
+        const char* stored;
+        const char* selected;
+    } cases[] = {{"Plotter", "Plotter"}, {"Gone", "Office"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ShellFixture f;
+        Printers printers;
+        f.shell->areas.print = &printers;
+        platform::IniFile ini;
+        ini.set("Data", "SetPrinter", c.stored);
+        ASSERT_TRUE(ini.save(f.paths->settingsFile()));
+        Form_Load(*f.shell);
+        EXPECT_EQ(printers.asked, std::vector<std::string>{c.stored});
+        EXPECT_EQ(printers.current, c.selected);
+        EXPECT_EQ(f.shell->settings.PrinterName, c.selected);
+        ASSERT_TRUE(RequestClose(*f.shell));
+        platform::IniFile back;
+        ASSERT_EQ(back.load(f.paths->settingsFile()), platform::IniFile::LoadStatus::Ok);
+        EXPECT_EQ(back.value("Data", "SetPrinter"), c.selected);
+    }
 }
 
 TEST_F(ShellTest, TextHistoryAndCategoriesThatCannotBeWrittenAtExitAreReported) {

@@ -174,7 +174,12 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
     static std::vector<std::vector<int>> FiguresStep() { return {{document::UndoFigures}}; }
     // The property setters' calls.
     std::vector<std::string> calls;
-    // The plan input's: "Input SetMode_…", "RoundMode", "Arm SetKoubai", "Guides".
+    // Edit boxes made ready for typing ("band/tool"); the rounding-angle dialog's proposals and
+    // answers (none left: cancelled).
+    std::vector<std::string> activated;
+    std::vector<std::string> angleProposals;
+    std::vector<std::optional<std::string>> angleAnswers;
+    // The plan input's: "Input SetMode_…", "Arm SetKoubai", "Guides".
     std::vector<std::string> inputs;
 
     // ShellWindow
@@ -184,6 +189,16 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
         if (onCaption) onCaption();
     }
     void focusPlan() override { ++focusCount; }
+    void activateEdit(const std::string& band, const std::string& tool) override {
+        activated.push_back(band + "/" + tool);
+    }
+    std::optional<std::string> roundAngleInput(const std::string& proposed) override {
+        angleProposals.push_back(proposed);
+        if (angleAnswers.empty()) return std::nullopt;
+        auto a = angleAnswers.front();
+        angleAnswers.erase(angleAnswers.begin());
+        return a;
+    }
     void render3DAntiAliased() override { ++renders; }
     int16_t walkMode() const override { return walk; }
     void placementOrigin(int& windowLeft, int& cursorY) override {
@@ -192,7 +207,6 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
 
     // PlanInputArea
     void enterInputTool(const std::string& tool) override { inputs.push_back("Input " + tool); }
-    void Menu_RoundMode() override { inputs.push_back("RoundMode"); }
     void armEdit(const std::string& editMode2) override { inputs.push_back("Arm " + editMode2); }
     void sizeGuides() override { inputs.push_back("Guides"); }
 

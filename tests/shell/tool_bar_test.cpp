@@ -372,6 +372,66 @@ TEST_F(ToolBarTest, CraneKindChoiceInMarkModeIsRefusedForAnotherKind) {
     EXPECT_EQ(inputs, (std::vector<std::string>{"Input SetMode_Machine"}));
 }
 
+TEST_F(ToolBarTest, ModelListAlwaysHoldsTheModelsOfTheKindShown) {
+    document::Catalogues& c = doc.Catalogue;
+    c.TCraneNum = 2;
+    c.TCraneList.redim(1, 2);
+    c.TCraneList(1).KisyuName = "JCC-V720";
+    c.TCraneList(2).KisyuName = "OTH-180";
+    c.RCraneNum = 1;
+    c.RCraneList.redim(1, 1);
+    c.RCraneList(1).KisyuName = "50t級";
+    c.BuhinNum = 3;
+    c.BuhinList.redim(1, 3);
+    c.BuhinList(1).SyuName = "バックホウ";
+    c.BuhinList(1).KisyuName = "0.7m3";
+    c.BuhinList(2).SyuName = "ダンプ";
+    c.BuhinList(2).KisyuName = "10t";
+    c.BuhinList(3).SyuName = "ダンプ";
+    c.BuhinList(3).KisyuName = "4t";
+    bar.ActbarCombo_Init();
+    auto models = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < t("MacKisyu").listCount(); ++i) out.push_back(t("MacKisyu").listText(i));
+        return out;
+    };
+
+    // First entry into the parts tool, then into the crane tool: the models of the kind
+    // shown, not an empty list.
+    ws.input.SetMode = "Machine";
+    bar.Set_ActbarTools();
+    EXPECT_EQ(t("MacSyubetsu2").text(), "バックホウ");
+    EXPECT_EQ(models(), (std::vector<std::string>{"0.7m3"}));
+    ws.input.SetMode = "R_Crane";
+    bar.Set_ActbarTools();
+    EXPECT_EQ(t("MacSyubetsu").text(), "ラフタークレーン");
+    EXPECT_EQ(models(), (std::vector<std::string>{"50t級"}));
+
+    // One tower crane selected while the input default is a rough-terrain crane: the tower
+    // models, with its own model shown; a model chosen there keeps it a tower crane.
+    ws.input.SetMode = "Mark";
+    ws.input.InpSettei.Syubetsu = 3;
+    select({addMachine(1, 2)});
+    bar.Set_ActbarTools();
+    EXPECT_EQ(t("MacSyubetsu").text(), "タワークレーン");
+    EXPECT_EQ(models(), (std::vector<std::string>{"JCC-V720", "OTH-180"}));
+    EXPECT_EQ(t("MacKisyu").text(), "OTH-180");
+    EXPECT_TRUE(calls.empty());
+    calls.clear();
+    choose("MacKisyu", "JCC-V720");
+    EXPECT_EQ(ws.input.InpSettei.Syubetsu, 1);
+    EXPECT_EQ(ws.input.InpSettei.Kisyu, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Mac -1,-1,0,0,0,0,0,0"}));
+
+    // One part selected: the models of its part kind.
+    select({addMachine(4, 3)});
+    bar.Set_ActbarTools();
+    EXPECT_EQ(tools.band("bandMac").caption(), "重機・部品");
+    EXPECT_EQ(t("MacSyubetsu2").text(), "ダンプ");
+    EXPECT_EQ(models(), (std::vector<std::string>{"10t", "4t"}));
+    EXPECT_EQ(t("MacKisyu").text(), "4t");
+}
+
 TEST_F(ToolBarTest, AntiAliasChoiceRendersAtOnce) {
     tools.band("Band3D").setVisible(true);
     choose("View_3D_AntiA", "アンチエイリアス_標準");
@@ -430,6 +490,19 @@ TEST_F(ToolBarTest, OtherColourAndItsCancel) {
     EXPECT_EQ(IconPixel(bt("bandColorTable", "Color99").picture(), 5, 5), 0x123456);
     bar.DrawingStyleTool("Color99");
     EXPECT_EQ(ws.input.InpSettei.PaintCr, 0x123456);
+}
+
+TEST_F(ToolBarTest, OtherColourToolGivesTheOtherColourAlsoBeforeOneWasChosen) {
+    // None chosen yet: the other colour is 0, which the tool shows and gives.
+    tools.userDropDownOpened(firstCopy("FillColor"));
+    ws.input.InpSettei.PaintCr = 0x123456;
+    EXPECT_EQ(IconPixel(bt("bandColorTable", "Color99").picture(), 5, 5), 0);
+    bar.DrawingStyleTool("Color99");
+    EXPECT_EQ(ws.input.InpSettei.PaintCr, 0);
+    ui.colorAnswers.push_back(std::nullopt);
+    bar.DrawingStyleTool("Color_Sonota");
+    ASSERT_FALSE(ui.log.empty());
+    EXPECT_EQ(ui.log.back().text, std::to_string(16777215));  // the dialog starts at white
 }
 
 TEST_F(ToolBarTest, PatternsWidthsAndEraser) {
@@ -560,12 +633,44 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);
 }
 
-TEST_F(ToolBarTest, AngleInputOfTheRoundingPopupGoesToThePlanInput) {
+TEST_F(ToolBarTest, AngleToolsMakeTheAngleBoxReadyForTyping) {
+    bar.DrawingStyleTool("Angle");
+    EXPECT_EQ(activated, (std::vector<std::string>{"bandRound/RoundAngle"}));
+    activated.clear();
+    bar.DrawingStyleTool("Rect");
+    EXPECT_TRUE(activated.empty());
+}
+
+TEST_F(ToolBarTest, AngleInputOfTheRoundingPopup) {
+    // Cancelled: the rounding stays, the band's two other tools are unchecked anyway.
+    ws.input.InpSettei.MarumeMode = plan::input::kRoundRect;
+    ws.input.InpSettei.MarumeKakudo = 0;
     bt("bandRound", "Rect").setChecked(true);
+    bt("PopupLineInp", "Angle1").setChecked(false);
     bar.DrawingStyleTool("Angle1");
+    EXPECT_EQ(angleProposals, (std::vector<std::string>{""}));  // no angle yet
+    EXPECT_TRUE(bt("PopupLineInp", "Angle1").checked());          // checked first
     EXPECT_FALSE(bt("bandRound", "Rect").checked());
     EXPECT_FALSE(bt("bandRound", "Free").checked());
-    EXPECT_EQ(inputs, (std::vector<std::string>{"RoundMode"}));
+    EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundRect);
+    EXPECT_EQ(activated, (std::vector<std::string>{"bandRound/RoundAngle"}));
+
+    // Confirmed.
+    activated.clear();
+    angleAnswers.push_back("45");
+    bt("PopupLineInp", "Rect").setChecked(true);
+    bar.DrawingStyleTool("Angle1");
+    EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundAngle);
+    EXPECT_EQ(ws.input.InpSettei.MarumeKakudo, 45);
+    EXPECT_EQ(bt("bandRound", "RoundAngle").text(), "45.0");
+    EXPECT_TRUE(bt("bandRound", "Angle").checked());
+    EXPECT_TRUE(bt("PopupLineInp", "Angle1").checked());
+    EXPECT_FALSE(bt("PopupLineInp", "Rect").checked());
+    EXPECT_EQ(activated, (std::vector<std::string>{"bandRound/RoundAngle"}));
+
+    // The set angle is proposed next time.
+    bar.DrawingStyleTool("Angle1");
+    EXPECT_EQ(angleProposals.back(), "45.0");
 }
 
 TEST_F(ToolBarTest, ModelAndWalkthroughToolsFollowTheWalkModeOfThe3DView) {
@@ -674,6 +779,27 @@ TEST_F(ToolBarTest, PenWidthTableOpens) {
     open("bandColorTable");
     EXPECT_TRUE(bt("bandColorTable", "Color17").checked());
     EXPECT_FALSE(bt("bandColorTable", "Color16").checked());
+}
+
+TEST_F(ToolBarTest, ColourTableOfOneTextTicksItsFrameColour) {
+    auto open = [&] { tools.userBandOpening(tools.band("bandColorTable").index()); };
+    const int16_t text = addText();
+    figure(text).LineCr = *PaletteColor("Color05");
+    figure(text).TextWakuCr = *PaletteColor("Color09");
+    figure(text).FontCr = *PaletteColor("Color03");
+    select({text});
+    bar.CurColorTool = "SetForeColor";  // its drop-down (in the text pop-ups) opened last
+    open();
+    EXPECT_TRUE(bt("bandColorTable", "Color09").checked());
+    EXPECT_FALSE(bt("bandColorTable", "Color05").checked());
+    // A colour chosen there is the frame colour the table ticks next time.
+    bar.DrawingStyleTool("Color12");
+    EXPECT_EQ(figure(text).TextWakuCr, *PaletteColor("Color12"));
+    open();
+    EXPECT_TRUE(bt("bandColorTable", "Color12").checked());
+    bar.CurColorTool = "SetFontColor";
+    open();
+    EXPECT_TRUE(bt("bandColorTable", "Color03").checked());
 }
 
 TEST_F(ToolBarTest, EditBoxesApplyTypedValues) {

@@ -11,39 +11,18 @@ namespace {
 constexpr std::string_view kStructureWords[] = {"RC", "S", "SRC", "CFT"};
 constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
 
-void Append(std::vector<int32_t>& ids, const int32_t* first, const int32_t* last) {
-    ids.insert(ids.end(), first, last);
-}
-template <std::size_t B>
-void Append(platform::SmallVector<int32_t, B>& ids, const int32_t* first, const int32_t* last) {
-    const std::size_t old = ids.size();
-    ids.resizeForOverwrite(old + static_cast<std::size_t>(last - first));
-    std::copy(first, last, ids.begin() + old);
-}
-
-// The ids of the "StbNodeid" children of `list` (0 for one without an id), stored with one
-// allocation for the usual short lists.
+// The ids of the "StbNodeid" children of `list` (0 for one without an id; of two ids the later
+// wins).
 template <class List>
 void ReadNodeIds(StbXmlNode list, List& ids) {
     ids.clear();
-    int32_t run[32];
-    std::size_t n = 0;
-    static constexpr NameWords kNodeId("StbNodeid");
-    Children(list, kNodeId, [&](StbXmlNode node) {
-        if (n == std::size(run)) {
-            Append(ids, run, run + n);
-            n = 0;
-        }
-        int32_t& id = run[n++] = 0;
-        for (const AttrRec* a = FirstAttrRec(node); a; a = a->next_attribute) {
-            const char* name = a->name;
-            if (name[0] != 'i' || name[1] != 'd' || name[2] != 0) continue;
-            const char* v = a->value;
-            if (*v == 0 || BlankFrom(v)) continue;
-            if (!WholeAt(v, id)) Set(ShortText(v), id);
-        }
+    Children(list, "StbNodeid", [&](StbXmlNode node) {
+        int32_t id = 0;
+        Attrs(node, [&](std::string_view n, std::string_view v) {
+            if (n == "id") Set(v, id);
+        });
+        ids.push_back(id);
     });
-    Append(ids, run, run + n);
 }
 
 // The ids of the last "StbNodeid_List" child of an axis or story.
@@ -85,8 +64,8 @@ constexpr auto kStoryFields =
                                        {"height", &StbStoryRec::height},
                                        {"kind", &StbStoryRec::kind, kStoryKinds}});
 
-void ReadStory(StbXmlNode e, StbStoryRec& r, FieldOrder<StbStoryRec>& order) {
-    ReadListedFields<kStoryFields>(e, r, order);
+void ReadStory(StbXmlNode e, StbStoryRec& r, const FieldMap<StbStoryRec>& map) {
+    ReadFields(e, r, map);
     ReadNodeIdList(e, r.NodeIds);
 }
 
@@ -95,23 +74,20 @@ template <const auto& kFields>
 using RecordOf = typename std::remove_cvref_t<decltype(kFields)>::value_type::Record;
 
 // Appends a record to `list` for every child of `container` named `element`, read by
-// read(element, record, order) with one attribute order for the whole list; the records' fields
-// are kFields.
+// read(element, record, map); the records' fields are kFields.
 template <const auto& kFields, class F>
 void ReadList(StbXmlNode container, std::string_view element, std::vector<RecordOf<kFields>>& list,
               F read) {
     using R = RecordOf<kFields>;
     static const FieldMap<R> map(kFields);
-    FieldOrder<R> order(map);
-    ReserveForChildren(container, list);
-    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), order); });
-    ReleaseSurplus(list);
+    ReserveForChildren(container, element, list);
+    Children(container, element, [&](StbXmlNode e) { read(e, list.emplace_back(), map); });
 }
 
 // A record of attributes only.
 template <const auto& kFields>
-void ReadPlain(StbXmlNode e, RecordOf<kFields>& r, FieldOrder<RecordOf<kFields>>& order) {
-    ReadListedFields<kFields>(e, r, order);
+void ReadPlain(StbXmlNode e, RecordOf<kFields>& r, const FieldMap<RecordOf<kFields>>& map) {
+    ReadFields(e, r, map);
 }
 
 void ReadModel(StbModel& m, const StbReadContext& ctx, StbXmlNode model) {
@@ -189,14 +165,13 @@ void ReadOpen(StbXmlNode e, StbOpenRec& r) {
 
 // The node list, offsets and openings of a slab or a wall. Offsets are tied to nodes by
 // position; offsets beyond the node count (or before the node list) have no entry.
-void ReadOutline(StbXmlNode e, StbOutline& r, const NameWords& offsetList,
-                 const NameWords& offsetName) {
-    static constexpr NameWords kNodeIdList("StbNodeid_List"), kOpen("StbOpen");
-    ElementsAt(e, [&](const char* name, StbXmlNode c) {
-        if (kNodeIdList.matches(name)) {
+void ReadOutline(StbXmlNode e, StbOutline& r, std::string_view offsetList,
+                 std::string_view offsetName) {
+    Elements(e, [&](std::string_view name, StbXmlNode c) {
+        if (name == "StbNodeid_List") {
             ReadNodeIds(c, r.NodeIds);
             r.Offsets.assign(r.NodeIds.size(), PointXY{});
-        } else if (offsetList.matches(name)) {
+        } else if (name == offsetList) {
             std::size_t k = 0;
             Children(c, offsetName, [&](StbXmlNode o) {
                 if (k < r.Offsets.size()) {
@@ -210,7 +185,7 @@ void ReadOutline(StbXmlNode e, StbOutline& r, const NameWords& offsetList,
                 }
                 ++k;
             });
-        } else if (kOpen.matches(name)) {
+        } else if (name == "StbOpen") {
             ReadOpen(c, r.Openings.emplace_back());
         }
     });
@@ -227,10 +202,9 @@ constexpr auto kSlabFields = std::to_array<Field<StbSlabRec>>(
      {"thickness_ex_bottom", &StbSlabRec::thickness_ex_bottom},
      {"isFoundation", FieldType::Flag, &StbSlabRec::isFoundation}});
 
-void ReadSlab(StbXmlNode e, StbSlabRec& r, FieldOrder<StbSlabRec>& order) {
-    ReadListedFields<kSlabFields>(e, r, order);
-    static constexpr NameWords kOffsetList("StbSlabOffset_List"), kOffset("StbSlabOffset");
-    ReadOutline(e, r, kOffsetList, kOffset);
+void ReadSlab(StbXmlNode e, StbSlabRec& r, const FieldMap<StbSlabRec>& map) {
+    ReadFields(e, r, map);
+    ReadOutline(e, r, "StbSlabOffset_List", "StbSlabOffset");
 }
 
 constexpr auto kWallFields =
@@ -240,10 +214,9 @@ constexpr auto kWallFields =
                                       {"thickness_ex_right", &StbWallRec::thickness_ex_right},
                                       {"thickness_ex_left", &StbWallRec::thickness_ex_left}});
 
-void ReadWall(StbXmlNode e, StbWallRec& r, FieldOrder<StbWallRec>& order) {
-    ReadListedFields<kWallFields>(e, r, order);
-    static constexpr NameWords kOffsetList("StbWallOffset_List"), kOffset("StbWallOffset");
-    ReadOutline(e, r, kOffsetList, kOffset);
+void ReadWall(StbXmlNode e, StbWallRec& r, const FieldMap<StbWallRec>& map) {
+    ReadFields(e, r, map);
+    ReadOutline(e, r, "StbWallOffset_List", "StbWallOffset");
 }
 
 constexpr auto kFootingFields = std::to_array<Field<StbFootingRec>>(

@@ -14,10 +14,6 @@
 
 #include "platform/text_codec.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace plenova::import::stbridge {
 
 namespace {
@@ -83,30 +79,8 @@ Conv IconvStrict(const std::string& from, std::string_view in, std::string& out,
     return result;
 }
 
-// The end of the run of ASCII bytes of `s` that starts at `i`, found 64 bytes at a time (a file
-// is mostly ASCII: this scan is the whole of decoding it).
+// The end of the run of ASCII bytes of `s` that starts at `i`.
 std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
-#if defined(__SSE2__)
-    // Four 16-byte loads and one test of their high bits.
-    for (; i + 64 <= s.size(); i += 64) {
-        const auto* p = reinterpret_cast<const __m128i*>(s.data() + i);
-        const __m128i any =
-            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                         _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
-        if (_mm_movemask_epi8(any) != 0) break;
-    }
-#endif
-    for (; i + 32 <= s.size(); i += 32) {
-        uint64_t w[4];
-        std::memcpy(w, s.data() + i, 32);
-        if ((w[0] | w[1] | w[2] | w[3]) & kHigh) break;
-    }
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (w & kHigh) break;
-    }
     while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     return i;
 }
@@ -171,25 +145,17 @@ bool ParseWhole(std::string_view v, I& out) {
 }
 
 // Appends to `out` the bytes of `s` up to its first byte that is not ASCII and returns their
-// count. Checked and copied a block at a time: the check reads a block from memory, the copy
-// takes it from the cache (a file is mostly ASCII: this is the whole of decoding it).
+// count.
 std::size_t AppendAscii(std::string_view s, std::string& out) {
-    constexpr std::size_t kBlock = 8192;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t n = std::min(kBlock, s.size() - i);
-        const std::size_t end = AsciiRunEnd(s.substr(0, i + n), i);
-        out.append(s.data() + i, end - i);
-        if (end < i + n) return end;
-        i = end;
-    }
-    return i;
+    const std::size_t end = AsciiRunEnd(s, 0);
+    out.append(s.data(), end);
+    return end;
 }
 
-// An empty text with room for `size` bytes and the padding the parser's text gets.
+// An empty text with room for `size` bytes.
 std::string TextFor(std::size_t size) {
     std::string t;
-    t.reserve(size + kStbTextPadding);
+    t.reserve(size);
     return t;
 }
 
@@ -333,11 +299,9 @@ void StbXmlDoc::loadBytes(std::string_view bytes) {
         return;
     }
     text_ = std::move(*text);
-    const std::size_t size = text_.size();
-    text_.append(kStbTextPadding, '\0');
     // Parsed in place: the names and values point into text_, which lives as long as the DOM.
-    const pugi::xml_parse_result r =
-        doc_->load_buffer_inplace(text_.data(), size, pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r = doc_->load_buffer_inplace(
+        text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         reason_ = std::string(r.description()) + " (offset " + std::to_string(r.offset) + ")";
         doc_->reset();

@@ -28,11 +28,6 @@ struct XmlText {
     static std::optional<std::string> decode(std::string_view bytes, std::string& reason);
 };
 
-// The zero bytes a parsed document's text ends in, past the bytes parsed: every name and
-// value of the document may be read eight bytes at a time, and a name's first two words read
-// whole (see NameWords).
-inline constexpr std::size_t kStbTextPadding = 16;
-
 // One attribute: its name as written and its value after the parser's normalisation.
 struct StbXmlAttr {
     std::string_view nodeName;

@@ -117,8 +117,14 @@ void CreateGrid(ImportTables& t, const std::vector<std::string>& f) {
     const int32_t ty = RoundWhole(NumberValue(f[1]));
     const int32_t tx = RoundWhole(NumberValue(f[2]));
     const int32_t kai = RoundWhole(NumberValue(f[3]));
-    const int64_t places =
-        (static_cast<int64_t>(kai) + 1) * (static_cast<int64_t>(ty) + 2) * (tx + 2);
+    // The counts are checked one by one before their product: any count of a few thousand
+    // million would overflow it, even in 64 bits.
+    auto fits = [](int32_t n) { return n >= -32768 && n <= 32767; };
+    const bool countsFit = fits(ty) && fits(tx) && fits(kai);
+    const int64_t places = countsFit ? (static_cast<int64_t>(kai) + 1) *
+                                           (static_cast<int64_t>(ty) + 2) *
+                                           (static_cast<int64_t>(tx) + 2)
+                                     : 0;
     t.ImpNode.clear();
     for (Table3<int32_t>* table : {&t.NodeHashira, &t.NodeHariX, &t.NodeHariY}) table->clear();
     for (Table3<std::string>* table :
@@ -134,7 +140,7 @@ void CreateGrid(ImportTables& t, const std::vector<std::string>& f) {
     t.NodeKakudo.clear();
     t.GridError.clear();
     const bool usable = ty > 0 && tx > 0 && kai > 0;
-    if (usable && (ty > 32767 || tx > 32767 || kai > 32767 || places > kMaxGridPlaces)) {
+    if (usable && (!countsFit || places > kMaxGridPlaces)) {
         t.GridError =
             "Error : TxListNum × TyListNum × KaiListNum > " + std::to_string(kMaxGridPlaces);
         t.TyListNum = t.TxListNum = t.KaiListNum = 0;

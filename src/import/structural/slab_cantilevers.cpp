@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/plane_geometry.h"
 #include "import/structural/handoff.h"
@@ -87,15 +88,21 @@ struct EdgeSlab {
 
     void piece(int32_t s, int32_t e, const std::vector<const std::vector<std::string>*>& parts,
                const std::vector<std::string>& joints, const std::vector<std::string>& lengths) {
-        const Inp_Node& ns = node(s);
-        const Inp_Node& ne = node(e);
-        const Mem_Buzai* g = girder(s);
-        const bool girderToE = g && (txEdge ? g->TyNo[1] : g->TxNo[1]) == e;
+        const Inp_Node ns = node(s);
+        const Inp_Node ne = node(e);
+        // The pieces below add slabs and beams to t.ImpBuzai, which may move its members: the
+        // girder's line is kept as a copy, never as a pointer into the list.
+        const Mem_Buzai* girderNow = girder(s);
+        const bool g = girderNow != nullptr;
+        const bool girderToE =
+            g && (txEdge ? girderNow->TyNo[1] : girderNow->TxNo[1]) == e;
+        const std::optional<Mem_Zahyo> girderLine =
+            g ? std::optional<Mem_Zahyo>(girderNow->Zahyo1) : std::nullopt;
         // The segment line along the edge.
         P3 p1, p2;
         const Mem_Buzai* cs = ColumnUnder(t, floor, nodeTx(s), nodeTy(s), txEdge);
         const Mem_Buzai* ce = ColumnUnder(t, floor, nodeTx(e), nodeTy(e), txEdge);
-        const Mem_Zahyo* gz = g ? &g->Zahyo1 : nullptr;
+        const Mem_Zahyo* gz = girderLine ? &*girderLine : nullptr;
         if (txEdge) {
             p1.y = cs ? cs->Zahyo1.Y(2) : gz ? gz->Y(1) : ns.GY;
             p2.y = ce ? ce->Zahyo1.Y(2) : girderToE ? gz->Y(2) : ne.GY;

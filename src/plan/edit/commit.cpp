@@ -164,9 +164,12 @@ bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platf
     return true;
 }
 
-bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std::string_view Obj,
-                      int32_t No, float& DownX, float& DownY, float& X, float& Y, bool UndoF,
-                      float DDH, float DDKakudo) {
+bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
+                      std::string_view ObjView, int32_t No, float& DownX, float& DownY, float& X,
+                      float& Y, bool UndoF, float DDH, float DDKakudo) {
+    // A copy of the kind: the caller's view may point into the draw-order list, which a copy
+    // appends to (and so may move) before the kind is used again.
+    const std::string Obj(ObjView);
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return false;
     document::PageData& page = doc.curPage();

@@ -1041,16 +1041,19 @@ void PlanInput::completeDrag(const MouseEvent& e) {
             for (const SelectEntry& s : entries) {
                 const auto* item = DrawOrderEntry(ws.document().curPage(), s.ObjNo);
                 if (!item) continue;
+                // Kind and index are copied: a duplicate appends to the draw-order list the
+                // entry lives in, which may move it while the commit still reads the kind.
+                const std::string kind = item->Kind;
+                const int16_t no = item->No;
                 if (first) {
                     sx = X;
                     sy = Y;
-                    snapNow(sx, sy, snap, item->Kind, item->No);
+                    snapNow(sx, sy, snap, kind, no);
                     Draw_SnapMark(snap, sx, sy);
                     first = false;
                 }
                 if (edits.MoveObjectKettei)
-                    edits.MoveObjectKettei(*this, item->Kind, item->No, in.NowX, in.NowY, sx, sy,
-                                           false);
+                    edits.MoveObjectKettei(*this, kind, no, in.NowX, in.NowY, sx, sy, false);
             }
         }
         dropSlopes();
@@ -1181,8 +1184,9 @@ void PlanInput::nudge(int keyCode) {
     for (const SelectEntry& e : entries) {
         const auto* item = DrawOrderEntry(ws.document().curPage(), e.ObjNo);
         if (!item) continue;
+        const std::string kind = item->Kind;  // a copy: the commit may append to the list
         if (edits.MoveObjectKettei)
-            edits.MoveObjectKettei(*this, item->Kind, item->No, 0, 0, dx, dy, false);
+            edits.MoveObjectKettei(*this, kind, item->No, 0, 0, dx, dy, false);
     }
     in.EditMode2.clear();
     requestRepaint();

@@ -160,10 +160,6 @@ std::optional<int32_t> PaletteColor(std::string_view name) {
     return Widen15(c[0], c[1], c[2]);
 }
 
-int32_t Color99Initial() {
-    return Widen15(26, 30, 31);
-}
-
 void InpSettei_Init(plan::input::InpSetteiData& d, const PresetLists& l,
                     const std::string& windowFont) {
     d.LineCr = *PaletteColor("Color17");

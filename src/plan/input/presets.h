@@ -64,10 +64,8 @@ void BoomListSet(PresetList& boom, const document::Catalogues& catalogue, int ki
 int32_t Widen15(int r, int g, int b);
 
 // The colour of a palette tool: "Color01" … "Color40" by their swatches (the names exactly);
-// nullopt for any other name. "Color99" is not fixed (see kColor99Initial).
+// nullopt for any other name. "Color99" is not fixed: it is the other colour chosen last.
 std::optional<int32_t> PaletteColor(std::string_view toolName);
-// The swatch of "Color99" until a colour is chosen in the colour dialog.
-int32_t Color99Initial();
 
 // ---------------------------------------------------------------------------------------------
 // Input defaults

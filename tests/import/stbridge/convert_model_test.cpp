@@ -365,7 +365,8 @@ TEST(StbConvertModel, SpreadNodeIdsGiveTheSameMemberFileAsDenseOnes) {
         dense.model = Building(shape);
         StbSession spread;
         spread.model = dense.model;
-        auto far = [](int32_t& id) { id = id * 7919 - 1000000; };
+        // Ids up to the missing node's 999999 stay within 32 bits: 999999 * 2039 < 2^31.
+        auto far = [](int32_t& id) { id = id * 2039 - 1000000; };
         StbModel& m = spread.model;
         for (StbNodeRec& n : m.StbNodeList) far(n.id);
         for (auto* axes : {&m.StbXAxisList, &m.StbYAxisList})

@@ -217,6 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"SHA1 30000 30000 100\n",
                                     "Error : TxListNum × TyListNum × KaiListNum > 400000"},
                       ConditionCase{"SHA1 40000 1 0\n", "Error : KaiListNum ≦0"},
+                      // Counts whose product overflows (32 or 64 bits) are refused as too
+                      // large, not wrapped into a small grid.
+                      ConditionCase{"SHA1 1 3000000000 1\n",
+                                    "Error : TxListNum × TyListNum × KaiListNum > 400000"},
+                      ConditionCase{"SHA1 2000000000 2000000000 2000000000\n",
+                                    "Error : TxListNum × TyListNum × KaiListNum > 400000"},
+                      ConditionCase{"SHA1 -3000000000 -3000000000 -3000000000\n",
+                                    "Error : TxListNum ≦0"},
+                      ConditionCase{"SHA1 1E300 -1E300 2\n", "Error : TxListNum ≦0"},
                       ConditionCase{"SHA1 1 1 1\n", ""}));
 
 TEST(Title, TitleAndBaseRecords) {

@@ -365,6 +365,29 @@ TEST(CantileverSlabs, TipAndJointBeamsAndTheRegisteredEdge) {
               (std::array<int, 5>{2, 1, 4, 1, 1}));
 }
 
+// An edge cut into several pieces: every piece adds members while the edge girder is still
+// needed, so the girder must not be read from where the member list held it before. This main
+// input is the whole file, as a user had it.
+TEST(CantileverSlabs, PiecesAfterTheFirstKeepTheEdgeGirder) {
+    const ImportTables t = Read(
+        "SHA1 2 4 2\n"
+        "SHA2 X A B Y 1:4 Z 1F 2F\n"
+        "SHA3 X 3*600 Y 800 Z 350\n"
+        "SMD1 B1 BD-30*50 * * * *\n"
+        "SMD3 T1 S1 100 B1 * *\n"
+        "SMD4 R3 2 T1-T1-T1 B1-B1 *\n"
+        "PLM1 A 2F G1 = =\n"
+        "PLS2 2F A 1:4 D R3\n");
+    // S1 names no slab section: no slab, but the tip and joint beams of every piece, placed
+    // along the girder's line.
+    EXPECT_EQ(Members(t), (Lines{"2 2F_Gir_1A(G1) (0,0,350) (1800,0,350)",
+                                 "3 2F_Bem(RC)_A(B1) (600,-100,350) (0,-100,350)",
+                                 "3 2F_Bem(RC)_A(B1) (1200,-100,350) (600,-100,350)",
+                                 "3 2F_Bem(RC)_A(B1) (600,0,350) (600,-100,350)",
+                                 "3 2F_Bem(RC)_A(B1) (1800,-100,350) (1200,-100,350)",
+                                 "3 2F_Bem(RC)_A(B1) (1200,0,350) (1200,-100,350)"}));
+}
+
 TEST(CornerSlabs, CornerBetweenTwoCantileverSlabs) {
     const ImportTables t = Read(
         "SHA1 3 3 2\nSHA2 X A:C Y 1:3 Z 1F 2F\nSHA3 X 2*500 Y 2*1000 Z 350\n"

@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
 
 #include "shell/shell_fixture.h"
 #include "../../plan/fixture_page.h"
@@ -147,6 +150,64 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     EXPECT_EQ(view->camera().GL_RotX, -110);
     EXPECT_GT(Drawn(view->lastFrame(), qRgb(255, 255, 255)), 0);
     window->runCommand("2D");
+}
+
+// The main window stays a plain window when the 3D view comes (it is never made again as an
+// OpenGL window, which blanked it), and a menu opened over the view leaves the view's picture
+// around it as it was.
+TEST_F(ViewSwitch, TheWindowKeepsItsPicturesAroundThe3DView) {
+    document::Document site = SiteDocument();
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    QApplication::processEvents();
+    QWindow* native = window->windowHandle();
+    ASSERT_NE(native, nullptr);
+    const WId before = window->winId();
+
+    window->runCommand("3D");
+    view3d::View3DWidget* view = window->view3d();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->hasContext()) << "no OpenGL context on the display";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer stayed";
+    EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
+    EXPECT_EQ(window->winId(), before);
+    QApplication::processEvents();
+
+    const QImage frame = view->lastFrame();
+    ASSERT_GT(Drawn(frame, qRgb(255, 255, 255)), frame.width() * frame.height() / 100);
+    // A menu over the middle of the view: the view's own pixels left and right of it are the
+    // frame's.
+    QMenu menu;
+    for (int i = 0; i < 8; ++i) menu.addAction(QStringLiteral("項目 %1").arg(i));
+    const QPoint centre = view->mapToGlobal(view->rect().center());
+    menu.popup(centre);
+    QApplication::processEvents();
+    QElapsedTimer shown;
+    shown.start();
+    while (!menu.isVisible() && shown.elapsed() < 2000) QApplication::processEvents();
+    ASSERT_TRUE(menu.isVisible());
+    QApplication::processEvents();
+    // What the screen shows of the view.
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    const QImage seen = view->screen()
+                            ->grabWindow(0, origin.x(), origin.y(), view->width(), view->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage want = frame.convertToFormat(QImage::Format_RGB32)
+                            .scaled(seen.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int same = 0, looked = 0;
+    for (int y = 0; y < seen.height(); y += 4)
+        for (int x = 0; x < seen.width() / 3; x += 4) {
+            ++looked;
+            same += seen.pixel(x, y) == want.pixel(x, y);
+        }
+    EXPECT_GT(same, looked * 95 / 100) << "the view lost its picture under the menu";
+    menu.close();
+    window->runCommand("2D");
+    QApplication::processEvents();
+    EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
 }
 
 }  // namespace

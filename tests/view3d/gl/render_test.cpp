@@ -167,8 +167,8 @@ TEST_F(GlRender, TranslucentFacesFollowTheOpaqueOnesInTheirOrder) {
     EXPECT_GT(both.g, 180);
     EXPECT_GT(both.b, both.r + 60);
 
-    // Within the translucent pass depth writes stay on: a sheet drawn after a nearer one is
-    // hidden behind it; drawn before, it shows through.
+    // Within the translucent pass nothing writes depth: a sheet shows through a nearer one
+    // whichever of the two is drawn first.
     SceneRenderer fresh;
     TestScene nearFirst;
     nearFirst.families[Family::Translucent] = [](MeshSink& s) {
@@ -187,8 +187,17 @@ TEST_F(GlRender, TranslucentFacesFollowTheOpaqueOnesInTheirOrder) {
     fresh.render(farFirst, cam, section, kSize, kSize, 0);
     const Rgb through = pixel(32, 32);
     fresh.release();
-    EXPECT_LT(hidden.r + 40, through.r);
+    EXPECT_GT(hidden.r, 100) << "the far sheet is hidden behind the near one";
+    EXPECT_GT(through.r, 100);
     EXPECT_GT(hidden.b, 100);
+    EXPECT_GT(through.b, 60);
+    // But an opaque face still hides a translucent one behind it.
+    TestScene behind;
+    behind.families[Family::Objects] = [](MeshSink& s) { Square(s, 0x00FF00, 1, 100); };
+    behind.families[Family::Translucent] = [](MeshSink& s) { Square(s, 0xFF0000, 0.5f, 0); };
+    renderer.invalidate();
+    ASSERT_TRUE(draw(behind));
+    EXPECT_LT(pixel(32, 32).b, 150);  // the grey light alone, no blue blended in
 }
 
 TEST_F(GlRender, ListsAreCompiledOnceUntilThePageChanges) {
