@@ -8,6 +8,7 @@
 
 #include "dialogs/dlg_copy_gazou.h"
 #include "dialogs/dlg_inp_page_name.h"
+#include "dialogs/dlg_input.h"
 #include "dialogs/dlg_option.h"
 #include "dialogs/dlg_page_copy.h"
 #include "dialogs/frm_page.h"
@@ -113,7 +114,16 @@ TEST(InputDialogs, OptionDialogClampsTypedValuesAndReturnsThem) {
     EXPECT_FLOAT_EQ(dlg.SelPointSize, 3);
 }
 
-TEST(InputDialogs, NumberInput) {
+TEST(InputDialogs, RoundingAngleAndNumberInput) {
+    DlgInput angle;
+    angle.DataM = "15";
+    angle.load();
+    EXPECT_EQ(angle.box()->selectedText(), "15");
+    Type(angle.box(), "22.5度");
+    angle.confirm();
+    EXPECT_EQ(angle.Ok, -1);
+    EXPECT_EQ(angle.DataM, "22.5");
+
     ZDataInput input;
     for (int round = 0; round < 2; ++round) {
         input.Prompt = round == 0 ? "実寸(㎜)を入力してください。" : "水平方向のコピー回数";
