@@ -137,16 +137,17 @@ TEST(QtPrinterTest, PaperCodesAreTheDriverSizesWithJisB) {
     QTemporaryDir dir;
     QtPrinter printer;
     printer.setOutputFileName((dir.path() + "/out.pdf").toStdString());
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, kPaperB4, kOrientationLandscape), -1);
+    EXPECT_TRUE(printer.setPaperSize(kPaperB4));
+    EXPECT_TRUE(printer.setOrientation(kOrientationLandscape));
     EXPECT_EQ(printer.paperSize(), kPaperB4);
     EXPECT_EQ(printer.orientation(), kOrientationLandscape);
     QSizeF size = printer.qprinter().pageLayout().fullRectPoints().size();
     EXPECT_NEAR(size.width() / 72 * 25.4, 364, 0.5);
     EXPECT_NEAR(size.height() / 72 * 25.4, 257, 0.5);
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, 4242, kOrientationPortrait), 0);
-    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, -999, kOrientationPortrait), -1);
+    // A paper the driver does not know is refused and the page stays as it was.
+    EXPECT_FALSE(printer.setPaperSize(4242));
     EXPECT_EQ(printer.paperSize(), kPaperB4);
+    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
 
     // Queries start no job.
     EXPECT_GT(printer.printableWidthTwips(), printer.printableHeightTwips());
