@@ -29,10 +29,55 @@ std::vector<int32_t> BandValues(shell::Shell& shell, const char* tool,
     return v.empty() ? fallback : v;
 }
 
+// The dialogs of the scaffold band's commands over the main window, and what the commands
+// change besides the scaffolds.
+class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
+  public:
+    shell::Shell* shell = nullptr;
+    MainWindow* window = nullptr;
+    PlanInputBinding* input = nullptr;
+
+    bool frameSizeDialog(int16_t& width, int16_t& pitch) override {
+        dialogs::DlgAshibaWL d(window,
+                               BandValues(*shell, "TatewakuWidth", scaffold::kDefaultFrameWidths),
+                               BandValues(*shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
+        d.sWidth = width;
+        d.sPitch = pitch;
+        dialogs::PlaceBesideCursor(d);
+        d.exec();
+        width = d.sWidth;
+        pitch = d.sPitch;
+        return d.Ok == -1;
+    }
+    bool liftDialog(document::AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
+                    std::vector<float>& heights) override {
+        dialogs::DlgAshibaDansu d(window, work, shell->ui);
+        d.WakuSetteiSw = wakuSw;
+        d.BaseSetteiSw = baseSw;
+        dialogs::PlaceBesideCursor(d);
+        d.exec();
+        wakuSw = d.WakuSetteiSw;
+        baseSw = d.table().BaseSetteiSw;
+        heights = d.AshibaDanHeight;
+        return d.DlgOkSw == -1;
+    }
+    void setWidthPitch(int16_t width, int16_t pitch) override {
+        if (shell->areas.properties) shell->areas.properties->Set_PropertyAshiba(width, pitch, -1);
+    }
+    void saveUndo() override {
+        shell->doc.markChanged();
+        plan::UndoData_Save(shell->ws, shell->undo, {"ASHIBA_1"});
+    }
+    void comboIndexHenkou(const document::AshibaData& a) override {
+        plan::create::AshibaComboIndexHenkou(input->input(), a);
+    }
+    void repaint() override { shell->requestRepaint(); }
+};
+
 struct ScaffoldState {
     // The palette of the editor's colour pickers, kept for the run.
     dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
-    scaffold::AshibaCommandPorts ports;
+    ScaffoldCommandDialogs ports;
 };
 
 }  // namespace
@@ -62,42 +107,9 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         return ShowScaffoldEditor(shell, &window, a, &state->palette);
     };
 
-    scaffold::AshibaCommandPorts& p = state->ports;
-    p.frameSizeDialog = [&shell, &window](int16_t& width, int16_t& pitch) {
-        dialogs::DlgAshibaWL d(&window,
-                               BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths),
-                               BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
-        d.sWidth = width;
-        d.sPitch = pitch;
-        dialogs::PlaceBesideCursor(d);
-        d.exec();
-        width = d.sWidth;
-        pitch = d.sPitch;
-        return d.Ok == -1;
-    };
-    p.liftDialog = [&shell, &window](document::AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
-                                     std::vector<float>& heights) {
-        dialogs::DlgAshibaDansu d(&window, work, shell.ui);
-        d.WakuSetteiSw = wakuSw;
-        d.BaseSetteiSw = baseSw;
-        dialogs::PlaceBesideCursor(d);
-        d.exec();
-        wakuSw = d.WakuSetteiSw;
-        baseSw = d.table().BaseSetteiSw;
-        heights = d.AshibaDanHeight;
-        return d.DlgOkSw == -1;
-    };
-    p.setWidthPitch = [&shell](int16_t width, int16_t pitch) {
-        if (shell.areas.properties) shell.areas.properties->Set_PropertyAshiba(width, pitch, -1);
-    };
-    p.saveUndo = [&shell] {
-        shell.doc.markChanged();
-        plan::UndoData_Save(shell.ws, shell.undo, {"ASHIBA_1"});
-    };
-    p.comboIndexHenkou = [input](const document::AshibaData& a) {
-        plan::create::AshibaComboIndexHenkou(input->input(), a);
-    };
-    p.repaint = [&shell] { shell.requestRepaint(); };
+    state->ports.shell = &shell;
+    state->ports.window = &window;
+    state->ports.input = input;
     // The frame size and lift tools of the scaffold band; "SetAshibaEL" opens the editor on
     // the one selected scaffold, as a double click on it does.
     shell.dispatcher.commands.add({"Ashiba",
