@@ -163,6 +163,14 @@ class PropertyCommands final : public shell::PropertyDialogs {
     void Obj_JunbanHenkou(const std::string& word) override {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);
     }
+    // New stairs ask through the same dialogs as the slope input.
+    bool stairsDialog(plan::create::StairsValues& v) override {
+        properties::StairsDialog d = properties::StairsFromProposal(v);
+        const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+        if (!state->dialogs.show(d, c)) return false;
+        properties::ProposalFromStairs(d, v);
+        return true;
+    }
 
   private:
     shell::Shell& shell;
@@ -252,17 +260,7 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     auto commands = std::make_unique<PropertyCommands>(shell, window, state);
     shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
     if (PlanInputBinding* input = window.planInput()) {
-        // New stairs and the slope input of the plan ask through the same dialogs.
-        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
-            properties::StairsDialog d = properties::StairsFromProposal(v);
-            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
-            if (!state->dialogs.show(d, c)) return false;
-            properties::ProposalFromStairs(d, v);
-            return true;
-        };
-        input->creationPorts().objectProperties = [p = commands.get()] {
-            p->Zokusei_Settei(0, 0, 0, std::string());
-        };
+        // The slope input of the plan asks through the same dialogs as new stairs.
         input->edits().koubaiDialog =
             [&shell,
              state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {

@@ -74,10 +74,15 @@ class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
     void repaint() override { shell->requestRepaint(); }
 };
 
-struct ScaffoldState {
+// The scaffold editor the creation tools open, and the scaffold band's commands.
+struct ScaffoldState final : public ScaffoldEditorArea {
     // The palette of the editor's colour pickers, kept for the run.
     dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
     ScaffoldCommandDialogs ports;
+
+    bool editScaffold(document::AshibaData& a) override {
+        return ShowScaffoldEditor(*ports.shell, ports.window, a, &palette);
+    }
 };
 
 }  // namespace
@@ -103,13 +108,10 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     PlanInputBinding* input = window.planInput();
     if (!input) return;
 
-    input->creationPorts().scaffoldEditor = [&shell, &window, state](document::AshibaData& a) {
-        return ShowScaffoldEditor(shell, &window, a, &state->palette);
-    };
-
     state->ports.shell = &shell;
     state->ports.window = &window;
     state->ports.input = input;
+    input->registerScaffoldEditor(state.get());
     // The frame size and lift tools of the scaffold band; "SetAshibaEL" opens the editor on
     // the one selected scaffold, as a double click on it does.
     shell.dispatcher.commands.add({"Ashiba",

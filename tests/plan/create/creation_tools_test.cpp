@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,44 @@ using input::testing::UnmarkedPageBytes;
 using platform::MouseAction;
 namespace P = platform;
 
+// The creation tools' dialogs and actions played by the test's functions; one left unset keeps
+// the default (the proposal confirmed, the text and real size asked in input boxes, no editor).
+class ScriptedPorts : public CreationPorts {
+  public:
+    std::function<std::optional<TextEntry>(const TextEntry&)> text;
+    std::function<bool(StairsValues&)> stairs;
+    std::function<bool(document::AshibaData&)> scaffold;
+    std::function<void(double)> rescale;
+    std::function<void(const std::string&, int32_t)> apply;
+    std::function<void(float, float, float, float, const std::string&)> newSheet;
+    std::function<void(const std::string&)> entered;
+
+    std::optional<TextEntry> textDialog(P::Ui& ui, const TextEntry& proposal) override {
+        return text ? text(proposal) : CreationPorts::textDialog(ui, proposal);
+    }
+    bool stairsDialog(StairsValues& v) override { return !stairs || stairs(v); }
+    std::optional<bool> scaffoldEditor(document::AshibaData& a) override {
+        if (!scaffold) return std::nullopt;
+        return scaffold(a);
+    }
+    void rescalePage(double r) override {
+        if (rescale) rescale(r);
+    }
+    void applyColor(const std::string& target, int32_t color) override {
+        if (apply) apply(target, color);
+    }
+    void newElevationSheet(float x1, float y1, float x2, float y2,
+                           const std::string& name) override {
+        if (newSheet) newSheet(x1, y1, x2, y2, name);
+    }
+    void textEntered(const std::string& t) override {
+        if (entered) entered(t);
+    }
+};
+
 struct CreateTest : InputTest {
     CreationState state;
-    CreationPorts cports;
+    ScriptedPorts cports;
     P::ToolModel tools;
 
     CreateTest() {
@@ -410,7 +447,7 @@ TEST_F(CreateTest, StairsOnTheLineOrCancelledMakeNothingAndTheDialogValuesAreRem
     EXPECT_EQ(ws.input.ClickNum, 0);
 
     int asked = 0;
-    cports.stairsDialog = [&](StairsValues& v) {
+    cports.stairs = [&](StairsValues& v) {
         ++asked;
         v.BuiName = "外部階段";
         v.T = 150;
@@ -440,7 +477,7 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
     ws.input.InpSettei.TextKai = 1;
     ws.input.InpSettei.TextLvl = 300;
     std::string entered;
-    cports.textEntered = [&](const std::string& t) { entered = t; };
+    cports.entered = [&](const std::string& t) { entered = t; };
     ports.fakeUi.textAnswers.push_back(std::string("仮囲い"));
     use("Text");
     ports.undo.clear();
@@ -472,7 +509,7 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
 }
 
 TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
-    cports.textDialog = [](const TextEntry& p) -> std::optional<TextEntry> {
+    cports.text = [](const TextEntry& p) -> std::optional<TextEntry> {
         TextEntry e = p;
         e.mj = "A";
         e.FontName = "ＭＳ Ｐゴシック";
@@ -705,7 +742,7 @@ TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
     EXPECT_EQ(ws.input.ClickNum, 0);
     // A cancelled editor makes nothing.
     state.scaffold.ShowAshibaRitsumenSw = true;
-    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    cports.scaffold = [](document::AshibaData&) { return false; };
     click(3000, 4000);
     move(6600, 4000);
     click(6600, 4000);
@@ -750,11 +787,11 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
     auto dbl = [&] { in.mouse(event(MouseAction::DoubleClick, 21000, 800, P::kButtonLeft, 0, 0)); };
     // No editor, or a cancelled one: nothing changes.
     dbl();
-    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    cports.scaffold = [](document::AshibaData&) { return false; };
     dbl();
     EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_TRUE(ports.undo.empty());
-    cports.scaffoldEditor = [](document::AshibaData& a) {
+    cports.scaffold = [](document::AshibaData& a) {
         a.TateHaba = 900;
         a.SheetCr = 0x00FFFF;
         return true;
@@ -787,7 +824,7 @@ TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
 
 TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     std::vector<double> ratios;
-    cports.rescalePage = [&](double r) { ratios.push_back(r); };
+    cports.rescale = [&](double r) { ratios.push_back(r); };
     ports.fakeUi.textAnswers.push_back(std::string("4000"));
     use("Scale");
     move(4000, 4000);
@@ -834,7 +871,7 @@ TEST_F(CreateTest, BackgroundMovesByEachPairOfClicks) {
 
 TEST_F(CreateTest, EyedropperTakesTheFillColourAndGivesTheInputBack) {
     std::vector<std::pair<std::string, int32_t>> applied;
-    cports.applyColor = [&](const std::string& t, int32_t c) { applied.emplace_back(t, c); };
+    cports.apply = [&](const std::string& t, int32_t c) { applied.emplace_back(t, c); };
     ws.input.InpSettei.ZuKai[0] = 0;
     use("Line");
     state.CurInputTool = "SetMode_Line";
@@ -997,7 +1034,7 @@ struct SheetRequest {
 struct ElevationSheetTest : CreateTest {
     std::vector<SheetRequest> requests;
     ElevationSheetTest() {
-        cports.newElevationSheet = [this](float x1, float y1, float x2, float y2,
+        cports.newSheet = [this](float x1, float y1, float x2, float y2,
                                           const std::string& name) {
             requests.push_back({x1, y1, x2, y2, name});
         };
