@@ -13,8 +13,8 @@
 #include <string>
 
 #include "plan/workspace.h"
-#include "platform/ui.h"
 #include "platform/tool_model.h"
+#include "platform/ui.h"
 #include "shell/command_registry.h"
 #include "shell/shell_window.h"
 

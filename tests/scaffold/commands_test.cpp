@@ -43,7 +43,7 @@ class ScaffoldCommands : public ::testing::Test {
     void SetUp() override {
         ports.undo = [this] { ++undoSteps; };
         ports.lift = [this](AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
-                                  std::vector<float>& heights) {
+                            std::vector<float>& heights) {
             seenWakuSw = wakuSw;
             seenBaseSw = baseSw;
             seenDansu = work.Dansu;

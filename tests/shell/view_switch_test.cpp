@@ -98,8 +98,8 @@ TEST_F(ViewSwitchTest, EnteringMakesPreparesShowsAndEntersTheViewUnderTheBusyPoi
     EXPECT_EQ(shell->ws.input.ClickNum, 0);
     EXPECT_EQ(shell->doc.DocModified, -1);
     // The tool bands before entering: they resize the view, which must not follow its frame.
-    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter",
-                            "busy:off", "pad", "focus"}));
+    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter", "busy:off",
+                            "pad", "focus"}));
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -122,8 +122,8 @@ TEST_F(ViewSwitchTest, AViewThatFailsToEnterGivesThePlanBack) {
     screen.enters = false;
     run("3D");
     EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
-    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter",
-                            "show plan", "bands", "busy:off", "pad"}));
+    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter", "show plan",
+                            "bands", "busy:off", "pad"}));
 }
 
 TEST_F(ViewSwitchTest, EnteringTheShownViewOnlyMarksTheDocument) {
@@ -152,8 +152,8 @@ TEST_F(ViewSwitchTest, LeavingShowsThePlanWithAFullRepaint) {
         EXPECT_EQ(shell->ws.GazouLoadSw, 0);
         EXPECT_EQ(shell->ws.RefreshFlg, -1);
         const Log s = steps();
-        const Log expected{"machine close", "leave",     "show plan", "walk close",
-                           "pad",           "bands",     "repaint"};
+        const Log expected{"machine close", "leave", "show plan", "walk close",
+                           "pad",           "bands", "repaint"};
         ASSERT_GE(s.size(), expected.size());
         EXPECT_EQ(Log(s.begin(), s.begin() + expected.size()), expected);
     }

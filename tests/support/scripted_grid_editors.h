@@ -20,9 +20,7 @@ class ScriptedGridEditors : public properties::grid::GridEditors {
     bool editMachine(properties::grid::MachineDialogValues& v) override {
         return machine && machine(v);
     }
-    bool editBillboard(billboards::BillBordValues& v) override {
-        return billboard && billboard(v);
-    }
+    bool editBillboard(billboards::BillBordValues& v) override { return billboard && billboard(v); }
     bool editScaffold(document::AshibaData& a) override { return scaffold && scaffold(a); }
     bool chooseFont(properties::grid::FontSetChoice& f) override { return fontSet && fontSet(f); }
     bool chooseLineColour(properties::grid::LineColourChoice& c) override {

@@ -116,7 +116,7 @@ class PropertyGrid {
         float planFontSize = 10;
         std::string defaultFontName = "ＭＳ ゴシック";
         GridEditors* editors = nullptr;  // none: no editor opens
-        platform::Ui* ui = nullptr;  // asks the question of "ﾚﾍﾞﾙﾘｽﾄ"
+        platform::Ui* ui = nullptr;      // asks the question of "ﾚﾍﾞﾙﾘｽﾄ"
     };
     enum class FillResult { Empty, Done, Stopped };
     enum class EditorKind { Refused, Text, Check, DropDown, Button };
