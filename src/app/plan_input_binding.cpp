@@ -88,14 +88,15 @@ void PlanInputBinding::newElevationSheet(float x1, float y1, float x2, float y2,
     shell_.dispatcher.ActBar1_ToolClick("Fit");
 }
 
-bool PlanInputBinding::objectProperties() {
+// A double click on a text: the selection's settings on the font page.
+void PlanInputBinding::textSettings() {
     shell::PropertyDialogs* dialogs = window_.propertyDialogs();
-    if (dialogs == nullptr) return false;
-    dialogs->Zokusei_Settei(0, 0, 0, std::string());
-    return true;
+    if (dialogs != nullptr && !shell_.ws.SelectObjects.empty())
+        dialogs->Zokusei_Settei(0, 0, 1, std::string());
 }
 
 void PlanInputBinding::textEntered(const std::string& text) {
+    shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
     shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
 }
 

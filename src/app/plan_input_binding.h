@@ -36,7 +36,7 @@ class ScaffoldEditorArea {
 
 // The window's side of the plan input and of its creation tools. The creation tools' dialogs
 // that other areas own are reached through them: the scaffold editor registered here, the
-// stairs dialog and the selection's property dialog through the window's property dialogs.
+// stairs dialog and the text's settings through the window's property dialogs.
 class PlanInputBinding : public plan::input::InputPorts,
                          public plan::create::CreationPorts,
                          public shell::PlanInputArea,
@@ -98,7 +98,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     void openElevationSheet() override;
     void newElevationSheet(float x1, float y1, float x2, float y2,
                            const std::string& name) override;
-    bool objectProperties() override;
+    void textSettings() override;
     void textEntered(const std::string& text) override;
 
   private:

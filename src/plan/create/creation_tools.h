@@ -95,10 +95,7 @@ class CreationPorts {
     // (x1, y1) to (x2, y2), and fits the view to it.
     virtual void newElevationSheet(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/,
                                    const std::string& /*name*/) {}
-    // The property dialog of the selection (a double click on a selected object while
-    // selecting); false when there is none, and the tool's own double click follows.
-    virtual bool objectProperties() { return false; }
-    // The new text's font is shown in the text band; a text was added to the history.
+    // A text was entered: the text-frame tools show its frame; it joins the text history.
     virtual void textEntered(const std::string& /*text*/) {}
 };
 
@@ -118,9 +115,6 @@ struct CreationState {
     document::GateData InpGate;
     StairsValues stairs;  // remembered: name, structure, stringer, thickness, treads, offsets
     ScaffoldOptions scaffold;
-    // "ForeColor", "FillColor", "FontColor", "SetForeColor", ...: what the colour tools and
-    // the eyedropper act on.
-    std::string ColorTarget = "ForeColor";
     // The tool the eyedropper gives the input back to ("SetMode_Line", ...); "" none.
     std::string CurInputTool;
 

@@ -618,10 +618,16 @@ class TextTool : public CreationTool {
                 d.TextWaku = got->TextWaku;
                 d.LineCr = got->WakuColor;
                 d.Levellayer = got->Levellayer;
+                // The line colour tool shows the frame colour the text took.
+                s.ColorTarget = "ForeColor";
+                ports.colorToolsChanged();
                 float X = s.NowX, Y = s.NowY;
                 SetInp_Moji(in, got->mj, X, Y);
                 WriteTextBand(in);
-                state.ColorTarget = "SetFontColor";
+                // The colour tools now act on the new text's colour, which the text colour
+                // tool shows.
+                s.ColorTarget = "SetFontColor";
+                ports.setColorToolIcon(s.Cur.CurFontCr, "FontColor");
                 ports.textEntered(got->mj);
                 s.ClickNum = 0;
             }
