@@ -17,8 +17,8 @@
 #include "plan/workspace.h"
 #include "platform/ui.h"
 #include "properties/apply.h"
-#include "properties/scripted_dialogs.h"
 #include "properties/setters.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "bench_page.h"
 #include "document/binary_io.h"
 #include "document/undo.h"
+#include "plan/input/presets.h"
 #include "plan/workspace.h"
-#include "shell/presets.h"
 
 namespace {
 

@@ -77,6 +77,22 @@ void BM_ReadAndConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndConvert)->Unit(benchmark::kMillisecond);
 
+// The import's target: a new document is always granted, and the objects are built into `doc`.
+class BuildInto final : public members::ImportTarget {
+  public:
+    BuildInto(plenova::document::Document& doc, plenova::platform::RecordingCanvas& canvas)
+        : doc_(doc), canvas_(canvas) {}
+    bool newDocument() override { return true; }
+    void buildObjects(const members::MemTables& t) override {
+        members::MemTables tables = t;
+        members::Mem_BuildObjects(doc_, tables, members::MemBuildSettings{}, canvas_, nullptr);
+    }
+
+  private:
+    plenova::document::Document& doc_;
+    plenova::platform::RecordingCanvas& canvas_;
+};
+
 void BM_WholeImport(benchmark::State& state) {
     const fs::path folder = InputFolder();
     const fs::path run = folder / "run";
@@ -86,12 +102,9 @@ void BM_WholeImport(benchmark::State& state) {
     int objects = 0;
     for (auto _ : state) {
         plenova::document::Document doc = plenova::document::NewDocument(200000, 150000);
+        BuildInto target(doc, canvas);
         structural::StructuralImportHost host;
-        host.newDocument = [] { return true; };
-        host.buildObjects = [&](const members::MemTables& t) {
-            members::MemTables tables = t;
-            members::Mem_BuildObjects(doc, tables, members::MemBuildSettings{}, canvas, nullptr);
-        };
+        host.target = &target;
         host.runFolder = run.string();
         if (structural::Zenbo_Import(imp, host, (folder / "ferroxa.inp").string()) != -1)
             state.SkipWithError("the import did not run to its end");

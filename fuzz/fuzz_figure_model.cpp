@@ -13,7 +13,7 @@
 #include "model_fuzz_support.h"
 #include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace m = plenova::view3d::models;
 using plenova::document::ZukeiData;

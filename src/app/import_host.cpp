@@ -7,24 +7,19 @@ namespace plenova::app {
 
 namespace members = import::members;
 
-std::function<bool()> ImportNewDocument(shell::Shell& shell) {
-    return [&shell] {
-        int16_t cancel = 0;
-        shell.files.Menu_File("New", cancel);
-        return cancel != -1;
-    };
+bool ShellImportTarget::newDocument() {
+    int16_t cancel = 0;
+    shell_.files.Menu_File("New", cancel);
+    return cancel != -1;
 }
 
-std::function<void(const members::MemTables&)> ImportObjectBuilder(
-    shell::Shell& shell, const members::ImportSettings& settings) {
-    return [&shell, &settings](const members::MemTables& tables) {
-        members::MemTables built = tables;
-        members::MemBuildSettings build;
-        build.Style = settings.Style;
-        build.Font = settings.Font;
-        platform::QtCanvas measure(16, 16, 96);  // grid-line names measured as a screen draws them
-        members::Mem_BuildObjects(shell.doc, built, build, measure, &shell.ui);
-    };
+void ShellImportTarget::buildObjects(const members::MemTables& tables) {
+    members::MemTables built = tables;
+    members::MemBuildSettings build;
+    build.Style = settings_.Style;
+    build.Font = settings_.Font;
+    platform::QtCanvas measure(16, 16, 96);  // grid-line names measured as a screen draws them
+    members::Mem_BuildObjects(shell_.doc, built, build, measure, &shell_.ui);
 }
 
 std::string ImportRunFolder(const shell::Shell& shell) {

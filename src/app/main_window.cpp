@@ -259,13 +259,6 @@ void MainWindow::render3DAntiAliased() {
     if (view3dBinding_) view3dBinding_->renderAA();
 }
 
-void MainWindow::view3DCommand(const std::string& name) {
-    // Leaving the 3D view closes the machine control window first.
-    if ((name == "2D" || name == "2DRitsumen") && shell_.areas.machineControl)
-        shell_.areas.machineControl->closeMachineControl();
-    if (view3dBinding_) view3dBinding_->viewCommand(name);
-}
-
 void MainWindow::focusPlan() {
     if (plan_->isVisible()) plan_->setFocus();
 }

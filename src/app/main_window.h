@@ -99,7 +99,6 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void clearDisplayLists(std::initializer_list<std::string_view> lists) override;
     void render3D() override;
     void render3DAntiAliased() override;
-    void view3DCommand(const std::string& name) override;
     void focusPlan() override;
     void activateEdit(const std::string& band, const std::string& tool) override;
     std::optional<std::string> showRoundAngleInput(const std::string& proposed) override;

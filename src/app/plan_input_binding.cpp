@@ -20,6 +20,7 @@
 #include "shell/command_dispatch.h"
 #include "shell/elevation_mode.h"
 #include "shell/input_commands.h"
+#include "shell/property_commands.h"
 #include "shell/shell.h"
 #include "shell/view_commands.h"
 
@@ -42,24 +43,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     bindEdits();
     creation_.scaffold.SheetColor = shell.settings.SheetColor;
     creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
-    creationPorts_.rescalePage = [this](double ratio) {
-        shell::GLFit100(shell_, static_cast<float>(ratio), -1);
-    };
-    creationPorts_.textEntered = [this](const std::string& text) {
-        shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
-        shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
-    };
-    creationPorts_.openElevationSheet = [this] { shell::RitsumenzuShow(shell_); };
-    creationPorts_.newElevationSheet = [this](float x1, float y1, float x2, float y2,
-                                              const std::string& name) {
-        shell::Set_Ritsumen(shell_, "SET", 0, x1, y1, x2, y2, name);
-        shell_.dispatcher.ActBar1_ToolClick("Fit");
-    };
-    creationPorts_.colorToolsChanged = [this] { shell_.toolBar.Draw_ColorToolIcons(); };
-    creationPorts_.setColorToolIcon = [this](int32_t color, const std::string& tool) {
-        shell_.toolBar.Set_ColorToolIcon(color, tool);
-    };
-    plan::create::InstallCreationTools(*input_, creation_, creationPorts_);
+    plan::create::InstallCreationTools(*input_, creation_, *this);
     bindCommands();
     shell.areas.planInput = this;
 }
@@ -68,6 +52,53 @@ PlanInputBinding::~PlanInputBinding() {
     if (shell_.areas.planInput == this) shell_.areas.planInput = nullptr;
     if (shell_.edits.clip == this) shell_.edits.clip = nullptr;
     if (window_.plan()) window_.plan()->setInput(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CreationPorts
+
+std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold) {
+    if (!scaffoldEditor_) return std::nullopt;
+    return scaffoldEditor_->editScaffold(scaffold);
+}
+
+bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
+    shell::PropertyDialogs* dialogs = window_.propertyDialogs();
+    return dialogs == nullptr || dialogs->stairsDialog(values);
+}
+
+void PlanInputBinding::rescalePage(double ratio) {
+    shell::GLFit100(shell_, static_cast<float>(ratio), -1);
+}
+
+void PlanInputBinding::colorToolsChanged() {
+    shell_.toolBar.Draw_ColorToolIcons();
+}
+
+void PlanInputBinding::setColorToolIcon(int32_t color, const std::string& tool) {
+    shell_.toolBar.Set_ColorToolIcon(color, tool);
+}
+
+void PlanInputBinding::openElevationSheet() {
+    shell::RitsumenzuShow(shell_);
+}
+
+void PlanInputBinding::newElevationSheet(float x1, float y1, float x2, float y2,
+                                         const std::string& name) {
+    shell::Set_Ritsumen(shell_, "SET", 0, x1, y1, x2, y2, name);
+    shell_.dispatcher.ActBar1_ToolClick("Fit");
+}
+
+// A double click on a text: the selection's settings on the font page.
+void PlanInputBinding::textSettings() {
+    shell::PropertyDialogs* dialogs = window_.propertyDialogs();
+    if (dialogs != nullptr && !shell_.ws.SelectObjects.empty())
+        dialogs->Zokusei_Settei(0, 0, 1, std::string());
+}
+
+void PlanInputBinding::textEntered(const std::string& text) {
+    shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
+    shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
 }
 
 void PlanInputBinding::bindEdits() {

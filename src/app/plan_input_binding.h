@@ -25,7 +25,20 @@ namespace plenova::app {
 
 class MainWindow;
 
+// The scaffold elevation editor as the creation tools open it (on a new scaffold when the
+// editor is to show first, on a double-clicked scaffold); the scaffold area registers it.
+class ScaffoldEditorArea {
+  public:
+    virtual ~ScaffoldEditorArea() = default;
+    // True when the user confirmed the editor (the scaffold then holds the answer).
+    virtual bool editScaffold(document::AshibaData& scaffold) = 0;
+};
+
+// The window's side of the plan input and of its creation tools. The creation tools' dialogs
+// that other areas own are reached through them: the scaffold editor registered here, the
+// stairs dialog and the text's settings through the window's property dialogs.
 class PlanInputBinding : public plan::input::InputPorts,
+                         public plan::create::CreationPorts,
                          public shell::PlanInputArea,
                          public shell::ClipEdits {
   public:
@@ -37,11 +50,13 @@ class PlanInputBinding : public plan::input::InputPorts,
     // through them).
     plan::edit::ClipCommands& clip() { return clip_; }
     const plan::edit::EditServices& editServices() const { return edits_.services; }
-    // The creation tools' templates and their dialog ports, and the edits' dialogs, for the
-    // areas that own the dialogs.
+    // The creation tools' templates, and the edits' dialogs, for the areas that own the
+    // dialogs.
     plan::create::CreationState& creation() { return creation_; }
-    plan::create::CreationPorts& creationPorts() { return creationPorts_; }
     plan::input::EditBinding& edits() { return edits_; }
+    // The scaffold editor the creation tools open (none: new scaffolds are made as proposed,
+    // a double click on one opens nothing). Not owned; it outlives the binding.
+    void registerScaffoldEditor(ScaffoldEditorArea* editor) { scaffoldEditor_ = editor; }
     // PlanInputArea (registered in the shell's areas while the binding lives)
     void enterInputTool(const std::string& tool) override;
     void cancelInput(int16_t how) override;
@@ -74,6 +89,18 @@ class PlanInputBinding : public plan::input::InputPorts,
     bool windowEnabled() const override;
     bool walkMoveOn() const override;
 
+    // CreationPorts
+    std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) override;
+    bool stairsDialog(plan::create::StairsValues& values) override;
+    void rescalePage(double ratio) override;
+    void colorToolsChanged() override;
+    void setColorToolIcon(int32_t color, const std::string& tool) override;
+    void openElevationSheet() override;
+    void newElevationSheet(float x1, float y1, float x2, float y2,
+                           const std::string& name) override;
+    void textSettings() override;
+    void textEntered(const std::string& text) override;
+
   private:
     void bindCommands();
     void bindEdits();
@@ -87,9 +114,9 @@ class PlanInputBinding : public plan::input::InputPorts,
     // Copy and paste: the clip buffer with its file, and the system clipboard.
     platform::QtClipboard clipboard_;
     plan::edit::ClipCommands clip_;
-    // The creation tools' templates and dialogs.
+    // The creation tools' templates, and the scaffold editor they open.
     plan::create::CreationState creation_;
-    plan::create::CreationPorts creationPorts_;
+    ScaffoldEditorArea* scaffoldEditor_ = nullptr;
     QPointer<QLabel> hint_;
 };
 

@@ -12,7 +12,7 @@
 #include "dialogs/frm_capture.h"
 #include "dialogs/frm_preview.h"
 #include "document/page_mapping.h"
-#include "draw/print_lists.h"
+#include "platform/printer.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
@@ -272,7 +272,7 @@ class WindowPrintArea final : public shell::PrintArea {
     void preview() override { RunPreview(state_, shell_, window_); }
     void exportPicture() override { RunExport(*state_, shell_, window_); }
     std::string selectPrinter(const std::string& deviceName) override {
-        draw::Set_PrinterByName(state_->printer, deviceName);
+        platform::Set_PrinterByName(state_->printer, deviceName);
         return state_->printer.currentName();
     }
     void capture(int waitSeconds) override {

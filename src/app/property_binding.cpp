@@ -14,6 +14,7 @@
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/slope_dialog.h"
+#include "plan/input/presets.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "properties/draw_order_commands.h"
@@ -23,7 +24,6 @@
 #include "properties/setters.h"
 #include "properties/slope_exchange.h"
 #include "properties/stairs.h"
-#include "shell/presets.h"
 #include "shell/property_commands.h"
 #include "shell/shell.h"
 
@@ -164,6 +164,14 @@ class PropertyCommands final : public shell::PropertyDialogs {
     void Obj_JunbanHenkou(const std::string& word) override {
         properties::Obj_JunbanHenkou(shell.ws, shell.undo, word);
     }
+    // New stairs ask through the same dialogs as the slope input.
+    bool stairsDialog(plan::create::StairsValues& v) override {
+        properties::StairsDialog d = properties::StairsFromProposal(v);
+        const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
+        if (!state->dialogs.show(d, c)) return false;
+        properties::ProposalFromStairs(d, v);
+        return true;
+    }
 
   private:
     shell::Shell& shell;
@@ -253,18 +261,7 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     auto commands = std::make_unique<PropertyCommands>(shell, window, state);
     shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
     if (PlanInputBinding* input = window.planInput()) {
-        // New stairs and the slope input of the plan ask through the same dialogs.
-        input->creationPorts().stairsDialog = [&shell, state](plan::create::StairsValues& v) {
-            properties::StairsDialog d = properties::StairsFromProposal(v);
-            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
-            if (!state->dialogs.show(d, c)) return false;
-            properties::ProposalFromStairs(d, v);
-            return true;
-        };
-        // A double click on a text: the selection's settings on the font page.
-        input->creationPorts().textSettings = [&shell, p = commands.get()] {
-            if (!shell.ws.SelectObjects.empty()) p->Zokusei_Settei(0, 0, 1, std::string());
-        };
+        // The slope input of the plan asks through the same dialogs as new stairs.
         input->edits().koubaiDialog =
             [&shell,
              state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {

@@ -60,85 +60,102 @@ QWidget* Owner(QWidget* fallback) {
 }
 
 // The editors of the grid's cell buttons and its "ﾚﾍﾞﾙﾘｽﾄ" button.
-properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
-                                      std::shared_ptr<GridState> state) {
-    namespace g = properties::grid;
-    g::GridEditors e;
-    e.machine = [&shell, &window](g::MachineDialogValues& v) {
-        dialogs::CranePartLists lists;
-        const shell::PresetLists& presets = shell.toolBar.lists;
-        lists.Boom = Lengths(presets.BoomList);
-        lists.Jib = Lengths(presets.JibuList);
-        lists.Outrigger = Lengths(presets.OutligerList);
-        dialogs::CranePartDialog d(Owner(&window), machines::CranePartForm::MacProp,
-                                   shell.ws.document().Catalogue, lists, shell.ui);
-        d.Syubetsu = v.Syubetsu;
-        d.Kisyu = v.Kisyu;
-        d.Length = v.Length;
-        d.BoomLength = v.BoomLength;
-        d.BoomAngle = v.BoomAngle;
-        d.JibuLength = v.JibuLength;
-        d.JibuAngle = v.JibuAngle;
-        d.TowerKadai = v.TowerKadai;
-        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
-        d.exec();
-        if (d.Ok != -1) return false;
-        v = {d.Syubetsu,  d.Kisyu,      d.Length,    d.BoomLength,
-             d.BoomAngle, d.JibuLength, d.JibuAngle, d.TowerKadai};
-        return true;
-    };
-    e.billboard = [&shell, &window, state](billboards::BillBordValues& v) {
-        dialogs::Dlg_BillBord::Ports ports;
-        if (shell::BillboardArea* billboards = shell.areas.billboards)
-            ports.pictureList = [billboards](int16_t n) {
-                return billboards->BillboardPictureList(n);
-            };
-        // No level list button: the grid works on its own copy of the page.
-        dialogs::Dlg_BillBord d(v, shell.doc, state->dialogs.palette(), state->codec, &shell.ui,
-                                ports, Owner(&window));
-        d.exec();
-        return v.Ok == -1;
-    };
-    e.scaffold = [&shell, &window, state](document::AshibaData& a) {
-        return ShowScaffoldEditor(shell, Owner(&window), a, &state->dialogs.palette());
-    };
-    e.fontSet = [&window, state](g::FontSetChoice& f) {
-        dialogs::FontSetValues v;
-        v.Font_Name = f.Font_Name;
-        v.Font_Size = f.Font_Size;
-        v.Font_Bold = f.Font_Bold;
-        v.Font_Italic = f.Font_Italic;
-        v.Font_Cr = f.Font_Cr;
-        v.WakuSetteiSw = f.WakuSetteiSw;
-        v.Font_Waku = f.Font_Waku;
-        v.WakuColor = f.WakuColor;
-        platform::QtFontList fonts;
-        dialogs::FontSetDialog d(v, fonts.families(), state->dialogs.palette(), Owner(&window));
-        if (d.exec() != QDialog::Accepted) return false;
-        f = {v.Font_Name, v.Font_Size,    v.Font_Bold, v.Font_Italic,
-             v.Font_Cr,   v.WakuSetteiSw, v.Font_Waku, v.WakuColor};
-        return true;
-    };
-    e.lineColour = [&window, state](g::LineColourChoice& c) {
-        dialogs::PaintColorValues v;
-        v.StyleNashi = c.StyleNashi;
-        v.ToumeiAri = c.ToumeiAri;
-        v.SetPColor = c.SetPColor;
-        v.SetPStyle = c.StyleNashi ? int16_t{-99} : c.SetPStyle;
-        dialogs::PaintColorSelect d(v, state->dialogs.palette(), Owner(&window),
-                                    QString::fromStdString(c.Caption));
-        if (d.exec() != QDialog::Accepted) return false;
-        c.SetPColor = v.SetPColor;
-        if (!c.StyleNashi) c.SetPStyle = v.SetPStyle;
-        return true;
-    };
-    e.levelList = [&shell, &window, state] {
-        dialogs::DlgLevelList d(shell.ws, shell.undo, shell.ui, state->clipboard, Owner(&window));
-        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
-        d.exec();
-        return d.Ok == -1;
-    };
-    return e;
+namespace g = properties::grid;
+
+class GridWindowEditors final : public g::GridEditors {
+  public:
+    GridWindowEditors(shell::Shell& shell, MainWindow& window, std::shared_ptr<GridState> state)
+        : shell_(shell), window_(window), state_(std::move(state)) {}
+
+    bool editMachine(g::MachineDialogValues& v) override;
+    bool editBillboard(billboards::BillBordValues& v) override;
+    bool editScaffold(document::AshibaData& a) override;
+    bool chooseFont(g::FontSetChoice& f) override;
+    bool chooseLineColour(g::LineColourChoice& c) override;
+    bool editLevelList() override;
+
+  private:
+    shell::Shell& shell_;
+    MainWindow& window_;
+    std::shared_ptr<GridState> state_;
+};
+
+bool GridWindowEditors::editMachine(g::MachineDialogValues& v) {
+    dialogs::CranePartLists lists;
+    const shell::PresetLists& presets = shell_.toolBar.lists;
+    lists.Boom = Lengths(presets.BoomList);
+    lists.Jib = Lengths(presets.JibuList);
+    lists.Outrigger = Lengths(presets.OutligerList);
+    dialogs::CranePartDialog d(Owner(&window_), machines::CranePartForm::MacProp,
+                               shell_.ws.document().Catalogue, lists, shell_.ui);
+    d.Syubetsu = v.Syubetsu;
+    d.Kisyu = v.Kisyu;
+    d.Length = v.Length;
+    d.BoomLength = v.BoomLength;
+    d.BoomAngle = v.BoomAngle;
+    d.JibuLength = v.JibuLength;
+    d.JibuAngle = v.JibuAngle;
+    d.TowerKadai = v.TowerKadai;
+    dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
+    d.exec();
+    if (d.Ok != -1) return false;
+    v = {d.Syubetsu,  d.Kisyu,      d.Length,    d.BoomLength,
+         d.BoomAngle, d.JibuLength, d.JibuAngle, d.TowerKadai};
+    return true;
+}
+
+bool GridWindowEditors::editBillboard(billboards::BillBordValues& v) {
+    dialogs::Dlg_BillBord::Ports ports;
+    if (shell::BillboardArea* billboards = shell_.areas.billboards)
+        ports.pictureList = [billboards](int16_t n) { return billboards->BillboardPictureList(n); };
+    // No level list button: the grid works on its own copy of the page.
+    dialogs::Dlg_BillBord d(v, shell_.doc, state_->dialogs.palette(), state_->codec, &shell_.ui,
+                            ports, Owner(&window_));
+    d.exec();
+    return v.Ok == -1;
+}
+
+bool GridWindowEditors::editScaffold(document::AshibaData& a) {
+    return ShowScaffoldEditor(shell_, Owner(&window_), a, &state_->dialogs.palette());
+}
+
+bool GridWindowEditors::chooseFont(g::FontSetChoice& f) {
+    dialogs::FontSetValues v;
+    v.Font_Name = f.Font_Name;
+    v.Font_Size = f.Font_Size;
+    v.Font_Bold = f.Font_Bold;
+    v.Font_Italic = f.Font_Italic;
+    v.Font_Cr = f.Font_Cr;
+    v.WakuSetteiSw = f.WakuSetteiSw;
+    v.Font_Waku = f.Font_Waku;
+    v.WakuColor = f.WakuColor;
+    platform::QtFontList fonts;
+    dialogs::FontSetDialog d(v, fonts.families(), state_->dialogs.palette(), Owner(&window_));
+    if (d.exec() != QDialog::Accepted) return false;
+    f = {v.Font_Name, v.Font_Size,    v.Font_Bold, v.Font_Italic,
+         v.Font_Cr,   v.WakuSetteiSw, v.Font_Waku, v.WakuColor};
+    return true;
+}
+
+bool GridWindowEditors::chooseLineColour(g::LineColourChoice& c) {
+    dialogs::PaintColorValues v;
+    v.StyleNashi = c.StyleNashi;
+    v.ToumeiAri = c.ToumeiAri;
+    v.SetPColor = c.SetPColor;
+    v.SetPStyle = c.StyleNashi ? int16_t{-99} : c.SetPStyle;
+    dialogs::PaintColorSelect d(v, state_->dialogs.palette(), Owner(&window_),
+                                QString::fromStdString(c.Caption));
+    if (d.exec() != QDialog::Accepted) return false;
+    c.SetPColor = v.SetPColor;
+    if (!c.StyleNashi) c.SetPStyle = v.SetPStyle;
+    return true;
+}
+
+bool GridWindowEditors::editLevelList() {
+    dialogs::DlgLevelList d(shell_.ws, shell_.undo, shell_.ui, state_->clipboard, Owner(&window_));
+    dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
+    d.exec();
+    return d.Ok == -1;
 }
 
 }  // namespace
@@ -154,7 +171,8 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
             std::strtod(shell.tools.tool("PenWidth99").description().c_str(), nullptr));
         env.defaultFontName = shell.ws.input.InpSettei.FontName;
         env.ui = &shell.ui;
-        env.editors = Editors(shell, window, state);
+        GridWindowEditors editors(shell, window, state);
+        env.editors = &editors;
         // Texts are measured on a surface mapped as the plan surface is.
         const PlanSurface* plan = window.plan();
         auto measure = std::make_shared<platform::QtCanvas>(

@@ -4,10 +4,10 @@
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
+#include "dialogs/placement.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/frm_ashiba.h"
-#include "dialogs/placement.h"
 #include "document/object_names.h"
 #include "plan/undo_steps.h"
 #include "scaffold/frame_size.h"
@@ -29,10 +29,60 @@ std::vector<int32_t> BandValues(shell::Shell& shell, const char* tool,
     return v.empty() ? fallback : v;
 }
 
-struct ScaffoldState {
+// The dialogs of the scaffold band's commands over the main window, and what the commands
+// change besides the scaffolds.
+class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
+  public:
+    shell::Shell* shell = nullptr;
+    MainWindow* window = nullptr;
+    PlanInputBinding* input = nullptr;
+
+    bool frameSizeDialog(int16_t& width, int16_t& pitch) override {
+        dialogs::DlgAshibaWL d(window,
+                               BandValues(*shell, "TatewakuWidth", scaffold::kDefaultFrameWidths),
+                               BandValues(*shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
+        d.sWidth = width;
+        d.sPitch = pitch;
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
+        d.exec();
+        width = d.sWidth;
+        pitch = d.sPitch;
+        return d.Ok == -1;
+    }
+    bool liftDialog(document::AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
+                    std::vector<float>& heights) override {
+        dialogs::DlgAshibaDansu d(window, work, shell->ui);
+        d.WakuSetteiSw = wakuSw;
+        d.BaseSetteiSw = baseSw;
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
+        d.exec();
+        wakuSw = d.WakuSetteiSw;
+        baseSw = d.table().BaseSetteiSw;
+        heights = d.AshibaDanHeight;
+        return d.DlgOkSw == -1;
+    }
+    void setWidthPitch(int16_t width, int16_t pitch) override {
+        if (shell->areas.properties) shell->areas.properties->Set_PropertyAshiba(width, pitch, -1);
+    }
+    void saveUndo() override {
+        shell->doc.markChanged();
+        plan::UndoData_Save(shell->ws, shell->undo, {"ASHIBA_1"});
+    }
+    void comboIndexHenkou(const document::AshibaData& a) override {
+        plan::create::AshibaComboIndexHenkou(input->input(), a);
+    }
+    void repaint() override { shell->requestRepaint(); }
+};
+
+// The scaffold editor the creation tools open, and the scaffold band's commands.
+struct ScaffoldState final : public ScaffoldEditorArea {
     // The palette of the editor's colour pickers, kept for the run.
     dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
-    scaffold::AshibaCommandPorts ports;
+    ScaffoldCommandDialogs ports;
+
+    bool editScaffold(document::AshibaData& a) override {
+        return ShowScaffoldEditor(*ports.shell, ports.window, a, &palette);
+    }
 };
 
 }  // namespace
@@ -58,46 +108,10 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     PlanInputBinding* input = window.planInput();
     if (!input) return;
 
-    input->creationPorts().scaffoldEditor = [&shell, &window, state](document::AshibaData& a) {
-        return ShowScaffoldEditor(shell, &window, a, &state->palette);
-    };
-
-    scaffold::AshibaCommandPorts& p = state->ports;
-    p.frameSizeDialog = [&shell, &window](int16_t& width, int16_t& pitch) {
-        dialogs::DlgAshibaWL d(&window,
-                               BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths),
-                               BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
-        d.sWidth = width;
-        d.sPitch = pitch;
-        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
-        d.exec();
-        width = d.sWidth;
-        pitch = d.sPitch;
-        return d.Ok == -1;
-    };
-    p.liftDialog = [&shell, &window](document::AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
-                                     std::vector<float>& heights) {
-        dialogs::DlgAshibaDansu d(&window, work, shell.ui);
-        d.WakuSetteiSw = wakuSw;
-        d.BaseSetteiSw = baseSw;
-        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
-        d.exec();
-        wakuSw = d.WakuSetteiSw;
-        baseSw = d.table().BaseSetteiSw;
-        heights = d.AshibaDanHeight;
-        return d.DlgOkSw == -1;
-    };
-    p.setWidthPitch = [&shell](int16_t width, int16_t pitch) {
-        if (shell.areas.properties) shell.areas.properties->Set_PropertyAshiba(width, pitch, -1);
-    };
-    p.saveUndo = [&shell] {
-        shell.doc.markChanged();
-        plan::UndoData_Save(shell.ws, shell.undo, {"ASHIBA_1"});
-    };
-    p.comboIndexHenkou = [input](const document::AshibaData& a) {
-        plan::create::AshibaComboIndexHenkou(input->input(), a);
-    };
-    p.repaint = [&shell] { shell.requestRepaint(); };
+    state->ports.shell = &shell;
+    state->ports.window = &window;
+    state->ports.input = input;
+    input->registerScaffoldEditor(state.get());
     // The frame size and lift tools of the scaffold band; "SetAshibaEL" opens the editor on
     // the one selected scaffold, as a double click on it does.
     shell.dispatcher.commands.add({"Ashiba",

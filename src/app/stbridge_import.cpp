@@ -14,23 +14,18 @@ namespace {
 namespace stbridge = import::stbridge;
 namespace members = import::members;
 
-stbridge::StbImportHost MakeHost(shell::Shell& shell, const members::ImportSettings& settings) {
-    stbridge::StbImportHost host;
-    FillImportHost(host, shell, settings);
-    return host;
-}
-
 // The import's session and settings for the run, and the shell's entries to it.
 class StbState final : public shell::StbridgeImportArea {
   public:
-    explicit StbState(shell::Shell& shell) : shell_(shell) {}
+    explicit StbState(shell::Shell& shell) : target(shell, settings), shell_(shell) {}
 
     void Imp_SettingsLoad() override {
         members::Imp_SettingsLoad(settings, shell_.paths.folders().config);
     }
     bool Stb_Import(const std::string& path) override {
         Imp_SettingsLoad();
-        stbridge::StbImportHost host = MakeHost(shell_, settings);
+        stbridge::StbImportHost host;
+        FillImportHost(host, shell_, target);
         const bool done = stbridge::Stb_Import(session, host, path) != 0;
         shell_.requestRepaint();
         return done;
@@ -38,6 +33,7 @@ class StbState final : public shell::StbridgeImportArea {
 
     stbridge::StbSession session;
     members::ImportSettings settings;
+    ShellImportTarget target;
 
   private:
     shell::Shell& shell_;
@@ -56,7 +52,8 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
             ok = dialog.Ok;
         }
         if (ok != -1) return false;  // cancelled: the document stays
-        stbridge::StbImportHost host = MakeHost(shell, state->settings);
+        stbridge::StbImportHost host;
+        FillImportHost(host, shell, state->target);
         const bool done =
             stbridge::Stb_ImportMenu(state->session, host, state->settings.StbLastFile) != 0;
         shell.requestRepaint();

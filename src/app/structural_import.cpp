@@ -30,11 +30,12 @@ struct StructuralState final : public shell::StructuralImportArea {
     shell::Shell& shell;
     structural::StructuralImport imp;
     members::ImportSettings settings;
+    ShellImportTarget target{shell, settings};
 };
 
 bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& path) {
     structural::StructuralImportHost host;
-    FillImportHost(host, shell, state.settings);
+    FillImportHost(host, shell, state.target);
     // The common-file folder of the settings, else the installed one.
     std::string lists = state.settings.ImpListDir;
     if (!document::Folder_Exists(lists)) lists = shell.paths.structuralListsDir().string();

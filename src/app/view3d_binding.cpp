@@ -167,231 +167,228 @@ class View3DDocumentArea final : public shell::DocumentArea {
 std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& window,
                                              QStackedWidget& stack) {
     auto slot = std::make_shared<ViewSlot>();
-    auto binding = std::make_unique<View3DBinding>(shell, slot);
-    shell::Shell* s = &shell;
-    QStackedWidget* st = &stack;
-
-    auto showError = [s](const std::string& text) {
-        s->ui.message(text, "", platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-    };
-    // The view, made when first needed; nullptr without OpenGL.
-    auto ensure = [slot, s, st, &window, showError]() -> view3d::View3DWidget* {
-        if (slot->view != nullptr) return slot->view;
-        if (slot->refused) {
-            window.setBusyCursor(false);
-            showError(view3d::kNoContextMessage);
-            return nullptr;
-        }
-        auto* view = new view3d::View3DWidget(st);
-        if (!view->createContext()) {
-            delete view;
-            window.setBusyCursor(false);
-            slot->refused = true;
-            showError(view3d::kNoContextMessage);
-            return nullptr;
-        }
-        st->addWidget(view);
-        view->setDocument(&s->doc);
-        view->showError = showError;
-        const std::string folder = s->run ? s->run->path().string() : std::string();
-        slot->textures = std::make_unique<view3d::core::TextureCache>(
-            folder, *window.planHost().ImageDecoder(), &s->ui);
-        view->setTextureCache(slot->textures.get());
-        view->afterDrag = [slot] {
-            if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
-        };
-        slot->view = view;
-        window.setView3D(view);
-        return view;
-    };
-
-    auto toPlan = [s, slot, st, &window] {
-        if (s->ws.ViewMode != plan::ViewMode3D) return;
-        s->ws.LoadSw = -1;
-        if (slot->view != nullptr) slot->view->leave();
-        s->ws.LoadSw = 0;
-        s->ws.ViewMode = plan::ViewModePlan;
-        s->ws.GazouLoadSw = 0;
-        s->ws.RefreshFlg = -1;
-        st->setCurrentWidget(window.plan());
-        if (slot->walk) slot->walk->close();
-        if (slot->pad) slot->pad->ButtonSet();
-        window.planHost().Set_ActbarTools();
-        window.repaint();
-    };
-    auto to3D = [s, st, &window, ensure, slot] {
-        s->ws.input.ClickNum = 0;
-        s->doc.DocModified = -1;
-        if (s->ws.ViewMode == plan::ViewMode3D) return;
-        window.setBusyCursor(true);
-        // The busy pointer reaches the screen now, not after the build that it stands for.
-        QGuiApplication::sync();
-        view3d::View3DWidget* view = ensure();
-        if (view == nullptr) return;
-        s->ws.ViewMode = plan::ViewMode3D;
-        view->setSheetDefaults(SheetDefaultsOf(*s));
-        view->setAntiAlias(s->settings.GL_AntiAlias);
-        view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0, false);
-        view->presentation().setElevationSheet(ElevationSheetOf(*s));
-        BuildGroundTiles(*s, window);
-        st->setCurrentWidget(view);
-        // The 3D tool bars first: the bands they hide and show resize the view, which must not
-        // happen after its anti-aliased frame.
-        window.planHost().Set_ActbarTools();
-        const bool ok = view->enter();
-        if (!ok) {
-            // No usable context after all: back to the plan.
-            s->ws.ViewMode = plan::ViewModePlan;
-            st->setCurrentWidget(window.plan());
-            window.planHost().Set_ActbarTools();
-        }
-        window.setBusyCursor(false);
-        if (slot->pad) slot->pad->ButtonSet();
-        if (ok) view->setFocus();
-    };
-
-    View3DBinding& d = *binding;
-    d.viewCommand_ = [s, slot, toPlan, to3D](const std::string& name) {
-        if (name == "2D" || name == "2DRitsumen") {
-            toPlan();
-        } else if (name == "3D") {
-            to3D();
-        } else if (name == "Fit" && s->ws.ViewMode == plan::ViewMode3D && slot->view) {
-            slot->view->fit();
-        }
-    };
-    d.clipView = [slot](const std::string& dir) {
-        if (slot->view) slot->view->clipView(dir);
-    };
-    d.clipCommand = [slot](const std::string& tool) {
-        if (slot->view) slot->view->clipCommand(tool);
-    };
-    d.render_ = [slot] {
-        if (slot->view) slot->view->renderFrame();
-    };
-    d.renderAA_ = [s, slot] {
-        if (!slot->view) return;
-        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-        slot->view->renderAA();
-    };
-    d.clearDisplayLists_ = [s, slot](std::initializer_list<std::string_view>) {
-        if (!slot->view) return;
-        slot->view->presentation().setMachineLabels(s->dispatcher.state.ViewMcnNameSw != 0, 0,
-                                                    false);
-        slot->view->invalidateLists();
-    };
-    d.modeChange = [s, slot, &window](int16_t) {
-        window.planHost().Set_ActbarTools();
-        if (!slot->view) return;
-        view3d::core::CameraState& cam = slot->view->camera();
-        const bool page = s->doc.hasPage(s->doc.CurPageNo);
-        if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
-        if (cam.GL_WalkMode == 1 && page) {
-            ShowWalkthrough(*s, *slot, window);
-        } else if (slot->walk != nullptr && slot->walk->isVisible()) {
-            // The walk camera is remembered as the page's Vp(0).
-            if (page) {
-                document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
-                if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
-            }
-            slot->walk->close();
-        }
-        slot->view->renderFrame();
-        slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-        slot->view->renderAA();
-        if (slot->pad) {
-            slot->pad->ButtonSet();
-            // In the walk view the pad stays above the walk-through window.
-            if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
-                const int walkTop = slot->walk->frameGeometry().top();
-                const QRect pg = slot->pad->frameGeometry();
-                if (pg.bottom() > walkTop)
-                    dialogs::PlaceWindow(*slot->pad, dialogs::Placement::stored(
-                                                         {pg.left(), walkTop - pg.height() - 3}));
-            }
-        }
-    };
-    // The scroll pad (Dlg_Scrooll), opened and closed by "ScrollTool".
-    d.showScrollPad_ = [s, slot, &window](bool show) {
-        if (!show) {
-            if (slot->pad) slot->pad->close();
-            return;
-        }
-        if (slot->pad == nullptr) {
-            dialogs::ScrollPadHooks h;
-            const auto in3D = [s, slot] {
-                return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
-            };
-            h.view = [s, slot, in3D] {
-                if (!in3D()) return view3d::core::PadView::Plan;
-                return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
-                                                             : view3d::core::PadView::Orbit;
-            };
-            h.moving = [s] { return s->GL_WalkMoveOn != 0; };
-            h.fit = [s] { s->runCommand("Fit"); };
-            h.planStep = [s, &window](int button) {
-                plan::Workspace& ws = s->ws;
-                const int px = std::max(1, window.plan()->width());
-                const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
-                const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
-                    button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
-                if (p.zoom)
-                    plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
-                else
-                    plan::input::PlanScaleMove(ws, p.dx, p.dy);
-                ws.RefreshFlg = -1;
-                window.repaint();
-            };
-            h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
-                if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
-            };
-            h.mouseMove3D = [slot](int b, int sh, float x, float y) {
-                if (slot->view) slot->view->padMouseMove(b, sh, x, y);
-            };
-            h.mouseUp3D = [slot](int b, int sh, float x, float y) {
-                if (slot->view) slot->view->padMouseUp(b, sh, x, y);
-            };
-            h.centre3D = [slot] {
-                return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
-                                  : QPointF();
-            };
-            h.scrollRangeX = [s] {
-                const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
-                return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
-            };
-            h.renderAA = [s, slot] {
-                if (!slot->view) return;
-                slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-                slot->view->renderAA();
-            };
-            h.walkMoved = [slot] {
-                if (slot->view) slot->view->dragState().GL_ViewChanged = true;
-                if (slot->walk) slot->walk->ActBarSet();
-            };
-            h.switchMode = [s](int walk) {
-                s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
-            };
-            h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
-            slot->pad = new dialogs::ScrollPad(std::move(h), &window);
-        }
-        slot->pad->ButtonSet();
-        const QRect g = window.frameGeometry();
-        int y = g.bottom() - slot->pad->height() - 60;
-        if (slot->walk != nullptr && slot->walk->isVisible())
-            y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
-        dialogs::PlaceWindow(*slot->pad,
-                             dialogs::Placement::stored({g.right() - slot->pad->width() - 20, y}));
-        slot->pad->show();
-    };
-    d.walkMode_ = [slot](int16_t mode) {
-        if (slot->view) slot->view->camera().GL_WalkMode = mode;
-    };
-    // The slide show is the shell's (shell/view_commands.h), driven by the window's timer.
+    auto binding = std::make_unique<View3DBinding>(shell, window, stack, slot);
     shell.files.addDocumentArea(std::make_shared<View3DDocumentArea>(shell, slot));
     shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
-                                  d);
+                                  *binding);
     shell.areas.view3D = binding.get();
     return binding;
+}
+
+// ---- The steps of the view switch -----------------------------------------------------------
+
+bool View3DBinding::makeView() {
+    // The busy pointer the shell has just set reaches the screen now, not after the build
+    // that it stands for.
+    QGuiApplication::sync();
+    if (slot_->view != nullptr) return true;
+    if (slot_->refused) return false;
+    auto* view = new view3d::View3DWidget(&stack_);
+    if (!view->createContext()) {
+        delete view;
+        slot_->refused = true;
+        return false;
+    }
+    stack_.addWidget(view);
+    view->setDocument(&shell_.doc);
+    view->showError = [s = &shell_](const std::string& text) {
+        s->ui.message(text, "", platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+    };
+    const std::string folder = shell_.run ? shell_.run->path().string() : std::string();
+    slot_->textures = std::make_unique<view3d::core::TextureCache>(
+        folder, *window_.planHost().ImageDecoder(), &shell_.ui);
+    view->setTextureCache(slot_->textures.get());
+    view->afterDrag = [slot = slot_] {
+        if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
+    };
+    slot_->view = view;
+    window_.setView3D(view);
+    return true;
+}
+
+void View3DBinding::prepareView() {
+    view3d::View3DWidget* view = slot_->view;
+    view->setSheetDefaults(SheetDefaultsOf(shell_));
+    view->setAntiAlias(shell_.settings.GL_AntiAlias);
+    view->presentation().setMachineLabels(shell_.dispatcher.state.ViewMcnNameSw != 0, 0, false);
+    view->presentation().setElevationSheet(ElevationSheetOf(shell_));
+    BuildGroundTiles(shell_, window_);
+}
+
+void View3DBinding::showView3D() {
+    stack_.setCurrentWidget(slot_->view);
+}
+
+void View3DBinding::showPlan() {
+    stack_.setCurrentWidget(window_.plan());
+}
+
+void View3DBinding::showToolBands() {
+    window_.planHost().Set_ActbarTools();
+}
+
+bool View3DBinding::enterView() {
+    return slot_->view != nullptr && slot_->view->enter();
+}
+
+void View3DBinding::leaveView() {
+    if (slot_->view != nullptr) slot_->view->leave();
+}
+
+void View3DBinding::closeWalkthrough() {
+    if (slot_->walk) slot_->walk->close();
+}
+
+void View3DBinding::padButtons() {
+    if (slot_->pad) slot_->pad->ButtonSet();
+}
+
+void View3DBinding::focusView() {
+    if (slot_->view) slot_->view->setFocus();
+}
+
+void View3DBinding::fitView() {
+    if (slot_->view) slot_->view->fit();
+}
+
+// ---- The 3D view's commands -----------------------------------------------------------------
+
+void View3DBinding::ClipView(const std::string& dir) {
+    if (slot_->view) slot_->view->clipView(dir);
+}
+
+void View3DBinding::GL_ClipCommand(const std::string& tool) {
+    if (slot_->view) slot_->view->clipCommand(tool);
+}
+
+void View3DBinding::setWalkMode(int16_t walkMode) {
+    if (slot_->view) slot_->view->camera().GL_WalkMode = walkMode;
+}
+
+void View3DBinding::render() {
+    if (slot_->view) slot_->view->renderFrame();
+}
+
+void View3DBinding::renderAA() {
+    if (!slot_->view) return;
+    slot_->view->setAntiAlias(shell_.settings.GL_AntiAlias);
+    slot_->view->renderAA();
+}
+
+void View3DBinding::clearDisplayLists(std::initializer_list<std::string_view>) {
+    if (!slot_->view) return;
+    slot_->view->presentation().setMachineLabels(shell_.dispatcher.state.ViewMcnNameSw != 0, 0,
+                                                 false);
+    slot_->view->invalidateLists();
+}
+
+void View3DBinding::View3D_ModeChange(int16_t) {
+    shell::Shell* s = &shell_;
+    ViewSlot* slot = slot_.get();
+    window_.planHost().Set_ActbarTools();
+    if (!slot->view) return;
+    view3d::core::CameraState& cam = slot->view->camera();
+    const bool page = s->doc.hasPage(s->doc.CurPageNo);
+    if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
+    if (cam.GL_WalkMode == 1 && page) {
+        ShowWalkthrough(*s, *slot, window_);
+    } else if (slot->walk != nullptr && slot->walk->isVisible()) {
+        // The walk camera is remembered as the page's Vp(0).
+        if (page) {
+            document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
+            if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
+        }
+        slot->walk->close();
+    }
+    slot->view->renderFrame();
+    slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+    slot->view->renderAA();
+    if (slot->pad) {
+        slot->pad->ButtonSet();
+        // In the walk view the pad stays above the walk-through window.
+        if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
+            const int walkTop = slot->walk->frameGeometry().top();
+            const QRect pg = slot->pad->frameGeometry();
+            if (pg.bottom() > walkTop)
+                dialogs::PlaceWindow(*slot->pad, dialogs::Placement::stored(
+                                                     {pg.left(), walkTop - pg.height() - 3}));
+        }
+    }
+}
+
+void View3DBinding::showScrollPad(bool show) {
+    shell::Shell* s = &shell_;
+    std::shared_ptr<ViewSlot> slot = slot_;
+    MainWindow& window = window_;
+    if (!show) {
+        if (slot->pad) slot->pad->close();
+        return;
+    }
+    if (slot->pad == nullptr) {
+        dialogs::ScrollPadHooks h;
+        const auto in3D = [s, slot] {
+            return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
+        };
+        h.view = [s, slot, in3D] {
+            if (!in3D()) return view3d::core::PadView::Plan;
+            return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
+                                                         : view3d::core::PadView::Orbit;
+        };
+        h.moving = [s] { return s->GL_WalkMoveOn != 0; };
+        h.fit = [s] { s->runCommand("Fit"); };
+        h.planStep = [s, &window](int button) {
+            plan::Workspace& ws = s->ws;
+            const int px = std::max(1, window.plan()->width());
+            const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
+            const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
+                button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
+            if (p.zoom)
+                plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
+            else
+                plan::input::PlanScaleMove(ws, p.dx, p.dy);
+            ws.RefreshFlg = -1;
+            window.repaint();
+        };
+        h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
+            if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
+        };
+        h.mouseMove3D = [slot](int b, int sh, float x, float y) {
+            if (slot->view) slot->view->padMouseMove(b, sh, x, y);
+        };
+        h.mouseUp3D = [slot](int b, int sh, float x, float y) {
+            if (slot->view) slot->view->padMouseUp(b, sh, x, y);
+        };
+        h.centre3D = [slot] {
+            return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
+                              : QPointF();
+        };
+        h.scrollRangeX = [s] {
+            const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
+            return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
+        };
+        h.renderAA = [s, slot] {
+            if (!slot->view) return;
+            slot->view->setAntiAlias(s->settings.GL_AntiAlias);
+            slot->view->renderAA();
+        };
+        h.walkMoved = [slot] {
+            if (slot->view) slot->view->dragState().GL_ViewChanged = true;
+            if (slot->walk) slot->walk->ActBarSet();
+        };
+        h.switchMode = [s](int walk) {
+            s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
+        };
+        h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
+        slot->pad = new dialogs::ScrollPad(std::move(h), &window);
+    }
+    slot->pad->ButtonSet();
+    const QRect g = window.frameGeometry();
+    int y = g.bottom() - slot->pad->height() - 60;
+    if (slot->walk != nullptr && slot->walk->isVisible())
+        y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
+    dialogs::PlaceWindow(*slot->pad,
+                         dialogs::Placement::stored({g.right() - slot->pad->width() - 20, y}));
+    slot->pad->show();
 }
 
 void View3DBinding::PageChange3D(bool before) {

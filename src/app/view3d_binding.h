@@ -4,7 +4,6 @@
 // and page changes reach the 3D view; each page keeps its own camera.
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -28,44 +27,46 @@ class MainWindow;
 class PlanSurface;
 struct ViewSlot;
 
-// The 3D view's side of the window: its commands, and what the window asks of it.
+// The 3D view's side of the window: its commands, the steps of the view switch (the shell
+// orders them), and what the window asks of it.
 class View3DBinding final : public shell::View3DCommands {
   public:
-    View3DBinding(shell::Shell& shell, std::shared_ptr<ViewSlot> slot)
-        : shell_(shell), slot_(std::move(slot)) {}
+    View3DBinding(shell::Shell& shell, MainWindow& window, QStackedWidget& stack,
+                  std::shared_ptr<ViewSlot> slot)
+        : shell_(shell), window_(window), stack_(stack), slot_(std::move(slot)) {}
 
     // View3DCommands
-    void ClipView(const std::string& dir) override { clipView(dir); }
-    void GL_ClipCommand(const std::string& tool) override { clipCommand(tool); }
+    void ClipView(const std::string& dir) override;
+    void GL_ClipCommand(const std::string& tool) override;
     void GL_RenderAA() override { renderAA(); }
-    void setWalkMode(int16_t walkMode) override { walkMode_(walkMode); }
-    void View3D_ModeChange(int16_t mode) override { modeChange(mode); }
+    void setWalkMode(int16_t walkMode) override;
+    void View3D_ModeChange(int16_t mode) override;
     void DropTextureCache(int pictureNo) override;
     void PageChange3D(bool before) override;
     void View_3D() override;
+    bool makeView() override;
+    void prepareView() override;
+    void showView3D() override;
+    void showPlan() override;
+    void showToolBands() override;
+    bool enterView() override;
+    void leaveView() override;
+    void closeWalkthrough() override;
+    void padButtons() override;
+    void focusView() override;
+    void fitView() override;
 
-    // "2D", "2DRitsumen", "3D", and "Fit" in the 3D view.
-    void viewCommand(const std::string& name) { viewCommand_(name); }
-    void render() { render_(); }
-    void renderAA() { renderAA_(); }
+    void render();
+    void renderAA();
     // Drops the cached display lists (the names are kept for the record: all are rebuilt).
-    void clearDisplayLists(std::initializer_list<std::string_view> lists) {
-        clearDisplayLists_(lists);
-    }
-    // The scroll pad, shown or closed.
-    void showScrollPad(bool show) { showScrollPad_(show); }
+    void clearDisplayLists(std::initializer_list<std::string_view> lists);
+    // The scroll pad (Dlg_Scrooll), shown or closed by "ScrollTool".
+    void showScrollPad(bool show);
 
   private:
-    friend std::unique_ptr<View3DBinding> InstallView3D(shell::Shell&, MainWindow&,
-                                                        QStackedWidget&);
-    std::function<void(const std::string&)> clipView, clipCommand;
-    std::function<void(int16_t)> walkMode_, modeChange;
-    // The view's actions as InstallView3D builds them over the window's widgets.
-    std::function<void(const std::string&)> viewCommand_;
-    std::function<void()> render_, renderAA_;
-    std::function<void(std::initializer_list<std::string_view>)> clearDisplayLists_;
-    std::function<void(bool)> showScrollPad_;
     shell::Shell& shell_;
+    MainWindow& window_;
+    QStackedWidget& stack_;
     std::shared_ptr<ViewSlot> slot_;
 };
 

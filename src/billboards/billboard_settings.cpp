@@ -4,7 +4,6 @@
 
 #include "document/page_mapping.h"
 #include "platform/text_helpers.h"
-#include "shell/dispatcher.h"
 
 namespace plenova::billboards {
 
@@ -19,7 +18,7 @@ std::string LevelRangeMessage() {
 }
 
 double BoxValue(const std::string& text) {
-    return shell::LeadingValue(platform::TrimWhitespace(text));
+    return platform::LeadingValue(platform::TrimWhitespace(text));
 }
 
 void HabaTakaseSet(SizeBoxes& boxes, bool setWFlg, int pw, int ph) {

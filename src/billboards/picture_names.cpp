@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/dispatcher.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::billboards {
 
@@ -47,7 +47,7 @@ float HeightFromName(std::string_view fileName) {
     const std::size_t close = fileName.find(')');
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1)
         return 0;
-    const double v = shell::LeadingValue(fileName.substr(open + 1, close - open - 1));
+    const double v = platform::LeadingValue(fileName.substr(open + 1, close - open - 1));
     return v > 0 ? static_cast<float>(v) : 0.0f;
 }
 

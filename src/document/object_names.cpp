@@ -11,6 +11,7 @@
 #include "document/object_kinds.h"
 #include "document/str_conv.h"
 #include "geometry/polygon.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::document {
 
@@ -33,10 +34,7 @@ std::string MachineWord(const Catalogues& c, const MachineData& m) {
 
 // Trims half-width spaces at both ends.
 std::string Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return "";
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+    return std::string(platform::TrimWhitespace(s, platform::kSpaces));
 }
 
 // Key of the name list: letter case folded.

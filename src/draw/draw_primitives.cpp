@@ -5,20 +5,14 @@
 #include <cmath>
 
 #include "draw/gdi_text.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::draw {
 
 namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return platform::EqualsIgnoreCase(a, b);
 }
 
 }  // namespace

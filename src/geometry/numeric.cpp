@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::geometry {
 
 namespace {
@@ -82,10 +84,7 @@ double LeadingNumber(std::string_view s) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
+    return platform::TrimWhitespace(s);
 }
 
 float ToSingle(double value) {

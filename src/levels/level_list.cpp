@@ -11,6 +11,7 @@
 #include "draw/grid_helpers.h"
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::levels {
 
@@ -22,29 +23,11 @@ using platform::MsgIcon;
 // ---- Text helpers ---------------------------------------------------------------------------
 
 double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
-    }
-    if (!digits) return 0;
-    std::string number(text.substr(start, i - start));
-    if (number.front() == '+') number.erase(0, 1);
-    double v = 0;
-    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-    return ec == std::errc() && std::isfinite(v) ? v : 0;
+    return platform::LeadingValue(text, platform::kSpacesAndTabs);
 }
 
 std::string Trimmed(std::string_view text) {
-    std::size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    std::size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
+    return std::string(platform::TrimWhitespace(text, platform::kSpaces));
 }
 
 std::string PlainDecimal(double v) {

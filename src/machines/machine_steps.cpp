@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/view_angles.h"
-#include "view3d/models/rough_terrain_crane_model.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::machines {
 
@@ -187,8 +187,8 @@ StepResult Mac_Step(const MachineData& machine, const document::Catalogues& cata
             float v = pose.BoomExtend() + d;
             const auto kind = document::CatalogueKind::Rough;
             if (document::Catalogue_HasModel(catalogue, kind, machine.Kisyu))
-                v = view3d::models::RoughCrane_ClampExtension(catalogue.RCraneList(machine.Kisyu),
-                                                              machine.BoomLength, v);
+                v = plan::RoughCrane_ClampExtension(catalogue.RCraneList(machine.Kisyu),
+                                                    machine.BoomLength, v);
             else
                 v = std::min(v, 0.0f);
             pose.setBoomExtend(v);

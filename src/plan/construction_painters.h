@@ -5,9 +5,9 @@
 // Enclosures and gates report the extent of what they drew.
 
 #include "document/object_records.h"
-#include "plan/extent.h"
 #include "plan/workspace.h"
 #include "platform/canvas.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

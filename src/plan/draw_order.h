@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "plan/extent.h"
 #include "plan/workspace.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

@@ -5,8 +5,8 @@
 
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon.h"
-#include "plan/machine_geometry.h"
 #include "plan/workspace.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan {
 

@@ -5,9 +5,9 @@
 
 #include "draw/gdi_text.h"
 #include "draw/text_figure.h"
-#include "plan/machine_geometry.h"
 #include "plan/painter_geometry.h"
 #include "plan/workspace.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan {
 

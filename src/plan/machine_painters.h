@@ -28,8 +28,8 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "plan/extent.h"
 #include "platform/canvas.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

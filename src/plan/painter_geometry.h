@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/object_records.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

@@ -21,9 +21,9 @@
 
 #include "document/document.h"
 #include "draw/text_figure.h"
-#include "plan/extent.h"
 #include "plan/input/input_state.h"
 #include "platform/image.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 

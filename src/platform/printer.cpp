@@ -15,6 +15,15 @@ const std::vector<PaperSize>& KnownPaperSizes() {
     return kSizes;
 }
 
+void Set_PrinterByName(Printer& printer, const std::string& name) {
+    for (const auto& info : printer.printers()) {
+        if (info.deviceName == name) {
+            printer.select(name);
+            return;
+        }
+    }
+}
+
 std::optional<PaperSize> FindPaperSize(int code) {
     for (const auto& p : KnownPaperSizes())
         if (p.code == code) return p;

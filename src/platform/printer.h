@@ -71,6 +71,10 @@ class Printer {
     virtual bool printing() const = 0;
 };
 
+// Makes the first printer whose device name equals `name` current. Nothing changes when none
+// does or it cannot be selected; no print job is started or ended.
+void Set_PrinterByName(Printer& printer, const std::string& name);
+
 // The fonts installed for drawing.
 class FontList {
   public:

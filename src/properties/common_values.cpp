@@ -4,8 +4,8 @@
 
 #include "document/levels.h"
 #include "document/object_names.h"
+#include "plan/level_caption.h"
 #include "properties/apply.h"
-#include "properties/level_caption.h"
 
 namespace plenova::properties {
 

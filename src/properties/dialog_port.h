@@ -2,7 +2,8 @@
 // The property dialogs as the core sees them: one value type per dialog, filled by the property
 // command with the values common to the selection (or the input defaults), and one interface,
 // PropertyDialogs, that shows a dialog modally and reports whether the user confirmed it. The
-// Qt front end implements one dialog per type; tests use ScriptedDialogs (scripted_dialogs.h).
+// Qt front end implements one dialog per type; tests use ScriptedDialogs
+// (tests/support/scripted_dialogs.h).
 //
 // The exchange contract every dialog keeps:
 //  - Every editable value is a DialogValue: the value and its switch. The caller writes Sw 0

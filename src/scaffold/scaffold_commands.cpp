@@ -46,22 +46,22 @@ void Relift(document::AshibaData& a, const std::vector<double>& h, double jack) 
 }  // namespace
 
 void SetAshibaHaba_Kankaku(plan::Workspace& ws, document::AshibaData& InpAshiba,
-                           AshibaCommandPorts& ports) {
+                           ScaffoldCommandArea& ports) {
     if (ws.SelectObjects.empty()) return;
     int16_t width = 0, pitch = 0;
     for (const document::AshibaData* a : SelectedScaffolds(ws)) {
         Common(width, a->TateHaba);
         Common(pitch, a->TatePitch);
     }
-    if (!ports.frameSizeDialog || !ports.frameSizeDialog(width, pitch)) return;
-    if (ports.setWidthPitch) ports.setWidthPitch(width, pitch);
+    if (!ports.frameSizeDialog(width, pitch)) return;
+    ports.setWidthPitch(width, pitch);
     if (width > 0) InpAshiba.TateHaba = width;
     if (pitch > 0) InpAshiba.TatePitch = pitch;
-    if (ports.comboIndexHenkou) ports.comboIndexHenkou(InpAshiba);
+    ports.comboIndexHenkou(InpAshiba);
 }
 
 void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
-                     AshibaCommandPorts& ports) {
+                     ScaffoldCommandArea& ports) {
     std::vector<document::AshibaData*> selected = SelectedScaffolds(ws);
     std::erase_if(selected, [](const document::AshibaData* a) { return a->ShowFlg == 0; });
     if (ws.input.SetMode != "Ashiba" && selected.empty()) return;
@@ -115,18 +115,18 @@ void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
     }
     int16_t wakuSw = wakuMixed ? -1 : 0, baseSw = baseMixed ? -1 : 0;
     std::vector<float> heights;
-    if (!ports.liftDialog || !ports.liftDialog(work, wakuSw, baseSw, heights)) return;
+    if (!ports.liftDialog(work, wakuSw, baseSw, heights)) return;
 
     if (selected.empty()) {
         InpAshiba = work;
     } else if (selected.size() == 1) {
-        if (ports.saveUndo) ports.saveUndo();
+        ports.saveUndo();
         *selected.front() = work;
         InpAshiba = work;
     } else {
         bool first = true;
         for (document::AshibaData* a : selected) {
-            if (first && ports.saveUndo) ports.saveUndo();
+            if (first) ports.saveUndo();
             first = false;
             const std::vector<double> own = Ashiba_LiftHeights(*a);
             const double jack = work.JackTakasa >= 1 ? work.JackTakasa : a->JackTakasa;
@@ -154,8 +154,8 @@ void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
             a->JackTakasa = static_cast<int16_t>(std::lround(jack));
         }
     }
-    if (ports.repaint) ports.repaint();
-    if (ports.comboIndexHenkou) ports.comboIndexHenkou(InpAshiba);
+    ports.repaint();
+    ports.comboIndexHenkou(InpAshiba);
 }
 
 }  // namespace plenova::scaffold

@@ -5,7 +5,6 @@
 // scaffold's own unless the user sets them.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "document/object_records.h"
@@ -13,30 +12,35 @@
 
 namespace plenova::scaffold {
 
-struct AshibaCommandPorts {
+// What the scaffold commands ask of the dialogs and of the rest of the program. The defaults
+// open no dialog (as if cancelled) and change nothing.
+class ScaffoldCommandArea {
+  public:
+    virtual ~ScaffoldCommandArea() = default;
     // The width and pitch dialog: in the common values (0 or less when mixed), out the chosen
     // ones; true on OK.
-    std::function<bool(int16_t& sWidth, int16_t& sPitch)> frameSizeDialog;
+    virtual bool frameSizeDialog(int16_t& /*sWidth*/, int16_t& /*sPitch*/) { return false; }
     // The lift dialog on `work` with the mixed switches (in and out); `heights` receives the
     // frame heights of the lifts, bottom first (0 where empty); true on OK.
-    std::function<bool(document::AshibaData& work, int16_t& wakuSetteiSw, int16_t& baseSetteiSw,
-                       std::vector<float>& heights)>
-        liftDialog;
+    virtual bool liftDialog(document::AshibaData& /*work*/, int16_t& /*wakuSetteiSw*/,
+                            int16_t& /*baseSetteiSw*/, std::vector<float>& /*heights*/) {
+        return false;
+    }
     // Applies width and pitch to the selected scaffolds (the property setter, with its undo).
-    std::function<void(int16_t width, int16_t pitch)> setWidthPitch;
+    virtual void setWidthPitch(int16_t /*width*/, int16_t /*pitch*/) {}
     // Records the undo step of the scaffolds before the first one changes.
-    std::function<void()> saveUndo;
+    virtual void saveUndo() {}
     // The scaffold band's combos follow the values.
-    std::function<void(const document::AshibaData&)> comboIndexHenkou;
-    std::function<void()> repaint;
+    virtual void comboIndexHenkou(const document::AshibaData& /*a*/) {}
+    virtual void repaint() {}
 };
 
 // "SetAshibaWL": nothing without a selection.
 void SetAshibaHaba_Kankaku(plan::Workspace& ws, document::AshibaData& InpAshiba,
-                           AshibaCommandPorts& ports);
+                           ScaffoldCommandArea& ports);
 
 // "SetAshibaDansu": while the scaffold tool is current or scaffolds are selected.
 void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
-                     AshibaCommandPorts& ports);
+                     ScaffoldCommandArea& ports);
 
 }  // namespace plenova::scaffold

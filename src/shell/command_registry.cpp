@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::shell {
 
 std::string_view TrimToolName(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
+    return platform::TrimWhitespace(s, platform::kSpaces);
 }
 
 namespace {

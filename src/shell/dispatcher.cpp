@@ -17,21 +17,6 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> names) {
 
 }  // namespace
 
-double LeadingValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t start = i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    bool digits = false;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
-    }
-    if (!digits) return 0;
-    return std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);
-}
-
 Dispatcher::Dispatcher(plan::Workspace& ws, platform::ToolModel& tools, platform::Ui& ui,
                        Settings& settings, AutoBackup& backup, FileCommands& files,
                        EditCommands& edits, document::UndoHistory& undo, ShellWindow& window)

@@ -17,6 +17,7 @@
 
 #include "document/undo.h"
 #include "plan/workspace.h"
+#include "platform/text_helpers.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
 #include "shell/backup.h"
@@ -82,8 +83,7 @@ class Dispatcher {
     ShellWindow& window_;
 };
 
-// A whole-number-or-decimal value at the start of a text (the number a tool name carries
-// after its prefix: "90" of "Kaiten90"); 0 when the text does not begin with a number.
-double LeadingValue(std::string_view text);
+// The number a tool name carries after its prefix ("90" of "Kaiten90"); platform/text_helpers.h.
+using platform::LeadingValue;
 
 }  // namespace plenova::shell

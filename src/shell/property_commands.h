@@ -15,6 +15,10 @@
 #include "shell/command_registry.h"
 #include "shell/shell_window.h"
 
+namespace plenova::plan::create {
+struct StairsValues;
+}
+
 namespace plenova::shell {
 
 inline constexpr const char* kNoObjectsMessage = "オブジェクトの入力がありません。";
@@ -38,6 +42,8 @@ class PropertyDialogs {
     virtual void Set_FontDlg() = 0;
     // "Haimen1", "Haimen2", "Zenmen1", "Zenmen2".
     virtual void Obj_JunbanHenkou(const std::string& word) = 0;
+    // The stairs dialog on the proposal of new stairs; false when cancelled.
+    virtual bool stairsDialog(plan::create::StairsValues& /*values*/) { return true; }
 };
 
 void RegisterPropertyCommands(CommandRegistry& commands, plan::Workspace& ws, ShellWindow& window,

@@ -87,7 +87,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     void render3DAntiAliased() override { HostOf(shell_).render3DAntiAliased(); }
     // The plan view's own view commands first, then the 3D view's.
     void showView(const std::string& name) override {
-        if (!Menu_ViewPlan(shell_, name)) HostOf(shell_).view3DCommand(name);
+        if (!Menu_ViewPlan(shell_, name)) Menu_View3D(shell_, name);
     }
     void startSlideShow(float seconds) override { SlideShow_Do(shell_, seconds); }
     void closeMachineControl() override {

@@ -137,9 +137,6 @@ class ShellHost {
     virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) {}
     virtual void render3D() {}
     virtual void render3DAntiAliased() {}
-    // The view commands the plan view leaves to the 3D view ("2D", "2DRitsumen", "3D", "Fit"
-    // in the 3D view).
-    virtual void view3DCommand(const std::string& name) {}
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "document/file_helpers.h"
+#include "platform/text_helpers.h"
 #include "shell/version.h"
 
 namespace plenova::shell {
@@ -11,10 +12,7 @@ namespace plenova::shell {
 namespace {
 
 std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    return std::string(platform::TrimWhitespace(s, platform::kSpacesAndTabs));
 }
 
 std::string Lower(std::string s) {

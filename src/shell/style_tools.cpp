@@ -9,8 +9,8 @@
 
 #include "document/page_mapping.h"
 #include "geometry/plane_geometry.h"
-#include "plan/machine_geometry.h"
 #include "plan/page_objects.h"
+#include "shapes/machine_geometry.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_icons.h"
 

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "document/undo.h"
+#include "plan/input/presets.h"
 #include "plan/selection.h"
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "platform/ui.h"
-#include "shell/presets.h"
 #include "shell/shell_areas.h"
 #include "shell/shell_window.h"
 

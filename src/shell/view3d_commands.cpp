@@ -2,7 +2,76 @@
 
 #include <utility>
 
+#include "shell/shell.h"
+
 namespace plenova::shell {
+
+namespace {
+
+void Busy(Shell& shell, bool busy) {
+    if (shell.host) shell.host->setBusyCursor(busy);
+}
+
+}  // namespace
+
+void EnterView3D(Shell& shell, View3DCommands& view) {
+    plan::Workspace& ws = shell.ws;
+    ws.input.ClickNum = 0;
+    shell.doc.DocModified = -1;
+    if (ws.ViewMode == plan::ViewMode3D) return;
+    Busy(shell, true);
+    if (!view.makeView()) {
+        // No usable OpenGL: told at every attempt, the plan stays.
+        Busy(shell, false);
+        shell.ui.message(kNoContextMessage, "", platform::MsgButtons::Ok,
+                         platform::MsgIcon::Critical);
+        return;
+    }
+    ws.ViewMode = plan::ViewMode3D;
+    view.prepareView();
+    view.showView3D();
+    // The 3D tool bands before entering: the bands they hide and show resize the view, which
+    // must not happen after its anti-aliased frame.
+    view.showToolBands();
+    const bool entered = view.enterView();
+    if (!entered) {
+        ws.ViewMode = plan::ViewModePlan;
+        view.showPlan();
+        view.showToolBands();
+    }
+    Busy(shell, false);
+    view.padButtons();
+    if (entered) view.focusView();
+}
+
+void LeaveView3D(Shell& shell, View3DCommands& view) {
+    plan::Workspace& ws = shell.ws;
+    if (ws.ViewMode != plan::ViewMode3D) return;
+    // No full repaint starts while the view keeps the camera and lets its scene go.
+    ws.LoadSw = -1;
+    view.leaveView();
+    ws.LoadSw = 0;
+    ws.ViewMode = plan::ViewModePlan;
+    ws.GazouLoadSw = 0;
+    ws.RefreshFlg = -1;
+    view.showPlan();
+    view.closeWalkthrough();
+    view.padButtons();
+    view.showToolBands();
+    shell.requestRepaint();
+}
+
+void Menu_View3D(Shell& shell, const std::string& name) {
+    View3DCommands* view = shell.areas.view3D;
+    if (name == "2D" || name == "2DRitsumen") {
+        if (shell.areas.machineControl) shell.areas.machineControl->closeMachineControl();
+        if (view) LeaveView3D(shell, *view);
+    } else if (name == "3D") {
+        if (view) EnterView3D(shell, *view);
+    } else if (name == "Fit" && shell.ws.ViewMode == plan::ViewMode3D) {
+        if (view) view->fitView();
+    }
+}
 
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                             platform::ToolModel& tools, ShellWindow& window, View3DCommands& view) {

@@ -1,8 +1,11 @@
 #pragma once
-// The 3D view's commands: the section tools and preset views ("Clipping…"), the anti-aliased
-// frame, the walk-through and model views. They reach the 3D view through View3DCommands,
-// which the window's 3D binding implements and registers in the shell's areas; the shell's
-// page steps reach its texture caches and cameras through it too.
+// The 3D view's commands: the switch between the plan and the 3D view ("3D", "2D",
+// "2DRitsumen", "Fit" in the 3D view), the section tools and preset views ("Clipping…"), the
+// anti-aliased frame, the walk-through and model views. They reach the 3D view through
+// View3DCommands, which the window's 3D binding implements and registers in the shell's areas;
+// the shell's page steps reach its texture caches and cameras through it too. What the switch
+// changes in the workspace and the document, and in which order the view on the screen is made,
+// entered and left, is decided here; the binding only carries the steps out.
 //
 // No Qt here.
 
@@ -11,10 +14,16 @@
 
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
+#include "platform/ui.h"
 #include "shell/command_registry.h"
 #include "shell/shell_window.h"
 
 namespace plenova::shell {
+
+class Shell;
+
+// Told whenever the 3D view cannot be had: no usable OpenGL context.
+inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
 
 class View3DCommands {
   public:
@@ -35,7 +44,46 @@ class View3DCommands {
     virtual void PageChange3D(bool before) {}
     // Renders the 3D view again after pages moved.
     virtual void View_3D() {}
+
+    // ---- The steps of the view switch (Menu_View3D orders them) ----
+    // Makes the 3D view with its OpenGL context on the first entry (later entries find it
+    // made); false when there is no usable context, then and at every later attempt.
+    virtual bool makeView() { return false; }
+    // The view takes the current page as it stands: the sheet defaults, anti-aliasing, machine
+    // labels, the elevation sheet being edited and the page's ground picture.
+    virtual void prepareView() {}
+    // The central area shows the 3D view, or the plan.
+    virtual void showView3D() {}
+    virtual void showPlan() {}
+    // The tool bands, captions and window title follow the view mode now set.
+    virtual void showToolBands() {}
+    // Builds the scene and draws the first frames; false when the context failed after all
+    // (the view has told the user).
+    virtual bool enterView() { return false; }
+    // Keeps the page's camera and lets the scene go.
+    virtual void leaveView() {}
+    // The walk-through window closes.
+    virtual void closeWalkthrough() {}
+    // The scroll pad's buttons follow the view mode.
+    virtual void padButtons() {}
+    virtual void focusView() {}
+    // Fits the camera to the page.
+    virtual void fitView() {}
 };
+
+// "3D": the document counts as changed and a started input ends, even when the 3D view is
+// already shown. From the plan: the busy pointer, the view made (refused: the pointer goes and
+// the user is told, the plan stays), prepared, shown with its tool bands and entered; when
+// entering fails the plan comes back. The view gets the focus once entered.
+void EnterView3D(Shell& shell, View3DCommands& view);
+// "2D" and "2DRitsumen" in the 3D view: the view is left while no full repaint may start, the
+// background picture cache is read again, and the plan is shown with a full repaint; the
+// walk-through window closes and the tool bands follow. Nothing in the plan view.
+void LeaveView3D(Shell& shell, View3DCommands& view);
+// The view commands the plan view leaves to the 3D view: "2D" and "2DRitsumen" (the machine
+// control window closes first, in either view), "3D", and "Fit" in the 3D view. Nothing
+// without a registered 3D view.
+void Menu_View3D(Shell& shell, const std::string& name);
 
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                             platform::ToolModel& tools, ShellWindow& window, View3DCommands& view);

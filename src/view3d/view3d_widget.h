@@ -18,6 +18,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "shell/view3d_commands.h"
 #include "view3d/core/camera.h"
 #include "view3d/core/jitter.h"
 #include "view3d/core/navigation.h"
@@ -37,7 +38,7 @@ namespace plenova::view3d {
 QSurfaceFormat View3DFormat();
 // Whether a context of that format can be made at all.
 bool OpenGLAvailable();
-inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
+using shell::kNoContextMessage;
 
 class View3DWidget : public QWidget {
     Q_OBJECT

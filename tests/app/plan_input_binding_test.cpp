@@ -149,10 +149,14 @@ TEST_F(PlanInputBindingTest, AScaffoldsLineColourShowsOnTheLineColourTool) {
     shell->toolBar.CurColorTool = "FillColor";
     shell->tools.tool("ShowAshibaRitsumen").setChecked(true);
     constexpr int32_t kGreen = 0x00A000;
-    window->planInput()->creationPorts().scaffoldEditor = [](document::AshibaData& a) {
-        a.LineCr = kGreen;  // the colour chosen in the scaffold editor
-        return true;
-    };
+    // The scaffold editor, confirmed with the colour chosen in it.
+    struct GreenEditor : ScaffoldEditorArea {
+        bool editScaffold(document::AshibaData& a) override {
+            a.LineCr = kGreen;
+            return true;
+        }
+    } editor;
+    window->planInput()->registerScaffoldEditor(&editor);
     DispatchCommand(*shell, "SetMode_Ashiba");
     click(5000, 10000);
     moveTo(12000, 10000);

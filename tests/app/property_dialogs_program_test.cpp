@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 namespace plenova::app {
 namespace {

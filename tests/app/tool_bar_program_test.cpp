@@ -8,8 +8,8 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "plan/input/presets.h"
 #include "program_harness.h"
-#include "shell/presets.h"
 
 namespace plenova::app {
 namespace {

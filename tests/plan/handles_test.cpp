@@ -6,7 +6,7 @@
 #include <string>
 
 #include "picking_fixture.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "document/catalogue.h"
 #include "machine_fixtures.h"
-#include "plan/machine_geometry.h"
 #include "plan/machine_hit.h"
 #include "plan/machine_painters.h"
 #include "platform/recording_canvas.h"
+#include "shapes/machine_geometry.h"
 #include "support/fake_ui.h"
 
 namespace plenova::plan {

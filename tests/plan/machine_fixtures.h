@@ -8,7 +8,7 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan::testing {
 

@@ -1,4 +1,4 @@
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 
 #include <gtest/gtest.h>
 

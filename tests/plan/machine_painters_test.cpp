@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "machine_fixtures.h"
-#include "plan/machine_geometry.h"
 #include "plan/workspace.h"
 #include "platform/recording_canvas.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan {
 namespace {

@@ -9,12 +9,10 @@
 #include "draw/gdi_text.h"
 #include "draw/grid_helpers.h"
 #include "draw/pictures.h"
-#include "draw/print_lists.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_grid_model.h"
 #include "platform/qt/qt_image_codec.h"
-#include "platform/qt/qt_list_box.h"
 #include "platform/qt/qt_printer.h"
 
 namespace plenova::platform {
@@ -139,16 +137,17 @@ TEST(QtPrinterTest, PaperCodesAreTheDriverSizesWithJisB) {
     QTemporaryDir dir;
     QtPrinter printer;
     printer.setOutputFileName((dir.path() + "/out.pdf").toStdString());
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, kPaperB4, kOrientationLandscape), -1);
+    EXPECT_TRUE(printer.setPaperSize(kPaperB4));
+    EXPECT_TRUE(printer.setOrientation(kOrientationLandscape));
     EXPECT_EQ(printer.paperSize(), kPaperB4);
     EXPECT_EQ(printer.orientation(), kOrientationLandscape);
     QSizeF size = printer.qprinter().pageLayout().fullRectPoints().size();
     EXPECT_NEAR(size.width() / 72 * 25.4, 364, 0.5);
     EXPECT_NEAR(size.height() / 72 * 25.4, 257, 0.5);
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, 4242, kOrientationPortrait), 0);
-    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
-    EXPECT_EQ(draw::Set_PrinterPaper(printer, -999, kOrientationPortrait), -1);
+    // A paper the driver does not know is refused and the page stays as it was.
+    EXPECT_FALSE(printer.setPaperSize(4242));
     EXPECT_EQ(printer.paperSize(), kPaperB4);
+    EXPECT_EQ(printer.orientation(), kOrientationLandscape);
 
     // Queries start no job.
     EXPECT_GT(printer.printableWidthTwips(), printer.printableHeightTwips());
@@ -185,18 +184,6 @@ TEST(QtPrinterTest, PrintsPagesIntoAPdf) {
 TEST(QtFontListTest, ListsTheInstalledFamilies) {
     auto families = QtFontList().families();
     EXPECT_NE(std::find(families.begin(), families.end(), "IPAGothic"), families.end());
-}
-
-TEST(QtListBoxTest, FillersWorkOnAComboBox) {
-    QComboBox combo;
-    QtComboListBox list(&combo);
-    draw::Set_FontSizeList(list);
-    EXPECT_EQ(combo.count(), 64);
-    EXPECT_EQ(combo.currentText(), "11");
-    EXPECT_EQ(combo.currentData().toInt(), 11);
-    EXPECT_TRUE(combo.isEnabled());
-    list.setListIndex(99);
-    EXPECT_EQ(list.listIndex(), -1);
 }
 
 TEST(QtGridModelTest, TheViewMirrorsTheGridBothWays) {

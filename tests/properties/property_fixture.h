@@ -19,8 +19,8 @@
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
 #include "properties/property_command.h"
-#include "properties/scripted_dialogs.h"
 #include "support/fake_ui.h"
+#include "support/scripted_dialogs.h"
 
 namespace plenova::properties::testing {
 

@@ -1,4 +1,4 @@
-#include "properties/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

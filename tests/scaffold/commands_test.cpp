@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "scaffold/lift_table.h"
@@ -16,12 +17,33 @@ namespace {
 using document::AshibaData;
 using testing::MakeScaffold;
 
+// The dialogs and the program around the commands, played by the test's functions (a missing
+// one: the dialog is cancelled, the action does nothing).
+class ScriptedArea : public ScaffoldCommandArea {
+  public:
+    std::function<bool(int16_t&, int16_t&)> frameSize;
+    std::function<bool(AshibaData&, int16_t&, int16_t&, std::vector<float>&)> lift;
+    std::function<void(int16_t, int16_t)> widthPitch;
+    std::function<void()> undo;
+
+    bool frameSizeDialog(int16_t& w, int16_t& p) override { return frameSize && frameSize(w, p); }
+    bool liftDialog(AshibaData& a, int16_t& waku, int16_t& base, std::vector<float>& h) override {
+        return lift && lift(a, waku, base, h);
+    }
+    void setWidthPitch(int16_t w, int16_t p) override {
+        if (widthPitch) widthPitch(w, p);
+    }
+    void saveUndo() override {
+        if (undo) undo();
+    }
+};
+
 class ScaffoldCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        ports.saveUndo = [this] { ++undoSteps; };
-        ports.liftDialog = [this](AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
-                                  std::vector<float>& heights) {
+        ports.undo = [this] { ++undoSteps; };
+        ports.lift = [this](AshibaData& work, int16_t& wakuSw, int16_t& baseSw,
+                            std::vector<float>& heights) {
             seenWakuSw = wakuSw;
             seenBaseSw = baseSw;
             seenDansu = work.Dansu;
@@ -53,7 +75,7 @@ class ScaffoldCommands : public ::testing::Test {
     document::Document doc = document::NewDocument(40000, 30000);
     plan::Workspace ws{doc};
     AshibaData inp;
-    AshibaCommandPorts ports;
+    ScriptedArea ports;
     std::optional<std::string> typedCount;
     int undoSteps = 0;
     int16_t seenWakuSw = 0, seenBaseSw = 0, seenDansu = 0;
@@ -113,8 +135,8 @@ TEST_F(ScaffoldCommands, OneScaffoldTakesTheDialogsRecordAndBecomesTheTemplate) 
 
 TEST_F(ScaffoldCommands, TheTemplateOnlyWhileTheScaffoldToolIsCurrent) {
     bool shown = false;
-    auto dialog = ports.liftDialog;
-    ports.liftDialog = [&](AshibaData& w, int16_t& a, int16_t& b, std::vector<float>& h) {
+    auto dialog = ports.lift;
+    ports.lift = [&](AshibaData& w, int16_t& a, int16_t& b, std::vector<float>& h) {
         shown = true;
         return dialog(w, a, b, h);
     };
@@ -142,13 +164,13 @@ TEST_F(ScaffoldCommands, WidthAndPitchHandInCommonValuesAndApplyTheChoice) {
     Add(narrow);
     Add(wide);
     int16_t seenWidth = 0, seenPitch = 0, appliedWidth = 0, appliedPitch = 0;
-    ports.frameSizeDialog = [&](int16_t& w, int16_t& p) {
+    ports.frameSize = [&](int16_t& w, int16_t& p) {
         seenWidth = w;
         seenPitch = p;
         w = 1200;
         return true;
     };
-    ports.setWidthPitch = [&](int16_t w, int16_t p) {
+    ports.widthPitch = [&](int16_t w, int16_t p) {
         appliedWidth = w;
         appliedPitch = p;
     };

@@ -1,4 +1,4 @@
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 #include <gtest/gtest.h>
 

@@ -24,13 +24,13 @@
 #include "plan/workspace.h"
 #include "platform/tool_model.h"
 #include "properties/property_command.h"
-#include "properties/scripted_dialogs.h"
 #include "properties/setters.h"
 #include "shell/shell_areas.h"
 #include "shell/shell_window.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
 #include "support/fake_ui.h"
+#include "support/scripted_dialogs.h"
 
 namespace plenova::shell::testfix {
 

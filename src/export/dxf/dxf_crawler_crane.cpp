@@ -8,7 +8,7 @@
 
 #include "export/dxf/dxf_polygons.h"
 #include "export/dxf/dxf_solids.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/crawler_crane_model.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/vector3d.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::exports::dxf {
 

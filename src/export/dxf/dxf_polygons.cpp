@@ -6,7 +6,7 @@
 #include "export/dxf/dxf_faces.h"
 #include "geometry/polygon.h"
 #include "geometry/vector3d.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::exports::dxf {
 

@@ -7,7 +7,7 @@
 #include "export/dxf/dxf_crawler_crane.h"
 #include "export/dxf/dxf_faces.h"
 #include "export/dxf/dxf_solids.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/tower_crane_model.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/text_codec.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::exports::dxf {
 
@@ -16,10 +17,7 @@ bool Finite(const PointXYZ& p) {
 }
 
 std::string_view Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
+    return platform::TrimWhitespace(s);
 }
 
 void ReplaceAll(std::string& s, std::string_view word, std::string_view by) {

@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::import::members {
 
@@ -94,14 +95,7 @@ void ReadByte(const std::string& text, uint8_t& field) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    return platform::EqualsIgnoreCase(a, b);
 }
 
 void ReadBool(const std::string& text, int16_t& field) {

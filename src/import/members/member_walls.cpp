@@ -14,7 +14,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/vector3d.h"
 #include "import/members/member_build_context.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::import::members {
 

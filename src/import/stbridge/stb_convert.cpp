@@ -6,6 +6,8 @@
 #include <numeric>
 #include <span>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::import::stbridge {
 
 using members::Kozai_Shape;
@@ -30,9 +32,7 @@ namespace {
 constexpr float kGridOverrun = 500;  // cm past the outermost axes of the other family
 
 std::string_view TrimSpaces(std::string_view v) {
-    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
-    return v;
+    return platform::TrimWhitespace(v, platform::kSpacesAndTabs);
 }
 
 std::size_t CodePoints(std::string_view s) {

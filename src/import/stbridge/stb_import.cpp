@@ -7,7 +7,7 @@
 namespace plenova::import::stbridge {
 
 int16_t Stb_Import(StbSession& s, StbImportHost& host, const std::string& path) {
-    if (!host.newDocument || !host.newDocument()) return 0;
+    if (!host.target || !host.target->newDocument()) return 0;
     const StbReadContext ctx{host.ui, host.appTitle};
     if (!Stb_Convert(s, ctx, path)) return 0;
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();
@@ -18,7 +18,7 @@ int16_t Stb_Import(StbSession& s, StbImportHost& host, const std::string& path) 
     std::error_code ec;
     std::filesystem::remove(handOff, ec);  // an error here is ignored
     if (!read) return 0;
-    if (host.buildObjects) host.buildObjects(built);
+    host.target->buildObjects(built);
     return -1;
 }
 

@@ -3,9 +3,9 @@
 // through the member hand-off file written into the run folder, read back and built.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "import/members/import_target.h"
 #include "import/members/member_records.h"
 #include "import/stbridge/stb_convert.h"
 #include "platform/ui.h"
@@ -20,10 +20,9 @@ inline constexpr const char* kOpenDialogFilter = "TXTﾃﾞｰﾀ(*.STB)";
 struct StbImportHost {
     platform::Ui* ui = nullptr;
     std::string appTitle;  // title of the plain message boxes
-    // The shell's "New": false when the user cancelled it (or it was refused).
-    std::function<bool()> newDocument;
-    // Builds the grid lines, stories and members of the hand-off tables on the current page.
-    std::function<void(const members::MemTables&)> buildObjects;
+    // The new document and its objects; without one nothing is imported ("New" counts as
+    // cancelled).
+    members::ImportTarget* target = nullptr;
     std::string runFolder;  // where the hand-off file is written (and deleted again)
 };
 

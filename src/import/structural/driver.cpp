@@ -153,7 +153,7 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     }
     next.Hw5InpFile = FindInputFile(folder.empty() ? std::string(".") : folder, kPileInputName);
     if (!Zenbo_ReadInp(next, host.ui, path)) return 0;
-    if (!host.newDocument || !host.newDocument()) return 0;
+    if (!host.target || !host.target->newDocument()) return 0;
     imp = std::move(next);
 
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();
@@ -163,7 +163,7 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     std::error_code ec;
     std::filesystem::remove(handOff, ec);  // an error here is ignored
     if (!read) return 0;
-    if (host.buildObjects) host.buildObjects(built);
+    host.target->buildObjects(built);
     return -1;
 }
 

@@ -4,9 +4,9 @@
 // the member hand-off file, which the member builder turns into the objects of a new document.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "import/members/import_target.h"
 #include "import/members/member_records.h"
 #include "import/structural/import_tables.h"
 #include "platform/ui.h"
@@ -25,11 +25,9 @@ inline constexpr const char* kNoMainInputMessage =
 struct StructuralImportHost {
     platform::Ui* ui = nullptr;
     std::string appTitle;  // title of the hand-off reader's message boxes
-    // The shell's "New": closes the document (after its save prompt) and starts an empty one.
-    // False when the user cancelled, saving failed or the elevation mode is active.
-    std::function<bool()> newDocument;
-    // Builds the grid lines, floors and members of the hand-off tables on the current page.
-    std::function<void(const members::MemTables&)> buildObjects;
+    // The new document and its objects; without one nothing is imported ("New" counts as
+    // cancelled).
+    members::ImportTarget* target = nullptr;
     std::string listDir;    // the catalogue folder; "" reads no catalogue
     std::string runFolder;  // where the hand-off file is written (and deleted again)
 };

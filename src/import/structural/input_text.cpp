@@ -5,16 +5,13 @@
 #include <limits>
 
 #include "document/str_conv.h"
+#include "platform/text_helpers.h"
 #include "platform/utf8_chars.h"
 
 namespace plenova::import::structural {
 
 std::string_view TrimBlanks(std::string_view text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    return text.substr(b, e - b);
+    return platform::TrimWhitespace(text, platform::kSpaces);
 }
 
 std::string Trimmed(std::string_view text) {

@@ -253,8 +253,7 @@ class RunTool : public CreationTool {
         a.Lvl = d.AsLvl;
         a.LineCr = s.Cur.CurLCr;
         a.LineWidth = static_cast<int16_t>(std::lround(s.Cur.CurPenWidth));
-        if (state.scaffold.ShowAshibaRitsumenSw && ports.scaffoldEditor && !ports.scaffoldEditor(a))
-            return;
+        if (state.scaffold.ShowAshibaRitsumenSw && ports.scaffoldEditor(a) == false) return;
         document::PageData* page = CurrentPage(in);
         if (!page || !RoomForOneMore(*page, page->AsCount)) return;
         t = a;  // the next scaffold starts with this one's sizes, sheet and colour
@@ -263,7 +262,7 @@ class RunTool : public CreationTool {
         s.Cur.CurLCr = a.LineCr;
         d.LineCr = a.LineCr;
         // The line colour tool shows the colour taken, whichever colour drop-down was last open.
-        if (ports.setColorToolIcon) ports.setColorToolIcon(a.LineCr, "ForeColor");
+        ports.setColorToolIcon(a.LineCr, "ForeColor");
         in.ports.saveUndo({"Ashiba_2"});
         AppendScaffold(in, a);
         state.InpAshiba.PointNum = 0;

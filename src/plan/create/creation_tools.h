@@ -7,8 +7,9 @@
 // Every new object takes the input defaults (ws.input.InpSettei) and the current drawing
 // values (ws.input.Cur), is appended to the current page with its draw-order entry, selected,
 // and recorded with its undo snapshot through the input's ports (which also marks the document
-// changed). Dialogs that these tools open are reached through CreationPorts; a port left empty
-// confirms the proposal as it stands (the text tool then asks for the text with an input box).
+// changed). Dialogs that these tools open are reached through CreationPorts; a port left at
+// its default confirms the proposal as it stands (the text tool then asks for the text with an
+// input box).
 //
 // The templates of the objects being drawn (the machine, scaffold, enclosure and gate) live in
 // a CreationState the caller owns and passes by reference; they keep their values between
@@ -57,37 +58,45 @@ struct TextEntry {
     int16_t Levellayer = 0;
 };
 
-// What a creation tool asks of the dialogs and of the rest of the program. Empty members take
-// the proposal as confirmed (or do nothing, for the actions).
-struct CreationPorts {
-    // The text dialog; nullopt when cancelled. Empty: an input box asks for the text alone.
-    std::function<std::optional<TextEntry>(const TextEntry& proposal)> textDialog;
+// What a creation tool asks of the dialogs and of the rest of the program. The defaults take
+// the proposal as confirmed and do nothing for the actions; the text and the real size are asked
+// in an input box.
+class CreationPorts {
+  public:
+    virtual ~CreationPorts() = default;
+    // The text dialog; nullopt when cancelled. The default asks for the text alone in an input
+    // box of `ui` (the rest of the proposal stands).
+    virtual std::optional<TextEntry> textDialog(platform::Ui& ui, const TextEntry& proposal);
     // The stairs dialog on the proposal; false when cancelled.
-    std::function<bool(StairsValues& values)> stairsDialog;
-    // The scaffold elevation editor on the new scaffold; false when cancelled.
-    std::function<bool(document::AshibaData& scaffold)> scaffoldEditor;
-    // The real-size entry of the scale tool: the measured length in, the entered one out.
-    // Empty: an input box asks.
-    std::function<std::optional<double>(double measured)> realLength;
+    virtual bool stairsDialog(StairsValues& /*values*/) { return true; }
+    // The scaffold elevation editor on a scaffold: true confirmed, false cancelled, nullopt
+    // when there is no editor (a new scaffold is then made as proposed, a double-clicked one
+    // stays as it is).
+    virtual std::optional<bool> scaffoldEditor(document::AshibaData& /*scaffold*/) {
+        return std::nullopt;
+    }
+    // The real-size entry of the scale tool: the measured length in, the entered one out
+    // (nullopt: cancelled or empty). The default asks in an input box of `ui`.
+    virtual std::optional<double> realLength(platform::Ui& ui, double measured);
     // Rescales the page by the ratio and records the undo step "All_1".
-    std::function<void(double ratio)> rescalePage;
+    virtual void rescalePage(double /*ratio*/) {}
     // Applies a colour to the selection (target "Font", "Line" or "Fill"; -1 the current
-    // colour of that target), with its own undo step. Empty: nothing is applied.
-    std::function<void(const std::string& target, int32_t color)> applyColor;
+    // colour of that target), with its own undo step.
+    virtual void applyColor(const std::string& /*target*/, int32_t /*color*/) {}
     // Redraws the colour tool icons after the eyedropper changed a current colour.
-    std::function<void()> colorToolsChanged;
+    virtual void colorToolsChanged() {}
     // Paints the swatch of the colour tool `tool` ("ForeColor", ...) in `color`.
-    std::function<void(int32_t color, const std::string& tool)> setColorToolIcon;
+    virtual void setColorToolIcon(int32_t /*color*/, const std::string& /*tool*/) {}
     // The settings of the selected text (a double click on a text).
-    std::function<void()> textSettings;
+    virtual void textSettings() {}
     // Opens the selected elevation sheet (a double click on it).
-    std::function<void()> openElevationSheet;
+    virtual void openElevationSheet() {}
     // Enters the elevation mode with a new sheet named `name` on the plan base line from
-    // (x1, y1) to (x2, y2), and fits the view to it. Empty: nothing.
-    std::function<void(float x1, float y1, float x2, float y2, const std::string& name)>
-        newElevationSheet;
+    // (x1, y1) to (x2, y2), and fits the view to it.
+    virtual void newElevationSheet(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/,
+                                   const std::string& /*name*/) {}
     // A text was entered: the text-frame tools show its frame; it joins the text history.
-    std::function<void(const std::string& text)> textEntered;
+    virtual void textEntered(const std::string& /*text*/) {}
 };
 
 // The sheet colour and style new scaffolds take (the settings' SheetColor, SheetStyle) and

@@ -35,8 +35,7 @@ class ElevationSheetTool : public CreationTool {
         const std::string name = ElevationSheetName(*page);
         // The answer does not matter: the sheet is made on that level either way.
         input::KaiViewSetMsgbox(*page, in.ports.ui(), s.InpSettei.RitsumenKai, 0);
-        if (ports.newElevationSheet)
-            ports.newElevationSheet(s.ClickX[1], s.ClickY[1], s.ClickX[2], s.ClickY[2], name);
+        ports.newElevationSheet(s.ClickX[1], s.ClickY[1], s.ClickX[2], s.ClickY[2], name);
     }
 
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {

@@ -21,6 +21,14 @@ namespace plenova::plan::create {
 
 namespace FS = platform;
 
+std::optional<TextEntry> CreationPorts::textDialog(platform::Ui& ui, const TextEntry& proposal) {
+    const auto text = ui.inputBox(kTextPrompt, kTextTitle, "");
+    if (!text) return std::nullopt;
+    TextEntry got = proposal;
+    got.mj = *text;
+    return got;
+}
+
 namespace {
 
 std::vector<platform::PointD> Points(const platform::BoundedArray<float>& X,
@@ -450,7 +458,7 @@ class StairsTool : public CreationTool {
         v.SetPStyle = z.PaintStyle;
         v.Length = static_cast<float>(
             geometry::Get_PointLineDistance(z.X(3), z.Y(3), z.X(1), z.Y(1), z.X(2), z.Y(2)));
-        if (ports.stairsDialog && !ports.stairsDialog(v)) return;
+        if (!ports.stairsDialog(v)) return;
         in.ports.saveUndo({"Zukei_2"});
         // The dialog's values.
         z.Keijo3D = static_cast<uint8_t>(v.Kozo);
@@ -592,13 +600,7 @@ class TextTool : public CreationTool {
         proposal.Lvl = d.TextLvl;
         proposal.Text3D = d.Text3D;
         proposal.Levellayer = d.Levellayer;
-        std::optional<TextEntry> got;
-        if (ports.textDialog) {
-            got = ports.textDialog(proposal);
-        } else if (auto text = in.ports.ui().inputBox(kTextPrompt, kTextTitle, "")) {
-            got = proposal;
-            got->mj = *text;
-        }
+        std::optional<TextEntry> got = ports.textDialog(in.ports.ui(), proposal);
         if (got && !got->mj.empty()) {
             document::PageData* page = CurrentPage(in);
             if (page && RoomForOneMore(*page, page->ZuCount)) {
@@ -618,15 +620,15 @@ class TextTool : public CreationTool {
                 d.Levellayer = got->Levellayer;
                 // The line colour tool shows the frame colour the text took.
                 s.ColorTarget = "ForeColor";
-                if (ports.colorToolsChanged) ports.colorToolsChanged();
+                ports.colorToolsChanged();
                 float X = s.NowX, Y = s.NowY;
                 SetInp_Moji(in, got->mj, X, Y);
                 WriteTextBand(in);
                 // The colour tools now act on the new text's colour, which the text colour
                 // tool shows.
                 s.ColorTarget = "SetFontColor";
-                if (ports.setColorToolIcon) ports.setColorToolIcon(s.Cur.CurFontCr, "FontColor");
-                if (ports.textEntered) ports.textEntered(got->mj);
+                ports.setColorToolIcon(s.Cur.CurFontCr, "FontColor");
+                ports.textEntered(got->mj);
                 s.ClickNum = 0;
             }
         }

@@ -9,8 +9,8 @@
 #include "plan/create/create_common.h"
 #include "plan/create/tool_set.h"
 #include "plan/input/input_levels.h"
-#include "plan/machine_geometry.h"
 #include "plan/machine_painters.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan::create {
 

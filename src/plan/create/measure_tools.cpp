@@ -34,6 +34,12 @@ std::string GageText(double d) {
     return s;
 }
 
+std::optional<double> CreationPorts::realLength(platform::Ui& ui, double measured) {
+    const auto text = ui.inputBox(kRealSizePrompt, "", GageText(measured));
+    if (!text || text->empty()) return std::nullopt;
+    return geometry::Val_NumText(*text);
+}
+
 namespace {
 
 // A number with thousands separators ("###,###").
@@ -133,15 +139,9 @@ class ScaleTool : public CreationTool {
             std::floor(std::hypot(double(x2) - s.ClickX[1], double(y2) - s.ClickY[1]) + 0.5);
         s.ClickNum = 0;
         if (L == 0) return;
-        std::optional<double> entered;
-        if (ports.realLength) {
-            entered = ports.realLength(L);
-        } else if (auto text = in.ports.ui().inputBox(kRealSizePrompt, "", GageText(L))) {
-            const double v = geometry::Val_NumText(*text);
-            if (!text->empty()) entered = v;
-        }
+        const std::optional<double> entered = ports.realLength(in.ports.ui(), L);
         if (!entered || !(*entered > 0) || *entered == L) return;
-        if (ports.rescalePage) ports.rescalePage(*entered / L);
+        ports.rescalePage(*entered / L);
     }
 
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {
@@ -276,14 +276,14 @@ class EyedropperTool : public CreationTool {
             s.Cur.CurPCr = c;
         }
         if (t == "FontColor" || t == "ForeColor" || t == "FillColor") {
-            if (ports.colorToolsChanged) ports.colorToolsChanged();
+            ports.colorToolsChanged();
             const char* which = t == "FontColor" ? "Font" : t == "ForeColor" ? "Line" : "Fill";
-            if (ports.applyColor) ports.applyColor(which, -1);
+            ports.applyColor(which, -1);
         } else if (t == "SetFontColor" || t == "SetForeColor" || t == "SetFillColor") {
             const char* which = t == "SetFontColor"   ? "Font"
                                 : t == "SetForeColor" ? "Line"
                                                       : "Fill";
-            if (ports.applyColor) ports.applyColor(which, c);
+            ports.applyColor(which, c);
         }
     }
 
@@ -324,7 +324,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             ws.input.EditObjNo = item->No;
             in.ports.setPointer(kPointerDefault);
             document::AshibaData edit = *scaffold;
-            if (!p.scaffoldEditor || !p.scaffoldEditor(edit)) return true;
+            if (p.scaffoldEditor(edit) != true) return true;
             // The replacement is an undo step of its own.
             in.ports.saveUndo({"Ashiba_1"});
             st.InpAshiba = edit;
@@ -336,7 +336,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             return true;
         }
         if (item && item->Kind == "RT") {
-            if (p.openElevationSheet) p.openElevationSheet();
+            p.openElevationSheet();
             return true;
         }
     }
@@ -344,7 +344,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
     if ((mode == "Lines" && ws.input.ClickNum >= 2) || (mode == "Polygon" && ws.input.ClickNum > 2))
         return false;
     if (ws.input.DrugObjSyu == "Text") {
-        if (p.textSettings) p.textSettings();
+        p.textSettings();
         return true;
     }
     return false;

@@ -15,12 +15,12 @@
 #include "plan/draw_order.h"
 #include "plan/edit/pitch_copy.h"
 #include "plan/elevation_painter.h"
-#include "plan/extent.h"
 #include "plan/figure_painter.h"
 #include "plan/machine_painters.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
 #include "plan/selection.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan::edit {
 

@@ -6,9 +6,9 @@
 #include "document/figure_shape.h"
 #include "document/scaffold_tables.h"
 #include "geometry/plane_geometry.h"
-#include "plan/machine_geometry.h"
 #include "plan/page_objects.h"
 #include "plan/painter_geometry.h"
+#include "shapes/machine_geometry.h"
 
 namespace plenova::plan::edit {
 

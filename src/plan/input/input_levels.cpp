@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "properties/level_caption.h"
+#include "plan/level_caption.h"
 
 namespace plenova::plan::input {
 

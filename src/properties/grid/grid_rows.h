@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "document/document.h"
+#include "plan/input/presets.h"
 #include "platform/canvas.h"
 #include "platform/image_codec.h"
-#include "shell/presets.h"
 
 namespace plenova::properties::grid {
 

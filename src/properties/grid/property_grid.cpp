@@ -578,7 +578,7 @@ PropertyGrid::LevelListResult PropertyGrid::levelListButton(const std::function<
         commit(true);
         if (applied) applied();
     }
-    if (!env_.editors.levelList || !env_.editors.levelList()) return LevelListResult::Unchanged;
+    if (!env_.editors || !env_.editors->editLevelList()) return LevelListResult::Unchanged;
     // The editor changed the document's page (with its own undo step); the grid goes on with a
     // copy of it.
     document::Document& doc = env_.ws.document();
@@ -594,7 +594,8 @@ PropertyGrid::LevelListResult PropertyGrid::levelListButton(const std::function<
 // whole-figure dialog: -1 when the cell is not one of them, else 1 when confirmed, 0 when not.
 int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& dialogs,
                                std::vector<int>& shows, std::vector<int>& writes) {
-    const GridEditors& ed = env_.editors;
+    GridEditors none;
+    GridEditors& ed = env_.editors ? *env_.editors : none;
     if (col == ColKisyu) {
         if (p.Kind != document::KindMachine || p.Syubetsu == kNotApplicable) return -1;
         MachineDialogValues v;
@@ -606,7 +607,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         v.JibuLength = static_cast<float>(p.JibuLength);
         v.JibuAngle = p.JibuAngle;
         v.TowerKadai = static_cast<uint8_t>(p.TowerKadai);
-        if (!ed.machine || !ed.machine(v)) return 0;
+        if (!ed.editMachine(v)) return 0;
         p.Syubetsu = v.Syubetsu;
         p.Kisyu = v.Kisyu;
         p.Out = static_cast<int32_t>(std::lround(v.Length));
@@ -635,7 +636,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         v.SetPStyle = p.PaintStyle;
         v.SetLCr = p.LineCr;
         v.sName = p.DispName;
-        if (!ed.billboard || !ed.billboard(v) || v.Ok == 0) return 0;
+        if (!ed.editBillboard(v) || v.Ok == 0) return 0;
         // The other rows' edits stay in the working page: only this billboard changes.
         p.GazouNo = v.SelectGazouNo;
         p.Kai[1] = v.SetKai;
@@ -654,7 +655,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
     if (col == ColOther && p.Kind == document::KindAshiba) {
         if (!work_.As.contains(p.ObjNo)) return -1;
         document::AshibaData edit = work_.As(p.ObjNo);
-        if (!ed.scaffold || !ed.scaffold(edit)) return 0;
+        if (!ed.editScaffold(edit)) return 0;
         work_.As(p.ObjNo) = std::move(edit);
         p = read(row);
         // Its colours, name and base level may have changed.
@@ -688,7 +689,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         f.WakuSetteiSw = -1;
         f.Font_Waku = p.TextWaku;
         f.WakuColor = p.TextWakuCr;
-        if (!ed.fontSet || !ed.fontSet(f)) return 0;
+        if (!ed.chooseFont(f)) return 0;
         // Values the user left unchosen (-99) stay as they were.
         if (!f.Font_Name.empty()) p.FontName = f.Font_Name;
         if (f.Font_Size > 0) p.FontSize = f.Font_Size;
@@ -709,7 +710,7 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         c.SetPColor = p.LineCr;
         c.StyleNashi = !enclosure;
         if (enclosure) c.SetPStyle = p.PaintStyle;
-        if (!ed.lineColour || !ed.lineColour(c)) return 0;
+        if (!ed.chooseLineColour(c)) return 0;
         p.LineCr = c.SetPColor;
         if (enclosure && c.SetPStyle != machines::kMixed) p.PaintStyle = c.SetPStyle;
         shows = writes = {ColColor};

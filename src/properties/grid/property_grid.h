@@ -80,17 +80,19 @@ struct LineColourChoice {
 };
 
 // The editors of the grid besides the property dialogs. Each shows its dialog modally and
-// gives true when the user confirmed it (the values then hold the answer). A missing editor
-// opens nothing.
-struct GridEditors {
-    std::function<bool(MachineDialogValues&)> machine;
-    std::function<bool(billboards::BillBordValues&)> billboard;
+// gives true when the user confirmed it (the values then hold the answer). The defaults open
+// nothing (as if cancelled).
+class GridEditors {
+  public:
+    virtual ~GridEditors() = default;
+    virtual bool editMachine(MachineDialogValues& /*v*/) { return false; }
+    virtual bool editBillboard(billboards::BillBordValues& /*v*/) { return false; }
     // The scaffold elevation editor on a copy of the scaffold record.
-    std::function<bool(document::AshibaData&)> scaffold;
-    std::function<bool(FontSetChoice&)> fontSet;
-    std::function<bool(LineColourChoice&)> lineColour;
+    virtual bool editScaffold(document::AshibaData& /*a*/) { return false; }
+    virtual bool chooseFont(FontSetChoice& /*f*/) { return false; }
+    virtual bool chooseLineColour(LineColourChoice& /*c*/) { return false; }
     // The level list editor on the document's current page; true when it changed the list.
-    std::function<bool()> levelList;
+    virtual bool editLevelList() { return false; }
 };
 
 // The question of "ﾚﾍﾞﾙﾘｽﾄ" when edits are waiting.
@@ -113,8 +115,8 @@ class PropertyGrid {
         std::string planFontName = "ＭＳ Ｐゴシック";
         float planFontSize = 10;
         std::string defaultFontName = "ＭＳ ゴシック";
-        GridEditors editors;
-        platform::Ui* ui = nullptr;  // asks the question of "ﾚﾍﾞﾙﾘｽﾄ"
+        GridEditors* editors = nullptr;  // none: no editor opens
+        platform::Ui* ui = nullptr;      // asks the question of "ﾚﾍﾞﾙﾘｽﾄ"
     };
     enum class FillResult { Empty, Done, Stopped };
     enum class EditorKind { Refused, Text, Check, DropDown, Button };

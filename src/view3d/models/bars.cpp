@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/polygon.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/pipes.h"
-#include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
 

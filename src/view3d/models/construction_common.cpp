@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/pipes.h"
 
 namespace plenova::view3d::models {

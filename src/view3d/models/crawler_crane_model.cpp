@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/model_frame.h"

@@ -7,12 +7,12 @@
 #include "document/figure_shape.h"
 #include "geometry/view_angles.h"
 #include "platform/small_vector.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/bars.h"
 #include "view3d/models/line_sections.h"
 #include "view3d/models/pipes.h"
 #include "view3d/models/prisms.h"
 #include "view3d/models/stairs_model.h"
-#include "view3d/models/triangulation.h"
 #include "view3d/models/tubes.h"
 #include "view3d/models/walls.h"
 

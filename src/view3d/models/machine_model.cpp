@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/vector3d.h"
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/construction_common.h"
 
 namespace plenova::view3d::models {

@@ -7,8 +7,8 @@
 #include "geometry/polygon.h"
 #include "geometry/vector3d.h"
 #include "platform/small_vector.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/pipes.h"
-#include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/crawler_crane_model.h"
@@ -101,12 +101,6 @@ void OutriggerBeam(MeshSink& s, const Outrigger& o, float hw, float depth) {
 }
 
 }  // namespace
-
-float RoughCrane_ClampExtension(const RCraneSpec& model, int32_t boomLength, float extension) {
-    const float lower = model.BoomBaseLength + 1000 - static_cast<float>(boomLength);
-    float d = std::min(extension, 0.0f);
-    return std::max(d, lower);
-}
 
 float RoughCrane_BoomLength(const RCraneSpec& model, int32_t boomLength, float extension) {
     const float L = static_cast<float>(boomLength) + extension;

@@ -13,14 +13,13 @@
 #include "document/catalogue.h"
 #include "document/object_records.h"
 #include "platform/mesh_sink.h"
+#include "shapes/machine_geometry.h"
 #include "view3d/models/machine_pose.h"
 
 namespace plenova::view3d::models {
 
-// A scene's boom extension clamped into BoomBaseLength + 1000 − BoomLength … 0 (first to at most
-// 0, then to at least the lower bound).
-float RoughCrane_ClampExtension(const document::RCraneSpec& model, int32_t boomLength,
-                                float extension);
+// The extension clamp is shared with the machine controls (shapes/machine_geometry.h).
+using plan::RoughCrane_ClampExtension;
 // The boom length drawn: BoomLength + extension, at most BoomMaxLength.
 float RoughCrane_BoomLength(const document::RCraneSpec& model, int32_t boomLength, float extension);
 

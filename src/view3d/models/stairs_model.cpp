@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "geometry/vector3d.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 namespace plenova::view3d::models {
 

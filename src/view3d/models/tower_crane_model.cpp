@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
+#include "shapes/triangulation.h"
 #include "view3d/models/beam_cone.h"
 #include "view3d/models/construction_common.h"
 #include "view3d/models/model_frame.h"
-#include "view3d/models/triangulation.h"
 
 namespace plenova::view3d::models {
 

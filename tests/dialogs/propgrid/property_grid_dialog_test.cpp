@@ -17,8 +17,9 @@
 #include <QTest>
 
 #include "dialogs/propgrid/category_editor_dialog.h"
+#include "plan/input/presets.h"
 #include "properties/property_fixture.h"
-#include "shell/presets.h"
+#include "support/scripted_grid_editors.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -33,13 +34,13 @@ struct GridDialogTest : properties::testing::PropertyTest {
         env.undo = &undo;
         env.lineWidths = &presets.LineWidthList;
         env.ui = &ui;
-        env.editors = editors;
+        env.editors = &editors;
         auto dlg = std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
                                                         [this] { ++applied; });
         if (fill) dlg->ensureFilled();
         return dlg;
     }
-    g::GridEditors editors;
+    plenova::testing::ScriptedGridEditors editors;
     shell::PresetLists presets;
     g::SearchConditions search;
     int applied = 0;

@@ -16,6 +16,7 @@
 
 #include "dialogs/propgrid/property_grid_dialog.h"
 #include "properties/grid/grid_fixture.h"
+#include "support/scripted_grid_editors.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -27,7 +28,7 @@ struct GridWindowTest : g::testing::GridTest {
     std::unique_ptr<PropertyGridDialog> open(bool fill = true) {
         g::PropertyGrid::Env e = env();
         e.ui = &ui;
-        e.editors = editors;
+        e.editors = &editors;
         search.sitei = false;
         search.view = false;
         auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true, [] {});
@@ -65,7 +66,7 @@ struct GridWindowTest : g::testing::GridTest {
             }
         return n;
     }
-    g::GridEditors editors;
+    plenova::testing::ScriptedGridEditors editors;
     g::SearchConditions search;
 };
 

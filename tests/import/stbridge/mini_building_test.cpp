@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "import/members/member_file.h"
@@ -155,24 +156,28 @@ std::vector<uint8_t> FileBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class MiniBuilding : public ::testing::Test {
+// The fixture is the import's target: it counts "New" (refused while allowNew_ is false) and
+// keeps the tables built, handing them on to build_ when a test sets it.
+class MiniBuilding : public ::testing::Test, public members::ImportTarget {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("plenova_stb_mini_" + std::to_string(::getpid()));
         fs::create_directories(root_ / "run");
         host_.ui = &ui_;
         host_.appTitle = "Plenova";
-        host_.newDocument = [this] {
-            ++newCalls_;
-            return allowNew_;
-        };
-        host_.buildObjects = [this](const members::MemTables& t) {
-            ++builds_;
-            built_ = t;
-        };
+        host_.target = this;
         host_.runFolder = (root_ / "run").string();
     }
     void TearDown() override { fs::remove_all(root_); }
+    bool newDocument() override {
+        ++newCalls_;
+        return allowNew_;
+    }
+    void buildObjects(const members::MemTables& t) override {
+        ++builds_;
+        built_ = t;
+        if (build_) build_(t);
+    }
     fs::path Write(const std::string& name, std::string_view text) {
         const fs::path p = root_ / name;
         std::ofstream(p, std::ios::binary) << text;
@@ -186,6 +191,7 @@ class MiniBuilding : public ::testing::Test {
     int newCalls_ = 0, builds_ = 0;
     bool allowNew_ = true;
     members::MemTables built_;
+    std::function<void(const members::MemTables&)> build_;
 };
 
 TEST_F(MiniBuilding, ImportsIntoTheExactMemberFile) {

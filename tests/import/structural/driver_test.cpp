@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "document/document.h"
 #include "import/members/member_builder.h"
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Driver : public ::testing::Test {
+// The fixture is the import's target: it counts "New" (refused while allowNew_ is false) and
+// keeps the tables built, handing them on to build_ when a test sets it.
+class Driver : public ::testing::Test, public members::ImportTarget {
   protected:
     void SetUp() override {
         root_ =
@@ -26,17 +29,19 @@ class Driver : public ::testing::Test {
         fs::create_directories(root_ / "run");
         host_.ui = &ui_;
         host_.appTitle = "Plenova";
-        host_.newDocument = [this] {
-            ++newCalls_;
-            return allowNew_;
-        };
-        host_.buildObjects = [this](const members::MemTables& t) {
-            ++builds_;
-            built_ = t;
-        };
+        host_.target = this;
         host_.runFolder = (root_ / "run").string();
     }
     void TearDown() override { fs::remove_all(root_); }
+    bool newDocument() override {
+        ++newCalls_;
+        return allowNew_;
+    }
+    void buildObjects(const members::MemTables& t) override {
+        ++builds_;
+        built_ = t;
+        if (build_) build_(t);
+    }
 
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "input" / name, std::ios::binary) << text;
@@ -54,6 +59,7 @@ class Driver : public ::testing::Test {
     int newCalls_ = 0;
     int builds_ = 0;
     members::MemTables built_;
+    std::function<void(const members::MemTables&)> build_;
 };
 
 constexpr const char* kGridOnly =
@@ -80,7 +86,7 @@ TEST_F(Driver, GridOnlyInputBecomesAxisLinesAndLevelsOnThePage) {
     write("ferroxa.inp", kGridOnly);
     plenova::document::Document doc = plenova::document::NewDocument(42000, 29700);
     plenova::platform::RecordingCanvas canvas;
-    host_.buildObjects = [&](const members::MemTables& t) {
+    build_ = [&](const members::MemTables& t) {
         members::MemTables tables = t;
         members::Mem_BuildObjects(doc, tables, members::MemBuildSettings{}, canvas, &ui_);
     };

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,60 @@ using input::testing::UnmarkedPageBytes;
 using platform::MouseAction;
 namespace P = platform;
 
+// The creation tools' dialogs and actions played by the test's functions; one left unset keeps
+// the default (the proposal confirmed, the text and real size asked in input boxes, no editor).
+class ScriptedPorts : public CreationPorts {
+  public:
+    std::function<std::optional<TextEntry>(const TextEntry&)> text;
+    std::function<bool(StairsValues&)> stairs;
+    std::function<bool(document::AshibaData&)> scaffold;
+    std::function<void(double)> rescale;
+    std::function<void(const std::string&, int32_t)> apply;
+    std::function<void(float, float, float, float, const std::string&)> newSheet;
+    std::function<void(const std::string&)> entered;
+    std::function<void()> colorTools;
+    std::function<void(int32_t, const std::string&)> colorIcon;
+    std::function<void()> textSettingsShown;
+    std::function<void()> sheetOpened;
+
+    std::optional<TextEntry> textDialog(P::Ui& ui, const TextEntry& proposal) override {
+        return text ? text(proposal) : CreationPorts::textDialog(ui, proposal);
+    }
+    bool stairsDialog(StairsValues& v) override { return !stairs || stairs(v); }
+    std::optional<bool> scaffoldEditor(document::AshibaData& a) override {
+        if (!scaffold) return std::nullopt;
+        return scaffold(a);
+    }
+    void rescalePage(double r) override {
+        if (rescale) rescale(r);
+    }
+    void applyColor(const std::string& target, int32_t color) override {
+        if (apply) apply(target, color);
+    }
+    void newElevationSheet(float x1, float y1, float x2, float y2,
+                           const std::string& name) override {
+        if (newSheet) newSheet(x1, y1, x2, y2, name);
+    }
+    void textEntered(const std::string& t) override {
+        if (entered) entered(t);
+    }
+    void colorToolsChanged() override {
+        if (colorTools) colorTools();
+    }
+    void setColorToolIcon(int32_t color, const std::string& tool) override {
+        if (colorIcon) colorIcon(color, tool);
+    }
+    void textSettings() override {
+        if (textSettingsShown) textSettingsShown();
+    }
+    void openElevationSheet() override {
+        if (sheetOpened) sheetOpened();
+    }
+};
+
 struct CreateTest : InputTest {
     CreationState state;
-    CreationPorts cports;
+    ScriptedPorts cports;
     P::ToolModel tools;
 
     CreateTest() {
@@ -410,7 +463,7 @@ TEST_F(CreateTest, StairsOnTheLineOrCancelledMakeNothingAndTheDialogValuesAreRem
     EXPECT_EQ(ws.input.ClickNum, 0);
 
     int asked = 0;
-    cports.stairsDialog = [&](StairsValues& v) {
+    cports.stairs = [&](StairsValues& v) {
         ++asked;
         v.BuiName = "外部階段";
         v.T = 150;
@@ -440,7 +493,7 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
     ws.input.InpSettei.TextKai = 1;
     ws.input.InpSettei.TextLvl = 300;
     std::string entered;
-    cports.textEntered = [&](const std::string& t) { entered = t; };
+    cports.entered = [&](const std::string& t) { entered = t; };
     ports.fakeUi.textAnswers.push_back(std::string("仮囲い"));
     use("Text");
     ports.undo.clear();
@@ -472,7 +525,7 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
 }
 
 TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
-    cports.textDialog = [](const TextEntry& p) -> std::optional<TextEntry> {
+    cports.text = [](const TextEntry& p) -> std::optional<TextEntry> {
         TextEntry e = p;
         e.mj = "A";
         e.FontName = "ＭＳ Ｐゴシック";
@@ -483,8 +536,8 @@ TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
     // The colour tools: the line colour's icon is redrawn while the target is the line colour,
     // then the target becomes the new text's colour and the text colour tool shows it.
     std::vector<std::string> icons;
-    cports.colorToolsChanged = [&] { icons.push_back("all:" + ws.input.ColorTarget); };
-    cports.setColorToolIcon = [&](int32_t c, const std::string& tool) {
+    cports.colorTools = [&] { icons.push_back("all:" + ws.input.ColorTarget); };
+    cports.colorIcon = [&](int32_t c, const std::string& tool) {
         icons.push_back(tool + ":" + std::to_string(c));
     };
     ws.input.ColorTarget = "FillColor";
@@ -498,7 +551,7 @@ TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
     EXPECT_EQ(ws.input.ColorTarget, "SetFontColor");
 
     // A cancelled text leaves the colour target and the icons alone.
-    cports.textDialog = [](const TextEntry&) -> std::optional<TextEntry> { return std::nullopt; };
+    cports.text = [](const TextEntry&) -> std::optional<TextEntry> { return std::nullopt; };
     ws.input.ColorTarget = "FillColor";
     icons.clear();
     click(6000, 6000);
@@ -723,7 +776,7 @@ TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
     EXPECT_EQ(ws.input.ClickNum, 0);
     // A cancelled editor makes nothing.
     state.scaffold.ShowAshibaRitsumenSw = true;
-    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    cports.scaffold = [](document::AshibaData&) { return false; };
     click(3000, 4000);
     move(6600, 4000);
     click(6600, 4000);
@@ -768,11 +821,11 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
     auto dbl = [&] { in.mouse(event(MouseAction::DoubleClick, 21000, 800, P::kButtonLeft, 0, 0)); };
     // No editor, or a cancelled one: nothing changes.
     dbl();
-    cports.scaffoldEditor = [](document::AshibaData&) { return false; };
+    cports.scaffold = [](document::AshibaData&) { return false; };
     dbl();
     EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_TRUE(ports.undo.empty());
-    cports.scaffoldEditor = [](document::AshibaData& a) {
+    cports.scaffold = [](document::AshibaData& a) {
         a.TateHaba = 900;
         a.SheetCr = 0x00FFFF;
         return true;
@@ -790,9 +843,9 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
 // other selected object (a box is edited through its pop-up or the level tool, not here).
 TEST_F(CreateTest, DoubleClickOpensTheSettingsOfATextAndNothingForOtherObjects) {
     int texts = 0, sheets = 0, editors = 0;
-    cports.textSettings = [&] { ++texts; };
-    cports.openElevationSheet = [&] { ++sheets; };
-    cports.scaffoldEditor = [&](document::AshibaData&) { return ++editors, false; };
+    cports.textSettingsShown = [&] { ++texts; };
+    cports.sheetOpened = [&] { ++sheets; };
+    cports.scaffold = [&](document::AshibaData&) { return ++editors, false; };
     use("Mark");
     const auto before = UnmarkedPageBytes(page());
     struct Case {
@@ -835,7 +888,7 @@ TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
 
 TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     std::vector<double> ratios;
-    cports.rescalePage = [&](double r) { ratios.push_back(r); };
+    cports.rescale = [&](double r) { ratios.push_back(r); };
     ports.fakeUi.textAnswers.push_back(std::string("4000"));
     use("Scale");
     move(4000, 4000);
@@ -882,7 +935,7 @@ TEST_F(CreateTest, BackgroundMovesByEachPairOfClicks) {
 
 TEST_F(CreateTest, EyedropperTakesTheFillColourAndGivesTheInputBack) {
     std::vector<std::pair<std::string, int32_t>> applied;
-    cports.applyColor = [&](const std::string& t, int32_t c) { applied.emplace_back(t, c); };
+    cports.apply = [&](const std::string& t, int32_t c) { applied.emplace_back(t, c); };
     ws.input.InpSettei.ZuKai[0] = 0;
     use("Line");
     state.CurInputTool = "SetMode_Line";
@@ -1045,7 +1098,7 @@ struct SheetRequest {
 struct ElevationSheetTest : CreateTest {
     std::vector<SheetRequest> requests;
     ElevationSheetTest() {
-        cports.newElevationSheet = [this](float x1, float y1, float x2, float y2,
+        cports.newSheet = [this](float x1, float y1, float x2, float y2,
                                           const std::string& name) {
             requests.push_back({x1, y1, x2, y2, name});
         };

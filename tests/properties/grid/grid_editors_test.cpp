@@ -4,15 +4,16 @@
 // is handed, and how its answer comes back into the row and the working page.
 
 #include "grid_fixture.h"
+#include "support/scripted_grid_editors.h"
 
 namespace plenova::properties::grid::testing {
 namespace {
 
 struct EditorTest : GridTest {
-    GridEditors editors;
+    plenova::testing::ScriptedGridEditors editors;
     PropertyGrid& open() {
         PropertyGrid::Env e = env();
-        e.editors = editors;
+        e.editors = &editors;
         e.ui = &ui;
         grid.emplace(e);
         SearchConditions s;

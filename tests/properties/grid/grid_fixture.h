@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "document/levels.h"
+#include "plan/input/presets.h"
 #include "properties/grid/property_grid.h"
 #include "properties/property_fixture.h"
-#include "shell/presets.h"
 
 namespace plenova::properties::grid::testing {
 

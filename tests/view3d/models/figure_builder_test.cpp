@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model_checks.h"
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;

@@ -1,4 +1,4 @@
-#include "view3d/models/triangulation.h"
+#include "shapes/triangulation.h"
 
 #include <gtest/gtest.h>
 

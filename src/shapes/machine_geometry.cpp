@@ -1,4 +1,4 @@
-#include "plan/machine_geometry.h"
+#include "shapes/machine_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -444,6 +444,13 @@ std::optional<MachinePlan> Machine_Plan(const MachineData& m, const Catalogues& 
         }
     }
     return plan;
+}
+
+float RoughCrane_ClampExtension(const document::RCraneSpec& model, int32_t boomLength,
+                                float extension) {
+    const float lower = model.BoomBaseLength + 1000 - static_cast<float>(boomLength);
+    float d = std::min(extension, 0.0f);
+    return std::max(d, lower);
 }
 
 }  // namespace plenova::plan

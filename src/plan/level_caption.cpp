@@ -1,4 +1,4 @@
-#include "properties/level_caption.h"
+#include "plan/level_caption.h"
 
 #include <cmath>
 #include <vector>

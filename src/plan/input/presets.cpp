@@ -1,4 +1,4 @@
-#include "shell/presets.h"
+#include "plan/input/presets.h"
 
 #include <algorithm>
 #include <array>
@@ -6,16 +6,14 @@
 
 #include "document/page_mapping.h"
 #include "plan/input/popup_menus.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::shell {
 
 namespace {
 
 std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
-    return std::string(s.substr(b, e - b + 1));
+    return std::string(platform::TrimWhitespace(s, platform::kSpacesAndTabs));
 }
 
 PresetList Make(std::initializer_list<std::pair<const char*, float>> entries, int defaultEntry) {

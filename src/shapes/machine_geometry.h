@@ -25,7 +25,7 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "plan/extent.h"
+#include "shapes/extent.h"
 
 namespace plenova::plan {
 
@@ -233,5 +233,10 @@ struct MachinePlan {
 
 std::optional<MachinePlan> Machine_Plan(const document::MachineData& m,
                                         const document::Catalogues& c, float selPointUnit);
+
+// A scene's boom extension clamped into BoomBaseLength + 1000 − BoomLength … 0 (first to at most
+// 0, then to at least the lower bound).
+float RoughCrane_ClampExtension(const document::RCraneSpec& model, int32_t boomLength,
+                                float extension);
 
 }  // namespace plenova::plan

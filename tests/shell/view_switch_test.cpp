@@ -1,0 +1,189 @@
+// The switch between the plan and the 3D view as the shell decides it: what changes in the
+// workspace and the document, and the order of the screen steps the 3D binding carries out.
+// The steps are logged into the host's log, beside its busy pointer and repaints.
+
+#include <gtest/gtest.h>
+
+#include "shell/shell_fixture.h"
+#include "shell/view3d_commands.h"
+
+namespace plenova::shell {
+namespace {
+
+using testing::ShellFixture;
+
+// The 3D view's side, logging each step into `log`. Making the view and entering it succeed
+// unless a test says otherwise; leaving records LoadSw as it stands meanwhile.
+class ScreenSteps : public View3DCommands {
+  public:
+    ScreenSteps(std::vector<std::string>& log, plan::Workspace& ws) : log_(log), ws_(ws) {}
+    bool makes = true;
+    bool enters = true;
+    int16_t loadSwWhileLeaving = 0;
+
+    void ClipView(const std::string&) override {}
+    void GL_ClipCommand(const std::string&) override {}
+    void GL_RenderAA() override {}
+    void setWalkMode(int16_t) override {}
+    void View3D_ModeChange(int16_t) override {}
+    bool makeView() override {
+        log_.push_back("make");
+        return makes;
+    }
+    void prepareView() override { log_.push_back("prepare"); }
+    void showView3D() override { log_.push_back("show 3D"); }
+    void showPlan() override { log_.push_back("show plan"); }
+    void showToolBands() override { log_.push_back("bands"); }
+    bool enterView() override {
+        log_.push_back("enter");
+        return enters;
+    }
+    void leaveView() override {
+        log_.push_back("leave");
+        loadSwWhileLeaving = ws_.LoadSw;
+    }
+    void closeWalkthrough() override { log_.push_back("walk close"); }
+    void padButtons() override { log_.push_back("pad"); }
+    void focusView() override { log_.push_back("focus"); }
+    void fitView() override { log_.push_back("fit"); }
+
+  private:
+    std::vector<std::string>& log_;
+    plan::Workspace& ws_;
+};
+
+class MachineWindow : public MachineControlArea {
+  public:
+    explicit MachineWindow(std::vector<std::string>& log) : log_(log) {}
+    void closeMachineControl() override { log_.push_back("machine close"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class ViewSwitchTest : public ::testing::Test, public ShellFixture {
+  protected:
+    void SetUp() override {
+        Form_Load(*shell);
+        shell->areas.view3D = &screen;
+        shell->areas.machineControl = &machines;
+        shell->doc.DocModified = 0;
+        shell->ws.input.ClickNum = 2;
+        host.log.clear();
+    }
+    void TearDown() override { shell->doc.DocModified = 0; }
+    void run(const std::string& name) { shell->dispatcher.ActBar1_ToolClick(name); }
+    // The steps from the host's log, without the repaints the commands around them ask for.
+    std::vector<std::string> steps() const {
+        std::vector<std::string> out;
+        for (const auto& l : host.log)
+            if (l != "repaint" || out.empty() || out.back() != "repaint") out.push_back(l);
+        return out;
+    }
+    void enter3D() {
+        run("3D");
+        ASSERT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+        host.log.clear();
+    }
+
+    ScreenSteps screen{host.log, shell->ws};
+    MachineWindow machines{host.log};
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ViewSwitchTest, EnteringMakesPreparesShowsAndEntersTheViewUnderTheBusyPointer) {
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    EXPECT_EQ(shell->ws.input.ClickNum, 0);
+    EXPECT_EQ(shell->doc.DocModified, -1);
+    // The tool bands before entering: they resize the view, which must not follow its frame.
+    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter", "busy:off",
+                            "pad", "focus"}));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(ViewSwitchTest, WithoutAContextThePlanStaysAndEveryAttemptIsTold) {
+    screen.makes = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        host.log.clear();
+        run("3D");
+        EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+        // The pointer is back before the message shows.
+        EXPECT_EQ(steps(), (Log{"busy:on", "make", "busy:off"}));
+    }
+    EXPECT_EQ(ui.messages(), (Log{kNoContextMessage, kNoContextMessage}));
+    // The attempt still ends a started input and marks the document.
+    EXPECT_EQ(shell->ws.input.ClickNum, 0);
+    EXPECT_EQ(shell->doc.DocModified, -1);
+}
+
+TEST_F(ViewSwitchTest, AViewThatFailsToEnterGivesThePlanBack) {
+    screen.enters = false;
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter", "show plan",
+                            "bands", "busy:off", "pad"}));
+}
+
+TEST_F(ViewSwitchTest, EnteringTheShownViewOnlyMarksTheDocument) {
+    enter3D();
+    shell->doc.DocModified = 0;
+    shell->ws.input.ClickNum = 1;
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    EXPECT_EQ(shell->doc.DocModified, -1);
+    EXPECT_EQ(shell->ws.input.ClickNum, 0);
+    EXPECT_TRUE(steps().empty());
+}
+
+TEST_F(ViewSwitchTest, LeavingShowsThePlanWithAFullRepaint) {
+    for (const char* name : {"2D", "2DRitsumen"}) {
+        SCOPED_TRACE(name);
+        enter3D();
+        shell->ws.GazouLoadSw = -1;
+        shell->ws.RefreshFlg = 0;
+        run(name);
+        EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+        // No full repaint may start while the view lets its scene go.
+        EXPECT_EQ(screen.loadSwWhileLeaving, -1);
+        EXPECT_EQ(shell->ws.LoadSw, 0);
+        // The background picture cache is read again for the plan.
+        EXPECT_EQ(shell->ws.GazouLoadSw, 0);
+        EXPECT_EQ(shell->ws.RefreshFlg, -1);
+        const Log s = steps();
+        const Log expected{"machine close", "leave", "show plan", "walk close",
+                           "pad",           "bands", "repaint"};
+        ASSERT_GE(s.size(), expected.size());
+        EXPECT_EQ(Log(s.begin(), s.begin() + expected.size()), expected);
+    }
+}
+
+TEST_F(ViewSwitchTest, InThePlanLeavingOnlyClosesTheMachineWindow) {
+    run("2D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    const Log s = steps();
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.front(), "machine close");
+    for (const auto& step : s) EXPECT_NE(step, "leave");
+}
+
+TEST_F(ViewSwitchTest, FitReachesTheViewOnlyIn3D) {
+    run("Fit");
+    for (const auto& step : steps()) EXPECT_NE(step, "fit");
+    enter3D();
+    run("Fit");
+    EXPECT_EQ(steps(), Log{"fit"});
+}
+
+TEST_F(ViewSwitchTest, WithoutARegistered3DViewNothingSwitches) {
+    shell->areas.view3D = nullptr;
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_EQ(shell->doc.DocModified, 0);
+    EXPECT_EQ(shell->ws.input.ClickNum, 2);
+    for (const auto& step : steps()) EXPECT_NE(step, "busy:on");
+}
+
+}  // namespace
+}  // namespace plenova::shell
