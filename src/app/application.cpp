@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "app/plan_surface.h"
 #include "app/standard_paths.h"
 #include "app/test_script.h"
+#include "dialogs/placement.h"
 #include "dialogs/splash_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
@@ -114,10 +117,22 @@ void Program::grabAfterFirstPaint() {
 int RunPlenova(int argc, char** argv) {
     Program program;
     program.started.start();
+    // Message boxes, file and input dialogs are Qt's own widgets, so that they speak Japanese
+    // through Qt's translation below whatever the desktop.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::AppPaths::AppFolderName);
-    QApplication::setApplicationDisplayName(shell::kAppTitle);
+    // No display name: the platform would add it to every caption, which already names the
+    // program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's texts of its standard buttons and dialogs in Japanese (はい, いいえ, キャンセル,
+    // ファイル名…).
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    // Every window opens, and grows, inside the screen.
+    dialogs::KeepWindowsOnScreen();
 
     const std::filesystem::path exeDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());

@@ -79,6 +79,7 @@ void ObjHozon(BillboardSlot& slot, const std::string& flg) {
     document::ClipFileContext ctx{&sh.ui, cc.clipPath, &sh.doc.Catalogue};
     billboards::ObjectRegistration reg(cc.clip, ctx, sh.ui, sh.clock, sh.settings.ObjImportPath);
     reg.FileOptionFlg = slot.FileOptionFlg;
+    reg.DataDir = sh.settings.DataDir;
     const bool save = flg == "Save";
     if (save) {
         if (sh.ws.SelectObjects.empty()) {

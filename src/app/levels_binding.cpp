@@ -1,6 +1,5 @@
 #include "app/levels_binding.h"
 
-#include <QCursor>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "dialogs/levels/dlg_level_list_view.h"
 #include "dialogs/levels/dlg_v_copy.h"
 #include "dialogs/levels/dlg_v_copy_sub.h"
+#include "dialogs/placement.h"
 #include "levels/visibility.h"
 #include "plan/undo_steps.h"
 #include "platform/qt/qt_clipboard.h"
@@ -112,8 +112,10 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         if (state->LevelLayerW > 0 && state->LevelLayerH > 0)
             layer->resize(state->LevelLayerW * layer->logicalDpiX() / 1440,
                           state->LevelLayerH * layer->logicalDpiY() / 1440);
-        layer->move(window.pos() +
-                    QPoint(window.logicalDpiX() * 1000 / 1440, window.logicalDpiY() * 2000 / 1440));
+        dialogs::PlaceWindow(
+            *layer,
+            dialogs::Placement::stored(window.pos() + QPoint(window.logicalDpiX() * 1000 / 1440,
+                                                             window.logicalDpiY() * 2000 / 1440)));
         state->layer = layer;
         layer->FlexSet();
         state->builtFrom = LayerSignature(shell);
@@ -136,7 +138,8 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         dialogs::DlgLevelList dialog(shell.ws, shell.undo, shell.ui, state->clipboard, owner);
         dialog.meWidth = state->listWidth;
         dialog.meHeight = state->listHeight;
-        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialog.load();  // placed with the remembered size it opens with
+        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         dialog.exec();
         state->listWidth = dialog.meWidth;
         state->listHeight = dialog.meHeight;
@@ -179,7 +182,7 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         dialog.meWidth = state->viewWidth;
         dialog.meHeight = state->viewHeight;
         dialog.applied = refresh;
-        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         dialog.exec();
         if (dialog.Ok != -1) return;
         shell.doc.curPage() = dialog.WorkPage;

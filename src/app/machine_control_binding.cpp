@@ -84,8 +84,8 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
         view3d::View3DWidget* view = w->view3d();
         if (view == nullptr) return;
         const bool live = slot->state.MacControlNo > 0 && s->doc.DocPageMacCtl.contains(page);
-        view->setMachineScene(
-            {live ? &s->doc.DocPageMacCtl(page) : nullptr, live ? slot->state.MacControlNo : 0});
+        view->setMachineScene({live ? &s->doc.DocPageMacCtl(page) : nullptr,
+                               live ? slot->state.MacControlNo : 0, slot->state.MacMovingSw != 0});
         view->renderFrame();
     };
     auto closeWindow = [slot] {

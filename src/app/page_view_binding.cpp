@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QCursor>
 #include <QImage>
 #include <QMimeData>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "dialogs/dlg_inp_page_name.h"
 #include "dialogs/dlg_page_copy.h"
 #include "dialogs/frm_page.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/elevation_sheet_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "document/file_helpers.h"
@@ -64,6 +64,7 @@ class PageViewBinding final : public shell::PageViewWindow {
         dialogs::DlgPageCopy dlg(s->doc, w);
         dlg.CurrentPageText = current;
         dlg.load();
+        dialogs::PlaceWindow(dlg, dialogs::Placement::besideCursor());
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return shell::PageCopyAnswer{static_cast<int16_t>(dlg.Ichi), dlg.Copy != 0};
@@ -79,12 +80,13 @@ class PageViewBinding final : public shell::PageViewWindow {
             shell::Page_Henkou(*s, tab);
         };
         list->refill();
-        list->move(QCursor::pos() + QPoint(20, 0));
+        dialogs::PlaceWindow(*list, dialogs::Placement::besideCursor());
         list->show();
     }
     std::optional<int16_t> copyPictureDialog() override {
         dialogs::DlgCopyGazou dlg(s->doc, &s->ui, w);
         dlg.load();
+        dialogs::PlaceWindow(dlg, dialogs::Placement::atCursor(0, 0));
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return static_cast<int16_t>(dlg.sPage);
@@ -101,7 +103,7 @@ class PageViewBinding final : public shell::PageViewWindow {
             if (n != s->doc.CurPageNo && s->doc.hasPage(n))
                 d.OtherNames.push_back(s->doc.page(n).PageName);
         dialogs::ElevationSheetDialog dialog(d, {&s->doc, true}, w);
-        dialogs::PlaceAtCursor(dialog);
+        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         shell::SheetProperties out = v;
         out.Kai = d.Level.Kai.Value;

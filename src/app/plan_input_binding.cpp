@@ -8,6 +8,7 @@
 #include "app/plan_surface.h"
 #include "dialogs/frm_page.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
+#include "dialogs/placement.h"
 #include "dialogs/z_data_input.h"
 #include "levels/pitch_copy_settings.h"
 #include "plan/handles.h"
@@ -45,6 +46,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
         shell::GLFit100(shell_, static_cast<float>(ratio), -1);
     };
     creationPorts_.textEntered = [this](const std::string& text) {
+        shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
         shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
     };
     creationPorts_.openElevationSheet = [this] { shell::RitsumenzuShow(shell_); };
@@ -89,7 +91,7 @@ void PlanInputBinding::bindEdits() {
         box.Prompt = prompt;
         box.InputData = value;
         box.Fmt = fmt;
-        box.move(QCursor::pos() + QPoint(20, 20));
+        dialogs::PlaceWindow(box, dialogs::Placement::besideCursor());
         box.exec();
         if (box.DlgOkSw == 0) return std::nullopt;
         return box.InputData;
@@ -99,7 +101,7 @@ void PlanInputBinding::bindEdits() {
         dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
                                       shell_.ws.RitsumenMode == -1, &window_);
         dialog.params = d;
-        dialog.move(QCursor::pos() + QPoint(20, 20));
+        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         dialog.exec();
         if (dialog.Ok != -1) return false;
         d = dialog.params;

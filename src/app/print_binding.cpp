@@ -1,5 +1,6 @@
 #include "app/print_binding.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -157,8 +158,12 @@ platform::Image ToImage(const QImage& q) {
     return out;
 }
 
+// Time for the window system to take a closed menu off the screen and for the windows under
+// it to repaint.
+constexpr int kCaptureSettleMs = 250;
+
 // The frozen screen, the drag, the choice and what it does.
-void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     auto* frm = new dialogs::FrmCapture(screen->grabWindow(0).toImage());
@@ -187,6 +192,21 @@ void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
         shell::Capture_Finish(picture, choice.Ok, services);
     };
     frm->showFullScreen();
+}
+
+// The menu or pop-up the capture was started from is not part of the picture: it is closed,
+// and the screen is taken once the windows under it have had time to repaint.
+void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+    }
+    QCoreApplication::processEvents();
+    QTimer::singleShot(kCaptureSettleMs, &window, [state = std::move(state), &shell, &window] {
+        QCoreApplication::processEvents();
+        TakeCapture(state, shell, window);
+    });
 }
 
 // "Preview": the pages as they print, in a window of their own beside the main window.

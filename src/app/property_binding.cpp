@@ -8,6 +8,7 @@
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "dialogs/crane_part_dialog.h"
+#include "dialogs/placement.h"
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
@@ -134,7 +135,7 @@ class PropertyCommands final : public shell::PropertyDialogs {
                         d.BoomAngle = v.BoomAngle;
                         d.JibuLength = v.JibuLength;
                         d.JibuAngle = v.JibuAngle;
-                        dialogs::PlaceAtCursor(d);
+                        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
                         d.exec();
                         if (d.Ok != -1) return false;
                         v = {d.Syubetsu,   d.Kisyu,     d.Length,     d.Angle,
@@ -153,7 +154,7 @@ class PropertyCommands final : public shell::PropertyDialogs {
             properties::Set_FontDlg(env, [&](properties::FontChoice& f) {
                 dialogs::FontValues v{f.Font_Name, f.Font_Size, f.Font_Bold, f.Font_Italic};
                 dialogs::FontDialog d(v, &window);
-                dialogs::PlaceAtCursor(d);
+                dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
                 if (d.exec() != QDialog::Accepted) return false;
                 f = {v.Font_Name, v.Font_Size, v.Font_Bold, v.Font_Italic};
                 return true;
@@ -241,7 +242,7 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     state->dialogs.setLevelList([&shell](QWidget* owner) {
         platform::QtClipboard clipboard;
         dialogs::DlgLevelList editor(shell.ws, shell.undo, shell.ui, clipboard, owner);
-        dialogs::PlaceAtCursor(editor);
+        dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
         editor.exec();
         if (editor.Ok != -1) return false;
         shell.window().clearDisplayLists(
@@ -260,8 +261,9 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
             properties::ProposalFromStairs(d, v);
             return true;
         };
-        input->creationPorts().objectProperties = [p = commands.get()] {
-            p->Zokusei_Settei(0, 0, 0, std::string());
+        // A double click on a text: the selection's settings on the font page.
+        input->creationPorts().textSettings = [&shell, p = commands.get()] {
+            if (!shell.ws.SelectObjects.empty()) p->Zokusei_Settei(0, 0, 1, std::string());
         };
         input->edits().koubaiDialog =
             [&shell,

@@ -10,6 +10,7 @@
 #include "dialogs/billboards/dlg_bill_bord.h"
 #include "dialogs/crane_part_dialog.h"
 #include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -79,7 +80,7 @@ properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
         d.JibuLength = v.JibuLength;
         d.JibuAngle = v.JibuAngle;
         d.TowerKadai = v.TowerKadai;
-        dialogs::PlaceAtCursor(d);
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
         d.exec();
         if (d.Ok != -1) return false;
         v = {d.Syubetsu,  d.Kisyu,      d.Length,    d.BoomLength,
@@ -133,7 +134,7 @@ properties::grid::GridEditors Editors(shell::Shell& shell, MainWindow& window,
     };
     e.levelList = [&shell, &window, state] {
         dialogs::DlgLevelList d(shell.ws, shell.undo, shell.ui, state->clipboard, Owner(&window));
-        dialogs::PlaceAtCursor(d);
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
         d.exec();
         return d.Ok == -1;
     };
@@ -177,7 +178,7 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         platform::QtClipboard clipboard;
         const auto before = shell.doc.BunruiList;
         dialogs::CategoryEditorDialog dlg(shell.doc, shell.ui, clipboard, &window);
-        dialogs::PlaceAtCursor(dlg);
+        dialogs::PlaceWindow(dlg, dialogs::Placement::besideCursor());
         if (dlg.exec() != QDialog::Accepted) return;
         // The renamed categories and renumbered values belong to the document; the lists are
         // kept in the category file as well.

@@ -4,10 +4,10 @@
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
-#include "dialogs/editors/beside_cursor.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/frm_ashiba.h"
+#include "dialogs/placement.h"
 #include "document/object_names.h"
 #include "plan/undo_steps.h"
 #include "scaffold/frame_size.h"
@@ -69,7 +69,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
                                BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches));
         d.sWidth = width;
         d.sPitch = pitch;
-        dialogs::PlaceBesideCursor(d);
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
         d.exec();
         width = d.sWidth;
         pitch = d.sPitch;
@@ -80,7 +80,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
         dialogs::DlgAshibaDansu d(&window, work, shell.ui);
         d.WakuSetteiSw = wakuSw;
         d.BaseSetteiSw = baseSw;
-        dialogs::PlaceBesideCursor(d);
+        dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
         d.exec();
         wakuSw = d.WakuSetteiSw;
         baseSw = d.table().BaseSetteiSw;

@@ -6,19 +6,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -52,6 +60,39 @@ void AnswerDialog(const QString& text, int tries) {
     });
 }
 
+QString RectText(const QRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// "frame X Y W H screen X Y W H" of a top-level window.
+QString PlaceText(const QWidget& w) {
+    const QRect frame = w.frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = w.screen();
+    return QStringLiteral("frame %1 screen %2")
+        .arg(RectText(frame), RectText(screen ? screen->availableGeometry() : QRect()));
+}
+
+QString ButtonTexts(const QWidget& w) {
+    QStringList texts;
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) texts << b->text();
+    return texts.join('|');
+}
+
+void ReportModal(const QWidget& w) {
+    const QString name =
+        w.objectName().isEmpty() ? QString(w.metaObject()->className()) : w.objectName();
+    std::fprintf(stderr, "plenova: modal %s %s\n", qPrintable(name), qPrintable(PlaceText(w)));
+    std::fprintf(stderr, "plenova: modal %s buttons %s\n", qPrintable(name),
+                 qPrintable(ButtonTexts(w)));
+    QStringList labels;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) labels << l->text();
+    std::fprintf(stderr, "plenova: modal %s labels %s\n", qPrintable(name),
+                 qPrintable(labels.join('|')));
+}
+
 struct Player {
     MainWindow& window;
     QStringList lines;
@@ -83,8 +124,10 @@ struct Player {
         }
         if (++ticks % 4 != 2) return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            if (box != reported.data())
+            if (box != reported.data()) {
+                ReportModal(*box);
                 std::fprintf(stderr, "plenova: message %s\n", box->text().toUtf8().constData());
+            }
             reported = box;
             if (QAbstractButton* b = box->escapeButton())
                 QTimer::singleShot(0, b, [b] { b->click(); });
@@ -122,6 +165,56 @@ struct Player {
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "grow") {
+            // The user drags the dialog's corner out to these fractions of the screen.
+            if (const QScreen* screen = w->screen()) {
+                const QRect g = screen->availableGeometry();
+                const QStringList p = a.value(1).split(' ');
+                w->resize(static_cast<int>(p.value(0).toDouble() * g.width()),
+                          static_cast<int>(p.value(1).toDouble() * g.height()));
+            }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "report") {
+            ReportModal(*w);
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "rowheader") {
+            const int row = a.value(1).toInt();
+            if (auto* view = w->findChild<QTableView*>(); view && view->model()) {
+                const QString text =
+                    view->model()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+                const QFontMetrics fm(view->verticalHeader()->font());
+                const int need =
+                    fm.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, text).height();
+                QString shown = text;
+                shown.replace('\n', QStringLiteral("\\n"));
+                std::fprintf(stderr, "plenova: rowheader %d %s lines=%lld text=%d row=%d\n", row,
+                             qPrintable(shown), static_cast<long long>(text.count('\n') + 1), need,
+                             view->rowHeight(row));
+            }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "text") {
+            const QStringList p = a.value(1).split(' ');
+            QString text = QStringLiteral("(none)");
+            if (auto* edit = w->findChild<QLineEdit*>(p.value(0)))
+                text = edit->text();
+            else if (auto* combo = w->findChild<QComboBox*>(p.value(0)))
+                text = combo->currentText();
+            else if (auto* table = w->findChild<QTableView*>(p.value(0)); table && table->model())
+                text = table->model()
+                           ->index(p.value(1).toInt(), p.value(2).toInt())
+                           .data(Qt::DisplayRole)
+                           .toString();
+            std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(a.value(1)),
+                         qPrintable(text));
             modal.pop_front();
             return;
         }
@@ -228,6 +321,11 @@ struct Player {
             target->grab().save(w.value(3), "PNG");
             return;
         }
+        if (c == "geometry") {
+            std::fprintf(stderr, "plenova: geometry %s %s\n", qPrintable(w.value(1)),
+                         qPrintable(PlaceText(*target->window())));
+            return;
+        }
         if (c == "click") {
             // A button: clicked from the event loop, so that a dialog it opens runs its own.
             if (auto* b = target->findChild<QAbstractButton*>(w.value(3)))
@@ -300,6 +398,9 @@ struct Player {
                 QApplication::sendEvent(plan, &e);
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
+                // The user's next action meets the window as it shows after the command: a band
+                // the command showed or hid has taken its row, and the plan its new place.
+                window.toolBars()->settleRows();
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
@@ -382,12 +483,53 @@ struct Player {
                 }
             } else if (c == "top") {
                 topCommand(w);
+            } else if (c == "cursor") {
+                QCursor::setPos(window.plan()->mapToGlobal(at(w, 1).toPoint()));
+            } else if (c == "popup") {
+                QMenu* menu = window.toolBars()->menuOf(w.value(1).toStdString());
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                if (menu && screen) {
+                    const QRect g = screen->geometry();
+                    const QPoint p(g.x() + static_cast<int>(w.value(2).toDouble() * g.width()),
+                                   g.y() + static_cast<int>(w.value(3).toDouble() * g.height()));
+                    menu->popup(p);
+                    std::fprintf(stderr, "plenova: popup %s %s\n", qPrintable(w.value(1)),
+                                 qPrintable(RectText(menu->geometry())));
+                } else {
+                    std::fprintf(stderr, "plenova: no popup %s\n", qPrintable(w.value(1)));
+                }
+            } else if (c == "bars") {
+                for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+                    if (!bar->isVisible()) continue;
+                    int hidden = 0;
+                    for (QAction* a : bar->actions()) {
+                        if (!a->isVisible() || a->isSeparator()) continue;
+                        const QWidget* shown = bar->widgetForAction(a);
+                        if (!shown || !shown->isVisible()) ++hidden;
+                    }
+                    std::fprintf(stderr, "plenova: bar %s hidden=%d %s\n",
+                                 qPrintable(bar->objectName()), hidden,
+                                 qPrintable(RectText(bar->geometry())));
+                }
+            } else if (c == "mark") {
+                std::fprintf(stderr, "plenova: mark %s\n",
+                             qPrintable(lines[next - 1].simplified().section(' ', 1)));
+            } else if (c == "caption") {
+                std::fprintf(stderr, "plenova: caption %llu %s\n",
+                             static_cast<unsigned long long>(window.winId()),
+                             qPrintable(window.windowTitle()));
             } else if (c == "modal") {
                 modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {
                 const auto& page = window.shell().doc.curPage();
                 std::fprintf(stderr, "plenova: page objects=%d levels=%d\n",
                              static_cast<int>(page.ZuCount), static_cast<int>(page.KaiCount));
+            } else if (c == "clock") {
+                // "clock LABEL": the time on a steady clock, in ms, for timed runs of the program.
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::fprintf(stderr, "plenova: clock %s %lld\n", qPrintable(w.value(1)),
+                             static_cast<long long>(
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

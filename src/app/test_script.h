@@ -13,6 +13,7 @@
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
+//   clock LABEL        writes "plenova: clock LABEL MS", MS a steady clock's time in ms
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
 //   report             writes "plenova: input selected=N zoom=Z" to standard error
@@ -46,8 +47,28 @@
 //   top WIN click NAME the button NAME (object name) of window WIN is clicked
 //   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
 //                      mouse events on window WIN at fractions of its size
+//   modal report       writes "plenova: modal NAME frame X Y W H screen X Y W H" (the modal
+//                      dialog's frame and the free area of its screen) and "plenova: modal
+//                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the
+//                      texts of its buttons and labels); the next answer goes to the same
+//                      dialog
+//   modal grow FW FH   the modal dialog up is resized to those fractions of the screen's free
+//                      area, as the user drags its corner; the next answer goes to it
+//   modal rowheader R  writes "plenova: rowheader R TEXT lines=N text=H row=H" for row R of
+//                      the modal dialog's table (header text, its lines, the height its text
+//                      needs and the row's height); the next answer goes to the same dialog
+//   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
+//                      NAME of the modal dialog; the next answer goes to the same dialog
+//   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
+//   cursor FX FY       the mouse pointer moves to that point of the plan (without an event)
+//   popup BAND SX SY   the pop-up menu BAND opens (without waiting) at that point of the screen
+//                      (fractions of its size)
+//   bars               writes "plenova: bar NAME hidden=N X Y W H" for each shown tool bar: N
+//                      counts the shown tools it had no room for
+//   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
+//   caption            writes "plenova: caption WINID TITLE" of the main window
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
-// standard error for each.
+// standard error for each, after the lines "modal report" writes for it.
 
 #include <functional>
 #include <string>

@@ -8,12 +8,18 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "platform/qt/qt_text.h"
 
@@ -77,6 +83,8 @@ ToolBarBinding::ToolBarBinding(platform::ToolModel& model, QMainWindow* window)
     bands_.resize(static_cast<std::size_t>(model_.bandCount()));
     for (int b = 0; b < model_.bandCount(); ++b) buildBand(b);
     model_.addObserver(this);
+    window_->installEventFilter(this);
+    requestRows();
 }
 
 ToolBarBinding::~ToolBarBinding() {
@@ -276,17 +284,10 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
             }
             default: {
                 QAction* action = makeAction(b, i, bar);
+                action->setProperty("plenovaTool", OpenerKey(at));
                 bar->addAction(action);
-                if (action->menu())
-                    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-                        connect(button, &QToolButton::pressed, this,
-                                [this, at] { noteOpener(at); });
-                if (action->menu())
-                    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-                        button->setPopupMode(tool.kind() == ToolKind::DropDown
-                                                 ? QToolButton::MenuButtonPopup
-                                                 : QToolButton::InstantPopup);
                 items[i].action = action;
+                setUpButton(bar, action);
                 break;
             }
         }
@@ -294,11 +295,96 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
     }
 }
 
+void ToolBarBinding::setUpButton(QToolBar* bar, QAction* action) {
+    if (!action->menu()) return;
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    const QVariant key = action->property("plenovaTool");
+    if (!button || !key.isValid()) return;
+    const ToolAddress at{static_cast<int>(key.toLongLong() >> 32),
+                         static_cast<int>(static_cast<uint32_t>(key.toLongLong()))};
+    connect(button, &QToolButton::pressed, this, [this, at] { noteOpener(at); });
+    button->setPopupMode(model_.bandAt(at.band).toolAt(at.index).kind() == ToolKind::DropDown
+                             ? QToolButton::MenuButtonPopup
+                             : QToolButton::InstantPopup);
+}
+
+std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room) {
+    BandView& view = bands_[b];
+    std::vector<QToolBar*> bars{view.bar};
+    for (const QPointer<QToolBar>& more : view.more)
+        if (more) bars.push_back(more);
+    std::vector<QAction*> all;
+    for (QToolBar* bar : bars)
+        for (QAction* a : bar->actions()) all.push_back(a);
+    // Hidden tools keep their room too: one shown later finds it.
+    auto widthOf = [&bars](QAction* a) {
+        for (QToolBar* bar : bars)
+            if (const QWidget* w = bar->widgetForAction(a)) return w->sizeHint().width();
+        return 0;
+    };
+    const QStyle* style = view.bar->style();
+    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, view.bar);
+    const int overhead = style->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, view.bar) +
+                         2 * style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, view.bar) +
+                         2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, view.bar) +
+                         12;
+    std::vector<QList<QAction*>> want(1);
+    int used = overhead;
+    bool started = false;
+    for (QAction* a : all) {
+        const int w = widthOf(a);
+        if (w > 0 && started && used + w + spacing > room) {
+            want.emplace_back();
+            used = overhead;
+            started = false;
+        }
+        want.back().push_back(a);
+        if (w > 0) {
+            used += w + spacing;
+            started = true;
+        }
+    }
+    while (bars.size() < want.size()) {
+        auto* more = new QToolBar(view.bar->windowTitle(), window_);
+        more->setObjectName(view.bar->objectName() + "_" + QString::number(bars.size() + 1));
+        more->setProperty("plenovaBand", b);
+        more->setVisible(false);
+        view.more.emplace_back(more);
+        bars.push_back(more);
+    }
+    // A bar whose tools change gives them all up first: a tool's widget lives in one bar.
+    std::vector<bool> refill(bars.size(), false);
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        const QList<QAction*> wanted = k < want.size() ? want[k] : QList<QAction*>();
+        if (bars[k]->actions() == wanted) continue;
+        refill[k] = true;
+        for (QAction* a : bars[k]->actions()) bars[k]->removeAction(a);
+    }
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        if (!refill[k]) continue;
+        for (QAction* a : want[k]) {
+            bars[k]->addAction(a);
+            setUpButton(bars[k], a);
+        }
+    }
+    // Bars left without tools go.
+    while (view.more.size() + 1 > want.size()) {
+        if (QToolBar* spare = view.more.back()) {
+            window_->removeToolBar(spare);
+            spare->deleteLater();
+        }
+        view.more.pop_back();
+    }
+    bars.resize(want.size());
+    return bars;
+}
+
 void ToolBarBinding::placeToolBar(int b) {
     QToolBar* bar = bands_[b].bar;
     if (!bar) return;
     if (bar->isWindow()) bar->setParent(window_, Qt::Widget);  // docked again
     window_->addToolBar(AreaOf(model_.bandAt(b).dockArea()), bar);
+    requestRows();
 }
 
 void ToolBarBinding::floatToolBar(int b) {
@@ -308,15 +394,135 @@ void ToolBarBinding::floatToolBar(int b) {
     const bool shown = band.visible();
     movingBar_ = true;
     if (!bar->isWindow()) {
+        // A floating band is one tool window: the further rows it had while docked go.
+        splitBand(b, std::numeric_limits<int>::max() / 2);
         window_->removeToolBar(bar);
         bar->setParent(window_, Qt::Tool);
     }
     bar->move(std::max(0, band.left()), std::max(0, band.top()));
     movingBar_ = false;
     bar->setVisible(shown);
+    requestRows();
+}
+
+void ToolBarBinding::requestRows() {
+    if (rowsPending_) return;
+    rowsPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!rowsPending_) return;  // laid out already by settleRows
+        rowsPending_ = false;
+        layOutRows();
+    });
+}
+
+void ToolBarBinding::settleRows() {
+    if (rowsPending_) {
+        rowsPending_ = false;
+        layOutRows();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void ToolBarBinding::layOutRows() {
+    // Horizontal sides first: their rows take height from the sides' columns.
+    const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea,
+                                     Qt::RightToolBarArea};
+    int rowsHeight = 0;
+    for (const Qt::ToolBarArea area : areas) {
+        const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+        int room = across ? window_->width()
+                          : window_->height() - rowsHeight -
+                                (window_->menuWidget() ? window_->menuWidget()->height() : 0) -
+                                (window_->statusBar() ? window_->statusBar()->height() : 0);
+        room -= 4;  // the side's own margin
+        // The docked bands of this side, by dock row and then in band order.
+        std::vector<int> bands;
+        for (int b = 0; b < static_cast<int>(bands_.size()); ++b) {
+            QToolBar* bar = bands_[b].bar;
+            if (bar && !bar->isWindow() && window_->toolBarArea(bar) == area) bands.push_back(b);
+        }
+        std::stable_sort(bands.begin(), bands.end(), [this](int a, int b) {
+            return model_.bandAt(a).dockRow() < model_.bandAt(b).dockRow();
+        });
+        std::vector<QToolBar*> rows;
+        int used = 0, rowThickness = 0, sideThickness = 0, lastRow = 0;
+        bool rowEmpty = true;
+        for (int b : bands) {
+            const bool shown = model_.bandAt(b).visible();
+            const int row = model_.bandAt(b).dockRow();
+            // Rows are laid out for shown and hidden bands alike, so that a band appearing or
+            // going does not move the others.
+            const std::vector<QToolBar*> bars =
+                across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
+            for (QToolBar* bar : bars) {
+                const QSize hint = bar->sizeHint();
+                const int length = across ? hint.width() : hint.height();
+                const int thickness = across ? hint.height() : hint.width();
+                if (!rowEmpty && (row != lastRow || used + length > room)) {
+                    rows.push_back(nullptr);
+                    sideThickness += rowThickness;
+                    used = rowThickness = 0;
+                    rowEmpty = true;
+                }
+                rows.push_back(bar);
+                used += length + 2;
+                if (shown) rowThickness = std::max(rowThickness, thickness);
+                rowEmpty = false;
+                lastRow = row;
+            }
+        }
+        sideThickness += rowThickness;
+        // A row whose bands are all hidden takes no room. So that bands going (as the input
+        // mode or the selection changes) do not move the plan under the pointer, the side keeps
+        // the thickness it has had since the window's size last changed: a strut after its rows
+        // fills what the hidden bands gave up.
+        const int side = std::countr_zero(static_cast<unsigned>(area));
+        if (window_->size() != keptFor_[side]) {
+            keptFor_[side] = window_->size();
+            kept_[side] = 0;
+        }
+        kept_[side] = std::max(kept_[side], sideThickness);
+        if (across) rowsHeight += kept_[side];
+        QPointer<QToolBar>& strut = struts_[side];
+        if (!strut) {
+            strut = new QToolBar(window_);
+            strut->setObjectName(QStringLiteral("rowStrut"));
+            strut->setMovable(false);
+            strut->setFloatable(false);
+            strut->toggleViewAction()->setVisible(false);
+            strut->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; }"));
+            strut->setVisible(false);
+        }
+        const int gap = kept_[side] - sideThickness;
+        if (gap > 0) {
+            strut->setFixedSize(across ? QSize(1, gap) : QSize(gap, 1));
+            rows.push_back(nullptr);
+            rows.push_back(strut);
+        }
+        auto& last = rows_[side];
+        if (rows == last) continue;
+        last = rows;
+        // Laid out again in order; taking a bar out of the layout hides it.
+        window_->removeToolBar(strut);
+        for (QToolBar* bar : rows)
+            if (bar) window_->removeToolBar(bar);
+        for (QToolBar* bar : rows) {
+            if (!bar) {
+                window_->addToolBarBreak(area);
+                continue;
+            }
+            window_->addToolBar(area, bar);
+            const QVariant b = bar->property("plenovaBand");
+            bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
+        }
+    }
 }
 
 bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::Resize) requestRows();
+        return QObject::eventFilter(watched, event);
+    }
     // A floating band the user moved keeps its new place in the model.
     if (event->type() == QEvent::Move && !movingBar_) {
         auto* bar = qobject_cast<QToolBar*>(watched);
@@ -411,6 +617,9 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
     switch (what) {
         case BandProperty::Visible:
             if (view.bar) view.bar->setVisible(band.visible());
+            if (view.bar && !view.bar->isWindow()) requestRows();  // the side's strut
+            for (const QPointer<QToolBar>& more : view.more)
+                if (more) more->setVisible(band.visible());
             break;
         case BandProperty::Caption:
             if (view.bar) view.bar->setWindowTitle(Q(band.caption()));
@@ -426,8 +635,16 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
                 fillMenu(b, view.menu);
             }
             if (view.bar) {
+                for (const QPointer<QToolBar>& more : view.more) {
+                    if (!more) continue;
+                    more->clear();
+                    window_->removeToolBar(more);
+                    more->deleteLater();
+                }
+                view.more.clear();
                 view.bar->clear();
                 fillToolBar(b, view.bar);
+                requestRows();
             }
             if (view.menuBar) {
                 for (const Item& item : view.items)
@@ -439,6 +656,7 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
             if (!movingBar_) floatToolBar(b);
             break;
         case BandProperty::DockRow:
+            requestRows();
             break;
     }
 }

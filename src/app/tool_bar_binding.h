@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <vector>
 
 #include "platform/tool_model.h"
@@ -33,6 +34,9 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // Opens a drop-down's band as the user's click on that copy does (the band's opening
     // events run; the menu is not shown).
     void openDropDown(platform::ToolAddress at);
+    // Lays out the bands' rows now when a layout is pending, and lets the window place its
+    // parts around them at once (as they stand once the events of the moment are handled).
+    void settleRows();
 
     // ToolObserver
     void toolChanged(platform::ToolAddress where, platform::ToolProperty what) override;
@@ -47,6 +51,9 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     struct BandView {
         QPointer<QMenu> menu;
         QPointer<QToolBar> bar;
+        // The band's further tool bars when its tools take more than one row: the tools run on
+        // from `bar` through these, in order.
+        std::vector<QPointer<QToolBar>> more;
         std::vector<Item> items;
         bool menuBar = false;
     };
@@ -61,6 +68,17 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     void placeToolBar(int band);
     // A band with a floating position (left or top at least 1) floats there as a tool window.
     void floatToolBar(int band);
+    // The docked bands of each side laid out in rows: by their dock row, and a row that would
+    // not fit the window's width (height on the left and right) wraps onto a further row, so
+    // that no tool of a shown band is hidden in a tool bar's overflow menu. Asked for after
+    // every change that alters a band's size; done once the events of the moment are handled.
+    void requestRows();
+    void layOutRows();
+    // The band's tools spread over as many tool bars as rows of `room` pixels they need; the
+    // bars in order.
+    std::vector<QToolBar*> splitBand(int band, int room);
+    // Gives a drop-down tool's button in `bar` its behaviour (after the action moved there).
+    void setUpButton(QToolBar* bar, QAction* action);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Remembers the drop-down copy a shared band is being opened from.
     void noteOpener(platform::ToolAddress at);
@@ -70,6 +88,14 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     std::vector<BandView> bands_;
     int depth_ = 0;           // guards against bands that open each other
     bool movingBar_ = false;  // a floating band is being placed from the model
+    bool rowsPending_ = false;
+    // The rows last laid out on each side: the bars in order, nullptr where a new row begins.
+    std::vector<QToolBar*> rows_[4];
+    // On each side: the thickness kept since the window last changed size (for that size), and
+    // the strut that holds it while bands are hidden.
+    int kept_[4] = {};
+    QSize keptFor_[4];
+    QPointer<QToolBar> struts_[4];
 };
 
 }  // namespace plenova::app

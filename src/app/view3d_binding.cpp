@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
+#include "dialogs/placement.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
 #include "plan/hidden_objects.h"
@@ -134,7 +135,9 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
         slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
     }
     const QRect g = window.frameGeometry();
-    slot.walk->move(g.right() - slot.walk->width() - 20, g.bottom() - slot.walk->height() - 40);
+    dialogs::PlaceWindow(*slot.walk,
+                         dialogs::Placement::stored({g.right() - slot.walk->width() - 20,
+                                                     g.bottom() - slot.walk->height() - 40}));
     slot.walk->refill();
     slot.walk->ActBarSet();
     slot.walk->show();
@@ -302,7 +305,9 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
             if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
                 const int walkTop = slot->walk->frameGeometry().top();
                 const QRect pg = slot->pad->frameGeometry();
-                if (pg.bottom() > walkTop) slot->pad->move(pg.left(), walkTop - pg.height() - 3);
+                if (pg.bottom() > walkTop)
+                    dialogs::PlaceWindow(*slot->pad, dialogs::Placement::stored(
+                                                         {pg.left(), walkTop - pg.height() - 3}));
             }
         }
     };
@@ -374,7 +379,8 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
         int y = g.bottom() - slot->pad->height() - 60;
         if (slot->walk != nullptr && slot->walk->isVisible())
             y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
-        slot->pad->move(g.right() - slot->pad->width() - 20, y);
+        dialogs::PlaceWindow(*slot->pad,
+                             dialogs::Placement::stored({g.right() - slot->pad->width() - 20, y}));
         slot->pad->show();
     };
     d.walkMode_ = [slot](int16_t mode) {

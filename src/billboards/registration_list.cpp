@@ -103,7 +103,7 @@ platform::FileDialogRequest ObjectRegistration::fileRequest(const std::string& t
     platform::FileDialogRequest r;
     r.title = title;
     r.initialName = path_;
-    r.initialDir = path_.empty() ? std::string() : document::Get_PathFolder(path_);
+    r.initialDir = path_.empty() ? DataDir : document::Get_PathFolder(path_);
     r.filters = {{kRegistrationFilter, {"*.ZVO", "*.zvo"}}};
     r.defaultSuffix = "ZVO";
     return r;

@@ -53,6 +53,8 @@ class ObjectRegistration {
     document::RegistrationList list;
     // The source: 0 the default list, 1 the registration file.
     uint8_t FileOptionFlg = 0;
+    // The data folder: where the file dialogs start while no registration file is known.
+    std::string DataDir;
 
     const std::string& ObjImportPath() const { return path_; }
     // The file of the current source ("" names the default list to ClipFile_ReadWrite).

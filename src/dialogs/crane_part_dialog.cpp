@@ -256,6 +256,8 @@ bool CranePartDialog::accept2() {
 }
 
 void CranePartDialog::showEvent(QShowEvent* e) {
+    // The starting choices are made once. Made again whenever the dialog is shown or repainted,
+    // a refusal's message box closing over it would throw away what the user had chosen.
     if (!loaded_) load();
     QDialog::showEvent(e);
 }

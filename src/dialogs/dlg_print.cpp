@@ -20,6 +20,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dlg_set_printer.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/spin_field.h"
 
@@ -291,7 +292,7 @@ void DlgPrint::chooseFont() {
         std::vector<std::string> fonts;
         for (const QString& family : QFontDatabase::families()) fonts.push_back(S(family));
         FontSetDialog dlg(fv, fonts, palette, this);
-        PlaceAtCursor(dlg);
+        PlaceWindow(dlg, Placement::besideCursor());
         ok = dlg.exec() == QDialog::Accepted;
     }
     if (ok) {

@@ -71,8 +71,9 @@ DlgCaptureSave::DlgCaptureSave(QWidget* parent) : QDialog(parent, Qt::Tool) {
         {"コピー", shell::CaptureChoice::Copy},
         {"保存...", shell::CaptureChoice::Save},
         {"印刷...", shell::CaptureChoice::Print}};
-    for (auto [caption, choice] : buttons) {
-        auto* b = new QPushButton(Q(caption), this);
+    for (const auto& button : buttons) {
+        const shell::CaptureChoice choice = button.second;  // a plain variable: lambdas can capture it on every compiler
+        auto* b = new QPushButton(Q(button.first), this);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, choice] {
             Ok = choice;

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -83,7 +84,7 @@ bool DefaultEditColour(QWidget* parent, ColourPalette& palette, const std::strin
     v.SetPColor = colour;
     v.SetPStyle = withStyle ? style : int16_t{-99};
     PaintColorSelect dialog(v, palette, parent, Q(caption));
-    PlaceAtCursor(dialog, 500);
+    PlaceWindow(dialog, Placement::besideCursor(500));
     if (dialog.exec() != QDialog::Accepted) return false;
     colour = v.SetPColor;
     if (withStyle) style = v.SetPStyle;
@@ -101,7 +102,7 @@ bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
     std::vector<std::string> fonts;
     for (const QString& family : QFontDatabase::families()) fonts.push_back(family.toStdString());
     ImportFontDialog dialog(v, fonts, parent);
-    PlaceAtCursor(dialog, 500);
+    PlaceWindow(dialog, Placement::besideCursor(500));
     if (dialog.exec() != QDialog::Accepted) return false;
     f.ImpFontName = v.Font_Name;
     // A size that is not a positive number leaves the size as it was.

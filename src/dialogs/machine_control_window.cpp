@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "dialogs/placement.h"
 #include "dialogs/playback_bar.h"
 #include "dialogs/scene_save_dialog.h"
 
@@ -150,6 +151,7 @@ void MachineControlWindow::buildMachinePart() {
             auto* button = PictureButton(frame, "", Glyph(b.Tip), QString::fromUtf8(b.Tip));
             button->setObjectName(objectName);
             const int index = b.Index;
+            button->setProperty("holdIndex", index);
             button->installEventFilter(this);
             connect(button, &QToolButton::pressed, this,
                     [this, index, button] { holdStart(index, button); });
@@ -196,8 +198,22 @@ void MachineControlWindow::chooseMachine() {
 }
 
 bool MachineControlWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress)
-        pressModifiers_ = Modifiers(static_cast<QMouseEvent*>(event)->modifiers());
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressModifiers_ = Modifiers(mouse->modifiers());
+        // The right button moves the machine as the left one does, for as long as it is held.
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (mouse->button() == Qt::RightButton && button != nullptr &&
+            button->property("holdIndex").isValid()) {
+            holdStart(button->property("holdIndex").toInt(), button);
+            if (holdButton_ >= 0) holdRight_ = true;
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton &&
+               holdRight_) {
+        holdStop();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -217,7 +233,7 @@ void MachineControlWindow::holdStart(int button, QToolButton* widget) {
 
 void MachineControlWindow::holdStep() {
     if (holdButton_ < 0) return;
-    if (holdWidget_ == nullptr || !holdWidget_->isDown()) {
+    if (holdWidget_ == nullptr || (!holdRight_ && !holdWidget_->isDown())) {
         holdStop();
         return;
     }
@@ -229,6 +245,7 @@ void MachineControlWindow::holdStop() {
     holdTimer_.stop();
     holdButton_ = -1;
     holdWidget_ = nullptr;
+    holdRight_ = false;
 }
 
 void MachineControlWindow::renameMachine() {
@@ -255,8 +272,9 @@ void MachineControlWindow::buildScenePart() {
     auto* run =
         PictureButton(frame, "Push_Run", QStringLiteral("▶"), QStringLiteral("場面を連続表示する"));
     up_ = PictureButton(frame, "Push_RowUp", QStringLiteral("△"), QStringLiteral("1つ上に行移動"));
+    // The down button carries the same tooltip as the up button, as the product has it.
     down_ =
-        PictureButton(frame, "Push_RowDown", QStringLiteral("▽"), QStringLiteral("1つ下に行移動"));
+        PictureButton(frame, "Push_RowDown", QStringLiteral("▽"), QStringLiteral("1つ上に行移動"));
     auto* del = PictureButton(frame, "Push_RowDel", QStringLiteral("✕"), QStringLiteral("1行削除"));
     auto* clear =
         PictureButton(frame, "Push_Clear", QStringLiteral("Clr"), QStringLiteral("場面のクリア"));
@@ -287,6 +305,11 @@ void MachineControlWindow::buildScenePart() {
                                       QStringLiteral("　 　 名　　 称 　　 "),
                                       QStringLiteral("登録\n(有)")});
     grid_->verticalHeader()->hide();
+    // Rows twice the height of a line of the window's font, the two-line header three times.
+    const int line = fontMetrics().height();
+    grid_->verticalHeader()->setMinimumSectionSize(1);
+    grid_->verticalHeader()->setDefaultSectionSize(2 * line);
+    grid_->horizontalHeader()->setFixedHeight(3 * line);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -397,7 +420,7 @@ void MachineControlWindow::registerScene() {
         for (int16_t j = 1; j <= control_->sceneCount(); ++j)
             names.push_back(control_->scene(j).SceneName);
         SceneSaveDialog dlg(this, setNo, names, control_->canAppend());
-        dlg.move(pos());
+        PlaceWindow(dlg, Placement::stored(pos()));
         dlg.exec();
         setNo = dlg.SetNo;
         ok = dlg.Ok;

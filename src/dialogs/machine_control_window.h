@@ -96,6 +96,7 @@ class MachineControlWindow : public QDialog {
     QTimer moveTimer_;
     int holdButton_ = -1;
     QToolButton* holdWidget_ = nullptr;
+    bool holdRight_ = false;        // the hold runs on the right button
     int pressModifiers_ = 0;        // of the last press on a hold button
     bool filling_ = false;          // the machine list or the grid is being filled
     bool playbackPending_ = false;  // the bar is shown once the first scene is reached

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolBar>
 
+#include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "platform/qt/qt_input.h"
 
@@ -248,7 +248,7 @@ void WalkthroughWindow::deleteViewpoint() {
 void WalkthroughWindow::editList() {
     document::PageViewData* v = views();
     ViewpointListDialog dlg(*v, parentWidget() ? parentWidget()->window() : nullptr);
-    dlg.move(QCursor::pos() + QPoint(300 / 15, 300 / 15));
+    PlaceWindow(dlg, Placement::besideCursor());
     if (onEditorShown) onEditorShown(dlg);
     dlg.exec();
     if (dlg.DlgOkSw == 0) return;

@@ -106,6 +106,7 @@ struct FigureLevelDialog {
     bool ElevationLayout = false;    // the picture of the elevation mode
     bool PolygonNotice = false;      // "※設定できません。" on the size page (polygons)
     bool SlopeNotice = false;        // "※勾配は設定できません。" (only sloped boxes)
+    bool SizeOnly = false;           // only the "サイズ" tab (the object property grid)
     bool operator==(const FigureLevelDialog&) const = default;
 };
 
@@ -164,6 +165,9 @@ struct LineDialog {
     // The input default thickness (`Size2` of the input defaults) that an empty or 0 D or H
     // field takes when a box or H shape is chosen; 0: 500.
     float DefaultThick = 0;
+    // Opened from the object property grid: captioned "線分　形状・サイズの設定", without the
+    // "3D レベル" tab.
+    bool GridLayout = false;
     bool operator==(const LineDialog&) const = default;
 };
 
@@ -235,6 +239,9 @@ struct PolylineDialog {
     // The input default thickness (`Size2` of the input defaults) that an empty or 0 D or H
     // field takes when a box or H shape is chosen; 0: 500.
     float DefaultThick = 0;
+    // Opened from the object property grid: captioned "折れ線　形状・サイズの設定", without the
+    // "3D レベル" tab.
+    bool GridLayout = false;
     bool operator==(const PolylineDialog&) const = default;
 };
 

@@ -105,7 +105,8 @@ void Set_FontDlg(PropertyEnv& env, const FontDialogFn& dialog) {
     if (no < 1 || no > page.ZuCount || !page.Zu.contains(no)) return;
     const document::ZukeiData& z = page.Zu(no);
     // The plan's font is the proposal for a text without one; the record keeps its own values
-    // until the dialog is confirmed.
+    // until the dialog is confirmed. Writing the proposal at once would let a cancelled dialog
+    // change the document without an undo step and without marking it changed.
     FontChoice f;
     f.Font_Name =
         z.FontName.find_first_not_of(" 　") == std::string::npos ? env.planFontName : z.FontName;

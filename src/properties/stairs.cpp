@@ -105,6 +105,8 @@ std::string Kaidan_KeageFumizura(const document::PageData& page, const StairsDia
         return {};
     const int n = d.DanNum.Value;
     if (n <= 0) return {};
+    // The numbers of the flight as the 3D view builds it (n + 1 rises, n treads), so that the
+    // label never promises steps other than those drawn.
     const double rise = (document::Level_Kai(page, d.Upper.Kai.Value, d.Upper.Lvl.Value) -
                          document::Level_Kai(page, d.Lower.Kai.Value, d.Lower.Lvl.Value)) /
                         (n + 1);

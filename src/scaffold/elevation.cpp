@@ -368,7 +368,9 @@ void Ashiba_CloseUpdate(AshibaData& a) {
             if (a.waku(k, j) != 0 || a.waku(k, j + 1) == 0) continue;
             const double d0 = Ashiba_Dist(a, k - 1), d1 = Ashiba_Dist(a, k);
             const auto h = static_cast<float>(DanHAt(a, j) - base);
-            // Only an opening of the same lift is extended.
+            // Only an opening of the same lift is extended: an opening ending where the next
+            // lift's first opening starts would otherwise be stretched over a span that is
+            // framed on its own lift, and the new opening would be lost.
             if (!openings.empty() && openings.back()[2] == h &&
                 std::abs(openings.back()[1] - d0) <= 100)
                 openings.back()[1] = static_cast<float>(d1);

@@ -51,10 +51,9 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
     commands.add({"PitchCopy", {Exact({"PitchCopy"})}, [p](const std::string&) {
                       if (p->edits.Pitch_Copy) p->edits.Pitch_Copy(*p);
                   }});
-    // The crane's own turn tools and the text settings of the text tool are taken here without
-    // a command (they are not built): the rotation prefix above must not take the former.
+    // The crane's own turn tools are taken here without a command (they are not built): the
+    // rotation prefix above must not take them.
     commands.add({"KaitenCrane", {Exact({"KaitenSyatai", "KaitenBoom"})}});
-    commands.add({"TextNaiyou", {Exact({"TextNaiyou"})}});
     // The vertical pitch copy's own tool does nothing; its level variant asks.
     commands.add({"PitchCopy_V", {Exact({"PitchCopy_V"})}, [](const std::string&) {}});
 }

@@ -35,6 +35,11 @@ void RegisterPropertyCommands(CommandRegistry& commands, plan::Workspace& ws, Sh
                   }});
     commands.add(
         {"Level+-", {Exact({"Level+-"})}, [d](const std::string&) { d->Level_SoutaiSettei(); }});
+    // "文字変更": the settings of the selected objects on the first (font) page of the dialog;
+    // nothing without a selection.
+    commands.add({"TextNaiyou", {Exact({"TextNaiyou"})}, [w, d](const std::string&) {
+                      if (!w->SelectObjects.empty()) d->Zokusei_Settei(0, 0, 1, std::string());
+                  }});
     commands.add({"Junban",
                   {Exact({"Haimen1", "Haimen2", "Zenmen1", "Zenmen2"})},
                   [d, repaint](const std::string& n) {

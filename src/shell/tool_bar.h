@@ -72,7 +72,9 @@ class ToolBar : public platform::ToolEventHandler {
     // ---- Members of the main window kept here
     int16_t ActbarBusy = 0;
     int16_t ComboLoadSw = 0;
-    std::string CurColorTool;  // the colour, pattern or width drop-down opened last
+    // The colour, pattern or width drop-down opened last: the input state's colour target,
+    // which the eyedropper and the text tool read and write as well.
+    std::string& CurColorTool;
     int32_t SelSonotaColor = 0;
     std::string EditToolOldText;
     plan::SelectSummary summary;  // recomputed at every refresh

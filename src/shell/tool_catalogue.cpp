@@ -65,8 +65,7 @@ constexpr ToolSpec kTools[] = {
      "『ST-Bridge』ファイルから部材を読み込みます。"},
     {"ファイル", "File_PDF_View", K::Button, "PDFファイルの表示(F)...", "",
      "PDFファイルを表示します。"},
-    {"ファイル", "Export_DXF", K::Button, "『DXF』エクスポート(&D)...", "",
-     "3Dモデルを『DXF』ファイルに書き出します。"},
+    {"ファイル", "Export_DXF", K::Button, "『DXF』エクスポート(&D)...", "", "『DXF』エクスポート"},
     {"ファイル", "Save3D", K::Button, "上書き保存(&S)...", "",
      "編集中のデータを上書き保存します。"},
     // メニュー

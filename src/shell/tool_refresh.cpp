@@ -58,7 +58,13 @@ std::string SizeBandText(double v) {
 
 ToolBar::ToolBar(plan::Workspace& ws, platform::ToolModel& tools, document::UndoHistory& undo,
                  platform::Ui& ui, ShellWindow& window, const ShellAreas& areas)
-    : ws_(ws), tools_(tools), undo_(undo), ui_(ui), window_(window), areas_(areas) {}
+    : CurColorTool(ws.input.ColorTarget),
+      ws_(ws),
+      tools_(tools),
+      undo_(undo),
+      ui_(ui),
+      window_(window),
+      areas_(areas) {}
 
 void ToolBar::repaint() {
     ws_.RefreshFlg = -1;

@@ -171,7 +171,8 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
 }
 
 void View3DWidget::setMachineScene(const models::MachineScene& machines) {
-    if (machines.MacControlNo != machines_.MacControlNo && makeCurrent())
+    if ((machines.MacControlNo != machines_.MacControlNo || machines.Moving != machines_.Moving) &&
+        makeCurrent())
         renderer_.invalidateMachines();
     machines_ = machines;
 }

@@ -89,5 +89,35 @@ TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) 
     EXPECT_NEAR(second.height(), (0.15 - 0.1) * H, 1.5);
 }
 
+// The capture started from a pop-up menu that is still open when its command runs: the picture
+// holds what is under the menu, the same as a capture taken with no menu open.
+TEST_F(CaptureProgram, ThePictureDoesNotHoldTheMenuItWasStartedFrom) {
+    const fs::path fromMenu = home->root / "from-menu.bmp";
+    const fs::path plain = home->root / "plain.bmp";
+    // A small rectangle well inside the menu opened at 30 % across and down the screen.
+    const std::string drag =
+        "top frmCapture press 1 0.305 0.305\ntop frmCapture move 0.33 0.315\n"
+        "modal click 保存...\nmodal file ";
+    const std::string release = "top frmCapture release 1 0.33 0.315\nwait 1500\n";
+    std::ostringstream s;
+    s << "wait 300\npopup PopupCapture 0.3 0.3\nwait 500\nclick Capture0\nwait 1500\n"
+      << drag << fromMenu.string() << "\n"
+      << release;
+    s << "tool Capture0\nwait 1500\n" << drag << plain.string() << "\n" << release;
+    const std::string err = Run(s.str());
+    ASSERT_NE(err.find("plenova: popup PopupCapture"), std::string::npos) << err;
+
+    const QImage a(QString::fromStdString(fromMenu.string()));
+    const QImage b(QString::fromStdString(plain.string()));
+    ASSERT_FALSE(a.isNull()) << err;
+    ASSERT_FALSE(b.isNull()) << err;
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "of " << a.width() * a.height() << " pixels\n" << err;
+}
+
 }  // namespace
 }  // namespace plenova::app

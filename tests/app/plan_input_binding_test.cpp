@@ -119,6 +119,31 @@ TEST_F(PlanInputBindingTest, TheCustomPenWidthOfTheObjectPopUpIsTheWidthItApplie
     EXPECT_FLOAT_EQ(shell->ws.input.InpSettei.LineWidth, 250);
 }
 
+// The eyedropper takes the colour for the drop-down it was chosen from: the fill colour tool's
+// drop-down opened, the box's fill becomes the fill colour, on every use.
+TEST_F(PlanInputBindingTest, TheEyedropperSetsTheColourOfTheDropDownOpenedLast) {
+    ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 20000, 0x0000FF);
+    box.PaintCr = 0x00C000;
+    testing::AddFigure(page(), box);
+    refit();
+    plan::input::InpSetteiData& d = shell->ws.input.InpSettei;
+    const int32_t line = d.LineCr;
+    for (int use = 1; use <= 2; ++use) {
+        d.PaintCr = 0x123456;
+        shell->tools.userDropDownOpened(shell->tools.band("bandColor").tool("FillColor").address());
+        DispatchCommand(*shell, "SetMode_Spoit");
+        click(15000, 15000);
+        EXPECT_EQ(d.PaintCr, 0x00C000) << use;
+        EXPECT_EQ(shell->ws.input.Cur.CurPCr, 0x00C000) << use;
+        EXPECT_EQ(d.LineCr, line) << use;
+        EXPECT_TRUE(shell->tools.tool("FillColor").picture() ==
+                    ColorToolIcon(ColorToolSymbol::Fill, 0x00C000))
+            << use;
+        // The input goes back to the tool chosen before.
+        EXPECT_EQ(shell->ws.input.SetMode, "Mark") << use;
+    }
+}
+
 TEST_F(PlanInputBindingTest, AScaffoldsLineColourShowsOnTheLineColourTool) {
     // The fill colour's drop-down was the last one opened.
     shell->toolBar.CurColorTool = "FillColor";

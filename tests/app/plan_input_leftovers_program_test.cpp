@@ -59,6 +59,18 @@ TEST_F(PlanInputProgramTest, ForeignClipboardTextIsPastedAsATextObject) {
     EXPECT_FLOAT_EQ(text.Y(1), text.Y(2));
 }
 
+// "文字変更" opens the text dialog of the selected text: the text typed there replaces it.
+TEST_F(PlanInputProgramTest, TheTextChangeToolEditsTheSelectedText) {
+    const std::string err = RunScript(
+        "wait 200\nclipboard 仮設計画\ntool Paste\nwait 100\n"
+        "modal set TextMoji 搬入口\nmodal click OK\ntool TextNaiyou\nwait 200\n"
+        "tool Save\nwait 300\n");
+    const document::Document doc = Saved();
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1) << err;
+    EXPECT_EQ(page.Zu(1).Name, "搬入口") << err;
+}
+
 TEST_F(PlanInputProgramTest, TwoClicksOfTheElevationSheetToolOpenANewSheet) {
     std::string script =
         "wait 200\ntool Free\ntool SetMode_Ritsumen\n" + Click(0.20, 0.50) +

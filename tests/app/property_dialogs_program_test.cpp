@@ -1,6 +1,6 @@
-// The property dialogs opened by a double click in the real program: a box is double-clicked,
-// its fill colour and top level are changed in its dialog, the document is saved through the
-// File menu's command and read back.
+// The property dialogs in the real program: a box is selected and its level dialog opened by
+// the level tool, its fill colour and top level are changed in the dialog, the document is
+// saved through the File menu's command and read back.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 using testing::ProgramHome;
 
-TEST(PropertyDialogsProgram, DoubleClickedBoxTakesColourAndHeightFromItsDialog) {
-    ProgramHome home("plenova-dblclick");
+TEST(PropertyDialogsProgram, SelectedBoxTakesColourAndHeightFromItsLevelDialog) {
+    ProgramHome home("plenova-leveltool");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(
         testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
@@ -24,14 +24,17 @@ TEST(PropertyDialogsProgram, DoubleClickedBoxTakesColourAndHeightFromItsDialog) 
             testing::AddFigure(page, box);
             doc.PlanBackColor = 0xFFFFFF;
         }));
-    // The dialog's answers are queued first; the double click on the box opens it.
+    // The dialog's answers are queued first; the level tool opens it for the clicked box. A
+    // double click on the box opens nothing (only texts, scaffolds and sheets have editors
+    // there), so the queued answers all go to the level dialog.
     const testing::ProgramResult r =
         home.runOn(path,
                    "tool SetMode_Mark\nwait 100\n"
                    "modal click CommandPaint\nmodal set Swatch31\nmodal click OK\n"
                    "modal set Text1_1 2500\nmodal click OK\n"
                    "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 20\n"
-                   "dblclick 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 600\n"
+                   "dblclick 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 100\n"
+                   "tool Level\nwait 600\n"
                    "tool Save\nwait 300\nreport\n");
     ASSERT_TRUE(r.finished) << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -13,7 +13,9 @@
 #include "document/categories.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "export/dxf/dxf_test_support.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -93,6 +95,43 @@ TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {
     ASSERT_TRUE(bill.Size3D.contains(1)) << err;
     EXPECT_FLOAT_EQ(bill.Size3D(1), 1500) << err;
     EXPECT_FLOAT_EQ(bill.Takasa(2) - bill.Takasa(1), 1600) << "the height is kept";
+}
+
+// A rough-terrain crane's row: the "..." button of its model cell opens the machine dialog
+// ("種別/機種"), which starts on the list entries nearest to the crane's boom length and
+// outrigger width and on its boom angle; OK there and in the grid; the saved crane holds them.
+TEST(PropertyGridProgram, TheMachineDialogOfARowReachesTheSavedDocument) {
+    const testing::ProgramHome home("plenova-grid");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+            doc.Catalogue = exports::dxf::testing::ProgramCatalogues();
+            document::MachineData rough;
+            rough.Syubetsu = document::MachineData::SyubetsuRough;
+            rough.Kisyu = 1;
+            rough.X1 = 20000, rough.Y1 = 15000;
+            rough.X2 = 21000, rough.Y2 = 15000;
+            rough.X3 = 21000, rough.Y3 = 16000;
+            rough.BoomLength = 23000;  // nearest entry 24.38m
+            rough.BoomAngle = 45;
+            rough.Out = 4000;  // nearest entry 3.8m
+            plenova::testing::AddObject(page, rough);
+        }));
+    // The model cell is column 4, the third right of the row numbers.
+    const std::string err = RunGridOverAll(home, path,
+                                           "modal cellbutton 0 3\n"
+                                           "modal click OK\n"
+                                           "modal click OK\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    ASSERT_GE(saved.DocPages(1).McCount, 1) << err;
+    const document::MachineData& m = saved.DocPages(1).Mc(1);
+    EXPECT_EQ(m.Syubetsu, document::MachineData::SyubetsuRough) << err;
+    EXPECT_EQ(m.Kisyu, 1);
+    EXPECT_EQ(m.BoomLength, 24380) << err;
+    EXPECT_EQ(m.BoomAngle, 45);
+    EXPECT_FLOAT_EQ(m.Out, 3800) << err;
 }
 
 // The category editor: a value no object uses is renamed in the grid, OK; the saved document

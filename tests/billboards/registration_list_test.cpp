@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "document/file_helpers.h"
 #include "document/temp_folder.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
@@ -140,12 +141,18 @@ TEST_F(RegistrationTest, AFailedWriteIsReportedAndTheListComesFromTheFile) {
 }
 
 TEST_F(RegistrationTest, RegistrationFilesAndTheDefaultList) {
+    reg.DataDir = folder.file("data");
     reg.useDefaultList();
     Register(10, "既定");
-    // Saving the default list under another name makes that file the registration file.
+    // Saving the default list under another name makes that file the registration file. With
+    // no registration file yet the dialog starts in the data folder.
     const std::string zvo = folder.file("lib.ZVO");
     ui.fileAnswers.push_back(zvo);
     ASSERT_TRUE(reg.saveAs());
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].title, kSaveAsTitle);
+    EXPECT_EQ(ui.saveRequests[0].initialDir, folder.file("data"));
+    EXPECT_EQ(ui.saveRequests[0].initialName, "");
     EXPECT_EQ(importPath, zvo);
     EXPECT_EQ(reg.FileOptionFlg, 1);
     Register(20, "追加");
@@ -158,6 +165,14 @@ TEST_F(RegistrationTest, RegistrationFilesAndTheDefaultList) {
     EXPECT_TRUE(reg.useRegistrationFile());
     EXPECT_EQ(ui.log.size(), shown);
     EXPECT_EQ(reg.list.ZuFileNum, 2);
+    // With a registration file the dialog starts on it, in its folder; cancelling changes
+    // nothing.
+    ui.fileAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(reg.saveAs());
+    ASSERT_EQ(ui.saveRequests.size(), 2u);
+    EXPECT_EQ(ui.saveRequests[1].initialName, zvo);
+    EXPECT_EQ(ui.saveRequests[1].initialDir, document::Get_PathFolder(zvo));
+    EXPECT_EQ(importPath, zvo);
     // A registration file that is gone is forgotten; the open dialog is cancelled and the
     // default list comes back.
     std::filesystem::remove(zvo);

@@ -66,6 +66,11 @@ TEST_F(CranePart, TheBoomDialogStartsOnTheNearestLengthAndRefusesAMissingAngle) 
     EXPECT_EQ(d->Ok, 0);
     d->angleCombo(0)->setCurrentIndex(9);  // 45
     d->lengthCombo(0)->setCurrentIndex(2);
+    // Shown again (as after being covered): the user's choices stay.
+    d->hide();
+    d->show();
+    EXPECT_EQ(d->lengthCombo(0)->currentIndex(), 2);
+    EXPECT_EQ(d->angleCombo(0)->currentIndex(), 9);
     QTest::keyClick(d.get(), Qt::Key_Return);  // Enter is OK here
     EXPECT_EQ(d->Ok, -1);
     EXPECT_FLOAT_EQ(d->Length, 18290);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -157,6 +158,53 @@ TEST_F(FigureLevelDialogTest, FieldLimitsRefuseWithTheirMessageAndRestoreTheText
             EXPECT_EQ(d.result(), QDialog::Accepted) << c.typed;
         }
     }
+}
+
+TEST_F(FigureLevelDialogTest, APolygonsUnsettableSizeDoesNotBlockConfirming) {
+    // Polygons have no plan size here: their 0 stands untouched in the covered size fields.
+    v.SizeX.Value = v.SizeY.Value = 0;
+    v.CircleBoxFlg = 0;
+    v.SizeTw.Sw = v.SizeTf.Sw = -1;
+    v.PolygonNotice = true;
+    FigureLevelDialog d(v, context, palette, nullptr, &ui);
+    get<QLineEdit>(d, "Text1_1")->setText("250");
+    d.accept();
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(v.Level2.Lvl.Value, 250);
+    EXPECT_EQ(v.SizeX.Sw, 0);  // the apply step leaves a polygon's outline alone
+}
+
+TEST_F(FigureLevelDialogTest, EnterInARefusedOffsetKeepsTheDialogOpen) {
+    FigureLevelDialog d(v, context, palette, nullptr, &ui);
+    d.show();
+    auto* bottom = get<QLineEdit>(d, "Text1_0");
+    bottom->setText("1000000");
+    QTest::keyClick(bottom, Qt::Key_Return);
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{
+                  "下端レベル_Lv2(㎜)は、-999999～999999の間の値を入力してください。"});
+    EXPECT_EQ(bottom->text().toStdString(), "0");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    bottom->setText("-250");
+    QTest::keyClick(bottom, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(v.Level1.Lvl.Value, -250);
+}
+
+TEST_F(FigureLevelDialogTest, FromThePropertyGridOnlyTheSizePage) {
+    v.Tab = 0;
+    v.SizeOnly = true;
+    FigureLevelDialog d(v, context, palette, nullptr, &ui);
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isTabVisible(0));
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    get<QLineEdit>(d, "Text1_2")->setText("1500");
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(v.SizeX.Value, 1500);
 }
 
 TEST_F(FigureLevelDialogTest, AWidthOffThePresetsIsAnExtraEntry) {

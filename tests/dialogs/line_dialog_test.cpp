@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,26 @@ TEST_F(LineDialogTest, FilledValuesEditedAndReturned) {
     EXPECT_FLOAT_EQ(v.Width.Value, 200);
 }
 
+TEST_F(LineDialogTest, FromThePropertyGridWithoutTheLevelTab) {
+    v.Identity.ComboSetSw = 0;
+    v.Level1.Kai.Sw = v.Level1.Lvl.Sw = v.Level2.Kai.Sw = v.Level2.Lvl.Sw = -1;
+    v.GridLayout = true;
+    LineDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(d.windowTitle().toStdString(), "線分　形状・サイズの設定");
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(tabs->isTabVisible(1));  // "3D レベル"
+    EXPECT_TRUE(tabs->isTabVisible(0));
+    EXPECT_TRUE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(v.Level1.Lvl.mixed());
+    v.GridLayout = false;
+    LineDialog own(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(own.windowTitle().toStdString(), "線分　形状・サイズ・色/3D レベルの設定");
+}
+
 TEST_F(LineDialogTest, TheTwoHSectionsAsShownAndReturned) {
     struct Case {
         int16_t keijyo;
@@ -126,6 +147,58 @@ TEST_F(LineDialogTest, WidthLimitsForTypedAndUntouchedValues) {
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(v.Width.Value, 20000);
+}
+
+TEST_F(LineDialogTest, EnterChecksTheFieldsOfTheTabShown) {
+    const std::string widthMessage = "Ｂ(mm)は、1～9999の間の値を入力してください。";
+    // Typed into the width and Enter pressed in it: one message, the text back, still open.
+    {
+        testing::FakeUi shown;
+        properties::LineDialog values = v;
+        LineDialog d(values, context, palette, nullptr, &shown);
+        auto* width = get<QLineEdit>(d, "TextWidth");
+        width->setText("10000");
+        QTest::keyClick(width, Qt::Key_Return);
+        EXPECT_EQ(shown.messages(), std::vector<std::string>{widthMessage});
+        EXPECT_EQ(width->text().toStdString(), "200");
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        QTest::keyClick(width, Qt::Key_Return);  // now within its range
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(values.Width.Value, 200);
+    }
+    // The caller's 20000 untouched: Enter on the shape tab checks it, on the colour tab not.
+    v.Width.Value = 20000;
+    {
+        testing::FakeUi shown;
+        properties::LineDialog values = v;
+        LineDialog d(values, context, palette, nullptr, &shown);
+        d.enterPressed();
+        EXPECT_EQ(shown.messages(), std::vector<std::string>{widthMessage});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    {
+        testing::FakeUi shown;
+        properties::LineDialog values = v;
+        values.Tab = 2;
+        LineDialog d(values, context, palette, nullptr, &shown);
+        d.enterPressed();
+        EXPECT_TRUE(shown.messages().empty());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(values.Width.Value, 20000);
+    }
+    // On the level tab the offsets are checked.
+    {
+        testing::FakeUi shown;
+        properties::LineDialog values = v;
+        values.Tab = 1;
+        LineDialog d(values, context, palette, nullptr, &shown);
+        auto* p2 = get<QLineEdit>(d, "TextLvl_2");
+        p2->setText("1000000");
+        QTest::keyClick(p2, Qt::Key_Enter);
+        EXPECT_EQ(shown.messages(), std::vector<std::string>{
+                                        "P2ﾚﾍﾞﾙ(㎜)は、-999999～999999の間の値を入力してください。"});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(LineDialogTest, ChoosingTheHSectionFillsDefaultsAndDropsTheArrows) {

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -92,6 +93,43 @@ TEST_F(MachineWindow, OpensWithNamedMachinesTheStartSceneAndTheFirstMachinesButt
     EXPECT_EQ(Child<QToolButton>("Command3_4")->toolTip(), "ジブUp");
 }
 
+TEST_F(MachineWindow, TheSceneToolsCarryTheirTooltipsAndUpDownFollowTheSelection) {
+    Open();
+    const std::pair<const char*, const char*> tips[] = {
+        {"Push_moto0", "全ての重機をスタート位置に戻す"},
+        {"Push_moto1", "スタート位置に戻す"},
+        {"Push_Run", "場面を連続表示する"},
+        {"Push_RowUp", "1つ上に行移動"},
+        {"Push_RowDown", "1つ上に行移動"},  // the product's text for both buttons
+        {"Push_RowDel", "1行削除"},
+        {"Push_Clear", "場面のクリア"},
+        {"Push_Toroku", "現在の場面を保存登録します。"},
+    };
+    for (const auto& [name, tip] : tips) EXPECT_EQ(Child<QToolButton>(name)->toolTip(), tip);
+    EXPECT_EQ(Child<QToolButton>("Push_Clear")->text(), "Clr");
+    EXPECT_EQ(Child<QGroupBox>("Frame2")->title(), "重機の場面登録");
+    EXPECT_EQ(Grid()->horizontalHeaderItem(2)->text(), "登録\n(有)");
+    const int line = win->fontMetrics().height();
+    EXPECT_EQ(Grid()->rowHeight(0), 2 * line);
+    EXPECT_EQ(Grid()->horizontalHeader()->height(), 3 * line);
+
+    // One scene: neither move is possible; two: the selected last one moves only up.
+    EXPECT_FALSE(Child<QToolButton>("Push_RowUp")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("Push_RowDown")->isEnabled());
+    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
+        setNo = 0;
+        ok = -1;
+    };
+    QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);
+    WaitIdle();
+    EXPECT_TRUE(Child<QToolButton>("Push_RowUp")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("Push_RowDown")->isEnabled());
+    Grid()->setCurrentCell(0, 1);
+    WaitIdle();
+    EXPECT_FALSE(Child<QToolButton>("Push_RowUp")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("Push_RowDown")->isEnabled());
+}
+
 TEST_F(MachineWindow, HoldingAButtonRepeatsOnTheTimerAndShiftOnlyDoublesThePress) {
     Open();
     QToolButton* slew = Child<QToolButton>("Command2_4");  // tower crane "ブーム回転1"
@@ -104,6 +142,16 @@ TEST_F(MachineWindow, HoldingAButtonRepeatsOnTheTimerAndShiftOnlyDoublesThePress
     QTest::qWait(30);
     EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), released);  // stops with the button
     EXPECT_EQ(doc.DocModified, 0);                    // hold moves alone change nothing stored
+
+    // The right button holds as well.
+    QToolButton* wireDown = Child<QToolButton>("Command2_1");  // "ワイヤーDown"
+    QTest::mousePress(wireDown, Qt::RightButton);
+    EXPECT_FLOAT_EQ(Shown(2).WireLength(), 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(2).WireLength() >= 1200; }, 5000));
+    QTest::mouseRelease(wireDown, Qt::RightButton);
+    const float wire = Shown(2).WireLength();
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(Shown(2).WireLength(), wire);
 }
 
 TEST_F(MachineWindow, ACrawlerWithoutJibRefusesTheJibButtons) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -50,7 +51,7 @@ TEST_F(PlacementDialogsTest, RangesOfEveryFieldWithInclusiveLimits) {
         const char* typed;
         const char* message;  // "" when accepted
     } cases[] = {
-        {&makeShita, "TextLevel_0", "99999", ""},
+        {&makeShita, "TextLevel_0", "99999", ""},  // the upper limit the message names
         {&makeShita, "TextLevel_0", "-99999", ""},
         {&makeShita, "TextLevel_0", "100000",
          "設置ﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。"},
@@ -83,6 +84,44 @@ TEST_F(PlacementDialogsTest, RangesOfEveryFieldWithInclusiveLimits) {
     }
     EXPECT_FLOAT_EQ(gate.WW.Value, 99999);
     EXPECT_FLOAT_EQ(crane.Level1.Lvl.Value, 999999);
+}
+
+TEST_F(PlacementDialogsTest, EnterChecksEveryVisibleFieldButOkOnlyTheTypedOnes) {
+    properties::GateDialog gate;
+    gate.HH.Value = 200000;  // the caller's height, beyond the range
+    gate.WW.Value = 900;
+    const std::string heightMessage = "高さ(㎜)は、1～99999の間の値を入力してください。";
+    {
+        properties::GateDialog values = gate;
+        testing::FakeUi ui;
+        GateDialog d(values, context, palette, nullptr, &ui);
+        QTest::keyClick(d.findChild<QLineEdit*>("TextNumber_1"), Qt::Key_Return);
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{heightMessage});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    {
+        properties::GateDialog values = gate;
+        testing::FakeUi ui;
+        GateDialog d(values, context, palette, nullptr, &ui);
+        d.accept();  // the OK button
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(values.HH.Value, 200000);
+    }
+    // A value typed and confirmed with Enter in its field: one message, the text back, open.
+    gate.HH.Value = 2000;
+    properties::GateDialog values = gate;
+    testing::FakeUi ui;
+    GateDialog d(values, context, palette, nullptr, &ui);
+    auto* width = d.findChild<QLineEdit*>("TextNumber_1");
+    width->setText("0");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{
+                                 "パネル幅(㎜)は、1～99999の間の値を入力してください。"});
+    EXPECT_EQ(width->text().toStdString(), "900");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 TEST_F(PlacementDialogsTest, ValuesReadBackAsShown) {

@@ -176,5 +176,14 @@ TEST_F(CollectTest, Captions) {
     EXPECT_EQ(LevelCaption(ws, collect()), "");  // "Object" has no caption
 }
 
+// The text band names the level a text stands on before how it is shown.
+TEST_F(CollectTest, TheTextCaptionNamesItsLevel) {
+    ws.input.InpSettei.TextKai = 2;
+    ws.input.InpSettei.TextLvl = 150;
+    ws.input.InpSettei.Text3D = 0;
+    EXPECT_EQ(LevelCaption(ws, CollectCommonValues(ws, "Text", "", 0, "", 9)),
+              "テキストレベル:2FL(3500)+150(mm) , 平面に表示。");
+}
+
 }  // namespace
 }  // namespace plenova::properties

@@ -211,5 +211,21 @@ TEST(Elevation, ClosingBuildsOpeningsSpanTopsAndStairCodes) {
     EXPECT_EQ(a.danSyu(1, 1), 0);
 }
 
+TEST(Elevation, AnOpeningIsNeverStretchedOntoAnotherLift) {
+    // Lift 1 is open in span 2 (1800..3600); lift 2 is open in span 3, which starts where the
+    // lift-1 opening ends. They stay two openings, each at its own height.
+    AshibaData a = MakeScaffold(4, 1800, 3, 1700, -1);
+    a.setWaku(2, 1, 0);
+    a.setWaku(3, 2, 0);
+    Ashiba_CloseUpdate(a);
+    ASSERT_EQ(a.DanoNum, 2);
+    EXPECT_FLOAT_EQ(a.DanoX1(1), 1800);
+    EXPECT_FLOAT_EQ(a.DanoX2(1), 3600);
+    EXPECT_FLOAT_EQ(a.DanoY(1), 1700);
+    EXPECT_FLOAT_EQ(a.DanoX1(2), 3600);
+    EXPECT_FLOAT_EQ(a.DanoX2(2), 5400);
+    EXPECT_FLOAT_EQ(a.DanoY(2), 3400);
+}
+
 }  // namespace
 }  // namespace plenova::scaffold

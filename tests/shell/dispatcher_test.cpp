@@ -419,6 +419,11 @@ TEST_F(DispatcherTest, LevelAndFormatToolsPassTheirArguments) {
     EXPECT_EQ(c->doc.DocModified, -1);
     EXPECT_EQ(click("Set_Syoshiki4"), (Calls{"Zokusei_Settei 0 0 1 []", "repaint"}));
     EXPECT_EQ(click("ChangeSize"), (Calls{"figure ChangeSize", "repaint"}));
+    // "文字変更": the selection's settings on the font page; nothing without a selection.
+    EXPECT_EQ(click("TextNaiyou"), Calls{});
+    testfix::AddLine(c->ws, 0, 0, 10, 0);
+    c->selectAll();
+    EXPECT_EQ(click("TextNaiyou"), Calls{"Zokusei_Settei 0 0 1 []"});
     EXPECT_EQ(click("Zenmen2"), (Calls{"Junban Zenmen2", "repaint"}));
     EXPECT_EQ(click("SelectBoom"), Calls{"machine SelectBoom"});
     EXPECT_EQ(click("ArrowSize2"), Calls{});  // the tool bar's own style tool

@@ -66,6 +66,7 @@ TEST_F(ToolCatalogueTest, SampleToolsOfTheMasterList) {
         {"Label_SizeXDai", 1, ToolKind::Label, "Dx:", "", nullptr},
         {"Text_SizeY", 1, ToolKind::EditBox, "NewTool1", "", nullptr},
         {"Import_RQJ", 1, ToolKind::Button, "『FerroxaⅤ』インポート(&A)...", "", nullptr},
+        {"Export_DXF", 1, ToolKind::Button, "『DXF』エクスポート(&D)...", "", "『DXF』エクスポート"},
         {"SlideShow_Start", 1, ToolKind::Button, "スライドショ－開始", "", nullptr},
         {"Kaiten180", 1, ToolKind::Button, "180°(反転)", "", nullptr},
         {"Level+-", 1, ToolKind::Button, "3Dレベルの増減設定(&S)...", "", nullptr},

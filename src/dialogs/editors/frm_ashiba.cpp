@@ -16,10 +16,10 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/editors/beside_cursor.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
 #include "dialogs/editors/elevation_picture.h"
+#include "dialogs/placement.h"
 
 namespace plenova::dialogs {
 
@@ -226,7 +226,7 @@ void FrmAshiba::pushWidthPitch() {
     DlgAshibaWL d(this, context_.widths, context_.pitches);
     d.sWidth = static_cast<int16_t>(std::lround(edit_.TateHaba));
     d.sPitch = static_cast<int16_t>(std::lround(edit_.TatePitch));
-    PlaceBesideCursor(d);
+    PlaceWindow(d, Placement::besideCursor());
     execDialog(d);
     if (d.Ok == -1) editor_.applyWidthPitch(d.sWidth, d.sPitch);
     refresh();
@@ -235,7 +235,7 @@ void FrmAshiba::pushWidthPitch() {
 void FrmAshiba::pushLifts() {
     document::AshibaData work = edit_;
     DlgAshibaDansu d(this, work, ui_);
-    PlaceBesideCursor(d);
+    PlaceWindow(d, Placement::besideCursor());
     execDialog(d);
     if (d.DlgOkSw != -1) return;
     editor_.applyLifts(work);

@@ -1,5 +1,6 @@
 #include "dialogs/levels/dlg_v_copy.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 #include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
@@ -50,6 +52,12 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
         side->addWidget(move_[i]);
     }
     side->addStretch();
+    auto* example = new QGroupBox(Q("コピー例"), this);
+    example->setObjectName("Frame1");
+    auto* picture = new CanvasPicture("PictureExample", 110, 110, example);
+    picture->setDrawing(DrawLevelCopyExample);
+    (new QVBoxLayout(example))->addWidget(picture);
+    side->addWidget(example);
     body->addLayout(side);
     v->addLayout(body, 1);
     v->addWidget(new QLabel(Q("(※「ペン」オブジェクトはコピーされません。)"), this));

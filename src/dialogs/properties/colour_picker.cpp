@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
 
 namespace plenova::dialogs {
@@ -264,7 +265,7 @@ void PaintColorSelect::chooseStyle(int16_t style) {
 
 void PaintColorSelect::chooseOther() {
     QColorDialog dialog(ToQColor(palette_.Other), this);
-    PlaceAtCursor(dialog);
+    PlaceWindow(dialog, Placement::besideCursor());
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return;
     palette_.Other = FromQColor(dialog.selectedColor());
     static_cast<Swatch*>(swatches_[40])->colour = palette_.Other;
@@ -284,7 +285,7 @@ bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& capti
     v.StyleNashi = true;
     v.SetPColor = colour;
     PaintColorSelect picker(v, palette, owner, caption);
-    PlaceAtCursor(picker);
+    PlaceWindow(picker, Placement::besideCursor());
     if (picker.exec() != QDialog::Accepted) return false;
     colour = v.SetPColor;
     return true;
@@ -297,7 +298,7 @@ bool PickFill(QWidget* owner, ColourPalette& palette, bool toumeiAri, int32_t& c
     v.SetPColor = colour;
     v.SetPStyle = style;
     PaintColorSelect picker(v, palette, owner);
-    PlaceAtCursor(picker);
+    PlaceWindow(picker, Placement::besideCursor());
     if (picker.exec() != QDialog::Accepted) return false;
     colour = v.SetPColor;
     style = v.SetPStyle;

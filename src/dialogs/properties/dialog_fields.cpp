@@ -1,7 +1,9 @@
 #include "dialogs/properties/dialog_fields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -37,6 +39,16 @@ double LeadingNumber(const QString& text) {
 }
 
 bool FieldFocusGuard::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* field = qobject_cast<QLineEdit*>(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (field && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            field->window() != field) {
+            QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+            QCoreApplication::sendEvent(field->window(), &copy);
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusIn) {
         if (auto* field = qobject_cast<QLineEdit*>(o)) {
             RememberText(field);

@@ -24,7 +24,10 @@ QString DefaultThickText(float defaultThick);
 // The number a text begins with (Val): 0 when none.
 double LeadingNumber(const QString& text);
 
-// Remembers a field's text and selects it when the field gets the focus.
+// Remembers a field's text and selects it when the field gets the focus. Enter in a field is
+// the form's key: it goes to the field's window (whose key handler checks what it must and
+// confirms), not to the field, so a refused entry is not first "left" and put back by the
+// field itself while the form goes on to confirm.
 class FieldFocusGuard : public QObject {
   public:
     explicit FieldFocusGuard(QObject* parent) : QObject(parent) {}

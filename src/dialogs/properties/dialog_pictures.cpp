@@ -266,6 +266,30 @@ void CanvasPicture::paintOn(platform::Canvas& c) const {
     if (draw_) draw_(c);
 }
 
+void DrawLevelCopyExample(Canvas& c) {
+    Begin(c);
+    // Three floors, the original on the lowest, its copies above it at the same place.
+    const char* floors[3] = {"1F", "2F", "3F"};
+    for (int k = 0; k < 3; ++k) {
+        const double y = 88 - 30 * k;
+        Mark(c, 5, y, 95, y);
+        Name(c, 5, y - 12, floors[k]);
+        if (k == 0) {
+            Body(c, {{40, y}, {65, y}, {65, y - 16}, {40, y - 16}});
+        } else {
+            c.setDrawStyle(platform::DrawStyle::Dash);
+            c.setFillStyle(platform::FillStyle::Transparent);
+            c.drawRect(40, y - 16, 65, y, kOutline, false);
+            c.setFillStyle(platform::FillStyle::Solid);
+            c.setDrawStyle(platform::DrawStyle::Solid);
+        }
+    }
+    // The arrow from the original up to the copies.
+    c.setForeColor(kOutline);
+    c.drawLine(80, 80, 80, 22, kOutline);
+    c.drawPolyline({{75, 30}, {80, 22}, {85, 30}});
+}
+
 void CanvasPicture::paintEvent(QPaintEvent*) {
     platform::QtCanvas canvas(this);
     paintOn(canvas);

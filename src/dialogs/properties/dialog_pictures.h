@@ -41,6 +41,10 @@ void DrawTextPicture(platform::Canvas& c, TextPose pose);
 enum class PlacementSketch { Object, Scaffold, MobileCrane, Box, TowerCrane, Enclosure, Gate };
 void DrawPlacementPicture(platform::Canvas& c, PlacementSketch sketch);
 
+// The copy to other levels: an object on "1F" and its copies at the same place on "2F" and
+// "3F", with an arrow from the original to the copies.
+void DrawLevelCopyExample(platform::Canvas& c);
+
 // A picture drawn by a canvas function at the widget's size.
 class CanvasPicture : public QWidget {
   public:

@@ -238,9 +238,17 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     if (!values.SizeX.mixed()) (h ? sizeY_ : sizeX_)->setText(Num(values.SizeX.Value, 2));
     if (!values.SizeY.mixed()) (h ? sizeX_ : sizeY_)->setText(Num(values.SizeY.Value, 2));
     if (elevation && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
-    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) RememberText(f);
+    for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) {
+        RememberText(f);
+        f->setProperty("filled", f->text());
+    }
     colours_.show();
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
+    if (values.SizeOnly) {
+        // The object property grid edits the shape, the size and the name only.
+        tabs_->setTabVisible(1, false);
+        tabs_->setTabVisible(2, false);
+    }
     loaded_ = true;
 }
 
@@ -311,8 +319,13 @@ void FigureLevelDialog::setLevelList(LevelListOpener open) {
 }
 
 void FigureLevelDialog::accept() {
+    // The level offsets are checked as on leaving them; a size is checked only when it was
+    // typed (a caller's size left as it was, such as the 0 of a polygon whose size cannot be
+    // set here, is only clamped below and must not block the dialog).
     for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) {
         if ((f == tw_ || f == tf_) && shape_ != 2) continue;
+        const bool size = f != offset_[0] && f != offset_[1];
+        if (size && f->text() == f->property("filled").toString()) continue;
         if (!checkField(f)) {
             tabs_->setCurrentIndex(f == offset_[0] || f == offset_[1] ? 1 : 0);
             f->setFocus();

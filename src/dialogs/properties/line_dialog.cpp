@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +18,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/placement.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
@@ -70,6 +73,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (loaded_ && !e->text().trimmed().isEmpty()) checkField(e);
         });
+        e->installEventFilter(this);  // Enter is the form's, not the field's
         return e;
     };
 
@@ -291,7 +295,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         if (!values_.FontBold.mixed()) f.Font_Bold = values_.FontBold.Value;
         if (!values_.FontItalic.mixed()) f.Font_Italic = values_.FontItalic.Value;
         FontDialog dialog(f, this);
-        PlaceAtCursor(dialog);
+        PlaceWindow(dialog, Placement::besideCursor());
         if (dialog.exec() == QDialog::Accepted) setDimensionFont(f);
     });
     nagasa_ = field("TextNagasa");
@@ -378,6 +382,11 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
         if (loaded_) values_.Identity.Name.Sw = 0;
     });
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
+    if (values.GridLayout) {
+        // The object property grid edits shape, size, colours and dimension only.
+        setWindowTitle(QString::fromUtf8("線分　形状・サイズの設定"));
+        tabs_->setTabVisible(1, false);
+    }
     enableArrows();
     loaded_ = true;
 }
@@ -576,6 +585,41 @@ bool LineDialog::checkField(QLineEdit* f) {
     if (f == tw_) values_.SizeTw.Sw = 0;
     if (f == nagasa_) values_.Nagasa.Sw = 0;
     return true;
+}
+
+bool LineDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterPressed();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void LineDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        enterPressed();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void LineDialog::enterPressed() {
+    std::vector<QLineEdit*> fields;
+    if (tabs_->currentIndex() == 1)
+        fields = {offset_[0], offset_[1]};
+    else if (tabs_->currentIndex() == 0)
+        fields = {width_, thick_, tf_, tw_};
+    for (QLineEdit* f : fields) {
+        if (f->isHidden()) continue;
+        if (!checkField(f)) {
+            f->setFocus();
+            return;
+        }
+    }
+    accept();
 }
 
 void LineDialog::accept() {

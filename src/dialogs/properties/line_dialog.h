@@ -57,11 +57,19 @@ class LineDialog : public QDialog {
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
     void accept() override;
+    // Enter anywhere in the form, before the focused field sees it: the visible fields of the
+    // current tab are checked (the level offsets on the level tab, the sizes on the shape tab);
+    // the first refusal ends the key, otherwise the dialog confirms.
+    void enterPressed();
 
     void setLineColour(int32_t colour);
     void setFill(int32_t colour, int16_t style);
     // What the font dialog confirmed: the four font values, their switches cleared.
     void setDimensionFont(const FontValues& f);
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void chooseShape(int button);  // the button's own value 0..4 (as shown)

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,6 +228,8 @@ bool PlacementForm::checkField(QLineEdit* field) {
     if (text.isEmpty()) return true;
     const double v = Leading(text);
     const double lo = field->property("lo").toDouble(), hi = field->property("hi").toDouble();
+    // Both limits are accepted: the message names them as the range, so refusing the upper
+    // one (99999 for a placement offset, height or panel width) would contradict it.
     if (v < lo || v > hi) {
         const QString message = field->property("label").toString() + QString::fromUtf8("は、") +
                                 QString::number(lo) + QString::fromUtf8("～") +
@@ -249,6 +252,22 @@ bool PlacementForm::checkField(QLineEdit* field) {
             if (n.field == field) n.value->Sw = 0;
     }
     return true;
+}
+
+void PlacementForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        enterPressed();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void PlacementForm::enterPressed() {
+    for (Level& l : levels_)
+        if (!l.field->isHidden() && !checkField(l.field)) return;
+    for (Number& n : numbers_)
+        if (!n.field->isHidden() && !checkField(n.field)) return;
+    accept();
 }
 
 void PlacementForm::accept() {

@@ -28,12 +28,16 @@ class PlacementForm : public QDialog {
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);
     void accept() override;
+    // Enter anywhere in the form: every visible field is checked in order as on leaving it;
+    // the first refusal ends the key, otherwise the dialog confirms.
+    void enterPressed();
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one, as from the object property list); after the editor applied a changed list every
     // level list is filled again.
     void setLevelList(LevelListOpener open);
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     PlacementForm(const char* objectName, const char* caption, const properties::DialogContext& c,
                   ColourPalette& palette, properties::IdentityValues& identity, QWidget* owner,
                   platform::Ui* ui);

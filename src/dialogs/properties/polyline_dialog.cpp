@@ -1,6 +1,7 @@
 #include "dialogs/properties/polyline_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (loaded_) checkField(e);
         });
+        e->installEventFilter(this);
         return e;
     };
 
@@ -157,6 +159,11 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     RememberText(offset_);
     colours_.show();
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 2));
+    if (values.GridLayout) {
+        // The object property grid edits shape, size and colours only.
+        setWindowTitle(U("折れ線　形状・サイズの設定"));
+        tabs_->setTabVisible(1, false);
+    }
     loaded_ = true;
 }
 
@@ -225,6 +232,17 @@ bool PolylineDialog::checkField(QLineEdit* f) {
     if (f == sizes_[2]) values_.SizeTf.Sw = 0;
     if (f == sizes_[3]) values_.SizeTw.Sw = 0;
     return true;
+}
+
+bool PolylineDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void PolylineDialog::keyPressEvent(QKeyEvent* e) {

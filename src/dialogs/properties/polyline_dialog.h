@@ -39,6 +39,8 @@ class PolylineDialog : public QDialog {
     QString levelCaption() const;
 
   protected:
+    // Enter in a field is the form's (checked as by Enter anywhere), not the field's.
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

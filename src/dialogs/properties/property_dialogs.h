@@ -56,7 +56,4 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     }
 };
 
-// Places a dialog beside the mouse cursor, inside the screen, `twips` from the cursor.
-void PlaceAtCursor(QWidget& dialog, int twips = 300);
-
 }  // namespace plenova::dialogs

@@ -52,7 +52,8 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     auto* actual = new QWidget;
     auto* actualGrid = new QGridLayout(actual);
     z2Label_ = new QLabel(U("Z2 (mm)"));
-    z1Label_[0] = new QLabel(U("Z1(mm)"));
+    z1Label_[0] = new QLabel(U("Z1 (mm)"));
+    z1Label_[0]->setObjectName("LabelZ1_0");
     actualGrid->addWidget(z2Label_, 0, 0);
     actualGrid->addWidget(level_[2], 0, 1);
     actualGrid->addWidget(plus(), 0, 2);
@@ -67,7 +68,8 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     auto* ratioGrid = new QGridLayout(ratio);
     rLabel_ = new QLabel("R");
     rNote_ = new QLabel(U(">0:登り / <0:降り"));
-    z1Label_[1] = new QLabel(U("Z1(mm)"));
+    z1Label_[1] = new QLabel(U("Z1 (mm)"));
+    z1Label_[1]->setObjectName("LabelZ1_1");
     ratioGrid->addWidget(rLabel_, 0, 0);
     ratioGrid->addWidget(text1_[3], 0, 1, 1, 2);
     ratioGrid->addWidget(rNote_, 0, 3);

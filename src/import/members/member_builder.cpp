@@ -99,9 +99,15 @@ MemBuild::MemBuild(document::Document& d, MemTables& tables, const MemBuildSetti
 
 bool MemBuild::roomFor(bool elevation) {
     if (stopped) return false;
-    const bool full = Mem_LimitMessage(ui, page.ObjCount + 1, "オブジェクト", limitFlag) != 0 ||
-                      (elevation ? Mem_LimitMessage(ui, page.RtCount + 1, kElevationName, limitFlag)
-                                 : Mem_LimitMessage(ui, page.ZuCount + 1, "部材", limitFlag)) != 0;
+    // Called before every single object, and measured on the lists themselves: a 16-bit count
+    // that had once passed 32767 would wrap to a negative number and let every later test pass.
+    auto next = [](std::size_t size) {
+        return static_cast<int32_t>(std::min<std::size_t>(size, kMemObjectLimit + 1)) + 1;
+    };
+    const bool full =
+        Mem_LimitMessage(ui, next(page.ObjList.size()), "オブジェクト", limitFlag) != 0 ||
+        (elevation ? Mem_LimitMessage(ui, next(page.Rt.size()), kElevationName, limitFlag)
+                   : Mem_LimitMessage(ui, next(page.Zu.size()), "部材", limitFlag)) != 0;
     if (full) {
         limitFlag = -1;
         stopped = true;

@@ -576,6 +576,10 @@ void Danmen_PlmsDerive(ImportTables& t) {
     const std::size_t count = t.ImpBuzai.size();
     for (std::size_t i = 0; i < count; ++i) {
         members::Mem_Buzai& m = t.ImpBuzai[i];
+        // A column or girder without section ("#", index 0) stands on the "DUMMY" entry only
+        // until the driver removes it; enlarging that entry would give it a section of its own
+        // and keep a member the input says is not there.
+        if (m.DanmenNo == 0) continue;
         if (m.Syu == members::KindColumn) {
             const Mem_HashiraDanmen* s = t.HashiraDanmen.get(m.DanmenNo);
             if (!s || (s->Kozo != members::KozoRC && s->Kozo != members::KozoSRC)) continue;

@@ -299,6 +299,9 @@ class RegionGraph {
 int16_t Region_EdgeAngle(double x1, double y1, double x2, double y2) {
     const double pi = 3.141593;
     const double w = geometry::DirectionRadians(x2 - x1, y2 - y1, pi);
+    // Points at infinity (spans too large for single precision) give an edge without a
+    // direction: it turns like a step of no length rather than casting a NaN.
+    if (!std::isfinite(w)) return 0;
     return static_cast<int16_t>(std::nearbyint(1800 * w / pi));
 }
 

@@ -86,10 +86,7 @@ struct CreationPorts {
     // (x1, y1) to (x2, y2), and fits the view to it. Empty: nothing.
     std::function<void(float x1, float y1, float x2, float y2, const std::string& name)>
         newElevationSheet;
-    // The property dialog of the selection (a double click on a selected object while
-    // selecting).
-    std::function<void()> objectProperties;
-    // The new text's font is shown in the text band; a text was added to the history.
+    // A text was entered: the text-frame tools show its frame; it joins the text history.
     std::function<void(const std::string& text)> textEntered;
 };
 
@@ -109,9 +106,6 @@ struct CreationState {
     document::GateData InpGate;
     StairsValues stairs;  // remembered: name, structure, stringer, thickness, treads, offsets
     ScaffoldOptions scaffold;
-    // "ForeColor", "FillColor", "FontColor", "SetForeColor", ...: what the colour tools and
-    // the eyedropper act on.
-    std::string ColorTarget = "ForeColor";
     // The tool the eyedropper gives the input back to ("SetMode_Line", ...); "" none.
     std::string CurInputTool;
 

@@ -616,10 +616,16 @@ class TextTool : public CreationTool {
                 d.TextWaku = got->TextWaku;
                 d.LineCr = got->WakuColor;
                 d.Levellayer = got->Levellayer;
+                // The line colour tool shows the frame colour the text took.
+                s.ColorTarget = "ForeColor";
+                if (ports.colorToolsChanged) ports.colorToolsChanged();
                 float X = s.NowX, Y = s.NowY;
                 SetInp_Moji(in, got->mj, X, Y);
                 WriteTextBand(in);
-                state.ColorTarget = "SetFontColor";
+                // The colour tools now act on the new text's colour, which the text colour
+                // tool shows.
+                s.ColorTarget = "SetFontColor";
+                if (ports.setColorToolIcon) ports.setColorToolIcon(s.Cur.CurFontCr, "FontColor");
                 if (ports.textEntered) ports.textEntered(got->mj);
                 s.ClickNum = 0;
             }

@@ -257,7 +257,7 @@ class EyedropperTool : public CreationTool {
         if (color) Apply(in, *color);
         Restore(in, kept);
         ws.input.SetMode.clear();
-        state.ColorTarget.clear();
+        ws.input.ColorTarget.clear();
         if (!state.CurInputTool.empty()) in.ports.runCommand(state.CurInputTool);
         in.ports.setPointer(kPointerDefault);
         in.requestRepaint();
@@ -266,7 +266,7 @@ class EyedropperTool : public CreationTool {
   private:
     void Apply(PlanInput& in, int32_t c) {
         input::InputState& s = in.ws.input;
-        const std::string& t = state.ColorTarget;
+        const std::string& t = in.ws.input.ColorTarget;
         if (t == "FontColor") {
             s.InpSettei.FontCr = c;
             s.Cur.CurFontCr = c;
@@ -347,10 +347,6 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
         return false;
     if (ws.input.DrugObjSyu == "Text") {
         if (p.textSettings) p.textSettings();
-        return true;
-    }
-    if ((mode == "Mark" || mode.empty()) && !ws.SelectObjects.empty() && p.objectProperties) {
-        p.objectProperties();
         return true;
     }
     return false;

@@ -222,9 +222,11 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
                 ShowSlopeInput(p);
                 return b.koubaiDialog(r);
             };
-        edit::Input_Koubai(p.ws, b.services, dialog,
-                           b.SavedInpSettei ? &*b.SavedInpSettei : nullptr);
-        b.SavedInpSettei.reset();
+        // The input defaults kept when the slope tool armed the input come back at its end (with
+        // the slope's levels), and the rounding tools show their rounding mode again.
+        edit::Input_Koubai(p.ws, b.services, dialog, &p.ws.input.SavedInpSettei);
+        if (platform::ToolModel* tools = p.ports.tools())
+            ShowRoundMode(p.ws.input.InpSettei, *tools);
         p.requestRepaint();
     };
     ops.completeDistanceDrag = [&b](PlanInput& p, float x, float y) {

@@ -19,8 +19,6 @@ struct EditBinding {
     edit::EditServices services;
     edit::PitchPorts pitchPorts;        // the pitch-copy dialog and the number box
     edit::KoubaiDialogFn koubaiDialog;  // the slope dialog
-    // The input defaults kept when the slope input started (restored at its end).
-    std::optional<InpSetteiData> SavedInpSettei;
 };
 
 // Fills in.edits from the binding (which must outlive the input's use of them).

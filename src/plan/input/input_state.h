@@ -163,6 +163,11 @@ struct InputState {
     float ScrollDownX = 0, ScrollDownY = 0;
     float LastMoveX = 0, LastMoveY = 0;
 
+    // The colour the colour tools and the eyedropper act on: the colour, pattern or width
+    // drop-down opened last ("ForeColor", "FillColor", "FontColor", "SetForeColor", ...); ""
+    // none. The tool bar and the input share this one value.
+    std::string ColorTarget;
+
     InpSetteiData InpSettei;
     // The input defaults kept while the slope of a figure is entered (restored at its end).
     InpSetteiData SavedInpSettei;

@@ -1,6 +1,7 @@
 #include "plan/input/rounding.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "geometry/plane_geometry.h"
@@ -83,6 +84,25 @@ void Menu_RoundMode(int Index, InpSetteiData& settings, platform::Ui& ui,
         return;
     }
     if (runTool) runTool(tool);
+}
+
+void ShowRoundMode(const InpSetteiData& settings, platform::ToolModel& tools) {
+    const uint8_t mode = settings.MarumeMode;
+    platform::BandRef round = tools.band("bandRound");
+    platform::BandRef popup = tools.band("PopupLineInp");
+    round.tool("Rect").setChecked(mode == kRoundRect);
+    round.tool("Free").setChecked(mode == kRoundFree);
+    round.tool("Angle").setChecked(mode == kRoundAngle);
+    popup.tool("Rect").setChecked(mode == kRoundRect);
+    popup.tool("Free").setChecked(mode == kRoundFree);
+    popup.tool("Angle1").setChecked(mode == kRoundAngle);
+    std::string angle;
+    if (settings.MarumeKakudo != 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(settings.MarumeKakudo));
+        angle = buf;
+    }
+    round.tool("RoundAngle").setText(angle);
 }
 
 }  // namespace plenova::plan::input

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plan/input/input_state.h"
+#include "platform/tool_model.h"
 #include "platform/ui.h"
 
 namespace plenova::plan::input {
@@ -23,6 +24,11 @@ void Marume_InputPoint(const InpSetteiData& settings, float BaseX, float BaseY, 
 void Menu_RoundMode(int Index, InpSetteiData& settings, platform::Ui& ui,
                     const std::function<void(const std::string& tool)>& runTool,
                     const std::function<void(const std::string& text)>& showAngle);
+
+// Shows the rounding mode of the input defaults on the rounding tools: "Rect", "Free" or
+// "Angle" checked in "bandRound" ("Angle1" for "Angle" in "PopupLineInp"), and the set angle in
+// "RoundAngle" with one decimal (empty when it is 0).
+void ShowRoundMode(const InpSetteiData& settings, platform::ToolModel& tools);
 
 inline constexpr const char* kRoundAnglePrompt = "角度を設定してください。";
 inline constexpr const char* kRoundAngleTitle = "まるめ角度の設定";

@@ -120,15 +120,22 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
         return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
     if (role != Qt::DisplayRole) return {};
+    // The fixed rows stack up in a column's header, one line each; the fixed columns stand side
+    // by side in a row's header, on the one line its height has room for. Hidden ones are not
+    // shown (a hidden fixed column would give a row header a second, empty line that pushes
+    // its number half out of the row).
     QStringList parts;
     if (orientation == Qt::Horizontal) {
         for (int r = 0; r < grid_.fixedRows(); ++r)
-            parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
-    } else {
-        for (int c = 0; c < grid_.fixedCols(); ++c)
-            parts << ToQString(grid_.textMatrix(section + grid_.fixedRows(), c));
+            if (!grid_.rowHidden(r))
+                parts << ToQString(grid_.textMatrix(r, section + grid_.fixedCols()));
+        return parts.join(QLatin1Char('\n'));
     }
-    return parts.join(QLatin1Char('\n'));
+    for (int c = 0; c < grid_.fixedCols(); ++c) {
+        const QString text = ToQString(grid_.textMatrix(section + grid_.fixedRows(), c));
+        if (!grid_.colHidden(c) && !text.isEmpty()) parts << text;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {

@@ -51,6 +51,10 @@ QString FileDialogFilter(const std::vector<FileFilter>& filters) {
     return parts.join(";;");
 }
 
+// Qt's own dialogs, not the desktop's: their texts come from Qt's Japanese translation loaded
+// at start-up, and they look the same on every desktop.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
 QString MessageText(const std::string& text) {
     QString t = Q(text);
     t.replace("\r\n", "\n");
@@ -137,9 +141,9 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
 
 std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
     QString selected = SelectedFilter(request);
-    const QString path =
-        QFileDialog::getOpenFileName(parent_, Q(request.title), InitialPath(request),
-                                     FileDialogFilter(request.filters), &selected);
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, Q(request.title), InitialPath(request), FileDialogFilter(request.filters),
+        &selected, kFileDialogOptions);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }
@@ -147,6 +151,7 @@ std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
 std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_, Q(request.title), InitialPath(request),
                        FileDialogFilter(request.filters));
+    dialog.setOptions(kFileDialogOptions);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The suffix is added before the dialog asks about an existing file: "plan" where
@@ -162,14 +167,16 @@ std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
 
 std::optional<std::string> QtUi::chooseFolder(const std::string& title,
                                               const std::string& initialDir) {
-    const QString path = QFileDialog::getExistingDirectory(parent_, Q(title), Q(initialDir));
+    const QString path = QFileDialog::getExistingDirectory(
+        parent_, Q(title), Q(initialDir), kFileDialogOptions | QFileDialog::ShowDirsOnly);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }
 
 std::optional<int32_t> QtUi::chooseColor(int32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start, parent_);
+    const QColor c =
+        QColorDialog::getColor(start, parent_, QString(), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return std::nullopt;
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }

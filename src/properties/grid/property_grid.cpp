@@ -832,6 +832,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
         }
     } else if (col == ColWidth && p.isLine()) {
         LineDialog d;
+        d.GridLayout = true;
         d.Level1.Kai.Sw = d.Level1.Lvl.Sw = d.Level2.Kai.Sw = d.Level2.Lvl.Sw = -1;
         d.DefaultThick = env_.ws.input.InpSettei.Size2;
         LineRowToDialog(p, d);
@@ -861,6 +862,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
         }
     } else if (col == ColWidth && p.isPolyline()) {
         PolylineDialog d;
+        d.GridLayout = true;
         d.Level.Kai.Sw = d.Level.Lvl.Sw = -1;
         d.DefaultThick = env_.ws.input.InpSettei.Size2;
         LineRowToDialog(p, d);
@@ -871,6 +873,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
     } else if (col == ColShape && p.isBoxOrCylinder()) {
         FigureLevelDialog d;
         d.Tab = 0;
+        d.SizeOnly = true;
         d.Identity.Name.set(p.DispName);
         d.SizeX.set(p.Size[1]);
         d.SizeY.set(p.Size[2]);

@@ -384,7 +384,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     }
     sink.popMatrix();
 
-    sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
+    if (!scene.Moving) sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
     sink.shadeModel(platform::ShadeModel::Flat);
 }
 

@@ -220,7 +220,8 @@ void GL_DrawMachine(MeshSink& sink, const document::MachineData& m,
     for (int32_t i = 1; i <= model->PipeNum && model->Pipe.contains(i); ++i)
         GL_MacLine(sink, model->Pipe(i), angles, colour);
     sink.popMatrix();
-    sink.machineLabel({origin.x, origin.y, origin.z + top}, machineIndex, 0.5f, 1.5f);
+    if (!scene.Moving)
+        sink.machineLabel({origin.x, origin.y, origin.z + top}, machineIndex, 0.5f, 1.5f);
     sink.shadeModel(platform::ShadeModel::Flat);
 }
 

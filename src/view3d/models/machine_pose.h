@@ -22,6 +22,8 @@ inline constexpr int32_t kMachineBlack = 0;
 struct MachineScene {
     const document::MacControlData* Control = nullptr;
     int32_t MacControlNo = 0;
+    // Machines are moving to a scene: no machine shows its name label meanwhile.
+    bool Moving = false;
 };
 
 // The pose values a machine adds to its placement in the current scene; all 0 when it shows no

@@ -193,7 +193,7 @@ void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
     GL_CraneHook(sink, Q, zb);
     sink.popMatrix();
 
-    sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
+    if (!scene.Moving) sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
     sink.shadeModel(platform::ShadeModel::Flat);
 }
 

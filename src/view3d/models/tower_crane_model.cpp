@@ -354,7 +354,7 @@ void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Cat
     GL_CraneHook(sink, tipX, zb);
     sink.popMatrix();
 
-    sink.machineLabel({cx, cy, top + 5000}, machineIndex, 3, 4);
+    if (!scene.Moving) sink.machineLabel({cx, cy, top + 5000}, machineIndex, 3, 4);
     sink.shadeModel(platform::ShadeModel::Flat);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,10 @@ TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
         plan::UndoData_Save(ws, undo, k, n);
     };
     DlgVCopy dialog(ws, clip, services, ui);
+    auto* example = dialog.findChild<QGroupBox*>("Frame1");
+    ASSERT_NE(example, nullptr);
+    EXPECT_EQ(example->title().toStdString(), "コピー例");
+    EXPECT_NE(example->findChild<QWidget*>("PictureExample"), nullptr);
     int asked = 0;
     dialog.askOptions = [&](levels::LevelCopyOptions& o) {
         ++asked;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -88,6 +89,45 @@ TEST_F(PolylineDialogsTest, SeveralPolylinesHSectionAndRangeChecks) {
     EXPECT_FLOAT_EQ(v.Thick.Value, 600);
     EXPECT_EQ(v.Level.Kai.Value, 2);
     EXPECT_FLOAT_EQ(v.Level.Lvl.Value, 50);
+}
+
+TEST_F(PolylineDialogsTest, EnterInARefusedFieldKeepsTheDialogOpen) {
+    properties::PolylineDialog v;
+    v.Identity.ComboSetSw = -1;
+    v.Keijyo.Value = 0;
+    v.Width.Value = 300;
+    v.Thick.Value = 600;
+    PolylineDialog d(v, context, palette, nullptr, &ui);
+    auto* width = Get<QLineEdit>(d, "TextWidth");
+    width->setText("100000");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"Ｂ(mm)は、1～99999の間の値を入力してください。"});
+    EXPECT_EQ(width->text().toStdString(), "300");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    width->setText("450");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(v.Width.Value, 450);
+}
+
+TEST_F(PolylineDialogsTest, FromThePropertyGridShapeSizeAndColoursOnly) {
+    properties::PolylineDialog v;
+    v.Keijyo.Value = 0;
+    v.Level.Kai.Sw = v.Level.Lvl.Sw = -1;
+    v.GridLayout = true;
+    PolylineDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(d.windowTitle().toStdString(), "折れ線　形状・サイズの設定");
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isTabVisible(0));
+    EXPECT_FALSE(tabs->isTabVisible(1));  // "3D レベル"
+    EXPECT_TRUE(tabs->isTabVisible(2));
+    // Opened by the property command the dialog keeps its own caption and every tab.
+    v.GridLayout = false;
+    PolylineDialog own(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(own.windowTitle().toStdString(), "折れ線　形状・サイズ/3D レベルの設定");
+    EXPECT_TRUE(own.findChild<QTabWidget*>()->isTabVisible(1));
 }
 
 TEST_F(PolylineDialogsTest, InputDefaultsHaveNoNameRowAndMixedLevelsStayMixed) {

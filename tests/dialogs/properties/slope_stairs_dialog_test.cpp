@@ -84,6 +84,8 @@ TEST_F(SlopeDialogTest, NoSlopeClearsAndDisablesTheThicknessAndBringsThePictures
     SlopeDialog d(v, context, nullptr);
     auto* thick = Get<QCheckBox>(d, "Check1");
     auto* none = Get<QCheckBox>(d, "Check2");
+    auto* z1 = Get<QLabel>(d, "LabelZ1_1");
+    EXPECT_EQ(z1->text().toStdString(), "Z1 (mm)");
     EXPECT_EQ(d.picture(), "thick");
     EXPECT_TRUE(Get<QLineEdit>(d, "Text2")->isEnabled());
     EXPECT_FALSE(Get<QComboBox>(d, "Combo1_0")->isEnabled());  // the bottom follows T
@@ -92,8 +94,10 @@ TEST_F(SlopeDialogTest, NoSlopeClearsAndDisablesTheThicknessAndBringsThePictures
     EXPECT_FALSE(thick->isEnabled());
     EXPECT_FALSE(Get<QLineEdit>(d, "Text1_3")->isEnabled());
     EXPECT_EQ(d.picture(), "flat");
+    EXPECT_EQ(z1->text().toStdString(), "Lv1(mm)");
     none->click();
     EXPECT_EQ(d.picture(), "slope");
+    EXPECT_EQ(z1->text().toStdString(), "Z1(mm)");
     EXPECT_TRUE(thick->isEnabled());
     none->click();
     d.accept();

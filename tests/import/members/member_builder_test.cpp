@@ -163,6 +163,43 @@ TEST(MemberBuilder, MemberLimitCutsWithOneWarning) {
     EXPECT_EQ(b.page().KaiCount, 2);  // levels are still made
 }
 
+// Members of several figures each: the member count stays under the cut of step 4, the figures
+// do not. Every figure is tested on its own, so the lists stop at the limit exactly (a 16-bit
+// count past 32767 would wrap to a negative number) with one warning.
+TEST(MemberBuilder, FiguresOfManyFigureMembersStopAtTheLimit) {
+    struct Case {
+        int16_t kind;
+        int members;
+    } cases[] = {{KindColumn, 11000}, {KindBrace, 17000}};
+    for (const Case& c : cases) {
+        Build b;
+        AddGrid(b.t, "X", "1", 0, 0, 0, 0, 1000);  // one figure first: no whole number of members fits
+        Mem_HashiraDanmen& col = TableAppend(b.t.MemColumnSecs);
+        col.Kozo = KozoSRC;
+        col.Dx[0] = 80;
+        col.Hoko[0] = HokoCrossed;  // three figures per column
+        Mem_BraceDanmen& brace = TableAppend(b.t.MemBraceSecs);
+        brace.Pattern = "X";  // two bars per brace
+        for (int i = 0; i < c.members; ++i) {
+            Mem_Buzai& m = AddMember(b.t, c.kind, "M", 1, 1, 2,
+                                     {{0, 0, 0}, {0, 0, 300}, {600, 0, 0}, {600, 0, 300}});
+            m.Zahyo2 = m.Zahyo1;
+            m.BraceZaiNo = -1;
+        }
+        b.run();
+        const document::PageData& page = b.page();
+        EXPECT_EQ(page.ZuCount, 32000) << c.kind;
+        EXPECT_EQ(page.Zu.size(), 32000u) << c.kind;
+        EXPECT_EQ(page.ObjCount, 32000) << c.kind;
+        EXPECT_EQ(page.ObjList(32000).No, 32000) << c.kind;
+        ASSERT_EQ(b.ui.log.size(), 1u) << c.kind;
+        EXPECT_EQ(b.ui.log[0].text,
+                  "オブジェクトのデータ数が許容値を超えてしまいます。\r一部表示されない部材があ"
+                  "ります。");
+        EXPECT_EQ(b.page().KaiCount, 2);
+    }
+}
+
 TEST(MemberBuilder, LimitMessageText) {
     testing::FakeUi ui;
     EXPECT_EQ(Mem_LimitMessage(&ui, 32000, "部材", 0), 0);

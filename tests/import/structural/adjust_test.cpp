@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "input_fixture.h"
 
 using namespace plenova::import::structural;
@@ -49,6 +51,32 @@ TEST(SlabAdjust, SlabEdgesAndBeamEndsFollowAGirderOffItsLine) {
               (Lines{"3 2F_Bem(RC)_1A(B1) (300,-10,350) (300,500,350)",
                      "4 2F_Slb_1A(S1) (0,-10,350) (300,-10,350) (300,500,350) (0,500,350)",
                      "4 2F_Slb_1A(S1) (300,-10,350) (600,-10,350) (600,500,350) (300,500,350)"}));
+}
+
+// A girder standing off its line by more than the bay turns the slab edge past the opposite
+// one: the corner order is made counter-clockwise again after the edges have moved.
+TEST(SlabAdjust, SlabTurnedOverByAnEdgeShiftIsCounterClockwiseAgain) {
+    ImportTables t =
+        Read(std::string(kBays) + "PLM1 A:C 2F G1 G1\nPLM1 1:3 2F G1 G1\nPLS1 2F 1:2 KY1\n",
+             Steps::Slabs);
+    members::Mem_Buzai& g = Named(t, "2F_Gir(RC)_1A(G1)");
+    g.Zahyo1.Y(1) = g.Zahyo1.Y(2) = 600;  // beyond the far edge at 500
+    Slab_Kobari_Adjust(t);
+    int slabs = 0;
+    for (const members::Mem_Buzai& m : t.ImpBuzai) {
+        if (m.Syu != members::KindSlab || m.Zahyo1.Num != 4) continue;
+        ++slabs;
+        double twiceArea = 0;
+        std::vector<float> ys;
+        for (int i = 1; i <= 4; ++i) {
+            const int j = i % 4 + 1;
+            twiceArea += double(m.Zahyo1.X(i)) * m.Zahyo1.Y(j) - double(m.Zahyo1.X(j)) * m.Zahyo1.Y(i);
+            ys.push_back(m.Zahyo1.Y(i));
+        }
+        EXPECT_GT(twiceArea, 0) << m.Name;
+        EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 600) << m.Name;
+    }
+    EXPECT_EQ(slabs, 2);
 }
 
 TEST(SlabAdjust, SlabsAndTheirBeamsSinkOntoTheGirderTops) {

@@ -143,6 +143,40 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"SHA1 9999 9999 9999\n",
                                "Error : TxListNum × TyListNum × KaiListNum > 400000"}));
 
+// The driver's own last steps on a read input: the regional size increase gives the columns
+// it names an enlarged section, and columns and girders without a section ("#") are removed
+// while the members with sections stay; a "#" column inside the enlarged range is not given
+// a section made from the "DUMMY" entry.
+TEST_F(Driver, ReadingEndsWithDerivedSectionsAndWithoutSectionlessFrames) {
+    write("ferroxa.inp",
+          "SHA1 2 3 2\n"
+          "SHA2 X A B Y 1:3 Z 1F 2F\n"
+          "SHA3 X 800 Y 2*600 Z 350\n"
+          "CMD2 1F C1 BD-60*60\n"
+          "GMD2 1F:2F G1 * BD-40*80\n"
+          "PLM1 A:B 2F G1 #\n"
+          "PLM1 1:3 2F G1\n"
+          "PLM2 A:B 1F C1 # C1\n"
+          "PLMS 1:3 1F A C 10 10 5 5\n");
+    ASSERT_EQ(Zenbo_ReadInp(imp_, &ui_, input()), -1);
+    const ImportTables& t = imp_.tables;
+    int columns = 0, girders = 0, enlarged = 0;
+    for (const members::Mem_Buzai& m : t.ImpBuzai) {
+        if (m.Syu != members::KindColumn && m.Syu != members::KindGirder) continue;
+        EXPECT_NE(m.DanmenNo, 0) << m.Name;
+        (m.Syu == members::KindColumn ? columns : girders) += 1;
+        const members::Mem_HashiraDanmen* s =
+            m.Syu == members::KindColumn ? t.HashiraDanmen.get(m.DanmenNo) : nullptr;
+        if (s && s->Name.rfind("FKC", 0) == 0) {
+            ++enlarged;
+            EXPECT_EQ(m.TyNo[0], 1) << m.Name;  // only the columns on axis A
+        }
+    }
+    EXPECT_EQ(columns, 4);  // two of the six nodes have "#"
+    EXPECT_EQ(girders, 2 + 3);  // G1 on A and on B (their "#" spans dropped), three across
+    EXPECT_EQ(enlarged, 2);
+}
+
 TEST_F(Driver, DamagedSecondImportChangesNothing) {
     write("ferroxa.inp", kGridOnly);
     ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);

@@ -154,6 +154,27 @@ TEST(Girders, SrcGirderGetsASteelLineLoweredToTheSteelCentre) {
     EXPECT_FLOAT_EQ(g.Zahyo2.X(2), 600);
 }
 
+// Without a level offset the steel line is the girder's own line lowered to the steel centre,
+// copied again after each "=" that carries the girder on.
+TEST(Girders, SrcGirderSteelLineFollowsItsContinuation) {
+    ImportTables t = Place(std::string(kLine) + "PLM1 A 2F SRC1 =\n", [](ImportTables& t) {
+        members::Mem_HariDanmen& s = t.HariDanmen.append();
+        s.Name = "SRC1";
+        s.Kozo = members::KozoSRC;
+        s.B = {50, 50, 50};
+        s.D = {80, 80, 80};
+        s.Kozai[1].Size2 = 600;
+    });
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    const auto& g = t.ImpBuzai[0];
+    EXPECT_FLOAT_EQ(g.Zahyo1.Z(1), 350);
+    EXPECT_FLOAT_EQ(g.Zahyo1.X(2), 1200);
+    ASSERT_TRUE(g.Zahyo2.holds(2));
+    EXPECT_FLOAT_EQ(g.Zahyo2.X(2), 1200);
+    EXPECT_FLOAT_EQ(g.Zahyo2.Z(1), 340);
+    EXPECT_FLOAT_EQ(g.Zahyo2.Z(2), 340);
+}
+
 TEST(NodeGirders, TopsAlongAGirderAreInterpolatedAndFlagged) {
     ImportTables t = Place(std::string(kLine) + "PLM1 A 1F * G1 = = *\n");
     ASSERT_EQ(t.ImpBuzai.size(), 1u);

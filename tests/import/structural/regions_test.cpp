@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -171,6 +172,33 @@ TEST(ClosedRegionsAngles, EdgeAnglesInTenthsOfADegree) {
           AngleCase{0, -10, 2700}, AngleCase{10, 10, 450}, AngleCase{-10, -10, 2250},
           AngleCase{10, -10, 3150}})
         EXPECT_EQ(Region_EdgeAngle(5, 5, 5 + c.dx, 5 + c.dy), c.tenths) << c.dx << "," << c.dy;
+}
+
+// Grid spans of 3E38 cm put nodes at infinity once they are millimetres in single precision;
+// an edge between two such points has no direction, and its angle is that of no step (the
+// sanitizer stage would stop on a cast of the undefined direction).
+TEST(ClosedRegionsAngles, EdgeWithoutADirectionHasAngleZero) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Region_EdgeAngle(0, 0, inf, inf), 0);
+    EXPECT_EQ(Region_EdgeAngle(inf, 0, inf, 10), 0);
+    EXPECT_EQ(Region_EdgeAngle(0, nan, 10, 10), 0);
+    // the region finder walks a drawing with such points to its end
+    std::vector<ImpSegment> segments;
+    auto add = [&](float x1, float y1, float x2, float y2) {
+        ImpSegment s;
+        s.X[0] = x1, s.Y[0] = y1, s.X[1] = x2, s.Y[1] = y2;
+        segments.push_back(s);
+    };
+    const float big = std::numeric_limits<float>::infinity();
+    add(0, 0, 1000, 0);
+    add(1000, 0, big, big);
+    add(big, big, 0, 0);
+    add(0, 0, 0, 1000);
+    add(0, 1000, 1000, 0);
+    std::vector<ImpRegion> regions;
+    const int16_t faces = Find_ClosedRegions(segments, regions);
+    EXPECT_TRUE(faces == 0 || regions.size() == static_cast<std::size_t>(faces) + 1);
 }
 
 }  // namespace

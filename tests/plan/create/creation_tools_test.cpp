@@ -480,12 +480,30 @@ TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
         e.FontCr = 0xFF;
         return e;
     };
+    // The colour tools: the line colour's icon is redrawn while the target is the line colour,
+    // then the target becomes the new text's colour and the text colour tool shows it.
+    std::vector<std::string> icons;
+    cports.colorToolsChanged = [&] { icons.push_back("all:" + ws.input.ColorTarget); };
+    cports.setColorToolIcon = [&](int32_t c, const std::string& tool) {
+        icons.push_back(tool + ":" + std::to_string(c));
+    };
+    ws.input.ColorTarget = "FillColor";
     use("Text");
     click(5000, 5000);
     EXPECT_EQ(ws.input.InpSettei.FontName, "ＭＳ Ｐゴシック");
     EXPECT_EQ(tools.band("bandText").tool("textFont").text(), "ＭＳ Ｐゴシック");
     EXPECT_EQ(tools.band("bandText").tool("textSize").text(), "9");
     EXPECT_EQ(lastFigure().FontCr, 0xFF);
+    EXPECT_EQ(icons, (std::vector<std::string>{"all:ForeColor", "FontColor:255"}));
+    EXPECT_EQ(ws.input.ColorTarget, "SetFontColor");
+
+    // A cancelled text leaves the colour target and the icons alone.
+    cports.textDialog = [](const TextEntry&) -> std::optional<TextEntry> { return std::nullopt; };
+    ws.input.ColorTarget = "FillColor";
+    icons.clear();
+    click(6000, 6000);
+    EXPECT_EQ(ws.input.ColorTarget, "FillColor");
+    EXPECT_TRUE(icons.empty());
 }
 
 // ---- Cranes and machines ----
@@ -768,6 +786,36 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
     EXPECT_EQ(page().ZuCount, figures);  // the box tool made nothing
 }
 
+// What a double click opens: the settings of the text under the cursor, and nothing for any
+// other selected object (a box is edited through its pop-up or the level tool, not here).
+TEST_F(CreateTest, DoubleClickOpensTheSettingsOfATextAndNothingForOtherObjects) {
+    int texts = 0, sheets = 0, editors = 0;
+    cports.textSettings = [&] { ++texts; };
+    cports.openElevationSheet = [&] { ++sheets; };
+    cports.scaffoldEditor = [&](document::AshibaData&) { return ++editors, false; };
+    use("Mark");
+    const auto before = UnmarkedPageBytes(page());
+    struct Case {
+        int16_t selected;
+        const char* underCursor;  // the handle's kind under the cursor
+        int texts;
+    } cases[] = {{fixture::PosBox, "Box", 0},
+                 {fixture::PosPolygon, "Polygon", 0},
+                 {fixture::PosText, "Text", 1}};
+    for (const Case& c : cases) {
+        texts = 0;
+        SelectClear(ws);
+        select({c.selected});
+        ws.input.DrugObjSyu = c.underCursor;
+        in.mouse(event(MouseAction::DoubleClick, 9000, 2000, P::kButtonLeft, 0, 0));
+        EXPECT_EQ(texts, c.texts) << c.underCursor;
+    }
+    EXPECT_EQ(sheets, 0);
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(UnmarkedPageBytes(page()), before);
+    EXPECT_TRUE(ports.undo.empty());
+}
+
 // ---- Measuring tools and the eyedropper ----
 
 TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
@@ -838,7 +886,7 @@ TEST_F(CreateTest, EyedropperTakesTheFillColourAndGivesTheInputBack) {
     ws.input.InpSettei.ZuKai[0] = 0;
     use("Line");
     state.CurInputTool = "SetMode_Line";
-    state.ColorTarget = "FillColor";
+    ws.input.ColorTarget = "FillColor";
     select({fixture::PosLine, fixture::PosPolygon});
     ws.input.SetMode = "Spoit";
     click(9000, 2000);  // inside the green box
@@ -849,7 +897,7 @@ TEST_F(CreateTest, EyedropperTakesTheFillColourAndGivesTheInputBack) {
 
     // Empty ground: no colour, the tool is given back all the same.
     ws.input.SetMode = "Spoit";
-    state.ColorTarget = "ForeColor";
+    ws.input.ColorTarget = "ForeColor";
     const int32_t line = ws.input.Cur.CurLCr;
     click(6000, 6000);
     EXPECT_EQ(ws.input.Cur.CurLCr, line);

@@ -8,6 +8,8 @@
 
 #include "plan/input/edit_ops.h"
 #include "plan/input/input_fixture.h"
+#include "plan/input/rounding.h"
+#include "shell/tool_catalogue.h"
 
 namespace plenova::plan::input::testing {
 namespace {
@@ -129,6 +131,51 @@ TEST_F(EditDragTest, MoveToolArmsFromTheClickedBaseAndFollowsTheCursor) {
     click(8500, 1500);
     EXPECT_FLOAT_EQ(box().X(1), 8500);
     EXPECT_FLOAT_EQ(box().Y(1), 1500);
+}
+
+// The slope tool may switch the rounding to the clicked edge's angle; at the end of the slope
+// input, confirmed or cancelled, the input defaults kept when it was armed come back and the
+// rounding tools show their mode again.
+TEST_F(EditDragTest, TheSlopeInputGivesBackTheInputDefaultsAndTheirRounding) {
+    platform::ToolModel tools;
+    shell::FillMainToolModel(tools);
+    ports.toolModel = &tools;
+    for (const bool confirmed : {false, true}) {
+        ws.input.InpSettei.MarumeMode = kRoundAngle;
+        ws.input.InpSettei.MarumeKakudo = 180;
+        ws.input.SavedInpSettei = ws.input.InpSettei;
+        ws.input.SavedInpSettei.MarumeMode = kRoundRect;
+        ws.input.SavedInpSettei.MarumeKakudo = 0;
+        ws.input.SavedInpSettei.ZuKai[0] = 0;
+        ShowRoundMode(ws.input.InpSettei, tools);
+        ws.input.EditObjNo = 5;
+        ws.input.ClickNum = 2;
+        ws.input.ClickX[1] = 8500;
+        ws.input.ClickY[1] = 1500;
+        ws.input.ClickX[2] = 9500;
+        ws.input.ClickY[2] = 1500;
+        binding.koubaiDialog =
+            [&](const edit::KoubaiRequest&) -> std::optional<edit::KoubaiAnswer> {
+            if (!confirmed) return std::nullopt;
+            edit::KoubaiAnswer a;
+            a.LowerKai = 0;
+            a.Z1Kai = 0;
+            a.Z1Lvl = 3000;
+            a.Z2Kai = 0;
+            a.Z2Lvl = 4000;
+            return a;
+        };
+        in.edits.Input_Koubai(in);
+        EXPECT_EQ(ws.input.InpSettei.MarumeMode, kRoundRect) << confirmed;
+        EXPECT_EQ(ws.input.InpSettei.MarumeKakudo, 0) << confirmed;
+        EXPECT_TRUE(tools.band("bandRound").tool("Rect").checked()) << confirmed;
+        EXPECT_FALSE(tools.band("bandRound").tool("Angle").checked()) << confirmed;
+        EXPECT_TRUE(tools.band("PopupLineInp").tool("Rect").checked()) << confirmed;
+        EXPECT_FALSE(tools.band("PopupLineInp").tool("Angle1").checked()) << confirmed;
+        EXPECT_EQ(tools.band("bandRound").tool("RoundAngle").text(), "") << confirmed;
+        EXPECT_EQ(ws.input.EditMode2, "");
+        EXPECT_EQ(box().Koubai != 0, confirmed);
+    }
 }
 
 }  // namespace

@@ -339,6 +339,7 @@ TEST_F(GridTest, ObjectDialogsOfCellButtons) {
 
     dialogs.answer<LineDialog>([](LineDialog& d) {
         EXPECT_EQ(d.Level1.Kai.Sw, -1) << "levels are not edited here";
+        EXPECT_TRUE(d.GridLayout) << "the grid's own caption, no level tab";
         EXPECT_FLOAT_EQ(d.Nagasa.Value, 3000);
         d.Nagasa.set(4500);
         d.Keijyo.set(1);

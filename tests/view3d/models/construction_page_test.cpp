@@ -62,19 +62,27 @@ TEST(ConstructionPage, EveryObjectReachesTheSinkInItsPasses) {
             GL_DrawGateOpaque(opaque, page.Gt(item.No));
         } else if (item.Kind == plenova::document::ObjectKind::Machine) {
             const MachineData& m = page.Mc(item.No);
-            switch (m.Syubetsu) {
-                case MachineData::SyubetsuTower:
-                    GL_DrawTowerCrane(opaque, m, doc.Catalogue, scene, item.No);
-                    break;
-                case MachineData::SyubetsuCrawler:
-                    GL_DrawCrawlerCrane(opaque, m, doc.Catalogue, scene, item.No);
-                    break;
-                case MachineData::SyubetsuRough:
-                    GL_DrawRoughCrane(opaque, m, doc.Catalogue, scene, item.No);
-                    break;
-                default:
-                    GL_DrawMachine(opaque, m, doc.Catalogue, scene, item.No);
-            }
+            auto draw = [&](RecordingMeshSink& sink, const MachineScene& sc) {
+                switch (m.Syubetsu) {
+                    case MachineData::SyubetsuTower:
+                        GL_DrawTowerCrane(sink, m, doc.Catalogue, sc, item.No);
+                        break;
+                    case MachineData::SyubetsuCrawler:
+                        GL_DrawCrawlerCrane(sink, m, doc.Catalogue, sc, item.No);
+                        break;
+                    case MachineData::SyubetsuRough:
+                        GL_DrawRoughCrane(sink, m, doc.Catalogue, sc, item.No);
+                        break;
+                    default:
+                        GL_DrawMachine(sink, m, doc.Catalogue, sc, item.No);
+                }
+            };
+            draw(opaque, scene);
+            // While machines move to a scene they are drawn without their name labels.
+            RecordingMeshSink moving;
+            draw(moving, MachineScene{scene.Control, 0, true});
+            EXPECT_TRUE(moving.labels().empty());
+            EXPECT_FALSE(moving.emptyOutput());
             ASSERT_EQ(opaque.labels().size(), 1u);
             EXPECT_EQ(opaque.labels()[0].machineIndex, item.No);
             EXPECT_NEAR(opaque.labels()[0].at.x, m.X1, 0.01f);

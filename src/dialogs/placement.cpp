@@ -1,0 +1,128 @@
+#include "dialogs/placement.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "document/page_mapping.h"
+
+namespace plenova::dialogs {
+
+namespace {
+
+QScreen* ScreenOf(const QWidget& w, QPoint at) {
+    if (QScreen* s = QGuiApplication::screenAt(at)) return s;
+    if (QScreen* s = w.screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// The window frame around the client area (nothing before a window manager has framed it).
+QMargins FrameOf(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+bool Guarded(const QWidget& w) {
+    if (!w.isWindow()) return false;
+    const Qt::WindowType type = w.windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    return !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+class ScreenKeeper : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Show || t == QEvent::Resize) && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (Guarded(*w) && (t == QEvent::Show || w->isVisible())) KeepOnScreen(*w);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QRect KeptInside(const QRect& frame, const QRect& area, const QSize& minimum) {
+    if (area.isEmpty()) return frame;
+    QSize size = frame.size();
+    if (size.width() > area.width()) size.setWidth(std::max(area.width(), minimum.width()));
+    if (size.height() > area.height()) size.setHeight(std::max(area.height(), minimum.height()));
+    const int x = std::clamp(frame.x(), area.left(),
+                             std::max(area.left(), area.left() + area.width() - size.width()));
+    const int y = std::clamp(frame.y(), area.top(),
+                             std::max(area.top(), area.top() + area.height() - size.height()));
+    return {QPoint(x, y), size};
+}
+
+void KeepOnScreen(QWidget& w) {
+    const QRect frame = w.frameGeometry();
+    const QScreen* screen = ScreenOf(w, frame.center());
+    if (!screen) return;
+    const QMargins extra = FrameOf(w);
+    const QSize minimum = w.minimumSize().grownBy(extra);
+    const QRect kept = KeptInside(frame, screen->availableGeometry(), minimum);
+    if (kept == frame) return;
+    if (kept.size() != frame.size()) w.resize(kept.size().shrunkBy(extra));
+    w.move(kept.topLeft());
+}
+
+void PlaceWindow(QWidget& w, const Placement& how) {
+    // The size the window will open with: the one it was given, else the one its layout asks.
+    if (!w.isVisible()) {
+        if (!w.testAttribute(Qt::WA_Resized))
+            w.adjustSize();
+        else if (w.layout())
+            w.layout()->activate();
+    }
+    const QPoint cursor = QCursor::pos();
+    const QSize outer = w.size().grownBy(FrameOf(w));
+    QPoint topLeft = how.at;
+    const QScreen* screen = ScreenOf(w, how.from == Placement::From::Stored ? how.at : cursor);
+    if (!screen) {
+        w.move(topLeft);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    if (how.from != Placement::From::Stored) {
+        // Worked out in twips over the available area, as the dialogs' margins are given.
+        const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
+        const double twipsPerPixel = 1440.0 / dpi;
+        const auto twips = [twipsPerPixel](int px) {
+            return static_cast<int32_t>(std::lround(px * twipsPerPixel));
+        };
+        const document::TwipPoint c{twips(cursor.x() - area.left()),
+                                    twips(cursor.y() - area.top())};
+        const document::TwipSize dialog{twips(outer.width()), twips(outer.height())};
+        const document::TwipSize screenSize{twips(area.width()), twips(area.height())};
+        const document::TwipPoint p =
+            how.from == Placement::From::BesideCursor
+                ? document::Get_DlgPosAtCursor(c, dialog, screenSize, how.margin)
+                : document::Get_DlgPosAtCursor2(c, dialog, screenSize, how.margin, how.h, how.v);
+        topLeft = area.topLeft() + QPoint(static_cast<int>(std::lround(p.x / twipsPerPixel)),
+                                          static_cast<int>(std::lround(p.y / twipsPerPixel)));
+    }
+    // A dialog wider or taller than the screen's free area still opens with its corner inside.
+    const QRect kept = KeptInside(QRect(topLeft, outer), area, outer);
+    w.move(kept.topLeft());
+}
+
+QObject* KeepWindowsOnScreen() {
+    if (!qApp) return nullptr;
+    static QPointer<ScreenKeeper> keeper;  // one guard for the application
+    if (!keeper) {
+        keeper = new ScreenKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    return keeper;
+}
+
+}  // namespace plenova::dialogs
