@@ -24,7 +24,8 @@ namespace plenova::bench {
 namespace d = plenova::document;
 
 template <class Rec>
-void Add(d::PageData& page, d::BoundedArray<Rec>& list, int16_t& count, Rec r, const char* kind) {
+void Add(d::PageData& page, d::BoundedArray<Rec>& list, int16_t& count, Rec r,
+         plenova::document::ObjectKind kind) {
     list.redimPreserve(count, 1);
     list.append(std::move(r));
     count = static_cast<int16_t>(list.ubound());
@@ -62,16 +63,18 @@ inline d::Document MakePage() {
         const float y = 2000.0f * (i / 100) + jitter(rng);
         switch (i % 7) {
             case 0:
-                Add(page, page.Zu, page.ZuCount, Figure(2, {{x, y}, {x + 1200, y + 300}}), "ZU");
+                Add(page, page.Zu, page.ZuCount, Figure(2, {{x, y}, {x + 1200, y + 300}}),
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 1:
                 Add(page, page.Zu, page.ZuCount,
-                    Figure(5, {{x, y}, {x + 1000, y}, {x + 1000, y + 800}, {x, y + 800}}), "ZU");
+                    Figure(5, {{x, y}, {x + 1000, y}, {x + 1000, y + 800}, {x, y + 800}}),
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 2:
                 Add(page, page.Zu, page.ZuCount,
                     Figure(7, {{x, y}, {x + 600, y + 900}, {x + 1200, y}, {x + 1500, y + 700}}),
-                    "ZU");
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 3:
                 Add(page, page.Zu, page.ZuCount,
@@ -80,20 +83,20 @@ inline d::Document MakePage() {
                                {x + 900, y + 1000},
                                {x + 100, y + 1200},
                                {x - 200, y + 500}}),
-                    "ZU");
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 4: {
                 d::KarikakoiData k;
                 k.X = {x, x + 1500};
                 k.Y = {y, y + 200};
-                Add(page, page.Kk, page.KkCount, k, "KK");
+                Add(page, page.Kk, page.KkCount, k, plenova::document::ObjectKind::Karikakoi);
                 break;
             }
             case 5: {
                 d::GateData g;
                 g.X = {x, x + 1400};
                 g.Y = {y + 100, y + 100};
-                Add(page, page.Gt, page.GtCount, g, "GT");
+                Add(page, page.Gt, page.GtCount, g, plenova::document::ObjectKind::Gate);
                 break;
             }
             default: {
@@ -109,7 +112,7 @@ inline d::Document MakePage() {
                     a.OutX(k) = a.X(k);
                     a.OutY(k) = y;
                 }
-                Add(page, page.As, page.AsCount, a, "AS");
+                Add(page, page.As, page.AsCount, a, plenova::document::ObjectKind::Ashiba);
                 break;
             }
         }

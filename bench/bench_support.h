@@ -35,11 +35,11 @@ inline document::BoundedArray<int16_t> Shorts(std::initializer_list<int16_t> v) 
     return a;
 }
 
-// Appends `r` to its list and its entry ("MC", "ZU" …) to the draw order; the entry, for what
+// Appends `r` to its list and its entry (kind and number) to the draw order; the entry, for what
 // else it carries.
 template <class Rec>
 document::DrawOrderItem& AddObject(document::PageData& p, document::BoundedArray<Rec>& list,
-                                   int16_t& count, Rec r, const char* kind) {
+                                   int16_t& count, Rec r, plenova::document::ObjectKind kind) {
     list.append(std::move(r));
     count = static_cast<int16_t>(count + 1);
     document::DrawOrderItem item;

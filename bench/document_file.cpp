@@ -33,7 +33,8 @@ BoundedArray<uint8_t> Picture(std::size_t bytes, uint32_t seed) {
 
 // Every object carries the first property category.
 template <class Rec>
-void Add(PageData& p, BoundedArray<Rec>& list, int16_t& count, Rec r, const char* kind) {
+void Add(PageData& p, BoundedArray<Rec>& list, int16_t& count, Rec r,
+         plenova::document::ObjectKind kind) {
     AddObject(p, list, count, std::move(r), kind).Bui = Shorts({1});
 }
 
@@ -52,7 +53,7 @@ PageData MakePage(int index) {
                 m.X1 = x;
                 m.Y1 = y;
                 m.Name = "重機";
-                Add(p, p.Mc, p.McCount, m, "MC");
+                Add(p, p.Mc, p.McCount, m, plenova::document::ObjectKind::Machine);
                 break;
             }
             case 1: {  // a scaffold
@@ -64,14 +65,14 @@ PageData MakePage(int index) {
                 a.X(2) = x + 5400;
                 a.DanH = BoundedArray<float>::withBounds(0, 10);
                 a.sizeTables();
-                Add(p, p.As, p.AsCount, a, "AS");
+                Add(p, p.As, p.AsCount, a, plenova::document::ObjectKind::Ashiba);
                 break;
             }
             case 2: {
                 KarikakoiData k;
                 k.X = {x, x + 1800};
                 k.Y = {y, y};
-                Add(p, p.Kk, p.KkCount, k, "KK");
+                Add(p, p.Kk, p.KkCount, k, plenova::document::ObjectKind::Karikakoi);
                 break;
             }
             default: {  // figures: texts, lines and boxes
@@ -109,7 +110,7 @@ PageData MakePage(int index) {
                     z.SizeNum = 4;
                     z.Size3D = Floats({600, 600, 600, 600});
                 }
-                Add(p, p.Zu, p.ZuCount, z, "ZU");
+                Add(p, p.Zu, p.ZuCount, z, plenova::document::ObjectKind::Zukei);
                 break;
             }
         }

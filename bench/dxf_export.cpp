@@ -95,7 +95,7 @@ PageData MakePage(int figures) {
         p.Zu.append(MakeFigure(i));
         p.ZuCount = static_cast<int16_t>(p.Zu.ubound());
         DrawOrderItem item;
-        item.Kind = "ZU";
+        item.Kind = plenova::document::ObjectKind::Zukei;
         item.No = p.ZuCount;
         p.ObjList.redimPreserve(p.ObjCount);
         p.ObjList.append(item);

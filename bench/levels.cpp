@@ -45,7 +45,7 @@ PageData MakePage(int index) {
                 m.Takasa = base;
                 m.X1 = x;
                 m.Y1 = y;
-                AddObject(p, p.Mc, p.McCount, m, "MC");
+                AddObject(p, p.Mc, p.McCount, m, plenova::document::ObjectKind::Machine);
                 break;
             }
             case 1: {
@@ -54,14 +54,14 @@ PageData MakePage(int index) {
                 a.Dansu = 10;
                 a.DanH = BoundedArray<float>::withBounds(0, 10);
                 for (int j = 0; j <= 10; ++j) a.DanH(j) = base + 1700.0f * j;
-                AddObject(p, p.As, p.AsCount, a, "AS");
+                AddObject(p, p.As, p.AsCount, a, plenova::document::ObjectKind::Ashiba);
                 break;
             }
             case 2: {
                 GateData g;
                 g.Kai = kai;
                 g.H = {base, base + 5000};
-                AddObject(p, p.Gt, p.GtCount, g, "GT");
+                AddObject(p, p.Gt, p.GtCount, g, plenova::document::ObjectKind::Gate);
                 break;
             }
             default: {
@@ -83,7 +83,7 @@ PageData MakePage(int index) {
                     z.Lvl = Floats({0, 2000, 0, 0});
                     z.Takasa = Floats({base, base + 2000});
                 }
-                AddObject(p, p.Zu, p.ZuCount, z, "ZU");
+                AddObject(p, p.Zu, p.ZuCount, z, plenova::document::ObjectKind::Zukei);
                 break;
             }
         }

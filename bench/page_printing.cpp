@@ -35,7 +35,10 @@ document::Document TwentyPages() {
     int16_t zu = 0, kk = 0, gt = 0, as = 0;
     for (int i = 1; i <= kObjectsPerPage; ++i) {
         const auto& item = page.ObjList(i);
-        int16_t& n = item.Kind == "ZU" ? zu : item.Kind == "KK" ? kk : item.Kind == "GT" ? gt : as;
+        int16_t& n = item.Kind == plenova::document::ObjectKind::Zukei       ? zu
+                     : item.Kind == plenova::document::ObjectKind::Karikakoi ? kk
+                     : item.Kind == plenova::document::ObjectKind::Gate      ? gt
+                                                                             : as;
         n = std::max(n, item.No);
     }
     page.Zu.redimPreserve(zu);

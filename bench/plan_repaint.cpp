@@ -28,7 +28,7 @@ constexpr int kHeight = 1080;
 
 template <class Rec>
 void Add(document::PageData& page, platform::BoundedArray<Rec>& list, int16_t& count, Rec r,
-         const char* kind) {
+         plenova::document::ObjectKind kind) {
     list.append(std::move(r));
     ++count;
     document::DrawOrderItem item;
@@ -74,31 +74,32 @@ document::Document MakeBigDocument(int only = -1) {
             case 0:
             case 1:
             case 2:
-                Add(page, page.Zu, page.ZuCount, Figure(2, {{x, y}, {x + 3000, y + 800}}), "ZU");
+                Add(page, page.Zu, page.ZuCount, Figure(2, {{x, y}, {x + 3000, y + 800}}),
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 3: {
                 ZukeiData box =
                     Figure(5, {{x, y}, {x + 1500, y}, {x + 1500, y + 1000}, {x, y + 1000}});
                 box.PaintStyle = 0;
-                Add(page, page.Zu, page.ZuCount, box, "ZU");
+                Add(page, page.Zu, page.ZuCount, box, plenova::document::ObjectKind::Zukei);
                 break;
             }
             case 4:
                 Add(page, page.Zu, page.ZuCount,
                     Figure(1, {{x, y}, {x + 300, y + 200}, {x + 600, y}, {x + 900, y + 300}}),
-                    "ZU");
+                    plenova::document::ObjectKind::Zukei);
                 break;
             case 5: {
                 ZukeiData poly = Figure(7, {{x, y}, {x + 2000, y}, {x + 2000, y + 1500}});
                 poly.LineWidth = 200;
                 poly.PaintStyle = 0;
-                Add(page, page.Zu, page.ZuCount, poly, "ZU");
+                Add(page, page.Zu, page.ZuCount, poly, plenova::document::ObjectKind::Zukei);
                 break;
             }
             case 6: {
                 ZukeiData text = Figure(4, {{x, y}, {x + 2000, y}});
                 text.Name = "文字ABC";
-                Add(page, page.Zu, page.ZuCount, text, "ZU");
+                Add(page, page.Zu, page.ZuCount, text, plenova::document::ObjectKind::Zukei);
                 break;
             }
             case 7: {
@@ -106,7 +107,7 @@ document::Document MakeBigDocument(int only = -1) {
                 k.X = {x, x + 5000};
                 k.Y = {y, y};
                 k.LineCr = 0x008000;
-                Add(page, page.Kk, page.KkCount, k, "KK");
+                Add(page, page.Kk, page.KkCount, k, plenova::document::ObjectKind::Karikakoi);
                 break;
             }
             case 8: {
@@ -114,12 +115,12 @@ document::Document MakeBigDocument(int only = -1) {
                 g.X = {x, x + 5000};
                 g.Y = {y, y + 500};
                 g.LineCr = 0x800000;
-                Add(page, page.Gt, page.GtCount, g, "GT");
+                Add(page, page.Gt, page.GtCount, g, plenova::document::ObjectKind::Gate);
                 break;
             }
             case 9: {
                 ZukeiData poly = Figure(8, {{x, y}, {x + 1200, y + 200}, {x + 800, y + 1400}});
-                Add(page, page.Zu, page.ZuCount, poly, "ZU");
+                Add(page, page.Zu, page.ZuCount, poly, plenova::document::ObjectKind::Zukei);
                 break;
             }
         }

@@ -36,7 +36,9 @@ struct Setup {
         d::PageData& page = doc.curPage();
         for (int16_t i = 1; i <= page.ObjCount; ++i) {
             const d::DrawOrderItem& item = page.ObjList(i);
-            if (linesOnly && (item.Kind != "ZU" || page.Zu(item.No).Syu != 2)) continue;
+            if (linesOnly &&
+                (item.Kind != plenova::document::ObjectKind::Zukei || page.Zu(item.No).Syu != 2))
+                continue;
             int16_t n = i, no = 0;
             p::ObjSelectSet(ws, item.Kind, n, "", no);
         }

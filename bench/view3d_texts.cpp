@@ -40,7 +40,7 @@ document::PageData LabelPage() {
         z.Y(2) = z.Y(1);
         z.TextW = 2000;
         z.TextH = 600;
-        page.ObjList(i).Kind = "ZU";
+        page.ObjList(i).Kind = plenova::document::ObjectKind::Zukei;
         page.ObjList(i).No = static_cast<int16_t>(i);
     }
     return page;

@@ -59,7 +59,7 @@ void CategoryPaste(FuzzedDataProvider& in, const std::string& text) {
     doc.BunruiNum = 1;
     doc.resizePages(1);
     document::DrawOrderItem it;
-    it.Kind = "ZU";
+    it.Kind = document::ObjectKind::Zukei;
     it.No = 1;
     it.Bui.append(2);  // "B" is in use
     doc.DocPages(1).ObjList.append(it);

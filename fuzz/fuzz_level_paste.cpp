@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     page.Zu.append(box);
     page.ZuCount = 1;
     document::DrawOrderItem item;
-    item.Kind = "ZU";
+    item.Kind = plenova::document::ObjectKind::Zukei;
     item.No = 1;
     page.ObjList.append(item);
     page.ObjCount = 1;

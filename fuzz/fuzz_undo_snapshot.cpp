@@ -34,7 +34,7 @@ Document SmallDocument() {
         p.Mc.redimPreserve(p.McCount, 1);
         p.Mc.append(m);
         p.McCount = static_cast<int16_t>(p.Mc.ubound());
-        for (const char* kind : {KindZukei, KindMachine}) {
+        for (ObjectKind kind : {KindZukei, KindMachine}) {
             DrawOrderItem item;
             item.Kind = kind;
             item.No = static_cast<int16_t>(i + 1);

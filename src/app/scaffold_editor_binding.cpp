@@ -124,7 +124,8 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
                                            scaffold::AshibaDansu_Set(
                                                shell.ws, input->creation().InpAshiba, state->ports);
                                        } else if (shell.ws.SelectObjects.size() == 1 &&
-                                                  shell.ws.SelectObjects[0].Kind == "AS") {
+                                                  shell.ws.SelectObjects[0].Kind ==
+                                                      document::ObjectKind::Ashiba) {
                                            plan::input::PlanInput& in = input->input();
                                            if (in.doubleClickHook)
                                                in.doubleClickHook(in, platform::MouseEvent{});

@@ -23,7 +23,7 @@ void ForSelectedBillboards(plan::Workspace& ws, Fn fn) {
     if (!doc.hasPage(doc.CurPageNo)) return;
     PageData& page = doc.curPage();
     for (const plan::SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "ZU" || !page.ObjList.contains(e.ObjNo)) continue;
+        if (e.Kind != document::ObjectKind::Zukei || !page.ObjList.contains(e.ObjNo)) continue;
         const int16_t no = page.ObjList(e.ObjNo).No;
         if (!page.Zu.contains(no) || page.Zu(no).Syu != kBillboardSyu) continue;
         fn(page.Zu(no), e.ObjNo);
@@ -66,10 +66,11 @@ int BillboardCommands::SetTextureToObject(bool newFlg, const TextureValues& v) {
         ++page.ZuCount;
         page.Zu.redimPreserve(page.ZuCount);
         page.Zu(page.ZuCount) = std::move(z);
-        plan::Object_Add(ws_, "ZU", page.ZuCount, 0, ws_.input.InpSettei.Bui);
+        plan::Object_Add(ws_, document::ObjectKind::Zukei, page.ZuCount, 0,
+                         ws_.input.InpSettei.Bui);
         plan::SelectClear(ws_);
         int16_t pos = page.ObjCount, data = 0;
-        plan::ObjSelectSet(ws_, "ZU", pos, "", data);
+        plan::ObjSelectSet(ws_, document::ObjectKind::Zukei, pos, "", data);
     }
     document::ZukeiTextureArgs a;
     a.NewFlg = newFlg ? -1 : 0;

@@ -79,6 +79,14 @@ struct TextCache {
 template <class T>
 concept Record = requires(T& t, detail::NullVisitor& v) { t.Fields(v); };
 
+// A field held in memory as something else and stored as a text (an object kind as its code):
+// writers store text(), readers hand the text they read to setText().
+template <class T>
+concept TextField = requires(T& t, const T& c, std::string_view s) {
+    { c.text() } -> std::convertible_to<std::string_view>;
+    t.setText(s);
+};
+
 template <class T>
 concept Scalar = std::same_as<T, uint8_t> || std::same_as<T, int16_t> ||
                  std::same_as<T, int32_t> || std::same_as<T, float> || std::same_as<T, double>;
@@ -101,7 +109,7 @@ template <class T>
 std::size_t MinEncodedSize() {
     if constexpr (Scalar<T>) {
         return sizeof(T);
-    } else if constexpr (std::same_as<T, std::string>) {
+    } else if constexpr (std::same_as<T, std::string> || TextField<T>) {
         return 2;
     } else if constexpr (detail::IsBoundedArray<T>::value) {
         return 2;
@@ -205,6 +213,8 @@ public:
             ++depth_;
             if constexpr (std::same_as<T, std::string>) {
                 writeString(name, field);
+            } else if constexpr (TextField<T>) {
+                writeString(name, std::string(field.text()));
             } else if constexpr (detail::IsStdArray<T>::value) {
                 for (auto& e : field) (*this)(name, e);
             } else if constexpr (detail::IsBoundedArray<T>::value) {
@@ -520,6 +530,10 @@ inline void RecordReader::operator()(const char* name, T& field) {
         field = next<T>();
     } else if constexpr (std::same_as<T, std::string>) {
         readString(name, field);
+    } else if constexpr (TextField<T>) {
+        std::string text;
+        readString(name, text);
+        if (!failed_) field.setText(text);
     } else if constexpr (detail::IsStdArray<T>::value) {
         for (auto& e : field) (*this)(name, e);
     } else if constexpr (detail::IsBoundedArray<T>::value) {
@@ -572,7 +586,7 @@ template <class T>
 inline void RecordSkipper::operator()(const char* name, T& field) {
     if constexpr (Scalar<T>) {
         pos_ += sizeof(T);
-    } else if constexpr (std::same_as<T, std::string>) {
+    } else if constexpr (std::same_as<T, std::string> || TextField<T>) {
         if (failed_) return;
         const uint16_t n = next<uint16_t>();
         if (promise(n, ReadError::Truncated, name)) pos_ += n;

@@ -38,12 +38,24 @@ constexpr char kModelNamesTag[] = "PlenovaModelNames";
 
 using platform::AsciiUpper;
 
-bool IsMachineWord(const std::string& kind) {
-    return KindFromWord(kind) == ObjectKind::Machine;
+bool IsMachineItem(const DrawOrderItem& item) {
+    return item.Kind == ObjectKind::Machine;
 }
 bool IsCatalogueMachine(const MachineData& m) {
     return CatalogueKindOf(m.Syubetsu) == CatalogueKind::Buhin;
 }
+
+// A set's draw-order entry as the file holds it: the kind spelled as its long word.
+template <class Item>
+struct SpelledItem {
+    Item item;
+    KindSpelling spelling = KindSpelling::Word;
+
+    template <class V>
+    void Fields(V& v) {
+        item.Fields(v, &spelling);
+    }
+};
 
 // An object set as a file holds it, with the model names when the file has them.
 struct SetData {
@@ -127,55 +139,70 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
     if (withSpare && !(r.read(b.ClipYobi1) && r.read(b.ClipYobi2))) return false;
     for (int i = 1; i <= n; ++i) {
         DrawOrderItem& item = b.ClipObjList(i);
+        KindSpelling spelling = KindSpelling::Word;
         if (version < kItemVersion) {
-            DrawOrderItemOld old;
+            SpelledItem<DrawOrderItemOld> old;
             if (!r.read(old)) return false;
-            Conv_DrawOrderItem_Old(old, item);
-        } else if (!r.read(item)) {
-            return false;
+            Conv_DrawOrderItem_Old(old.item, item);
+            spelling = old.spelling;
+        } else {
+            SpelledItem<DrawOrderItem> read;
+            if (!r.read(read)) return false;
+            item = std::move(read.item);
+            spelling = read.spelling;
         }
-        const auto kind = KindFromWord(item.Kind);
+        b.ClipTextWord(i) = spelling == KindSpelling::TextWord ? 1 : 0;
+        // An unknown kind word leaves the rest unreadable.
+        if (!item.Kind) return false;
         bool ok = false;
-        if (kind == ObjectKind::Zukei) {
-            if (version < kFigureVersion) {
-                ZukeiDataOld old;
-                ok = r.read(old);
-                if (ok) Conv_ZukeiData_Old(old, b.ClipZukei(i));
-            } else {
-                ok = r.read(b.ClipZukei(i));
-            }
-        } else if (kind == ObjectKind::Machine) {
-            MachineData& m = b.ClipMachine(i);
-            ok = r.read(m);
-            if (ok && IsCatalogueMachine(m)) {
-                if (version >= kBuhinInSetVersion) {
-                    ok = r.read(b.ClipBuhin(i));
-                } else if (catalogue &&
-                           Catalogue_HasModel(*catalogue, CatalogueKind::Buhin, m.Kisyu)) {
-                    b.ClipBuhin(i) = catalogue->BuhinList(m.Kisyu);
+        switch (*item.Kind) {
+            case ObjectKind::Zukei:
+                if (version < kFigureVersion) {
+                    ZukeiDataOld old;
+                    ok = r.read(old);
+                    if (ok) Conv_ZukeiData_Old(old, b.ClipZukei(i));
+                } else {
+                    ok = r.read(b.ClipZukei(i));
                 }
+                break;
+            case ObjectKind::Machine: {
+                MachineData& m = b.ClipMachine(i);
+                ok = r.read(m);
+                if (ok && IsCatalogueMachine(m)) {
+                    if (version >= kBuhinInSetVersion) {
+                        ok = r.read(b.ClipBuhin(i));
+                    } else if (catalogue &&
+                               Catalogue_HasModel(*catalogue, CatalogueKind::Buhin, m.Kisyu)) {
+                        b.ClipBuhin(i) = catalogue->BuhinList(m.Kisyu);
+                    }
+                }
+                break;
             }
-        } else if (kind == ObjectKind::Ritsumen) {
-            if (version < kItemVersion) {
-                // The oldest sheets hold nothing that is kept: an empty sheet of that name.
-                RitsumenDataV1 old;
-                ok = r.read(old);
-                b.ClipRitsumen(i).Name = old.Name;
-            } else if (version < kFigureVersion) {
-                RitsumenDataOld old;
-                ok = r.read(old);
-                if (ok) Conv_RitsumenData_Old(old, b.ClipRitsumen(i));
-            } else {
-                ok = r.read(b.ClipRitsumen(i));
-            }
-        } else if (kind == ObjectKind::Ashiba) {
-            ok = r.read(b.ClipAshiba(i));
-        } else if (kind == ObjectKind::Karikakoi) {
-            ok = r.read(b.ClipKarikakoi(i));
-        } else if (kind == ObjectKind::Gate) {
-            ok = r.read(b.ClipGate(i));
+            case ObjectKind::Ritsumen:
+                if (version < kItemVersion) {
+                    // The oldest sheets hold nothing that is kept: an empty sheet of that name.
+                    RitsumenDataV1 old;
+                    ok = r.read(old);
+                    b.ClipRitsumen(i).Name = old.Name;
+                } else if (version < kFigureVersion) {
+                    RitsumenDataOld old;
+                    ok = r.read(old);
+                    if (ok) Conv_RitsumenData_Old(old, b.ClipRitsumen(i));
+                } else {
+                    ok = r.read(b.ClipRitsumen(i));
+                }
+                break;
+            case ObjectKind::Ashiba:
+                ok = r.read(b.ClipAshiba(i));
+                break;
+            case ObjectKind::Karikakoi:
+                ok = r.read(b.ClipKarikakoi(i));
+                break;
+            case ObjectKind::Gate:
+                ok = r.read(b.ClipGate(i));
+                break;
         }
-        if (!ok) return false;  // an unknown kind word leaves the rest unreadable
+        if (!ok) return false;
     }
     if (!r.read(b.ClipGroupe)) return false;
     if (!r.read(b.ClipLevelNum) || b.ClipLevelNum < 0) return false;
@@ -221,7 +248,7 @@ std::vector<std::string> ModelNamesOf(const ClipBuffer& b, const Catalogues& cat
     std::vector<std::string> names;
     for (int i = 1; i <= b.ClipObjNum; ++i) {
         std::string name;
-        if (b.ClipObjList.contains(i) && IsMachineWord(b.ClipObjList(i).Kind) &&
+        if (b.ClipObjList.contains(i) && IsMachineItem(b.ClipObjList(i)) &&
             b.ClipMachine.contains(i)) {
             const MachineData& m = b.ClipMachine(i);
             if (IsCatalogueMachine(m)) {
@@ -252,22 +279,31 @@ void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare,
     }
     for (int i = 1; i <= n; ++i) {
         const DrawOrderItem& item = Slot(b.ClipObjList, i);
-        w.write(item);
-        const auto kind = KindFromWord(item.Kind);
-        if (kind == ObjectKind::Zukei) {
-            w.write(Slot(b.ClipZukei, i));
-        } else if (kind == ObjectKind::Machine) {
-            const MachineData& m = Slot(b.ClipMachine, i);
-            w.write(m);
-            if (IsCatalogueMachine(m)) w.write(Slot(b.ClipBuhin, i));
-        } else if (kind == ObjectKind::Ritsumen) {
-            w.write(Slot(b.ClipRitsumen, i));
-        } else if (kind == ObjectKind::Ashiba) {
-            w.write(Slot(b.ClipAshiba, i));
-        } else if (kind == ObjectKind::Karikakoi) {
-            w.write(Slot(b.ClipKarikakoi, i));
-        } else if (kind == ObjectKind::Gate) {
-            w.write(Slot(b.ClipGate, i));
+        w.write(SpelledItem<DrawOrderItem>{
+            item, Slot(b.ClipTextWord, i) ? KindSpelling::TextWord : KindSpelling::Word});
+        if (!item.Kind) continue;
+        switch (*item.Kind) {
+            case ObjectKind::Zukei:
+                w.write(Slot(b.ClipZukei, i));
+                break;
+            case ObjectKind::Machine: {
+                const MachineData& m = Slot(b.ClipMachine, i);
+                w.write(m);
+                if (IsCatalogueMachine(m)) w.write(Slot(b.ClipBuhin, i));
+                break;
+            }
+            case ObjectKind::Ritsumen:
+                w.write(Slot(b.ClipRitsumen, i));
+                break;
+            case ObjectKind::Ashiba:
+                w.write(Slot(b.ClipAshiba, i));
+                break;
+            case ObjectKind::Karikakoi:
+                w.write(Slot(b.ClipKarikakoi, i));
+                break;
+            case ObjectKind::Gate:
+                w.write(Slot(b.ClipGate, i));
+                break;
         }
     }
     w.write(b.ClipGroupe);
@@ -303,7 +339,7 @@ void ResolveMachines(SetData& s, Catalogues* catalogue, bool mergeBuhin) {
     if (!catalogue) return;
     ClipBuffer& b = s.buf;
     for (int i = 1; i <= b.ClipObjNum; ++i) {
-        if (!IsMachineWord(b.ClipObjList(i).Kind)) continue;
+        if (!IsMachineItem(b.ClipObjList(i))) continue;
         MachineData& m = b.ClipMachine(i);
         if (IsCatalogueMachine(m)) {
             if (!mergeBuhin) continue;
@@ -528,6 +564,7 @@ void ClipBuffer::resize(int16_t n) {
         }
     };
     size(ClipObjList);
+    size(ClipTextWord);
     size(ClipZukei);
     size(ClipMachine);
     size(ClipBuhin);

@@ -48,7 +48,8 @@ inline constexpr const char* ClipRegistrationTitle = "オブジェクト登録";
 // by the entry number; only the slot of the entry's own kind is meaningful.
 struct ClipBuffer {
     int16_t ClipObjNum = 0;
-    BoundedArray<DrawOrderItem> ClipObjList;  // Kind holds the long kind word
+    BoundedArray<DrawOrderItem> ClipObjList;
+    BoundedArray<uint8_t> ClipTextWord;  // 1 where the file names the entry "TEXT" (a text)
     BoundedArray<ZukeiData> ClipZukei;
     BoundedArray<MachineData> ClipMachine;
     BoundedArray<BuhinData> ClipBuhin;  // catalogue entries of machines of Syubetsu above 3

@@ -31,6 +31,8 @@ class EncodedSizer {
             total_ += sizeof(T);
         } else if constexpr (std::same_as<T, std::string>) {
             total_ += 2 + textLength(field);
+        } else if constexpr (TextField<T>) {
+            total_ += 2 + textLength(std::string(field.text()));
         } else if constexpr (detail::IsStdArray<T>::value) {
             for (auto& e : field) (*this)("", e);
         } else if constexpr (detail::IsBoundedArray<T>::value) {

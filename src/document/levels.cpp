@@ -100,7 +100,7 @@ void ForPolylineLevels(const ZukeiData& figure, Add&& add) {
     }
 }
 
-int16_t OwnShowFlg(const PageData& page, std::string_view kind, int no, bool& found) {
+int16_t OwnShowFlg(const PageData& page, document::EntryKind kind, int no, bool& found) {
     int16_t shown = 0;
     found = VisitObject(page, kind, no, [&](const auto& r) { shown = r.ShowFlg; });
     return shown;
@@ -157,7 +157,7 @@ int16_t Get_ObjLevelNo2(const PageData& page, const MachineData& machine) {
     return machine.Kai1;
 }
 
-int16_t Get_ObjLevelNoByKind(const PageData& page, std::string_view kind, int no,
+int16_t Get_ObjLevelNoByKind(const PageData& page, document::EntryKind kind, int no,
                              int16_t ritsumenMode) {
     if (ritsumenMode == -1) {
         auto* figure = ListItem(page.Zu, page.ZuCount, no);
@@ -182,7 +182,7 @@ int16_t Get_ObjLevelNoAt(const PageData& page, int pos, int16_t ritsumenMode) {
     return Get_ObjLevelNoByKind(page, entry->Kind, entry->No, ritsumenMode);
 }
 
-int16_t Check_ObjVisibleByKind(const PageData& page, std::string_view kind, int no, int16_t& kai,
+int16_t Check_ObjVisibleByKind(const PageData& page, document::EntryKind kind, int no, int16_t& kai,
                                int16_t ritsumenMode) {
     int16_t governing = Get_ObjLevelNoByKind(page, kind, no, ritsumenMode);
     kai = page.KaiCount <= 0 ? int16_t(0) : EffectiveLevel(page, governing);
@@ -198,9 +198,9 @@ int16_t Check_ObjVisible(const PageData& page, int pos, int16_t& kai, int16_t ri
     return Check_ObjVisibleByKind(page, entry->Kind, entry->No, kai, ritsumenMode);
 }
 
-int16_t Check_ObjShownByKind(const PageData& page, std::string_view kind, int no,
+int16_t Check_ObjShownByKind(const PageData& page, document::EntryKind kind, int no,
                              int16_t ritsumenMode) {
-    if (kind == "RT" && ritsumenMode == -1) return 0;
+    if (kind == document::ObjectKind::Ritsumen && ritsumenMode == -1) return 0;
     bool found = false;
     int16_t show = OwnShowFlg(page, kind, no, found);
     if (!found || show == 0) return 0;
@@ -223,7 +223,7 @@ int16_t Check_RitsumenVisible(const PageData& page, const RitsumenData& sheet) {
     for (int i = 1; i <= sheet.ObjCount; ++i) {
         if (!sheet.ObjList.contains(i)) break;
         const DrawOrderItem& entry = sheet.ObjList(i);
-        if (entry.Kind != "ZU") continue;
+        if (entry.Kind != document::ObjectKind::Zukei) continue;
         const ZukeiData* figure = ListItem(sheet.Zu, sheet.ZuCount, entry.No);
         if (figure && Check_ZukeiVisible(page, *figure) == -1) return -1;
     }

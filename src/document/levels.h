@@ -35,7 +35,7 @@ float Level_Kai(const PageData& page, int16_t kai, float lvl);
 int16_t Get_ObjLevelNoAt(const PageData& page, int pos, int16_t ritsumenMode = 0);
 // Governing level by kind code and index in that kind's list (0 for an unknown kind or an
 // index outside the list).
-int16_t Get_ObjLevelNoByKind(const PageData& page, std::string_view kind, int no,
+int16_t Get_ObjLevelNoByKind(const PageData& page, document::EntryKind kind, int no,
                              int16_t ritsumenMode = 0);
 // Governing level of a figure: its lowest level entry by the figure rule.
 int16_t Get_ObjLevelNoMain(const PageData& page, const ZukeiData& figure);
@@ -45,12 +45,12 @@ int16_t Get_ObjLevelNo2(const PageData& page, const MachineData& machine);
 // -1 when the governing level of the object at pos is shown; kai receives the level whose flag
 // decided (the governing level, or 0 when that lies outside the level list).
 int16_t Check_ObjVisible(const PageData& page, int pos, int16_t& kai, int16_t ritsumenMode = 0);
-int16_t Check_ObjVisibleByKind(const PageData& page, std::string_view kind, int no, int16_t& kai,
+int16_t Check_ObjVisibleByKind(const PageData& page, document::EntryKind kind, int no, int16_t& kai,
                                int16_t ritsumenMode = 0);
 // -1 when the object is shown and its governing level is shown. 0 for an elevation sheet in
 // the elevation mode, an unknown kind, or a position or index outside its list.
 int16_t Check_ObjVisibleAt(const PageData& page, int pos, int16_t ritsumenMode = 0);
-int16_t Check_ObjShownByKind(const PageData& page, std::string_view kind, int no,
+int16_t Check_ObjShownByKind(const PageData& page, document::EntryKind kind, int no,
                              int16_t ritsumenMode = 0);
 // -1 when the figure is shown and its Levellayer level is shown (figures of elevation sheets).
 int16_t Check_ZukeiVisible(const PageData& page, const ZukeiData& figure);

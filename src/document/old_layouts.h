@@ -38,9 +38,9 @@ struct DrawOrderItemOld {
     DrawOrderItem D;  // Bui stays empty
 
     template <class V>
-    void Fields(V& v) {
+    void Fields(V& v, KindSpelling* spelling = nullptr) {
         detail::FieldsBefore<V> before{v, "Bui"};
-        D.Fields(before);
+        D.Fields(before, spelling);
     }
     bool operator==(const DrawOrderItemOld&) const = default;
 };

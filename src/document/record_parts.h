@@ -4,19 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/binary_io.h"
+#include "document/kind_codes.h"
 
 namespace plenova::document {
-
-// Two-letter kind codes of the draw-order list.
-inline constexpr const char* KindZukei = "ZU";
-inline constexpr const char* KindRitsumen = "RT";
-inline constexpr const char* KindMachine = "MC";
-inline constexpr const char* KindAshiba = "AS";
-inline constexpr const char* KindKarikakoi = "KK";
-inline constexpr const char* KindGate = "GT";
 
 // A picture of a page or elevation sheet, or (entry 0 of a picture list) the page extent.
 struct PictureData {
@@ -42,7 +36,7 @@ struct PictureData {
 
 // One entry of a draw-order list.
 struct DrawOrderItem {
-    std::string Kind;  // "ZU", "RT", "MC", "AS", "KK", "GT"
+    std::optional<ObjectKind> Kind;  // none for an unused entry
     int16_t No = 0;    // index into that kind's list
     int16_t GroupNum = 0;
     BoundedArray<int16_t> GroupNo;  // 1..GroupNum, the newest group last
@@ -51,9 +45,12 @@ struct DrawOrderItem {
     // Value index of category c; 0 when the stored list does not reach that far.
     int16_t bui(int32_t c) const { return Bui.contains(c) ? Bui(c) : int16_t{0}; }
 
+    // Files hold the kind as its two-letter code; clip and registration sets as its long word
+    // (`spelling` set, and set by reading).
     template <class V>
-    void Fields(V& v) {
-        v("Kind", Kind);
+    void Fields(V& v, KindSpelling* spelling = nullptr) {
+        KindTextField kind{Kind, spelling};
+        v("Kind", kind);
         v("No", No);
         v("GroupNum", GroupNum);
         v("GroupNo", GroupNo);

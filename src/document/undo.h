@@ -69,13 +69,14 @@ bool UndoFlags_AddKeyword(std::string_view keyword, UndoFlags& flags);
 
 // A selected object as a snapshot keeps it.
 struct UndoSelectEntry {
-    std::string Kind;   // "ZU", "MC", "RT", "AS", "KK", "GT"
+    EntryKind Kind;     // stored as its two-letter code
     int16_t ObjNo = 0;  // draw-order position
     std::string MacM;   // machine part, empty for the whole object
 
     template <class V>
     void Fields(V& v) {
-        v("Kind", Kind);
+        KindTextField kind{Kind};
+        v("Kind", kind);
         v("ObjNo", ObjNo);
         v("MacM", MacM);
     }

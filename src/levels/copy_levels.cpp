@@ -21,7 +21,7 @@ void ForCopyLevels(Page& page, int pos, F&& fn) {
     auto entry = [&](auto& arr, int j) {
         if (arr.contains(j)) fn(arr(j));
     };
-    if (item.Kind == "ZU" && page.Zu.contains(no)) {
+    if (item.Kind == document::ObjectKind::Zukei && page.Zu.contains(no)) {
         auto& f = page.Zu(no);
         switch (f.Syu) {
             case ZukeiData::SyuLine:
@@ -49,17 +49,17 @@ void ForCopyLevels(Page& page, int pos, F&& fn) {
             default:
                 break;  // pens are never copied
         }
-    } else if (item.Kind == "MC" && page.Mc.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Machine && page.Mc.contains(no)) {
         auto& m = page.Mc(no);
         fn(m.Kai1);
         if (m.Syubetsu == document::MachineData::SyubetsuTower) fn(m.Kai2);
-    } else if (item.Kind == "AS" && page.As.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
         fn(page.As(no).Kai);
-    } else if (item.Kind == "KK" && page.Kk.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Karikakoi && page.Kk.contains(no)) {
         fn(page.Kk(no).Kai);
-    } else if (item.Kind == "GT" && page.Gt.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Gate && page.Gt.contains(no)) {
         fn(page.Gt(no).Kai);
-    } else if (item.Kind == "RT" && page.Rt.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Ritsumen && page.Rt.contains(no)) {
         fn(page.Rt(no).Kai);
     }
 }
@@ -71,7 +71,7 @@ float LevelHeight(const PageData& page, int16_t k) {
 bool IsPenAt(const PageData& page, int pos) {
     if (!page.ObjList.contains(pos)) return true;
     const auto& item = page.ObjList(pos);
-    return item.Kind == "ZU" && page.Zu.contains(item.No) &&
+    return item.Kind == document::ObjectKind::Zukei && page.Zu.contains(item.No) &&
            page.Zu(item.No).Syu == ZukeiData::SyuPen;
 }
 
@@ -287,7 +287,7 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
         if (options.CopyPaintFlg == 1) field = options.CopyPaintColor;
         if (options.CopyPaintFlg == 2) field = GetNewColor(sourceColour, purasu, ct);
     };
-    if (item.Kind == "ZU" && page.Zu.contains(no)) {
+    if (item.Kind == document::ObjectKind::Zukei && page.Zu.contains(no)) {
         ZukeiData& f = page.Zu(no);
         const int32_t sourceColour =
             page.Zu.contains(sourceItem.No) ? page.Zu(sourceItem.No).PaintCr : f.PaintCr;
@@ -312,7 +312,7 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
             if (sloped) RebuildSlopedTop(page, f, SlopeRule::Copied);
         }
         colour(f.PaintCr, sourceColour);
-    } else if (item.Kind == "MC" && page.Mc.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Machine && page.Mc.contains(no)) {
         auto& m = page.Mc(no);
         const int32_t sourceColour =
             page.Mc.contains(sourceItem.No) ? page.Mc(sourceItem.No).PaintCr : m.PaintCr;
@@ -326,7 +326,7 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
             m.Takasa = h(m.Kai1, m.Lvl1);
         }
         colour(m.PaintCr, sourceColour);
-    } else if (item.Kind == "AS" && page.As.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
         auto& a = page.As(no);
         const int32_t sourceColour =
             page.As.contains(sourceItem.No) ? page.As(sourceItem.No).SheetCr : a.SheetCr;
@@ -338,7 +338,7 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
             for (int j = 1; j <= top; ++j) a.DanH(j) = a.DanH(j - 1) + lift[j - 1];
         }
         colour(a.SheetCr, sourceColour);
-    } else if (item.Kind == "KK" && page.Kk.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Karikakoi && page.Kk.contains(no)) {
         auto& k = page.Kk(no);
         const int32_t sourceColour =
             page.Kk.contains(sourceItem.No) ? page.Kk(sourceItem.No).LineCr : k.LineCr;
@@ -346,14 +346,14 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
         k.H[0] = h(k.Kai, k.Lvl);
         k.H[1] = k.H[0] + rise;
         colour(k.LineCr, sourceColour);
-    } else if (item.Kind == "GT" && page.Gt.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Gate && page.Gt.contains(no)) {
         auto& gt = page.Gt(no);
         const int32_t sourceColour =
             page.Gt.contains(sourceItem.No) ? page.Gt(sourceItem.No).LineCr : gt.LineCr;
         gt.H[0] = h(gt.Kai, gt.Lvl);
         gt.H[1] = gt.H[0] + gt.GateTakasa;
         colour(gt.LineCr, sourceColour);
-    } else if (item.Kind == "RT" && page.Rt.contains(no)) {
+    } else if (item.Kind == document::ObjectKind::Ritsumen && page.Rt.contains(no)) {
         auto& sheet = page.Rt(no);
         sheet.Name = CopySheetName(sheet.Name, ct);
         if (options.CopyPaintFlg != 0 && sheet.Zu.isSized()) {

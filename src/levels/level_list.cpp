@@ -67,19 +67,19 @@ std::vector<int16_t> UsedLevels(const PageData& page) {
         if (!page.ObjList.contains(p)) continue;
         const auto& item = page.ObjList(p);
         const int no = item.No;
-        if (item.Kind == "ZU" && page.Zu.contains(no)) {
+        if (item.Kind == document::ObjectKind::Zukei && page.Zu.contains(no)) {
             document::Collect_ZukeiLevels(page.Zu(no), count, used);
-        } else if (item.Kind == "AS" && page.As.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
             mark(page.As(no).Kai);
-        } else if (item.Kind == "KK" && page.Kk.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Karikakoi && page.Kk.contains(no)) {
             mark(page.Kk(no).Kai);
-        } else if (item.Kind == "GT" && page.Gt.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Gate && page.Gt.contains(no)) {
             mark(page.Gt(no).Kai);
-        } else if (item.Kind == "MC" && page.Mc.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Machine && page.Mc.contains(no)) {
             const auto& m = page.Mc(no);
             mark(m.Kai1);
             if (m.Syubetsu == document::MachineData::SyubetsuTower) mark(m.Kai2);
-        } else if (item.Kind == "RT" && page.Rt.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Ritsumen && page.Rt.contains(no)) {
             const auto& sheet = page.Rt(no);
             mark(sheet.Kai);
             if (sheet.Zu.isSized())

@@ -55,7 +55,7 @@ bool SelectionHasBoxLike(const plan::Workspace& ws) {
     if (!doc.hasPage(doc.CurPageNo)) return false;
     const document::PageData& page = doc.curPage();
     for (const plan::SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "ZU" || !page.ObjList.contains(e.ObjNo)) continue;
+        if (e.Kind != document::ObjectKind::Zukei || !page.ObjList.contains(e.ObjNo)) continue;
         const int no = page.ObjList(e.ObjNo).No;
         if (!page.Zu.contains(no)) continue;
         switch (page.Zu(no).Syu) {

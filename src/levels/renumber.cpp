@@ -200,29 +200,29 @@ void RenumberObjectLevels(PageData& page, const BoundedArray<LevelData>& newKai,
     page.Kai = newKai;
     page.KaiCount = newCount;
     const Renumberer rn(page, r);
-    std::set<std::pair<std::string, int>> visited;
+    std::set<std::pair<document::EntryKind, int>> visited;
     const int n = page.ObjList.isSized() ? std::min<int>(page.ObjCount, page.ObjList.ubound()) : 0;
     for (int p = page.ObjList.isSized() ? page.ObjList.lbound() : 1; p <= n; ++p) {
         if (p < 1) continue;
         const document::DrawOrderItem& item = page.ObjList(p);
         const int no = item.No;
         if (!visited.insert({item.Kind, no}).second) continue;
-        if (item.Kind == "ZU" && page.Zu.contains(no)) {
+        if (item.Kind == document::ObjectKind::Zukei && page.Zu.contains(no)) {
             rn.figure(page.Zu(no));
-        } else if (item.Kind == "AS" && page.As.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
             rn.scaffold(page.As(no));
-        } else if (item.Kind == "KK" && page.Kk.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Karikakoi && page.Kk.contains(no)) {
             auto& k = page.Kk(no);
             const float rise = k.H[1] - k.H[0];
             rn.reference(k.Kai, k.Lvl, k.H[0]);
             k.H[1] = k.H[0] + rise;
-        } else if (item.Kind == "GT" && page.Gt.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Gate && page.Gt.contains(no)) {
             auto& g = page.Gt(no);
             rn.reference(g.Kai, g.Lvl, g.H[0]);
             g.H[1] = g.H[0] + g.GateTakasa;
-        } else if (item.Kind == "MC" && page.Mc.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Machine && page.Mc.contains(no)) {
             rn.machine(page.Mc(no));
-        } else if (item.Kind == "RT" && page.Rt.contains(no)) {
+        } else if (item.Kind == document::ObjectKind::Ritsumen && page.Rt.contains(no)) {
             auto& sheet = page.Rt(no);
             rn.indexOnly(sheet.Kai);
             if (sheet.Zu.isSized())

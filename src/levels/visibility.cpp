@@ -18,19 +18,25 @@ Flag* ShowFlagOf(Page& page, int pos) {
     if (!page.ObjList.contains(pos) || pos < 1 || pos > page.ObjCount) return nullptr;
     const auto& item = page.ObjList(pos);
     const int no = item.No;
-    if (item.Kind == "ZU") return page.Zu.contains(no) ? &page.Zu(no).ShowFlg : nullptr;
-    if (item.Kind == "RT") return page.Rt.contains(no) ? &page.Rt(no).ShowFlg : nullptr;
-    if (item.Kind == "MC") return page.Mc.contains(no) ? &page.Mc(no).ShowFlg : nullptr;
-    if (item.Kind == "AS") return page.As.contains(no) ? &page.As(no).ShowFlg : nullptr;
-    if (item.Kind == "KK") return page.Kk.contains(no) ? &page.Kk(no).ShowFlg : nullptr;
-    if (item.Kind == "GT") return page.Gt.contains(no) ? &page.Gt(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Zukei)
+        return page.Zu.contains(no) ? &page.Zu(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Ritsumen)
+        return page.Rt.contains(no) ? &page.Rt(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Machine)
+        return page.Mc.contains(no) ? &page.Mc(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Ashiba)
+        return page.As.contains(no) ? &page.As(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Karikakoi)
+        return page.Kk.contains(no) ? &page.Kk(no).ShowFlg : nullptr;
+    if (item.Kind == document::ObjectKind::Gate)
+        return page.Gt.contains(no) ? &page.Gt(no).ShowFlg : nullptr;
     return nullptr;
 }
 
 bool IsPen(const PageData& page, int pos) {
     if (!page.ObjList.contains(pos)) return false;
     const auto& item = page.ObjList(pos);
-    return item.Kind == "ZU" && page.Zu.contains(item.No) &&
+    return item.Kind == document::ObjectKind::Zukei && page.Zu.contains(item.No) &&
            page.Zu(item.No).Syu == document::ZukeiData::SyuPen;
 }
 
@@ -203,8 +209,10 @@ bool NameShown(const document::ObjNameList& list, bool allTicked, const std::str
     return e ? e->Flag == 0 : true;
 }
 
-bool GroupKind(const std::string& kind) {
-    return kind == "ZU" || kind == "MC" || kind == "AS" || kind == "KK" || kind == "GT";
+bool GroupKind(const document::EntryKind kind) {
+    return kind == document::ObjectKind::Zukei || kind == document::ObjectKind::Machine ||
+           kind == document::ObjectKind::Ashiba || kind == document::ObjectKind::Karikakoi ||
+           kind == document::ObjectKind::Gate;
 }
 
 }  // namespace
@@ -219,14 +227,14 @@ void ApplyShowByName(const document::Document& doc, PageData& page,
         int16_t shownNow = 0;
         const std::string name = document::Get_ObjName(doc, page, pos, shownNow);
         bool shown = NameShown(list, allTicked, name);
-        if (item.Kind == "RT" && page.Rt.contains(item.No)) {
+        if (item.Kind == document::ObjectKind::Ritsumen && page.Rt.contains(item.No)) {
             auto& sheet = page.Rt(item.No);
             bool anyItem = false;
             const int items =
                 sheet.ObjList.isSized() ? std::min<int>(sheet.ObjCount, sheet.ObjList.ubound()) : 0;
             for (int i = 1; i <= items; ++i) {
                 const auto& it = sheet.ObjList(i);
-                if (it.Kind != "ZU" || !sheet.Zu.contains(it.No)) continue;
+                if (it.Kind != document::ObjectKind::Zukei || !sheet.Zu.contains(it.No)) continue;
                 const bool itemShown =
                     NameShown(list, allTicked, document::Get_RitsumenItemName(sheet, i));
                 sheet.Zu(it.No).ShowFlg = itemShown ? -1 : 0;

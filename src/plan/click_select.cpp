@@ -28,15 +28,15 @@ bool Considered(const PageData& page, int pos, const DrawOrderItem& item, int16_
     return document::Check_ObjVisible(page, pos, kai, ritsumenMode) != 0;
 }
 
-void SetMark(PageData& page, const std::string& kind, int no, int16_t flag) {
+void SetMark(PageData& page, const document::EntryKind kind, int no, int16_t flag) {
     VisitObject(page, kind, no, [flag](auto& r) { r.SelFlg = flag; });
 }
 
 // Removes the entry with key (pos, kind) from the selection and unmarks its record.
 void Deselect(PageData& page, SelectCollection& sel, int16_t pos) {
     const DrawOrderItem* item = DrawOrderEntry(page, pos);
-    if (!item) return;
-    const SelectKey key{pos, item->Kind};
+    if (!item || !item->Kind) return;
+    const SelectKey key{pos, *item->Kind};
     const auto& entries = sel.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].key() == key) {
@@ -57,7 +57,7 @@ void Select(Workspace& ws, SelectCollection& sel, int16_t pos) {
 
 bool IsSelected(const PageData& page, const SelectCollection& sel, int16_t pos) {
     const DrawOrderItem* item = DrawOrderEntry(page, pos);
-    return item && sel.contains(SelectKey{pos, item->Kind});
+    return item && item->Kind && sel.contains(SelectKey{pos, *item->Kind});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace plenova::plan {
 
 // What a click hit (the optional outputs of the selection).
 struct ClickHit {
-    std::string EditSyu;      // kind code of the object hit by a click, "" otherwise
+    document::EntryKind EditSyu;  // kind of the object hit by a click, none otherwise
     int16_t EditNo = 0;       // its index in its kind's list
     int16_t EditPointNo = 0;  // 1 when the click lies on an editable vertex or edge
 };

@@ -32,11 +32,8 @@ struct ListRebuild {
 
 }  // namespace
 
-void Object_Add(Workspace& ws, std::string_view SyuView, int16_t SyuNum, uint8_t setFlg,
+void Object_Add(Workspace& ws, document::EntryKind Syu, int16_t SyuNum, uint8_t setFlg,
                 int16_t sBui) {
-    // The kind is copied before the append: a caller may pass a view of an entry of ObjList
-    // itself, which the append may move.
-    const std::string Syu(SyuView);
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     document::PageData& page = doc.curPage();
@@ -77,7 +74,7 @@ void DeleteObj(Workspace& ws) {
         const auto* item = DrawOrderEntry(page, e.ObjNo);
         if (!item) continue;
         doomed[static_cast<std::size_t>(e.ObjNo)] = true;
-        if (item->Kind == "ZU") {
+        if (item->Kind == document::ObjectKind::Zukei) {
             const auto* z = ListItem(page.Zu, page.ZuCount, item->No);
             if (z && z->Syu == document::ZukeiData::SyuPen) page.GroundTexFlg = 0;
         }
@@ -132,7 +129,7 @@ void DeleteObj(Workspace& ws) {
         if (doomed[static_cast<std::size_t>(i)]) continue;
         document::DrawOrderItem item = page.ObjList(i);
         int16_t newNo = 0;
-        const bool isFigure = item.Kind == "ZU";
+        const bool isFigure = item.Kind == document::ObjectKind::Zukei;
         if (elevation && !isFigure) {
             // The working pages of the elevation mode hold figures only; other lists stay as
             // they are and so do their entries.

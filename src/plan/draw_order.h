@@ -15,7 +15,8 @@ namespace plenova::plan {
 // Syu, index SyuNum, with the one category value sBui; 1: appends an empty entry (its category
 // values all 0, one per property category of the document); 2: fills the last entry as 0 does
 // without appending. The entry has no groups; nothing is selected.
-void Object_Add(Workspace& ws, std::string_view Syu, int16_t SyuNum, uint8_t setFlg, int16_t sBui);
+void Object_Add(Workspace& ws, document::EntryKind Syu, int16_t SyuNum, uint8_t setFlg,
+                int16_t sBui);
 
 // Removes every selected object from the current page: its record, its draw-order entry and
 // every group that listed it (the other members stay, ungrouped by that group). Lists of each

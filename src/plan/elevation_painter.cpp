@@ -83,7 +83,7 @@ void Draw_Ritsumen(const Workspace& ws, Canvas& target, const RitsumenData& shee
         const double ux = len > 0 ? (p2.x - p1.x) / len : 0, uy = len > 0 ? (p2.y - p1.y) / len : 0;
         for (int i = 1; i <= sheet.ObjCount && sheet.ObjList.contains(i); ++i) {
             const auto& item = sheet.ObjList(i);
-            if (item.Kind != "ZU") continue;
+            if (item.Kind != document::ObjectKind::Zukei) continue;
             const int no = item.No;
             if (no < 1 || no > sheet.ZuCount || !sheet.Zu.contains(no)) continue;
             const ZukeiData& z = sheet.Zu(no);

@@ -178,8 +178,9 @@ bool IsBoxPick(const HitView& view, double X, double Y, double X2, double Y2) {
 }
 
 int16_t ClickObjectCheck_SUB(const document::PageData& page, const document::Catalogues& catalogue,
-                             const HitView& view, int no, std::string_view kind, double X, double Y,
-                             double X2, double Y2, std::string& MacM, int16_t& EditPointNo) {
+                             const HitView& view, int no, document::EntryKind kind, double X,
+                             double Y, double X2, double Y2, std::string& MacM,
+                             int16_t& EditPointNo) {
     MacM.clear();
     EditPointNo = 0;
     const Pick pick{X, Y, X2, Y2, IsBoxPick(view, X, Y, X2, Y2)};
@@ -203,7 +204,7 @@ int16_t ClickObjectCheck_SUB(const document::PageData& page, const document::Cat
 }
 
 int16_t ClickObjectCheck_SUB(const Workspace& ws, const HitView& view, int no,
-                             std::string_view kind, double X, double Y, double X2, double Y2,
+                             document::EntryKind kind, double X, double Y, double X2, double Y2,
                              std::string& MacM, int16_t& EditPointNo) {
     const Document& doc = ws.document();
     MacM.clear();

@@ -21,16 +21,17 @@ namespace plenova::plan {
 // True when the two corners make a box pick rather than a click.
 bool IsBoxPick(const HitView& view, double X, double Y, double X2, double Y2);
 
-// Tests object `no` of kind `kind` ("ZU", "MC", "AS", "KK", "GT", "RT") of the page against
-// the pick (X, Y)–(X2, Y2). -1 when it is hit, 0 otherwise (also for another kind code or an
-// index outside its list). MacM is set to "" and EditPointNo to 0 first.
+// Tests object `no` of kind `kind` of the page against the pick (X, Y)–(X2, Y2). -1 when it
+// is hit, 0 otherwise (also for an entry without a kind or an index outside its list). MacM is
+// set to "" and EditPointNo to 0 first.
 int16_t ClickObjectCheck_SUB(const document::PageData& page, const document::Catalogues& catalogue,
-                             const HitView& view, int no, std::string_view kind, double X, double Y,
-                             double X2, double Y2, std::string& MacM, int16_t& EditPointNo);
+                             const HitView& view, int no, document::EntryKind kind, double X,
+                             double Y, double X2, double Y2, std::string& MacM,
+                             int16_t& EditPointNo);
 
 // The same on the current page of the workspace's document.
 int16_t ClickObjectCheck_SUB(const Workspace& ws, const HitView& view, int no,
-                             std::string_view kind, double X, double Y, double X2, double Y2,
+                             document::EntryKind kind, double X, double Y, double X2, double Y2,
                              std::string& MacM, int16_t& EditPointNo);
 
 }  // namespace plenova::plan

@@ -112,16 +112,23 @@ void Get_ClickObject_SnapXy(const HitView& view, std::string_view sType, std::sp
     }
 }
 
-void Get_ClickObject_SnapXy_2(const HitView& view, std::string_view sType,
+void Get_ClickObject_SnapXy_2(const HitView& view, document::ObjectKind kind,
                               std::span<const float> X1, std::span<const float> Y1,
                               std::span<const float> X2, std::span<const float> Y2, float& sDownX,
                               float& sDownY, PickUpLine& pickUp, int16_t ColNum) {
-    if (sType == "GATE" || sType == "KARIKAKOI") {
-        if (X1.size() < 2 || Y1.size() < 2) return;
-        PickUp(X1[0], Y1[0], X1[1], Y1[1], sDownX, sDownY, pickUp);
-        return;
+    switch (kind) {
+        case document::ObjectKind::Gate:
+        case document::ObjectKind::Karikakoi:
+            if (X1.size() < 2 || Y1.size() < 2) return;
+            PickUp(X1[0], Y1[0], X1[1], Y1[1], sDownX, sDownY, pickUp);
+            return;
+        case document::ObjectKind::Ashiba:
+            break;
+        case document::ObjectKind::Zukei:
+        case document::ObjectKind::Ritsumen:
+        case document::ObjectKind::Machine:
+            return;
     }
-    if (sType != "ASHIBA") return;
     const int n = ColNum;
     const auto size = static_cast<int>(std::min({X1.size(), Y1.size(), X2.size(), Y2.size()}));
     if (n < 0 || n >= size) return;
@@ -164,7 +171,7 @@ bool PathPoints(const BoundedArray<float>& a, int n, std::vector<float>& out) {
 
 }  // namespace
 
-void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, std::string_view kind,
+void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, document::EntryKind kind,
                              int32_t PickupNo, float& sDownX, float& sDownY, PickUpLine& pickUp) {
     const Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
@@ -218,17 +225,18 @@ void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, std::stri
             !PathPoints(a->OutX, a->PointNum, ox) || !PathPoints(a->OutY, a->PointNum, oy)) {
             return;
         }
-        Get_ClickObject_SnapXy_2(view, "ASHIBA", ix, iy, ox, oy, sDownX, sDownY, pickUp,
-                                 a->PointNum);
+        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Ashiba, ix, iy, ox, oy, sDownX, sDownY,
+                                 pickUp, a->PointNum);
     } else if (kind == document::KindKarikakoi) {
         const auto* k = ListItem(page.Kk, page.KkCount, PickupNo);
         if (!k) return;
-        Get_ClickObject_SnapXy_2(view, "KARIKAKOI", k->X, k->Y, k->X, k->Y, sDownX, sDownY, pickUp,
-                                 1);
+        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Karikakoi, k->X, k->Y, k->X, k->Y,
+                                 sDownX, sDownY, pickUp, 1);
     } else if (kind == document::KindGate) {
         const auto* g = ListItem(page.Gt, page.GtCount, PickupNo);
         if (!g) return;
-        Get_ClickObject_SnapXy_2(view, "GATE", g->X, g->Y, g->X, g->Y, sDownX, sDownY, pickUp, 1);
+        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Gate, g->X, g->Y, g->X, g->Y, sDownX,
+                                 sDownY, pickUp, 1);
     }
 }
 

@@ -24,19 +24,19 @@ void Get_ClickObject_SnapXy(const HitView& view, std::string_view sType, std::sp
                             std::span<const float> Y, float& sDownX, float& sDownY,
                             PickUpLine& pickUp, float& rD);
 
-// sType "ASHIBA", "KARIKAKOI" or "GATE". For a scaffold X1, Y1 are its inner path and X2, Y2 its
-// outer path, points 0..ColNum (ColNum its PointNum); for an enclosure or a gate X1, Y1 hold its
-// two points (ColNum 1) and X2, Y2 are not read.
-void Get_ClickObject_SnapXy_2(const HitView& view, std::string_view sType,
+// kind Ashiba, Karikakoi or Gate (any other kind snaps nothing). For a scaffold X1, Y1 are its
+// inner path and X2, Y2 its outer path, points 0..ColNum (ColNum its PointNum); for an enclosure
+// or a gate X1, Y1 hold its two points (ColNum 1) and X2, Y2 are not read.
+void Get_ClickObject_SnapXy_2(const HitView& view, document::ObjectKind kind,
                               std::span<const float> X1, std::span<const float> Y1,
                               std::span<const float> X2, std::span<const float> Y2, float& sDownX,
                               float& sDownY, PickUpLine& pickUp, int16_t ColNum);
 
-// The answer for an object clicked with an edit tool: kind is the clicked object's kind code
+// The answer for an object clicked with an edit tool: kind is the clicked object's kind
 // and PickupNo its index in that kind's list. A figure snaps by its kind (lines, boxes,
 // stairs, cylinders, polygons); an elevation marker gives its base line; a scaffold,
 // enclosure or gate gives its edge unless the selection holds a crane or machine.
-void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, std::string_view kind,
+void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, document::EntryKind kind,
                              int32_t PickupNo, float& sDownX, float& sDownY, PickUpLine& pickUp);
 
 }  // namespace plenova::plan

@@ -44,10 +44,11 @@ int FigureClass(int syu) {
 
 }  // namespace
 
-bool ObjSelectSet(Workspace& ws, SelectCollection& sSelectDT, std::string_view Syu, int16_t& ObjNo,
-                  const std::string& MacM, int16_t& DataNo) {
+bool ObjSelectSet(Workspace& ws, SelectCollection& sSelectDT,
+                  std::optional<document::ObjectKind> Syu, int16_t& ObjNo, const std::string& MacM,
+                  int16_t& DataNo) {
     document::PageData* page = CurrentPage(ws);
-    if (!page) return false;
+    if (!page || !Syu) return false;
     if (DataNo > 0 && ObjNo == 0) {
         for (int i = 1; i <= page->ObjCount && page->ObjList.contains(i); ++i) {
             const auto& item = page->ObjList(i);
@@ -63,14 +64,14 @@ bool ObjSelectSet(Workspace& ws, SelectCollection& sSelectDT, std::string_view S
     if (!item || item->Kind != Syu) return false;
     if (!VisitObject(*page, Syu, item->No, [](auto&) {})) return false;
 
-    if (!sSelectDT.add(SelectEntry{std::string(Syu), ObjNo, MacM})) return false;
+    if (!sSelectDT.add(SelectEntry{*Syu, ObjNo, MacM})) return false;
     DataNo = item->No;
     VisitObject(*page, Syu, DataNo, [](auto& r) { r.SelFlg = -1; });
     return true;
 }
 
-bool ObjSelectSet(Workspace& ws, std::string_view Syu, int16_t& ObjNo, const std::string& MacM,
-                  int16_t& DataNo) {
+bool ObjSelectSet(Workspace& ws, std::optional<document::ObjectKind> Syu, int16_t& ObjNo,
+                  const std::string& MacM, int16_t& DataNo) {
     return ObjSelectSet(ws, ws.SelectObjects, Syu, ObjNo, MacM, DataNo);
 }
 
@@ -79,13 +80,10 @@ void SelectClear(Workspace& ws) {
     ObjMarkClear(ws);
 }
 
-void SelectClear(Workspace& ws, std::string_view Syu, int No) {
+void SelectClear(Workspace& ws, document::ObjectKind Syu, int No) {
     document::PageData* page = CurrentPage(ws);
-    // A kind code or a long word ("TEXT" for a text) names the list.
-    const auto found = document::KindFromCodeOrWord(Syu);
-    if (!found) return;
-    const std::string kind(document::KindCode(*found));
-    if (page) VisitObject(*page, *found, No, [](auto& r) { r.SelFlg = 0; });
+    const document::ObjectKind kind = Syu;
+    if (page) VisitObject(*page, kind, No, [](auto& r) { r.SelFlg = 0; });
     if (!page) return;
     const auto& entries = ws.SelectObjects.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -113,7 +111,7 @@ SelectSummary SelectObjExists(const Workspace& ws) {
     SelectSummary s;
     const document::PageData* page = CurrentPage(ws);
     bool first = true;
-    std::string firstKind;
+    document::ObjectKind firstKind{};
     int firstClass = 0;
     int16_t only = -1;
     bool any = false;

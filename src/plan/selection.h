@@ -17,19 +17,19 @@ namespace plenova::plan {
 // and index. The entry is added only when ObjNo names an entry of the current page's draw
 // order whose kind is Syu and whose record exists; DataNo then becomes the entry's index.
 // A key that is already selected changes nothing. True when an entry was added.
-bool ObjSelectSet(Workspace& ws, SelectCollection& sSelectDT, std::string_view Syu, int16_t& ObjNo,
-                  const std::string& MacM, int16_t& DataNo);
-// The same on the workspace's own selection.
-bool ObjSelectSet(Workspace& ws, std::string_view Syu, int16_t& ObjNo, const std::string& MacM,
+bool ObjSelectSet(Workspace& ws, SelectCollection& sSelectDT,
+                  std::optional<document::ObjectKind> Syu, int16_t& ObjNo, const std::string& MacM,
                   int16_t& DataNo);
+// The same on the workspace's own selection.
+bool ObjSelectSet(Workspace& ws, std::optional<document::ObjectKind> Syu, int16_t& ObjNo,
+                  const std::string& MacM, int16_t& DataNo);
 
 // Empties the selection and clears every mark of the current page.
 void SelectClear(Workspace& ws);
-// Removes one object: Syu is a kind code or a long word ("TEXT", "MAC", "ASHIBA", ...; any
-// case), No its index in the kind's list (not its draw-order position). The record's mark is
-// cleared at once; then the first selection entry of that kind whose draw-order entry has
-// index No is removed. Anything else as Syu changes nothing.
-void SelectClear(Workspace& ws, std::string_view Syu, int No);
+// Removes one object: No is its index in the kind's list (not its draw-order position). The
+// record's mark is cleared at once; then the first selection entry of that kind whose
+// draw-order entry has index No is removed.
+void SelectClear(Workspace& ws, document::ObjectKind Syu, int No);
 
 // Clears SelFlg of every object of the current page.
 void ObjMarkClear(Workspace& ws);

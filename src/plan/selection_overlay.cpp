@@ -211,7 +211,7 @@ void DrawEnBox(const Workspace& ws, Canvas& target, const ZukeiData& figure) {
     }
 }
 
-void DrawSelectDtSelColor(Workspace& ws, Canvas& target, std::string_view kind, int DataNo,
+void DrawSelectDtSelColor(Workspace& ws, Canvas& target, document::EntryKind kind, int DataNo,
                           int OIndex, uint8_t Inpmode) {
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;

@@ -25,7 +25,7 @@ inline constexpr platform::Color kElevationLineColor = 0xFF0000;
 // Paints the object `DataNo` of kind `kind` of the current page, which stands at draw-order
 // position `OIndex`. `Inpmode` is passed on to the machine painters. An object or position that
 // does not exist draws nothing.
-void DrawSelectDtSelColor(Workspace& ws, platform::Canvas& target, std::string_view kind,
+void DrawSelectDtSelColor(Workspace& ws, platform::Canvas& target, document::EntryKind kind,
                           int DataNo, int OIndex, uint8_t Inpmode);
 
 // The governing active group of draw-order position `pos`: the last group in its group list

@@ -196,7 +196,7 @@ void SnapSheet(SnapSearch& s, const RitsumenData& r, double snapDist) {
 }  // namespace
 
 int16_t Snap_InputPoint(const Workspace& ws, const HitView& view, float tolerance, float& X,
-                        float& Y, std::string_view excludeKind, int16_t excludeNo) {
+                        float& Y, document::EntryKind excludeKind, int16_t excludeNo) {
     const Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return kSnapNone;
     const PageData& page = doc.curPage();

@@ -33,7 +33,7 @@ inline constexpr int kSnapMaxCrossings = 100;
 // index (pass "" and 0 for none). In the elevation mode the guide lines the repaint recorded
 // (ws.RtGuide*) also take part. X, Y receive the snapped point.
 int16_t Snap_InputPoint(const Workspace& ws, const HitView& view, float tolerance, float& X,
-                        float& Y, std::string_view excludeKind, int16_t excludeNo);
+                        float& Y, document::EntryKind excludeKind, int16_t excludeNo);
 
 // Snaps (X, Y) to the nearest corner of the scaffold (first and last points of its inner and
 // outer paths) nearer than `tolerance`, else to the nearest foot on its start edge, end edge,

@@ -42,27 +42,28 @@ inline constexpr uint8_t ViewMode3D = 3;
 // The selection
 
 // The key of a selection entry: the object's position in the current page's draw-order list
-// and its kind code. A key occurs at most once in a selection. Its text form (the position in
+// and its kind. A key occurs at most once in a selection. Its text form (the position in
 // decimal followed by the kind code, "12ZU") is what undo snapshots and messages show.
 struct SelectKey {
     int16_t ObjNo = 0;
-    std::string Kind;
+    document::ObjectKind Kind = document::ObjectKind::Zukei;
 
-    std::string text() const { return std::to_string(ObjNo) + Kind; }
+    std::string text() const {
+        return std::to_string(ObjNo) + std::string(document::KindCode(Kind));
+    }
     auto operator<=>(const SelectKey&) const = default;
     bool operator==(const SelectKey&) const = default;
 };
 
 struct SelectKeyHash {
     std::size_t operator()(const SelectKey& k) const {
-        return std::hash<std::string>{}(k.Kind) * 31u + static_cast<uint16_t>(k.ObjNo);
+        return static_cast<std::size_t>(k.Kind) * 65537u + static_cast<uint16_t>(k.ObjNo);
     }
 };
 
-// One selected object: kind code ("ZU", "MC", "RT", "AS", "KK", "GT"), draw-order position and
-// machine part (empty for the whole object).
+// One selected object: kind, draw-order position and machine part (empty for the whole object).
 struct SelectEntry {
-    std::string Kind;
+    document::ObjectKind Kind = document::ObjectKind::Zukei;
     int16_t ObjNo = 0;
     std::string MacM;
 

@@ -60,7 +60,7 @@ bool FigureAdmitted(const std::string& word, uint8_t syu) {
     return false;
 }
 
-bool Admitted(const std::string& word, std::string_view kind) {
+bool Admitted(const std::string& word, document::ObjectKind kind) {
     if (kind == document::KindRitsumen || kind == document::KindZukei)
         return true;  // figures are filtered by their own kind
     if (word.empty()) return true;
@@ -71,13 +71,21 @@ bool Admitted(const std::string& word, std::string_view kind) {
     return false;
 }
 
-const char* UndoKeyword(std::string_view kind) {
-    if (kind == document::KindRitsumen) return "Ritsumen_1";
-    if (kind == document::KindZukei) return "Zukei_1";
-    if (kind == document::KindAshiba) return "Ashiba_1";
-    if (kind == document::KindKarikakoi) return "Karikakoi_1";
-    if (kind == document::KindGate) return "Gate_1";
-    if (kind == document::KindMachine) return "Machine_1";
+const char* UndoKeyword(document::ObjectKind kind) {
+    switch (kind) {
+        case document::ObjectKind::Ritsumen:
+            return "Ritsumen_1";
+        case document::ObjectKind::Zukei:
+            return "Zukei_1";
+        case document::ObjectKind::Ashiba:
+            return "Ashiba_1";
+        case document::ObjectKind::Karikakoi:
+            return "Karikakoi_1";
+        case document::ObjectKind::Gate:
+            return "Gate_1";
+        case document::ObjectKind::Machine:
+            return "Machine_1";
+    }
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The edited object is forgotten; a single selection is cleared; the plan repaints.
 void Finish(PropertyEnv& env) {
-    env.ws.input.EditObjSyu.clear();
+    env.ws.input.EditObjSyu.reset();
     env.ws.input.EditObjNo = 0;
     if (env.ws.SelectObjects.size() == 1) plan::SelectClear(env.ws);
     env.ws.RefreshFlg = -1;

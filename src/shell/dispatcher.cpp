@@ -219,7 +219,7 @@ void Dispatcher::inputTool(const std::string& n) {
     ws_.input.SetMode = n.substr(8);
     window_.enterInputTool(n);
     // The figure being edited is let go.
-    ws_.input.EditObjSyu.clear();
+    ws_.input.EditObjSyu.reset();
     ws_.input.EditObjNo = 0;
     ws_.input.EditObjPointNo = 0;
     // These tools act on the selection, which is kept.

@@ -212,7 +212,7 @@ void FoldBack(Shell& shell) {
         plan.Rt(n) = RitsumenData{};
         plan.RtCount = n;
         document::DrawOrderItem item;
-        item.Kind = "RT";
+        item.Kind = document::ObjectKind::Ritsumen;
         item.No = n;
         plan.ObjCount = static_cast<int16_t>(plan.ObjCount + 1);
         plan.ObjList.redimPreserve(plan.ObjCount);
@@ -220,7 +220,7 @@ void FoldBack(Shell& shell) {
     }
     for (int16_t i = 1; i <= plan.ObjCount && plan.ObjList.contains(i); ++i) {
         document::DrawOrderItem& entry = plan.ObjList(i);
-        if (entry.Kind != "RT") continue;
+        if (entry.Kind != document::ObjectKind::Ritsumen) continue;
         const int16_t j = entry.No;
         if (j < 1 || j > plan.RtCount || !plan.Rt.contains(j) || !doc.hasPage(j)) continue;
         // A sheet left as it was opened keeps its record as it is.
@@ -271,11 +271,11 @@ void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t she
     for (int16_t i = 1; i <= P.ObjCount && P.ObjList.contains(i); ++i) {
         const document::DrawOrderItem& item = P.ObjList(i);
         const int16_t no = item.No;
-        if (item.Kind == "RT") {
+        if (item.Kind == document::ObjectKind::Ritsumen) {
             if (no == sheetPage || !P.Rt.contains(no) || no > P.RtCount) continue;
             remap(P.Rt(no).Kai);
             remapFigures(P.Rt(no).Zu);
-        } else if (item.Kind == "ZU") {
+        } else if (item.Kind == document::ObjectKind::Zukei) {
             if (no < 1 || no > P.ZuCount || !P.Zu.contains(no)) continue;
             ZukeiData& z = P.Zu(no);
             auto at = [&](int32_t k) {
@@ -315,15 +315,15 @@ void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t she
                 default:
                     break;
             }
-        } else if (item.Kind == "MC") {
+        } else if (item.Kind == document::ObjectKind::Machine) {
             if (no < 1 || no > P.McCount || !P.Mc.contains(no)) continue;
             remap(P.Mc(no).Kai1);
             if (P.Mc(no).Syubetsu == document::MachineData::SyubetsuTower) remap(P.Mc(no).Kai2);
-        } else if (item.Kind == "AS") {
+        } else if (item.Kind == document::ObjectKind::Ashiba) {
             if (no >= 1 && no <= P.AsCount && P.As.contains(no)) remap(P.As(no).Kai);
-        } else if (item.Kind == "KK") {
+        } else if (item.Kind == document::ObjectKind::Karikakoi) {
             if (no >= 1 && no <= P.KkCount && P.Kk.contains(no)) remap(P.Kk(no).Kai);
-        } else if (item.Kind == "GT") {
+        } else if (item.Kind == document::ObjectKind::Gate) {
             if (no >= 1 && no <= P.GtCount && P.Gt.contains(no)) remap(P.Gt(no).Kai);
         }
     }
@@ -450,7 +450,7 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
     // The edited sheet is selected on the plan.
     if (doc.hasPage(doc.CurPageNo)) {
         int16_t objNo = 0, dataNo = edited;
-        plan::ObjSelectSet(ws, "RT", objNo, "", dataNo);
+        plan::ObjSelectSet(ws, document::ObjectKind::Ritsumen, objNo, "", dataNo);
     }
     shell.requestRepaint();
 }
@@ -482,12 +482,13 @@ void RitsumenzuShow(Shell& shell) {
     const PageData& page = doc.curPage();
     int16_t sheet = 0;
     const auto& sel = shell.ws.SelectObjects;
-    if (sel.size() == 1 && sel[0].Kind == "RT" && page.ObjList.contains(sel[0].ObjNo)) {
+    if (sel.size() == 1 && sel[0].Kind == document::ObjectKind::Ritsumen &&
+        page.ObjList.contains(sel[0].ObjNo)) {
         sheet = page.ObjList(sel[0].ObjNo).No;
     } else {
         if (page.RtCount < 1) return;
         for (int16_t i = 1; i <= page.ObjCount && page.ObjList.contains(i); ++i)
-            if (page.ObjList(i).Kind == "RT") {
+            if (page.ObjList(i).Kind == document::ObjectKind::Ritsumen) {
                 sheet = page.ObjList(i).No;
                 break;
             }

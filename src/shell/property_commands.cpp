@@ -118,7 +118,7 @@ void RegisterLevelCommands(CommandRegistry& commands, plan::Workspace& ws,
                       d->Set_PropertyShow(0);
                       plan::Set_EditToolsEnabled(*w, *t);
                       if (w->UnvisibleShowMode != -1) {
-                          w->input.EditObjSyu.clear();
+                          w->input.EditObjSyu.reset();
                           w->input.EditObjNo = 0;
                           w->input.EditObjPointNo = 0;
                           plan::SelectClear(*w);

@@ -180,8 +180,8 @@ void ToolBar::penWidthTool(const std::string& name) {
     }
     ws_.input.Cur.CurPenWidth = width;
     applyColor(0, 0, 0, 0, -1, -1, -1, -1);
-    if (!ws_.input.EditObjSyu.empty() && ws_.input.EditObjNo != 0) {
-        ws_.input.EditObjSyu.clear();
+    if (ws_.input.EditObjSyu.has_value() && ws_.input.EditObjNo != 0) {
+        ws_.input.EditObjSyu.reset();
         ws_.input.EditObjNo = 0;
     }
     repaint();

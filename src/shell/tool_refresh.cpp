@@ -283,7 +283,7 @@ void ToolBar::refreshSizeBand() {
     for (const plan::SelectEntry& e : ws_.SelectObjects) {
         const auto* item = plan::DrawOrderEntry(page, e.ObjNo);
         if (!item) continue;
-        if (e.Kind == "ZU") {
+        if (e.Kind == document::ObjectKind::Zukei) {
             const auto* z = plan::ListItem(page.Zu, page.ZuCount, item->No);
             if (!z || z->ShowFlg == 0) continue;
             auto has = [z](int i) {
@@ -311,7 +311,7 @@ void ToolBar::refreshSizeBand() {
                 Merge(firstX, sizes.Dx, round2(d(1, 2)), same);
                 firstX = false;
             }
-        } else if (e.Kind == "RT" && !sizes.boxes) {
+        } else if (e.Kind == document::ObjectKind::Ritsumen && !sizes.boxes) {
             const auto* r = plan::ListItem(page.Rt, page.RtCount, item->No);
             if (!r) continue;
             Merge(firstX, sizes.Dx, round2(Dist(r->X1, r->Y1, r->X2, r->Y2)), same);
@@ -346,8 +346,9 @@ void ToolBar::refreshBillboardBand(bool single) {
         const document::PageData& page = doc.curPage();
         for (const plan::SelectEntry& e : ws_.SelectObjects) {
             const auto* item = plan::DrawOrderEntry(page, e.ObjNo);
-            const auto* z =
-                item && e.Kind == "ZU" ? plan::ListItem(page.Zu, page.ZuCount, item->No) : nullptr;
+            const auto* z = item && e.Kind == document::ObjectKind::Zukei
+                                ? plan::ListItem(page.Zu, page.ZuCount, item->No)
+                                : nullptr;
             if (!z || z->Syu != document::ZukeiData::SyuBillboard) continue;
             d.GazouNo = z->GazouNo;
             d.TextureStyle = z->TextureStyle;
@@ -381,7 +382,7 @@ void ToolBar::refreshMachineBand(bool single) {
         const document::PageData& page = ws_.document().curPage();
         for (const plan::SelectEntry& e : ws_.SelectObjects) {
             const auto* item = plan::DrawOrderEntry(page, e.ObjNo);
-            if (!item || e.Kind != "MC") continue;
+            if (!item || e.Kind != document::ObjectKind::Machine) continue;
             mc = plan::ListItem(page.Mc, page.McCount, item->No);
             if (mc) break;
         }

@@ -24,7 +24,7 @@ std::string Right3(int n) {
 
 // The one selected object's record of kind `Kind`, or null.
 template <class R>
-const R* SingleSelected(const plan::Workspace& ws, std::string_view kind) {
+const R* SingleSelected(const plan::Workspace& ws, document::EntryKind kind) {
     const document::Document& doc = ws.document();
     if (ws.SelectObjects.size() != 1 || !doc.hasPage(doc.CurPageNo)) return nullptr;
     const plan::SelectEntry& e = *ws.SelectObjects.begin();
@@ -172,7 +172,8 @@ void ToolBar::fillBoomCombo() {
     float want = d.BoomLength;
     const plan::input::InputState& in = ws_.input;
     if (in.EditObjNo > 0)
-        if (const auto* mc = SingleSelected<document::MachineData>(ws_, "MC"))
+        if (const auto* mc =
+                SingleSelected<document::MachineData>(ws_, document::ObjectKind::Machine))
             want = mc->BoomLength;
     int index = -1;
     for (int i = 0; i < static_cast<int>(lists.BoomList.size()) && index < 0; ++i)
@@ -306,7 +307,8 @@ void ToolBar::craneKindChosen(platform::ToolRef tool) {
     const int kind = kKinds[index];
     plan::input::InpSetteiData& d = ws_.input.InpSettei;
     int preselect = d.Kisyu;
-    if (const auto* mc = SingleSelected<document::MachineData>(ws_, "MC")) {
+    if (const auto* mc =
+            SingleSelected<document::MachineData>(ws_, document::ObjectKind::Machine)) {
         if (mc->Syubetsu == kind) {
             preselect = mc->Kisyu;
         } else if (ws_.input.SetMode == "Mark") {
@@ -386,11 +388,14 @@ void ToolBar::bandOpening(platform::BandRef band) {
             style = d.PaintStyle;
         } else if (ws_.SelectObjects.size() == 1) {
             style = 0;
-            if (const auto* z = SingleSelected<document::ZukeiData>(ws_, "ZU"))
+            if (const auto* z =
+                    SingleSelected<document::ZukeiData>(ws_, document::ObjectKind::Zukei))
                 style = name == "bandPatternTable" ? z->PaintStyle : 0;
-            if (const auto* m = SingleSelected<document::MachineData>(ws_, "MC"))
+            if (const auto* m =
+                    SingleSelected<document::MachineData>(ws_, document::ObjectKind::Machine))
                 style = name == "bandPatternTable" ? m->PaintStyle : 0;
-            if (const auto* k = SingleSelected<document::KarikakoiData>(ws_, "KK"))
+            if (const auto* k =
+                    SingleSelected<document::KarikakoiData>(ws_, document::ObjectKind::Karikakoi))
                 style = name == "bandPatternTable" ? 0 : (k->PaintStyle == 1 ? 0 : k->PaintStyle);
         }
         if (style < 0) return;
@@ -406,7 +411,8 @@ void ToolBar::bandOpening(platform::BandRef band) {
         else if (t == "FillColor")
             b = d.PaintCr;
         else if (ws_.SelectObjects.size() == 1) {
-            if (const auto* z = SingleSelected<document::ZukeiData>(ws_, "ZU")) {
+            if (const auto* z =
+                    SingleSelected<document::ZukeiData>(ws_, document::ObjectKind::Zukei)) {
                 const bool text = z->Syu == document::ZukeiData::SyuText ||
                                   z->Syu == document::ZukeiData::SyuText2;
                 if (text)
@@ -415,16 +421,22 @@ void ToolBar::bandOpening(platform::BandRef band) {
                     b = z->LineCr;
                 else if (t == "SetFillColor")
                     b = z->PaintCr;
-            } else if (const auto* m = SingleSelected<document::MachineData>(ws_, "MC")) {
+            } else if (const auto* m = SingleSelected<document::MachineData>(
+                           ws_, document::ObjectKind::Machine)) {
                 if (t == "SetForeColor")
                     b = m->LineCr;
                 else if (t == "SetFillColor")
                     b = m->PaintCr;
             } else if (t == "SetForeColor") {
-                if (const auto* a = SingleSelected<document::AshibaData>(ws_, "AS")) b = a->LineCr;
-                if (const auto* k = SingleSelected<document::KarikakoiData>(ws_, "KK"))
+                if (const auto* a =
+                        SingleSelected<document::AshibaData>(ws_, document::ObjectKind::Ashiba))
+                    b = a->LineCr;
+                if (const auto* k = SingleSelected<document::KarikakoiData>(
+                        ws_, document::ObjectKind::Karikakoi))
                     b = k->LineCr;
-                if (const auto* g = SingleSelected<document::GateData>(ws_, "GT")) b = g->LineCr;
+                if (const auto* g =
+                        SingleSelected<document::GateData>(ws_, document::ObjectKind::Gate))
+                    b = g->LineCr;
             }
         }
         for (int k = 1; k <= 40; ++k) {

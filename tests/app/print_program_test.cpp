@@ -44,7 +44,7 @@ class PrintProgram : public ::testing::Test {
             page.Zu.append(Box(x, 10000, x + 8000, 20000));
             page.ZuCount = 1;
             document::DrawOrderItem item;
-            item.Kind = "ZU";
+            item.Kind = plenova::document::ObjectKind::Zukei;
             item.No = 1;
             page.ObjList.append(item);
             page.ObjCount = 1;

@@ -130,7 +130,7 @@ TEST_F(ProgramTest, ABandDragSelectsAndTheWheelZoomsInTheRealWindow) {
         page.Zu.append(corner);
         page.ZuCount = 2;
         document::DrawOrderItem item;
-        item.Kind = "ZU";
+        item.Kind = plenova::document::ObjectKind::Zukei;
         item.No = 2;
         page.ObjList.append(item);
         page.ObjCount = 2;
@@ -258,7 +258,7 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
     ASSERT_EQ(page.ObjCount, 1);
     EXPECT_FLOAT_EQ(page.Zu(1).X(1), 15000);  // in place
     EXPECT_FLOAT_EQ(page.Zu(1).Y(3), 20000);
-    EXPECT_EQ(page.ObjList(1).Kind, "ZU");
+    EXPECT_EQ(page.ObjList(1).Kind, plenova::document::ObjectKind::Zukei);
 }
 
 TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
@@ -283,7 +283,7 @@ TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
         page.Zu.append(pen);
         page.ZuCount = 2;
         document::DrawOrderItem item;
-        item.Kind = "ZU";
+        item.Kind = plenova::document::ObjectKind::Zukei;
         item.No = 2;
         page.ObjList.append(item);
         document::GateData gate;
@@ -291,7 +291,7 @@ TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {
         gate.Y = {28000, 28000};
         page.Gt.append(gate);
         page.GtCount = 1;
-        item.Kind = "GT";
+        item.Kind = plenova::document::ObjectKind::Gate;
         item.No = 1;
         page.ObjList.append(item);
         page.ObjCount = 3;

@@ -50,7 +50,7 @@ TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
     shell::testfix::AddLine(shell->ws, 0, 0, 100, 0);
     shell::testfix::AddLine(shell->ws, 200, 0, 300, 0);
     int16_t pos = 1, dataNo = 0;
-    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    plan::ObjSelectSet(shell->ws, plenova::document::ObjectKind::Zukei, pos, "", dataNo);
 
     press("Delete");
     EXPECT_EQ(shell::testfix::FigureXs(shell->doc), (std::vector<float>{200}));
@@ -68,7 +68,7 @@ TEST_F(ToolShortcutsTest, DeleteUndoAndRedoFromTheirKeys) {
     EXPECT_EQ(shell->edits.clip, static_cast<shell::ClipEdits*>(window->planInput()));
     shell->edits.clip = &counting;
     pos = 1;
-    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    plan::ObjSelectSet(shell->ws, plenova::document::ObjectKind::Zukei, pos, "", dataNo);
     press("Copy");
     press("Cut");
     press("Paste");

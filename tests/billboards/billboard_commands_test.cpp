@@ -56,7 +56,7 @@ struct BillboardCommandsTest : ::testing::Test {
         plan::SelectClear(ws);
         for (int16_t pos = 1; pos <= page().ObjCount; ++pos) {
             int16_t p = pos, d = 0;
-            plan::ObjSelectSet(ws, "ZU", p, "", d);
+            plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, p, "", d);
         }
     }
 };

@@ -34,7 +34,7 @@ struct RegistrationTest : ::testing::Test {
     void Buffer(float x) {
         clip.clear();
         clip.resize(1);
-        clip.ClipObjList(1).Kind = "ZU";
+        clip.ClipObjList(1).Kind = plenova::document::ObjectKind::Zukei;
         clip.ClipObjList(1).No = 1;
         document::ZukeiData& z = clip.ClipZukei(1);
         z.Syu = 2;

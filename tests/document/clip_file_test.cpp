@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -52,7 +53,8 @@ ZukeiData Line(float x) {
 ClipBuffer SampleBuffer(const Catalogues& source) {
     ClipBuffer b;
     b.resize(4);
-    const char* kinds[] = {"ZU", "MAC", "MAC", "GATE"};
+    const ObjectKind kinds[] = {ObjectKind::Zukei, ObjectKind::Machine, ObjectKind::Machine,
+                                ObjectKind::Gate};
     for (int i = 1; i <= 4; ++i) {
         b.ClipObjList(i).Kind = kinds[i - 1];
         b.ClipObjList(i).No = static_cast<int16_t>(i);
@@ -137,6 +139,34 @@ TEST_F(ClipFileTest, TheFileLayout) {
     EXPECT_EQ(bytes(folder.file(ClipFileName)), expect.data());
 }
 
+// The file names each entry's kind by its long word, a text by "TEXT"; reading gives back the
+// kind and which entries the file calls "TEXT".
+TEST_F(ClipFileTest, EntriesAreNamedByTheirLongWords) {
+    clip = SampleBuffer(first);
+    clip.ClipTextWord(1) = 1;
+    const ClipBuffer copied = clip;
+    ASSERT_EQ(rw(first, "O", "CLIP"), -1);
+    const std::vector<uint8_t> file = bytes(folder.file(ClipFileName));
+    auto count = [&](std::string_view word) {
+        int n = 0;
+        for (auto at = file.begin();; ++at) {
+            at = std::search(at, file.end(), word.begin(), word.end());
+            if (at == file.end()) return n;
+            ++n;
+        }
+    };
+    EXPECT_EQ(count("TEXT"), 1);
+    EXPECT_EQ(count("MAC"), 2);
+    EXPECT_EQ(count("GATE"), 1);
+    EXPECT_EQ(count("MC"), 0);
+    EXPECT_EQ(count("GT"), 0);
+
+    clip.clear();
+    ASSERT_EQ(rw(first, "I", "CLIP"), -1);
+    EXPECT_EQ(clip.ClipObjList, copied.ClipObjList);
+    EXPECT_EQ(clip.ClipTextWord, copied.ClipTextWord);
+}
+
 TEST_F(ClipFileTest, ACopyPastedIntoAnotherDocumentFindsItsModelsByName) {
     clip = SampleBuffer(first);
     const ClipBuffer copied = clip;
@@ -181,7 +211,7 @@ TEST_F(ClipFileTest, CopyingKeepsTheRegistrationListOfTheClipFile) {
     list.clear();
     clip.clear();
     clip.resize(1);
-    clip.ClipObjList(1).Kind = "ZU";
+    clip.ClipObjList(1).Kind = plenova::document::ObjectKind::Zukei;
     clip.ClipZukei(1) = Line(9);
     ASSERT_EQ(rw(first, "O", "CLIP"), -1);
     EXPECT_EQ(list.ZuFileNum, 1);  // the list was taken from the file
@@ -202,7 +232,7 @@ TEST_F(ClipFileTest, RegisteringLoadingAndDeletingSets) {
     for (int k = 1; k <= 3; ++k) {
         clip.clear();
         clip.resize(1);
-        clip.ClipObjList(1).Kind = "ZU";
+        clip.ClipObjList(1).Kind = plenova::document::ObjectKind::Zukei;
         clip.ClipZukei(1) = Line(static_cast<float>(k));
         list.append("set " + std::to_string(k), k, 0);
         ASSERT_EQ(rw(first, "O", "HOZONLIST", static_cast<int16_t>(k), 0, file), -1);
@@ -233,7 +263,7 @@ TEST_F(ClipFileTest, RegisteringLoadingAndDeletingSets) {
 TEST_F(ClipFileTest, ASetBeyondTheFileCapacityIsRefused) {
     const std::string file = folder.file("full.ZVO");
     clip.resize(1);
-    clip.ClipObjList(1).Kind = "ZU";
+    clip.ClipObjList(1).Kind = plenova::document::ObjectKind::Zukei;
     for (int k = 1; k <= ClipMaxSets; ++k) list.append("s", k, 0);
     ASSERT_EQ(rw(first, "O", "HOZONLIST", ClipMaxSets, 0, file), -1);
     const auto before = bytes(file);
@@ -312,14 +342,17 @@ TEST_F(ClipFileTest, OlderFilesAreConverted) {
     w.write(int16_t{2});
     w.write(0.0f);
     w.write(0.0f);
-    DrawOrderItem item;
-    item.Kind = "ZU";
-    w.write(item);
+    // A set's entry: its kind word, then the other fields of an empty draw-order entry.
+    auto writeItem = [&](const char* word) {
+        w.write(std::string(word));
+        const std::vector<uint8_t> empty = EncodeValue(DrawOrderItem{});
+        w.writeBytes(empty.data() + 2, empty.size() - 2);
+    };
+    writeItem("ZU");
     ZukeiDataOld old;
     old.Z = Line(700);
     w.write(old);
-    item.Kind = "MAC";
-    w.write(item);
+    writeItem("MAC");
     MachineData crane;
     crane.Syubetsu = MachineData::SyubetsuCrawler;
     crane.Kisyu = 1;

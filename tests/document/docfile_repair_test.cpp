@@ -445,7 +445,7 @@ TEST(DocFileRepair, ALongDocumentIsRepairedOnEveryPage) {
             z.Name = "箱" + std::to_string(i);
             page.Zu.append(std::move(z));
             DrawOrderItem item;
-            item.Kind = "ZU";
+            item.Kind = plenova::document::ObjectKind::Zukei;
             item.No = static_cast<int16_t>(i + 1);
             page.ObjList.append(std::move(item));
         }

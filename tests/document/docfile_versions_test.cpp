@@ -250,7 +250,7 @@ TEST(OldLayouts, MachineLevelListsAreCopiedForLevelNumEntries) {
 
 TEST(OldLayouts, DrawOrderItemsCopyTheirGroupsFromTheirLowerBound) {
     DrawOrderItemOld old;
-    old.D.Kind = "MC";
+    old.D.Kind = plenova::document::ObjectKind::Machine;
     old.D.No = 4;
     old.D.GroupNum = 2;
     old.D.GroupNo = BoundedArray<int16_t>::withBounds(1, 3);
@@ -259,7 +259,7 @@ TEST(OldLayouts, DrawOrderItemsCopyTheirGroupsFromTheirLowerBound) {
     old.D.GroupNo(3) = 9;
     DrawOrderItem item;
     Conv_DrawOrderItem_Old(old, item);
-    EXPECT_EQ(item.Kind, "MC");
+    EXPECT_EQ(item.Kind, plenova::document::ObjectKind::Machine);
     EXPECT_EQ(item.No, 4);
     ASSERT_EQ(item.GroupNo.ubound(), 2);
     EXPECT_EQ(item.GroupNo(2), 8);

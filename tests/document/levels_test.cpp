@@ -9,7 +9,7 @@ using namespace plenova::document;
 
 namespace {
 
-DrawOrderItem Entry(const char* kind, int16_t no) {
+DrawOrderItem Entry(EntryKind kind, int16_t no) {
     DrawOrderItem e;
     e.Kind = kind;
     e.No = no;
@@ -36,7 +36,7 @@ PageData ThreeLevels() {
 }
 
 template <class T>
-int16_t AddObject(PageData& page, BoundedArray<T>& list, int16_t& count, const char* kind,
+int16_t AddObject(PageData& page, BoundedArray<T>& list, int16_t& count, ObjectKind kind,
                   const T& record) {
     list.append(record);
     ++count;
@@ -178,14 +178,17 @@ TEST(LevelsTest, HidingALevelHidesEveryObjectItGoverns) {
     ZukeiData hiddenOwn = Figure(2, {3, 3});
     hiddenOwn.ShowFlg = 0;
 
-    std::vector<int> onLevel2 = {AddObject(page, page.Zu, page.ZuCount, "ZU", box),
-                                 AddObject(page, page.Mc, page.McCount, "MC", crane),
-                                 AddObject(page, page.As, page.AsCount, "AS", scaffold),
-                                 AddObject(page, page.Kk, page.KkCount, "KK", fence),
-                                 AddObject(page, page.Gt, page.GtCount, "GT", gate),
-                                 AddObject(page, page.Rt, page.RtCount, "RT", sheet)};
-    int other = AddObject(page, page.Zu, page.ZuCount, "ZU", onLevel3);
-    int ownHidden = AddObject(page, page.Zu, page.ZuCount, "ZU", hiddenOwn);
+    std::vector<int> onLevel2 = {
+        AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, box),
+        AddObject(page, page.Mc, page.McCount, plenova::document::ObjectKind::Machine, crane),
+        AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, scaffold),
+        AddObject(page, page.Kk, page.KkCount, plenova::document::ObjectKind::Karikakoi, fence),
+        AddObject(page, page.Gt, page.GtCount, plenova::document::ObjectKind::Gate, gate),
+        AddObject(page, page.Rt, page.RtCount, plenova::document::ObjectKind::Ritsumen, sheet)};
+    int other =
+        AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, onLevel3);
+    int ownHidden =
+        AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, hiddenOwn);
 
     for (int pos : onLevel2) EXPECT_EQ(Check_ObjVisibleAt(page, pos), -1) << pos;
     EXPECT_EQ(Check_ObjVisibleAt(page, ownHidden), 0);
@@ -198,10 +201,10 @@ TEST(LevelsTest, HidingALevelHidesEveryObjectItGoverns) {
         EXPECT_EQ(kai, 2);
     }
     EXPECT_EQ(Check_ObjVisibleAt(page, other), -1);
-    EXPECT_EQ(Check_ObjShownByKind(page, "ZU", 1), 0);
-    EXPECT_EQ(Check_ObjShownByKind(page, "ZU", 2), -1);
+    EXPECT_EQ(Check_ObjShownByKind(page, plenova::document::ObjectKind::Zukei, 1), 0);
+    EXPECT_EQ(Check_ObjShownByKind(page, plenova::document::ObjectKind::Zukei, 2), -1);
     int16_t kai = 0;
-    EXPECT_EQ(Check_ObjVisibleByKind(page, "AS", 1, kai), 0);
+    EXPECT_EQ(Check_ObjVisibleByKind(page, plenova::document::ObjectKind::Ashiba, 1, kai), 0);
     EXPECT_EQ(kai, 2);
 }
 
@@ -209,11 +212,11 @@ TEST(LevelsTest, VisibilityOfUnknownKindsPositionsAndTheElevationMode) {
     PageData page = ThreeLevels();
     RitsumenData sheet;
     sheet.Kai = 1;
-    int rt = AddObject(page, page.Rt, page.RtCount, "RT", sheet);
+    int rt = AddObject(page, page.Rt, page.RtCount, plenova::document::ObjectKind::Ritsumen, sheet);
     ZukeiData figure = Figure(2, {3, 3});
     figure.Levellayer = 2;
-    int zu = AddObject(page, page.Zu, page.ZuCount, "ZU", figure);
-    page.ObjList.append(Entry("XX", 1));
+    int zu = AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, figure);
+    page.ObjList.append(Entry(std::nullopt, 1));  // an entry without a kind
     ++page.ObjCount;
     int unknown = page.ObjCount;
 
@@ -223,13 +226,14 @@ TEST(LevelsTest, VisibilityOfUnknownKindsPositionsAndTheElevationMode) {
     EXPECT_EQ(Get_ObjLevelNoAt(page, unknown), 0);
     EXPECT_EQ(Check_ObjVisibleAt(page, 0), 0);
     EXPECT_EQ(Check_ObjVisibleAt(page, 99), 0);
-    EXPECT_EQ(Check_ObjShownByKind(page, "ZU", 7), 0);  // no such figure
-    EXPECT_EQ(Get_ObjLevelNoByKind(page, "MC", 3), 0);
+    EXPECT_EQ(Check_ObjShownByKind(page, plenova::document::ObjectKind::Zukei, 7),
+              0);  // no such figure
+    EXPECT_EQ(Get_ObjLevelNoByKind(page, plenova::document::ObjectKind::Machine, 3), 0);
 
     // In the elevation mode the figure's Levellayer governs, whatever the kind code says.
     EXPECT_EQ(Get_ObjLevelNoAt(page, zu), 3);
     EXPECT_EQ(Get_ObjLevelNoAt(page, zu, -1), 2);
-    EXPECT_EQ(Get_ObjLevelNoByKind(page, "RT", 1, -1), 2);
+    EXPECT_EQ(Get_ObjLevelNoByKind(page, plenova::document::ObjectKind::Ritsumen, 1, -1), 2);
     page.Kai(2).ShowFlg = 0;
     EXPECT_EQ(Check_ObjVisibleAt(page, zu), -1);
     EXPECT_EQ(Check_ObjVisibleAt(page, zu, -1), 0);
@@ -245,8 +249,8 @@ TEST(LevelsTest, LevelsOutsideTheListCountAsTheGroundLevel) {
     high.Kai = 3;
     AshibaData negative;
     negative.Kai = -4;
-    int a = AddObject(page, page.As, page.AsCount, "AS", high);
-    int b = AddObject(page, page.As, page.AsCount, "AS", negative);
+    int a = AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, high);
+    int b = AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, negative);
     for (int pos : {a, b}) {
         int16_t kai = -1;
         EXPECT_EQ(Check_ObjVisible(page, pos, kai), 0) << pos;  // the hidden ground decides
@@ -261,7 +265,8 @@ TEST(LevelsTest, APageWithoutLevelsShowsItsGroundLevel) {
     PageData page = MakeNewPage("1");
     page.Kai(0).ShowFlg = 0;
     AshibaData scaffold;
-    int pos = AddObject(page, page.As, page.AsCount, "AS", scaffold);
+    int pos =
+        AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, scaffold);
     EXPECT_EQ(Check_ObjVisibleAt(page, pos), -1);
     ZukeiData figure;
     figure.Levellayer = 3;
@@ -282,7 +287,7 @@ TEST(LevelsTest, ElevationSheetIsVisibleWhenAnyOfItsFiguresIs) {
         f.Levellayer = layer;
         sheet.Zu.append(f);
         ++sheet.ZuCount;
-        sheet.ObjList.append(Entry("ZU", sheet.ZuCount));
+        sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, sheet.ZuCount));
         ++sheet.ObjCount;
     };
     EXPECT_EQ(Check_RitsumenVisible(page, sheet), 0);  // no figures: hidden
@@ -295,8 +300,8 @@ TEST(LevelsTest, ElevationSheetIsVisibleWhenAnyOfItsFiguresIs) {
 
     // Entries that are not figures, or name no figure, are skipped.
     RitsumenData odd;
-    odd.ObjList.append(Entry("MC", 1));
-    odd.ObjList.append(Entry("ZU", 9));
+    odd.ObjList.append(Entry(plenova::document::ObjectKind::Machine, 1));
+    odd.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 9));
     odd.ObjCount = 5;  // more than the list holds
     EXPECT_EQ(Check_RitsumenVisible(page, odd), 0);
 }

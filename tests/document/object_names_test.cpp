@@ -10,7 +10,7 @@ using namespace plenova::document;
 
 namespace {
 
-DrawOrderItem Entry(const char* kind, int16_t no) {
+DrawOrderItem Entry(EntryKind kind, int16_t no) {
     DrawOrderItem e;
     e.Kind = kind;
     e.No = no;
@@ -36,7 +36,7 @@ Catalogues SmallCatalogues() {
 }
 
 template <class T>
-int AddObject(PageData& page, BoundedArray<T>& list, int16_t& count, const char* kind,
+int AddObject(PageData& page, BoundedArray<T>& list, int16_t& count, ObjectKind kind,
               const T& record) {
     list.append(record);
     ++count;
@@ -79,10 +79,14 @@ TEST(ObjectNamesTest, DisplayNamesByKind) {
     };
     std::vector<Case> cases;
     auto zu = [&](const ZukeiData& f, std::string expected) {
-        cases.push_back({AddObject(page, page.Zu, page.ZuCount, "ZU", f), expected, f.ShowFlg});
+        cases.push_back(
+            {AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, f),
+             expected, f.ShowFlg});
     };
     auto mc = [&](const MachineData& m, std::string expected) {
-        cases.push_back({AddObject(page, page.Mc, page.McCount, "MC", m), expected, m.ShowFlg});
+        cases.push_back(
+            {AddObject(page, page.Mc, page.McCount, plenova::document::ObjectKind::Machine, m),
+             expected, m.ShowFlg});
     };
     zu(Figure(1), "ペン");
     zu(Figure(3), "線分");
@@ -103,14 +107,24 @@ TEST(ObjectNamesTest, DisplayNamesByKind) {
     mc(Machine(2, 7), "ｸﾛｰﾗ");               // no such model
     mc(Machine(4, 0), "");
     mc(Machine(2, 1, "1号機"), "1号機");
-    cases.push_back({AddObject(page, page.As, page.AsCount, "AS", AshibaData{}), "足場", -1});
-    cases.push_back({AddObject(page, page.Kk, page.KkCount, "KK", KarikakoiData{}), "仮囲い", -1});
-    cases.push_back({AddObject(page, page.Gt, page.GtCount, "GT", GateData{}), "ゲート", -1});
-    cases.push_back({AddObject(page, page.Rt, page.RtCount, "RT", RitsumenData{}), "立面図", -1});
+    cases.push_back({AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba,
+                               AshibaData{}),
+                     "足場", -1});
+    cases.push_back({AddObject(page, page.Kk, page.KkCount,
+                               plenova::document::ObjectKind::Karikakoi, KarikakoiData{}),
+                     "仮囲い", -1});
+    cases.push_back(
+        {AddObject(page, page.Gt, page.GtCount, plenova::document::ObjectKind::Gate, GateData{}),
+         "ゲート", -1});
+    cases.push_back({AddObject(page, page.Rt, page.RtCount, plenova::document::ObjectKind::Ritsumen,
+                               RitsumenData{}),
+                     "立面図", -1});
     GateData namedGate;
     namedGate.Name = "正門";
     namedGate.ShowFlg = 0;
-    cases.push_back({AddObject(page, page.Gt, page.GtCount, "GT", namedGate), "正門", 0});
+    cases.push_back(
+        {AddObject(page, page.Gt, page.GtCount, plenova::document::ObjectKind::Gate, namedGate),
+         "正門", 0});
 
     for (const auto& c : cases) {
         int16_t shown = 99;
@@ -118,9 +132,9 @@ TEST(ObjectNamesTest, DisplayNamesByKind) {
         EXPECT_EQ(shown, c.shown) << c.pos;
     }
 
-    page.ObjList.append(Entry("XX", 1));
+    page.ObjList.append(Entry(std::nullopt, 1));  // an entry without a kind
     ++page.ObjCount;
-    page.ObjList.append(Entry("ZU", 99));
+    page.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 99));
     ++page.ObjCount;
     for (int pos : {int(page.ObjCount) - 1, int(page.ObjCount), 0, 500}) {
         int16_t shown = 99;
@@ -134,10 +148,10 @@ TEST(ObjectNamesTest, ElevationSheetItemNames) {
     sheet.Zu.append(Figure(6));
     sheet.Zu.append(Figure(2, "梁"));
     sheet.ZuCount = 2;
-    sheet.ObjList.append(Entry("ZU", 2));
-    sheet.ObjList.append(Entry("ZU", 1));
-    sheet.ObjList.append(Entry("MC", 1));
-    sheet.ObjList.append(Entry("ZU", 3));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 2));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 1));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Machine, 1));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 3));
     sheet.ObjCount = 4;
     EXPECT_EQ(Get_RitsumenItemName(sheet, 1), "梁");
     EXPECT_EQ(Get_RitsumenItemName(sheet, 2), "円柱");
@@ -151,21 +165,21 @@ TEST(ObjectNamesTest, NameListCountsSortsAndKeepsFlags) {
     PageData page = MakeNewPage("1");
     AshibaData named;
     named.Name = "足場";
-    AddObject(page, page.As, page.AsCount, "AS", AshibaData{});
-    AddObject(page, page.As, page.AsCount, "AS", named);
-    AddObject(page, page.As, page.AsCount, "AS", AshibaData{});
-    AddObject(page, page.Zu, page.ZuCount, "ZU", Figure(9));
-    AddObject(page, page.Zu, page.ZuCount, "ZU", Figure(5, "box"));
-    AddObject(page, page.Zu, page.ZuCount, "ZU", Figure(5, " Box"));
+    AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, AshibaData{});
+    AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, named);
+    AddObject(page, page.As, page.AsCount, plenova::document::ObjectKind::Ashiba, AshibaData{});
+    AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, Figure(9));
+    AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, Figure(5, "box"));
+    AddObject(page, page.Zu, page.ZuCount, plenova::document::ObjectKind::Zukei, Figure(5, " Box"));
     RitsumenData sheet;
     sheet.Zu.append(Figure(4, "  "));
     sheet.Zu.append(Figure(5, "BOX"));
     sheet.ZuCount = 2;
-    sheet.ObjList.append(Entry("ZU", 1));
-    sheet.ObjList.append(Entry("ZU", 2));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 1));
+    sheet.ObjList.append(Entry(plenova::document::ObjectKind::Zukei, 2));
     sheet.ObjCount = 2;
     sheet.Name = "北面";
-    AddObject(page, page.Rt, page.RtCount, "RT", sheet);
+    AddObject(page, page.Rt, page.RtCount, plenova::document::ObjectKind::Ritsumen, sheet);
 
     ObjNameList list;
     Collect_ObjNames(cat, page, list);
@@ -194,8 +208,9 @@ TEST(ObjectNamesTest, NameListCountsSortsAndKeepsFlags) {
 TEST(ObjectNamesTest, NameComboChoosesTheGivenName) {
     const Catalogues cat = SmallCatalogues();
     PageData page = MakeNewPage("1");
-    AddObject(page, page.Gt, page.GtCount, "GT", GateData{});
-    AddObject(page, page.Kk, page.KkCount, "KK", KarikakoiData{});
+    AddObject(page, page.Gt, page.GtCount, plenova::document::ObjectKind::Gate, GateData{});
+    AddObject(page, page.Kk, page.KkCount, plenova::document::ObjectKind::Karikakoi,
+              KarikakoiData{});
     ObjNameList list;
 
     ListItems combo = Set_ObjNameCombo(cat, page, list, "ゲート", 0, true);
@@ -273,7 +288,8 @@ TEST(ObjectNamesTest, DocumentFormsUseTheCurrentPageAndTheDocumentCatalogues) {
     doc.resizePages(2);
     doc.DocPages(2) = MakeNewPage("2");
     PageData& second = doc.DocPages(2);
-    AddObject(second, second.Mc, second.McCount, "MC", Machine(3, 1));
+    AddObject(second, second.Mc, second.McCount, plenova::document::ObjectKind::Machine,
+              Machine(3, 1));
     doc.CurPageNo = 2;
 
     int16_t shown = 0;

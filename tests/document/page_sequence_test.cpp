@@ -35,7 +35,7 @@ std::vector<PageData> MakePages(int count, int figures) {
             z.FontName = "ＭＳ ゴシック";
             page.Zu.append(std::move(z));
             DrawOrderItem item;
-            item.Kind = "ZU";
+            item.Kind = plenova::document::ObjectKind::Zukei;
             item.No = static_cast<int16_t>(i + 1);
             page.ObjList.append(std::move(item));
         }

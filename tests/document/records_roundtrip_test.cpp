@@ -47,6 +47,8 @@ struct Filler {
                 f.redim(0, 2, 1, 2, lower, lower);
             }
             for (auto& e : f.elements()) (*this)("", e);
+        } else if constexpr (TextField<T>) {
+            f.setText(KindCode(static_cast<ObjectKind>(seed % 6)));  // a kind's code
         } else {
             f.Fields(*this);
         }

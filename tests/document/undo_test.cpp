@@ -47,7 +47,7 @@ struct UndoTest : ::testing::Test {
             AppendObject(p, p.Mc, p.McCount, Machine(x), KindMachine);
         return d;
     }();
-    UndoSelection sel{{"ZU", 1, ""}};
+    UndoSelection sel{{plenova::document::ObjectKind::Zukei, 1, ""}};
 
     PageData& page() { return doc.curPage(); }
     bool save(std::initializer_list<std::string_view> keywords, int32_t objNo = 0) {

@@ -57,7 +57,8 @@ struct CopyLevelsPage : testing::LevelsPage {
         plan::SelectClear(ws);
         for (int16_t f : figures) {
             int16_t pos = 0, data = f;
-            ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+            ASSERT_TRUE(
+                plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
         }
     }
     std::vector<std::string> rows(const LevelCopyGrid& g) {

@@ -42,7 +42,7 @@ struct LevelsPage {
         p.KaiCount = static_cast<int16_t>(levels.size());
     }
 
-    int16_t addEntry(const std::string& kind, int16_t no) {
+    int16_t addEntry(plenova::document::ObjectKind kind, int16_t no) {
         document::DrawOrderItem item;
         item.Kind = kind;
         item.No = no;
@@ -72,7 +72,7 @@ struct LevelsPage {
     ZukeiData& figure(int16_t no) { return page().Zu(no); }
     int16_t addFigureEntry(uint8_t syu, std::vector<std::pair<int16_t, float>> levels) {
         int16_t no = addFigure(syu, std::move(levels));
-        addEntry("ZU", no);
+        addEntry(plenova::document::ObjectKind::Zukei, no);
         return no;
     }
 

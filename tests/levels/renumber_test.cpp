@@ -38,7 +38,7 @@ struct RenumberPage : LevelsPage {
         // A square box on 1F sloping along its first outline edge from 1F up to 2F.
         sloped = addFigure(ZukeiData::SyuBox, {{1, 0}, {1, 3000}},
                            {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
-        addEntry("ZU", sloped);
+        addEntry(plenova::document::ObjectKind::Zukei, sloped);
         ZukeiData& s = figure(sloped);
         s.Koubai = 1;
         s.OutX.append(0);
@@ -60,18 +60,18 @@ struct RenumberPage : LevelsPage {
         a.DanH.redim(0, 3);
         for (int j = 0; j <= 3; ++j) a.DanH(j) = 3500 + 1700.f * j;
         page().As.append(a);
-        addEntry("AS", 1);
+        addEntry(plenova::document::ObjectKind::Ashiba, 1);
         document::GateData g;
         g.Kai = 1;
         g.Lvl = 100;
         g.H = {100, 5100};
         page().Gt.append(g);
-        addEntry("GT", 1);
+        addEntry(plenova::document::ObjectKind::Gate, 1);
         document::KarikakoiData k;
         k.Kai = 2;
         k.H = {3500, 6500};
         page().Kk.append(k);
-        addEntry("KK", 1);
+        addEntry(plenova::document::ObjectKind::Karikakoi, 1);
         document::MachineData tc;
         tc.Syubetsu = document::MachineData::SyubetsuTower;
         tc.Kai1 = 1;
@@ -83,20 +83,20 @@ struct RenumberPage : LevelsPage {
         tc.TakasaList2.append(3550);
         tc.TakasaList2.append(98);
         page().Mc.append(tc);
-        addEntry("MC", 1);
+        addEntry(plenova::document::ObjectKind::Machine, 1);
         document::MachineData crane;
         crane.Syubetsu = document::MachineData::SyubetsuCrawler;
         crane.Kai1 = 2;
         crane.Takasa = 3500;
         page().Mc.append(crane);
-        addEntry("MC", 2);
+        addEntry(plenova::document::ObjectKind::Machine, 2);
         document::RitsumenData sheet;
         sheet.Kai = 2;
         ZukeiData item;
         item.Levellayer = 2;
         sheet.Zu.append(item);
         page().Rt.append(sheet);
-        addEntry("RT", 1);
+        addEntry(plenova::document::ObjectKind::Ritsumen, 1);
     }
 
     int16_t ok(const std::function<void(GridModel&)>& edit) {

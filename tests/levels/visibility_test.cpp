@@ -18,7 +18,7 @@ using testing::LevelsTest;
 struct VisibilityTest : LevelsTest {
     void select(int16_t figure) {
         int16_t pos = 0, data = figure;
-        ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+        ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
     }
     int16_t named(uint8_t syu, const std::string& name, int16_t kai = 1) {
         int16_t no = addFigureEntry(syu, {{kai, 0}, {kai, 100}});
@@ -107,7 +107,7 @@ TEST_F(VisibilityTest, NameDialogOfALevelGroupsNamesAcrossKinds) {
     a.Kai = 2;
     page().As.append(a);
     page().AsCount = 1;
-    addEntry("AS", 1);  // nameless: listed under its kind word
+    addEntry(plenova::document::ObjectKind::Ashiba, 1);  // nameless: listed under its kind word
     named(ZukeiData::SyuBox, "B", 2);
     named(ZukeiData::SyuBox, "B", 1);
     auto names = CollectLevelObjectNames(doc, page(), 2);
@@ -162,13 +162,13 @@ TEST_F(VisibilityTest, ShowByNameHidesUntickedNamesButKeepsGroupsAndSheetsTogeth
     sheet.Zu.append(item);
     sheet.ZuCount = 1;
     document::DrawOrderItem it;
-    it.Kind = "ZU";
+    it.Kind = plenova::document::ObjectKind::Zukei;
     it.No = 1;
     sheet.ObjList.append(it);
     sheet.ObjCount = 1;
     page().Rt.append(sheet);
     page().RtCount = 1;
-    addEntry("RT", 1);
+    addEntry(plenova::document::ObjectKind::Ritsumen, 1);
 
     document::ObjNameList list;
     document::Collect_ObjNames(doc, list);

@@ -53,7 +53,7 @@ TEST_F(ClickSelectTest, AClickSelectsTheTopmostObjectAndReportsIt) {
     ClickHit hit;
     EXPECT_EQ(click(3000, 3010, 0, false, &hit), -1);
     EXPECT_EQ(selectedPositions(), V{top});
-    EXPECT_EQ(hit.EditSyu, "ZU");
+    EXPECT_EQ(hit.EditSyu, plenova::document::ObjectKind::Zukei);
     EXPECT_EQ(hit.EditNo, page().ObjList(top).No);
     EXPECT_EQ(hit.EditPointNo, 1);
     EXPECT_EQ(ws.PickUp_Line.Sw, 0);

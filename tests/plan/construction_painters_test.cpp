@@ -146,11 +146,11 @@ TEST_F(ConstructionPainterTest, AScaffoldShowsFramesBracesAndItsInnerEdgeMarker)
 
 TEST_F(ConstructionPainterTest, OnlyTheOnlySelectionGetsAPointMark) {
     int16_t p = PosScaffold, d = 0;
-    ASSERT_TRUE(ObjSelectSet(ws, "AS", p, "", d));
+    ASSERT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Ashiba, p, "", d));
     Draw_Ashiba(ws, canvas, FixtureScaffold(), false, true);
     EXPECT_EQ(OpsOf(canvas, "ellipse").size(), 2u);  // black disc and pink centre
     p = PosGate;
-    ASSERT_TRUE(ObjSelectSet(ws, "GT", p, "", d));
+    ASSERT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Gate, p, "", d));
     canvas.clearLog();
     Draw_Ashiba(ws, canvas, FixtureScaffold(), false, true);
     EXPECT_TRUE(OpsOf(canvas, "ellipse").empty());

@@ -42,34 +42,34 @@ struct DrawOrderTest : ::testing::Test {
     }
     // Every draw-order entry names an existing record, and each kind's list is in draw order.
     void expectConsistent() {
-        std::map<std::string, int> next;
+        std::map<plenova::document::EntryKind, int> next;
         for (int i = 1; i <= page().ObjCount; ++i) {
             const auto& item = page().ObjList(i);
             EXPECT_EQ(item.No, ++next[item.Kind]) << "entry " << i;
         }
-        EXPECT_EQ(page().ZuCount, next["ZU"]);
-        EXPECT_EQ(page().McCount, next["MC"]);
-        EXPECT_EQ(page().RtCount, next["RT"]);
-        EXPECT_EQ(page().AsCount, next["AS"]);
-        EXPECT_EQ(page().KkCount, next["KK"]);
-        EXPECT_EQ(page().GtCount, next["GT"]);
+        EXPECT_EQ(page().ZuCount, next[plenova::document::ObjectKind::Zukei]);
+        EXPECT_EQ(page().McCount, next[plenova::document::ObjectKind::Machine]);
+        EXPECT_EQ(page().RtCount, next[plenova::document::ObjectKind::Ritsumen]);
+        EXPECT_EQ(page().AsCount, next[plenova::document::ObjectKind::Ashiba]);
+        EXPECT_EQ(page().KkCount, next[plenova::document::ObjectKind::Karikakoi]);
+        EXPECT_EQ(page().GtCount, next[plenova::document::ObjectKind::Gate]);
     }
 };
 
 TEST_F(DrawOrderTest, ObjectAddReserveThenFillGivesTheSameEntryAsOneCall) {
-    Object_Add(ws, "KK", 2, 0, 3);
+    Object_Add(ws, plenova::document::ObjectKind::Karikakoi, 2, 0, 3);
     document::DrawOrderItem once = page().ObjList(page().ObjCount);
     EXPECT_EQ(page().ObjCount, FixtureObjectCount + 1);
-    EXPECT_EQ(once.Kind, "KK");
+    EXPECT_EQ(once.Kind, plenova::document::ObjectKind::Karikakoi);
     EXPECT_EQ(once.No, 2);
     EXPECT_EQ(once.GroupNum, 0);
     ASSERT_EQ(once.Bui.count(), 1);
     EXPECT_EQ(once.Bui(1), 3);
 
-    Object_Add(ws, "", 0, 1, 0);
+    Object_Add(ws, std::nullopt, 0, 1, 0);
     EXPECT_EQ(page().ObjCount, FixtureObjectCount + 2);
-    EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "");
-    Object_Add(ws, "KK", 2, 2, 3);
+    EXPECT_FALSE(page().ObjList(page().ObjCount).Kind.has_value());
+    Object_Add(ws, plenova::document::ObjectKind::Karikakoi, 2, 2, 3);
     EXPECT_EQ(page().ObjCount, FixtureObjectCount + 2);
     EXPECT_EQ(page().ObjList(page().ObjCount), once);
 }
@@ -77,11 +77,11 @@ TEST_F(DrawOrderTest, ObjectAddReserveThenFillGivesTheSameEntryAsOneCall) {
 TEST_F(DrawOrderTest, AReservedEntryHasOneValuePerCategory) {
     doc.BunruiNum = 3;
     doc.BunruiList.redim(1, 3);
-    Object_Add(ws, "", 0, 1, 0);
+    Object_Add(ws, std::nullopt, 0, 1, 0);
     const auto& reserved = page().ObjList(page().ObjCount);
     ASSERT_EQ(reserved.Bui.count(), 3);
     EXPECT_EQ(reserved.Bui(3), 0);
-    Object_Add(ws, "ZU", 1, 2, 2);
+    Object_Add(ws, plenova::document::ObjectKind::Zukei, 1, 2, 2);
     ASSERT_EQ(page().ObjList(page().ObjCount).Bui.count(), 1);
     EXPECT_EQ(page().ObjList(page().ObjCount).Bui(1), 2);
 }
@@ -119,7 +119,7 @@ TEST_F(DrawOrderTest, DeletingAMemberDissolvesItsGroupsAndRenumbersTheRest) {
     ASSERT_EQ(g.MemberNum, 2);
     EXPECT_EQ(g.Member(1), PosGate - 2);
     EXPECT_EQ(g.Member(2), PosEnclosure - 2);
-    EXPECT_EQ(page().ObjList(PosGate - 2).Kind, "GT");
+    EXPECT_EQ(page().ObjList(PosGate - 2).Kind, plenova::document::ObjectKind::Gate);
     EXPECT_EQ(page().ObjList(PosGate - 2).GroupNum, 1);
     EXPECT_EQ(page().ObjList(PosGate - 2).GroupNo(1), 1);
     // The line lost its dissolved group.
@@ -165,7 +165,7 @@ TEST_F(DrawOrderTest, DeletingEverythingLeavesEmptyLists) {
 
 TEST_F(DrawOrderTest, EntriesNamingNoRecordAndUnknownKindsDisappear) {
     page().ObjList(PosLine).No = 50;      // stale index
-    page().ObjList(PosGate).Kind = "QQ";  // unknown kind
+    page().ObjList(PosGate).Kind = std::nullopt;  // an entry without a kind
     select(PosPen);
     DeleteObj(ws);
     EXPECT_EQ(page().ObjCount, FixtureObjectCount - 3);

@@ -26,7 +26,9 @@ struct GroupsTest : PickingTest {
 
     int16_t pos(int16_t figure) {
         for (int p = 1; p <= page().ObjCount; ++p) {
-            if (page().ObjList(p).Kind == "ZU" && page().ObjList(p).No == figure) return p;
+            if (page().ObjList(p).Kind == plenova::document::ObjectKind::Zukei &&
+                page().ObjList(p).No == figure)
+                return p;
         }
         return 0;
     }
@@ -34,7 +36,7 @@ struct GroupsTest : PickingTest {
         SelectClear(ws);
         for (int16_t f : figures) {
             int16_t p = 0, data = f;
-            ASSERT_TRUE(ObjSelectSet(ws, "ZU", p, "", data));
+            ASSERT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, p, "", data));
         }
     }
     // The figures selected, in selection order.

@@ -187,9 +187,15 @@ TEST_F(HitTest, HiddenObjectsAndTheElevationMode) {
 TEST_F(HitTest, UnknownKindsAndIndexesAreNoHit) {
     std::string macM;
     int16_t editPoint = 0;
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 2, "XX", 3000, 3000, 3000, 3000, macM, editPoint), 0);
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 99, "ZU", 3000, 3000, 3000, 3000, macM, editPoint), 0);
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 0, "ZU", 3000, 3000, 3000, 3000, macM, editPoint), 0);
+    EXPECT_EQ(
+        ClickObjectCheck_SUB(ws, view, 2, std::nullopt, 3000, 3000, 3000, 3000, macM, editPoint),
+        0);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 99, plenova::document::ObjectKind::Zukei, 3000, 3000,
+                                   3000, 3000, macM, editPoint),
+              0);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 0, plenova::document::ObjectKind::Zukei, 3000, 3000,
+                                   3000, 3000, macM, editPoint),
+              0);
 }
 
 }  // namespace
@@ -214,9 +220,15 @@ TEST(HitTestText, TheCanvasMeasurerLaysTheTextOutWithoutChangingTheFigure) {
     view.MeasureText = CanvasTextFrame(canvas);
     std::string macM;
     int16_t editPoint = 0;
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 105, 495, 105, 495, macM, editPoint), -1);
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 105, 485, 105, 485, macM, editPoint), 0);
-    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, "ZU", 95, 485, 115, 505, macM, editPoint), -1);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, plenova::document::ObjectKind::Zukei, 105, 495, 105,
+                                   495, macM, editPoint),
+              -1);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, plenova::document::ObjectKind::Zukei, 105, 485, 105,
+                                   485, macM, editPoint),
+              0);
+    EXPECT_EQ(ClickObjectCheck_SUB(ws, view, 1, plenova::document::ObjectKind::Zukei, 95, 485, 115,
+                                   505, macM, editPoint),
+              -1);
     EXPECT_EQ(doc.page(1).Zu(1).TextW, 0);  // measuring leaves the document alone
 }
 

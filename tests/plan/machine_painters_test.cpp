@@ -547,8 +547,8 @@ TEST(MachinePaintView, TakenFromTheWorkspace) {
     ws.ZoomPer = 250;
     ws.SelPointUnit = 30;
     ws.SelPointHalf = 15;
-    ws.SelectObjects.add({"MC", 3, ""});
-    ws.SelectObjects.add({"ZU", 1, ""});
+    ws.SelectObjects.add({plenova::document::ObjectKind::Machine, 3, ""});
+    ws.SelectObjects.add({plenova::document::ObjectKind::Zukei, 1, ""});
     const MachinePaintView v = MachinePaintView::From(ws);
     EXPECT_EQ(v.ViewObjNameSw, -1);
     EXPECT_EQ(v.PlanBackColor, 0);

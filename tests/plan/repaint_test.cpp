@@ -304,7 +304,7 @@ TEST_F(RepaintTest, BackgroundPicturesAreDecodedOnceAndFollowPageReferences) {
 
 TEST_F(RepaintTest, HostileDrawOrderEntriesAreSkipped) {
     page().ObjList(PosLine).No = 400;
-    page().ObjList(PosBox).Kind = "??";
+    page().ObjList(PosBox).Kind = std::nullopt;
     page().ObjList(PosGate).No = -3;
     page().ObjCount = 40;  // more entries than the list holds
     page().ZuCount = 90;   // more figures than the list holds

@@ -7,10 +7,11 @@ namespace {
 
 TEST(SelectCollection, KeepsOrderOfAddingAndRefusesASecondEntryWithTheSameKey) {
     SelectCollection s;
-    EXPECT_TRUE(s.add({"ZU", 12, ""}));
-    EXPECT_TRUE(s.add({"MC", 3, "B"}));
-    EXPECT_TRUE(s.add({"MC", 12, ""}));  // same position, other kind: another key
-    EXPECT_FALSE(s.add({"ZU", 12, "X"}));
+    EXPECT_TRUE(s.add({plenova::document::ObjectKind::Zukei, 12, ""}));
+    EXPECT_TRUE(s.add({plenova::document::ObjectKind::Machine, 3, "B"}));
+    EXPECT_TRUE(s.add({plenova::document::ObjectKind::Machine, 12,
+                       ""}));  // same position, other kind: another key
+    EXPECT_FALSE(s.add({plenova::document::ObjectKind::Zukei, 12, "X"}));
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].key().text(), "12ZU");
     EXPECT_EQ(s[0].MacM, "");
@@ -18,8 +19,8 @@ TEST(SelectCollection, KeepsOrderOfAddingAndRefusesASecondEntryWithTheSameKey) {
     EXPECT_EQ(s[2].key().text(), "12MC");
 
     s.removeAt(0);
-    EXPECT_FALSE(s.contains({12, "ZU"}));
-    EXPECT_TRUE(s.add({"ZU", 12, ""}));
+    EXPECT_FALSE(s.contains({12, plenova::document::ObjectKind::Zukei}));
+    EXPECT_TRUE(s.add({plenova::document::ObjectKind::Zukei, 12, ""}));
     EXPECT_EQ(s[2].key().text(), "12ZU");
     s.removeAt(7);  // outside: nothing
     EXPECT_EQ(s.size(), 3u);

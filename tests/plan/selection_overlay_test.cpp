@@ -202,12 +202,12 @@ TEST_F(OverlayTest, AnEmptyBadgeDrawsNothing) {
 }
 
 TEST_F(OverlayTest, MissingObjectsDrawNothing) {
-    DrawSelectDtSelColor(ws, canvas, "ZU", 99, 1, 1);
-    DrawSelectDtSelColor(ws, canvas, "QQ", 1, 1, 1);
+    DrawSelectDtSelColor(ws, canvas, plenova::document::ObjectKind::Zukei, 99, 1, 1);
+    DrawSelectDtSelColor(ws, canvas, std::nullopt, 1, 1, 1);
     EXPECT_TRUE(canvas.drawLog().empty());
     // A position beyond the draw order has no group; the gate itself is still drawn.
     ws.GroupExtent.redim(1, 1);
-    DrawSelectDtSelColor(ws, canvas, "GT", 1, 999, 1);
+    DrawSelectDtSelColor(ws, canvas, plenova::document::ObjectKind::Gate, 1, 999, 1);
     EXPECT_FALSE(canvas.drawLog().empty());
     EXPECT_TRUE(ws.GroupExtent(1).empty());
 }

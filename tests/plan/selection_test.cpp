@@ -22,35 +22,38 @@ struct SelectionTest : ::testing::Test {
 
 TEST_F(SelectionTest, ObjSelectSetFindsThePositionFromTheIndexAndMarksTheRecord) {
     int16_t objNo = 0, dataNo = 3;  // the third figure: the dimension line
-    EXPECT_TRUE(ObjSelectSet(ws, "ZU", objNo, "", dataNo));
+    EXPECT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, objNo, "", dataNo));
     EXPECT_EQ(objNo, PosDimension);
     EXPECT_EQ(dataNo, 3);
     EXPECT_EQ(page().Zu(3).SelFlg, -1);
     ASSERT_EQ(ws.SelectObjects.size(), 1u);
-    EXPECT_EQ(ws.SelectObjects[0], (SelectEntry{"ZU", PosDimension, ""}));
+    EXPECT_EQ(ws.SelectObjects[0],
+              (SelectEntry{plenova::document::ObjectKind::Zukei, PosDimension, ""}));
 
     // By position: the index is written back.
     int16_t pos = PosGate, data = 0;
-    EXPECT_TRUE(ObjSelectSet(ws, "GT", pos, "", data));
+    EXPECT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Gate, pos, "", data));
     EXPECT_EQ(data, 1);
     EXPECT_EQ(page().Gt(1).SelFlg, -1);
 }
 
 TEST_F(SelectionTest, ObjSelectSetRefusesWhatNamesNoObject) {
     struct Case {
-        const char* kind;
+        plenova::document::EntryKind kind;
         int16_t objNo, dataNo;
     } cases[] = {
-        {"ZU", 0, 0},                       // nothing named
-        {"ZU", 0, 99},                      // no such figure
-        {"ZU", FixtureObjectCount + 1, 0},  // beyond the draw order
-        {"MC", PosLine, 0},                 // the entry is a figure, not a machine
-        {"XX", PosLine, 0},                 // no such kind
-        {"ZU", -3, 0},
+        {plenova::document::ObjectKind::Zukei, 0, 0},                       // nothing named
+        {plenova::document::ObjectKind::Zukei, 0, 99},                      // no such figure
+        {plenova::document::ObjectKind::Zukei, FixtureObjectCount + 1, 0},  // beyond the draw order
+        {plenova::document::ObjectKind::Machine, PosLine,
+         0},                         // the entry is a figure, not a machine
+        {std::nullopt, PosLine, 0},  // no kind
+        {plenova::document::ObjectKind::Zukei, -3, 0},
     };
     for (const Case& c : cases) {
         int16_t objNo = c.objNo, dataNo = c.dataNo;
-        EXPECT_FALSE(ObjSelectSet(ws, c.kind, objNo, "", dataNo)) << c.kind << " " << c.objNo;
+        EXPECT_FALSE(ObjSelectSet(ws, c.kind, objNo, "", dataNo))
+            << (c.kind ? static_cast<int>(*c.kind) : -1) << " " << c.objNo;
     }
     EXPECT_TRUE(ws.SelectObjects.empty());
     for (const auto& z : page().Zu) EXPECT_EQ(z.SelFlg, 0);
@@ -58,15 +61,15 @@ TEST_F(SelectionTest, ObjSelectSetRefusesWhatNamesNoObject) {
     // A draw-order entry naming a record beyond its list is refused too.
     page().ObjList(PosLine).No = 77;
     int16_t objNo = PosLine, dataNo = 0;
-    EXPECT_FALSE(ObjSelectSet(ws, "ZU", objNo, "", dataNo));
+    EXPECT_FALSE(ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, objNo, "", dataNo));
 }
 
 TEST_F(SelectionTest, SelectingTwiceKeepsTheFirstEntry) {
     int16_t p = PosTowerCrane, d = 0;
-    EXPECT_TRUE(ObjSelectSet(ws, "MC", p, "Boom", d));
+    EXPECT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Machine, p, "Boom", d));
     p = PosTowerCrane;
     d = 0;
-    EXPECT_FALSE(ObjSelectSet(ws, "MC", p, "", d));
+    EXPECT_FALSE(ObjSelectSet(ws, plenova::document::ObjectKind::Machine, p, "", d));
     ASSERT_EQ(ws.SelectObjects.size(), 1u);
     EXPECT_EQ(ws.SelectObjects[0].MacM, "Boom");
 }
@@ -84,21 +87,21 @@ TEST_F(SelectionTest, SelectClearOfOneObjectTakesTheIndexInItsList) {
     select(PosLine);
     select(PosTowerCrane);
     select(PosMachine);
-    SelectClear(ws, "mc", 2);  // the second machine, lower case kind
+    SelectClear(ws, document::ObjectKind::Machine, 2);  // the second machine
     ASSERT_EQ(ws.SelectObjects.size(), 2u);
     EXPECT_EQ(ws.SelectObjects[1].ObjNo, PosTowerCrane);
     EXPECT_EQ(page().Mc(2).SelFlg, 0);
     EXPECT_EQ(page().Mc(1).SelFlg, -1);
 
-    // A long name clears the record's mark even when it is not selected.
+    // The record's mark is cleared even when it is not selected.
     page().Zu(4).SelFlg = -1;
-    SelectClear(ws, "TEXT", 4);
+    SelectClear(ws, document::ObjectKind::Zukei, 4);
     EXPECT_EQ(page().Zu(4).SelFlg, 0);
-    SelectClear(ws, "TEXT", 2);
+    SelectClear(ws, document::ObjectKind::Zukei, 2);
     ASSERT_EQ(ws.SelectObjects.size(), 1u);
     EXPECT_EQ(page().Zu(2).SelFlg, 0);
 
-    SelectClear(ws, "GATE", 5);  // not selected, no such gate: nothing happens
+    SelectClear(ws, document::ObjectKind::Gate, 5);  // not selected, no such gate: nothing happens
     EXPECT_EQ(ws.SelectObjects.size(), 1u);
 }
 
@@ -215,7 +218,7 @@ TEST(EditTools, AreSetThroughTheirBands) {
     Workspace ws(doc);
     doc.curPage().Zu(1).ShowFlg = 0;
     int16_t p = fixture::PosBox, d = 0;
-    ObjSelectSet(ws, "ZU", p, "", d);
+    ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, p, "", d);
     Set_EditToolsEnabled(ws, tools);
     EXPECT_TRUE(round.tool("Cut").enabled());
     EXPECT_TRUE(file.tool("HideObject").visible());

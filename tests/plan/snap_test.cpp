@@ -17,7 +17,7 @@ struct SnapTest : PickingTest {
         int16_t kind;
         float x, y;
     };
-    Result snap(float x, float y, const std::string& excludeKind = "", int16_t excludeNo = 0) {
+    Result snap(float x, float y, document::EntryKind excludeKind = {}, int16_t excludeNo = 0) {
         const int16_t kind = Snap_InputPoint(ws, view, view.SnapDist, x, y, excludeKind, excludeNo);
         return Result{kind, x, y};
     }
@@ -91,9 +91,10 @@ TEST_F(SnapTest, ThickLinesListTheirEdgesWithTheirOwnTolerance) {
 }
 
 TEST_F(SnapTest, TheEditedObjectIsExcluded) {
-    const Result r = snap(8010, 1010, "ZU", 5);
+    const Result r = snap(8010, 1010, plenova::document::ObjectKind::Zukei, 5);
     EXPECT_EQ(r.kind, kSnapNone);
-    EXPECT_EQ(snap(8010, 1010, "MC", 5).kind, kSnapPoint);  // another kind with that index
+    EXPECT_EQ(snap(8010, 1010, plenova::document::ObjectKind::Machine, 5).kind,
+              kSnapPoint);  // another kind with that index
 }
 
 TEST_F(SnapTest, OnlyTheFirstTenEdgesTakePart) {

@@ -83,7 +83,7 @@ TEST_F(PlanQtTest, TheFixturePageShowsItsObjectsAtTheirPlaces) {
 
 TEST_F(PlanQtTest, ASelectedLineShowsPinkCentredGripsAtItsEnds) {
     int16_t pos = PosLine, data = 0;
-    ASSERT_TRUE(ObjSelectSet(ws, "ZU", pos, "", data));
+    ASSERT_TRUE(ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
     repaint();
     // The grip: a pink centre on the end point.
     EXPECT_EQ(at(1000, 3000), 0xC0C0FF);

@@ -38,7 +38,8 @@ struct DrawOrderTest : PropertyTest {
         plan::SelectClear(ws);
         for (char c : names) {
             int16_t pos = at(c), data = 0;
-            ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+            ASSERT_TRUE(
+                plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
         }
     }
     // An active group of the named objects.

@@ -28,7 +28,7 @@ TEST_F(ObjectCommandsTest, BoomOfTheOnlySelectedMachineChangesInOneStepAndClears
     page().Mc(1).BoomLength = 12190;
     page().Mc(1).BoomAngle = 60;
     select({pos});
-    ws.input.EditObjSyu = "MC";
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Machine;
     ws.input.EditObjNo = 1;
     const std::vector<uint8_t> before = bytes();
     CranePartForm shownForm = CranePartForm::MacProp;

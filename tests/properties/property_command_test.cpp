@@ -356,7 +356,7 @@ namespace {
 TEST_F(CommandTest, FormatToolsOfAnEditedFigure) {
     const int16_t line = addLine(0, 0, 100, 0);
     select({line});
-    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     ws.input.EditObjNo = page().ObjList(line).No;
     dialogs.ok<LineDialog>();
     FormatEditedFigure(env);

@@ -46,7 +46,7 @@ struct PropertyTest : ::testing::Test {
 
     document::PageData& page() { return doc.curPage(); }
 
-    int16_t addEntry(const std::string& kind, int16_t no) {
+    int16_t addEntry(plenova::document::ObjectKind kind, int16_t no) {
         document::DrawOrderItem item;
         item.Kind = kind;
         item.No = no;
@@ -57,7 +57,7 @@ struct PropertyTest : ::testing::Test {
     int16_t addFigure(ZukeiData f) {
         page().Zu.append(std::move(f));
         page().ZuCount = static_cast<int16_t>(page().Zu.ubound());
-        return addEntry("ZU", page().ZuCount);
+        return addEntry(plenova::document::ObjectKind::Zukei, page().ZuCount);
     }
     static void points(ZukeiData& f, std::initializer_list<std::pair<double, double>> ps) {
         f.X.erase();
@@ -157,7 +157,7 @@ struct PropertyTest : ::testing::Test {
         a.X(1) = 1800;
         page().As.append(a);
         page().AsCount = static_cast<int16_t>(page().As.ubound());
-        return addEntry("AS", page().AsCount);
+        return addEntry(plenova::document::ObjectKind::Ashiba, page().AsCount);
     }
     int16_t addEnclosure(float bottom, float top, uint8_t style = 1) {
         document::KarikakoiData k;
@@ -168,7 +168,7 @@ struct PropertyTest : ::testing::Test {
         k.PaintStyle = style;
         page().Kk.append(k);
         page().KkCount = static_cast<int16_t>(page().Kk.ubound());
-        return addEntry("KK", page().KkCount);
+        return addEntry(plenova::document::ObjectKind::Karikakoi, page().KkCount);
     }
     int16_t addGate(float lvl = 0) {
         document::GateData g;
@@ -178,7 +178,7 @@ struct PropertyTest : ::testing::Test {
         g.H = {lvl, lvl + g.GateTakasa};
         page().Gt.append(g);
         page().GtCount = static_cast<int16_t>(page().Gt.ubound());
-        return addEntry("GT", page().GtCount);
+        return addEntry(plenova::document::ObjectKind::Gate, page().GtCount);
     }
     int16_t addMachine(int16_t syubetsu, const std::string& name = "") {
         document::MachineData m;
@@ -188,7 +188,7 @@ struct PropertyTest : ::testing::Test {
         m.Lvl2 = 30000;
         page().Mc.append(m);
         page().McCount = static_cast<int16_t>(page().Mc.ubound());
-        return addEntry("MC", page().McCount);
+        return addEntry(plenova::document::ObjectKind::Machine, page().McCount);
     }
 
     ZukeiData& figureAt(int16_t pos) { return page().Zu(page().ObjList(pos).No); }

@@ -61,14 +61,15 @@ class ScaffoldCommands : public ::testing::Test {
         page.As.append(a);
         const int16_t no = ++page.AsCount;
         document::DrawOrderItem item;
-        item.Kind = "AS";
+        item.Kind = plenova::document::ObjectKind::Ashiba;
         item.No = no;
         page.ObjList.append(item);
         ++page.ObjCount;
         return no;
     }
     void Select(std::initializer_list<int16_t> positions) {
-        for (int16_t p : positions) ws.SelectObjects.add({"AS", p, ""});
+        for (int16_t p : positions)
+            ws.SelectObjects.add({plenova::document::ObjectKind::Ashiba, p, ""});
     }
     AshibaData& At(int no) { return doc.curPage().As(no); }
 

@@ -61,7 +61,7 @@ inline int16_t AddLine(plan::Workspace& ws, float x1, float y1, float x2, float 
     page.Zu.redimPreserve(page.ZuCount);
     page.Zu.append(z);
     page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
-    plan::Object_Add(ws, "ZU", page.ZuCount, 0, 0);
+    plan::Object_Add(ws, plenova::document::ObjectKind::Zukei, page.ZuCount, 0, 0);
     return page.ObjCount;
 }
 

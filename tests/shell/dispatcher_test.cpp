@@ -354,13 +354,13 @@ TEST_F(DispatcherTest, InputToolsKeepOrClearTheSelection) {
     EXPECT_EQ(c->ws.SelectObjects.size(), 1u);
     EXPECT_FALSE(c->tools.tool("SetMode_Move").checked());
 
-    c->ws.input.EditObjSyu = "ZU";
+    c->ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     c->ws.input.EditObjNo = 1;
     EXPECT_EQ(click("SetMode_Line"), (Calls{"enterInputTool SetMode_Line", "repaint"}));
     EXPECT_TRUE(c->ws.SelectObjects.empty());
     EXPECT_TRUE(c->tools.tool("SetMode_Line").checked());
     // The figure being edited is let go.
-    EXPECT_EQ(c->ws.input.EditObjSyu, "");
+    EXPECT_FALSE(c->ws.input.EditObjSyu.has_value());
     EXPECT_EQ(c->ws.input.EditObjNo, 0);
 
     // The eyedropper unchecks the previous tool and checks none.
@@ -445,11 +445,11 @@ TEST_F(DispatcherTest, MessagesForEmptyPagesAndMissingLevels) {
 
 TEST_F(DispatcherTest, HidingObjectsLetsGoOfTheEditedFigureAndTheSelection) {
     testfix::AddLine(c->ws, 0, 0, 10, 0);
-    c->ws.input.EditObjSyu = "ZU";
+    c->ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     c->ws.input.EditObjNo = 1;
     c->selectAll();
     EXPECT_EQ(click("HideObject"), Calls{"show 0"});
-    EXPECT_EQ(c->ws.input.EditObjSyu, "");
+    EXPECT_FALSE(c->ws.input.EditObjSyu.has_value());
     EXPECT_EQ(c->ws.input.EditObjNo, 0);
     EXPECT_TRUE(c->ws.SelectObjects.empty());
     EXPECT_EQ(click("ShowObject"), Calls{"show -1"});

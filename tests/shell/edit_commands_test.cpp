@@ -30,7 +30,7 @@ class FigureClip : public ClipEdits {
             const document::DrawOrderItem& item = page.ObjList(e.ObjNo);
             clip.ClipObjNum++;
             clip.resize(clip.ClipObjNum);
-            clip.ClipObjList(clip.ClipObjNum).Kind = "ZU";
+            clip.ClipObjList(clip.ClipObjNum).Kind = plenova::document::ObjectKind::Zukei;
             clip.ClipObjList(clip.ClipObjNum).No = clip.ClipObjNum;
             clip.ClipZukei(clip.ClipObjNum) = page.Zu(item.No);
         }
@@ -51,7 +51,7 @@ class FigureClip : public ClipEdits {
             page.Zu.redimPreserve(page.ZuCount);
             page.Zu.append(clip.ClipZukei(i));
             page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
-            plan::Object_Add(c.ws, "ZU", page.ZuCount, 0, 0);
+            plan::Object_Add(c.ws, plenova::document::ObjectKind::Zukei, page.ZuCount, 0, 0);
         }
         c.doc.markChanged();
     }
@@ -83,7 +83,7 @@ class EditCommandsTest : public ::testing::Test {
     }
     void selectObject(int16_t pos) {
         int16_t n = pos, dataNo = 0;
-        plan::ObjSelectSet(c->ws, "ZU", n, "", dataNo);
+        plan::ObjSelectSet(c->ws, plenova::document::ObjectKind::Zukei, n, "", dataNo);
     }
     std::vector<float> xs() const { return testfix::FigureXs(c->doc); }
     int32_t undoCount() const { return std::as_const(c->undo).counters(false).UndoNo; }

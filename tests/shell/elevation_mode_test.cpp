@@ -49,7 +49,7 @@ int16_t Append(platform::BoundedArray<T>& list, int16_t& count, T value) {
 }
 
 void AddToOrder(platform::BoundedArray<document::DrawOrderItem>& order, int16_t& count,
-                const char* kind, int16_t no) {
+                plenova::document::ObjectKind kind, int16_t no) {
     document::DrawOrderItem item;
     item.Kind = kind;
     item.No = no;
@@ -81,11 +81,11 @@ class ElevationTest : public ::testing::Test, public testing::ShellFixture {
         plan.Kai(1) = Level("1FL", 3000);
         plan.Kai(2) = Level("2FL", 6000);
         plan.KaiCount = 2;
-        AddToOrder(plan.ObjList, plan.ObjCount, "ZU",
+        AddToOrder(plan.ObjList, plan.ObjCount, plenova::document::ObjectKind::Zukei,
                    Append(plan.Zu, plan.ZuCount,
                           Figure(ZukeiData::SyuBox, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {2, 2})));
         AddToOrder(
-            plan.ObjList, plan.ObjCount, "ZU",
+            plan.ObjList, plan.ObjCount, plenova::document::ObjectKind::Zukei,
             Append(plan.Zu, plan.ZuCount, Figure(ZukeiData::SyuText, {{5, 5}, {6, 6}}, {1})));
 
         RitsumenData north;
@@ -99,10 +99,10 @@ class ElevationTest : public ::testing::Test, public testing::ShellFixture {
         north.Pic.redim(0, 1);
         north.Pic(0).W = 20000;
         north.Pic(0).H = 10000;
-        AddToOrder(north.ObjList, north.ObjCount, "ZU",
+        AddToOrder(north.ObjList, north.ObjCount, plenova::document::ObjectKind::Zukei,
                    Append(north.Zu, north.ZuCount,
                           Figure(ZukeiData::SyuLine, {{0, 0}, {100, 200}}, {1, 2})));
-        AddToOrder(north.ObjList, north.ObjCount, "ZU",
+        AddToOrder(north.ObjList, north.ObjCount, plenova::document::ObjectKind::Zukei,
                    Append(north.Zu, north.ZuCount,
                           Figure(ZukeiData::SyuLine, {{10.1f, 0.3f}, {0.7f, 3.3f}}, {0, 0})));
         north.Zu(1).Levellayer = 2;
@@ -124,12 +124,14 @@ class ElevationTest : public ::testing::Test, public testing::ShellFixture {
         east.Pic(1).Y = 0.3f;
         east.Pic(1).W = 500;
         east.Pic(1).H = 400;
-        AddToOrder(east.ObjList, east.ObjCount, "ZU",
+        AddToOrder(east.ObjList, east.ObjCount, plenova::document::ObjectKind::Zukei,
                    Append(east.Zu, east.ZuCount,
                           Figure(ZukeiData::SyuLine, {{0.1f, 0.2f}, {300, 0}}, {2, 2})));
         east.Zu(1).Levellayer = 1;
-        AddToOrder(plan.ObjList, plan.ObjCount, "RT", Append(plan.Rt, plan.RtCount, north));
-        AddToOrder(plan.ObjList, plan.ObjCount, "RT", Append(plan.Rt, plan.RtCount, east));
+        AddToOrder(plan.ObjList, plan.ObjCount, plenova::document::ObjectKind::Ritsumen,
+                   Append(plan.Rt, plan.RtCount, north));
+        AddToOrder(plan.ObjList, plan.ObjCount, plenova::document::ObjectKind::Ritsumen,
+                   Append(plan.Rt, plan.RtCount, east));
 
         path = (root / "elevations.zvq").string();
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
@@ -235,13 +237,13 @@ TEST_F(ElevationTest, EditsComeBackRelativeToTheSheetOrigin) {
     EXPECT_FLOAT_EQ(rt.RtX1, 12345.6f);
     EXPECT_FLOAT_EQ(rt.RtX2, 12345.6f + 4000);
     const auto& entry = plan.ObjList(4);
-    ASSERT_EQ(entry.Kind, "RT");
+    ASSERT_EQ(entry.Kind, plenova::document::ObjectKind::Ritsumen);
     EXPECT_EQ(entry.Bui(1), 3);
     EXPECT_EQ(entry.Bui.size(), buiBefore.size());
     // The untouched sheet is as it was; the edited one is selected on the plan.
     EXPECT_EQ(plan.Rt(1).Zu(1).X(2), 100);
     ASSERT_EQ(shell->ws.SelectObjects.size(), 1u);
-    EXPECT_EQ(shell->ws.SelectObjects[0].Kind, "RT");
+    EXPECT_EQ(shell->ws.SelectObjects[0].Kind, plenova::document::ObjectKind::Ritsumen);
     EXPECT_EQ(shell->ws.SelectObjects[0].ObjNo, 4);
 }
 
@@ -319,7 +321,7 @@ TEST_F(ElevationTest, NewSheetIsCentredAtATenthOfTheHeightAndAddedToThePlan) {
     EXPECT_FLOAT_EQ(plan.Rt(3).Lvl, 1250);
     EXPECT_FLOAT_EQ(plan.Rt(3).X2, 6000);
     EXPECT_FLOAT_EQ(plan.Rt(3).RtY1, 3500);
-    EXPECT_EQ(plan.ObjList(plan.ObjCount).Kind, "RT");
+    EXPECT_EQ(plan.ObjList(plan.ObjCount).Kind, plenova::document::ObjectKind::Ritsumen);
     EXPECT_EQ(plan.ObjList(plan.ObjCount).No, 3);
 }
 
@@ -354,7 +356,8 @@ TEST_F(ElevationTest, OpeningTakesTheSelectedSheetElseTheFirstInDrawOrder) {
     Set_Ritsumen(*shell, "EXIT");
     plan::SelectClear(shell->ws);
     int16_t objNo = 4, dataNo = 0;
-    ASSERT_TRUE(plan::ObjSelectSet(shell->ws, "RT", objNo, "", dataNo));
+    ASSERT_TRUE(
+        plan::ObjSelectSet(shell->ws, plenova::document::ObjectKind::Ritsumen, objNo, "", dataNo));
     RitsumenzuShow(*shell);
     EXPECT_EQ(shell->doc.CurPageNo, 2);
     Set_Ritsumen(*shell, "EXIT");

@@ -486,7 +486,7 @@ TEST_F(ShellWindowTest, CommandsReachTheHostsDialogsAndDesktop) {
     // A deletion asks the host for a repaint.
     testfix::AddLine(shell->ws, 0, 0, 10, 0);
     int16_t pos = 1, dataNo = 0;
-    plan::ObjSelectSet(shell->ws, "ZU", pos, "", dataNo);
+    plan::ObjSelectSet(shell->ws, plenova::document::ObjectKind::Zukei, pos, "", dataNo);
     own.log.clear();
     shell->dispatcher.ActBar1_ToolClick("Delete");
     EXPECT_EQ(own.count("repaint"), 1);

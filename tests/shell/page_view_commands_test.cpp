@@ -48,7 +48,7 @@ void AddFigure(PageData& page, ZukeiData z) {
     page.Zu(page.ZuCount) = std::move(z);
     page.ObjCount = static_cast<int16_t>(page.ObjCount + 1);
     page.ObjList.redimPreserve(page.ObjCount);
-    page.ObjList(page.ObjCount).Kind = "ZU";
+    page.ObjList(page.ObjCount).Kind = plenova::document::ObjectKind::Zukei;
     page.ObjList(page.ObjCount).No = page.ZuCount;
 }
 

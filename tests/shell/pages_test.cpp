@@ -149,7 +149,7 @@ TEST_F(PagesTest, ScrollButtonsAndTabSwitching) {
                  {1, 1, 0}, {2, 4, 0}, {3, 4, 0}, {7, 2, 0}};
     for (const auto& c : cases) EXPECT_EQ(TabScrollTarget(c.index, c.b, 4), c.target);
 
-    shell->ws.SelectObjects.add({"ZU", 1, ""});
+    shell->ws.SelectObjects.add({plenova::document::ObjectKind::Zukei, 1, ""});
     TabScrooll_Click(*shell, 3);
     EXPECT_EQ(shell->doc.CurPageNo, 4);
     EXPECT_TRUE(shell->ws.SelectObjects.empty());

@@ -88,7 +88,7 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
         page.Zu.redimPreserve(page.ZuCount);
         page.Zu.append(z);
         page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
-        plan::Object_Add(ws, "ZU", page.ZuCount, 0, 0);
+        plan::Object_Add(ws, plenova::document::ObjectKind::Zukei, page.ZuCount, 0, 0);
         return page.ObjCount;
     }
     int16_t addBox(float w, float h) {
@@ -109,7 +109,7 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
         page.Mc.redimPreserve(page.McCount);
         page.Mc.append(m);
         page.McCount = static_cast<int16_t>(page.Mc.ubound());
-        plan::Object_Add(ws, "MC", page.McCount, 0, 0);
+        plan::Object_Add(ws, plenova::document::ObjectKind::Machine, page.McCount, 0, 0);
         return page.ObjCount;
     }
     void select(std::initializer_list<int16_t> positions) {

@@ -526,7 +526,7 @@ TEST_F(ToolBarTest, PatternsWidthsAndEraser) {
     EXPECT_TRUE(t("PenWidth3").checked());
     EXPECT_FALSE(t("PenWidth1").checked());
     t("PenWidth99").setDescription("250");
-    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     ws.input.EditObjNo = 1;
     bar.DrawingStyleTool("PenWidth99");
     EXPECT_EQ(ws.input.InpSettei.LineWidth, 250);

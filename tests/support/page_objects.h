@@ -1,7 +1,8 @@
 #pragma once
 // Objects put on a test page as the program keeps them: the record appended to its kind's
-// list, the count set to the list's new end and the record's entry ("ZU", "MC" …) appended to
-// the draw order. A list or draw order that has run ahead of its count is cut back to it first.
+// list, the count set to the list's new end and the record's entry (its kind and number)
+// appended to the draw order. A list or draw order that has run ahead of its count is cut back
+// to it first.
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace plenova::testing {
 // or an elevation sheet); the entry's draw-order position.
 template <class Owner, class Rec>
 int16_t AppendObject(Owner& owner, document::BoundedArray<Rec>& list, int16_t& count, const Rec& r,
-                     const char* kind) {
+                     plenova::document::ObjectKind kind) {
     list.redimPreserve(count);
     list.append(r);
     count = static_cast<int16_t>(list.ubound());

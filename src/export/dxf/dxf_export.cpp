@@ -109,24 +109,24 @@ class Driver {
     void drawOrderPass() {
         for (int32_t i = 1; i <= page_.ObjCount; ++i) {
             const DrawOrderItem* it = entry(i);
-            if (!it || it->Kind == "RT") continue;
+            if (!it || it->Kind == document::ObjectKind::Ritsumen) continue;
             if (!document::Check_ObjVisibleAt(page_, i, src_.RitsumenMode)) continue;
             const int32_t k = it->No;
-            if (it->Kind == "ZU") {
+            if (it->Kind == document::ObjectKind::Zukei) {
                 const ZukeiData* f = Item(page_.Zu, k);
                 if (!f || ShowsStoredPicture(*f, src_.TextureNum) || f->PaintStyle != 0) continue;
                 Dxf_OutFigure(m_, open(NameOr(f->Name, kLayerFigure)), *f);
-            } else if (it->Kind == "MC") {
+            } else if (it->Kind == document::ObjectKind::Machine) {
                 if (const MachineData* mc = Item(page_.Mc, k)) machine(*mc);
-            } else if (it->Kind == "KK") {
+            } else if (it->Kind == document::ObjectKind::Karikakoi) {
                 // Supports always, panels when opaque.
                 if (const KarikakoiData* e = Item(page_.Kk, k))
                     Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e,
                                      e->PaintStyle == 1, true);
-            } else if (it->Kind == "GT") {
+            } else if (it->Kind == document::ObjectKind::Gate) {
                 if (const document::GateData* g = Item(page_.Gt, k))
                     Dxf_OutGate(m_, open(NameOr(g->Name, kLayerGate)), *g);
-            } else if (it->Kind == "AS") {
+            } else if (it->Kind == document::ObjectKind::Ashiba) {
                 // Frames, jacks, landings and stair openings.
                 if (const AshibaData* s = Item(page_.As, k))
                     Dxf_OutAshibaRun(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
@@ -164,7 +164,7 @@ class Driver {
             beginSheetGroup(*e);
             for (int32_t t = 1; t <= e->ObjCount; ++t) {
                 const DrawOrderItem* it = Item(e->ObjList, t);
-                if (!it || it->Kind != "ZU") continue;
+                if (!it || it->Kind != document::ObjectKind::Zukei) continue;
                 const ZukeiData* f = Item(e->Zu, it->No);
                 if (!f || !document::Check_ZukeiVisible(page_, *f) || f->PaintStyle != 0) continue;
                 const ZukeiData w = SheetFigure(*f, *e);
@@ -191,12 +191,14 @@ class Driver {
             const DrawOrderItem* it = entry(i);
             if (!it) continue;
             const int32_t k = it->No;
-            if (it->Kind == "RT") {
+            if (it->Kind == document::ObjectKind::Ritsumen) {
                 const RitsumenData* e = Item(page_.Rt, k);
                 if (!e || !document::Check_RitsumenVisible(page_, *e)) continue;
                 for (int32_t l = 1; l <= e->ObjCount; ++l) {
                     const DrawOrderItem* se = Item(e->ObjList, l);
-                    const ZukeiData* w = se && se->Kind == "ZU" ? Item(e->Zu, se->No) : nullptr;
+                    const ZukeiData* w = se && se->Kind == document::ObjectKind::Zukei
+                                             ? Item(e->Zu, se->No)
+                                             : nullptr;
                     if (!w || !document::Check_ZukeiVisible(page_, *w)) continue;
                     const double t = (w->PaintStyle - 1) / 8.0;
                     add(t, t, i, l);
@@ -204,18 +206,18 @@ class Driver {
                 continue;
             }
             if (!document::Check_ObjVisibleAt(page_, i, src_.RitsumenMode)) continue;
-            if (it->Kind == "ZU") {
+            if (it->Kind == document::ObjectKind::Zukei) {
                 const ZukeiData* f = Item(page_.Zu, k);
                 if (!f || f->ShowFlg == 0) continue;
                 const double t = (f->PaintStyle - 1) / 8.0;
                 add(t, t, i, 0);
-            } else if (it->Kind == "AS") {
+            } else if (it->Kind == document::ObjectKind::Ashiba) {
                 const AshibaData* s = Item(page_.As, k);
                 if (!s || s->ShowFlg == 0) continue;
                 const int style = s->SheetStyle == 0 ? src_.SheetStyle : s->SheetStyle;
                 const double t = style == 1 ? 0.999 : (style - 1) / 8.0;
                 add(t, 1 - t, i, 0);
-            } else if (it->Kind == "KK") {
+            } else if (it->Kind == document::ObjectKind::Karikakoi) {
                 const KarikakoiData* e = Item(page_.Kk, k);
                 if (!e || e->ShowFlg == 0 || e->PaintStyle == 1) continue;
                 const double t = (e->PaintStyle - 1) / 8.0;
@@ -233,27 +235,28 @@ class Driver {
         const DrawOrderItem* it = entry(t.pos);
         if (!it) return;
         const int32_t k = it->No;
-        if (it->Kind == "ZU") {
+        if (it->Kind == document::ObjectKind::Zukei) {
             const ZukeiData* f = Item(page_.Zu, k);
             if (!f || ShowsStoredPicture(*f, src_.TextureNum) || f->PaintStyle == 0) return;
             Dxf_OutFigure(m_, open(NameOr(f->Name, kLayerFigure)), *f);
-        } else if (it->Kind == "AS") {
+        } else if (it->Kind == document::ObjectKind::Ashiba) {
             // The scaffold's sheets.
             const AshibaData* s = Item(page_.As, k);
             if (s && s->ShowFlg != 0)
                 Dxf_OutAshibaSheets(m_, open(NameOr(s->Name, kLayerScaffold)), *s);
-        } else if (it->Kind == "KK") {
+        } else if (it->Kind == document::ObjectKind::Karikakoi) {
             // The enclosure's panels.
             const KarikakoiData* e = Item(page_.Kk, k);
             if (e && e->ShowFlg != 0 && e->PaintStyle != 1)
                 Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e, true, false);
-        } else if (it->Kind == "RT") {
+        } else if (it->Kind == document::ObjectKind::Ritsumen) {
             const RitsumenData* e = Item(page_.Rt, k);
             if (!e) return;
             const int32_t b = m_.openBucket(0);
             beginSheetGroup(*e);
             const DrawOrderItem* se = Item(e->ObjList, t.sheet);
-            const ZukeiData* f = se && se->Kind == "ZU" ? Item(e->Zu, se->No) : nullptr;
+            const ZukeiData* f =
+                se && se->Kind == document::ObjectKind::Zukei ? Item(e->Zu, se->No) : nullptr;
             if (f) {
                 // A display level beyond the page's levels counts as the ground level.
                 const int32_t level = f->Levellayer > page_.KaiCount ? 0 : f->Levellayer;
@@ -276,7 +279,7 @@ class Driver {
         const float a = Dxf_Angle(e->X1, e->Y1, e->X2, e->Y2);
         for (int32_t i = 1; i <= page_.ObjCount; ++i) {
             const DrawOrderItem* it = entry(i);
-            if (!it || it->Kind != "ZU") continue;
+            if (!it || it->Kind != document::ObjectKind::Zukei) continue;
             const ZukeiData* f = Item(page_.Zu, it->No);
             if (!f || !LevelShown(page_, f->Levellayer)) continue;
             ZukeiData w = *f;

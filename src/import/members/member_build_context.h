@@ -101,7 +101,7 @@ void RotateFigurePoints(document::ZukeiData& f, float angle);
 void MakeRing(document::ZukeiData& f, float x0, float y0, float rx, float ry);
 // Appends (kind, index) to a draw-order list and updates its count.
 void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t& count,
-                  std::string_view kind, int16_t index);
+                  document::EntryKind kind, int16_t index);
 // Size3D(1..4) = Dx, Dy, Dx, Dy of the figure.
 void SetSideSizes(document::ZukeiData& f);
 

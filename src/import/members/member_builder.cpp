@@ -14,7 +14,7 @@ using document::PageData;
 using document::ZukeiData;
 
 void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t& count,
-                  std::string_view kind, int16_t index) {
+                  document::EntryKind kind, int16_t index) {
     count = static_cast<int16_t>(list.size() + 1);
     list.redimPreserve(count);
     document::DrawOrderItem& item = list(count);
@@ -22,7 +22,7 @@ void AddDrawOrder(document::BoundedArray<document::DrawOrderItem>& list, int16_t
     item.No = index;
 }
 
-void Mem_AddObjIndex(PageData& page, std::string_view kind, int16_t index) {
+void Mem_AddObjIndex(PageData& page, document::EntryKind kind, int16_t index) {
     AddDrawOrder(page.ObjList, page.ObjCount, kind, index);
 }
 

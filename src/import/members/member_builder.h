@@ -45,8 +45,8 @@ struct MemBuildSettings {
 void Mem_BuildObjects(document::Document& doc, MemTables& tables, const MemBuildSettings& settings,
                       platform::Canvas& surface, platform::Ui* ui);
 
-// Appends ("ZU" or "RT", index) to the page's draw-order list.
-void Mem_AddObjIndex(document::PageData& page, std::string_view kind, int16_t index);
+// Appends (a figure or an elevation sheet, index) to the page's draw-order list.
+void Mem_AddObjIndex(document::PageData& page, document::EntryKind kind, int16_t index);
 
 // 0 when `value` <= 32000; else -1, after showing the limit warning (the kind text and "の"
 // first when the kind text is not empty) unless `shown` is -1. It does not set `shown`.

@@ -220,7 +220,8 @@ class RunTool : public CreationTool {
         // The end point is rounded against the start and then pulled onto a vertex near the
         // rounded point (the press snapped the raw one).
         input::Marume_InputPoint(d, s.ClickX[1], s.ClickY[1], s.NowX, s.NowY);
-        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, s.NowX, s.NowY, "", 0);
+        s.NowSnap =
+            Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, s.NowX, s.NowY, std::nullopt, 0);
         in.Draw_SnapMark(s.NowSnap, s.NowX, s.NowY);
         document::AshibaData& t = state.InpAshiba;
         if (t.SheetStyle == 0) {

@@ -21,7 +21,7 @@ constexpr platform::Color kBadgeGrey = 0x404040;
 
 template <class List, class Record>
 int16_t Append(input::PlanInput& in, List& list, int16_t& count, const Record& r,
-               std::string_view kind, bool select) {
+               document::EntryKind kind, bool select) {
     PageData& page = in.ws.document().curPage();
     ++count;
     list.redimPreserve(count);
@@ -48,27 +48,27 @@ bool RoomForOneMore(const PageData& page, int16_t count) {
 
 int16_t AppendFigure(input::PlanInput& in, document::ZukeiData z, bool select) {
     PageData& page = in.ws.document().curPage();
-    return Append(in, page.Zu, page.ZuCount, z, "ZU", select);
+    return Append(in, page.Zu, page.ZuCount, z, document::ObjectKind::Zukei, select);
 }
 
 int16_t AppendMachine(input::PlanInput& in, const document::MachineData& m) {
     PageData& page = in.ws.document().curPage();
-    return Append(in, page.Mc, page.McCount, m, "MC", true);
+    return Append(in, page.Mc, page.McCount, m, document::ObjectKind::Machine, true);
 }
 
 int16_t AppendScaffold(input::PlanInput& in, const document::AshibaData& a) {
     PageData& page = in.ws.document().curPage();
-    return Append(in, page.As, page.AsCount, a, "AS", true);
+    return Append(in, page.As, page.AsCount, a, document::ObjectKind::Ashiba, true);
 }
 
 int16_t AppendEnclosure(input::PlanInput& in, const document::KarikakoiData& k) {
     PageData& page = in.ws.document().curPage();
-    return Append(in, page.Kk, page.KkCount, k, "KK", true);
+    return Append(in, page.Kk, page.KkCount, k, document::ObjectKind::Karikakoi, true);
 }
 
 int16_t AppendGate(input::PlanInput& in, const document::GateData& g) {
     PageData& page = in.ws.document().curPage();
-    return Append(in, page.Gt, page.GtCount, g, "GT", true);
+    return Append(in, page.Gt, page.GtCount, g, document::ObjectKind::Gate, true);
 }
 
 void SetBoxLevels(input::PlanInput& in, document::ZukeiData& z) {

@@ -90,7 +90,7 @@ class GageTool : public CreationTool {
             return;
         }
         float x = s.MouseX, y = s.MouseY;
-        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, "", 0);
+        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, std::nullopt, 0);
         float x2 = 0, y2 = 0;
         if (!SecondPoint(s, x, y, s.NowSnap, x2, y2)) return;
         s.ClickNum = 0;
@@ -104,7 +104,7 @@ class GageTool : public CreationTool {
         Badge(c, e.x + 3 * S, e.y - 5 * S, "【計測】2点間の距離を測ります。");
         if (s.ClickNum != 1) return;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
-        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, "", 0);
+        s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, std::nullopt, 0);
         input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], x, y);
         const double x1 = s.ClickX[1], y1 = s.ClickY[1];
         if (x == x1 && y == y1) return;
@@ -229,15 +229,17 @@ class EyedropperTool : public CreationTool {
         ClickHit hit;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y), x2 = x, y2 = y;
         ClickObjectCheck(ws, in.view(), false, x, y, x2, y2, fresh, &hit, 0);
-        if (hit.EditSyu == "RT") {
+        if (hit.EditSyu == document::ObjectKind::Ritsumen) {
             // No colour on an elevation sheet; the eyedropper stays, the selection too.
             Restore(in, kept);
             in.requestRepaint();
             return;
         }
         std::optional<int32_t> color;
-        const std::string& k = hit.EditSyu;
-        if (k == "KK" || k == "GT" || k == "AS" || k == "MC" || k == "ZU") {
+        const document::EntryKind k = hit.EditSyu;
+        if (k == document::ObjectKind::Karikakoi || k == document::ObjectKind::Gate ||
+            k == document::ObjectKind::Ashiba || k == document::ObjectKind::Machine ||
+            k == document::ObjectKind::Zukei) {
             VisitObject(*page, k, hit.EditNo, [&](const auto& r) {
                 using R = std::decay_t<decltype(r)>;
                 if constexpr (std::is_same_v<R, document::MachineData>) {
@@ -318,7 +320,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
     if (ws.SelectObjects.size() == 1) {
         const SelectEntry& only = ws.SelectObjects[0];
         const auto* item = DrawOrderEntry(*page, only.ObjNo);
-        if (item && item->Kind == "AS") {
+        if (item && item->Kind == document::ObjectKind::Ashiba) {
             auto* scaffold = ListItem(page->As, page->AsCount, item->No);
             if (!scaffold) return true;
             ws.input.EditObjNo = item->No;
@@ -335,7 +337,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             in.requestRepaint();
             return true;
         }
-        if (item && item->Kind == "RT") {
+        if (item && item->Kind == document::ObjectKind::Ritsumen) {
             p.openElevationSheet();
             return true;
         }

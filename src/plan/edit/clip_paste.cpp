@@ -20,20 +20,13 @@ using document::ClipBuffer;
 
 namespace {
 
-std::string KindWord(const DrawOrderItem& item, const document::PageData& page) {
-    const std::string& k = item.Kind;
-    if (k == "ZU") {
-        if (const auto* z = ListItem(page.Zu, page.ZuCount, item.No))
-            if (z->Syu == ZukeiData::SyuText || (z->Syu == ZukeiData::SyuText2 && !z->Name.empty()))
-                return "TEXT";
-        return "ZU";
-    }
-    if (k == "MC") return "MAC";
-    if (k == "RT") return "RITSUMEN";
-    if (k == "AS") return "ASHIBA";
-    if (k == "KK") return "KARIKAKOI";
-    if (k == "GT") return "GATE";
-    return k;
+// True when the clip file names the copy of `item` by the word "TEXT" (a text figure).
+bool IsTextItem(const DrawOrderItem& item, const document::PageData& page) {
+    if (item.Kind != document::ObjectKind::Zukei) return false;
+    if (const auto* z = ListItem(page.Zu, page.ZuCount, item.No))
+        if (z->Syu == ZukeiData::SyuText || (z->Syu == ZukeiData::SyuText2 && !z->Name.empty()))
+            return true;
+    return false;
 }
 
 std::string LevelKey(const std::string& name) {
@@ -49,8 +42,13 @@ std::string ModelKey(const std::string& name) {
     return k;
 }
 
-bool IsFigureWord(const std::string& w) {
-    return w == "ZU" || w == "TEXT";
+bool IsFigureWord(document::EntryKind w) {
+    return w == document::ObjectKind::Zukei;
+}
+
+// True when the clip names entry i by the word "TEXT".
+bool TextWord(const ClipBuffer& clip, int i) {
+    return clip.ClipTextWord.contains(i) && clip.ClipTextWord(i) != 0;
 }
 
 bool SyuIn(uint8_t syu, std::initializer_list<int> set) {
@@ -79,8 +77,8 @@ void FigureLevelRefs(ZukeiData& z, Fn&& fn) {
         fn(z.Kai(l), z.Lvl.contains(l) ? &z.Lvl(l) : nullptr);
 }
 
-bool Selected(const Workspace& ws, int16_t pos, const std::string& kind) {
-    return ws.SelectObjects.contains(SelectKey{pos, kind});
+bool Selected(const Workspace& ws, int16_t pos, const document::EntryKind kind) {
+    return kind && ws.SelectObjects.contains(SelectKey{pos, *kind});
 }
 
 }  // namespace
@@ -128,11 +126,12 @@ void ClipDataSet(const Workspace& ws, ClipBuffer& clip) {
             item.GroupNo.redimPreserve(item.GroupNum);
             item.GroupNo(item.GroupNum) = g;
         }
-        item.Kind = KindWord(*src, page);
+        item.Kind = src->Kind;
+        clip.ClipTextWord(i) = IsTextItem(*src, page) ? 1 : 0;
         const int no = src->No;
-        if (src->Kind == "ZU") {
+        if (src->Kind == document::ObjectKind::Zukei) {
             if (const auto* r = ListItem(page.Zu, page.ZuCount, no)) clip.ClipZukei(i) = *r;
-        } else if (src->Kind == "MC") {
+        } else if (src->Kind == document::ObjectKind::Machine) {
             if (const auto* r = ListItem(page.Mc, page.McCount, no)) {
                 clip.ClipMachine(i) = *r;
                 const auto& cat = doc.Catalogue;
@@ -140,13 +139,13 @@ void ClipDataSet(const Workspace& ws, ClipBuffer& clip) {
                     cat.BuhinList.contains(r->Kisyu))
                     clip.ClipBuhin(i) = cat.BuhinList(r->Kisyu);
             }
-        } else if (src->Kind == "RT") {
+        } else if (src->Kind == document::ObjectKind::Ritsumen) {
             if (const auto* r = ListItem(page.Rt, page.RtCount, no)) clip.ClipRitsumen(i) = *r;
-        } else if (src->Kind == "AS") {
+        } else if (src->Kind == document::ObjectKind::Ashiba) {
             if (const auto* r = ListItem(page.As, page.AsCount, no)) clip.ClipAshiba(i) = *r;
-        } else if (src->Kind == "KK") {
+        } else if (src->Kind == document::ObjectKind::Karikakoi) {
             if (const auto* r = ListItem(page.Kk, page.KkCount, no)) clip.ClipKarikakoi(i) = *r;
-        } else if (src->Kind == "GT") {
+        } else if (src->Kind == document::ObjectKind::Gate) {
             if (const auto* r = ListItem(page.Gt, page.GtCount, no)) clip.ClipGate(i) = *r;
         }
     }
@@ -189,9 +188,11 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
     // Which items are pasted, and which take part in each pass of the elevation mode.
     auto pasted = [&](int i, std::initializer_list<int> elevationKinds) {
         if (!itemOk(i)) return false;
-        const std::string& w = clip.ClipObjList(i).Kind;
+        const document::EntryKind w = clip.ClipObjList(i).Kind;
         const ZukeiData* z = figure(i);
-        if (PenNotEdit == -1 && w == "ZU" && z && z->Syu == ZukeiData::SyuPen) return false;
+        if (PenNotEdit == -1 && w == document::ObjectKind::Zukei && !TextWord(clip, i) && z &&
+            z->Syu == ZukeiData::SyuPen)
+            return false;
         if (!elevation) return true;
         return IsFigureWord(w) && z && SyuIn(z->Syu, elevationKinds);
     };
@@ -210,23 +211,23 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
         };
         for (int i = 1; i <= n; ++i) {
             if (!pasted(i, collectKinds)) continue;
-            const std::string& w = clip.ClipObjList(i).Kind;
+            const document::EntryKind w = clip.ClipObjList(i).Kind;
             if (IsFigureWord(w)) {
                 if (ZukeiData* z = figure(i)) document::Collect_ZukeiLevels(*z, L, usedLevel);
-            } else if (w == "RITSUMEN" && clip.ClipRitsumen.contains(i)) {
+            } else if (w == document::ObjectKind::Ritsumen && clip.ClipRitsumen.contains(i)) {
                 const auto& r = clip.ClipRitsumen(i);
                 mark(r.Kai);
                 for (int f = 1; f <= r.ZuCount; ++f)
                     if (r.Zu.contains(f)) mark(r.Zu(f).Levellayer);
-            } else if (w == "MAC" && clip.ClipMachine.contains(i)) {
+            } else if (w == document::ObjectKind::Machine && clip.ClipMachine.contains(i)) {
                 const auto& m = clip.ClipMachine(i);
                 mark(m.Kai1);
                 if (m.Syubetsu == 1) mark(m.Kai2);
-            } else if (w == "ASHIBA" && clip.ClipAshiba.contains(i)) {
+            } else if (w == document::ObjectKind::Ashiba && clip.ClipAshiba.contains(i)) {
                 mark(clip.ClipAshiba(i).Kai);
-            } else if (w == "KARIKAKOI" && clip.ClipKarikakoi.contains(i)) {
+            } else if (w == document::ObjectKind::Karikakoi && clip.ClipKarikakoi.contains(i)) {
                 mark(clip.ClipKarikakoi(i).Kai);
-            } else if (w == "GATE" && clip.ClipGate.contains(i)) {
+            } else if (w == document::ObjectKind::Gate && clip.ClipGate.contains(i)) {
                 mark(clip.ClipGate(i).Kai);
             }
         }
@@ -298,14 +299,14 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
             for (int pos = 1; pos <= page.ObjCount; ++pos) {
                 const DrawOrderItem* item = DrawOrderEntry(page, pos);
                 if (!item) continue;
-                const std::string& kind = item->Kind;
-                if (kind == "RT") {
+                const document::EntryKind kind = item->Kind;
+                if (kind == document::ObjectKind::Ritsumen) {
                     if (auto* r = ListItem(page.Rt, page.RtCount, item->No)) {
                         renumber(r->Kai);
                         for (int f = 1; f <= r->ZuCount; ++f)
                             if (r->Zu.contains(f)) renumber(r->Zu(f).Levellayer);
                     }
-                } else if (kind == "ZU") {
+                } else if (kind == document::ObjectKind::Zukei) {
                     auto* z = ListItem(page.Zu, page.ZuCount, item->No);
                     if (!z) continue;
                     if (elevation) {
@@ -332,16 +333,16 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                         for (int l = 1; l <= upto; ++l)
                             if (z->Kai.contains(l)) renumber(z->Kai(l));
                     }
-                } else if (kind == "MC") {
+                } else if (kind == document::ObjectKind::Machine) {
                     if (auto* m = ListItem(page.Mc, page.McCount, item->No)) {
                         renumber(m->Kai1);
                         if (m->Syubetsu == 1) renumber(m->Kai2);
                     }
-                } else if (kind == "AS") {
+                } else if (kind == document::ObjectKind::Ashiba) {
                     if (auto* a = ListItem(page.As, page.AsCount, item->No)) renumber(a->Kai);
-                } else if (kind == "KK") {
+                } else if (kind == document::ObjectKind::Karikakoi) {
                     if (auto* k = ListItem(page.Kk, page.KkCount, item->No)) renumber(k->Kai);
-                } else if (kind == "GT") {
+                } else if (kind == document::ObjectKind::Gate) {
                     if (auto* g = ListItem(page.Gt, page.GtCount, item->No)) renumber(g->Kai);
                 }
             }
@@ -370,33 +371,33 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
     };
     for (int i = 1; i <= n; ++i) {
         if (!pasted(i, cornerKinds)) continue;
-        const std::string& w = clip.ClipObjList(i).Kind;
-        if ((w == "GATE" && clip.ClipGate.contains(i)) ||
-            (w == "KARIKAKOI" && clip.ClipKarikakoi.contains(i))) {
+        const document::EntryKind w = clip.ClipObjList(i).Kind;
+        if ((w == document::ObjectKind::Gate && clip.ClipGate.contains(i)) ||
+            (w == document::ObjectKind::Karikakoi && clip.ClipKarikakoi.contains(i))) {
             auto visit = [&](auto& r) {
                 corner(r.X[0], r.Y[0]);
                 corner(r.X[1], r.Y[1]);
                 translate(r.Kai, &r.Lvl);
             };
-            if (w == "GATE")
+            if (w == document::ObjectKind::Gate)
                 visit(clip.ClipGate(i));
             else
                 visit(clip.ClipKarikakoi(i));
-        } else if (w == "ASHIBA" && clip.ClipAshiba.contains(i)) {
+        } else if (w == document::ObjectKind::Ashiba && clip.ClipAshiba.contains(i)) {
             auto& a = clip.ClipAshiba(i);
             for (int l : {0, static_cast<int>(a.PointNum)}) {
                 if (a.X.contains(l) && a.Y.contains(l)) corner(a.X(l), a.Y(l));
                 if (a.OutX.contains(l) && a.OutY.contains(l)) corner(a.OutX(l), a.OutY(l));
             }
             translate(a.Kai, &a.Lvl);
-        } else if (w == "RITSUMEN" && clip.ClipRitsumen.contains(i)) {
+        } else if (w == document::ObjectKind::Ritsumen && clip.ClipRitsumen.contains(i)) {
             auto& r = clip.ClipRitsumen(i);
             corner(r.X1, r.Y1);
             corner(r.X2, r.Y2);
             translate(r.Kai, &r.Lvl);
             for (int f = 1; f <= r.ZuCount; ++f)
                 if (r.Zu.contains(f)) translate(r.Zu(f).Levellayer, nullptr);
-        } else if (w == "MAC" && clip.ClipMachine.contains(i)) {
+        } else if (w == document::ObjectKind::Machine && clip.ClipMachine.contains(i)) {
             auto& m = clip.ClipMachine(i);
             corner(m.X1, m.Y1);
             translate(m.Kai1, &m.Lvl1);
@@ -431,11 +432,11 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
     for (int i = 1; i <= n; ++i) {
         if (!pasted(i, pasteKinds)) continue;
         const DrawOrderItem& ci = clip.ClipObjList(i);
-        const std::string w = ci.Kind;
-        std::string kind;
+        const document::EntryKind w = ci.Kind;
+        document::EntryKind kind;
         int16_t no = 0;
         // Every pasted object is selected and appended to its kind's list.
-        auto take = [&](auto r, auto& list, int16_t& count, const char* code) {
+        auto take = [&](auto r, auto& list, int16_t& count, document::ObjectKind code) {
             r.SelFlg = -1;
             no = document::AppendListItem(list, count, std::move(r));
             kind = code;
@@ -444,18 +445,19 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
             TranslateRecord(r, dx, dy);
             return r;
         };
-        if (w == "GATE" && clip.ClipGate.contains(i)) {
-            take(moved(clip.ClipGate(i)), page.Gt, page.GtCount, "GT");
-        } else if (w == "KARIKAKOI" && clip.ClipKarikakoi.contains(i)) {
-            take(moved(clip.ClipKarikakoi(i)), page.Kk, page.KkCount, "KK");
-        } else if (w == "ASHIBA" && clip.ClipAshiba.contains(i)) {
-            take(moved(clip.ClipAshiba(i)), page.As, page.AsCount, "AS");
-        } else if (w == "RITSUMEN" && clip.ClipRitsumen.contains(i)) {
+        if (w == document::ObjectKind::Gate && clip.ClipGate.contains(i)) {
+            take(moved(clip.ClipGate(i)), page.Gt, page.GtCount, document::ObjectKind::Gate);
+        } else if (w == document::ObjectKind::Karikakoi && clip.ClipKarikakoi.contains(i)) {
+            take(moved(clip.ClipKarikakoi(i)), page.Kk, page.KkCount,
+                 document::ObjectKind::Karikakoi);
+        } else if (w == document::ObjectKind::Ashiba && clip.ClipAshiba.contains(i)) {
+            take(moved(clip.ClipAshiba(i)), page.As, page.AsCount, document::ObjectKind::Ashiba);
+        } else if (w == document::ObjectKind::Ritsumen && clip.ClipRitsumen.contains(i)) {
             auto r = moved(clip.ClipRitsumen(i));
             r.Name = document::Make_UniqueName(r.Name, sheetNames);
             sheetNames.push_back(r.Name);
-            take(std::move(r), page.Rt, page.RtCount, "RT");
-        } else if (w == "MAC" && clip.ClipMachine.contains(i)) {
+            take(std::move(r), page.Rt, page.RtCount, document::ObjectKind::Ritsumen);
+        } else if (w == document::ObjectKind::Machine && clip.ClipMachine.contains(i)) {
             auto r = moved(clip.ClipMachine(i));
             if (r.Syubetsu > 3 && clip.ClipBuhin.contains(i)) {
                 const document::BuhinData& model = clip.ClipBuhin(i);
@@ -470,7 +472,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                 r.Kisyu = found;
             }
             r.MacCtlNo = 0;
-            take(std::move(r), page.Mc, page.McCount, "MC");
+            take(std::move(r), page.Mc, page.McCount, document::ObjectKind::Machine);
         } else if (ZukeiData* zc = figure(i); zc && IsFigureWord(w)) {
             ZukeiData z = *zc;
             if (elevation) {
@@ -523,7 +525,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
             } else {
                 TranslateRecord(z, dx, dy);
             }
-            take(std::move(z), page.Zu, page.ZuCount, "ZU");
+            take(std::move(z), page.Zu, page.ZuCount, document::ObjectKind::Zukei);
         } else {
             continue;
         }
@@ -571,7 +573,7 @@ void Edit_Copy(Workspace& ws, ClipCommands& cc, platform::Ui& ui) {
     if (cc.clipboard) cc.clipboard->clear();
     ClipDataSet(ws, cc.clip);
     if (cc.clipboard && cc.clip.ClipObjNum == 1 && ws.SelectObjects.size() == 1 &&
-        cc.clip.ClipObjList(1).Kind == "TEXT")
+        cc.clip.ClipObjList(1).Kind == document::ObjectKind::Zukei && TextWord(cc.clip, 1))
         cc.clipboard->setText(cc.clip.ClipZukei(1).Name);
     if (cc.clip.ClipObjNum > 0) {
         document::ClipFileContext ctx;
@@ -598,10 +600,10 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
         return;
     }
     const std::string text = F == 1 && cc.clipboard ? cc.clipboard->text() : std::string();
-    const bool buffer =
-        F == 0 || (cc.clip.ClipObjNum == 1 && cc.clip.ClipObjList.contains(1) &&
-                   cc.clip.ClipObjList(1).Kind == "TEXT" && cc.clip.ClipZukei.contains(1) &&
-                   text == cc.clip.ClipZukei(1).Name);
+    const bool buffer = F == 0 || (cc.clip.ClipObjNum == 1 && cc.clip.ClipObjList.contains(1) &&
+                                   cc.clip.ClipObjList(1).Kind == document::ObjectKind::Zukei &&
+                                   TextWord(cc.clip, 1) && cc.clip.ClipZukei.contains(1) &&
+                                   text == cc.clip.ClipZukei(1).Name);
     if (buffer) {
         Obj_Paste(ws, cc.clip, cc.counters, 0, true, 0, 0, services);
         ws.document().markChanged();

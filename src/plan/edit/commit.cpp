@@ -38,13 +38,29 @@ bool Is(std::string_view v, std::initializer_list<std::string_view> list) {
 constexpr platform::Color kRubberColor = 0xFFFF00;
 constexpr platform::Color kSheetPreviewColor = 0xFF0000;
 
-std::string Keyword(std::string_view Obj, bool append) {
-    std::string k = Obj == "ZU"   ? "Zukei"
-                    : Obj == "MC" ? "Machine"
-                    : Obj == "AS" ? "Ashiba"
-                    : Obj == "KK" ? "Karikakoi"
-                    : Obj == "RT" ? "Ritsumen"
-                                  : "Gate";
+std::string Keyword(document::EntryKind Obj, bool append) {
+    std::string k = "Gate";
+    if (Obj) {
+        switch (*Obj) {
+            case document::ObjectKind::Zukei:
+                k = "Zukei";
+                break;
+            case document::ObjectKind::Machine:
+                k = "Machine";
+                break;
+            case document::ObjectKind::Ashiba:
+                k = "Ashiba";
+                break;
+            case document::ObjectKind::Karikakoi:
+                k = "Karikakoi";
+                break;
+            case document::ObjectKind::Ritsumen:
+                k = "Ritsumen";
+                break;
+            case document::ObjectKind::Gate:
+                break;
+        }
+    }
     return k + (append ? "_2" : "_3");
 }
 
@@ -123,7 +139,7 @@ std::string OperationLabel(const Workspace& ws, std::string_view op) {
 }
 
 bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platform::Canvas& c,
-                    std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X,
+                    document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
                     float& Y) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return false;
@@ -133,47 +149,53 @@ bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platf
     c.setForeColor(kRubberColor);
     c.setDrawWidth(2);
     PlanExtent extent;
-    if (Obj == "GT") {
-        if (w.WorkGate.ShowFlg != 0) Draw_Gate(ws, c, w.WorkGate, false, extent);
-    } else if (Obj == "KK") {
-        if (w.WorkKarikakoi.ShowFlg != 0) Draw_Karikakoi(ws, c, w.WorkKarikakoi, false, extent);
-    } else if (Obj == "AS") {
-        if (w.WorkAshiba.ShowFlg != 0) {
-            c.setForeColor(kRubberColor);
-            c.setFillStyle(FS::FillStyle::Transparent);
-            c.setDrawWidth(3);
-            Draw_Ashiba(ws, c, w.WorkAshiba, false, false);
-        }
-    } else if (Obj == "RT") {
-        if (w.WorkRitsumen.ShowFlg != 0)
-            Draw_Ritsumen(ws, c, w.WorkRitsumen, kSheetPreviewColor, kRubberColor, false);
-    } else if (Obj == "MC") {
-        if (w.WorkMachine.ShowFlg != 0) {
-            const MachinePaintView view = MachinePaintView::From(ws);
-            Draw_MachineByKind(c, w.WorkMachine, doc.Catalogue, view, 0, 0, extent);
-        }
-    } else if (Obj == "ZU") {
-        document::ZukeiData& z = w.WorkZukei;
-        if (z.ShowFlg != 0) {
-            const int16_t style = z.PaintStyle;
-            z.PaintStyle = 1;
-            Draw_Zukei(ws, c, z, kRubberColor, kRubberColor, z.LineWidth);
-            z.PaintStyle = style;
+    if (!Obj) return true;
+    switch (*Obj) {
+        case document::ObjectKind::Gate:
+            if (w.WorkGate.ShowFlg != 0) Draw_Gate(ws, c, w.WorkGate, false, extent);
+            break;
+        case document::ObjectKind::Karikakoi:
+            if (w.WorkKarikakoi.ShowFlg != 0) Draw_Karikakoi(ws, c, w.WorkKarikakoi, false, extent);
+            break;
+        case document::ObjectKind::Ashiba:
+            if (w.WorkAshiba.ShowFlg != 0) {
+                c.setForeColor(kRubberColor);
+                c.setFillStyle(FS::FillStyle::Transparent);
+                c.setDrawWidth(3);
+                Draw_Ashiba(ws, c, w.WorkAshiba, false, false);
+            }
+            break;
+        case document::ObjectKind::Ritsumen:
+            if (w.WorkRitsumen.ShowFlg != 0)
+                Draw_Ritsumen(ws, c, w.WorkRitsumen, kSheetPreviewColor, kRubberColor, false);
+            break;
+        case document::ObjectKind::Machine:
+            if (w.WorkMachine.ShowFlg != 0) {
+                const MachinePaintView view = MachinePaintView::From(ws);
+                Draw_MachineByKind(c, w.WorkMachine, doc.Catalogue, view, 0, 0, extent);
+            }
+            break;
+        case document::ObjectKind::Zukei: {
+            document::ZukeiData& z = w.WorkZukei;
+            if (z.ShowFlg != 0) {
+                const int16_t style = z.PaintStyle;
+                z.PaintStyle = 1;
+                Draw_Zukei(ws, c, z, kRubberColor, kRubberColor, z.LineWidth);
+                z.PaintStyle = style;
+            }
+            break;
         }
     }
     return true;
 }
 
 bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
-                      std::string_view ObjView, int32_t No, float& DownX, float& DownY, float& X,
+                      document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
                       float& Y, bool UndoF, float DDH, float DDKakudo) {
-    // A copy of the kind: the caller's view may point into the draw-order list, which a copy
-    // appends to (and so may move) before the kind is used again.
-    const std::string Obj(ObjView);
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return false;
     document::PageData& page = doc.curPage();
-    const auto kind = document::KindFromCode(Obj);
+    const document::EntryKind kind = Obj;
     if (!kind || !VisitObject(page, *kind, No, [](const auto&) {})) return false;
 
     // A turn is transformed as "Kaiten"; the operation stays "Kaiten" afterwards unless it is a
@@ -248,7 +270,7 @@ void Object_KaitenKakudo(Workspace& ws, EditSession& s, const EditServices& sv, 
     for (const SelectEntry& e : entries) {
         const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo);
         if (!item) continue;
-        const std::string kind = item->Kind;
+        const document::EntryKind kind = item->Kind;
         const int32_t no = item->No;
         float x0 = X, y0 = Y, x1 = 0, y1 = 0;
         MoveObjectKettei(ws, s, sv, kind, no, x0, y0, x1, y1, false, 0, V);
@@ -260,7 +282,7 @@ void SelectObj_Kaiten(Workspace& ws, EditSession& s) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     const auto* item = DrawOrderEntry(doc.curPage(), ws.SelectObjects[0].ObjNo);
-    if (!item || item->Kind != "ZU") return;
+    if (!item || item->Kind != document::ObjectKind::Zukei) return;
     const auto* z = ListItem(doc.curPage().Zu, doc.curPage().ZuCount, item->No);
     if (!z) return;
     using Z = document::ZukeiData;
@@ -335,23 +357,23 @@ void Hanten(Workspace& ws, const EditServices& sv) {
         const auto* item = DrawOrderEntry(page, e.ObjNo);
         if (!item) continue;
         const int no = item->No;
-        if (item->Kind == "RT") {
+        if (item->Kind == document::ObjectKind::Ritsumen) {
             if (auto* r = ListItem(page.Rt, page.RtCount, no)) {
                 once(rt, "Ritsumen_1");
                 std::swap(r->X1, r->X2);
                 std::swap(r->Y1, r->Y2);
             }
-        } else if (item->Kind == "GT") {
+        } else if (item->Kind == document::ObjectKind::Gate) {
             if (auto* g = ListItem(page.Gt, page.GtCount, no)) {
                 once(gt, "Gate_1");
                 SwapEnds(*g);
             }
-        } else if (item->Kind == "KK") {
+        } else if (item->Kind == document::ObjectKind::Karikakoi) {
             if (auto* k = ListItem(page.Kk, page.KkCount, no)) {
                 once(kk, "Karikakoi_1");
                 SwapEnds(*k);
             }
-        } else if (item->Kind == "AS") {
+        } else if (item->Kind == document::ObjectKind::Ashiba) {
             if (auto* a = ListItem(page.As, page.AsCount, no)) {
                 once(as, "Ashiba_1");
                 FlipScaffold(*a);
@@ -360,7 +382,7 @@ void Hanten(Workspace& ws, const EditServices& sv) {
     }
 }
 
-void ObjectKyoriIdo(Workspace& ws, std::string_view Syu, int32_t No, float IdoDx, float IdoDy) {
+void ObjectKyoriIdo(Workspace& ws, document::EntryKind Syu, int32_t No, float IdoDx, float IdoDy) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     VisitObject(doc.curPage(), Syu, No, [&](auto& r) { TranslateRecord(r, IdoDx, IdoDy); });
@@ -394,8 +416,8 @@ void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
     std::vector<int16_t> newPos(page.ObjCount + 1, 0);
     for (const int16_t pos : positions) {
         const document::DrawOrderItem src = page.ObjList(pos);
-        const std::string& k = src.Kind;
-        const auto kind = document::KindFromCode(k);
+        const document::EntryKind k = src.Kind;
+        const document::EntryKind kind = k;
         if (!kind) continue;
         const std::optional<int16_t> copied = document::VisitKindList(
             page, *kind, [&](auto& list, int16_t& count) -> std::optional<int16_t> {

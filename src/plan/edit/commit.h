@@ -75,7 +75,7 @@ std::string OperationLabel(const Workspace& ws, std::string_view op);
 // Draws the transformed copy of one object in the rubber-band colour (the preview of a drag).
 // False when the object does not exist.
 bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platform::Canvas& c,
-                    std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X,
+                    document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
                     float& Y);
 
 // Commits one object: transforms it by ws.input.EditMode2 (a non-zero DDKakudo rotates it by
@@ -83,9 +83,9 @@ bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platf
 // operation. UndoF: record the kind's snapshot first. Scaffolds, enclosures and gates are only
 // replaced by "Vertex", "Elastic", "Move", "V-Move" and "Kaiten". False when nothing was
 // committed.
-bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv, std::string_view Obj,
-                      int32_t No, float& DownX, float& DownY, float& X, float& Y, bool UndoF,
-                      float DDH, float DDKakudo);
+bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
+                      document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
+                      float& Y, bool UndoF, float DDH, float DDKakudo);
 
 // Rotates every selected object by V degrees about (X, Y); V 0 asks for the angle. Refuses 0 and
 // angles of 360 degrees or more either way without a change.
@@ -104,7 +104,7 @@ TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface);
 void Hanten(Workspace& ws, const EditServices& sv);
 
 // Translates one object of the current page in place (no snapshot, no flag).
-void ObjectKyoriIdo(Workspace& ws, std::string_view Syu, int32_t No, float IdoDx, float IdoDy);
+void ObjectKyoriIdo(Workspace& ws, document::EntryKind Syu, int32_t No, float IdoDx, float IdoDy);
 
 // Appends copies of the selected objects in draw order, with their groups, and selects the
 // copies in place of the originals (snapshot "ALLOBJECT_1" first). Elevation sheets get unique

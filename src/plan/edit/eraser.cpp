@@ -161,7 +161,9 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
         if (!page.Zu.contains(no)) continue;
         const ZukeiData& z = page.Zu(no);
         if (z.Syu != ZukeiData::SyuPen || !HasPoints(z)) continue;
-        if (document::Check_ObjShownByKind(page, "ZU", no, ws.RitsumenMode) != -1) continue;
+        if (document::Check_ObjShownByKind(page, document::ObjectKind::Zukei, no,
+                                           ws.RitsumenMode) != -1)
+            continue;
         if (!Touches(z, sx, sy, std::max<double>(ws.SnapDist, z.LineWidth / 2))) continue;
         ZukeiData copy = z;
         Cut(copy, sx, sy, E);
@@ -179,7 +181,8 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
     for (int16_t old = 1; old <= page.ObjCount; ++old) {
         const auto* item = DrawOrderEntry(page, old);
         if (!item) continue;
-        if (item->Kind == "ZU" && item->No >= 1 && item->No <= page.ZuCount) {
+        if (item->Kind == document::ObjectKind::Zukei && item->No >= 1 &&
+            item->No <= page.ZuCount) {
             if (dropped[item->No]) {
                 removes = true;
                 continue;
@@ -216,7 +219,8 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
     for (int16_t old = 1; old <= page.ObjCount; ++old) {
         auto* item = DrawOrderEntry(page, old);
         if (!item) continue;
-        const bool figure = item->Kind == "ZU" && item->No >= 1 && item->No <= page.ZuCount;
+        const bool figure =
+            item->Kind == document::ObjectKind::Zukei && item->No >= 1 && item->No <= page.ZuCount;
         if (figure && dropped[item->No]) {
             for (int l = 1; l <= item->GroupNum && item->GroupNo.contains(l); ++l) {
                 const int g = item->GroupNo(l);

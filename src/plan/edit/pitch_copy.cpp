@@ -72,12 +72,12 @@ struct Aim {
 
 }  // namespace
 
-void V_PitchCopy(Workspace& ws, const PitchState& pitch, std::string_view Syu, int32_t No,
+void V_PitchCopy(Workspace& ws, const PitchState& pitch, document::EntryKind Syu, int32_t No,
                  float DD) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     document::PageData& page = doc.curPage();
-    if (Syu == "ZU") {
+    if (Syu == document::ObjectKind::Zukei) {
         auto* z = ListItem(page.Zu, page.ZuCount, No);
         if (!z) return;
         auto raise = [&](int i) {
@@ -148,7 +148,7 @@ void V_PitchCopy(Workspace& ws, const PitchState& pitch, std::string_view Syu, i
             default:
                 break;
         }
-    } else if (Syu == "MC") {
+    } else if (Syu == document::ObjectKind::Machine) {
         auto* m = ListItem(page.Mc, page.McCount, No);
         if (!m) return;
         if (m->Syubetsu == 1) {
@@ -163,7 +163,7 @@ void V_PitchCopy(Workspace& ws, const PitchState& pitch, std::string_view Syu, i
             m->Lvl1 += DD;
             m->Takasa = Lk(page, m->Kai1, m->Lvl1);
         }
-    } else if (Syu == "AS") {
+    } else if (Syu == document::ObjectKind::Ashiba) {
         auto* a = ListItem(page.As, page.AsCount, No);
         if (!a) return;
         std::vector<float> steps;
@@ -175,14 +175,14 @@ void V_PitchCopy(Workspace& ws, const PitchState& pitch, std::string_view Syu, i
             for (std::size_t i = 0; i < steps.size(); ++i)
                 a->DanH(static_cast<int>(i) + 1) = a->DanH(static_cast<int>(i)) + steps[i];
         }
-    } else if (Syu == "KK") {
+    } else if (Syu == document::ObjectKind::Karikakoi) {
         auto* k = ListItem(page.Kk, page.KkCount, No);
         if (!k) return;
         const float panel = k->H[1] - k->H[0];
         k->Lvl += DD;
         k->H[0] = Lk(page, k->Kai, k->Lvl);
         k->H[1] = k->H[0] + panel;
-    } else if (Syu == "GT") {
+    } else if (Syu == document::ObjectKind::Gate) {
         auto* g = ListItem(page.Gt, page.GtCount, No);
         if (!g) return;
         g->Lvl += DD;
@@ -236,10 +236,10 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     if (p.CopyK_Sw == 0 && p.CopyH_Kankaku > 0 && p.CopyH_Sw != 0) {
-        if (view) Snap_InputPoint(ws, view(), ws.SnapDist, in.NowX, in.NowY, "", 0);
+        if (view) Snap_InputPoint(ws, view(), ws.SnapDist, in.NowX, in.NowY, std::nullopt, 0);
         p.PitchLineSw = 0;
         const document::PageData& page = doc.curPage();
-        if (in.EditObjSyu == "ZU")
+        if (in.EditObjSyu == document::ObjectKind::Zukei)
             if (const auto* z = ListItem(page.Zu, page.ZuCount, in.EditObjNo)) {
                 auto bind = [&](float x1, float y1, float x2, float y2) {
                     Foot(in.NowX, in.NowY, x1, y1, x2, y2, in.NowX, in.NowY);
@@ -283,7 +283,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
     const float h =
         p.CopyKaisu >= 1 && p.CopyV_Sw != 0 && p.CopyV_Kankaku != 0 ? p.CopyV_Kankaku : 0.0f;
     float A = k, H = h;
-    std::vector<std::pair<std::string, int32_t>> sources;
+    std::vector<std::pair<document::EntryKind, int32_t>> sources;
     for (const SelectEntry& e : ws.SelectObjects)
         if (const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo))
             sources.emplace_back(item->Kind, item->No);
@@ -291,7 +291,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
     for (int j = 1; j <= p.CopyKaisu; ++j) {
         for (const auto& [kind, no] : sources) {
             // Pens are not raised: with a height step and no turn they are left out.
-            if (kind == "ZU" && h != 0 && A == 0)
+            if (kind == document::ObjectKind::Zukei && h != 0 && A == 0)
                 if (const auto* z = ListItem(doc.curPage().Zu, doc.curPage().ZuCount, no);
                     z && z->Syu == ZukeiData::SyuPen)
                     continue;
@@ -303,7 +303,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
         if (k != 0) A += p.CopyK_kakudo;
         if (h != 0) H += p.CopyV_Kankaku;
     }
-    in.EditObjSyu.clear();
+    in.EditObjSyu.reset();
     in.EditObjNo = 0;
     in.EditMode2.clear();
     ws.RefreshFlg = -1;
@@ -371,7 +371,7 @@ void PitchDragFeedback(Workspace& ws, EditSession& s, const EditServices& sv, pl
         for (const SelectEntry& e : ws.SelectObjects) {
             const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo);
             if (!item) continue;
-            const std::string kind = item->Kind;
+            const document::EntryKind kind = item->Kind;
             float x0 = in.NowX, y0 = in.NowY, x1 = in.NowX + j * p.PitchDx,
                   y1 = in.NowY + j * p.PitchDy;
             MoveObjectDraw(ws, s, sv, c, kind, item->No, x0, y0, x1, y1);
@@ -399,7 +399,7 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
     const int n = static_cast<int>(std::nearbyint(*answer));
     if (n <= 0) return stop();
     document::Document& doc = ws.document();
-    std::vector<std::pair<std::string, int32_t>> sources;
+    std::vector<std::pair<document::EntryKind, int32_t>> sources;
     if (doc.hasPage(doc.CurPageNo))
         for (const SelectEntry& e : ws.SelectObjects)
             if (const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo))
@@ -414,7 +414,7 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
         }
         h += p.CopyV_Kankaku;
     }
-    in.EditObjSyu.clear();
+    in.EditObjSyu.reset();
     in.EditObjNo = 0;
     SelectClear(ws);
     ws.PickUp_Line.Sw = 0;
@@ -425,7 +425,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
                           const HitViewFn& view, float X, float Y) {
     (void)s;
     input::InputState& in = ws.input;
-    const std::string refKind = in.EditObjSyu;
+    const document::EntryKind refKind = in.EditObjSyu;
     const int32_t refNo = in.EditObjNo;
     const PickUpLine& pick = ws.PickUp_Line;
     float px = X, py = Y;
@@ -441,7 +441,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
     float x = px, y = py, x2 = px, y2 = py;
     ClickHit hit;
     ClickObjectCheck(ws, v, false, x, y, x2, y2, ws.SelectObjects, &hit, 0);
-    if (hit.EditSyu.empty()) {
+    if (!hit.EditSyu) {
         ui.message(kMsgDistanceNoObject, kTitleDistance, platform::MsgButtons::Ok,
                    platform::MsgIcon::Exclamation);
         in.DragSw = -1;
@@ -451,8 +451,8 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
     in.EditObjNo = hit.EditNo;
     const document::PageData& page = doc.curPage();
     Aim aim{ws.SnapDist, px, py, false, 0, 0};
-    const std::string& k = hit.EditSyu;
-    if (k == "ZU") {
+    const document::EntryKind k = hit.EditSyu;
+    if (k == document::ObjectKind::Zukei) {
         if (const auto* z = ListItem(page.Zu, page.ZuCount, hit.EditNo)) {
             const int n = z->PointNum;
             auto P = [&](int i) { return std::pair{z->X(i), z->Y(i)}; };
@@ -472,19 +472,19 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
                 }
             }
         }
-    } else if (k == "RT") {
+    } else if (k == document::ObjectKind::Ritsumen) {
         if (const auto* r = ListItem(page.Rt, page.RtCount, hit.EditNo)) {
             aim.point(r->X1, r->Y1);
             aim.point(r->X2, r->Y2);
             aim.edge(r->X1, r->Y1, r->X2, r->Y2);
         }
-    } else if (k == "MC") {
+    } else if (k == document::ObjectKind::Machine) {
         if (const auto* m = ListItem(page.Mc, page.McCount, hit.EditNo)) {
             aim.point(m->X1, m->Y1);
             aim.point(m->X3, m->Y3);
             aim.point(m->X2, m->Y2);
         }
-    } else if (k == "AS") {
+    } else if (k == document::ObjectKind::Ashiba) {
         if (const auto* a = ListItem(page.As, page.AsCount, hit.EditNo)) {
             const int n = a->PointNum;
             if (n >= 0 && a->X.contains(n) && a->OutX.contains(n) && a->X.contains(0) &&
@@ -507,7 +507,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
                 aim.edge(a->X(n), a->Y(n), a->OutX(n), a->OutY(n));
             }
         }
-    } else if (k == "KK" || k == "GT") {
+    } else if (k == document::ObjectKind::Karikakoi || k == document::ObjectKind::Gate) {
         VisitObject(page, k, hit.EditNo, [&](const auto& r) {
             if constexpr (requires { r.X[1]; }) {
                 aim.point(r.X[0], r.Y[0]);
@@ -516,7 +516,8 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
             }
         });
     }
-    if ((k == "ZU" || k == "RT") && k == refKind && hit.EditNo == refNo) {
+    if ((k == document::ObjectKind::Zukei || k == document::ObjectKind::Ritsumen) && k == refKind &&
+        hit.EditNo == refNo) {
         ui.message(kMsgDistanceRefused, "", platform::MsgButtons::Ok,
                    platform::MsgIcon::Exclamation);
         in.DragSw = -1;
@@ -529,7 +530,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
     const double d = std::hypot(fx - in.NowX, fy - in.NowY);
     const double ux = d > 0 ? (fx - in.NowX) / d : 1, uy = d > 0 ? (fy - in.NowY) / d : 0;
     float sx = fx, sy = fy;
-    Snap_InputPoint(ws, v, ws.SnapDist, sx, sy, "", 0);
+    Snap_InputPoint(ws, v, ws.SnapDist, sx, sy, std::nullopt, 0);
     const std::string fmt = d == std::nearbyint(d) ? "#" : "#.##";
     const auto answer = ports.askNumber ? ports.askNumber(kPromptDistance, d, fmt) : std::nullopt;
     if (answer && *answer != d) {
@@ -540,7 +541,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
             if (const auto* item = DrawOrderEntry(doc.curPage(), e.ObjNo))
                 ObjectKyoriIdo(ws, item->Kind, item->No, mx, my);
     }
-    in.EditObjSyu.clear();
+    in.EditObjSyu.reset();
     in.EditObjNo = 0;
     if (ws.SelectObjects.size() <= 2) SelectClear(ws);
     return true;

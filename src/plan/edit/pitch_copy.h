@@ -49,7 +49,7 @@ struct PitchPorts {
 
 // Raises copy No of kind Syu on the current page by DD mm (level offsets grow, heights are
 // recomputed); pens, catalogue machines and elevation sheets are left as they are.
-void V_PitchCopy(Workspace& ws, const PitchState& pitch, std::string_view Syu, int32_t No,
+void V_PitchCopy(Workspace& ws, const PitchState& pitch, document::EntryKind Syu, int32_t No,
                  float DD);
 
 // Puts the selection into draw order.

@@ -25,7 +25,7 @@ void NoSlope(ZukeiData& z, float B, float Z1) {
 void EndInput(Workspace& ws, input::InpSetteiData* saved) {
     input::InputState& in = ws.input;
     if (saved) in.InpSettei = *saved;
-    in.EditObjSyu.clear();
+    in.EditObjSyu.reset();
     in.EditObjNo = 0;
     SelectClear(ws);
     in.endEdit();

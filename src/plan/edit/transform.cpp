@@ -546,7 +546,7 @@ namespace {
 // Transforms a record of kind Obj in place (the record is the work copy, or the page's own
 // record for a commit that replaces it); `source` is the page's record.
 template <class R>
-void TransformRecord(std::string_view Obj, R& r, const R& source, const EditContext& ctx,
+void TransformRecord(document::EntryKind Obj, R& r, const R& source, const EditContext& ctx,
                      float& DownX, float& DownY, float& X, float& Y, float fixed) {
     if constexpr (std::is_same_v<R, RitsumenData>) {
         TransformSheet(r, ctx, DownX, DownY, X, Y, fixed);
@@ -566,8 +566,8 @@ void TransformRecord(std::string_view Obj, R& r, const R& source, const EditCont
 }  // namespace
 
 bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkRecords& work,
-                   std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X, float& Y,
-                   float SetKaitenKaku_do) {
+                   document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
+                   float& Y, float SetKaitenKaku_do) {
     const bool still = DownX == X && DownY == Y && SetKaitenKaku_do == 0;
     return VisitObject(page, Obj, No, [&](const auto& r) {
         using R = std::decay_t<decltype(r)>;
@@ -578,7 +578,7 @@ bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkR
     });
 }
 
-bool TransformInPlace(document::PageData& page, const EditContext& ctx, std::string_view Obj,
+bool TransformInPlace(document::PageData& page, const EditContext& ctx, document::EntryKind Obj,
                       int32_t No, float& DownX, float& DownY, float& X, float& Y,
                       float SetKaitenKaku_do) {
     const bool still = DownX == X && DownY == Y && SetKaitenKaku_do == 0;

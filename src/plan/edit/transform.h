@@ -59,21 +59,20 @@ struct WorkRecords {
     }
 };
 
-// Transforms object `No` of kind `Obj` ("ZU", "MC", "AS", "KK", "GT", "RT") of the page into
-// the kind's work record by ctx.EditMode2 from the base point (DownX, DownY) to the cursor
-// (X, Y). SetKaitenKaku_do: the rotation angle in degrees of "Kaiten" (0: from the cursor). The
-// parallel moves of gates, enclosures and scaffolds move the base point onto the foot of the
-// cursor on the object's line; the proportional box scaling moves the cursor onto the
-// diagonal. False, with the work records untouched, for another kind or a number outside the
-// list; a hidden object, or a base point equal to the cursor without an angle, gives the plain
-// copy.
+// Transforms object `No` of kind `Obj` of the page into the kind's work record by ctx.EditMode2
+// from the base point (DownX, DownY) to the cursor (X, Y). SetKaitenKaku_do: the rotation angle in
+// degrees of "Kaiten" (0: from the cursor). The parallel moves of gates, enclosures and scaffolds
+// move the base point onto the foot of the cursor on the object's line; the proportional box
+// scaling moves the cursor onto the diagonal. False, with the work records untouched, for another
+// kind or a number outside the list; a hidden object, or a base point equal to the cursor without
+// an angle, gives the plain copy.
 bool MoveObjectGet(const document::PageData& page, const EditContext& ctx, WorkRecords& work,
-                   std::string_view Obj, int32_t No, float& DownX, float& DownY, float& X, float& Y,
-                   float SetKaitenKaku_do);
+                   document::EntryKind Obj, int32_t No, float& DownX, float& DownY, float& X,
+                   float& Y, float SetKaitenKaku_do);
 
 // The same transform applied to the page's own record (the commit of an edit that replaces the
 // object); false for another kind or a number outside the list.
-bool TransformInPlace(document::PageData& page, const EditContext& ctx, std::string_view Obj,
+bool TransformInPlace(document::PageData& page, const EditContext& ctx, document::EntryKind Obj,
                       int32_t No, float& DownX, float& DownY, float& X, float& Y,
                       float SetKaitenKaku_do);
 

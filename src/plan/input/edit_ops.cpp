@@ -112,12 +112,8 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     const std::string op = st.EditMode2;
     if (op == "Elastic") {
         float x0 = st.NowX, y0 = st.NowY;
-        const std::string kind = st.EditObjSyu;
-        edit::MoveObjectDraw(ws, b.session, b.services, c,
-                             kind == "TC" || kind == "CC" || kind == "RC" || kind == "MAC"
-                                 ? std::string("MC")
-                                 : kind,
-                             st.EditObjNo, x0, y0, X, Y);
+        edit::MoveObjectDraw(ws, b.session, b.services, c, st.EditObjSyu, st.EditObjNo, x0, y0, X,
+                             Y);
         Draw_NumberMark(c, X + 2 * S, Y + S, "伸縮", false, kBadgeNavy);
         return;
     }
@@ -139,7 +135,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     for (const SelectEntry& s : entries) {
         const auto* item = DrawOrderEntry(doc.curPage(), s.ObjNo);
         if (!item) continue;
-        const std::string kind = item->Kind;
+        const document::EntryKind kind = item->Kind;
         // The base point is the input's own: a parallel move of a gate, an enclosure or a
         // scaffold leaves it on the foot of the cursor for the objects after it.
         float x1 = X, y1 = Y;
@@ -176,8 +172,8 @@ void ShowSlopeInput(PlanInput& p) {
 
 void InstallEditOps(PlanInput& in, EditBinding& b) {
     EditOps& ops = in.edits;
-    ops.MoveObjectKettei = [&b](PlanInput& p, std::string_view kind, int32_t no, float x0, float y0,
-                                float x1, float y1, bool undo) {
+    ops.MoveObjectKettei = [&b](PlanInput& p, document::EntryKind kind, int32_t no, float x0,
+                                float y0, float x1, float y1, bool undo) {
         const std::string& op = p.ws.input.EditMode2;
         const bool parallel = op == "V-Move" || op == "V-Copy";
         edit::MoveObjectKettei(p.ws, b.session, b.services, kind, no, x0, y0, x1, y1, undo, 0, 0);
@@ -187,8 +183,8 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
             p.ws.input.NowY = y0;
         }
     };
-    ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, std::string_view kind, int32_t no,
-                              float x0, float y0, float x1, float y1) {
+    ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, document::EntryKind kind,
+                              int32_t no, float x0, float y0, float x1, float y1) {
         edit::MoveObjectDraw(p.ws, b.session, b.services, c, kind, no, x0, y0, x1, y1);
     };
     ops.dragFeedback = [&b](PlanInput& p, platform::Canvas& c, const platform::MouseEvent& e) {
@@ -197,7 +193,7 @@ void InstallEditOps(PlanInput& in, EditBinding& b) {
     ops.Ido_Copy_ModeSet = [](PlanInput& p, const std::string& tool) {
         Workspace& ws = p.ws;
         InputState& st = ws.input;
-        Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, "", 0);
+        Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, std::nullopt, 0);
         Draw_BasePointMark(ws, p.overlayCanvas(), st.NowX, st.NowY);
         p.ports.updateOverlay();
         st.EditMode = "Select";

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "document/kind_codes.h"
+
 namespace plenova::plan::input {
 
 // The click arrays hold points 1..kClickMax (element 0 is not used).
@@ -144,9 +146,9 @@ struct InputState {
     int16_t DrugObjNo = 0;
     std::string DrugObjSyu;
 
-    // The object an operation works on: kind code ("ZU", "MC", ...; a crane or machine handle
-    // drag keeps its kind name "TC", ...) and index; "" and 0 none.
-    std::string EditObjSyu;
+    // The object an operation works on: kind (a crane or machine handle drag: the machine kind)
+    // and index; none and 0 none.
+    document::EntryKind EditObjSyu;
     int32_t EditObjNo = 0;
     // The polyline vertex (n > 0) or segment (-n) last picked by the object pop-up; 0 none.
     int32_t EditObjPointNo = 0;

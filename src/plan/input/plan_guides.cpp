@@ -48,7 +48,7 @@ void DrawSizeGuides(const Workspace& ws, Canvas& c, GuideKinds kinds) {
     c.setFillStyle(FS::FillStyle::Transparent);
     c.setDrawWidth(1);
     for (const SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "ZU") continue;
+        if (e.Kind != document::ObjectKind::Zukei) continue;
         const auto* item = DrawOrderEntry(page, e.ObjNo);
         if (!item) continue;
         const ZukeiData* z = ListItem(page.Zu, page.ZuCount, item->No);
@@ -110,7 +110,7 @@ void DrawSelectedSlopes(const Workspace& ws, Canvas& c) {
     if (!doc.hasPage(doc.CurPageNo)) return;
     const document::PageData& page = doc.curPage();
     for (const SelectEntry& e : ws.SelectObjects) {
-        if (e.Kind != "ZU") continue;
+        if (e.Kind != document::ObjectKind::Zukei) continue;
         const auto* item = DrawOrderEntry(page, e.ObjNo);
         if (!item) continue;
         const ZukeiData* z = ListItem(page.Zu, page.ZuCount, item->No);

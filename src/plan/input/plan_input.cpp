@@ -58,15 +58,15 @@ bool CreationTool(std::string_view mode) {
                         "K_Crane", "R_Crane", "Machine"});
 }
 
-// The kind code of a single-object edit by EditMode; "" none.
-std::string_view OneObjectKind(std::string_view editMode) {
-    if (editMode == "Zukei" || editMode == "Text") return "ZU";
-    if (OneOf(editMode, {"TC", "CC", "RC", "MAC"})) return "MC";
-    if (editMode == "Ritsumen") return "RT";
-    if (editMode == "Ashiba") return "AS";
-    if (editMode == "Karikakoi") return "KK";
-    if (editMode == "Gate") return "GT";
-    return "";
+// The kind of a single-object edit by EditMode; none for another mode.
+document::EntryKind OneObjectKind(std::string_view editMode) {
+    if (editMode == "Zukei" || editMode == "Text") return document::ObjectKind::Zukei;
+    if (OneOf(editMode, {"TC", "CC", "RC", "MAC"})) return document::ObjectKind::Machine;
+    if (editMode == "Ritsumen") return document::ObjectKind::Ritsumen;
+    if (editMode == "Ashiba") return document::ObjectKind::Ashiba;
+    if (editMode == "Karikakoi") return document::ObjectKind::Karikakoi;
+    if (editMode == "Gate") return document::ObjectKind::Gate;
+    return std::nullopt;
 }
 
 // The instruction badges of the transform tools before their click.
@@ -198,7 +198,7 @@ HitView PlanInput::view() const {
     return HitViewOf(ws, measureText);
 }
 
-void PlanInput::snapNow(float& X, float& Y, int16_t& kind, std::string_view excludeKind,
+void PlanInput::snapNow(float& X, float& Y, int16_t& kind, document::EntryKind excludeKind,
                         int16_t excludeNo) {
     kind = Snap_InputPoint(ws, view(), ws.SnapDist, X, Y, excludeKind, excludeNo);
 }
@@ -568,7 +568,7 @@ void PlanInput::pressAfterHold(const MouseEvent& e, int button, bool held) {
         ClickHit hit;
         const HitView v = view();
         ClickObjectCheck(ws, v, false, x, y, x2, y2, ws.SelectObjects, &hit, 0);
-        if (hit.EditSyu.empty()) {
+        if (!hit.EditSyu) {
             requestRepaint();
             return;
         }
@@ -649,7 +649,7 @@ void PlanInput::pressHandleDrag(const MouseEvent& e, int /*button*/) {
         in.EditObjNo = in.DrugObjNo;
     } else if (OneOf(kind, {"TC", "CC", "RC", "MAC"}) && (h == 41 || h == 42)) {
         in.EditMode2 = h == 41 ? "Boom" : "Body";
-        in.EditObjSyu = kind;
+        in.EditObjSyu = document::ObjectKind::Machine;
         in.EditObjNo = in.DrugObjNo;
     } else if (kind == "Ritsumen" && (h == 11 || h == 12)) {
         in.EditMode2 = ctrl ? "Vertex" : "Elastic";
@@ -659,7 +659,9 @@ void PlanInput::pressHandleDrag(const MouseEvent& e, int /*button*/) {
     } else if (OneOf(kind, {"Ashiba", "Karikakoi", "Gate"}) && (h == 11 || h == 12)) {
         if (one) {
             in.EditMode2 = ctrl ? "Vertex" : "Elastic";
-            in.EditObjSyu = kind == "Ashiba" ? "AS" : kind == "Karikakoi" ? "KK" : "GT";
+            in.EditObjSyu = kind == "Ashiba"      ? document::ObjectKind::Ashiba
+                            : kind == "Karikakoi" ? document::ObjectKind::Karikakoi
+                                                  : document::ObjectKind::Gate;
             in.EditObjNo = in.DrugObjNo;
         } else {
             in.EditMode2 = ctrl ? "Copy" : "Move";
@@ -697,7 +699,7 @@ void PlanInput::pressTools(const MouseEvent& e, int button) {
         ClickObjectCheck(ws, v, false, x, y, x2, y2, ws.SelectObjects, &hit, 0);
         in.EditObjSyu = hit.EditSyu;
         in.EditObjNo = hit.EditNo;
-        if (hit.EditSyu.empty()) {
+        if (!hit.EditSyu) {
             requestRepaint();
             return;
         }
@@ -881,7 +883,7 @@ void PlanInput::move(const MouseEvent& e) {
         if (edits.dragFeedback) edits.dragFeedback(*this, c, e);
     } else if (in.EditMode == "Zoom") {
         drawZoomBox(c, e);
-    } else if (const std::string_view kind = OneObjectKind(in.EditMode); !kind.empty()) {
+    } else if (const document::EntryKind kind = OneObjectKind(in.EditMode)) {
         if (edits.MoveObjectDraw)
             edits.MoveObjectDraw(*this, c, kind, in.EditNo, in.NowX, in.NowY, X, Y);
     } else if (RubberBandTool(in.SetMode)) {
@@ -1043,7 +1045,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
                 if (!item) continue;
                 // Kind and index are copied: a duplicate appends to the draw-order list the
                 // entry lives in, which may move it while the commit still reads the kind.
-                const std::string kind = item->Kind;
+                const document::EntryKind kind = item->Kind;
                 const int16_t no = item->No;
                 if (first) {
                     sx = X;
@@ -1062,7 +1064,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
             const bool select = OneOf(finalOp, {"Copy", "V-Copy", "PitchCopy"});
             document::PageData& p = ws.document().curPage();
             if (select) SelectClear(ws);
-            auto appended = [&](auto& list, int16_t before, int16_t now, const char* kind,
+            auto appended = [&](auto& list, int16_t before, int16_t now, document::ObjectKind kind,
                                 bool figures) {
                 if (!figures && ws.RitsumenMode == -1) return;
                 for (int16_t i = before + 1; i <= now; ++i) {
@@ -1134,14 +1136,14 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
     int16_t snap = 0;
     snapNow(X, Y, snap);
     Draw_SnapMark(snap, X, Y);
-    std::string_view kind;
+    document::EntryKind kind;
     if (in.EditMode == "Zukei" || in.EditMode == "Text")
-        kind = "ZU";
+        kind = document::ObjectKind::Zukei;
     else if (OneOf(in.EditMode, {"TC", "CC", "RC", "MAC"}))
-        kind = "MC";
+        kind = document::ObjectKind::Machine;
     else if (in.EditMode == "Ritsumen")
-        kind = "RT";
-    if (!kind.empty() && ws.document().hasPage(ws.document().CurPageNo)) {
+        kind = document::ObjectKind::Ritsumen;
+    if (kind && ws.document().hasPage(ws.document().CurPageNo)) {
         document::PageData& page = ws.document().curPage();
         const bool copy = in.EditMode2 == "Copy" || in.EditMode2 == "Duplicate";
         VisitObject(page, kind, in.EditNo, [&](auto& r) {
@@ -1184,7 +1186,7 @@ void PlanInput::nudge(int keyCode) {
     for (const SelectEntry& e : entries) {
         const auto* item = DrawOrderEntry(ws.document().curPage(), e.ObjNo);
         if (!item) continue;
-        const std::string kind = item->Kind;  // a copy: the commit may append to the list
+        const document::EntryKind kind = item->Kind;  // a copy: the commit may append to the list
         if (edits.MoveObjectKettei)
             edits.MoveObjectKettei(*this, kind, item->No, 0, 0, dx, dy, false);
     }

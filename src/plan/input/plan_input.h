@@ -126,12 +126,12 @@ class InputTool {
 struct EditOps {
     // Applies EditMode2 to one object (kind code, index) from (x0, y0) to (x1, y1); `undo`
     // true when the operation records its own undo snapshot.
-    std::function<void(PlanInput&, std::string_view kind, int32_t no, float x0, float y0, float x1,
-                       float y1, bool undo)>
+    std::function<void(PlanInput&, document::EntryKind kind, int32_t no, float x0, float y0,
+                       float x1, float y1, bool undo)>
         MoveObjectKettei;
     // The ghost of one object being edited.
-    std::function<void(PlanInput&, platform::Canvas&, std::string_view kind, int32_t no, float x0,
-                       float y0, float x1, float y1)>
+    std::function<void(PlanInput&, platform::Canvas&, document::EntryKind kind, int32_t no,
+                       float x0, float y0, float x1, float y1)>
         MoveObjectDraw;
     // The feedback while a drag is armed (ghosts, live modifier switching).
     std::function<void(PlanInput&, platform::Canvas&, const platform::MouseEvent&)> dragFeedback;
@@ -259,7 +259,7 @@ class PlanInput {
     bool beyondStill(const platform::MouseEvent& e) const;
 
     void beginOverlayPass();
-    void snapNow(float& X, float& Y, int16_t& kind, std::string_view excludeKind = "",
+    void snapNow(float& X, float& Y, int16_t& kind, document::EntryKind excludeKind = {},
                  int16_t excludeNo = 0);
 
     int widthPx_ = 1;

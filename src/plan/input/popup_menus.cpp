@@ -169,8 +169,8 @@ void ShowInputPopup(PlanInput& in) {
         platform::BandRef band = tools->band("PopupLineInp");
         band.tool("LineInp_Back").setVisible(s.DragSw == 0 && s.ClickNum != 1);
         const bool rounding =
-            (s.EditMode2 == "PitchCopy" && s.EditObjSyu == "ZU" && s.EditObjNo >= 1 &&
-             in.ws.PickUp_Line.Sw == 0) ||
+            (s.EditMode2 == "PitchCopy" && s.EditObjSyu == document::ObjectKind::Zukei &&
+             s.EditObjNo >= 1 && in.ws.PickUp_Line.Sw == 0) ||
             (s.EditMode2 != "PitchCopy" &&
              (OneOf(s.SetMode, {"Line", "Lines", "Polygon", "Ashiba", "Karikakoi", "Gate",
                                 "Ritsumen", "Scale", "HaikeiSet", "Gage"}) ||
@@ -217,7 +217,7 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
     Workspace& ws = in.ws;
     InputState& s = ws.input;
     const float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
-    s.EditObjSyu.clear();
+    s.EditObjSyu.reset();
     s.EditObjNo = 0;
     s.EditObjPointNo = 0;
     const SelectCollection kept = ws.SelectObjects;
@@ -231,7 +231,7 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
     s.EditObjNo = hit.EditNo;
     document::PageData& page = ws.document().curPage();
     if (mark && !kept.empty()) {
-        bool inKept = hit.EditSyu.empty();
+        bool inKept = !hit.EditSyu;
         for (const SelectEntry& k : kept) {
             const auto* item = DrawOrderEntry(page, k.ObjNo);
             if (item && item->Kind == hit.EditSyu && item->No == hit.EditNo) inKept = true;
@@ -244,7 +244,7 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
             }
         }
     }
-    if (s.EditObjSyu.empty() && !ws.SelectObjects.empty()) {
+    if (!s.EditObjSyu && !ws.SelectObjects.empty()) {
         if (const auto* item = DrawOrderEntry(page, ws.SelectObjects[0].ObjNo)) {
             s.EditObjSyu = item->Kind;
             s.EditObjNo = item->No;

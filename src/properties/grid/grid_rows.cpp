@@ -286,8 +286,8 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
         p.DispName = name.empty() ? p.KindName : name;
     };
     const int n = item.No;
-    const std::string_view kind = item.Kind;
-    if (kind == std::string_view(document::KindKarikakoi) && page.Kk.contains(n)) {
+    document::EntryKind kind = item.Kind;
+    if (kind == document::KindKarikakoi && page.Kk.contains(n)) {
         const KarikakoiData& k = page.Kk(n);
         p.KindName = "仮囲い";
         common(k.SelFlg, k.ShowFlg, k.Name);
@@ -299,7 +299,7 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
         p.OtherText = "高さ";
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (kind == std::string_view(document::KindGate) && page.Gt.contains(n)) {
+    } else if (kind == document::KindGate && page.Gt.contains(n)) {
         const GateData& g = page.Gt(n);
         p.KindName = "ゲート";
         common(g.SelFlg, g.ShowFlg, g.Name);
@@ -311,7 +311,7 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
         p.OtherText = "高さ";
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (kind == std::string_view(document::KindAshiba) && page.As.contains(n)) {
+    } else if (kind == document::KindAshiba && page.As.contains(n)) {
         const AshibaData& a = page.As(n);
         p.KindName = "足場";
         common(a.SelFlg, a.ShowFlg, a.Name);
@@ -323,7 +323,7 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
         p.Lvl[1] = a.Lvl;
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
-    } else if (kind == std::string_view(document::KindMachine) && page.Mc.contains(n)) {
+    } else if (kind == document::KindMachine && page.Mc.contains(n)) {
         const MachineData& m = page.Mc(n);
         p.LineCr = m.LineCr;
         p.PaintCr = m.PaintCr;
@@ -349,7 +349,7 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
             Show(shown, ColLvl2);
         }
         common(m.SelFlg, m.ShowFlg, m.Name);
-    } else if (kind == std::string_view(document::KindRitsumen) && page.Rt.contains(n)) {
+    } else if (kind == document::KindRitsumen && page.Rt.contains(n)) {
         const document::RitsumenData& r = page.Rt(n);
         ShowLevelList(shown, ColKai1, c);
         Show(shown, ColLvl1);
@@ -357,7 +357,7 @@ void ReadRowProp(RowProp& p, PageData& page, int drawNo, const GridContext& c, b
         common(r.SelFlg, r.ShowFlg, r.Name);
         p.Kai[1] = r.Kai;
         p.Lvl[1] = r.Lvl;
-    } else if (kind == std::string_view(document::KindZukei) && page.Zu.contains(n)) {
+    } else if (kind == document::KindZukei && page.Zu.contains(n)) {
         const ZukeiData& f = page.Zu(n);
         p.SelChk = f.SelFlg != 0 ? 1 : 0;
         p.ShowChk = f.ShowFlg != 0 ? 1 : 0;

@@ -54,7 +54,7 @@ inline constexpr int32_t kShowColumnBack = 0xFFC0C0;  // light blue data cells o
 // The working record of one row's object.
 struct RowProp {
     int16_t ObjNo = 0;  // index in the kind's list
-    std::string Kind;   // kind code of the draw-order entry
+    document::EntryKind Kind;  // kind of the draw-order entry
     uint8_t SelChk = 0, ShowChk = 0;
     std::string KindName, DispName, TextStr;
     int32_t LineCr = kNotApplicable, PaintCr = kNotApplicable;
@@ -95,7 +95,7 @@ struct RowProp {
     uint8_t TextureStyle = 0;
 
     bool operator==(const RowProp&) const = default;
-    bool isFigure() const { return std::string_view(Kind) == document::KindZukei; }
+    bool isFigure() const { return Kind == document::KindZukei; }
     uint8_t figureKind() const { return isFigure() ? FigureSyu : uint8_t{0}; }
     bool isText() const { return figureKind() == document::ZukeiData::SyuText; }
     bool isLine() const { return figureKind() == 2 || figureKind() == 3; }

@@ -29,8 +29,10 @@ int16_t Round16(double v) {
 
 void WriteSelection(PageData& page, int drawNo, const RowProp& p, const WriteContext& c,
                     int16_t& selFlg) {
-    const plan::SelectKey key{static_cast<int16_t>(drawNo), p.Kind};
-    plan::SelectCollection* sel = c.selection;
+    // Rows are of objects, so the kind is there; a row without one leaves the selection alone.
+    plan::SelectCollection* sel = p.Kind ? c.selection : nullptr;
+    const plan::SelectKey key{static_cast<int16_t>(drawNo),
+                              p.Kind.value_or(document::ObjectKind{})};
     if (p.SelChk == 2) {
         if (sel && sel->contains(key)) {
             for (std::size_t i = 0; i < sel->size(); ++i) {
@@ -42,7 +44,7 @@ void WriteSelection(PageData& page, int drawNo, const RowProp& p, const WriteCon
         }
         selFlg = 0;
     } else if (p.SelChk == 1) {
-        if (sel) sel->add(plan::SelectEntry{p.Kind, static_cast<int16_t>(drawNo), ""});
+        if (sel) sel->add(plan::SelectEntry{key.Kind, static_cast<int16_t>(drawNo), ""});
         selFlg = -1;
     }
     (void)page;

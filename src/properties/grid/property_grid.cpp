@@ -136,8 +136,9 @@ PropertyGrid::FillResult PropertyGrid::fill(const std::function<bool(int, int)>&
         int d = k;
         if (fromSelection) {
             d = sel_[static_cast<std::size_t>(k - 1)].ObjNo;
-        } else if (skipSelected && work_.ObjList.contains(k) &&
-                   sel_.contains(plan::SelectKey{static_cast<int16_t>(k), work_.ObjList(k).Kind})) {
+        } else if (skipSelected && work_.ObjList.contains(k) && work_.ObjList(k).Kind &&
+                   sel_.contains(
+                       plan::SelectKey{static_cast<int16_t>(k), *work_.ObjList(k).Kind})) {
             d = 0;
         }
         if (d >= 1 && work_.ObjList.contains(d)) {
@@ -496,23 +497,22 @@ void PropertyGrid::commit(bool apply) {
         auto of = [n](auto& list) {
             return list.contains(n) ? Flags{&list(n).SelFlg, &list(n).ShowFlg} : Flags{};
         };
-        if (it.Kind.size() != 2) return {};
-        switch (it.Kind[0] * 256 + it.Kind[1]) {
-            case 'Z' * 256 + 'U':
+        if (!it.Kind) return {};
+        switch (*it.Kind) {
+            case document::ObjectKind::Zukei:
                 return of(work_.Zu);
-            case 'M' * 256 + 'C':
+            case document::ObjectKind::Machine:
                 return of(work_.Mc);
-            case 'A' * 256 + 'S':
+            case document::ObjectKind::Ashiba:
                 return of(work_.As);
-            case 'K' * 256 + 'K':
+            case document::ObjectKind::Karikakoi:
                 return of(work_.Kk);
-            case 'G' * 256 + 'T':
+            case document::ObjectKind::Gate:
                 return of(work_.Gt);
-            case 'R' * 256 + 'T':
+            case document::ObjectKind::Ritsumen:
                 return of(work_.Rt);
-            default:
-                return {};
         }
+        return {};
     };
     auto flagOf = [&](int drawNo) { return flagsOf(drawNo).sel; };
     for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
@@ -524,7 +524,7 @@ void PropertyGrid::commit(bool apply) {
         const bool s = Checked(r, ColSel), v = Checked(r, ColShow);
         const document::DrawOrderItem& it = work_.ObjList(d);
         const int16_t value = s && v ? -1 : 0;
-        if (value == -1) fresh.add(plan::SelectEntry{it.Kind, static_cast<int16_t>(d), ""});
+        if (value == -1) fresh.add(plan::SelectEntry{*it.Kind, static_cast<int16_t>(d), ""});
         *sel = value;
         if (it.GroupNum > 0 && view) {
             // The newest active group of the object pulls its other members along.
@@ -540,7 +540,7 @@ void PropertyGrid::commit(bool apply) {
                     if (!mf) continue;
                     *mf = value;
                     if (value == -1)
-                        fresh.add(plan::SelectEntry{work_.ObjList(md).Kind,
+                        fresh.add(plan::SelectEntry{*work_.ObjList(md).Kind,
                                                     static_cast<int16_t>(md), ""});
                 }
                 break;

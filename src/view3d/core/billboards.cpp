@@ -13,7 +13,8 @@ std::vector<BillboardPlacement> GL_Billboards(const document::Document& doc,
                                               const CameraState& cam) {
     std::vector<BillboardPlacement> out;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Zukei)
+            continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Zu.contains(no)) continue;
         const document::ZukeiData& z = page.Zu(no);

@@ -83,13 +83,13 @@ void GL_GetRange(const PageData& page, Bounds& b, bool elevationMode) {
         if (!page.ObjList.contains(pos)) continue;
         const document::DrawOrderItem& item = page.ObjList(pos);
         const int32_t no = item.No;
-        if (item.Kind == "ZU") {
+        if (item.Kind == document::ObjectKind::Zukei) {
             if (!page.Zu.contains(no) || page.Zu(no).ShowFlg == 0) continue;
             if (elevationMode)
                 AddSheetFigure(page.Zu(no), baseY, box);
             else
                 AddFigure(page.Zu(no), box);
-        } else if (item.Kind == "RT") {
+        } else if (item.Kind == document::ObjectKind::Ritsumen) {
             if (!page.Rt.contains(no) || page.Rt(no).ShowFlg == 0) continue;
             const document::RitsumenData& rt = page.Rt(no);
             if (rt.Zu.empty()) continue;
@@ -106,7 +106,7 @@ void GL_GetRange(const PageData& page, Bounds& b, bool elevationMode) {
                     }
                 }
             }
-        } else if (item.Kind == "MC") {
+        } else if (item.Kind == document::ObjectKind::Machine) {
             if (!page.Mc.contains(no) || page.Mc(no).ShowFlg == 0) continue;
             const document::MachineData& m = page.Mc(no);
             float z0 = m.Takasa, z1 = m.Takasa + 10000;
@@ -117,7 +117,7 @@ void GL_GetRange(const PageData& page, Bounds& b, bool elevationMode) {
             }
             box.add(m.X1, m.Y1, z0);
             box.addZ(z1);
-        } else if (item.Kind == "AS") {
+        } else if (item.Kind == document::ObjectKind::Ashiba) {
             if (!page.As.contains(no) || page.As(no).ShowFlg == 0) continue;
             const document::AshibaData& a = page.As(no);
             bool any = false;
@@ -130,11 +130,11 @@ void GL_GetRange(const PageData& page, Bounds& b, bool elevationMode) {
                 any = true;
             }
             if (any && a.DanH.contains(a.Dansu)) box.addZ(a.DanH(a.Dansu));
-        } else if (item.Kind == "KK") {
+        } else if (item.Kind == document::ObjectKind::Karikakoi) {
             if (!page.Kk.contains(no) || page.Kk(no).ShowFlg == 0) continue;
             const document::KarikakoiData& k = page.Kk(no);
             for (int i = 0; i < 2; ++i) box.add(k.X[i], k.Y[i], k.H[i]);
-        } else if (item.Kind == "GT") {
+        } else if (item.Kind == document::ObjectKind::Gate) {
             if (!page.Gt.contains(no) || page.Gt(no).ShowFlg == 0) continue;
             const document::GateData& g = page.Gt(no);
             for (int i = 0; i < 2; ++i) box.add(g.X[i], g.Y[i], g.H[i]);

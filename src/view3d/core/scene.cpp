@@ -63,7 +63,8 @@ void PlaceElevation(MeshSink& sink, const PageData& page, const RitsumenData& rt
 template <class F>
 void ForEachVisibleElevationFigure(const PageData& page, F&& f) {
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "RT") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Ritsumen)
+            continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Rt.contains(no)) continue;
         const RitsumenData& rt = page.Rt(no);
@@ -78,7 +79,8 @@ void ElevationFigures(MeshSink& sink, const SceneInputs& in, FigurePass pass) {
         const int32_t sheet = page.ObjList(pos).No;
         PlaceElevation(sink, page, rt);
         for (int32_t i = 1; i <= rt.ObjCount; ++i) {
-            if (!rt.ObjList.contains(i) || rt.ObjList(i).Kind != "ZU") continue;
+            if (!rt.ObjList.contains(i) || rt.ObjList(i).Kind != document::ObjectKind::Zukei)
+                continue;
             const int32_t zn = rt.ObjList(i).No;
             if (!rt.Zu.contains(zn)) continue;
             const ZukeiData& z = rt.Zu(zn);
@@ -104,7 +106,8 @@ void StandSheet(MeshSink& sink, const SheetPlacement& sheet) {
 void SheetModeFigures(MeshSink& sink, const SceneInputs& in, FigurePass pass) {
     const PageData& page = in.page;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Zukei)
+            continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Zu.contains(no)) continue;
         const ZukeiData& z = page.Zu(no);
@@ -160,7 +163,8 @@ void BuildEdgeFamily(MeshSink& sink, const SceneInputs& in) {
     if (in.elevation != nullptr) return;
     const PageData& page = in.page;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Zukei)
+            continue;
         if (document::Check_ObjVisibleAt(page, pos) == 0) continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Zu.contains(no)) continue;
@@ -179,19 +183,20 @@ void BuildObjectFamily(MeshSink& sink, const SceneInputs& in) {
     const PageData& page = in.page;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         if (!page.ObjList.contains(pos)) continue;
-        const std::string& kind = page.ObjList(pos).Kind;
-        if (kind == "RT" || kind == "MC") continue;
+        const document::EntryKind kind = page.ObjList(pos).Kind;
+        if (kind == document::ObjectKind::Ritsumen || kind == document::ObjectKind::Machine)
+            continue;
         if (document::Check_ObjVisibleAt(page, pos) == 0) continue;
         const int32_t no = page.ObjList(pos).No;
-        if (kind == "ZU" && page.Zu.contains(no)) {
+        if (kind == document::ObjectKind::Zukei && page.Zu.contains(no)) {
             const ZukeiData& z = page.Zu(no);
             if (!IsBillboard(z, in.doc) && z.PaintStyle == 0)
                 models::DrawFigureInPass(sink, z, FigureTexts(in, no), FigurePass::Opaque);
-        } else if (kind == "GT" && page.Gt.contains(no)) {
+        } else if (kind == document::ObjectKind::Gate && page.Gt.contains(no)) {
             models::GL_DrawGateOpaque(sink, page.Gt(no));
-        } else if (kind == "KK" && page.Kk.contains(no)) {
+        } else if (kind == document::ObjectKind::Karikakoi && page.Kk.contains(no)) {
             models::GL_DrawKarikakoiOpaque(sink, page.Kk(no));
-        } else if (kind == "AS" && page.As.contains(no)) {
+        } else if (kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
             DrawScaffoldFrames(sink, page.As(no));
         }
     }
@@ -202,7 +207,7 @@ void BuildMachineFamily(MeshSink& sink, const SceneInputs& in) {
     const PageData& page = in.page;
     for (int32_t n = 1; n <= page.McCount; ++n) {
         if (n == in.machines.MacControlNo || !page.Mc.contains(n)) continue;
-        if (document::Check_ObjShownByKind(page, "MC", n) == 0) continue;
+        if (document::Check_ObjShownByKind(page, document::ObjectKind::Machine, n) == 0) continue;
         DrawMachine(sink, in, page.Mc(n), n);
     }
 }
@@ -210,7 +215,7 @@ void BuildMachineFamily(MeshSink& sink, const SceneInputs& in) {
 void BuildControlledMachine(MeshSink& sink, const SceneInputs& in) {
     const int32_t n = in.machines.MacControlNo;
     if (n < 1 || !in.page.Mc.contains(n)) return;
-    if (document::Check_ObjShownByKind(in.page, "MC", n) == 0) return;
+    if (document::Check_ObjShownByKind(in.page, document::ObjectKind::Machine, n) == 0) return;
     DrawMachine(sink, in, in.page.Mc(n), n);
 }
 
@@ -234,14 +239,14 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in) {
     std::vector<TranslucentItem> items;
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         if (!page.ObjList.contains(pos)) continue;
-        const std::string& kind = page.ObjList(pos).Kind;
+        const document::EntryKind kind = page.ObjList(pos).Kind;
         const int32_t no = page.ObjList(pos).No;
-        if (kind == "RT") {
+        if (kind == document::ObjectKind::Ritsumen) {
             if (!page.Rt.contains(no)) continue;
             const RitsumenData& rt = page.Rt(no);
             if (document::Check_RitsumenVisible(page, rt) == 0) continue;
             for (int32_t i = 1; i <= rt.ObjCount; ++i) {
-                if (!rt.ObjList.contains(i) || rt.ObjList(i).Kind != "ZU" ||
+                if (!rt.ObjList.contains(i) || rt.ObjList(i).Kind != document::ObjectKind::Zukei ||
                     !rt.Zu.contains(rt.ObjList(i).No))
                     continue;
                 const ZukeiData& z = rt.Zu(rt.ObjList(i).No);
@@ -252,15 +257,18 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in) {
             continue;
         }
         if (document::Check_ObjVisibleAt(page, pos) == 0) continue;
-        if (kind == "ZU" && page.Zu.contains(no) && page.Zu(no).ShowFlg != 0) {
+        if (kind == document::ObjectKind::Zukei && page.Zu.contains(no) &&
+            page.Zu(no).ShowFlg != 0) {
             const float key = (page.Zu(no).PaintStyle - 1) / 8.0f;
             if (key < 1) items.push_back({key, pos * 10000});
-        } else if (kind == "AS" && page.As.contains(no) && page.As(no).ShowFlg != 0) {
+        } else if (kind == document::ObjectKind::Ashiba && page.As.contains(no) &&
+                   page.As(no).ShowFlg != 0) {
             const auto look = models::Ashiba_SheetLook(page.As(no), in.sheets);
             if (!look) continue;
             const float alpha = look->Style == 1 ? 0.999f : (look->Style - 1) / 8.0f;
             if (alpha < 1) items.push_back({1 - alpha, pos * 10000});
-        } else if (kind == "KK" && page.Kk.contains(no) && page.Kk(no).ShowFlg != 0) {
+        } else if (kind == document::ObjectKind::Karikakoi && page.Kk.contains(no) &&
+                   page.Kk(no).ShowFlg != 0) {
             const document::KarikakoiData& k = page.Kk(no);
             if (k.PaintStyle == 1) continue;
             const float alpha = (k.PaintStyle - 1) / 8.0f;
@@ -281,19 +289,19 @@ void BuildTranslucentFamily(MeshSink& sink, const SceneInputs& in) {
     const PageData& page = in.page;
     for (const TranslucentItem& item : TranslucentOrder(in)) {
         const int32_t pos = item.code / 10000, sub = item.code % 10000;
-        const std::string& kind = page.ObjList(pos).Kind;
+        const document::EntryKind kind = page.ObjList(pos).Kind;
         const int32_t no = page.ObjList(pos).No;
-        if (kind == "ZU") {
+        if (kind == document::ObjectKind::Zukei) {
             const ZukeiData& z = page.Zu(no);
             if (IsBillboard(z, in.doc) || z.PaintStyle == 0) continue;
             models::DrawFigureInPass(sink, z, FigureTexts(in, no), FigurePass::Translucent);
-        } else if (kind == "AS") {
+        } else if (kind == document::ObjectKind::Ashiba) {
             models::GL_DrawAshibaSheets(sink, page.As(no), in.sheets);
-        } else if (kind == "KK") {
+        } else if (kind == document::ObjectKind::Karikakoi) {
             const document::KarikakoiData& k = page.Kk(no);
             sink.material(k.LineCr, (k.PaintStyle - 1) / 8.0f);
             models::GL_DrawKarikakoi(sink, k, true, false);
-        } else if (kind == "RT") {
+        } else if (kind == document::ObjectKind::Ritsumen) {
             const RitsumenData& rt = page.Rt(no);
             const ZukeiData& z = rt.Zu(rt.ObjList(sub).No);
             if (z.PaintStyle == 0) continue;

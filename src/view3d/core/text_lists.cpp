@@ -311,7 +311,8 @@ void PlaceSheetText(MeshSink& sink, const ZukeiData& z, const TextListRec& r, Te
 void DrawSceneTexts(MeshSink& sink, const PageData& page, const PageTextLists& lists,
                     TextFacing facing) {
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Zukei)
+            continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Zu.contains(no)) continue;
         const ZukeiData& z = page.Zu(no);
@@ -330,7 +331,8 @@ void DrawSceneTexts(MeshSink& sink, const PageData& page, const PageTextLists& l
         sink.rotate(GL_AngleDeg(rt.X1, rt.Y1, rt.X2, rt.Y2), {0, 0, 1});
         sink.rotate(90, {1, 0, 0});
         for (int32_t e = 1; e <= rt.ObjCount; ++e) {
-            if (!rt.ObjList.contains(e) || rt.ObjList(e).Kind != "ZU") continue;
+            if (!rt.ObjList.contains(e) || rt.ObjList(e).Kind != document::ObjectKind::Zukei)
+                continue;
             const int32_t zn = rt.ObjList(e).No;
             if (!rt.Zu.contains(zn)) continue;
             // A level beyond the page's levels counts as level 0 (the record is left as it is).
@@ -365,7 +367,8 @@ std::optional<SheetPlacement> ElevationSheetPlacement(const PageData& working,
 void DrawElevationModeTexts(MeshSink& sink, const PageData& page, const PageTextLists& lists,
                             const SheetPlacement& sheet) {
     for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
-        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != "ZU") continue;
+        if (!page.ObjList.contains(pos) || page.ObjList(pos).Kind != document::ObjectKind::Zukei)
+            continue;
         const int32_t no = page.ObjList(pos).No;
         if (!page.Zu.contains(no)) continue;
         // A level beyond the page's levels counts as level 0 (the record is left as it is).

@@ -28,7 +28,7 @@ struct RegistrationDialogTest : ::testing::Test {
 
     void SetUp() override {
         clip.resize(1);
-        clip.ClipObjList(1).Kind = "ZU";
+        clip.ClipObjList(1).Kind = plenova::document::ObjectKind::Zukei;
         clip.ClipObjList(1).No = 1;
         clip.ClipZukei(1).Syu = 2;
     }

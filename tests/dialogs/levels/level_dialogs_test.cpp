@@ -232,7 +232,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
     const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
     int16_t pos = 0, data = box;
-    ASSERT_TRUE(plan::ObjSelectSet(ws, "ZU", pos, "", data));
+    ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;

@@ -155,7 +155,7 @@ struct CategoryDialogTest : ::testing::Test {
         doc.BunruiList.append(b);
         doc.BunruiNum = 1;
         document::DrawOrderItem it;
-        it.Kind = "ZU";
+        it.Kind = plenova::document::ObjectKind::Zukei;
         it.No = 1;
         it.Bui.append(2);
         doc.curPage().ObjList.append(it);

@@ -49,7 +49,7 @@ TEST(MemberBuilder, GridLineObjectsByLabelPosition) {
             EXPECT_EQ(label.Syu, document::ZukeiData::SyuText);
             EXPECT_EQ(label.Name, "1");
             EXPECT_EQ(label.Keijo3D, c.labelShapes[i]);
-            EXPECT_EQ(page.ObjList(2 + int(i)).Kind, "ZU");
+            EXPECT_EQ(page.ObjList(2 + int(i)).Kind, plenova::document::ObjectKind::Zukei);
             EXPECT_EQ(page.ObjList(2 + int(i)).No, 2 + int(i));
         }
     }

@@ -123,12 +123,12 @@ TEST(WallBuilder, UprightElevations) {
         EXPECT_EQ(b.page().ZuCount, 0);
         ASSERT_EQ(b.page().RtCount, 1);
         ASSERT_EQ(b.page().ObjCount, 1);
-        EXPECT_EQ(b.page().ObjList(1).Kind, "RT");
+        EXPECT_EQ(b.page().ObjList(1).Kind, plenova::document::ObjectKind::Ritsumen);
         const document::RitsumenData& sheet = b.page().Rt(1);
         EXPECT_EQ(sheet.Name, "立面図1");
         EXPECT_EQ(sheet.Kai, 2);
         EXPECT_EQ(sheet.ObjCount, 1);
-        EXPECT_EQ(sheet.ObjList(1).Kind, "ZU");
+        EXPECT_EQ(sheet.ObjList(1).Kind, plenova::document::ObjectKind::Zukei);
         EXPECT_FLOAT_EQ(sheet.RtX1, 21000 - 5000);
         EXPECT_FLOAT_EQ(sheet.RtX2, 21000 + 5000);
         EXPECT_EQ(sheet.RtY1, 5000);

@@ -143,7 +143,7 @@ TEST_F(CreateTest, BoxCornersDoNotDependOnTheOrderOfTheClicks) {
         EXPECT_FLOAT_EQ(z.Takasa(2), 4500);
         EXPECT_EQ(ports.undo, std::vector<std::string>{"Zukei_2"});
         expectLastSelected();
-        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "ZU");
+        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, plenova::document::ObjectKind::Zukei);
         EXPECT_EQ(page().ObjList(page().ObjCount).No, page().ZuCount);
     }
 }
@@ -599,7 +599,7 @@ TEST_F(CreateTest, CranesTakeTheBandValuesAndTheirDirections) {
             EXPECT_EQ(m.TcDai, 1);
         }
         EXPECT_EQ(ports.undo, std::vector<std::string>{"Machine_2"});
-        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "MC");
+        EXPECT_EQ(page().ObjList(page().ObjCount).Kind, plenova::document::ObjectKind::Machine);
         expectLastSelected();
     }
     // An empty boom length gives 0.

@@ -90,9 +90,11 @@ TEST_F(PasteTest, CopyingKeepsDrawOrderKindWordsAndPartialGroups) {
     // Selected out of order: the buffer follows the draw order.
     const ClipBuffer clip = copy({PosTowerCrane, PosText, PosBox});
     ASSERT_EQ(clip.ClipObjNum, 3);
-    EXPECT_EQ(clip.ClipObjList(1).Kind, "TEXT");
-    EXPECT_EQ(clip.ClipObjList(2).Kind, "ZU");
-    EXPECT_EQ(clip.ClipObjList(3).Kind, "MAC");
+    EXPECT_EQ(clip.ClipObjList(1).Kind, plenova::document::ObjectKind::Zukei);
+    EXPECT_EQ(clip.ClipTextWord(1), 1);  // the file names it "TEXT"
+    EXPECT_EQ(clip.ClipObjList(2).Kind, plenova::document::ObjectKind::Zukei);
+    EXPECT_EQ(clip.ClipTextWord(2), 0);
+    EXPECT_EQ(clip.ClipObjList(3).Kind, plenova::document::ObjectKind::Machine);
     EXPECT_EQ(clip.ClipZukei(1).Name, "ABC");
     ASSERT_EQ(clip.ClipGroupe.GroupCount, 1);
     EXPECT_EQ(clip.ClipGroupe.Group(1).Member(1), 1);  // the text is item 1

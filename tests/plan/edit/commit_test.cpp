@@ -63,7 +63,7 @@ TEST_F(CommitTest, AngleTurnsTheObjectAndTheOperation) {
     ASSERT_TRUE(commit(PosGate, "PitchCopy", 20000, 8000, 20000, 8000, false, 90));
     EXPECT_EQ(page().GtCount, 2);
     EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
-    EXPECT_EQ(page().ObjList(page().ObjCount).Kind, "GT");
+    EXPECT_EQ(page().ObjList(page().ObjCount).Kind, plenova::document::ObjectKind::Gate);
     EXPECT_EQ(page().ObjList(page().ObjCount).No, 2);
 }
 
@@ -71,9 +71,10 @@ TEST_F(CommitTest, UnknownKindOrRecordCommitsNothing) {
     const std::vector<uint8_t> before = bytes();
     ws.input.EditMode2 = "Move";
     float x0 = 0, y0 = 0, x1 = 500, y1 = 0;
-    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "XX", 1, x0, y0, x1, y1, true, 0, 0));
-    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "GT", 99, x0, y0, x1, y1, true, 0, 0));
-    EXPECT_FALSE(MoveObjectKettei(ws, session, services, "gt", 1, x0, y0, x1, y1, true, 0, 0));
+    EXPECT_FALSE(
+        MoveObjectKettei(ws, session, services, std::nullopt, 1, x0, y0, x1, y1, true, 0, 0));
+    EXPECT_FALSE(MoveObjectKettei(ws, session, services, plenova::document::ObjectKind::Gate, 99,
+                                  x0, y0, x1, y1, true, 0, 0));
     EXPECT_TRUE(keywords.empty());
     EXPECT_EQ(ws.input.EditMode2, "Move");
     EXPECT_EQ(bytes(), before);

@@ -167,7 +167,7 @@ TEST_F(InputTest, TheEraserStrokeIsDrawnWhiteAndAClickErasesNothing) {
     in.Menu_Input("SetMode_Eraser");
     ws.input.InpSettei.EraserWidth = 100;
     int16_t pos = 2, data = 0;
-    ObjSelectSet(ws, "ZU", pos, "", data);
+    ObjSelectSet(ws, document::ObjectKind::Zukei, pos, "", data);
     const auto before = UnmarkedPageBytes(doc.curPage());
     // A click on the pen: no stroke.
     press(2000, 1500);

@@ -56,13 +56,13 @@ TEST_F(PitchTest, RaisingACopyGrowsItsOffsetsAndKeepsItsShape) {
     box.Takasa.redim(1, 2);
     box.Kai(1) = box.Kai(2) = 1;
     box.Lvl(2) = 3000;
-    V_PitchCopy(ws, session.pitch, "ZU", item(PosBox).No, 3000);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Zukei, item(PosBox).No, 3000);
     EXPECT_FLOAT_EQ(box.Lvl(1), 3000);
     EXPECT_FLOAT_EQ(box.Lvl(2), 6000);
     EXPECT_FLOAT_EQ(box.Takasa(1), 7000);
     EXPECT_FLOAT_EQ(box.Takasa(2), 10000);
     session.pitch.CopyV_Option = 1;  // only the top
-    V_PitchCopy(ws, session.pitch, "ZU", item(PosBox).No, 1000);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Zukei, item(PosBox).No, 1000);
     EXPECT_FLOAT_EQ(box.Lvl(1), 3000);
     EXPECT_FLOAT_EQ(box.Lvl(2), 7000);
 
@@ -74,21 +74,22 @@ TEST_F(PitchTest, RaisingACopyGrowsItsOffsetsAndKeepsItsShape) {
     const float lifts[] = {4000, 5700, 7400, 9000};
     for (int i = 0; i <= 3; ++i) a.DanH(i) = lifts[i];
     const std::vector<float> before(a.DanH.begin(), a.DanH.end());
-    V_PitchCopy(ws, session.pitch, "AS", 1, 2000);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Ashiba, 1, 2000);
     EXPECT_FLOAT_EQ(a.DanH(0), 6000);
     for (int i = 1; i <= 3; ++i)
         EXPECT_FLOAT_EQ(a.DanH(i) - a.DanH(i - 1), before[i] - before[i - 1]) << i;
     auto& k = page().Kk(1);
     const float panel = k.H[1] - k.H[0];
-    V_PitchCopy(ws, session.pitch, "KK", 1, 2000);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Karikakoi, 1, 2000);
     EXPECT_FLOAT_EQ(k.H[1] - k.H[0], panel);
     EXPECT_FLOAT_EQ(k.Lvl, 2000);
     auto& g = page().Gt(1);
-    V_PitchCopy(ws, session.pitch, "GT", 1, 500);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Gate, 1, 500);
     EXPECT_FLOAT_EQ(g.H[1] - g.H[0], g.GateTakasa);
 
     const auto machine = page().Mc(item(PosMachine).No);
-    V_PitchCopy(ws, session.pitch, "MC", item(PosMachine).No, 500);
+    V_PitchCopy(ws, session.pitch, plenova::document::ObjectKind::Machine, item(PosMachine).No,
+                500);
     EXPECT_EQ(page().Mc(item(PosMachine).No), machine);  // a catalogue machine stays
 }
 
@@ -152,7 +153,7 @@ TEST_F(PitchTest, ACancelledDialogChangesNothing) {
 TEST_F(PitchTest, ThePolygonEdgeClickedBindsTheDragAndABoxBindsNothing) {
     dialog = PitchCopyParams{};
     select({PosPolygon});
-    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     ws.input.EditObjNo = item(PosPolygon).No;
     ws.input.NowX = 13000;
     ws.input.NowY = 5010;  // on the edge (12000,5000)–(14000,5000)
@@ -189,7 +190,7 @@ TEST_F(PitchTest, TheDistanceIsSetAlongTheDrag) {
     ws.input.InpSettei.MarumeMode = 0;
     ws.input.NowX = 0;
     ws.input.NowY = 2000;
-    ws.input.EditObjSyu = "ZU";
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     ws.input.EditObjNo = item(PosLine).No;
     plenova::testing::FakeUi ui;
     numbers = {5000};

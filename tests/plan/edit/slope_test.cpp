@@ -35,7 +35,7 @@ struct SlopeTest : plan::testing::PickingTest {
     }
     ZukeiData& box() { return page().Zu(no); }
     void run(input::InpSetteiData* saved = nullptr) {
-        ws.input.EditObjSyu = "ZU";
+        ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
         ws.input.EditObjNo = no;
         ws.input.ClickNum = 2;
         ws.input.ClickX[1] = 8000;

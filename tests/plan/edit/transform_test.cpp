@@ -155,9 +155,11 @@ TEST_F(TransformTest, ParallelMoveOfGatesLeavesBaseOnTheLastLine) {
     ctx.SelectedCount = 2;
     ctx.EditMode2 = "V-Move";
     float dx = 0, dy = 0, x = 300, y = 8600;
-    ASSERT_TRUE(MoveObjectGet(page(), ctx, work, "GT", 1, dx, dy, x, y, 0));
+    ASSERT_TRUE(
+        MoveObjectGet(page(), ctx, work, plenova::document::ObjectKind::Gate, 1, dx, dy, x, y, 0));
     EXPECT_FLOAT_EQ(work.WorkGate.Y[0], 8600);
-    ASSERT_TRUE(MoveObjectGet(page(), ctx, work, "GT", 2, dx, dy, x, y, 0));
+    ASSERT_TRUE(
+        MoveObjectGet(page(), ctx, work, plenova::document::ObjectKind::Gate, 2, dx, dy, x, y, 0));
     EXPECT_FLOAT_EQ(work.WorkGate.X[0], 300);
     EXPECT_FLOAT_EQ(work.WorkGate.Y[1], 1000);
     EXPECT_FLOAT_EQ(dx, 0);  // the foot on the second gate's line
@@ -171,10 +173,14 @@ TEST_F(TransformTest, StillDragAndHiddenObjectsGiveThePlainCopy) {
         for (const char* op : {"Move", "Kaiten", "V-Copy", "Elastic", "BoxElastic"}) {
             ASSERT_TRUE(run(pos, op, {500, 500}, {500, 500})) << pos << op;
             const auto& item = page().ObjList(pos);
-            if (item.Kind == "ZU") EXPECT_EQ(work.WorkZukei, page().Zu(item.No)) << pos << op;
-            if (item.Kind == "MC") EXPECT_EQ(work.WorkMachine, page().Mc(item.No)) << pos << op;
-            if (item.Kind == "AS") EXPECT_EQ(work.WorkAshiba, page().As(item.No)) << pos << op;
-            if (item.Kind == "GT") EXPECT_EQ(work.WorkGate, page().Gt(item.No)) << pos << op;
+            if (item.Kind == plenova::document::ObjectKind::Zukei)
+                EXPECT_EQ(work.WorkZukei, page().Zu(item.No)) << pos << op;
+            if (item.Kind == plenova::document::ObjectKind::Machine)
+                EXPECT_EQ(work.WorkMachine, page().Mc(item.No)) << pos << op;
+            if (item.Kind == plenova::document::ObjectKind::Ashiba)
+                EXPECT_EQ(work.WorkAshiba, page().As(item.No)) << pos << op;
+            if (item.Kind == plenova::document::ObjectKind::Gate)
+                EXPECT_EQ(work.WorkGate, page().Gt(item.No)) << pos << op;
         }
     }
     page().Gt(1).ShowFlg = 0;
@@ -186,9 +192,11 @@ TEST_F(TransformTest, UnknownKindOrNumberLoadsNothing) {
     work.WorkGate.Name = "kept";
     float a = 0, b = 0, c = 1, d = 1;
     ctx.EditMode2 = "Move";
-    EXPECT_FALSE(MoveObjectGet(page(), ctx, work, "XX", 1, a, b, c, d, 0));
-    EXPECT_FALSE(MoveObjectGet(page(), ctx, work, "GT", 2, a, b, c, d, 0));
-    EXPECT_FALSE(MoveObjectGet(page(), ctx, work, "GT", 0, a, b, c, d, 0));
+    EXPECT_FALSE(MoveObjectGet(page(), ctx, work, std::nullopt, 1, a, b, c, d, 0));
+    EXPECT_FALSE(
+        MoveObjectGet(page(), ctx, work, plenova::document::ObjectKind::Gate, 2, a, b, c, d, 0));
+    EXPECT_FALSE(
+        MoveObjectGet(page(), ctx, work, plenova::document::ObjectKind::Gate, 0, a, b, c, d, 0));
     EXPECT_EQ(work.WorkGate.Name, "kept");
 }
 

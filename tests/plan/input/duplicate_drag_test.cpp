@@ -15,7 +15,7 @@ TEST_F(InputTest, DuplicateDragEntersEveryCopyUnderItsSourcesKind) {
     const document::PageData& page = doc.curPage();
     const int16_t sources = page.ObjCount;
     ASSERT_EQ(sources, fixture::FixtureObjectCount);
-    std::vector<std::string> kinds;
+    std::vector<document::EntryKind> kinds;
     for (int16_t pos = 1; pos <= sources; ++pos) {
         select({pos});
         kinds.push_back(page.ObjList(pos).Kind);

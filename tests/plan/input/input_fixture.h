@@ -76,9 +76,9 @@ struct RecordingPorts : InputPorts {
 
 // Moves a figure by (x1 - x0, y1 - y0): the "Move" of the edit operations, enough for the
 // input's own tests.
-inline void TranslateFigure(PlanInput& in, std::string_view kind, int32_t no, float x0, float y0,
-                            float x1, float y1, bool) {
-    if (kind != "ZU") return;
+inline void TranslateFigure(PlanInput& in, plenova::document::EntryKind kind, int32_t no, float x0,
+                            float y0, float x1, float y1, bool) {
+    if (kind != plenova::document::ObjectKind::Zukei) return;
     document::PageData& page = in.ws.document().curPage();
     auto* z = ListItem(page.Zu, page.ZuCount, no);
     if (!z) return;

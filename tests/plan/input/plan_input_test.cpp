@@ -269,8 +269,9 @@ class ReleaseModTable : public InputTest, public ::testing::WithParamInterface<R
 
 TEST_P(ReleaseModTable, TheKeysAtTheReleaseSwitchTheOperation) {
     std::vector<std::string> seen;
-    in.edits.MoveObjectKettei = [&](PlanInput& p, std::string_view, int32_t, float, float, float,
-                                    float, bool) { seen.push_back(p.ws.input.EditMode2); };
+    in.edits.MoveObjectKettei = [&](PlanInput& p, plenova::document::EntryKind, int32_t, float,
+                                    float, float, float,
+                                    bool) { seen.push_back(p.ws.input.EditMode2); };
     select({PosBox});
     ws.input.EditMode = "Box";
     ws.input.EditMode2 = GetParam().armed;
@@ -346,7 +347,7 @@ TEST_F(InputTest, TransformToolsArmOnTheClickedObjectAndShowTheirBadge) {
     EXPECT_TRUE(armed.empty());
     click(kBoxX, kBoxY);
     EXPECT_EQ(armed, std::vector<std::string>{"Move"});
-    EXPECT_EQ(ws.input.EditObjSyu, "ZU");
+    EXPECT_EQ(ws.input.EditObjSyu, plenova::document::ObjectKind::Zukei);
     EXPECT_EQ(selected(), std::vector<int16_t>{PosBox});
 }
 
@@ -532,7 +533,7 @@ TEST_F(InputTest, TheObjectPopUpNamesThePolylineVertexOrSegmentUnderThePress) {
     for (const Case c : {Case{10000, 5000, 2}, Case{9000, 5000, -1}, Case{10000, 6000, -2}}) {
         press(c.x, c.y, R);
         release(c.x, c.y, R);
-        EXPECT_EQ(ws.input.EditObjSyu, "ZU");
+        EXPECT_EQ(ws.input.EditObjSyu, plenova::document::ObjectKind::Zukei);
         EXPECT_EQ(ws.input.EditObjNo, 7);
         EXPECT_EQ(ws.input.EditObjPointNo, c.point) << c.x << "," << c.y;
     }
@@ -913,8 +914,9 @@ namespace plenova::plan::input::testing {
 namespace {
 
 TEST_F(InputTest, ReshapingSlopedFiguresDropsTheirSlopesAfterOneMessage) {
-    in.edits.MoveObjectKettei = [](PlanInput&, std::string_view, int32_t, float, float, float,
-                                   float, bool) {};  // the reshape itself is not looked at here
+    in.edits.MoveObjectKettei = [](PlanInput&, plenova::document::EntryKind, int32_t, float, float,
+                                   float, float,
+                                   bool) {};  // the reshape itself is not looked at here
     for (int16_t pos : {PosBox, fixture::PosPolygon}) {
         document::ZukeiData& z = doc.curPage().Zu(doc.curPage().ObjList(pos).No);
         z.Koubai = 1;
@@ -951,17 +953,17 @@ TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
         page.Zu.append(page.Zu(5));
         page.ZuCount = static_cast<int16_t>(page.Zu.ubound());
         document::DrawOrderItem item;
-        item.Kind = "ZU";
+        item.Kind = plenova::document::ObjectKind::Zukei;
         item.No = page.ZuCount;
         page.ObjList.append(item);
         page.ObjCount = static_cast<int16_t>(page.ObjList.ubound());
         SelectClear(p.ws);
         int16_t pos = page.ObjCount, data = 0;
-        ObjSelectSet(p.ws, "ZU", pos, "", data);
+        ObjSelectSet(p.ws, plenova::document::ObjectKind::Zukei, pos, "", data);
     };
     std::vector<std::string> ops;
-    in.edits.MoveObjectKettei = [&](PlanInput& p, std::string_view kind, int32_t no, float x0,
-                                    float y0, float x1, float y1, bool undo) {
+    in.edits.MoveObjectKettei = [&](PlanInput& p, plenova::document::EntryKind kind, int32_t no,
+                                    float x0, float y0, float x1, float y1, bool undo) {
         ops.push_back(p.ws.input.EditMode2);
         TranslateFigure(p, kind, no, x0, y0, x1, y1, undo);
     };

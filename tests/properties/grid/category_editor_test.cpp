@@ -34,7 +34,7 @@ struct CategoryTest : ::testing::Test {
     }
     void addObject(int page, std::vector<int16_t> bui) {
         document::DrawOrderItem it;
-        it.Kind = "ZU";
+        it.Kind = plenova::document::ObjectKind::Zukei;
         it.No = 1;
         for (int16_t v : bui) it.Bui.append(v);
         doc.DocPages(page).ObjList.append(it);

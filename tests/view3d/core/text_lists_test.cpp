@@ -220,7 +220,7 @@ TEST(TextLists, ElevationModeTextsStandOnTheSheetAndSkipHiddenOnes) {
     page.ObjCount = 3;
     page.ObjList.redim(1, 3);
     for (int i = 1; i <= 3; ++i) {
-        page.ObjList(i).Kind = "ZU";
+        page.ObjList(i).Kind = plenova::document::ObjectKind::Zukei;
         page.ObjList(i).No = static_cast<int16_t>(i);
     }
     PageData plan;
@@ -265,9 +265,9 @@ TEST(TextLists, SceneSkipsHiddenTexts) {
     page.Zu(2).ShowFlg = 0;
     page.ObjCount = 2;
     page.ObjList.redim(1, 2);
-    page.ObjList(1).Kind = "ZU";
+    page.ObjList(1).Kind = plenova::document::ObjectKind::Zukei;
     page.ObjList(1).No = 1;
-    page.ObjList(2).Kind = "ZU";
+    page.ObjList(2).Kind = plenova::document::ObjectKind::Zukei;
     page.ObjList(2).No = 2;
     FakeMaker maker;
     PageTextLists lists;

@@ -242,7 +242,7 @@ document::PageData PageWith(const document::ZukeiData& z) {
     page.Zu(1) = z;
     page.ObjCount = 1;
     page.ObjList.redim(1, 1);
-    page.ObjList(1).Kind = "ZU";
+    page.ObjList(1).Kind = plenova::document::ObjectKind::Zukei;
     page.ObjList(1).No = 1;
     return page;
 }

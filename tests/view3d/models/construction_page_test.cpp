@@ -48,18 +48,19 @@ TEST(ConstructionPage, EveryObjectReachesTheSinkInItsPasses) {
     std::size_t built = 0;
     for (int16_t pos = 1; pos <= page.ObjCount; ++pos) {
         const DrawOrderItem& item = page.ObjList(pos);
-        SCOPED_TRACE(item.Kind + " " + std::to_string(item.No));
+        SCOPED_TRACE(std::to_string(item.Kind ? static_cast<int>(*item.Kind) : -1) + " " +
+                     std::to_string(item.No));
         RecordingMeshSink opaque, translucent;
-        if (item.Kind == "AS") {
+        if (item.Kind == plenova::document::ObjectKind::Ashiba) {
             GL_DrawAshibaFrames(opaque, page.As(item.No));
             GL_DrawAshibaSheets(translucent, page.As(item.No), sheets);
             EXPECT_FALSE(translucent.emptyOutput());
-        } else if (item.Kind == "KK") {
+        } else if (item.Kind == plenova::document::ObjectKind::Karikakoi) {
             GL_DrawKarikakoiOpaque(opaque, page.Kk(item.No));
             GL_DrawKarikakoiTranslucent(translucent, page.Kk(item.No));
-        } else if (item.Kind == "GT") {
+        } else if (item.Kind == plenova::document::ObjectKind::Gate) {
             GL_DrawGateOpaque(opaque, page.Gt(item.No));
-        } else if (item.Kind == "MC") {
+        } else if (item.Kind == plenova::document::ObjectKind::Machine) {
             const MachineData& m = page.Mc(item.No);
             auto draw = [&](RecordingMeshSink& sink, const MachineScene& sc) {
                 switch (m.Syubetsu) {

@@ -65,7 +65,7 @@ PageData WorkingPage(const std::vector<ZukeiData>& figures) {
     }
     for (int32_t i = 1; i <= n; ++i) {
         page.Zu(i) = figures[i - 1];
-        page.ObjList(i).Kind = "ZU";
+        page.ObjList(i).Kind = plenova::document::ObjectKind::Zukei;
         page.ObjList(i).No = static_cast<int16_t>(i);
     }
     return page;
