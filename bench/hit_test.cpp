@@ -62,7 +62,7 @@ void BM_SnapSearch(benchmark::State& state) {
     const p::HitView view = View();
     for (auto _ : state) {
         float X = 199000, Y = 199990;
-        benchmark::DoNotOptimize(p::Snap_InputPoint(ws, view, view.SnapDist, X, Y, "", 0));
+        benchmark::DoNotOptimize(p::Snap_InputPoint(ws, view, view.SnapDist, X, Y, std::nullopt, 0));
     }
 }
 BENCHMARK(BM_SnapSearch)->Unit(benchmark::kMillisecond);
