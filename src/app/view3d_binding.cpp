@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
+#include "app/tool_bar_binding.h"
 #include "dialogs/placement.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
@@ -225,6 +226,9 @@ void View3DBinding::showPlan() {
 
 void View3DBinding::showToolBands() {
     window_.planHost().Set_ActbarTools();
+    // The bands' rows are laid out now, not on the next turn of the event loop: the view must
+    // have its final size before it draws its first (anti-aliased) frame.
+    if (ToolBarBinding* bars = window_.toolBars()) bars->settleRows();
 }
 
 bool View3DBinding::enterView() {
