@@ -13,6 +13,7 @@
 #include "import/stbridge/stb_import.h"
 #include "platform/text_codec.h"
 #include "support/fake_ui.h"
+#include "support/recording_import_target.h"
 
 using namespace plenova::import::stbridge;
 namespace members = plenova::import::members;
@@ -156,9 +157,8 @@ std::vector<uint8_t> FileBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The fixture is the import's target: it counts "New" (refused while allowNew_ is false) and
-// keeps the tables built, handing them on to build_ when a test sets it.
-class MiniBuilding : public ::testing::Test, public members::ImportTarget {
+// The fixture is the import's target (see RecordingImportTarget).
+class MiniBuilding : public ::testing::Test, public plenova::testing::RecordingImportTarget {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("plenova_stb_mini_" + std::to_string(::getpid()));
@@ -169,15 +169,6 @@ class MiniBuilding : public ::testing::Test, public members::ImportTarget {
         host_.runFolder = (root_ / "run").string();
     }
     void TearDown() override { fs::remove_all(root_); }
-    bool newDocument() override {
-        ++newCalls_;
-        return allowNew_;
-    }
-    void buildObjects(const members::MemTables& t) override {
-        ++builds_;
-        built_ = t;
-        if (build_) build_(t);
-    }
     fs::path Write(const std::string& name, std::string_view text) {
         const fs::path p = root_ / name;
         std::ofstream(p, std::ios::binary) << text;
@@ -188,10 +179,6 @@ class MiniBuilding : public ::testing::Test, public members::ImportTarget {
     plenova::testing::FakeUi ui_;
     StbImportHost host_;
     StbSession session_;
-    int newCalls_ = 0, builds_ = 0;
-    bool allowNew_ = true;
-    members::MemTables built_;
-    std::function<void(const members::MemTables&)> build_;
 };
 
 TEST_F(MiniBuilding, ImportsIntoTheExactMemberFile) {

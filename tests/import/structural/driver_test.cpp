@@ -11,6 +11,7 @@
 #include "import/structural/pass1.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
+#include "support/recording_import_target.h"
 
 using namespace plenova::import::structural;
 namespace members = plenova::import::members;
@@ -18,9 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fixture is the import's target: it counts "New" (refused while allowNew_ is false) and
-// keeps the tables built, handing them on to build_ when a test sets it.
-class Driver : public ::testing::Test, public members::ImportTarget {
+// The fixture is the import's target (see RecordingImportTarget).
+class Driver : public ::testing::Test, public plenova::testing::RecordingImportTarget {
   protected:
     void SetUp() override {
         root_ =
@@ -33,15 +33,6 @@ class Driver : public ::testing::Test, public members::ImportTarget {
         host_.runFolder = (root_ / "run").string();
     }
     void TearDown() override { fs::remove_all(root_); }
-    bool newDocument() override {
-        ++newCalls_;
-        return allowNew_;
-    }
-    void buildObjects(const members::MemTables& t) override {
-        ++builds_;
-        built_ = t;
-        if (build_) build_(t);
-    }
 
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "input" / name, std::ios::binary) << text;
@@ -55,11 +46,6 @@ class Driver : public ::testing::Test, public members::ImportTarget {
     plenova::testing::FakeUi ui_;
     StructuralImportHost host_;
     StructuralImport imp_;
-    bool allowNew_ = true;
-    int newCalls_ = 0;
-    int builds_ = 0;
-    members::MemTables built_;
-    std::function<void(const members::MemTables&)> build_;
 };
 
 constexpr const char* kGridOnly =

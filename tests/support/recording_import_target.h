@@ -1,0 +1,32 @@
+#pragma once
+// An import target played by a test: it counts "New" (refused while allowNew_ is false) and
+// keeps the tables built, handing them on to build_ when a test sets it. Fixtures derive from
+// it and hand themselves to the import host as its target.
+
+#include <functional>
+
+#include "import/members/member_builder.h"
+
+namespace plenova::testing {
+
+class RecordingImportTarget : public import::members::ImportTarget {
+  public:
+    bool newDocument() override {
+        ++newCalls_;
+        return allowNew_;
+    }
+    void buildObjects(const import::members::MemTables& t) override {
+        ++builds_;
+        built_ = t;
+        if (build_) build_(t);
+    }
+
+  protected:
+    bool allowNew_ = true;
+    int newCalls_ = 0;
+    int builds_ = 0;
+    import::members::MemTables built_;
+    std::function<void(const import::members::MemTables&)> build_;
+};
+
+}  // namespace plenova::testing
