@@ -56,7 +56,7 @@ TEST(TextHelpersTest, EqualsIgnoreCaseFoldsAsciiLettersOnly) {
     EXPECT_FALSE(EqualsIgnoreCase("abc", "abcd"));
     EXPECT_FALSE(EqualsIgnoreCase("a[", "A{"));  // '[' and '{' are no letters
     // Bytes of a multi-byte character are compared as they are.
-    EXPECT_TRUE(EqualsIgnoreCase("\xE8\xB6\xB3A", "\xE8\xB6\xB3a"));
+    EXPECT_TRUE(EqualsIgnoreCase("\xE8\xB6\xB3" "A", "\xE8\xB6\xB3" "a"));
     EXPECT_FALSE(EqualsIgnoreCase("\xC3\xA9", "\xC3\x89"));
 }
 
