@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::document {
 
 enum class ObjectKind { Zukei, Ritsumen, Machine, Ashiba, Karikakoi, Gate };
@@ -55,30 +57,18 @@ constexpr std::optional<ObjectKind> KindFromCode(std::string_view code) {
     return std::nullopt;
 }
 
-namespace detail {
-constexpr bool EqualsUpper(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != upper[i]) return false;
-    }
-    return true;
-}
-}  // namespace detail
-
 // The kind of a long word ("TEXT" included), whatever its case.
-constexpr std::optional<ObjectKind> KindFromWord(std::string_view word) {
-    if (detail::EqualsUpper(word, kTextWord)) return ObjectKind::Zukei;
+inline std::optional<ObjectKind> KindFromWord(std::string_view word) {
+    if (platform::EqualsIgnoreCase(word, kTextWord)) return ObjectKind::Zukei;
     for (const auto& k : kObjectKindWords)
-        if (detail::EqualsUpper(word, k.word)) return k.kind;
+        if (platform::EqualsIgnoreCase(word, k.word)) return k.kind;
     return std::nullopt;
 }
 
 // The kind of a code or a long word, whatever its case.
-constexpr std::optional<ObjectKind> KindFromCodeOrWord(std::string_view text) {
+inline std::optional<ObjectKind> KindFromCodeOrWord(std::string_view text) {
     for (const auto& k : kObjectKindWords)
-        if (detail::EqualsUpper(text, k.code)) return k.kind;
+        if (platform::EqualsIgnoreCase(text, k.code)) return k.kind;
     return KindFromWord(text);
 }
 
@@ -116,7 +106,8 @@ struct KindTextField {
             return;
         }
         kind = KindFromWord(s);
-        *spelling = detail::EqualsUpper(s, kTextWord) ? KindSpelling::TextWord : KindSpelling::Word;
+        *spelling =
+            platform::EqualsIgnoreCase(s, kTextWord) ? KindSpelling::TextWord : KindSpelling::Word;
     }
 };
 
