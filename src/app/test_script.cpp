@@ -236,6 +236,16 @@ struct Player {
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "keys") {
+            // "R C TEXT END": the cell at model row R, column C of the dialog's table typed
+            // into as a user does (the first key opens its editor), the edit ended by END:
+            // "enter", "tab" or "click:R2:C2" (a mouse click on another cell).
+            const QStringList p = a.value(1).split(' ');
+            modal.pop_front();
+            auto* view = w->findChild<QTableView*>();
+            if (view && p.size() >= 4) keysIntoCell(view, p[0].toInt(), p[1].toInt(), p[2], p[3]);
+            return;
+        }
         if (a.value(0) == "cellbutton") {
             // The "..." button of a cell's editor: the dialog it opens runs its own loop
             // outside this call and takes the answers that follow.
@@ -266,6 +276,43 @@ struct Player {
         }
     }
     // A table cell edited as a user does: its editor opened, the text typed, Enter.
+    static void keysIntoCell(QTableView* view, int row, int col, const QString& text,
+                             const QString& end) {
+        const QModelIndex idx = view->model()->index(row, col);
+        view->setFocus();
+        view->setCurrentIndex(idx);
+        auto target = [view]() -> QWidget* {
+            QWidget* f = QApplication::focusWidget();
+            if (f && view->isAncestorOf(f) && f != view) return f;
+            for (QWidget* e : view->viewport()->findChildren<QWidget*>())
+                if (e->isVisible() && (qobject_cast<QLineEdit*>(e) || qobject_cast<QComboBox*>(e)))
+                    return e;
+            return view;
+        };
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target(), &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target(), &release);
+        }
+        QApplication::processEvents();
+        if (end == "enter" || end == "tab") {
+            QKeyEvent key(QEvent::KeyPress, end == "tab" ? Qt::Key_Tab : Qt::Key_Return,
+                          Qt::NoModifier);
+            QApplication::sendEvent(target(), &key);
+        } else if (end.startsWith("click:")) {
+            const QModelIndex other =
+                view->model()->index(end.section(':', 1, 1).toInt(), end.section(':', 2, 2).toInt());
+            const QPoint at = view->visualRect(other).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(view->viewport(), &e);
+            }
+        }
+        QApplication::processEvents();
+    }
     static void typeIntoCell(QTableView* view, int row, int col, const QString& text) {
         const QModelIndex idx = view->model()->index(row, col);
         view->setCurrentIndex(idx);

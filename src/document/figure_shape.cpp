@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -165,8 +167,8 @@ bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, floa
         if (!RingOf(f, r)) return false;
         Pt a = PointOf(f, 1), m = PointOf(f, r.m), q1 = PointOf(f, r.q1), q3 = PointOf(f, r.q3);
         float d1 = Length(a - m), d2 = Length(q3 - q1);
-        sx = sizeX > 0 ? sizeX : d1;
-        sy = sizeY > 0 ? sizeY : d2;
+        sx = sizeX > 0 ? sizeX : Get_ZukeiSideLength("Dx", f);
+        sy = sizeY > 0 ? sizeY : Get_ZukeiSideLength("Dy", f);
         // Side directions along the ring's own axes; the first corner is the corner of the
         // ring's bounding box before the first axis and across the second (the top left
         // corner of an unturned ring), so the box keeps the ring's place and direction.
@@ -181,8 +183,9 @@ bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, floa
     } else {
         if (!HasPoints(f, 3)) return false;
         Pt a = PointOf(f, 1), b = PointOf(f, 2), c = PointOf(f, 3);
-        sx = sizeX > 0 ? sizeX : Length(b - a);
-        sy = sizeY > 0 ? sizeY : Length(c - b);
+        const bool box = f.Syu == 5;
+        sx = sizeX > 0 ? sizeX : box ? Get_ZukeiSideLength("Dx", f) : Length(b - a);
+        sy = sizeY > 0 ? sizeY : box ? Get_ZukeiSideLength("Dy", f) : Length(c - b);
         u = b - a;
         v = c - b;
         p1 = a;
@@ -236,8 +239,8 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
     if (fromBox) {
         if (!HasPoints(f, 3)) return false;
         Pt a = PointOf(f, 1), b = PointOf(f, 2), d = PointOf(f, 3);
-        dx = sizeX > 0 ? sizeX : Length(b - a);
-        dy = sizeY > 0 ? sizeY : Length(d - b);
+        dx = sizeX > 0 ? sizeX : Get_ZukeiSideLength("Dx", f);
+        dy = sizeY > 0 ? sizeY : Get_ZukeiSideLength("Dy", f);
         theta = Get_VectorAngle(f.X(1), f.Y(1), f.X(2), f.Y(2));
         c = Mid(a, d);
         n = 72;
@@ -245,8 +248,11 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
         Ring r;
         if (!RingOf(f, r)) return false;
         Pt a = PointOf(f, 1), m = PointOf(f, r.m);
-        dx = sizeX > 0 ? sizeX : Length(m - a);
-        dy = sizeY > 0 ? sizeY : Length(PointOf(f, r.q3) - PointOf(f, r.q1));
+        const bool cylinder = f.Syu == 6;
+        dx = sizeX > 0 ? sizeX : cylinder ? Get_ZukeiSideLength("Dx", f) : Length(m - a);
+        dy = sizeY > 0   ? sizeY
+             : cylinder ? Get_ZukeiSideLength("Dy", f)
+                        : Length(PointOf(f, r.q3) - PointOf(f, r.q1));
         theta = Get_VectorAngle(f.X(1), f.Y(1), f.X(r.m), f.Y(r.m));
         c = Mid(a, m);
         n = f.PointNum;
@@ -573,21 +579,61 @@ void Rotate_PointAbout(double angle, double cx, double cy, double px, double py,
     ry = cy - dx * s + dy * c;
 }
 
+double MeasuredLengthTolerance(double magnitude, double length) {
+    const float m = static_cast<float>(std::min(std::fabs(magnitude), 3.0e38));
+    const double ulp = double(std::nextafter(m, std::numeric_limits<float>::infinity())) - m;
+    // Each end may be off by half a float step in each coordinate, more after turns; points
+    // of rings and turned figures are rounded to 0.01 mm.
+    return 8 * ulp + 0.02 + 1e-6 * std::fabs(length);
+}
+
+namespace {
+
+double Magnitude(std::initializer_list<Pt> points) {
+    double m = 0;
+    for (const Pt& p : points) m = std::max({m, std::fabs(p.x), std::fabs(p.y)});
+    return m;
+}
+
+// The kept size when the measured length agrees with it within the points' rounding. A
+// cylinder keeps its radii when made from sizes and its diameters after a turn or a move.
+float KeptOrMeasured(const ZukeiData& f, int sizeIndex, Pt a, Pt b) {
+    const float measured = Length(b - a);
+    const float kept = f.Size3D.contains(sizeIndex) ? f.Size3D(sizeIndex) : 0.0f;
+    if (!(kept > 0) || !std::isfinite(kept)) return measured;
+    const double tolerance = MeasuredLengthTolerance(Magnitude({a, b}), 2.0 * kept);
+    for (const float size : {kept, f.Syu == 6 ? 2 * kept : kept})
+        if (std::fabs(double(size) - measured) <= tolerance) return size;
+    return measured;
+}
+
+}  // namespace
+
 float Get_ZukeiSideLength(std::string_view axis, const ZukeiData& f) {
     const std::string a = AsciiUpper(axis);
     const bool first = a == "DX" || a == "X";
     if (f.Syu == 5) {
         if (!HasPoints(f, 3)) return 0;
-        return first ? Length(PointOf(f, 2) - PointOf(f, 1))
-                     : Length(PointOf(f, 3) - PointOf(f, 2));
+        return first ? KeptOrMeasured(f, 1, PointOf(f, 1), PointOf(f, 2))
+                     : KeptOrMeasured(f, 2, PointOf(f, 2), PointOf(f, 3));
     }
     if (f.Syu == 6) {
         Ring r;
         if (!RingOf(f, r)) return 0;
-        return first ? Length(PointOf(f, r.m) - PointOf(f, 1))
-                     : Length(PointOf(f, r.q3) - PointOf(f, r.q1));
+        return first ? KeptOrMeasured(f, 1, PointOf(f, 1), PointOf(f, r.m))
+                     : KeptOrMeasured(f, 2, PointOf(f, r.q1), PointOf(f, r.q3));
     }
     return 0;
+}
+
+float LineLengthWhole(const ZukeiData& f) {
+    if (!HasPoints(f, 2)) return 0;
+    const Pt a = PointOf(f, 1), b = PointOf(f, 2);
+    const double d = std::hypot(b.x - a.x, b.y - a.y);
+    const double whole = std::round(d);
+    if (std::fabs(d - whole) <= MeasuredLengthTolerance(Magnitude({a, b}), d))
+        return static_cast<float>(whole);
+    return static_cast<float>(std::floor(d + 0.005));
 }
 
 int16_t Get_CylinderCenter(const ZukeiData& f, float& cx, float& cy) {

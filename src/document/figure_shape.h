@@ -89,8 +89,20 @@ void Rotate_PointAbout(double angle, double cx, double cy, double px, double py,
                        double& ry);
 
 // Side length of a box or diameter of a cylinder along axis "X"/"DX" (any other text: the
-// second axis); 0 for other kinds or missing points.
+// second axis); 0 for other kinds or missing points. The points are held in single precision,
+// so far from the origin a measured length carries their rounding (a float step is 1/16 mm at
+// 500 m): when the size the figure keeps (`Size3D(1)` or `Size3D(2)`) agrees with the measured
+// length within that rounding, the kept size is the length.
 float Get_ZukeiSideLength(std::string_view axis, const ZukeiData& figure);
+
+// How far a length measured between points whose coordinates reach `magnitude` (mm) can lie
+// from the true length because the points are single precision and were placed at 0.01 mm.
+double MeasuredLengthTolerance(double magnitude, double length);
+
+// The length of a figure's line (points 1 and 2) in whole millimetres: the whole part of the
+// distance + 0.005, or the nearest whole number when the distance lies within the points'
+// rounding of it.
+float LineLengthWhole(const ZukeiData& figure);
 
 // Centre of a cylinder ring: -1 and (cx, cy) for a cylinder, else 0 with the outputs untouched.
 int16_t Get_CylinderCenter(const ZukeiData& figure, float& cx, float& cy);

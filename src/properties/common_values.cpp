@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/figure_shape.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "plan/level_caption.h"
@@ -200,9 +201,13 @@ void WalkBox(bool take, CommonValues& c, const ZukeiData& f) {
     }
     if (f.Syu == 5 || f.Syu == 6) {
         const bool box = f.Syu == 5;
-        const float sx = box ? Dist(At(f.X, 1), At(f.Y, 1), At(f.X, 2), At(f.Y, 2))
+        // Box edges 1–2 and 2–3, cylinder diameters 1–37 and 19–55: the kept size when the
+        // float points agree with it (a box typed as 10000 far from the origin measures 9999.94).
+        const float sx = box || f.PointNum == 72
+                             ? document::Get_ZukeiSideLength("Dx", f)
                              : Dist(At(f.X, 1), At(f.Y, 1), At(f.X, 37), At(f.Y, 37));
-        const float sy = box ? Dist(At(f.X, 2), At(f.Y, 2), At(f.X, 3), At(f.Y, 3))
+        const float sy = box || f.PointNum == 72
+                             ? document::Get_ZukeiSideLength("Dy", f)
                              : Dist(At(f.X, 19), At(f.Y, 19), At(f.X, 55), At(f.Y, 55));
         Visit(take, c.SizeX, sx);
         Visit(take, c.SizeY, sy);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "document/categories.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/figure_shape.h"
 #include "export/dxf/dxf_test_support.h"
 #include "program_harness.h"
 #include "support/page_objects.h"
@@ -182,6 +184,87 @@ TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryF
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("基礎工事"), std::string::npos);
+}
+
+// Cells typed into as a user does, each edit ended another way (Tab, a click on another cell,
+// Enter, a list cell): the values reach the saved document, and Qt never warns that an editor
+// does not belong to the grid's view.
+TEST(PropertyGridProgram, EditsEndedByTabClickOrEnterLeaveNoEditorWarning) {
+    const testing::ProgramHome home("plenova-grid");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
+            for (float x : {10000.f, 25000.f}) {
+                document::ZukeiData box = testing::BoxFigure(x, 10000, x + 5000, 15000, 0xFF);
+                box.Lvl(2) = box.Takasa(2) = 3000;
+                testing::AddFigure(page, box);
+            }
+        }));
+    // Rows: 0 the second box, 1 the first. Columns right of the row numbers: 2 name, 7 line
+    // width (a list for boxes), 8 first size, 12 bottom offset, 14 top offset.
+    const std::string err = RunGridOverAll(home, path,
+                                           "modal keys 0 12 750 tab\n"
+                                           "modal keys 1 2 Shed click:0:8\n"
+                                           "modal keys 0 8 6000 enter\n"
+                                           "modal keys 1 7 x tab\n"
+                                           "modal keys 1 14 2500 click:0:2\n"
+                                           "modal click OK\n");
+    if (HasFailure()) return;
+    EXPECT_EQ(err.find("does not belong to this view"), std::string::npos) << err;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& first = saved.DocPages(1).Zu(1);
+    const document::ZukeiData& second = saved.DocPages(1).Zu(2);
+    EXPECT_FLOAT_EQ(second.Lvl(1), 750) << err;
+    EXPECT_EQ(first.Name, "Shed");
+    EXPECT_NEAR(std::hypot(second.X(2) - second.X(1), second.Y(2) - second.Y(1)), 6000, 0.01);
+    EXPECT_FLOAT_EQ(first.Lvl(2), 2500);
+}
+
+// A box whose sizes were typed as 10000 × 6500, turned by 30° and standing 600 m from the
+// origin of a large page: its single-precision corners lie up to a float step (1/16 mm) off,
+// so measured edges come out as 9999.94 and the like. The level dialog and the grid show the
+// sizes as typed.
+TEST(PropertyGridProgram, SizesTypedAsWholeMillimetresAreShownWhole) {
+    const testing::ProgramHome home("plenova-grid");
+    const std::string path = (home.root / "site.ZVQ").string();
+    constexpr float kWidth = 1200000, kHeight = 900000;
+    document::Document doc = document::NewDocument(kWidth, kHeight);
+    doc.DocPages(1) = document::MakeNewPage("P1", kWidth, kHeight);
+    const double a = 30 * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+    const double x = 600000 - 3000, y = 450000 - 4000;
+    document::ZukeiData box = testing::BoxFigure(0, 0, 1, 1, 0xFF);
+    const double px[4] = {x, x + 100 * c, x + 100 * c - 100 * s, x - 100 * s};
+    const double py[4] = {y, y + 100 * s, y + 100 * s + 100 * c, y + 100 * c};
+    for (int i = 1; i <= 4; ++i) {
+        box.X(i) = static_cast<float>(px[i - 1]);
+        box.Y(i) = static_cast<float>(py[i - 1]);
+    }
+    box.Lvl(2) = box.Takasa(2) = 3000;
+    float tf = 0, tw = 0;
+    ASSERT_TRUE(document::Set_ZukeiSize(box, 10000, 6500, 2, tf, tw));
+    const double measured = std::hypot(double(box.X(2)) - box.X(1), double(box.Y(2)) - box.Y(1));
+    ASSERT_NE(static_cast<float>(measured), 10000.f) << "the corners carry the float rounding";
+    testing::AddFigure(doc.DocPages(1), box);
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+
+    // The box is picked at the middle of the view and its level dialog opened by the level
+    // tool (its size fields read, then cancelled); then the grid over every object, its size
+    // cells read (columns 9 and 10, the eighth and ninth right of the row numbers).
+    const std::string err = home.runChecked(
+        path,
+        "modal text Text1_2\nmodal text Text1_3\nmodal click ｷｬﾝｾﾙ\n"
+        "modal set Check1_0\nmodal set Push_Kensaku\n"
+        "modal text Flex 0 8\nmodal text Flex 0 9\nmodal click 閉じる\n"
+        "tool SetMode_Mark\nwait 100\n"
+        "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 50\n"
+        "tool Level\nwait 600\n"
+        "tool ObjPropertySet\nwait 600\nreport\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: text Text1_2 = 10000\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: text Text1_3 = 6500\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: text Flex 0 8 = 10000\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: text Flex 0 9 = 6500\n"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -548,3 +548,50 @@ TEST(FigureShapeTest, BillboardProperties) {
     ExpectPoints(Points(g), {{1600, 2000}, {1000, 2600}, {400, 2000}, {1000, 1400}}, 1e-3,
                  "restyled");
 }
+
+// Sizes typed as whole millimetres stay whole when measured back, wherever the figure stands:
+// far from the origin a float step is up to 1/16 mm, and turned corners fall between steps.
+// A figure whose points really changed size measures its new length.
+TEST(FigureShapeTest, TypedSizesMeasureWholeFarFromTheOrigin) {
+    struct Case {
+        double x, y, deg;
+    };
+    const Case cases[] = {{100, 200, 0},        {100, 200, 30},      {60000, 40000, 17},
+                          {600000, 450000, 30}, {900000, -700000, 123}, {-3.0e6, 2.0e6, 75}};
+    bool anyOff = false;  // some case's raw corners do not measure whole
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " turned " << c.deg);
+        const double a = c.deg * 3.14159265358979 / 180, co = std::cos(a), si = std::sin(a);
+        ZukeiData box = WithPoints(5, {{c.x, c.y},
+                                       {c.x + 100 * co, c.y + 100 * si},
+                                       {c.x + 100 * co - 100 * si, c.y + 100 * si + 100 * co},
+                                       {c.x - 100 * si, c.y + 100 * co}});
+        float tf = 0, tw = 0;
+        ASSERT_TRUE(Set_ZukeiSize(box, 10000, 6500, 2, tf, tw));
+        const float raw = static_cast<float>(
+            std::hypot(double(box.X(2)) - box.X(1), double(box.Y(2)) - box.Y(1)));
+        anyOff = anyOff || raw != 10000.f;
+        EXPECT_EQ(Get_ZukeiSideLength("Dx", box), 10000.f);
+        EXPECT_EQ(Get_ZukeiSideLength("Dy", box), 6500.f);
+
+        // The same box made a cylinder keeps its diameters (kept as radii).
+        ZukeiData ring = box;
+        ASSERT_TRUE(Set_ZukeiSize(ring, 0, 0, 1, tf, tw));
+        EXPECT_EQ(Get_ZukeiSideLength("Dx", ring), 10000.f);
+        EXPECT_EQ(Get_ZukeiSideLength("Dy", ring), 6500.f);
+
+        // Stretched along its first side: the new length, not the kept one.
+        ZukeiData longer = box;
+        longer.X(2) = static_cast<float>(longer.X(1) + 12000 * co);
+        longer.Y(2) = static_cast<float>(longer.Y(1) + 12000 * si);
+        EXPECT_NEAR(Get_ZukeiSideLength("Dx", longer), 12000, 0.2);
+
+        // A line drawn 10000 long measures 10000, not the 9999 its rounding down would give.
+        ZukeiData line = WithPoints(2, {{box.X(1), box.Y(1)}, {box.X(2), box.Y(2)}});
+        EXPECT_EQ(LineLengthWhole(line), 10000.f);
+    }
+    EXPECT_TRUE(anyOff) << "the cases must include corners that do not measure whole";
+    // Near the origin a line keeps the whole part of its length (+0.005).
+    EXPECT_EQ(LineLengthWhole(WithPoints(2, {{0, 0}, {1234.7, 0}})), 1234.f);
+    EXPECT_EQ(LineLengthWhole(WithPoints(2, {{0, 0}, {1234.996, 0}})), 1235.f);
+}

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_grid_model.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -152,8 +153,14 @@ Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
 bool QtGridModel::eventFilter(QObject* watched, QEvent* event) {
     if (view_ && watched == view_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Keys reach the view itself only while no cell editor has the focus.
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_.keyEnter()) {
+        // Enter moves the cursor down only while no cell is being edited: the Enter that ends
+        // an edit also reaches the view (the editor passes it on after queueing its commit),
+        // and moving the cursor then would close the editor before that commit, which Qt
+        // reports as an editor that does not belong to the view.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool editing = focus && focus != view_ && view_->viewport()->isAncestorOf(focus);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !editing &&
+            grid_.keyEnter()) {
             return true;
         }
     }

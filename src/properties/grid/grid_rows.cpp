@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/catalogue.h"
+#include "document/figure_shape.h"
 #include "document/object_names.h"
 #include "draw/pictures.h"
 
@@ -125,7 +126,8 @@ void ReadFigure(const ZukeiData& f, RowProp& p, const GridContext& c, ColumnFlag
             p.YaSyu = (p.Keijyo == 0 || p.Keijyo == 1) ? f.YaSyu : int16_t{0};
             p.YaSize = f.YaSize;
             p.Sunpou = syu == ZukeiData::SyuDimension ? 1 : 0;
-            p.Size[1] = static_cast<float>(std::floor(PointDist(f, 1, 2) + 0.005));
+            // The whole part of the length (+0.005), the points' float rounding aside.
+            p.Size[1] = document::LineLengthWhole(f);
             Show(shown, ColSize1);
             break;
         case ZukeiData::SyuText:
@@ -138,8 +140,9 @@ void ReadFigure(const ZukeiData& f, RowProp& p, const GridContext& c, ColumnFlag
             p.LineWidth = kNotApplicable;
             break;
         case ZukeiData::SyuBox:
-            p.Size[1] = static_cast<float>(PointDist(f, 1, 2));
-            p.Size[2] = static_cast<float>(PointDist(f, 2, 3));
+            // The edges 1–2 and 2–3, as the box keeps them when its float points agree.
+            p.Size[1] = document::Get_ZukeiSideLength("Dx", f);
+            p.Size[2] = document::Get_ZukeiSideLength("Dy", f);
             Show(shown, ColSize1);
             Show(shown, ColSize2);
             Show(shown, ColWidth);

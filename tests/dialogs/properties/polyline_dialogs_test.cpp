@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -204,6 +205,64 @@ TEST_F(PolylineDialogsTest, PointDialogInTheElevationModeKeepsTheLevelIndexes) {
     EXPECT_FLOAT_EQ(v.Level1.Lvl.Value, -300);
 }
 
+// Qt's warnings about cell editors that the view no longer knows.
+QStringList& EditorWarnings() {
+    static QStringList list;
+    return list;
+}
+void CatchEditorWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.contains(QStringLiteral("does not belong to this view"))) EditorWarnings() << text;
+}
+
+// A level chosen in the level column's list and an offset typed, each edit ended by a click on
+// another cell or by Tab: the grid takes them and Qt never warns that an editor does not
+// belong to the view.
+TEST_F(PolylineDialogsTest, WholePolylineGridEditsEndWithoutEditorWarnings) {
+    properties::WholePolylineDialog v;
+    v.Identity.ComboSetSw = -1;
+    v.Figure = Polyline(2);
+    v.Keijyo.Value = 0;
+    v.Tab = 1;
+    WholePolylineDialog d(v, context, palette, nullptr, &ui);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EditorWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CatchEditorWarnings);
+    QTableWidget* grid = d.grid();
+    auto editor = [&]() -> QWidget* {
+        for (QWidget* e : grid->viewport()->findChildren<QWidget*>())
+            if (e->isVisible() && (qobject_cast<QComboBox*>(e) || qobject_cast<QLineEdit*>(e)))
+                return e;
+        return nullptr;
+    };
+    grid->setFocus();
+    grid->setCurrentCell(1, 2);
+    grid->editItem(grid->item(1, 2));
+    auto* box = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(box->findText("2FL(3500)"));
+    const QRect other = grid->visualItemRect(grid->item(2, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(1, 2)->text(), "2FL(3500)");
+    grid->setCurrentCell(2, 3);
+    grid->editItem(grid->item(2, 3));
+    auto* line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    line->setText("40");
+    QTest::keyClick(line, Qt::Key_Tab);
+    QApplication::processEvents();
+    grid->setCurrentCell(3, 2);
+    grid->editItem(grid->item(3, 2));
+    box = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(grid->item(2, 3)->text(), "40");
+    EXPECT_TRUE(EditorWarnings().isEmpty()) << EditorWarnings().join("\n").toStdString();
+}
+
 TEST_F(PolylineDialogsTest, WholePolylineGridEditsEveryPointLevel) {
     properties::WholePolylineDialog v;
     v.Identity.ComboSetSw = -1;
@@ -311,6 +370,55 @@ TEST_F(PolylineDialogsTest, ElevationSheetRefusesAnotherSheetsNameAndPassesTheCa
     EXPECT_EQ(v.Name.Value, "西面");
     EXPECT_EQ(v.Level.Kai.Value, 2);
     EXPECT_FLOAT_EQ(v.Level.Lvl.Value, 99999);
+}
+
+
+// In the elevation mode the sheet shown on the current page takes a name, base level or
+// offset as soon as it is entered, and keeps them when the dialog is then cancelled; a name
+// another sheet has stays out of the record. Outside the elevation mode nothing is written.
+TEST_F(PolylineDialogsTest, ElevationSheetAppliesChangesAtOnceInTheElevationMode) {
+    for (const bool elevation : {true, false}) {
+        SCOPED_TRACE(elevation ? "elevation mode" : "plan mode");
+        document::PageData& page = doc.curPage();
+        page.PageName = "北面";
+        page.Rt = {};
+        document::RitsumenData sheet;
+        sheet.Name = "北面";
+        sheet.Kai = 1;
+        sheet.Lvl = 0;
+        page.Rt.append(sheet);
+        page.RtCount = 1;
+        properties::DialogContext c{&doc, elevation};
+        properties::ElevationSheetDialog v;
+        v.Level = {{1, 0}, {0, 0}};
+        v.Name = {"北面", 0};
+        v.OtherNames = {"南面"};
+        ElevationSheetDialog d(v, c, nullptr, &ui);
+        int repaints = 0;
+        d.repaint = [&] { ++repaints; };
+        EXPECT_EQ(repaints, 0) << "filling applies nothing";
+
+        auto* name = Get<QLineEdit>(d, "TextName");
+        name->setText("南面");
+        EXPECT_FALSE(d.nameLeft());
+        EXPECT_EQ(page.Rt(1).Name, "北面") << "another sheet's name is not taken";
+        EXPECT_EQ(page.PageName, "北面");
+
+        name->setText("西面");
+        EXPECT_TRUE(d.nameLeft());
+        auto* offset = Get<QLineEdit>(d, "TextLvl");
+        offset->setText("250");
+        EXPECT_TRUE(d.offsetLeft());
+        auto* level = Get<QComboBox>(d, "ComboKai");
+        level->setCurrentIndex(level->findData(2));
+        emit level->activated(level->currentIndex());
+        d.reject();
+        EXPECT_EQ(page.Rt(1).Name, elevation ? "西面" : "北面");
+        EXPECT_EQ(page.PageName, elevation ? "西面" : "北面") << "the page tab shows the name";
+        EXPECT_FLOAT_EQ(page.Rt(1).Lvl, elevation ? 250.f : 0.f);
+        EXPECT_EQ(page.Rt(1).Kai, elevation ? 2 : 1);
+        EXPECT_EQ(repaints, elevation ? 3 : 0);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -143,6 +145,156 @@ TEST_F(GridDialogTest, AHeaderClickSortsByItsColumn) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(m.textMatrix(2, g::ColSize1), "10000") << "a second click sorts descending";
     EXPECT_EQ(m.textMatrix(2, g::ColNo), "1");
+}
+
+// The cell menu carries "セル 貼り付け(&P)" but never shows it; the range paste and the one-row
+// paste are enabled only after a cell of a matching column was copied, and the check commands
+// appear only on the check columns.
+TEST_F(GridDialogTest, TheCellMenuCarriesTheHiddenOneRowPaste) {
+    for (int i = 0; i < 3; ++i) addBox(0, 0, 1000 * (i + 1), 500);
+    auto dlg = open(true);
+    GridModel& m = dlg->gridModel();
+    m.select(2, g::ColSize1, 2, g::ColSize1);
+    ASSERT_TRUE(dlg->prepareMenu());
+    QMenu* menu = dlg->cellMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName().toStdString(), "MnuEdit");
+    auto action = [&](const char* name) {
+        auto* a = menu->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    QAction* single = action("MenuEdit_2");
+    QAction* range = action("MenuEdit_3");
+    ASSERT_TRUE(single && range);
+    EXPECT_EQ(single->text().toStdString(), "セル 貼り付け(&P)");
+    EXPECT_FALSE(single->isVisible());
+    EXPECT_EQ(action("MenuEdit_1")->text().toStdString(), "セル コピー(&C)");
+    EXPECT_EQ(range->text().toStdString(), "セル 行範囲指定　貼り付け(&G)");
+    EXPECT_FALSE(range->isEnabled()) << "nothing copied yet";
+    EXPECT_FALSE(action("MenuCheck_0")->isVisible());
+    dlg->copyCell();
+    m.select(3, g::ColSize2, 3, g::ColSize2);  // 9 with 10 matches
+    ASSERT_TRUE(dlg->prepareMenu());
+    EXPECT_TRUE(range->isEnabled());
+    EXPECT_FALSE(single->isVisible()) << "still never shown";
+    single->trigger();
+    EXPECT_EQ(m.textMatrix(3, g::ColSize2), "3000") << "only the current row takes the value";
+    EXPECT_EQ(m.textMatrix(4, g::ColSize2), "500");
+    EXPECT_TRUE(dlg->okButton()->isEnabled());
+
+    m.select(2, g::ColShow, 2, g::ColShow);
+    ASSERT_TRUE(dlg->prepareMenu());
+    EXPECT_TRUE(action("MenuCheck_0")->isVisible());
+    EXPECT_EQ(action("MenuCheck_0")->text().toStdString(), "全表示");
+}
+
+// Qt's warnings about cell editors that the view no longer knows, caught while a test runs.
+struct EditorWarnings {
+    EditorWarnings() {
+        seen().clear();
+        previous_ = qInstallMessageHandler(&EditorWarnings::handle);
+    }
+    ~EditorWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList list;
+        return list;
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains(QStringLiteral("does not belong to this view"))) seen() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+// Every way an edit ends (Enter, Tab, a click on another cell, a click on OK) in typed cells,
+// level lists and the line-width list ends without Qt's warning about an editor that does not
+// belong to the view, and the value reaches the row.
+TEST_F(GridDialogTest, EditsEndWithoutEditorWarnings) {
+    addBox(0, 0, 1000, 500);
+    addBox(0, 0, 2000, 500);
+    EditorWarnings warnings;
+    auto dlg = open(true);
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    QTableView* t = dlg->table();
+    GridModel& m = dlg->gridModel();
+    auto index = [&](int row, int col) { return t->model()->index(row - 2, col - 1); };
+    auto lineEditor = [&]() -> QLineEdit* {
+        for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    auto comboEditor = [&]() -> QComboBox* {
+        for (QComboBox* e : t->viewport()->findChildren<QComboBox*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    auto open_ = [&](int row, int col) {
+        t->setCurrentIndex(index(row, col));
+        t->edit(index(row, col));
+        QApplication::processEvents();
+    };
+
+    // A typed offset ended with Tab.
+    open_(2, g::ColLvl1);
+    QLineEdit* e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText("750");
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m.textMatrix(2, g::ColLvl1), "750");
+
+    // A typed name ended by a click on another row.
+    open_(3, g::ColName);
+    e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText(QString::fromUtf8("倉庫"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(index(2, g::ColLvl2)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m.textMatrix(3, g::ColName), "倉庫");
+
+    // A level chosen in the level list, ended by a click elsewhere and by Enter.
+    open_(2, g::ColKai2);
+    QComboBox* c = comboEditor();
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex(c->findData(QStringLiteral("2")));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(index(3, g::ColSize1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m.textMatrix(2, g::ColKai2), "2");
+    open_(3, g::ColKai1);
+    c = comboEditor();
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex(c->findData(QStringLiteral("1")));
+    QTest::keyClick(c, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m.textMatrix(3, g::ColKai1), "1");
+
+    // The line-width list of a box, ended with Tab; a size ended with Enter on a row that has
+    // another below it (the Enter also reaches the grid, which must not move on then).
+    open_(2, g::ColWidth);
+    c = comboEditor();
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex(c->findData(QStringLiteral("400")));
+    QTest::keyClick(c, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(dlg->core().read(0).LineWidth, 400);
+    open_(2, g::ColSize1);
+    e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText("1500");
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m.textMatrix(2, g::ColSize1), "1500");
+
+    // An edit left open when OK is clicked.
+    open_(2, g::ColLvl2);
+    e = lineEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText("3300");
+    QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(EditorWarnings::seen().isEmpty()) << EditorWarnings::seen().join("\n").toStdString();
 }
 
 struct CategoryDialogTest : ::testing::Test {
