@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
+#include "app/property_binding.h"
 #include "billboards/billboard_commands.h"
 #include "billboards/registration_list.h"
 #include "dialogs/billboards/dlg_bill_bord.h"
@@ -27,7 +28,7 @@ int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo);
 // What the billboard commands keep for the run; the shell's entry to the picture list.
 struct BillboardSlot final : public shell::BillboardArea {
     BillboardSlot(shell::Shell& s, MainWindow& w, PlanInputBinding& i)
-        : shell(s), window(w), input(i), commands(s.ws, s.undo) {}
+        : shell(s), window(w), input(i), commands(s.ws, s.undo), palette(ToolBarPalette(s)) {}
     int16_t BillboardPictureList(int16_t selectNo) override {
         return ShowPictureList(*this, selectNo);
     }
@@ -37,7 +38,7 @@ struct BillboardSlot final : public shell::BillboardArea {
     PlanInputBinding& input;
     billboards::BillboardCommands commands;
     platform::QtImageCodec codec;
-    dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
+    dialogs::ColourPalette palette;  // the tool bar's
     uint8_t FileOptionFlg = 0;  // the registration list's source, kept between openings
 };
 

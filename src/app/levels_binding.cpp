@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/property_binding.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_level_list_view.h"
@@ -157,8 +158,9 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
     level.verticalCopy = [&shell, &window, state, levelList] {
         dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
         dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };
-        dialog.askOptions = [&dialog](levels::LevelCopyOptions& options) {
+        dialog.askOptions = [&shell, &dialog](levels::LevelCopyOptions& options) {
             dialogs::DlgVCopySub sub(&dialog);
+            sub.palette = ToolBarPalette(shell);
             sub.CopyKaisu = options.CopyKaisu;
             sub.CopyPaintFlg = options.CopyPaintFlg;
             sub.CopyPaintColor = options.CopyPaintColor;
@@ -187,6 +189,8 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         if (dialog.Ok != -1) return;
         shell.doc.curPage() = dialog.WorkPage;
         state->viewTab = dialog.SetTab;
+        state->viewWidth = dialog.meWidth;
+        state->viewHeight = dialog.meHeight;
         refresh();
     };
     level.show = [&shell, refresh](int16_t showsw) {

@@ -56,6 +56,21 @@ void SyncPalette(shell::Shell& shell, dialogs::ColourPalette& palette, bool othe
         if (auto c = shell.toolBar.Get_ColorTable("Color99")) palette.Other = *c;
 }
 
+}  // namespace
+
+dialogs::ColourPalette ToolBarPalette(shell::Shell& shell) {
+    dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
+    SyncPalette(shell, palette, true);
+    palette.refresh = [&shell](dialogs::ColourPalette& p) { SyncPalette(shell, p, true); };
+    palette.otherChosen = [&shell](int32_t colour) {
+        shell.toolBar.SelSonotaColor = colour;
+        shell.toolBar.Set_ColorToolTip_SonotaColor(colour);
+    };
+    return palette;
+}
+
+namespace {
+
 std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
     std::vector<machines::PartLength> out;
     for (const shell::NameValueData& e : list) out.push_back({e.Name, e.Value});
@@ -244,7 +259,7 @@ class SelectionSetters final : public shell::PropertySetters {
 std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
                                                                 MainWindow& window) {
     auto state = std::make_shared<PropertyState>(window, shell.ws);
-    SyncPalette(shell, state->dialogs.palette(), true);
+    state->dialogs.palette() = ToolBarPalette(shell);
     state->dialogs.setTextHistory(&shell.textHistory);
     // The level list buttons of the dialogs: the page's level list editor beside the cursor.
     state->dialogs.setLevelList([&shell](QWidget* owner) {

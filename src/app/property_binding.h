@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "dialogs/properties/colour_picker.h"
 #include "shell/property_commands.h"
 
 namespace plenova::shell {
@@ -18,5 +19,10 @@ class MainWindow;
 // the "Level" tool follows the selection through them).
 std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
                                                                 MainWindow& window);
+
+// A palette for the colour pickers that lives in the tool bar: every picker that opens offers
+// the tool bar's palette tools and its other colour ("Color99"), and an other colour chosen in
+// a picker becomes the tool bar's, so every dialog offers it next time.
+dialogs::ColourPalette ToolBarPalette(shell::Shell& shell);
 
 }  // namespace plenova::app

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_input_binding.h"
+#include "app/property_binding.h"
 #include "dialogs/placement.h"
 #include "dialogs/editors/dlg_ashiba_dansu.h"
 #include "dialogs/editors/dlg_ashiba_wl.h"
@@ -76,8 +77,8 @@ class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
 
 // The scaffold editor the creation tools open, and the scaffold band's commands.
 struct ScaffoldState final : public ScaffoldEditorArea {
-    // The palette of the editor's colour pickers, kept for the run.
-    dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
+    // The palette of the editor's colour pickers: the tool bar's.
+    dialogs::ColourPalette palette;
     ScaffoldCommandDialogs ports;
 
     bool editScaffold(document::AshibaData& a) override {
@@ -109,6 +110,7 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
     if (!input) return;
 
     state->ports.shell = &shell;
+    state->palette = ToolBarPalette(shell);
     state->ports.window = &window;
     state->ports.input = input;
     input->registerScaffoldEditor(state.get());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/import_host.h"
+#include "app/property_binding.h"
 #include "import/stbridge/stb_import.h"
 #include "shell/shell.h"
 #include "shell/view_commands.h"
@@ -48,6 +49,7 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 1));
+            dialog.colours = ToolBarPalette(shell);
             run(dialog);
             ok = dialog.Ok;
         }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/import_host.h"
+#include "app/property_binding.h"
 #include "document/file_helpers.h"
 #include "import/structural/driver.h"
 #include "shell/shell.h"
@@ -58,6 +59,7 @@ void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 0));
+            dialog.colours = ToolBarPalette(shell);
             run(dialog);
             ok = dialog.Ok;
             if (ok == -1) state->imp.ColAngleInpFile = dialog.ColAngleInpFile;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace plenova::dialogs {
 namespace {
@@ -45,6 +48,44 @@ TEST(ColourPicker, OkHandsBackTheChosenSwatchAndPattern) {
     EXPECT_EQ(v.SetPColor, palette.Colors[21]);
     EXPECT_EQ(v.SetPStyle, 7);
     EXPECT_EQ(v.SetPColorNo, 21);
+}
+
+// A palette that lives elsewhere (the tool bar's): each picker that opens takes its swatches
+// and other colour afresh, and an other colour chosen in one picker is handed back, so the
+// next picker, in any dialog, offers it as swatch 40.
+TEST(ColourPicker, TheOtherColourChosenInOnePickerIsOfferedByTheNext) {
+    int32_t toolBarOther = 0x00FF00;
+    int refreshed = 0;
+    ColourPalette palette;  // every swatch 0 until refreshed
+    palette.refresh = [&](ColourPalette& p) {
+        ++refreshed;
+        p = ColourPalette{ColourPalette::Default().Colors, toolBarOther, p.refresh, p.otherChosen};
+    };
+    palette.otherChosen = [&](int32_t c) { toolBarOther = c; };
+    {
+        PaintColorValues v;
+        v.SetPColor = 0x00FF00;
+        PaintColorSelect picker(v, palette, nullptr);
+        EXPECT_EQ(refreshed, 1);
+        EXPECT_EQ(v.SetPColorNo, 40) << "the tool bar's other colour is swatch 40";
+        // The free colour button: the system colour dialog answers a blue.
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->setCurrentColor(QColor(0, 0, 255));
+            d->accept();
+        });
+        QTest::mouseClick(picker.findChild<QAbstractButton*>("CommandSonota"), Qt::LeftButton);
+        EXPECT_EQ(toolBarOther, 0xFF0000) << "the tool bar takes the chosen colour (R + 256·G + 65536·B)";
+        EXPECT_EQ(v.SetPColorNo, 40);
+    }
+    ColourPalette another = palette;  // another dialog's copy of the hooks
+    another.Other = 0;
+    PaintColorValues v;
+    v.SetPColor = 0xFF0000;
+    PaintColorSelect next(v, another, nullptr);
+    EXPECT_EQ(v.SetPColorNo, 40);
+    EXPECT_EQ(another.Colors[7], ColourPalette::Default().Colors[7]);
 }
 
 TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {

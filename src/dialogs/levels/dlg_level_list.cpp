@@ -26,6 +26,9 @@ namespace plenova::dialogs {
 
 namespace {
 
+// The dialog's design size in pixels.
+constexpr int kDesignWidth = 520, kDesignHeight = 560;
+
 struct EditOp {
     const char* tooltip;
     const char* menu;
@@ -105,7 +108,7 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
     grid_.setEditEvents({[this](int r, int c) { return levels::LevelCellEditable(grid_, r, c); },
                          [this](int r, int c) { levels::LevelCellEdited(grid_, r, c, ui_); },
                          nullptr});
-    resize(520, 560);
+    resize(kDesignWidth, kDesignHeight);
 }
 
 DlgLevelList::~DlgLevelList() = default;
@@ -251,8 +254,11 @@ bool DlgLevelList::eventFilter(QObject* watched, QEvent* event) {
 void DlgLevelList::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (!loaded_) return;
-    meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
-    meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
+    // The size is kept only while it is at least the design size, in each direction.
+    if (event->size().width() >= kDesignWidth)
+        meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
+    if (event->size().height() >= kDesignHeight)
+        meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
 }
 
 }  // namespace plenova::dialogs

@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,9 +39,11 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
     : QDialog(parent), ws_(ws), undo_(undo), ui_(ui), names_(names), find_(find) {
     setWindowTitle(Q("オブジェクトの表示･非表示の一括設定"));
     auto* v = new QVBoxLayout(this);
-    auto* tab = new QLabel(Q("名前別 "), this);
-    tab->setObjectName("TabStrip1");
-    v->addWidget(tab);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName("TabStrip1");
+    tabs_->addTab(Q("名前別 "));
+    tabs_->setIconSize(QSize(16, 16));
+    v->addWidget(tabs_);
     auto* search = new QGridLayout;
     text_ = new QLineEdit(this);
     text_->setObjectName("Text1");
@@ -124,8 +130,14 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
         if (onlyUnticked_->isChecked()) onlyTicked_->setChecked(false);
         filter();
     });
-    connect(tickAllButton, &QPushButton::clicked, this, [this] { tickAll(true); });
-    connect(untickAll, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(tickAllButton, &QPushButton::clicked, this, [this] {
+        tickAll(true);
+        markTab(true);
+    });
+    connect(untickAll, &QPushButton::clicked, this, [this] {
+        tickAll(false);
+        markTab(true);
+    });
     connect(ok, &QPushButton::clicked, this, [this] { this->apply(true); });
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(false); });
     connect(cancel, &QPushButton::clicked, this, &DlgLevelListView::cancel);
@@ -182,8 +194,40 @@ void DlgLevelListView::load() {
     onlyTicked_->setChecked(false);
     onlyUnticked_->setChecked(false);
     busy_ = false;
+    tabs_->setCurrentIndex(0);
+    markTab(false);
     filter();
+    if (meWidth > 0 && meHeight > 0)
+        resize(meWidth * logicalDpiX() / 1440, meHeight * logicalDpiY() / 1440);
     loaded_ = true;
+}
+
+void DlgLevelListView::markTab(bool changed) {
+    int ticks = 0, rows = 0;
+    for (int r = 1; r < grid_.rows(); ++r) {
+        ++rows;
+        if (grid_.cellChecked(r, kColTick) == GridModel::CellCheck::Checked) ++ticks;
+    }
+    const bool mark = changed || (ticks > 0 && ticks < rows);
+    if (!mark) {
+        tabs_->setTabIcon(0, QIcon());
+        return;
+    }
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QPen(Qt::darkBlue, 2));
+    p.drawLine(3, 8, 7, 12);
+    p.drawLine(7, 12, 13, 3);
+    p.end();
+    tabs_->setTabIcon(0, QIcon(picture));
+}
+
+void DlgLevelListView::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!loaded_) return;
+    meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
+    meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
 }
 
 int DlgLevelListView::exec() {
@@ -214,6 +258,7 @@ void DlgLevelListView::ticked(int r, int c) {
             if (!grid_.rowHidden(row) && !grid_.textMatrix(row, kColCount).empty())
                 grid_.setCellChecked(row, kColTick, state);
     }
+    markTab(true);
     busy_ = false;
 }
 

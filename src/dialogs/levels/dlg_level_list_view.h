@@ -18,6 +18,8 @@
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QResizeEvent;
+class QTabBar;
 class QTableView;
 
 namespace plenova::plan {
@@ -59,10 +61,17 @@ class DlgLevelListView : public QDialog {
     QRadioButton* orOption() const { return or_; }
     QCheckBox* onlyTicked() const { return onlyTicked_; }
     QCheckBox* onlyUnticked() const { return onlyUnticked_; }
+    QTabBar* tabs() const { return tabs_; }
     int exec() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void ticked(int r, int c);
+    // The tab's picture: shown while some but not all names are ticked, and after any change
+    // of a tick.
+    void markTab(bool changed);
 
     plan::Workspace& ws_;
     document::UndoHistory& undo_;
@@ -72,6 +81,7 @@ class DlgLevelListView : public QDialog {
     std::string& find_;
     platform::GridModel grid_;
     GridTable table_{grid_, this};
+    QTabBar* tabs_ = nullptr;
     QLineEdit* text_ = nullptr;
     QRadioButton* search_ = nullptr;
     QRadioButton* all_ = nullptr;

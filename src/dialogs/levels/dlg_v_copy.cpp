@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
@@ -82,21 +84,15 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
     connect(table_.view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() == 0 && index.column() == 2) pushLevelList();
     });
-    table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table_.view, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
-        const QModelIndex index = table_.view->indexAt(p);
-        if (!index.isValid() || index.column() > 1) return;
-        if (g_.label[index.row() + 1] == levels::kNoLabel) return;
-        if (!levels::CanMoveLabelUp(g_) && !levels::CanMoveLabelDown(g_)) return;
-        QMenu menu(Q("移動"), this);
-        QAction* up = menu.addAction(Q("↑上へ移動"));
-        up->setEnabled(levels::CanMoveLabelUp(g_));
-        QAction* down = menu.addAction(Q("↓下へ移動"));
-        down->setEnabled(levels::CanMoveLabelDown(g_));
-        QAction* chosen = menu.exec(table_.view->viewport()->mapToGlobal(p));
-        if (chosen == up) moveLabel(true);
-        if (chosen == down) moveLabel(false);
-    });
+    // The pop-up menu opens on a press of any mouse button on a label (below).
+    table_.view->setContextMenuPolicy(Qt::PreventContextMenu);
+    table_.view->viewport()->installEventFilter(this);
+    moveMenu_ = new QMenu(Q("移動"), this);
+    moveMenu_->setObjectName("mnuMove");
+    QAction* up = moveMenu_->addAction(Q("↑上へ移動"), this, [this] { moveLabel(true); });
+    up->setObjectName("menuRowMove_0");
+    QAction* down = moveMenu_->addAction(Q("↓下へ移動"), this, [this] { moveLabel(false); });
+    down->setObjectName("menuRowMove_1");
     grid_.setEditable(false);
     resize(460, 480);
 }
@@ -198,7 +194,29 @@ void DlgVCopy::confirm() {
     accept();
 }
 
+bool DlgVCopy::prepareMoveMenu() {
+    const QList<QAction*> items = moveMenu_->actions();
+    const bool up = levels::CanMoveLabelUp(g_), down = levels::CanMoveLabelDown(g_);
+    items[0]->setEnabled(up);
+    items[1]->setEnabled(down);
+    return up || down;
+}
+
 bool DlgVCopy::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_.view->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The press moves the cursor first (the view takes it); then, on a label in the first
+        // two columns, the menu opens where the press was.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = press->position().toPoint();
+        const QModelIndex index = table_.view->indexAt(at);
+        if (index.isValid() && index.column() <= 1 && index.row() + 1 < g_.rows() &&
+            g_.label[index.row() + 1] != levels::kNoLabel) {
+            QTimer::singleShot(0, this, [this, global = table_.view->viewport()->mapToGlobal(at)] {
+                if (prepareMoveMenu()) moveMenu_->exec(global);
+            });
+        }
+        return false;
+    }
     if (watched == table_.view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & Qt::ShiftModifier) {

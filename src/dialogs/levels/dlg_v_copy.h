@@ -13,6 +13,7 @@
 #include "platform/grid_model.h"
 #include "platform/ui.h"
 
+class QMenu;
 class QPushButton;
 class QTableView;
 
@@ -44,6 +45,12 @@ class DlgVCopy : public QDialog {
     platform::GridModel& grid() { return grid_; }
     const levels::LevelCopyGrid& copyGrid() const { return g_; }
     QPushButton* moveButton(int i) const { return move_[i]; }
+    QTableView* view() const { return table_.view; }
+    // The pop-up menu "移動" ("mnuMove") with "↑上へ移動" and "↓下へ移動" ("menuRowMove_0/1"),
+    // each enabled like its button; a press of any mouse button on a label opens it when one
+    // of them is enabled.
+    QMenu* moveMenu() const { return moveMenu_; }
+    bool prepareMoveMenu();
     int exec() override;
 
   protected:
@@ -60,6 +67,7 @@ class DlgVCopy : public QDialog {
     platform::GridModel grid_;
     GridTable table_{grid_, this};
     QPushButton* move_[2] = {};
+    QMenu* moveMenu_ = nullptr;
     std::vector<int16_t> sources_;
     levels::LevelCopyGrid g_;
     levels::LevelCopyOptions options_;

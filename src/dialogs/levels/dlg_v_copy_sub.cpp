@@ -89,7 +89,7 @@ void DlgVCopySub::countLeft() {
 
 void DlgVCopySub::chooseColour() {
     int32_t colour = CopyPaintColor;
-    if (!PickLineColour(this, palette_, windowTitle(), colour)) return;
+    if (!PickLineColour(this, palette, windowTitle(), colour)) return;
     CopyPaintColor = colour;
     showColour();
     options_[1]->setChecked(true);

@@ -41,7 +41,11 @@ class DlgVCopySub : public QDialog {
     QLineEdit* count_ = nullptr;
     QRadioButton* options_[3] = {};
     QLabel* swatch_ = nullptr;
-    ColourPalette palette_ = ColourPalette::Default();
+  public:
+    // The palette of the colour picker (the caller hands in the tool bar's).
+    ColourPalette palette = ColourPalette::Default();
+
+  private:
     bool loaded_ = false;
 };
 

@@ -162,6 +162,8 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     : QDialog(owner), values_(values), palette_(palette) {
     setObjectName("Dlg_PaintColorSelect");
     setWindowTitle(caption.isEmpty() ? QString::fromUtf8("塗りつぶし設定") : caption);
+    // The swatches take the tool bar's colours, and the other colour chosen last, afresh.
+    if (palette_.refresh) palette_.refresh(palette_);
 
     auto* grid = new QGridLayout;
     for (int i = 0; i <= 40; ++i) {
@@ -268,6 +270,7 @@ void PaintColorSelect::chooseOther() {
     PlaceWindow(dialog, Placement::besideCursor());
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return;
     palette_.Other = FromQColor(dialog.selectedColor());
+    if (palette_.otherChosen) palette_.otherChosen(palette_.Other);
     static_cast<Swatch*>(swatches_[40])->colour = palette_.Other;
     swatches_[40]->update();
     chooseSwatch(40);

@@ -31,7 +31,7 @@ constexpr const char* kDuplicateName =
 ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& values,
                                            const properties::DialogContext& c, QWidget* owner,
                                            platform::Ui* ui)
-    : QDialog(owner), values_(values), ui_(ui) {
+    : QDialog(owner), values_(values), context_(c), ui_(ui) {
     setObjectName("Dlg_Ritsumen");
     setWindowTitle(U("立面図プロパティ"));
     setStyleSheet("QDialog#Dlg_Ritsumen { background: #FFFFC0; }");
@@ -86,12 +86,27 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
     connect(level_, &QComboBox::activated, this, [this] {
         if (filling_) return;
         values_.Level.Kai.set(static_cast<int16_t>(level_->currentData().toInt()));
+        if (document::RitsumenData* sheet = liveSheet()) {
+            sheet->Kai = values_.Level.Kai.Value;
+            repaintPlan();
+        }
         nameLeft();
     });
     connect(offset_, &QLineEdit::editingFinished, this, [this] { offsetLeft(); });
     connect(name_, &QLineEdit::editingFinished, this, [this] { nameLeft(); });
     connect(category_, &QComboBox::activated, this, [this] { values_.BuiBunrui.Sw = 0; });
     filling_ = false;
+}
+
+document::RitsumenData* ElevationSheetDialog::liveSheet() {
+    document::Document* doc = context_.doc;
+    if (filling_ || !context_.elevationMode || !doc || !doc->hasPage(doc->CurPageNo)) return nullptr;
+    document::PageData& page = doc->curPage();
+    return page.RtCount >= 1 && page.Rt.contains(1) ? &page.Rt(1) : nullptr;
+}
+
+void ElevationSheetDialog::repaintPlan() {
+    if (repaint) repaint();
 }
 
 bool ElevationSheetDialog::nameLeft() {
@@ -107,13 +122,25 @@ bool ElevationSheetDialog::nameLeft() {
             QMessageBox::warning(this, windowTitle(), U(kDuplicateName));
         return false;
     }
+    // The sheet and its page tab take the name at once.
+    if (document::RitsumenData* sheet = liveSheet(); sheet && sheet->Name != S(text)) {
+        sheet->Name = S(text);
+        context_.doc->curPage().PageName = S(text);
+        repaintPlan();
+    }
     return true;
 }
 
 bool ElevationSheetDialog::offsetLeft() {
     const bool filled = !offset_->text().trimmed().isEmpty();
     if (!CheckRange(offset_, -99999, 99999, U("設置ﾚﾍﾞﾙ(㎜)"), ui_, this)) return false;
-    if (filled) values_.Level.Lvl.set(static_cast<float>(LeadingNumber(offset_->text())));
+    if (filled) {
+        values_.Level.Lvl.set(static_cast<float>(LeadingNumber(offset_->text())));
+        if (document::RitsumenData* sheet = liveSheet(); sheet && sheet->Lvl != values_.Level.Lvl.Value) {
+            sheet->Lvl = values_.Level.Lvl.Value;
+            repaintPlan();
+        }
+    }
     return true;
 }
 

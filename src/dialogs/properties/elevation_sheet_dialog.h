@@ -1,8 +1,11 @@
 #pragma once
 // The property dialog of elevation sheets ("立面図プロパティ"): the base level on the plan page
-// and the sheet's name. A name equal to another sheet's is refused with a warning.
+// and the sheet's name. A name equal to another sheet's is refused with a warning. In the
+// elevation mode the sheet shown on the current page takes a changed name, level or offset at
+// once (its page tab shows the name after the repaint); Cancel keeps what was applied so.
 
 #include <QDialog>
+#include <functional>
 
 #include "dialogs/properties/dialog_fields.h"
 #include "platform/ui.h"
@@ -24,11 +27,20 @@ class ElevationSheetDialog : public QDialog {
     bool nameLeft();
     bool offsetLeft();
 
+    // Repaints the plan after a change applied at once (elevation mode).
+    std::function<void()> repaint;
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // The sheet record of the current page that the elevation mode edits at once; null
+    // outside it.
+    document::RitsumenData* liveSheet();
+    void repaintPlan();
+
     properties::ElevationSheetDialog& values_;
+    properties::DialogContext context_;
     platform::Ui* ui_;
     bool filling_ = true;
     QComboBox* level_;

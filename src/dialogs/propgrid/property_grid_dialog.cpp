@@ -1,5 +1,6 @@
 #include "dialogs/propgrid/property_grid_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -282,6 +283,20 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     table_->horizontalHeader()->setSectionsClickable(true);
     connect(table_, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& p) { showMenu(table_->viewport()->mapToGlobal(p)); });
+    // The cell menu: the check commands, a separator, copy, the one-row paste (never shown)
+    // and the range paste.
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("MnuEdit"));
+    menuCheck_[0] = menu_->addAction(QString::fromUtf8("全指定"), this, [this] { checkAll(true); });
+    menuCheck_[1] = menu_->addAction(QString::fromUtf8("全解除"), this, [this] { checkAll(false); });
+    menuSeparator_ = menu_->addSeparator();
+    menuEdit_[1] = menu_->addAction(QString::fromUtf8("セル コピー(&C)"), this, [this] { copyCell(); });
+    menuEdit_[2] = menu_->addAction(QString::fromUtf8("セル 貼り付け(&P)"), this, [this] { pasteCell(); });
+    menuEdit_[2]->setVisible(false);
+    menuEdit_[3] = menu_->addAction(QString::fromUtf8("セル 行範囲指定　貼り付け(&G)"), this,
+                                    [this] { startRangePaste(); });
+    for (int k = 0; k < 2; ++k) menuCheck_[k]->setObjectName(QStringLiteral("MenuCheck_%1").arg(k));
+    for (int k = 1; k < 4; ++k) menuEdit_[k]->setObjectName(QStringLiteral("MenuEdit_%1").arg(k));
     // A click on the header of any other column sorts by it, ascending first.
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         const int col = section + 1;
@@ -503,16 +518,19 @@ void PropertyGridDialog::fillGrid() {
     bar_->setValue(0);
     readCancel_->setText(QString::fromUtf8("中断"));
     explain_->setVisible(first);
+    if (const int total = grid_.candidateCount(); total > 0) {
+        // The frame shows before the first candidate is read: "(0 / N)".
+        bar_->setRange(0, total);
+        counter_->setText(QStringLiteral("(0 / %1)").arg(total));
+        progressTexts_ << counter_->text();
+        progress_->show();
+        explainedLast_ = explain_->isVisibleTo(this);
+    }
     filling_ = true;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     const g::PropertyGrid::FillResult result = grid_.fill([&](int done, int total) {
-        if (done == 1) {
-            // The frame shows once there is something to count.
-            bar_->setRange(0, total);
-            progress_->show();
-            explainedLast_ = explain_->isVisibleTo(this);
-        }
+        bar_->setRange(0, total);
         bar_->setValue(done);
         const QString text = QStringLiteral("(%1/ %2)").arg(done).arg(total);
         counter_->setText(text);
@@ -758,22 +776,30 @@ void PropertyGridDialog::endRangePaste(int gridRow) {
     setButtons(grid_.okEnabled());
 }
 
-void PropertyGridDialog::showMenu(const QPoint& global) {
-    if (busy_) return;
+bool PropertyGridDialog::prepareMenu() {
+    if (busy_) return false;
     const int row = model_.row() - kFixed, col = model_.col();
-    if (!grid_.menuOffered(row, col)) return;
-    QMenu menu(this);
-    if (col == g::ColSel || col == g::ColShow) {
-        menu.addAction(QString::fromUtf8(col == g::ColSel ? "全指定" : "全表示"), this,
-                       [this] { checkAll(true); });
-        menu.addAction(QString::fromUtf8("全解除"), this, [this] { checkAll(false); });
-        menu.addSeparator();
-    }
-    menu.addAction(QString::fromUtf8("セル コピー(&C)"), this, [this] { copyCell(); });
-    QAction* paste = menu.addAction(QString::fromUtf8("セル 行範囲指定　貼り付け(&G)"), this,
-                                    [this] { startRangePaste(); });
-    paste->setEnabled(grid_.canRangePaste(row, col));
-    menu.exec(global);
+    if (!grid_.menuOffered(row, col)) return false;
+    const bool checks = col == g::ColSel || col == g::ColShow;
+    menuCheck_[0]->setText(QString::fromUtf8(col == g::ColSel ? "全指定" : "全表示"));
+    for (QAction* a : {menuCheck_[0], menuCheck_[1], menuSeparator_}) a->setVisible(checks);
+    const bool paste = grid_.canRangePaste(row, col);
+    menuEdit_[2]->setEnabled(paste);
+    menuEdit_[3]->setEnabled(paste);
+    return true;
+}
+
+void PropertyGridDialog::showMenu(const QPoint& global) {
+    if (prepareMenu()) menu_->exec(global);
+}
+
+void PropertyGridDialog::pasteCell() {
+    if (busy_ || model_.row() < kFixed) return;
+    const int row = model_.row() - kFixed, col = model_.col();
+    if (!grid_.canRangePaste(row, col)) return;
+    grid_.rangePaste(col, row, row);
+    showRow(row);
+    setButtons(grid_.okEnabled());
 }
 
 bool PropertyGridDialog::eventFilter(QObject* watched, QEvent* event) {

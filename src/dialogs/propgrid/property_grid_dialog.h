@@ -15,12 +15,14 @@
 #include "properties/grid/grid_frame.h"
 #include "properties/grid/property_grid.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -80,6 +82,14 @@ class PropertyGridDialog : public QDialog {
     // there (any other key or the right button cancels).
     void startRangePaste();
     void endRangePaste(int gridRow);
+    // "セル 貼り付け(&P)": the copied cell into the current row only. The menu carries it but
+    // never shows it.
+    void pasteCell();
+    // The cell menu ("MnuEdit") as it was last offered: its actions are named MenuCheck_0,
+    // MenuCheck_1, MenuEdit_1, MenuEdit_2 and MenuEdit_3.
+    QMenu* cellMenu() const { return menu_; }
+    // Prepares the cell menu for the current cell; false when none is offered there.
+    bool prepareMenu();
 
     // The highlighted row (grid row, -1 for none) and the colours under it.
     const properties::grid::RowHighlight& highlight() const { return highlight_; }
@@ -127,6 +137,9 @@ class PropertyGridDialog : public QDialog {
     bool sortAscending_ = true;
 
     QTableView* table_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction *menuCheck_[2] = {nullptr, nullptr}, *menuSeparator_ = nullptr,
+            *menuEdit_[4] = {nullptr, nullptr, nullptr, nullptr};
     QCheckBox *siteiCheck_ = nullptr, *viewCheck_ = nullptr, *nameCheck_ = nullptr,
               *levelCheck_ = nullptr;
     QRadioButton *siteiOn_ = nullptr, *siteiOff_ = nullptr, *viewOn_ = nullptr, *viewOff_ = nullptr,

@@ -115,6 +115,11 @@ void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
     okEnabled_ = false;
 }
 
+int PropertyGrid::candidateCount() const {
+    if (work_.ObjCount <= 0) return 0;
+    return search.sitei && search.siteiOn ? static_cast<int>(sel_.size()) : work_.ObjCount;
+}
+
 PropertyGrid::FillResult PropertyGrid::fill(const std::function<bool(int, int)>& progress) {
     rows_.clear();
     shown_ = {};
@@ -125,7 +130,7 @@ PropertyGrid::FillResult PropertyGrid::fill(const std::function<bool(int, int)>&
 
     const bool fromSelection = search.sitei && search.siteiOn;
     const bool skipSelected = search.sitei && !search.siteiOn;
-    const int n = fromSelection ? static_cast<int>(sel_.size()) : work_.ObjCount;
+    const int n = candidateCount();
     std::vector<std::string> words;
     if (search.name) words = document::Split_Keywords(search.keywords);
     ctx_.RitsumenMode = env_.ws.RitsumenMode;

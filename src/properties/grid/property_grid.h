@@ -136,6 +136,9 @@ class PropertyGrid {
     // Lists the rows by the search conditions. `progress` (done, total) is asked after every
     // candidate; false stops the fill, keeping the rows found so far.
     FillResult fill(const std::function<bool(int, int)>& progress = {});
+    // The number of candidates the next fill walks: the selection's size when it lists the
+    // selected objects, else the page's object count.
+    int candidateCount() const;
 
     const std::vector<GridRow>& rows() const { return rows_; }
     const ColumnFlags& shownColumns() const { return shown_; }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -53,6 +56,23 @@ struct LevelDialogsTest : ::testing::Test, levels::testing::LevelsPage {
         return true;
     }
 };
+
+// The level list opens with the size handed in and hands back its size only while it is at
+// least its design size in that direction.
+TEST_F(LevelDialogsTest, LevelListKeepsItsSizeWhileAtLeastTheDesignSize) {
+    DlgLevelList dialog(ws, undo, ui, clipboard);
+    const int dpi = dialog.logicalDpiX();
+    dialog.meWidth = 900 * 1440 / dpi;
+    dialog.meHeight = 700 * 1440 / dpi;
+    dialog.load();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_NEAR(dialog.width(), 900, 2);
+    dialog.resize(800, 300);  // narrower, and lower than designed
+    QApplication::processEvents();
+    EXPECT_NEAR(dialog.meWidth, 800 * 1440 / dpi, 20);
+    EXPECT_NEAR(dialog.meHeight, 700 * 1440 / dpi, 20) << "below the design height: kept";
+}
 
 TEST_F(LevelDialogsTest, LevelListEditsInTheViewAndAppliesOnOk) {
     addFigureEntry(ZukeiData::SyuBox, {{2, 500}, {2, 1500}});  // 2F is used
@@ -222,11 +242,85 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
     EXPECT_EQ(figure(1).ShowFlg, 0);
 }
 
+// The tab shows its picture while some but not all names are ticked and after any tick was
+// changed; the dialog opens with the size handed in and hands back its size after a resize.
+TEST_F(LevelDialogsTest, ShowByNameMarksItsTabAndKeepsItsSize) {
+    for (const char* name : {"A", "B"}) figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    document::ObjNameList names;
+    std::string find;
+    {
+        DlgLevelListView dialog(ws, undo, ui, names, find);
+        dialog.WorkPage = page();
+        dialog.meWidth = 9000;
+        dialog.meHeight = 7200;
+        dialog.load();
+        EXPECT_NEAR(dialog.width(), 9000 * dialog.logicalDpiX() / 1440, 2);
+        EXPECT_EQ(dialog.tabs()->tabText(0).toStdString(), "名前別 ");
+        EXPECT_TRUE(dialog.tabs()->tabIcon(0).isNull()) << "every name ticked";
+        dialog.show();
+        dialog.resize(500, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.meWidth, 500 * 1440 / dialog.logicalDpiX());
+        dialog.tickAll(false);
+        dialog.grid().setCellChecked(1, 3, GridModel::CellCheck::Checked);
+        ASSERT_TRUE(dialog.apply(true));
+    }
+    DlgLevelListView again(ws, undo, ui, names, find);
+    again.WorkPage = page();
+    again.load();
+    EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "one of two names ticked";
+    GridModel& g = again.grid();
+    g.setCellChecked(2, 3, GridModel::CellCheck::Checked);  // all ticked again by a click
+    g.toggleCheck(2, 3);
+    g.toggleCheck(2, 3);
+    EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "a tick was changed";
+}
+
 }  // namespace
 }  // namespace plenova::dialogs
 
 namespace plenova::dialogs {
 namespace {
+
+// A press of the left (or any) mouse button on a label opens the "移動" menu with its items
+// enabled like the buttons; a press on a row without a label opens nothing.
+TEST_F(LevelDialogsTest, CopyToLevelsPressOnALabelOpensTheMoveMenu) {
+    setLevels({{"1F", 100}, {"2F", 4000}, {"RF", 8000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    DlgVCopy dialog(ws, clip, services, ui);
+    dialog.LevSet();
+    dialog.show();
+    QTableView* view = dialog.view();
+    ASSERT_EQ(dialog.grid().textMatrix(3, 0), "1F");  // beside 2F(4000)
+    QStringList shown;
+    auto pressAt = [&](int row, int col, Qt::MouseButton button) {
+        shown.clear();
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    shown << a->text() + (a->isEnabled() ? "+" : "-");
+                menu->close();
+            }
+        });
+        const QRect cell = view->visualRect(view->model()->index(row - 1, col));
+        QTest::mousePress(view->viewport(), button, {}, cell.center());
+        QTest::mouseRelease(view->viewport(), button, {}, cell.center());
+        QTest::qWait(150);
+    };
+    pressAt(3, 0, Qt::LeftButton);
+    EXPECT_EQ(shown.join('|').toStdString(), "↑上へ移動+|↓下へ移動+");
+    pressAt(3, 2, Qt::LeftButton);  // the target column
+    EXPECT_TRUE(shown.isEmpty());
+    pressAt(2, 1, Qt::RightButton);  // a row without a label
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(dialog.moveMenu()->objectName().toStdString(), "mnuMove");
+}
 
 TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});

@@ -78,7 +78,8 @@ TEST_F(GridWindowTest, TheFirstFillShowsItsProgressWithTheExplanation) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->gridModel().rows() == 2 + 5; }));
     EXPECT_TRUE(dlg->explanationShownAtLastFill());
     ASSERT_FALSE(dlg->progressTexts().isEmpty());
-    EXPECT_EQ(dlg->progressTexts().front().toStdString(), "(1/ 5)");
+    EXPECT_EQ(dlg->progressTexts().front().toStdString(), "(0 / 5)");
+    EXPECT_EQ(dlg->progressTexts().at(1).toStdString(), "(1/ 5)");
     EXPECT_EQ(dlg->progressTexts().back().toStdString(), "(5/ 5)");
     EXPECT_TRUE(dlg->progressFrame()->isHidden()) << "the frame goes when the grid is full";
     EXPECT_FALSE(dlg->okButton()->isEnabled());
