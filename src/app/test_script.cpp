@@ -301,8 +301,8 @@ struct Player {
                           Qt::NoModifier);
             QApplication::sendEvent(target(), &key);
         } else if (end.startsWith("click:")) {
-            const QModelIndex other =
-                view->model()->index(end.section(':', 1, 1).toInt(), end.section(':', 2, 2).toInt());
+            const QModelIndex other = view->model()->index(end.section(':', 1, 1).toInt(),
+                                                           end.section(':', 2, 2).toInt());
             const QPoint at = view->visualRect(other).center();
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,

@@ -250,7 +250,7 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
         Pt a = PointOf(f, 1), m = PointOf(f, r.m);
         const bool cylinder = f.Syu == 6;
         dx = sizeX > 0 ? sizeX : cylinder ? Get_ZukeiSideLength("Dx", f) : Length(m - a);
-        dy = sizeY > 0   ? sizeY
+        dy = sizeY > 0  ? sizeY
              : cylinder ? Get_ZukeiSideLength("Dy", f)
                         : Length(PointOf(f, r.q3) - PointOf(f, r.q1));
         theta = Get_VectorAngle(f.X(1), f.Y(1), f.X(r.m), f.Y(r.m));

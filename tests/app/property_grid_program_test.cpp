@@ -251,15 +251,15 @@ TEST(PropertyGridProgram, SizesTypedAsWholeMillimetresAreShownWhole) {
     // The box is picked at the middle of the view and its level dialog opened by the level
     // tool (its size fields read, then cancelled); then the grid over every object, its size
     // cells read (columns 9 and 10, the eighth and ninth right of the row numbers).
-    const std::string err = home.runChecked(
-        path,
-        "modal text Text1_2\nmodal text Text1_3\nmodal click ｷｬﾝｾﾙ\n"
-        "modal set Check1_0\nmodal set Push_Kensaku\n"
-        "modal text Flex 0 8\nmodal text Flex 0 9\nmodal click 閉じる\n"
-        "tool SetMode_Mark\nwait 100\n"
-        "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 50\n"
-        "tool Level\nwait 600\n"
-        "tool ObjPropertySet\nwait 600\nreport\n");
+    const std::string err =
+        home.runChecked(path,
+                        "modal text Text1_2\nmodal text Text1_3\nmodal click ｷｬﾝｾﾙ\n"
+                        "modal set Check1_0\nmodal set Push_Kensaku\n"
+                        "modal text Flex 0 8\nmodal text Flex 0 9\nmodal click 閉じる\n"
+                        "tool SetMode_Mark\nwait 100\n"
+                        "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 50\n"
+                        "tool Level\nwait 600\n"
+                        "tool ObjPropertySet\nwait 600\nreport\n");
     if (HasFailure()) return;
     EXPECT_NE(err.find("plenova: text Text1_2 = 10000\n"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text Text1_3 = 6500\n"), std::string::npos) << err;

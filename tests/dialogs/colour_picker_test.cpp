@@ -76,7 +76,8 @@ TEST(ColourPicker, TheOtherColourChosenInOnePickerIsOfferedByTheNext) {
             d->accept();
         });
         QTest::mouseClick(picker.findChild<QAbstractButton*>("CommandSonota"), Qt::LeftButton);
-        EXPECT_EQ(toolBarOther, 0xFF0000) << "the tool bar takes the chosen colour (R + 256·G + 65536·B)";
+        EXPECT_EQ(toolBarOther, 0xFF0000)
+            << "the tool bar takes the chosen colour (R + 256·G + 65536·B)";
         EXPECT_EQ(v.SetPColorNo, 40);
     }
     ColourPalette another = palette;  // another dialog's copy of the hooks

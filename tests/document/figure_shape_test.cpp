@@ -556,7 +556,7 @@ TEST(FigureShapeTest, TypedSizesMeasureWholeFarFromTheOrigin) {
     struct Case {
         double x, y, deg;
     };
-    const Case cases[] = {{100, 200, 0},        {100, 200, 30},      {60000, 40000, 17},
+    const Case cases[] = {{100, 200, 0},        {100, 200, 30},         {60000, 40000, 17},
                           {600000, 450000, 30}, {900000, -700000, 123}, {-3.0e6, 2.0e6, 75}};
     bool anyOff = false;  // some case's raw corners do not measure whole
     for (const Case& c : cases) {

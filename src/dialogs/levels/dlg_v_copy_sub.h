@@ -41,6 +41,7 @@ class DlgVCopySub : public QDialog {
     QLineEdit* count_ = nullptr;
     QRadioButton* options_[3] = {};
     QLabel* swatch_ = nullptr;
+
   public:
     // The palette of the colour picker (the caller hands in the tool bar's).
     ColourPalette palette = ColourPalette::Default();

@@ -100,7 +100,8 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
 
 document::RitsumenData* ElevationSheetDialog::liveSheet() {
     document::Document* doc = context_.doc;
-    if (filling_ || !context_.elevationMode || !doc || !doc->hasPage(doc->CurPageNo)) return nullptr;
+    if (filling_ || !context_.elevationMode || !doc || !doc->hasPage(doc->CurPageNo))
+        return nullptr;
     document::PageData& page = doc->curPage();
     return page.RtCount >= 1 && page.Rt.contains(1) ? &page.Rt(1) : nullptr;
 }
@@ -136,7 +137,8 @@ bool ElevationSheetDialog::offsetLeft() {
     if (!CheckRange(offset_, -99999, 99999, U("設置ﾚﾍﾞﾙ(㎜)"), ui_, this)) return false;
     if (filled) {
         values_.Level.Lvl.set(static_cast<float>(LeadingNumber(offset_->text())));
-        if (document::RitsumenData* sheet = liveSheet(); sheet && sheet->Lvl != values_.Level.Lvl.Value) {
+        if (document::RitsumenData* sheet = liveSheet();
+            sheet && sheet->Lvl != values_.Level.Lvl.Value) {
             sheet->Lvl = values_.Level.Lvl.Value;
             repaintPlan();
         }

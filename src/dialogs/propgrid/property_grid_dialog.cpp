@@ -288,10 +288,13 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("MnuEdit"));
     menuCheck_[0] = menu_->addAction(QString::fromUtf8("全指定"), this, [this] { checkAll(true); });
-    menuCheck_[1] = menu_->addAction(QString::fromUtf8("全解除"), this, [this] { checkAll(false); });
+    menuCheck_[1] =
+        menu_->addAction(QString::fromUtf8("全解除"), this, [this] { checkAll(false); });
     menuSeparator_ = menu_->addSeparator();
-    menuEdit_[1] = menu_->addAction(QString::fromUtf8("セル コピー(&C)"), this, [this] { copyCell(); });
-    menuEdit_[2] = menu_->addAction(QString::fromUtf8("セル 貼り付け(&P)"), this, [this] { pasteCell(); });
+    menuEdit_[1] =
+        menu_->addAction(QString::fromUtf8("セル コピー(&C)"), this, [this] { copyCell(); });
+    menuEdit_[2] =
+        menu_->addAction(QString::fromUtf8("セル 貼り付け(&P)"), this, [this] { pasteCell(); });
     menuEdit_[2]->setVisible(false);
     menuEdit_[3] = menu_->addAction(QString::fromUtf8("セル 行範囲指定　貼り付け(&G)"), this,
                                     [this] { startRangePaste(); });

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -246,7 +246,8 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
 // The tab shows its picture while some but not all names are ticked and after any tick was
 // changed; the dialog opens with the size handed in and hands back its size after a resize.
 TEST_F(LevelDialogsTest, ShowByNameMarksItsTabAndKeepsItsSize) {
-    for (const char* name : {"A", "B"}) figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    for (const char* name : {"A", "B"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
     document::ObjNameList names;
     std::string find;
     {

@@ -372,7 +372,6 @@ TEST_F(PolylineDialogsTest, ElevationSheetRefusesAnotherSheetsNameAndPassesTheCa
     EXPECT_FLOAT_EQ(v.Level.Lvl.Value, 99999);
 }
 
-
 // In the elevation mode the sheet shown on the current page takes a name, base level or
 // offset as soon as it is entered, and keeps them when the dialog is then cancelled; a name
 // another sheet has stays out of the record. Outside the elevation mode nothing is written.

@@ -250,7 +250,8 @@ TEST_F(GridDialogTest, EditsEndWithoutEditorWarnings) {
     e = lineEditor();
     ASSERT_NE(e, nullptr);
     e->setText(QString::fromUtf8("倉庫"));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(index(2, g::ColLvl2)).center());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualRect(index(2, g::ColLvl2)).center());
     QApplication::processEvents();
     EXPECT_EQ(m.textMatrix(3, g::ColName), "倉庫");
 
@@ -259,7 +260,8 @@ TEST_F(GridDialogTest, EditsEndWithoutEditorWarnings) {
     QComboBox* c = comboEditor();
     ASSERT_NE(c, nullptr);
     c->setCurrentIndex(c->findData(QStringLiteral("2")));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(index(3, g::ColSize1)).center());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualRect(index(3, g::ColSize1)).center());
     QApplication::processEvents();
     EXPECT_EQ(m.textMatrix(2, g::ColKai2), "2");
     open_(3, g::ColKai1);
@@ -294,7 +296,8 @@ TEST_F(GridDialogTest, EditsEndWithoutEditorWarnings) {
     e->setText("3300");
     QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(EditorWarnings::seen().isEmpty()) << EditorWarnings::seen().join("\n").toStdString();
+    EXPECT_TRUE(EditorWarnings::seen().isEmpty())
+        << EditorWarnings::seen().join("\n").toStdString();
 }
 
 struct CategoryDialogTest : ::testing::Test {
