@@ -71,11 +71,11 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
     plan::create::InstallCreationTools(*input_, creation_, *this);
     bindCommands();
-    shell.areas.planInput = this;
+    shell.areas.registerPlanInput(this);
 }
 
 PlanInputBinding::~PlanInputBinding() {
-    if (shell_.areas.planInput == this) shell_.areas.planInput = nullptr;
+    if (shell_.areas.planInput() == this) shell_.areas.registerPlanInput(nullptr);
     if (shell_.edits.clip == this) shell_.edits.clip = nullptr;
     if (window_.plan()) window_.plan()->setInput(nullptr);
 }
@@ -134,12 +134,14 @@ void PlanInputBinding::bindEdits() {
     in::InstallEditOps(*input_, edits_);
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
-    // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
-    clip_.pasteText = [this](const std::string& text) {
-        float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
-        plan::create::SetInp_Moji(*input_, text, x, y);
-    };
+    clip_.textPaste = this;
     shell_.edits.clip = this;
+}
+
+// Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
+void PlanInputBinding::pasteText(const std::string& text) {
+    float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
+    plan::create::SetInp_Moji(*input_, text, x, y);
 }
 
 void PlanInputBinding::Edit_Copy() {

@@ -43,7 +43,7 @@ class StbState final : public shell::StbridgeImportArea {
 
 void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
     auto state = std::make_shared<StbState>(shell);
-    shell.areas.stbridgeImport = shell.areas.adopt(state);
+    shell.areas.registerStbridgeImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {

@@ -172,7 +172,7 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     shell.files.addDocumentArea(std::make_shared<View3DDocumentArea>(shell, slot));
     shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
                                   *binding);
-    shell.areas.view3D = binding.get();
+    shell.areas.registerView3D(binding.get());
     return binding;
 }
 

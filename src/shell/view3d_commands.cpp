@@ -62,9 +62,9 @@ void LeaveView3D(Shell& shell, View3DCommands& view) {
 }
 
 void Menu_View3D(Shell& shell, const std::string& name) {
-    View3DCommands* view = shell.areas.view3D;
+    View3DCommands* view = shell.areas.view3D();
     if (name == "2D" || name == "2DRitsumen") {
-        if (shell.areas.machineControl) shell.areas.machineControl->closeMachineControl();
+        if (shell.areas.machineControl()) shell.areas.machineControl()->closeMachineControl();
         if (view) LeaveView3D(shell, *view);
     } else if (name == "3D") {
         if (view) EnterView3D(shell, *view);

@@ -224,7 +224,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
         }
         zoom.setChecked(true);
         if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
-            if (shell.areas.planInput) shell.areas.planInput->cancelInput(1);
+            if (shell.areas.planInput()) shell.areas.planInput()->cancelInput(1);
             ws.input.ClickNum = 0;
             ws.input.EditMode.clear();
             shell.requestRepaint();

@@ -65,8 +65,8 @@ class ViewSwitchTest : public ::testing::Test, public ShellFixture {
   protected:
     void SetUp() override {
         Form_Load(*shell);
-        shell->areas.view3D = &screen;
-        shell->areas.machineControl = &machines;
+        shell->areas.registerView3D(&screen);
+        shell->areas.registerMachineControl(&machines);
         shell->doc.DocModified = 0;
         shell->ws.input.ClickNum = 2;
         host.log.clear();
@@ -177,7 +177,7 @@ TEST_F(ViewSwitchTest, FitReachesTheViewOnlyIn3D) {
 }
 
 TEST_F(ViewSwitchTest, WithoutARegistered3DViewNothingSwitches) {
-    shell->areas.view3D = nullptr;
+    shell->areas.registerView3D(nullptr);
     run("3D");
     EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
     EXPECT_EQ(shell->doc.DocModified, 0);
