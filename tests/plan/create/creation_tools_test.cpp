@@ -398,6 +398,26 @@ TEST_F(CreateTest, PolygonEndsOnADoubleClickAndOrthogonalInputClosesSquare) {
     EXPECT_NEAR(z.Y(4), z.Y(3), 0.5);
 }
 
+TEST_F(CreateTest, PolygonCornersOnAStraightEdgeAreThinnedAway) {
+    const int16_t n0 = page().ZuCount;
+    use("Polygon");
+    click(4000, 4000);
+    click(5000, 4000);  // on the edge to the next corner
+    click(6000, 4000);
+    click(6000, 6000);
+    click(4000, 6000);
+    click(4000, 4000);  // closes on the first point
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    ASSERT_EQ(z.PointNum, 4);
+    const std::vector<std::pair<float, float>> corners{
+        {4000, 4000}, {6000, 4000}, {6000, 6000}, {4000, 6000}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(z.X(i), corners[i - 1].first) << i;
+        EXPECT_FLOAT_EQ(z.Y(i), corners[i - 1].second) << i;
+    }
+}
+
 TEST_F(CreateTest, PolygonThinnedBelowThreePointsMakesNothingSilently) {
     // With orthogonal input the last corner moves onto the perpendicular from the first one,
     // which here is the second corner itself: two points remain.
