@@ -115,29 +115,7 @@ void PlanInputBinding::bindEdits() {
         measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
         return plan::edit::TextMeasureOn(ws, *measure_)(z);
     };
-    // The number box of the pitch-copy count and the distance setting, beside the cursor.
-    edits_.pitchPorts.askNumber = [this](const std::string& prompt, double value,
-                                         const std::string& fmt) -> std::optional<double> {
-        dialogs::ZDataInput box(&window_);
-        box.Prompt = prompt;
-        box.InputData = value;
-        box.Fmt = fmt;
-        dialogs::PlaceWindow(box, dialogs::Placement::besideCursor());
-        box.exec();
-        if (box.DlgOkSw == 0) return std::nullopt;
-        return box.InputData;
-    };
-    // The pitch-copy settings dialog.
-    edits_.pitchPorts.askPitchCopy = [this](plan::edit::PitchCopyParams& d) {
-        dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
-                                      shell_.ws.RitsumenMode == -1, &window_);
-        dialog.params = d;
-        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
-        dialog.exec();
-        if (dialog.Ok != -1) return false;
-        d = dialog.params;
-        return true;
-    };
+    edits_.registerPitchDialogs(this);
     in::InstallEditOps(*input_, edits_);
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
@@ -158,6 +136,31 @@ void PlanInputBinding::Edit_Paste(int16_t flag) {
     input_->requestRepaint();
 }
 
+// The number box of the pitch-copy count and the distance setting, beside the cursor.
+std::optional<double> PlanInputBinding::askNumber(const std::string& prompt, double value,
+                                                  const std::string& fmt) {
+    dialogs::ZDataInput box(&window_);
+    box.Prompt = prompt;
+    box.InputData = value;
+    box.Fmt = fmt;
+    dialogs::PlaceWindow(box, dialogs::Placement::besideCursor());
+    box.exec();
+    if (box.DlgOkSw == 0) return std::nullopt;
+    return box.InputData;
+}
+
+// The pitch-copy settings dialog.
+bool PlanInputBinding::askPitchCopy(plan::edit::PitchCopyParams& d) {
+    dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
+                                  shell_.ws.RitsumenMode == -1, &window_);
+    dialog.params = d;
+    dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
+    dialog.exec();
+    if (dialog.Ok != -1) return false;
+    d = dialog.params;
+    return true;
+}
+
 void PlanInputBinding::bindCommands() {
     in::PlanInput& input = *input_;
     shell::RegisterPlanInputCommands(shell_.dispatcher.commands, input, edits_, shell_.window());
@@ -165,7 +168,7 @@ void PlanInputBinding::bindCommands() {
 
 // The tool bar's slope tool arms its edit on the selection.
 void PlanInputBinding::armEdit(const std::string& editMode2) {
-    if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, editMode2);
+    if (in::EditOps* e = input_->edits()) e->Ido_Copy_ModeSet(*input_, editMode2);
 }
 
 // The size band's guides join the plan's feedback until the next move pass or repaint.

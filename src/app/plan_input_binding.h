@@ -40,7 +40,8 @@ class ScaffoldEditorArea {
 class PlanInputBinding : public plan::input::InputPorts,
                          public plan::create::CreationPorts,
                          public shell::PlanInputArea,
-                         public shell::ClipEdits {
+                         public shell::ClipEdits,
+                         public plan::edit::PitchDialogs {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -66,6 +67,11 @@ class PlanInputBinding : public plan::input::InputPorts,
     // ClipEdits: the edit commands' copy and paste through the clip buffer.
     void Edit_Copy() override;
     void Edit_Paste(int16_t flag) override;
+
+    // ---- plan::edit::PitchDialogs
+    bool askPitchCopy(plan::edit::PitchCopyParams& params) override;
+    std::optional<double> askNumber(const std::string& prompt, double value,
+                                    const std::string& fmt) override;
 
     // InputPorts
     platform::Ui& ui() override;
