@@ -28,6 +28,32 @@ namespace plenova::app {
 
 namespace in = plan::input;
 
+// The edits record their undo steps in the shell's history and measure texts with the plan's
+// font metrics at the view's scale.
+class PlanInputBinding::EditServices final : public plan::edit::EditServices {
+  public:
+    explicit EditServices(PlanInputBinding& b) : b_(b) {}
+    void saveUndo(std::initializer_list<std::string_view> keywords,
+                  int32_t undoObjNo) const override {
+        plan::UndoData_Save(b_.shell_.ws, b_.shell_.undo, keywords, undoObjNo);
+    }
+    plan::edit::TextMeasureFn textMeasure() const override {
+        PlanInputBinding& b = b_;
+        return [&b](const document::ZukeiData& z) {
+            const int w = std::max(1, b.input_->surfaceWidth());
+            const int h = std::max(1, b.input_->surfaceHeight());
+            if (!b.measure_ || b.measure_->deviceWidth() != w || b.measure_->deviceHeight() != h)
+                b.measure_ = std::make_unique<platform::QtCanvas>(w, h);
+            const plan::Workspace& ws = b.shell_.ws;
+            b.measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+            return plan::edit::TextMeasureOn(ws, *b.measure_)(z);
+        };
+    }
+
+  private:
+    PlanInputBinding& b_;
+};
+
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     : shell_(shell), window_(window) {
     input_ = std::make_unique<in::PlanInput>(shell.ws, *this, shell.clock);
@@ -102,19 +128,8 @@ void PlanInputBinding::textEntered(const std::string& text) {
 }
 
 void PlanInputBinding::bindEdits() {
-    edits_.services.saveUndo = [this](std::initializer_list<std::string_view> keywords,
-                                      int32_t undoObjNo) {
-        plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
-    };
-    edits_.services.measureText = [this](const document::ZukeiData& z) {
-        // The plan's font metrics at the view's scale.
-        const int w = std::max(1, input_->surfaceWidth()), h = std::max(1, input_->surfaceHeight());
-        if (!measure_ || measure_->deviceWidth() != w || measure_->deviceHeight() != h)
-            measure_ = std::make_unique<platform::QtCanvas>(w, h);
-        const plan::Workspace& ws = shell_.ws;
-        measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-        return plan::edit::TextMeasureOn(ws, *measure_)(z);
-    };
+    editServices_ = std::make_unique<EditServices>(*this);
+    edits_.registerServices(editServices_.get());
     edits_.registerPitchDialogs(this);
     in::InstallEditOps(*input_, edits_);
     clip_.clipPath = shell_.paths.clipFile().string();
@@ -132,7 +147,7 @@ void PlanInputBinding::Edit_Copy() {
 }
 
 void PlanInputBinding::Edit_Paste(int16_t flag) {
-    plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, flag);
+    plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services(), flag);
     input_->requestRepaint();
 }
 

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "plan/edit/commit.h"
 #include "plan/edit/pitch_copy.h"
 #include "plan/edit/slope.h"
 #include "plan/input/plan_input.h"
@@ -47,6 +50,17 @@ struct ScriptedEditOps final : plan::input::EditOps {
         if (duplicateInPlaceFn) duplicateInPlaceFn(in);
     }
     bool completeDistanceDrag(PlanInput&, float, float) override { return true; }
+};
+
+// The edits' services as a test scripts them; empty: no undo step, no text measure.
+struct ScriptedEditServices final : plan::edit::EditServices {
+    std::function<void(std::initializer_list<std::string_view>, int32_t)> saveUndoFn;
+    plan::edit::TextMeasureFn measureTextFn;
+    void saveUndo(std::initializer_list<std::string_view> keywords,
+                  int32_t undoObjNo) const override {
+        if (saveUndoFn) saveUndoFn(keywords, undoObjNo);
+    }
+    plan::edit::TextMeasureFn textMeasure() const override { return measureTextFn; }
 };
 
 // The pitch-copy dialog and the number box as a test scripts them; empty: cancelled.

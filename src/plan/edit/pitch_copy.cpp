@@ -275,7 +275,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, PitchDial
         return;
     }
     if (p.CopyH_Sw == 0 && p.CopyV_Sw == 0) return;
-    if (sv.saveUndo) sv.saveUndo({"AllObject_1"}, 0);
+    sv.saveUndo({"AllObject_1"}, 0);
     in.EditMode2 = "PitchCopy";
     const float k = p.CopyK_Sw == 1 && p.CopyK_kakudo != 0 && p.CopyKaisu >= 1 && p.CopyH_Sw != 0
                         ? p.CopyK_kakudo

@@ -18,7 +18,12 @@ namespace plenova::plan::input {
 class EditBinding final : public EditOps {
   public:
     edit::EditSession session;
-    edit::EditServices services;
+    // What the edits ask of the program (none: no undo steps, no text measures); it must
+    // outlive the binding's use of it.
+    void registerServices(const edit::EditServices* services) {
+        services_ = services ? services : &edit::kNoEditServices;
+    }
+    const edit::EditServices& services() const { return *services_; }
     // The pitch-copy dialog and the number box; the slope dialog (none: those edits end at
     // once). They must outlive the binding's use of them.
     void registerPitchDialogs(edit::PitchDialogs* dialogs) { pitchDialogs_ = dialogs; }
@@ -38,6 +43,7 @@ class EditBinding final : public EditOps {
     bool completeDistanceDrag(PlanInput& in, float x, float y) override;
 
   private:
+    const edit::EditServices* services_ = &edit::kNoEditServices;
     edit::PitchDialogs* pitchDialogs_ = nullptr;
     edit::SlopeDialog* slopeDialog_ = nullptr;
 };

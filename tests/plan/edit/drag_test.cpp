@@ -10,6 +10,7 @@
 #include "plan/input/input_fixture.h"
 #include "plan/input/rounding.h"
 #include "shell/tool_catalogue.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::input::testing {
 namespace {
@@ -20,11 +21,13 @@ constexpr double kBoxX = 9000, kBoxY = 2000;  // inside the fixture box (8000,10
 
 struct EditDragTest : InputTest {
     EditBinding binding;
+    plenova::testing::ScriptedEditServices bindingServices;
     plenova::testing::ScriptedSlopeDialog slope;
     EditDragTest() {
-        binding.services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        bindingServices.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             ports.saveUndo(k);
         };
+        binding.registerServices(&bindingServices);
         binding.registerSlopeDialog(&slope);
         InstallEditOps(in, binding);
     }

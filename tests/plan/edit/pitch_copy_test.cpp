@@ -12,6 +12,7 @@
 #include "plan/picking_fixture.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -20,14 +21,14 @@ using namespace fixture;
 
 struct PitchTest : plan::testing::PickingTest {
     EditSession session;
-    EditServices services;
+    plenova::testing::ScriptedEditServices services;
     plenova::testing::ScriptedPitchDialogs ports;
     std::vector<std::string> keywords;
     std::optional<PitchCopyParams> dialog;  // the values the user confirms; none: cancel
     std::vector<std::optional<double>> numbers;
     std::vector<double> offered;
     PitchTest() {
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             for (auto w : k) keywords.emplace_back(w);
         };
         ports.askPitchCopyFn = [this](PitchCopyParams& p) {
@@ -213,9 +214,11 @@ namespace {
 
 TEST_F(InputTest, APitchCopyDragMakesTheConfirmedNumberOfCopiesAndSelectsThem) {
     EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+    plenova::testing::ScriptedEditServices editsServices;
+    editsServices.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t) {
         ports.saveUndo(k);
     };
+    edits.registerServices(&editsServices);
     std::vector<double> offered;
     plenova::testing::ScriptedPitchDialogs dialogs;
     dialogs.askPitchCopyFn = [](edit::PitchCopyParams& p) {
