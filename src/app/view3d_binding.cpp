@@ -176,6 +176,10 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     return binding;
 }
 
+const view3d::core::CameraState* View3DBinding::camera() const {
+    return slot_->view ? &slot_->view->camera() : nullptr;
+}
+
 // ---- The steps of the view switch -----------------------------------------------------------
 
 bool View3DBinding::makeView() {

@@ -55,6 +55,7 @@ class View3DBinding final : public shell::View3DCommands {
     void padButtons() override;
     void focusView() override;
     void fitView() override;
+    const view3d::core::CameraState* camera() const override;
 
     void render();
     void renderAA();

@@ -310,8 +310,9 @@ void ToolBar::roundingTool(const std::string& name) {
         return;
     }
     round.tool(name).setChecked(true);
-    popup.tool(name == "Angle" ? "Angle1" : name).setChecked(true);
     if (name == "Rect" || name == "Free") {
+        // The dispatcher has the name only: both copies of the clicked tool are checked.
+        popup.tool(name).setChecked(true);
         d.MarumeMode = name == "Rect" ? plan::input::kRoundRect : plan::input::kRoundFree;
         const char* other = name == "Rect" ? "Free" : "Rect";
         round.tool("Angle").setChecked(false);

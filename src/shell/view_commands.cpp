@@ -1,5 +1,7 @@
 #include "shell/view_commands.h"
 
+#include "shell/view3d_commands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -317,6 +319,9 @@ void InstallPageViewCommands(Shell& shell) {
     Shell* s = &shell;
 
     CommandRegistry& commands = shell.dispatcher.commands;
+    commands.add({"View_Settei", {Exact({"View_Settei"})}, [s](const std::string&) {
+                      Settei_3DSitenToAllPage(*s);
+                  }});
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {
                       GLFit100(*s, 1, -1);
                   }});
