@@ -69,7 +69,7 @@ void LeaveView3D(Shell& shell, View3DCommands& view) {
 }
 
 void Settei_3DSitenToAllPage(Shell& shell) {
-    View3DCommands* view = shell.areas.view3D;
+    View3DCommands* view = shell.areas.view3D();
     const view3d::core::CameraState* cam = view ? view->camera() : nullptr;
     if (shell.ws.ViewMode != plan::ViewMode3D || !cam) return;
     if (shell.ui.message(kStandardViewQuestion, "", platform::MsgButtons::OkCancel,
