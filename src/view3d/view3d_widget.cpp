@@ -158,6 +158,10 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
         frameValid_ = false;
     }
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
+    // A scene that shows the ground turns the tilt back into [-360, 360] first.
+    if (page()->ObjCount >= 1 && doc_->ShowBackImage != 0 &&
+        !presentation_.elevationSheet().has_value())
+        core::GL_WrapTilt(cam_);
     frame_->bind();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (draw(size.width(), size.height())) {
