@@ -279,6 +279,11 @@ bool View3DBinding::makeView() {
     return true;
 }
 
+void View3DBinding::prepareIdle() {
+    if (slot_->view != nullptr || slot_->refused) return;
+    if (makeView()) slot_->view->warmUp();
+}
+
 void View3DBinding::prepareView() {
     view3d::View3DWidget* view = slot_->view;
     view->setSheetDefaults(SheetDefaultsOf(shell_));
