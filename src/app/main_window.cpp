@@ -247,6 +247,10 @@ void MainWindow::showScrollPad(bool show) {
     if (hasScrollPad()) view3dBinding_->showScrollPad(show);
 }
 
+void MainWindow::prepare3DWhileIdle() {
+    if (view3dBinding_) view3dBinding_->prepareIdle();
+}
+
 void MainWindow::clearDisplayLists(std::initializer_list<std::string_view> lists) {
     if (view3dBinding_) view3dBinding_->clearDisplayLists(lists);
 }

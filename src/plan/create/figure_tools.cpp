@@ -134,8 +134,7 @@ class LineTool : public CreationTool {
                                     s.ClickY[1], x2, y2, ox, oy, n);
         if (n > 0) {
             c.setForeColor(s.Cur.CurLCr);
-            c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid
-                                                : FS::FillStyle::Transparent);
+            c.setFillStyle(s.Cur.CurPStyle);
             c.setFillColor(s.Cur.CurPCr);
             c.setDrawWidth(1);
             c.drawPolygon(Points(ox, oy, n));
@@ -175,7 +174,8 @@ class BoxTool : public CreationTool {
         InputState& s = in.ws.input;
         if (s.ClickNum != 1) return;
         c.setForeColor(s.Cur.CurLCr);
-        c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid : FS::FillStyle::Transparent);
+        // The fill pattern of new figures (solid, none or a hatch) in the fill colour.
+        c.setFillStyle(s.Cur.CurPStyle);
         c.setFillColor(s.Cur.CurPCr);
         in.Set_PlanDrawWidth(s.Cur.CurPenWidth);
         const double x1 = s.ClickX[1], y1 = s.ClickY[1];
@@ -183,7 +183,7 @@ class BoxTool : public CreationTool {
             const double r = std::max(std::fabs(e.x - x1), std::fabs(e.y - y1));
             c.drawEllipse(x1, y1, r, r, s.Cur.CurLCr);
         } else {
-            c.drawRect(x1, y1, e.x, e.y, s.Cur.CurLCr, s.Cur.CurPStyle == 0);
+            c.drawRect(x1, y1, e.x, e.y, s.Cur.CurLCr, false);
         }
         in.Draw_SnapMarkAll(1);
     }
@@ -535,8 +535,7 @@ class StairsTool : public CreationTool {
         document::Make_ZukeiOutline(0, 3, 0, 0, s.ClickX[1], s.ClickY[1], x2, y2, ox, oy, n);
         if (n > 0) {
             c.setForeColor(s.Cur.CurLCr);
-            c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid
-                                                : FS::FillStyle::Transparent);
+            c.setFillStyle(s.Cur.CurPStyle);
             c.setFillColor(s.Cur.CurPCr);
             c.setDrawWidth(3);
             c.drawPolygon(Points(ox, oy, n));
