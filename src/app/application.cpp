@@ -92,6 +92,9 @@ void Program::startMainWindow() {
     closeSplash();
     startupDone = true;
     shell->requestRepaint();
+    // The first switch to 3D would wait for the OpenGL driver to load and prepare itself: that
+    // is done as soon as the program is idle.
+    QTimer::singleShot(0, window.get(), [w = window.get()] { w->prepare3DWhileIdle(); });
 }
 
 void Program::grabAfterFirstPaint() {

@@ -67,8 +67,8 @@ int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo) {
                                          &slot.window);
     const bool ok = dlg.exec() == QDialog::Accepted;
     const std::set<int> drop = session.writeBack(ok);
-    if (sh.areas.view3D)
-        for (int n : drop) sh.areas.view3D->DropTextureCache(n);
+    if (sh.areas.view3D())
+        for (int n : drop) sh.areas.view3D()->DropTextureCache(n);
     if (!drop.empty()) sh.requestRepaint();
     if (session.SelectNo > 0) state.GazouFileNo = dlg.SelectGNo;
     return session.SelectNo;
@@ -124,7 +124,7 @@ void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding
     std::error_code ec;
     const std::filesystem::path library = shell.paths.billboardImageDir();
     if (std::filesystem::is_directory(library, ec)) c.library.BillImageDir = library.string();
-    shell.areas.billboards = shell.areas.adopt(slot);
+    shell.areas.registerBillboards(shell.areas.adopt(slot));
     // The billboard tools: the texture of the selection, the picture and size tools of the
     // billboard band, the texture style (the tool bar's default first, then the selected
     // billboards), and the registered objects' save and read.

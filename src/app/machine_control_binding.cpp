@@ -127,8 +127,8 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
                                            open();
                                    },
                                    true});
-    shell.areas.machineControl =
-        shell.areas.adopt(std::make_shared<MachineControlPort>(slot, window, open));
+    shell.areas.registerMachineControl(
+        shell.areas.adopt(std::make_shared<MachineControlPort>(slot, window, open)));
     // Another document: the window lets go of the old one.
     shell.files.addDocumentArea(std::make_shared<MachineWindowOnNewDocument>(closeWindow));
 }

@@ -116,10 +116,10 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
 MainWindow::~MainWindow() {
     // The areas whose bindings reach this window go with it (the imports stay with the shell).
     shell::ShellAreas& areas = shell_.areas;
-    areas.view3D = nullptr;
-    areas.machineControl = nullptr;
-    areas.billboards = nullptr;
-    areas.properties = nullptr;
+    areas.registerView3D(nullptr);
+    areas.registerMachineControl(nullptr);
+    areas.registerBillboards(nullptr);
+    areas.registerProperties(nullptr);
     properties_.reset();
     input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
@@ -245,6 +245,10 @@ bool MainWindow::hasScrollPad() const {
 
 void MainWindow::showScrollPad(bool show) {
     if (hasScrollPad()) view3dBinding_->showScrollPad(show);
+}
+
+void MainWindow::prepare3DWhileIdle() {
+    if (view3dBinding_) view3dBinding_->prepareIdle();
 }
 
 void MainWindow::clearDisplayLists(std::initializer_list<std::string_view> lists) {

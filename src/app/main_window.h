@@ -96,6 +96,8 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     bool showOptionDialog(shell::OptionValues& values, bool in3D) override;
     bool hasScrollPad() const override;
     void showScrollPad(bool show) override;
+    // After start-up, while idle: the 3D view's context is made and prepared ahead of "3D".
+    void prepare3DWhileIdle();
     void clearDisplayLists(std::initializer_list<std::string_view> lists) override;
     void render3D() override;
     void render3DAntiAliased() override;

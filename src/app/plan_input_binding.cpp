@@ -71,11 +71,11 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
     plan::create::InstallCreationTools(*input_, creation_, *this);
     bindCommands();
-    shell.areas.planInput = this;
+    shell.areas.registerPlanInput(this);
 }
 
 PlanInputBinding::~PlanInputBinding() {
-    if (shell_.areas.planInput == this) shell_.areas.planInput = nullptr;
+    if (shell_.areas.planInput() == this) shell_.areas.registerPlanInput(nullptr);
     if (shell_.edits.clip == this) shell_.edits.clip = nullptr;
     if (window_.plan()) window_.plan()->setInput(nullptr);
 }
@@ -95,6 +95,16 @@ bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
 
 void PlanInputBinding::rescalePage(double ratio) {
     shell::GLFit100(shell_, static_cast<float>(ratio), -1);
+}
+
+// The eyedropper's colour on the selection: the font, line or fill colour (-1 the current one
+// of that target), one undo step; nothing with an empty selection.
+void PlanInputBinding::applyColor(const std::string& target, int32_t color) {
+    if (shell_.ws.SelectObjects.empty() || shell_.areas.properties == nullptr) return;
+    const int16_t font = target == "Font" ? -1 : 0, line = target == "Line" ? -1 : 0,
+                  fill = target == "Fill" ? -1 : 0;
+    if (font == 0 && line == 0 && fill == 0) return;
+    shell_.areas.properties->Set_PropertyColor(font, line, fill, 0, 0, color, -1, -1);
 }
 
 void PlanInputBinding::colorToolsChanged() {
@@ -134,12 +144,14 @@ void PlanInputBinding::bindEdits() {
     in::InstallEditOps(*input_, edits_);
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
-    // Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
-    clip_.pasteText = [this](const std::string& text) {
-        float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
-        plan::create::SetInp_Moji(*input_, text, x, y);
-    };
+    clip_.textPaste = this;
     shell_.edits.clip = this;
+}
+
+// Foreign text on the clipboard becomes a text object at the input point (0, 0: centred).
+void PlanInputBinding::pasteText(const std::string& text) {
+    float x = shell_.ws.input.NowX, y = shell_.ws.input.NowY;
+    plan::create::SetInp_Moji(*input_, text, x, y);
 }
 
 void PlanInputBinding::Edit_Copy() {

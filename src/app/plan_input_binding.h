@@ -41,7 +41,8 @@ class PlanInputBinding : public plan::input::InputPorts,
                          public plan::create::CreationPorts,
                          public shell::PlanInputArea,
                          public shell::ClipEdits,
-                         public plan::edit::PitchDialogs {
+                         public plan::edit::PitchDialogs,
+                         public plan::edit::ClipTextPaste {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -67,6 +68,9 @@ class PlanInputBinding : public plan::input::InputPorts,
     // ClipEdits: the edit commands' copy and paste through the clip buffer.
     void Edit_Copy() override;
     void Edit_Paste(int16_t flag) override;
+
+    // ---- plan::edit::ClipTextPaste
+    void pasteText(const std::string& text) override;
 
     // ---- plan::edit::PitchDialogs
     bool askPitchCopy(plan::edit::PitchCopyParams& params) override;
@@ -99,6 +103,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) override;
     bool stairsDialog(plan::create::StairsValues& values) override;
     void rescalePage(double ratio) override;
+    void applyColor(const std::string& target, int32_t color) override;
     void colorToolsChanged() override;
     void setColorToolIcon(int32_t color, const std::string& tool) override;
     void openElevationSheet() override;

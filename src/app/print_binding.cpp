@@ -291,7 +291,7 @@ class WindowPrintArea final : public shell::PrintArea {
 
 void InstallPrintCommands(shell::Shell& shell, MainWindow& window) {
     auto area = std::make_shared<WindowPrintArea>(shell, window);
-    shell.areas.print = area.get();  // the registry keeps it for the run
+    shell.areas.registerPrint(area.get());  // the registry keeps it for the run
     shell::RegisterPrintCommands(shell.dispatcher.commands, area);
 }
 

@@ -299,8 +299,7 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     }
 
     // The tool bar's one-value tools change the selection through the property setters.
-    shell.areas.properties =
-        shell.areas.adopt(std::make_shared<SelectionSetters>(shell, window, state));
+    shell.areas.registerProperties(shell.areas.adopt(std::make_shared<SelectionSetters>(shell, window, state)));
     return commands;
 }
 

@@ -106,7 +106,7 @@ bool GridWindowEditors::editMachine(g::MachineDialogValues& v) {
 
 bool GridWindowEditors::editBillboard(billboards::BillBordValues& v) {
     dialogs::Dlg_BillBord::Ports ports;
-    if (shell::BillboardArea* billboards = shell_.areas.billboards)
+    if (shell::BillboardArea* billboards = shell_.areas.billboards())
         ports.pictureList = [billboards](int16_t n) { return billboards->BillboardPictureList(n); };
     // No level list button: the grid works on its own copy of the page.
     dialogs::Dlg_BillBord d(v, shell_.doc, state_->dialogs.palette(), state_->codec, &shell_.ui,

@@ -63,7 +63,7 @@ class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
         return d.DlgOkSw == -1;
     }
     void setWidthPitch(int16_t width, int16_t pitch) override {
-        if (shell->areas.properties) shell->areas.properties->Set_PropertyAshiba(width, pitch, -1);
+        if (shell->areas.properties()) shell->areas.properties()->Set_PropertyAshiba(width, pitch, -1);
     }
     void saveUndo() override {
         shell->doc.markChanged();

@@ -15,18 +15,26 @@ namespace {
 namespace stbridge = import::stbridge;
 namespace members = import::members;
 
+// The shell's import host, with the main window's busy pointer.
+void FillStbHost(stbridge::StbImportHost& host, shell::Shell& shell, ShellImportTarget& target) {
+    FillImportHost(host, shell, target);
+    host.busy = [&shell](bool on) {
+        if (shell.host) shell.host->setBusyCursor(on);
+    };
+}
+
 // The import's session and settings for the run, and the shell's entries to it.
 class StbState final : public shell::StbridgeImportArea {
   public:
     explicit StbState(shell::Shell& shell) : target(shell, settings), shell_(shell) {}
 
     void Imp_SettingsLoad() override {
-        members::Imp_SettingsLoad(settings, shell_.paths.folders().config);
+        members::Imp_SettingsLoad(settings, shell_.paths.folders().config, &shell_.ui);
     }
     bool Stb_Import(const std::string& path) override {
         Imp_SettingsLoad();
         stbridge::StbImportHost host;
-        FillImportHost(host, shell_, target);
+        FillStbHost(host, shell_, target);
         const bool done = stbridge::Stb_Import(session, host, path) != 0;
         shell_.requestRepaint();
         return done;
@@ -44,7 +52,7 @@ class StbState final : public shell::StbridgeImportArea {
 
 void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
     auto state = std::make_shared<StbState>(shell);
-    shell.areas.stbridgeImport = shell.areas.adopt(state);
+    shell.areas.registerStbridgeImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {
@@ -55,7 +63,7 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         }
         if (ok != -1) return false;  // cancelled: the document stays
         stbridge::StbImportHost host;
-        FillImportHost(host, shell, state->target);
+        FillStbHost(host, shell, state->target);
         const bool done =
             stbridge::Stb_ImportMenu(state->session, host, state->settings.StbLastFile) != 0;
         shell.requestRepaint();

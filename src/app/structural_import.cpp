@@ -54,7 +54,7 @@ void ExecImportDialog(dialogs::ImportDialog& dialog) {
 
 void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
     auto state = std::make_shared<StructuralState>(shell);
-    shell.areas.structuralImport = shell.areas.adopt(state);
+    shell.areas.registerStructuralImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state, run] {
         int16_t ok = 0;
         {

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,6 +216,37 @@ struct Player {
                            .toString();
             std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(a.value(1)),
                          qPrintable(text));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "cellpixels") {
+            // "R C FX FY [FX FY …]": the colours of the dialog's table cell (R, C) as shown, at
+            // the given fractions of the cell's width and height; the cell's size first.
+            const QStringList p = a.value(1).split(' ', Qt::SkipEmptyParts);
+            if (auto* view = w->findChild<QTableView*>(); view && view->model() && p.size() >= 2) {
+                const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
+                view->scrollTo(idx);
+                const QRect cell = view->visualRect(idx);
+                const QImage shot = view->viewport()->grab().toImage();
+                const qreal dpr = shot.devicePixelRatio();
+                QString out = QStringLiteral("%1 %2 size %3 %4")
+                                  .arg(p[0], p[1])
+                                  .arg(cell.width())
+                                  .arg(cell.height());
+                for (int i = 2; i + 1 < p.size(); i += 2) {
+                    const double fx = p[i].toDouble(), fy = p[i + 1].toDouble();
+                    const QPoint at(cell.left() + static_cast<int>(fx * cell.width()),
+                                    cell.top() + static_cast<int>(fy * cell.height()));
+                    const QColor c = shot.pixelColor(static_cast<int>(at.x() * dpr),
+                                                     static_cast<int>(at.y() * dpr));
+                    out += QStringLiteral(" | %1 %2 = %3 %4 %5")
+                               .arg(p[i], p[i + 1])
+                               .arg(c.red())
+                               .arg(c.green())
+                               .arg(c.blue());
+                }
+                std::fprintf(stderr, "plenova: cellpixels %s\n", qPrintable(out));
+            }
             modal.pop_front();
             return;
         }

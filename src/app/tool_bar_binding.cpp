@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,16 +12,19 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
 #include <limits>
 
+#include "dialogs/placement.h"
 #include "platform/qt/qt_text.h"
 
 namespace plenova::app {
@@ -308,7 +312,7 @@ void ToolBarBinding::setUpButton(QToolBar* bar, QAction* action) {
                              : QToolButton::InstantPopup);
 }
 
-std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room) {
+std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly) {
     BandView& view = bands_[b];
     std::vector<QToolBar*> bars{view.bar};
     for (const QPointer<QToolBar>& more : view.more)
@@ -316,8 +320,10 @@ std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room) {
     std::vector<QAction*> all;
     for (QToolBar* bar : bars)
         for (QAction* a : bar->actions()) all.push_back(a);
-    // Hidden tools keep their room too: one shown later finds it.
-    auto widthOf = [&bars](QAction* a) {
+    // Hidden tools keep their room too (unless only the shown ones count): one shown later
+    // finds it.
+    auto widthOf = [&bars, shownOnly](QAction* a) {
+        if (shownOnly && !a->isVisible()) return 0;
         for (QToolBar* bar : bars)
             if (const QWidget* w = bar->widgetForAction(a)) return w->sizeHint().width();
         return 0;
@@ -380,29 +386,95 @@ std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room) {
 }
 
 void ToolBarBinding::placeToolBar(int b) {
-    QToolBar* bar = bands_[b].bar;
+    BandView& view = bands_[b];
+    QToolBar* bar = view.bar;
     if (!bar) return;
-    if (bar->isWindow()) bar->setParent(window_, Qt::Widget);  // docked again
+    if (QWidget* floater = view.floater) {
+        // Docked again: the rows leave the tool window, which goes.
+        for (const QPointer<QToolBar>& more : view.more)
+            if (more) {
+                more->setParent(window_);
+                more->setMovable(true);
+            }
+        bar->setParent(window_);
+        bar->setMovable(true);
+        view.floater = nullptr;
+        floater->deleteLater();
+    }
     window_->addToolBar(AreaOf(model_.bandAt(b).dockArea()), bar);
     requestRows();
 }
 
 void ToolBarBinding::floatToolBar(int b) {
-    QToolBar* bar = bands_[b].bar;
+    BandView& view = bands_[b];
+    QToolBar* bar = view.bar;
     platform::BandRef band = model_.bandAt(b);
     if (!bar || (band.left() < 1 && band.top() < 1)) return;
     const bool shown = band.visible();
     movingBar_ = true;
-    if (!bar->isWindow()) {
-        // A floating band is one tool window: the further rows it had while docked go.
-        splitBand(b, std::numeric_limits<int>::max() / 2);
+    if (!view.floater) {
+        // A floating band is one tool window holding its rows, as large as they are.
+        auto* floater = new QWidget(window_, Qt::Tool);
+        floater->setObjectName(bar->objectName());
+        floater->setWindowTitle(bar->windowTitle());
+        floater->setProperty("plenovaBand", b);
+        floater->installEventFilter(this);
+        auto* rows = new QVBoxLayout(floater);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        rows->setSizeConstraint(QLayout::SetFixedSize);
+        for (const QPointer<QToolBar>& more : view.more)
+            if (more) window_->removeToolBar(more);
         window_->removeToolBar(bar);
-        bar->setParent(window_, Qt::Tool);
+        view.floater = floater;
     }
-    bar->move(std::max(0, band.left()), std::max(0, band.top()));
+    view.floater->move(std::max(0, band.left()), std::max(0, band.top()));
+    fitFloatingRows(b);
     movingBar_ = false;
-    bar->setVisible(shown);
+    view.floater->setVisible(shown);
+    if (shown) {
+        // Wholly on the screen, wherever the place asked for lies.
+        dialogs::KeepOnScreen(*view.floater);
+        notePosition(b);
+    }
     requestRows();
+}
+
+void ToolBarBinding::fitFloatingRows(int b) {
+    BandView& view = bands_[b];
+    QWidget* floater = view.floater;
+    if (!floater || !view.bar) return;
+    // The free width of the screen the band stands on, less the window's frame.
+    const QScreen* screen = QGuiApplication::screenAt(floater->pos());
+    if (!screen) screen = window_->screen();
+    int room = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max() / 2;
+    room -= floater->frameGeometry().width() - floater->width() + 2;
+    const std::vector<QToolBar*> bars = splitBand(b, room, true);
+    auto* rows = static_cast<QVBoxLayout*>(floater->layout());
+    for (int k = 0; k < static_cast<int>(bars.size()); ++k) {
+        QToolBar* bar = bars[k];
+        if (rows->indexOf(bar) != k) rows->insertWidget(k, bar);
+        bar->setMovable(false);  // the window moves, not its rows
+        bar->setVisible(true);
+    }
+    rows->activate();
+    floater->adjustSize();
+    if (floater->isVisible()) {
+        dialogs::KeepOnScreen(*floater);
+        notePosition(b);
+    }
+}
+
+void ToolBarBinding::notePosition(int b) {
+    QWidget* floater = bands_[b].floater;
+    if (!floater) return;
+    platform::BandRef band = model_.bandAt(b);
+    const QPoint at = floater->pos();
+    if (band.left() == at.x() && band.top() == at.y()) return;
+    const bool moving = movingBar_;
+    movingBar_ = true;
+    band.setPosition(at.x(), at.y());
+    movingBar_ = moving;
 }
 
 void ToolBarBinding::requestRows() {
@@ -424,6 +496,9 @@ void ToolBarBinding::settleRows() {
 }
 
 void ToolBarBinding::layOutRows() {
+    // The floating bands first: their rows as their shown tools need.
+    for (int b = 0; b < static_cast<int>(bands_.size()); ++b)
+        if (bands_[b].floater && model_.bandAt(b).visible()) fitFloatingRows(b);
     // Horizontal sides first: their rows take height from the sides' columns.
     const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea,
                                      Qt::RightToolBarArea};
@@ -439,7 +514,8 @@ void ToolBarBinding::layOutRows() {
         std::vector<int> bands;
         for (int b = 0; b < static_cast<int>(bands_.size()); ++b) {
             QToolBar* bar = bands_[b].bar;
-            if (bar && !bar->isWindow() && window_->toolBarArea(bar) == area) bands.push_back(b);
+            if (bar && !bands_[b].floater && window_->toolBarArea(bar) == area)
+                bands.push_back(b);
         }
         std::stable_sort(bands.begin(), bands.end(), [this](int a, int b) {
             return model_.bandAt(a).dockRow() < model_.bandAt(b).dockRow();
@@ -525,13 +601,9 @@ bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
     }
     // A floating band the user moved keeps its new place in the model.
     if (event->type() == QEvent::Move && !movingBar_) {
-        auto* bar = qobject_cast<QToolBar*>(watched);
+        auto* floater = qobject_cast<QWidget*>(watched);
         const QVariant b = watched->property("plenovaBand");
-        if (bar && bar->isWindow() && b.isValid()) {
-            movingBar_ = true;
-            model_.bandAt(b.toInt()).setPosition(bar->x(), bar->y());
-            movingBar_ = false;
-        }
+        if (floater && floater->isWindow() && b.isValid()) notePosition(b.toInt());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -608,6 +680,10 @@ void ToolBarBinding::applyState(int b, int i, ToolProperty what) {
 void ToolBarBinding::toolChanged(ToolAddress where, ToolProperty what) {
     if (where.band < 0) return;  // the master list is not shown; its copies are notified too
     applyState(where.band, where.index, what);
+    // A floating band's rows follow the tools it shows.
+    if (what == ToolProperty::Visible && where.band < static_cast<int>(bands_.size()) &&
+        bands_[where.band].floater)
+        requestRows();
 }
 
 void ToolBarBinding::bandChanged(int b, BandProperty what) {
@@ -616,6 +692,16 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
     platform::BandRef band = model_.bandAt(b);
     switch (what) {
         case BandProperty::Visible:
+            if (QWidget* floater = view.floater) {
+                // The rows inside stay shown; the tool window shows or goes.
+                if (band.visible()) fitFloatingRows(b);
+                floater->setVisible(band.visible());
+                if (band.visible()) {
+                    dialogs::KeepOnScreen(*floater);
+                    notePosition(b);
+                }
+                break;
+            }
             if (view.bar) view.bar->setVisible(band.visible());
             if (view.bar && !view.bar->isWindow()) requestRows();  // the side's strut
             for (const QPointer<QToolBar>& more : view.more)
@@ -623,6 +709,7 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
             break;
         case BandProperty::Caption:
             if (view.bar) view.bar->setWindowTitle(Q(band.caption()));
+            if (view.floater) view.floater->setWindowTitle(Q(band.caption()));
             if (view.menu) view.menu->setTitle(Q(band.caption()));
             break;
         case BandProperty::DockArea:

@@ -54,6 +54,9 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
         // The band's further tool bars when its tools take more than one row: the tools run on
         // from `bar` through these, in order.
         std::vector<QPointer<QToolBar>> more;
+        // The tool window of a floating band, holding its rows (`bar`, then `more`); null while
+        // the band is docked.
+        QPointer<QWidget> floater;
         std::vector<Item> items;
         bool menuBar = false;
     };
@@ -68,6 +71,11 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     void placeToolBar(int band);
     // A band with a floating position (left or top at least 1) floats there as a tool window.
     void floatToolBar(int band);
+    // A floating band's tools in as many rows as the free width of its screen needs (only its
+    // shown tools count), the window sized to them and kept wholly on the screen.
+    void fitFloatingRows(int band);
+    // The model keeps the place where a floating band's window now stands.
+    void notePosition(int band);
     // The docked bands of each side laid out in rows: by their dock row, and a row that would
     // not fit the window's width (height on the left and right) wraps onto a further row, so
     // that no tool of a shown band is hidden in a tool bar's overflow menu. Asked for after
@@ -75,8 +83,8 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     void requestRows();
     void layOutRows();
     // The band's tools spread over as many tool bars as rows of `room` pixels they need; the
-    // bars in order.
-    std::vector<QToolBar*> splitBand(int band, int room);
+    // bars in order. Hidden tools keep their room too, unless `shownOnly`.
+    std::vector<QToolBar*> splitBand(int band, int room, bool shownOnly = false);
     // Gives a drop-down tool's button in `bar` its behaviour (after the action moved there).
     void setUpButton(QToolBar* bar, QAction* action);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,9 @@
 #include "app/view3d_binding.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
+#include <cmath>
 #include <memory>
 
 #include "app/main_window.h"
@@ -45,6 +47,73 @@ std::optional<view3d::core::SheetPlacement> ElevationSheetOf(const shell::Shell&
 
 view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
     return {shell.settings.SheetColor, shell.settings.SheetStyle};
+}
+
+// Window frames in twips, as the placement rules of the walk-through window and the scroll pad
+// are given, and back.
+double TwipsPerPixel(const QWidget& w) {
+    const int dpi = w.logicalDpiX();
+    return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
+view3d::core::PadRect TwipRect(const QRect& r, double tpp) {
+    const auto t = [tpp](int v) { return static_cast<int>(std::lround(v * tpp)); };
+    return {t(r.x()), t(r.y()), t(r.width()), t(r.height())};
+}
+
+QPoint PixelPoint(int leftTwips, int topTwips, double tpp) {
+    return {static_cast<int>(std::lround(leftTwips / tpp)),
+            static_cast<int>(std::lround(topTwips / tpp))};
+}
+
+// The walk-through window when the walk view shows it; null otherwise.
+const dialogs::WalkthroughWindow* ShownWalkWindow(const shell::Shell& s, const ViewSlot& slot) {
+    if (s.ws.ViewMode != plan::ViewMode3D || slot.view == nullptr ||
+        slot.view->camera().GL_WalkMode != 1 || slot.walk == nullptr || !slot.walk->isVisible())
+        return nullptr;
+    return slot.walk;
+}
+
+// The pad's outer size when its client area is `client`.
+QSize PadFrameSize(const QWidget& pad, QSize client) {
+    const QSize margins = pad.frameGeometry().size() - pad.geometry().size();
+    return client + margins;
+}
+
+// The scroll pad at its opening place: 300 twips inside the main window's lower right corner,
+// or, in the walk view, directly above the walk-through window.
+void PlacePadAtOpening(const shell::Shell& s, const ViewSlot& slot, MainWindow& window) {
+    dialogs::ScrollPad& pad = *slot.pad;
+    const double tpp = TwipsPerPixel(window);
+    const QSize frame = PadFrameSize(pad, pad.size());
+    const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
+    const dialogs::WalkthroughWindow* walk = ShownWalkWindow(s, slot);
+    const view3d::core::PadRect walkRect =
+        walk != nullptr ? TwipRect(walk->frameGeometry(), tpp) : view3d::core::PadRect{};
+    const view3d::core::PadRect at = view3d::core::PadOpenPlace(
+        main, static_cast<int>(std::lround(frame.width() * tpp)),
+        static_cast<int>(std::lround(frame.height() * tpp)), walk != nullptr ? &walkRect : nullptr);
+    dialogs::PlaceWindow(pad, dialogs::Placement::stored(PixelPoint(at.left, at.top, tpp)));
+}
+
+// ButtonSet's moves once the pad has its size for the view.
+void MovePadAfterLayout(const shell::Shell& s, const ViewSlot& slot, MainWindow& window,
+                        QSize client) {
+    dialogs::ScrollPad& pad = *slot.pad;
+    const double tpp = TwipsPerPixel(window);
+    const QRect frame(pad.frameGeometry().topLeft(), PadFrameSize(pad, client));
+    const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
+    const dialogs::WalkthroughWindow* walk = ShownWalkWindow(s, slot);
+    const view3d::core::PadRect walkRect =
+        walk != nullptr ? TwipRect(walk->frameGeometry(), tpp) : view3d::core::PadRect{};
+    const QScreen* screen = pad.screen() != nullptr ? pad.screen() : window.screen();
+    const view3d::core::PadRect screenRect =
+        screen != nullptr ? TwipRect(screen->geometry(), tpp) : view3d::core::PadRect{};
+    const view3d::core::PadRect before = TwipRect(frame, tpp);
+    const view3d::core::PadRect after = view3d::core::PadAfterButtonSet(
+        before, main, walk != nullptr ? &walkRect : nullptr, screenRect);
+    if (after.left != before.left || after.top != before.top)
+        dialogs::PlaceWindow(pad, dialogs::Placement::stored(PixelPoint(after.left, after.top, tpp)));
 }
 
 // The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
@@ -135,10 +204,13 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
         h.actBarMain = [sp] { sp->tools.tool("Save3D").setEnabled(sp->doc.DocModified != 0); };
         slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
     }
-    const QRect g = window.frameGeometry();
-    dialogs::PlaceWindow(*slot.walk,
-                         dialogs::Placement::stored({g.right() - slot.walk->width() - 20,
-                                                     g.bottom() - slot.walk->height() - 40}));
+    // At the main window's lower right: 160 twips in from its right edge, 400 up from its bottom.
+    const double tpp = TwipsPerPixel(window);
+    const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
+    const view3d::core::PadRect walk = TwipRect(slot.walk->frameGeometry(), tpp);
+    dialogs::PlaceWindow(*slot.walk, dialogs::Placement::stored(PixelPoint(
+                                         main.right() - walk.width - 160,
+                                         main.bottom() - walk.height - 400, tpp)));
     slot.walk->refill();
     slot.walk->ActBarSet();
     slot.walk->show();
@@ -172,8 +244,12 @@ std::unique_ptr<View3DBinding> InstallView3D(shell::Shell& shell, MainWindow& wi
     shell.files.addDocumentArea(std::make_shared<View3DDocumentArea>(shell, slot));
     shell::RegisterView3DCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.window(),
                                   *binding);
-    shell.areas.view3D = binding.get();
+    shell.areas.registerView3D(binding.get());
     return binding;
+}
+
+const view3d::core::CameraState* View3DBinding::camera() const {
+    return slot_->view ? &slot_->view->camera() : nullptr;
 }
 
 // ---- The steps of the view switch -----------------------------------------------------------
@@ -205,6 +281,11 @@ bool View3DBinding::makeView() {
     slot_->view = view;
     window_.setView3D(view);
     return true;
+}
+
+void View3DBinding::prepareIdle() {
+    if (slot_->view != nullptr || slot_->refused) return;
+    if (makeView()) slot_->view->warmUp();
 }
 
 void View3DBinding::prepareView() {
@@ -244,7 +325,16 @@ void View3DBinding::closeWalkthrough() {
 }
 
 void View3DBinding::padButtons() {
-    if (slot_->pad) slot_->pad->ButtonSet();
+    dialogs::ScrollPad* pad = slot_->pad;
+    if (pad == nullptr) return;
+    // Entering the 3D view moves a shown pad to its opening place (above the walk-through window
+    // in the walk view); leaving it only lays the pad out again.
+    if (shell_.ws.ViewMode == plan::ViewMode3D && shell_.tools.tool("ScrollTool").checked()) {
+        pad->ButtonSet();
+        PlacePadAtOpening(shell_, *slot_, window_);
+        pad->show();
+    }
+    pad->ButtonSet();
 }
 
 void View3DBinding::focusView() {
@@ -307,17 +397,7 @@ void View3DBinding::View3D_ModeChange(int16_t) {
     slot->view->renderFrame();
     slot->view->setAntiAlias(s->settings.GL_AntiAlias);
     slot->view->renderAA();
-    if (slot->pad) {
-        slot->pad->ButtonSet();
-        // In the walk view the pad stays above the walk-through window.
-        if (slot->walk != nullptr && slot->walk->isVisible() && slot->pad->isVisible()) {
-            const int walkTop = slot->walk->frameGeometry().top();
-            const QRect pg = slot->pad->frameGeometry();
-            if (pg.bottom() > walkTop)
-                dialogs::PlaceWindow(*slot->pad, dialogs::Placement::stored(
-                                                     {pg.left(), walkTop - pg.height() - 3}));
-        }
-    }
+    if (slot->pad) slot->pad->ButtonSet();
 }
 
 void View3DBinding::showScrollPad(bool show) {
@@ -383,16 +463,18 @@ void View3DBinding::showScrollPad(bool show) {
             s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
         };
         h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
+        ViewSlot* sl = slot.get();
+        h.laidOut = [s, sl, &window](QSize client) {
+            if (sl->pad != nullptr) MovePadAfterLayout(*s, *sl, window, client);
+        };
         slot->pad = new dialogs::ScrollPad(std::move(h), &window);
     }
+    // Laid out for the view, placed at the main window's lower right corner (above the
+    // walk-through window in the walk view), shown and laid out again (which may move it).
     slot->pad->ButtonSet();
-    const QRect g = window.frameGeometry();
-    int y = g.bottom() - slot->pad->height() - 60;
-    if (slot->walk != nullptr && slot->walk->isVisible())
-        y = std::min(y, slot->walk->frameGeometry().top() - slot->pad->height() - 40);
-    dialogs::PlaceWindow(*slot->pad,
-                         dialogs::Placement::stored({g.right() - slot->pad->width() - 20, y}));
+    PlacePadAtOpening(*s, *slot, window);
     slot->pad->show();
+    slot->pad->ButtonSet();
 }
 
 void View3DBinding::PageChange3D(bool before) {

@@ -55,6 +55,12 @@ class View3DBinding final : public shell::View3DCommands {
     void padButtons() override;
     void focusView() override;
     void fitView() override;
+    const view3d::core::CameraState* camera() const override;
+
+    // While the program is idle after start-up: the 3D view and its OpenGL context are made
+    // and the driver prepared for the first frames, so that the first "3D" does not wait for
+    // them. Without a usable context nothing is said here; "3D" tells the user as before.
+    void prepareIdle();
 
     void render();
     void renderAA();

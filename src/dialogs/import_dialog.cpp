@@ -182,7 +182,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
                         : QStringLiteral("『FerroxaⅤ』インポート"));
 
     // The settings as saved: nothing of an earlier cancelled showing survives.
-    members::Imp_SettingsLoad(s_, setup_.configDir);
+    members::Imp_SettingsLoad(s_, setup_.configDir, &ui_);
 
     if (stb_) {
         combo_->hide();
@@ -269,8 +269,11 @@ void ImportDialog::cellClicked(int row, int column) {
 
 void ImportDialog::browse() {
     if (stb_) {
-        if (s_.StbLastFolder.empty()) s_.StbLastFolder = setup_.programDir;
-        if (import::stbridge::Stb_FileOpenDlg(ui_, s_.StbLastFile, s_.StbLastFolder) == 0) return;
+        // Without a remembered folder the file dialog starts in the program's data folder; the
+        // remembered folder changes only when a file is chosen.
+        std::string folder = s_.StbLastFolder.empty() ? setup_.programDir : s_.StbLastFolder;
+        if (import::stbridge::Stb_FileOpenDlg(ui_, s_.StbLastFile, folder) == 0) return;
+        s_.StbLastFolder = folder;
         label_->setText(Q(s_.StbLastFile));
         return;
     }

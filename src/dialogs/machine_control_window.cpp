@@ -86,9 +86,7 @@ MachineControlWindow::MachineControlWindow(QWidget* owner, document::Document& d
     // The scene list is made consistent and its first scene shown without animation.
     filling_ = true;
     control_ = std::make_unique<machines::SceneControl>(doc_, pageNo_, state);
-    control_->render = [this] {
-        if (render_) render_();
-    };
+    control_->registerView(this);
     fillGrid();
     highlight(control_->selected());
     filling_ = false;

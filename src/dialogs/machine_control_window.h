@@ -25,7 +25,7 @@ namespace plenova::dialogs {
 
 class PlaybackBar;
 
-class MachineControlWindow : public QDialog {
+class MachineControlWindow : public QDialog, public machines::SceneView {
   public:
     // Opens on page `pageNo` of `doc`; `render` draws the 3D view after every step.
     MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
@@ -56,6 +56,11 @@ class MachineControlWindow : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // machines::SceneView: the 3D view after every step.
+    void render() override {
+        if (render_) render_();
+    }
+
     void buildMachinePart();
     void buildScenePart();
     void fillMachines();

@@ -138,6 +138,7 @@ void ScrollPad::ButtonSet() {
                         (layout_.width - 120) / kTwips - (layout_.left[1] - 120) / kTwips,
                         (2 * kButton + 120) / kTwips);
     setFixedSize(layout_.width / kTwips, layout_.height / kTwips);
+    if (hooks_.laidOut) hooks_.laidOut(QSize(layout_.width / kTwips, layout_.height / kTwips));
     update();
     buttonSetSw_ = false;
 }

@@ -35,6 +35,9 @@ struct ScrollPadHooks {
     std::function<void()> walkMoved;  // GL_ViewChanged = -1 and the walk tools refreshed
     std::function<void(int walkMode)> switchMode;  // the walk/orbit option buttons
     std::function<void()> closed;                  // the "ScrollTool" tool unchecked
+    // ButtonSet has given the pad its size for the view (client pixels): the owner moves it in
+    // from the main window's right edge and, in the walk view, off the walk-through window.
+    std::function<void(QSize)> laidOut;
 };
 
 class ScrollPad : public QWidget {

@@ -282,6 +282,8 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
 }
 
 bool ResizeLine(ZukeiData& f, float sizeX) {
+    // A length of 0 or less keeps the line: it would lose its direction for good (0) or turn
+    // round (negative), as the box and ring sizes treat such values as "keep".
     if (!(sizeX > 0) || !HasPoints(f, 2)) return false;
     Pt a = PointOf(f, 1), b = PointOf(f, 2);
     float len = Length(b - a);
@@ -491,13 +493,13 @@ void Make_CircleOutline(ZukeiData& f, float size, float& cx, float& cy) {
 }
 
 void Set_ZukeiTexture(const Document& doc, ZukeiData& f, const ZukeiTextureArgs& args) {
-    // 1. Picture and transparent colour.
+    // 1. Picture and transparent colour: the colour goes only with a picture of the list (the
+    //    billboard dialog passes no picture for a selection of several pictures, and one colour
+    //    must not reach billboards of other pictures).
     const int16_t p = args.GazouNo;
     if (p > 0 && p <= doc.TextureNum && doc.TextureList.contains(p)) {
         f.GazouNo = p;
         f.ToukaColor = args.ToukaColor < 0 ? doc.TextureList(p).ToukaColor : args.ToukaColor;
-    } else if (args.ToukaColor >= 0) {
-        f.ToukaColor = args.ToukaColor;
     }
     // 2. Style; a changed style rebuilds the footprint around the figure's own centre.
     if (args.Style >= 0 && args.Style != f.TextureStyle) {

@@ -18,6 +18,9 @@ namespace plenova::document {
 namespace {
 
 std::string MachineWord(const Catalogues& c, const MachineData& m) {
+    // Kinds 1..4 have a word; a record of any other kind (only in a damaged file) has none.
+    if (m.Syubetsu < MachineData::SyubetsuTower || m.Syubetsu > MachineData::SyubetsuBuhin)
+        return "";
     const CatalogueKind kind = CatalogueKindOf(m.Syubetsu);
     const bool hasModel = Catalogue_HasModel(c, kind, m.Kisyu);
     if (kind == CatalogueKind::Buhin) {

@@ -101,6 +101,13 @@ struct UndoCounters {
     std::vector<UndoFlags> RedoParts;
 };
 
+// What an undo or redo step tells the program once it is restored.
+class UndoToolRefresh {
+  public:
+    virtual ~UndoToolRefresh() = default;
+    virtual void RefreshTools() = 0;
+};
+
 class UndoHistory {
   public:
     static constexpr int32_t MaxNumber = 99999999;
@@ -115,9 +122,11 @@ class UndoHistory {
     const std::filesystem::path& planFolder() const { return planFolder_; }
     const std::filesystem::path& ritsumenFolder() const { return ritsumenFolder_; }
 
-    // The shell's refresh of the tool states; the workspace's undo and redo
-    // (plan/undo_steps.h) call it after each restore, once the selection is rebuilt.
-    std::function<void()> RefreshTools;
+    // The shell's refresh of the tool states (registered by the shell; none: nothing is
+    // refreshed); the workspace's undo and redo (plan/undo_steps.h) call it after each
+    // restore, once the selection is rebuilt.
+    void registerToolRefresh(UndoToolRefresh* refresh) { toolRefresh_ = refresh; }
+    UndoToolRefresh* toolRefresh() const { return toolRefresh_; }
 
     // Records one undo snapshot of the current page for the parts the keywords name. UndoObjNo
     // is the record a value-3 keyword keeps (outside its list the whole list is kept); a kept
@@ -152,6 +161,7 @@ class UndoHistory {
     std::filesystem::path snapshotPath(bool ritsumenMode, bool redo, int32_t n) const;
 
   private:
+    UndoToolRefresh* toolRefresh_ = nullptr;
     UndoCounters& history(bool ritsumenMode) { return ritsumenMode ? ritsumen_ : plan_; }
     bool save(Document& doc, bool ritsumenMode, const UndoSelection& selection,
               std::vector<std::string_view> keywords, int32_t undoObjNo);

@@ -29,14 +29,21 @@ inline constexpr int kStartSpeed = 2;  // slider position when the window opens
 // Interpolation steps of a scene move for a speed position 0 (slow) … 3 (fast).
 int16_t StepsForSpeed(int position);
 
+// The 3D view the scene control draws into after every step that changes what it shows.
+class SceneView {
+  public:
+    virtual ~SceneView() = default;
+    virtual void render() = 0;
+};
+
 class SceneControl {
   public:
     // Opens on page `pageNo` of `doc`: makes the page's scene data consistent, creates the
     // first scene "スタート位置" on a page without scenes and shows scene 1 without animation.
     SceneControl(document::Document& doc, int16_t pageNo, MachineControlState& state);
 
-    // Called after every step that changes what the 3D view shows.
-    std::function<void()> render;
+    // The view drawn after every step that changes what it shows (none: nothing is drawn).
+    void registerView(SceneView* view) { view_ = view; }
 
     // --- the controlled machine
     // Makes machine `index` of the page the controlled one (a machine outside any scene is put
@@ -94,6 +101,7 @@ class SceneControl {
     void close();
 
   private:
+    SceneView* view_ = nullptr;
     // One machine moving to a scene.
     struct Anim {
         bool Active = false;
@@ -129,7 +137,7 @@ class SceneControl {
     void endJobs();
     void changed() { doc_.markChanged(); }
     void draw() {
-        if (render) render();
+        if (view_) view_->render();
     }
 
     document::Document& doc_;

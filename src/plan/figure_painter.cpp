@@ -103,16 +103,21 @@ void PaintLine(const Workspace& ws, Canvas& target, const ZukeiData& z, bool sho
         if (twoPoints) target.line(x1, y1, x2, y2);
     } else {
         draw::Gdi_Polygon(target, z.OutX, z.OutY, z.OutNum);
-        double d = -1;
+        // The two section detail lines at +d and -d; a negative d (flanges thicker than half
+        // the section) gives the same pair.
+        bool detailLines = false;
+        double d = 0;
         int style = DS::Solid;
         if (z.Keijo3D == ZukeiData::ShapeHBeam) {
+            detailLines = true;
             d = SizeOf(z, 6) / 2.0;
             style = DS::Dot;
         } else if (z.Keijo3D == ZukeiData::ShapeHBeamTurned) {
+            detailLines = true;
             d = (std::fabs(SizeOf(z, 2)) - 2.0 * SizeOf(z, 5)) / 2.0;
             style = DS::Solid;
         }
-        if (d >= 0 && twoPoints) {
+        if (detailLines && twoPoints) {
             if (shown) Set_PicDrawStyle(target, style);
             const Color detail = shown ? BrightenColor15(lc) : target.foreColor();
             for (double off : {d, -d}) {

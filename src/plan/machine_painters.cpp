@@ -147,6 +147,19 @@ void Draw_KaitenPolygon(Canvas& surface, float x0, float y0, float angle,
     FillAndWiden(surface, o, extent);
 }
 
+namespace {
+
+// Parts 1..count of a catalogue list turned to `degrees` about (x0, y0), in list order.
+void DrawParts(Canvas& surface, float x0, float y0, float degrees,
+               const platform::BoundedArray<document::CranePartData>& parts, int count,
+               PlanExtent& extent) {
+    const float angle = Machine_Radians(degrees);
+    for (int i = 1; i <= count && parts.contains(i); ++i)
+        Draw_KaitenPolygon(surface, x0, y0, angle, parts(i), extent);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Tower crane
 
@@ -184,7 +197,10 @@ void Draw_KCraneCrawler(Canvas& surface, const Catalogues& c, int16_t Kisyu, flo
         FillAndWiden(surface, plan.CrossA, extent);
         FillAndWiden(surface, plan.CrossB, extent);
     }
-    for (const MachineOutline& o : plan.Lower) FillOutline(surface, o);
+    // The lower parts do not widen the extent.
+    PlanExtent notWidened;
+    DrawParts(surface, X1, Y1, lowerDegrees, c.KCraneList(Kisyu).Lower,
+              c.KCraneList(Kisyu).LowerNum, notWidened);
 }
 
 void Draw_KCraneBody(Canvas& surface, const Catalogues& c, int16_t Kisyu, float X1, float Y1,
@@ -192,10 +208,10 @@ void Draw_KCraneBody(Canvas& surface, const Catalogues& c, int16_t Kisyu, float 
                      int16_t HandleFlg, int16_t ShowFlg, int16_t /*Inpmode*/,
                      const MachinePaintView& view, PlanExtent& extent) {
     if (!document::Catalogue_HasModel(c, document::CatalogueKind::Crawler, Kisyu)) return;
-    const auto plan =
-        KCrane_UpperPlan(c.KCraneList(Kisyu), X1, Y1, upperDegrees, boomReach, jibReach, boomWidth);
-    for (const MachineOutline& o : plan.Upper) FillAndWiden(surface, o, extent);
-    if (plan.Body) FillAndWiden(surface, *plan.Body, extent);
+    const document::KCraneSpec& dims = c.KCraneList(Kisyu);
+    const auto plan = KCrane_UpperPlan(dims, X1, Y1, upperDegrees, boomReach, jibReach, boomWidth);
+    DrawParts(surface, X1, Y1, upperDegrees, dims.Upper, dims.UpperNum, extent);
+    Draw_KaitenPolygon(surface, X1, Y1, Machine_Radians(upperDegrees), dims.Body, extent);
     if (plan.HasBoom) {
         FillAndWiden(surface, plan.Boom, extent);
         if (plan.HasJib) FillAndWiden(surface, plan.Jib, extent);
@@ -229,9 +245,10 @@ void Draw_KCrane(Canvas& surface, int16_t DrawPart, const MachineData& m, const 
 void Draw_RCraneCarrier(Canvas& surface, const Catalogues& c, int16_t Kisyu, float X1, float Y1,
                         float lowerDegrees, int16_t TcDai, float Out, PlanExtent& extent) {
     if (!document::Catalogue_HasModel(c, document::CatalogueKind::Rough, Kisyu)) return;
-    const auto plan = RCrane_CarrierPlan(c.RCraneList(Kisyu), X1, Y1, lowerDegrees, TcDai, Out);
+    const document::RCraneSpec& dims = c.RCraneList(Kisyu);
+    const auto plan = RCrane_CarrierPlan(dims, X1, Y1, lowerDegrees, TcDai, Out);
     for (const MachineOutline& o : plan.Outriggers) FillAndWiden(surface, o, extent);
-    for (const MachineOutline& o : plan.Lower) FillAndWiden(surface, o, extent);
+    DrawParts(surface, X1, Y1, lowerDegrees, dims.Lower, dims.LowerNum, extent);
     for (const MachineOutline& o : plan.Tyres) FillAndWiden(surface, o, extent);
 }
 
@@ -240,10 +257,10 @@ void Draw_RCraneBody(Canvas& surface, const Catalogues& c, int16_t Kisyu, float 
                      int16_t ShowFlg, int16_t /*Inpmode*/, const MachinePaintView& view,
                      PlanExtent& extent) {
     if (!document::Catalogue_HasModel(c, document::CatalogueKind::Rough, Kisyu)) return;
-    const auto plan =
-        RCrane_UpperPlan(c.RCraneList(Kisyu), X1, Y1, upperDegrees, BoomAngle, BoomLength);
-    for (const MachineOutline& o : plan.Upper) FillAndWiden(surface, o, extent);
-    if (plan.Body) FillAndWiden(surface, *plan.Body, extent);
+    const document::RCraneSpec& dims = c.RCraneList(Kisyu);
+    const auto plan = RCrane_UpperPlan(dims, X1, Y1, upperDegrees, BoomAngle, BoomLength);
+    DrawParts(surface, X1, Y1, upperDegrees, dims.Upper, dims.UpperNum, extent);
+    Draw_KaitenPolygon(surface, X1, Y1, Machine_Radians(upperDegrees), dims.Body, extent);
     if (plan.HasBoom) {
         for (const MachineOutline& s : plan.Sections) FillAndWiden(surface, s, extent);
         if (HandleFlg != 0 && view.SelectedCount == 1 && ShowFlg != 0) {

@@ -20,7 +20,7 @@ bool Finish(Workspace& ws, document::UndoHistory& history, bool restored, docume
     if (!restored) return false;
     pageNo = r.PageNo;
     RebuildSelection(ws, r.Selection);
-    if (history.RefreshTools) history.RefreshTools();
+    if (document::UndoToolRefresh* refresh = history.toolRefresh()) refresh->RefreshTools();
     if (out) *out = std::move(r);
     return true;
 }

@@ -168,18 +168,18 @@ void ApplyLine(const plan::Workspace& ws, const ApplyContext& c, ZukeiData& f,
         f.LineWidth = a.PWidth;
         Set(f.Size3D, 1, a.PWidth);
     }
+    // The section needs 6 sizes (H), 5 (channel, no shape) or 4; the count never falls below
+    // what the record holds: an imported angle (a code without a shape number) or channel keeps
+    // its web and leg thickness in entries 5 and 6, and a count cut to 4 or 5 would hide them
+    // from the 3D view and the export on any change made through the dialog (a colour alone).
+    const int16_t needed = shape == 2 || shape == 3 ? 6 : shape == 4 || shape == 5 ? 5 : 4;
+    f.SizeNum = std::max(f.SizeNum, needed);
+    AtLeast(f.Size3D, f.SizeNum);
     if (shape == 2 || shape == 3) {
-        f.SizeNum = 6;
-        AtLeast(f.Size3D, 6);
         if (a.Tf > 0) f.Size3D(5) = a.Tf;
         if (a.Tw > 0) f.Size3D(6) = a.Tw;
     } else if (shape == 4 || shape == 5) {
-        f.SizeNum = 5;
-        AtLeast(f.Size3D, 5);
         if (a.Tf > 0) f.Size3D(5) = a.Tf;
-    } else {
-        f.SizeNum = 4;
-        AtLeast(f.Size3D, 4);
     }
     WriteTwoLevels(ws.document(), f, a);
     if (a.YaSyu >= 0) f.YaSyu = a.YaSyu;
@@ -389,7 +389,10 @@ void ApplyBox(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {
         ReshapeBox(f, wasCylinder, a.BoxSizeX, a.BoxSizeY);
     }
     if (sloped) {
-        // With the slope end given by level 4 the ratio is dropped; else the ratio holds.
+        // The slope plane is laid over the vertices after any resizing or change of shape, so
+        // that the heights match the points the figure now has (a cylinder made of a sloped box
+        // has 72 of them). With the slope end given by level 4 the ratio is dropped; else the
+        // ratio holds.
         Rebuild_Slope(doc, f, a.RK);
     }
 

@@ -37,9 +37,11 @@ void Visit(bool take, DialogValue<T>& d, const U& v) {
         Compare(d, v);
     }
 }
-// Values with the "not yet seen" marker: a later object that carries the value takes it over.
-void VisitPaint(bool take, CommonValues& c, int32_t cr, int16_t style) {
-    if (take || c.PaintCr.Value == kNotSeen) {
+// Values with the "not yet seen" marker: a later box, cylinder, polygon, stairs, billboard or
+// machine that carries the fill takes it over (with the fill style); lines and polylines
+// (takeOver false) compare theirs with the marker, so the fill then reads as mixed.
+void VisitPaint(bool take, CommonValues& c, int32_t cr, int16_t style, bool takeOver = true) {
+    if (take || (takeOver && c.PaintCr.Value == kNotSeen)) {
         c.PaintCr.Value = cr;
         c.PaintStyle.Value = style;
     } else {
@@ -114,7 +116,7 @@ void WalkLine(bool take, CommonValues& c, const ZukeiData& f, const std::string&
     Visit(take, c.YaSyu, f.YaSyu);
     Visit(take, c.YaSize, static_cast<int16_t>(std::lround(f.YaSize)));
     Visit(take, c.LineCr, f.LineCr);
-    VisitPaint(take, c, f.PaintCr, f.PaintStyle);
+    VisitPaint(take, c, f.PaintCr, f.PaintStyle, false);
     const bool noFont = f.FontName.empty();
     Visit(take, c.FontName, noFont ? planFontName : f.FontName);
     Visit(take, c.FontSize, noFont ? planFontSize : f.FontSize);
@@ -143,7 +145,7 @@ void WalkPolyline(bool take, CommonValues& c, const ZukeiData& f) {
         c.Tf.Sw = c.Tw.Sw = -1;
     }
     Visit(take, c.LineCr, f.LineCr);
-    VisitPaint(take, c, f.PaintCr, f.PaintStyle);
+    VisitPaint(take, c, f.PaintCr, f.PaintStyle, false);
     if (take) {
         c.Kai1.Value = At(f.Kai, 1);
         c.Lvl1.Value = At(f.Lvl, 1);

@@ -363,10 +363,12 @@ struct Exchange {
             in.Tf = in.Tw = 0;
         }
     }
-    void lineWidthDefault(float width) {
+    // The line width default; the line and polyline dialogs (`current`) also make it the
+    // current pen width while a line or polyline tool is active, the whole-polyline dialog not.
+    void lineWidthDefault(float width, bool current = true) {
         defaults().LineWidth = width;
         const std::string& mode = env.ws.input.SetMode;
-        if (mode == "Line" || mode == "Lines") env.ws.input.Cur.CurPenWidth = width;
+        if (current && (mode == "Line" || mode == "Lines")) env.ws.input.Cur.CurPenWidth = width;
         defaultsChanged();
     }
 
@@ -560,7 +562,7 @@ struct Exchange {
                 g.TopTakasa(i) = levelKai(g.TopKai(i), g.TopLvl(i));
         }
         coloursToDefaults(d.Colours);
-        lineWidthDefault(d.Width.Value);
+        lineWidthDefault(d.Width.Value, false);
         askShow(document::Get_ObjLevelNoAt(page, e.ObjNo, env.ws.RitsumenMode), 0);
     }
 
@@ -783,6 +785,8 @@ struct Exchange {
 
         PropertyLevelArgs a = args();
         levelArgs(a, d.Level);
+        // As for enclosures: a height or leaf width typed over mixed values applies (and becomes
+        // the default); an untouched blank keeps each gate's own.
         a.Thick = d.HH.mixed() ? -1.f : d.HH.Value;
         a.PWidth = d.WW.mixed() ? -1.f : d.WW.Value;
         identityArgs(a, d.Identity);

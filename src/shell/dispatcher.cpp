@@ -108,8 +108,11 @@ void Dispatcher::registerShellSwitches() {
                   true});
     commands.add({"Option", {Exact({"Option"})}, [this](const std::string&) { optionDialog(); }});
     commands.add({"Groupe", {Prefix({"Groupe"})}, [this](const std::string& n) {
-                      if (n.size() > 7)
-                          plan::Groupe_SetOff(ws_, undo_, std::string_view(n).substr(7));
+                      // A carried-out group command is shown at once.
+                      if (n.size() > 7 &&
+                          plan::Groupe_SetOff(ws_, undo_, std::string_view(n).substr(7))) {
+                          repaint();
+                      }
                   }});
     commands.add({"ScrollTool", {Exact({"ScrollTool"})}, [this](const std::string& n) {
                       platform::ToolRef t = tools_.tool(n);

@@ -28,7 +28,7 @@ bool In3D(const Shell& shell) {
 // Shows the now current page.
 void CommonEnding(Shell& shell) {
     if (In3D(shell)) {
-        if (shell.areas.view3D) shell.areas.view3D->View_3D();
+        if (shell.areas.view3D()) shell.areas.view3D()->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;
@@ -120,7 +120,7 @@ void PageDelete(Shell& shell) {
     doc.CurPageNo = cur == count ? static_cast<int16_t>(cur - 1) : cur;
     doc.markChanged();
     if (In3D(shell)) {
-        if (shell.areas.view3D) shell.areas.view3D->View_3D();
+        if (shell.areas.view3D()) shell.areas.view3D()->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;

@@ -30,8 +30,8 @@ bool In3D(const Shell& shell) {
 // The 3D side of a page change: the machine control window closes for the page left before
 // the 3D view stores its camera, and opens again for the new page after the 3D view loaded its.
 void PageChange3D(Shell& shell, bool before) {
-    MachineControlArea* machines = shell.areas.machineControl;
-    View3DCommands* view = shell.areas.view3D;
+    MachineControlArea* machines = shell.areas.machineControl();
+    View3DCommands* view = shell.areas.view3D();
     if (before && machines) machines->PageChange3D(true);
     if (view) view->PageChange3D(before);
     if (!before && machines) machines->PageChange3D(false);
@@ -63,7 +63,7 @@ void MoveEntry(A& a, int16_t from, int16_t to) {
 
 void AfterPagesChanged(Shell& shell) {
     if (In3D(shell)) {
-        if (shell.areas.view3D) shell.areas.view3D->View_3D();
+        if (shell.areas.view3D()) shell.areas.view3D()->View_3D();
         return;
     }
     shell.ws.GazouLoadSw = 0;

@@ -91,10 +91,10 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     }
     void startSlideShow(float seconds) override { SlideShow_Do(shell_, seconds); }
     void closeMachineControl() override {
-        if (shell_.areas.machineControl) shell_.areas.machineControl->closeMachineControl();
+        if (shell_.areas.machineControl()) shell_.areas.machineControl()->closeMachineControl();
     }
     void enterInputTool(const std::string& tool) override {
-        if (shell_.areas.planInput) shell_.areas.planInput->enterInputTool(tool);
+        if (shell_.areas.planInput()) shell_.areas.planInput()->enterInputTool(tool);
     }
     void focusPlan() override { HostOf(shell_).focusPlan(); }
     void activateEdit(const std::string& band, const std::string& tool) override {
@@ -147,7 +147,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
                              true});
     InstallPageViewCommands(*this);
     RegisterStyleCommands(dispatcher.commands, toolBar);
-    undo.RefreshTools = [this] { refreshShellTools(); };
+    undo.registerToolRefresh(&toolRefresh_);
     tools.setEventHandler(&toolBar);
     toolBar.AppTitle = kAppTitle;
     toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
@@ -270,8 +270,8 @@ void Form_Load(Shell& shell) {
     if (document::File_Exists(dictionary))
         Dic_FileReadWrite("READ", dictionary, shell.textHistory, &shell.ui);
     // The printer chosen last time is current again (when it is still there).
-    if (shell.areas.print)
-        shell.settings.PrinterName = shell.areas.print->selectPrinter(shell.settings.PrinterName);
+    if (shell.areas.print())
+        shell.settings.PrinterName = shell.areas.print()->selectPrinter(shell.settings.PrinterName);
 
     StartCheck(shell);
     shell.ws.input.EditMode.clear();
@@ -303,7 +303,7 @@ void FirstDocumentStep(Shell& shell) {
 }
 
 void OpenCommandLineTarget(Shell& shell) {
-    if (shell.areas.stbridgeImport) shell.areas.stbridgeImport->Imp_SettingsLoad();
+    if (shell.areas.stbridgeImport()) shell.areas.stbridgeImport()->Imp_SettingsLoad();
     if (!shell.cmd.CmdDocPath.empty())
         File3DPN_Read(shell);
     else if (!shell.cmd.CmdStbPath.empty())
@@ -440,7 +440,7 @@ void File3DPN_Read(Shell& shell) {
 }
 
 bool FileSTB_Import(Shell& shell, const std::string& path) {
-    StbridgeImportArea* stb = shell.areas.stbridgeImport;
+    StbridgeImportArea* stb = shell.areas.stbridgeImport();
     if (!stb) {
         shell.ui.message(std::string(kMsgStbImportUnavailable) + path, kAppTitle, MsgButtons::Ok,
                          MsgIcon::Exclamation);
@@ -452,7 +452,7 @@ bool FileSTB_Import(Shell& shell, const std::string& path) {
 }
 
 void Zenbo_Import_View(Shell& shell, const std::string& ferroxaInput) {
-    StructuralImportArea* structural = shell.areas.structuralImport;
+    StructuralImportArea* structural = shell.areas.structuralImport();
     if (!structural) {
         shell.ui.message(std::string(kMsgStructuralImportUnavailable) + ferroxaInput, kAppTitle,
                          MsgButtons::Ok, MsgIcon::Exclamation);

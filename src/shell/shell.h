@@ -224,6 +224,14 @@ class Shell {
     void refreshShellTools();
     // An undo snapshot of the named parts of the current page, recorded before they change.
     void UndoData_Save(const std::string& keyword);
+
+  private:
+    // Undo and redo refresh the tools through the shell.
+    struct ToolRefresh final : document::UndoToolRefresh {
+        explicit ToolRefresh(Shell& s) : shell(s) {}
+        void RefreshTools() override { shell.refreshShellTools(); }
+        Shell& shell;
+    } toolRefresh_{*this};
 };
 
 // "Export_DXF": the current page (the elevation sheet in the elevation mode) as a DXF file.

@@ -96,15 +96,27 @@ class PropertySetters {
 // The registered areas (none at first). An area registered here lives as long as the shell:
 // either its binding keeps it and takes it out again before it goes, or the shell keeps it
 // (adopt).
-struct ShellAreas {
-    PlanInputArea* planInput = nullptr;
-    View3DCommands* view3D = nullptr;
-    MachineControlArea* machineControl = nullptr;
-    StbridgeImportArea* stbridgeImport = nullptr;
-    StructuralImportArea* structuralImport = nullptr;
-    BillboardArea* billboards = nullptr;
-    PropertySetters* properties = nullptr;
-    PrintArea* print = nullptr;
+class ShellAreas {
+  public:
+    // Each area's binding registers its implementation once (nullptr takes it out again);
+    // the getters give the area registered, nullptr when none is.
+    void registerPlanInput(PlanInputArea* area) { planInput_ = area; }
+    void registerView3D(View3DCommands* area) { view3D_ = area; }
+    void registerMachineControl(MachineControlArea* area) { machineControl_ = area; }
+    void registerStbridgeImport(StbridgeImportArea* area) { stbridgeImport_ = area; }
+    void registerStructuralImport(StructuralImportArea* area) { structuralImport_ = area; }
+    void registerBillboards(BillboardArea* area) { billboards_ = area; }
+    void registerProperties(PropertySetters* area) { properties_ = area; }
+    void registerPrint(PrintArea* area) { print_ = area; }
+
+    PlanInputArea* planInput() const { return planInput_; }
+    View3DCommands* view3D() const { return view3D_; }
+    MachineControlArea* machineControl() const { return machineControl_; }
+    StbridgeImportArea* stbridgeImport() const { return stbridgeImport_; }
+    StructuralImportArea* structuralImport() const { return structuralImport_; }
+    BillboardArea* billboards() const { return billboards_; }
+    PropertySetters* properties() const { return properties_; }
+    PrintArea* print() const { return print_; }
 
     // Keeps an area for the shell's lifetime and gives it back for registering.
     template <class Area>
@@ -115,6 +127,14 @@ struct ShellAreas {
     }
 
   private:
+    PlanInputArea* planInput_ = nullptr;
+    View3DCommands* view3D_ = nullptr;
+    MachineControlArea* machineControl_ = nullptr;
+    StbridgeImportArea* stbridgeImport_ = nullptr;
+    StructuralImportArea* structuralImport_ = nullptr;
+    BillboardArea* billboards_ = nullptr;
+    PropertySetters* properties_ = nullptr;
+    PrintArea* print_ = nullptr;
     std::vector<std::shared_ptr<void>> kept_;
 };
 

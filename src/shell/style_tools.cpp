@@ -58,8 +58,9 @@ std::optional<double> TextNumber(std::string_view text) {
 void ToolBar::applyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,
                          int32_t color, int16_t paintStyle, float w) {
     if (ws_.SelectObjects.empty()) return;
-    if (areas_.properties)
-        areas_.properties->Set_PropertyColor(font, line, paint, style, width, color, paintStyle, w);
+    if (areas_.properties())
+        areas_.properties()->Set_PropertyColor(font, line, paint, style, width, color, paintStyle,
+                                               w);
 }
 
 void ToolBar::DrawingStyleTool(const std::string& name) {
@@ -190,8 +191,8 @@ void ToolBar::penWidthTool(const std::string& name) {
 void ToolBar::textTool(const std::string& name) {
     plan::input::InpSetteiData& d = ws_.input.InpSettei;
     auto font = [this](int16_t nameSw, int16_t sizeSw, int16_t bold, int16_t italic, int16_t waku) {
-        if (areas_.properties && !ws_.SelectObjects.empty())
-            areas_.properties->Set_PropertyFont(nameSw, sizeSw, bold, italic, 0, waku);
+        if (areas_.properties() && !ws_.SelectObjects.empty())
+            areas_.properties()->Set_PropertyFont(nameSw, sizeSw, bold, italic, 0, waku);
     };
     if (StartsWith(name, "textSize")) {
         platform::ToolRef combo = tools_.tool("textSize");
@@ -222,8 +223,8 @@ void ToolBar::textTool(const std::string& name) {
 void ToolBar::arrowTool(const std::string& name) {
     plan::input::InpSetteiData& d = ws_.input.InpSettei;
     auto ya = [this](int16_t syu, float size, int16_t sunpou) {
-        if (areas_.properties && !ws_.SelectObjects.empty())
-            areas_.properties->Set_PropertyYa(syu, size, sunpou);
+        if (areas_.properties() && !ws_.SelectObjects.empty())
+            areas_.properties()->Set_PropertyYa(syu, size, sunpou);
     };
     const int k = LastDigit(name);
     if (StartsWith(name, "ShowArrow") || StartsWith(name, "Set_ShowArrow")) {
@@ -309,8 +310,9 @@ void ToolBar::roundingTool(const std::string& name) {
         return;
     }
     round.tool(name).setChecked(true);
-    popup.tool(name == "Angle" ? "Angle1" : name).setChecked(true);
     if (name == "Rect" || name == "Free") {
+        // The dispatcher has the name only: both copies of the clicked tool are checked.
+        popup.tool(name).setChecked(true);
         d.MarumeMode = name == "Rect" ? plan::input::kRoundRect : plan::input::kRoundFree;
         const char* other = name == "Rect" ? "Free" : "Rect";
         round.tool("Angle").setChecked(false);
@@ -352,7 +354,7 @@ void ToolBar::SetKoubai() {
             break;
         }
     }
-    if (areas_.planInput) areas_.planInput->armEdit("SetKoubai");
+    if (areas_.planInput()) areas_.planInput()->armEdit("SetKoubai");
     in.EditMode = "Select";
     in.EditMode2 = "SetKoubai";
     in.DragSw = -1;
@@ -370,7 +372,7 @@ void ToolBar::sizeSpin(const std::string& name) {
     const double base = 10 * std::floor((v + 0.999) / 10);
     const float size = static_cast<float>(name.back() == '1' ? base + 10 : base - 10);
     undoSave("Zukei_9");
-    if (areas_.properties) areas_.properties->Tool_SizeSet(x ? size : -9999, x ? -9999 : size);
+    if (areas_.properties()) areas_.properties()->Tool_SizeSet(x ? size : -9999, x ? -9999 : size);
     repaint();
 }
 

@@ -323,7 +323,7 @@ void ToolBar::refreshSizeBand() {
         tools_.tool(t).setVisible(sizes.boxes);
     tools_.tool("Text_SizeX").setText(SizeBandText(sizes.Dx));
     tools_.tool("Text_SizeY").setText(SizeBandText(sizes.Dy));
-    if (sizes.boxes && areas_.planInput) areas_.planInput->sizeGuides();
+    if (sizes.boxes && areas_.planInput()) areas_.planInput()->sizeGuides();
 }
 
 void ToolBar::refreshBillboardBand(bool single) {

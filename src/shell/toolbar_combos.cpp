@@ -218,21 +218,21 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
     const bool any = !ws_.SelectObjects.empty();
     auto mac = [&](int16_t syu, int16_t kisyu, int16_t out, int16_t boom, int16_t boomAngle,
                    int16_t jib, int16_t jibAngle, int16_t dai) {
-        if (any && areas_.properties) {
-            areas_.properties->Set_PropertyMac(syu, kisyu, out, boom, boomAngle, jib, jibAngle,
-                                               dai);
+        if (any && areas_.properties()) {
+            areas_.properties()->Set_PropertyMac(syu, kisyu, out, boom, boomAngle, jib, jibAngle,
+                                                 dai);
             repaint();
         }
     };
     auto ashiba = [&](float w, float p, int16_t n) {
-        if (!ws_.LoadSw && any && areas_.properties) {
-            areas_.properties->Set_PropertyAshiba(w, p, n);
+        if (!ws_.LoadSw && any && areas_.properties()) {
+            areas_.properties()->Set_PropertyAshiba(w, p, n);
             repaint();
         }
     };
     auto font = [&](int16_t nameSw, int16_t sizeSw) {
-        if (any && areas_.properties) {
-            areas_.properties->Set_PropertyFont(nameSw, sizeSw, 0, 0, 0, 0);
+        if (any && areas_.properties()) {
+            areas_.properties()->Set_PropertyFont(nameSw, sizeSw, 0, 0, 0, 0);
             repaint();
         }
     };
@@ -326,8 +326,8 @@ void ToolBar::craneKindChosen(platform::ToolRef tool) {
     ComboLoadSw = -1;
     fillModelCombo(kind, preselect);
     ComboLoadSw = 0;
-    if (ws_.input.SetMode != "Mark" && areas_.planInput)
-        areas_.planInput->enterInputTool("SetMode_Machine");
+    if (ws_.input.SetMode != "Mark" && areas_.planInput())
+        areas_.planInput()->enterInputTool("SetMode_Machine");
     window_.focusPlan();
 }
 
@@ -340,8 +340,8 @@ void ToolBar::partKindChosen(platform::ToolRef tool) {
     fillPartModelCombo(tool.text(), 0);  // its first entry
     ComboLoadSw = 0;
     ws_.LoadSw = 0;
-    if (ws_.input.SetMode != "Mark" && areas_.planInput)
-        areas_.planInput->enterInputTool("SetMode_Buhin");
+    if (ws_.input.SetMode != "Mark" && areas_.planInput())
+        areas_.planInput()->enterInputTool("SetMode_Buhin");
     Set_ActbarTools();
     window_.focusPlan();
 }
@@ -478,10 +478,10 @@ void ToolBar::editDone(platform::ToolRef tool) {
     const std::string& name = tool.name();
     const bool any = !ws_.SelectObjects.empty();
     if (name == "textFont") {
-        if (any && areas_.properties) areas_.properties->Set_PropertyFont(-1, 0, 0, 0, 0, 0);
+        if (any && areas_.properties()) areas_.properties()->Set_PropertyFont(-1, 0, 0, 0, 0, 0);
     } else if (name == "textSize") {
         if (textSizeEdited_) d.FontSize = geometry::Val_NumText(tool.text());
-        if (any && areas_.properties) areas_.properties->Set_PropertyFont(0, 2, 0, 0, 0, 0);
+        if (any && areas_.properties()) areas_.properties()->Set_PropertyFont(0, 2, 0, 0, 0, 0);
     } else if (name == "Text_SizeX" || name == "Text_SizeY" || name == "UpLevel" ||
                name == "DownLevel" || name == "RoundAngle" || name == "PanelWidth" ||
                name == "Height") {
@@ -494,8 +494,8 @@ void ToolBar::editDone(platform::ToolRef tool) {
                 undoSave("Zukei_9");
                 const bool x = name == "Text_SizeX";
                 const float s = static_cast<float>(*v);
-                if (areas_.properties)
-                    areas_.properties->Tool_SizeSet(x ? s : -9999, x ? -9999 : s);
+                if (areas_.properties())
+                    areas_.properties()->Tool_SizeSet(x ? s : -9999, x ? -9999 : s);
                 repaint();
             }
         } else {

@@ -1,8 +1,11 @@
 #include "shell/view3d_commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/shell.h"
+#include "view3d/core/camera.h"
+#include "view3d/core/walkthrough.h"
 
 namespace plenova::shell {
 
@@ -16,8 +19,12 @@ void Busy(Shell& shell, bool busy) {
 
 void EnterView3D(Shell& shell, View3DCommands& view) {
     plan::Workspace& ws = shell.ws;
+    // A zoom box waiting on the plan is given up: back in the plan, a click is a click again.
+    ws.input.ZoomToolSw = 0;
+    shell.tools.tool("Zoom").setChecked(false);
     ws.input.ClickNum = 0;
     shell.doc.DocModified = -1;
+    shell.doc.BackupDone = 0;
     if (ws.ViewMode == plan::ViewMode3D) return;
     Busy(shell, true);
     if (!view.makeView()) {
@@ -61,10 +68,39 @@ void LeaveView3D(Shell& shell, View3DCommands& view) {
     shell.requestRepaint();
 }
 
+void Settei_3DSitenToAllPage(Shell& shell) {
+    View3DCommands* view = shell.areas.view3D();
+    const view3d::core::CameraState* cam = view ? view->camera() : nullptr;
+    if (shell.ws.ViewMode != plan::ViewMode3D || !cam) return;
+    if (shell.ui.message(kStandardViewQuestion, "", platform::MsgButtons::OkCancel,
+                         platform::MsgIcon::Question) != platform::MsgAnswer::Ok)
+        return;
+    Busy(shell, true);
+    document::Document& doc = shell.doc;
+    doc.markChanged();
+    shell.UndoData_Save("ALL_1");
+    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+        if (!doc.hasPage(p)) continue;
+        if (cam->GL_WalkMode == 1) {
+            document::PageViewData& views = doc.DocPageViews(p);
+            views.VpCount = std::max(views.VpCount, 0);
+            if (!views.Vp.isSized() || views.Vp.lbound() != 0)
+                views.Vp.redim(0, views.VpCount);
+            else if (views.Vp.ubound() < views.VpCount)
+                views.Vp.redimPreserve(views.VpCount, 0);
+            view3d::core::ViewpointFromCamera(views.Vp(0), *cam);
+        } else if (cam->GL_Distance != 0) {
+            view3d::core::StorePageCamera(*cam, doc.page(p));
+        }
+    }
+    Busy(shell, false);
+    shell.tools.band("BandPrint").tool("Save3D").setEnabled(doc.DocModified != 0);
+}
+
 void Menu_View3D(Shell& shell, const std::string& name) {
-    View3DCommands* view = shell.areas.view3D;
+    View3DCommands* view = shell.areas.view3D();
     if (name == "2D" || name == "2DRitsumen") {
-        if (shell.areas.machineControl) shell.areas.machineControl->closeMachineControl();
+        if (shell.areas.machineControl()) shell.areas.machineControl()->closeMachineControl();
         if (view) LeaveView3D(shell, *view);
     } else if (name == "3D") {
         if (view) EnterView3D(shell, *view);
@@ -105,8 +141,6 @@ void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                   {Exact({"View_3D_AntiA_Refresh"})},
                   [v](const std::string&) { v->GL_RenderAA(); },
                   true});
-    // The 3D viewpoint of every page is not built: the tool is taken without a command.
-    commands.add({"View_Settei", {Exact({"View_Settei"})}});
     commands.add(
         {"WalkMode", {Exact({"WalkthroughView", "ModelView"})}, [w, v](const std::string& n) {
              if (w->ViewMode != plan::ViewMode3D) return;

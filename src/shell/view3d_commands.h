@@ -18,6 +18,10 @@
 #include "shell/command_registry.h"
 #include "shell/shell_window.h"
 
+namespace plenova::view3d::core {
+struct CameraState;
+}
+
 namespace plenova::shell {
 
 class Shell;
@@ -69,7 +73,18 @@ class View3DCommands {
     virtual void focusView() {}
     // Fits the camera to the page.
     virtual void fitView() {}
+    // The camera of the 3D view; null before the view was made.
+    virtual const view3d::core::CameraState* camera() const { return nullptr; }
 };
+
+inline constexpr char kStandardViewQuestion[] =
+    "全てのページの標準視点を、この視点に設定します。";
+
+// "View_Settei": in the 3D view, once the question is answered OK, the present view becomes the
+// standard view of every page (one undo step "ALL_1", the document changed): in the walk view
+// the walk eye and target become each page's viewpoint 0, in the model view the camera is stored
+// in each page unless its distance is 0. "Save3D" then follows the changed mark.
+void Settei_3DSitenToAllPage(Shell& shell);
 
 // "3D": the document counts as changed and a started input ends, even when the 3D view is
 // already shown. From the plan: the busy pointer, the view made (refused: the pointer goes and

@@ -1,5 +1,7 @@
 #include "shell/view_commands.h"
 
+#include "shell/view3d_commands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -224,7 +226,7 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
         }
         zoom.setChecked(true);
         if (ws.input.ClickNum > 0 || !ws.input.EditMode.empty()) {
-            if (shell.areas.planInput) shell.areas.planInput->cancelInput(1);
+            if (shell.areas.planInput()) shell.areas.planInput()->cancelInput(1);
             ws.input.ClickNum = 0;
             ws.input.EditMode.clear();
             shell.requestRepaint();
@@ -317,6 +319,9 @@ void InstallPageViewCommands(Shell& shell) {
     Shell* s = &shell;
 
     CommandRegistry& commands = shell.dispatcher.commands;
+    commands.add({"View_Settei", {Exact({"View_Settei"})}, [s](const std::string&) {
+                      Settei_3DSitenToAllPage(*s);
+                  }});
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {
                       GLFit100(*s, 1, -1);
                   }});

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/qt_input.h"
+#include "view3d/gl_mesh_sink.h"
 
 namespace plenova::view3d {
 
@@ -84,6 +85,73 @@ bool View3DWidget::createContext() {
     glOk_ = surface_->isValid() && context_->create() && !context_->isOpenGLES() &&
             context_->makeCurrent(surface_.get());
     return glOk_;
+}
+
+void View3DWidget::warmUp() {
+    if (!makeCurrent()) return;
+    QOpenGLFramebufferObject target(QSize(32, 32), QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D,
+                                    GL_RGBA8);
+    if (!target.bind()) {
+        doneCurrent();
+        return;
+    }
+    glViewport(0, 0, 32, 32);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glShadeModel(GL_FLAT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto shapes = [] {
+        glBegin(GL_TRIANGLES);
+        glNormal3f(0, 0, 1);
+        glTexCoord2f(0, 0);
+        glVertex3f(-0.5f, -0.5f, 0);
+        glTexCoord2f(1, 0);
+        glVertex3f(0.5f, -0.5f, 0);
+        glTexCoord2f(0, 1);
+        glVertex3f(0, 0.5f, 0);
+        glEnd();
+        glBegin(GL_LINES);
+        glVertex3f(-0.5f, 0, 0.1f);
+        glVertex3f(0.5f, 0, 0.1f);
+        glEnd();
+    };
+    // Lit faces and lines, opaque and translucent, without and with depth writes.
+    GL_SetMaterial(0x808080, 1.0f);
+    shapes();
+    GL_SetMaterial(0x808080, 0.5f);
+    glDepthMask(GL_FALSE);
+    shapes();
+    glDepthMask(GL_TRUE);
+    // A textured, alpha-tested face (billboards, ground tiles).
+    GLuint tex = 0;
+    const uint32_t texels[4] = {0xFEFFFFFF, 0x00FFFFFF, 0xFEFFFFFF, 0xFEFFFFFF};
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_LESS, 1.0f);
+    GL_SetMaterial(0xFFFFFF, 1.0f);
+    shapes();
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &tex);
+    glFinish();
+    target.release();
+    doneCurrent();
 }
 
 bool View3DWidget::makeCurrent() {
@@ -158,6 +226,10 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
         frameValid_ = false;
     }
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();
+    // A scene that shows the ground turns the tilt back into [-360, 360] first.
+    if (page()->ObjCount >= 1 && doc_->ShowBackImage != 0 &&
+        !presentation_.elevationSheet().has_value())
+        core::GL_WrapTilt(cam_);
     frame_->bind();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (draw(size.width(), size.height())) {

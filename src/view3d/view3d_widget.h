@@ -48,6 +48,11 @@ class View3DWidget : public QWidget {
 
     // Makes the view's context (once); false when no usable one can be had.
     bool createContext();
+    // Has the context's driver prepare what the first frames need (its programs for lit,
+    // blended, textured and alpha-tested faces and lines), drawing into a small scratch target:
+    // done while the program is idle, so that the first entry does not wait for it. Changes
+    // nothing the view shows.
+    void warmUp();
 
     // The document whose current page is shown (not owned).
     void setDocument(document::Document* doc) { doc_ = doc; }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,44 @@ TEST(DesktopProgram, TheLevelListsRowNumbersFitTheirRows) {
         EXPECT_LE(std::stoi(m[4]), std::stoi(m[5])) << err;
     }
     EXPECT_EQ(rows, 2) << err;
+}
+
+// The floating bands open beside the window at the pointer's height: with the pointer at the
+// screen's lower right edge, the machine band of a crawler crane (its kind, boom and jib rows,
+// wider than a narrow screen in one row) and the billboard band open, and stay when the crane's
+// rows change, wholly inside the screen's free area with none of their tools hidden.
+TEST(DesktopProgram, FloatingBandsOpenAndStayWhollyOnTheScreen) {
+    const ProgramHome home("plenova-desktop");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string err = home.runChecked(path,
+                                            "cursor 0.99 0.99\n"
+                                            "tool SetMode_Machine\nwait 300\n"
+                                            "top bandMac geometry\n"
+                                            "choose MacSyubetsu クローラークレーン\nwait 300\n"
+                                            "mark crawler\n"
+                                            "top bandMac geometry\n"
+                                            "bars\n"
+                                            "cursor 0.99 0.99\n"
+                                            "tool SetMode_BillBord\nwait 300\n"
+                                            "mark billboard\n"
+                                            "top BandBillBoard geometry\n"
+                                            "bars\n",
+                                            120000);
+    const std::vector<Placed> placed = Placements(err);
+    std::set<std::string> names;
+    for (const Placed& p : placed) names.insert(p.name);
+    EXPECT_EQ(names, (std::set<std::string>{"bandMac", "BandBillBoard"})) << err;
+    EXPECT_EQ(placed.size(), 3u) << err;
+    ExpectInside(placed, err);
+    // The crane's rows all shown, and no tool of a shown band (floating or docked) hidden.
+    EXPECT_EQ(err.find("plenova: no entry"), std::string::npos) << err;
+    const std::map<std::string, int> crane = HiddenTools(err, "plenova: mark crawler");
+    EXPECT_TRUE(crane.count("bandMac")) << err;
+    for (const auto& [band, n] : crane) EXPECT_EQ(n, 0) << band << "\n" << err;
+    const std::map<std::string, int> bill = HiddenTools(err, "plenova: mark billboard");
+    EXPECT_TRUE(bill.count("BandBillBoard")) << err;
+    for (const auto& [band, n] : bill) EXPECT_EQ(n, 0) << band << "\n" << err;
 }
 
 #ifdef PLENOVA_TEST_X11

@@ -207,6 +207,31 @@ TEST_F(ImportDialogTest, StBridgeModeAsksForAFileWhenTheLastIsGone) {
     EXPECT_EQ(live.StbLastFolder, root.string());
     EXPECT_EQ(d.pathLabel()->text().toStdString(), chosen.string());
     EXPECT_TRUE(d.recentCombo()->isHidden());
+
+    // Browsing again and cancelling: the file to import becomes empty, the folder stays and the
+    // label still shows the earlier path; OK stays enabled.
+    ui.fileAnswers.push_back(std::nullopt);
+    d.browse();
+    EXPECT_EQ(live.StbLastFile, "");
+    EXPECT_EQ(live.StbLastFolder, root.string());
+    EXPECT_EQ(d.pathLabel()->text().toStdString(), chosen.string());
+    EXPECT_TRUE(d.okButton()->isEnabled());
+}
+
+// Without a remembered folder the file dialog starts in the program's folder, and a cancelled
+// dialog remembers no folder.
+TEST_F(ImportDialogTest, StBridgeModeCancelledFirstDialogRemembersNoFolder) {
+    members::ImportSettings s;
+    members::Imp_SetDefault(s);
+    saveSettings(s);
+    ui.fileAnswers.push_back(std::nullopt);
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup(1));
+    ASSERT_FALSE(ui.log.empty());
+    EXPECT_EQ(ui.log.back().kind, "open");
+    EXPECT_EQ(live.StbLastFile, "");
+    EXPECT_EQ(live.StbLastFolder, "");
+    EXPECT_TRUE(d.okButton()->isEnabled());
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ constexpr const char* kBand =
     "press 1 0.2 0.2\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.8 0.8\n"
     "release 1 0.8 0.8\nwait 400\n";
 
-TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
-    ProgramRun r;
+document::ZukeiData TwelveStepStairs() {
     document::ZukeiData z;
     z.Syu = document::ZukeiData::SyuStairs;
     z.Keijo3D = 1;
@@ -68,7 +67,12 @@ TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
     z.Size3D(1) = 12;
     z.Size3D(2) = 100;
     z.LineWidth = 1;
-    r.write({z});
+    return z;
+}
+
+TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
+    ProgramRun r;
+    r.write({TwelveStepStairs()});
     if (HasFailure()) return;
     const std::string err = r.run(std::string(kBand) +
                                   "modal set Text1_0 8\nmodal click OK\n"
@@ -76,6 +80,27 @@ TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
     if (HasFailure()) return;
     const document::ZukeiData& s = r.saved().DocPages(1).Zu(1);
     EXPECT_FLOAT_EQ(s.Size3D(1), 8) << err;
+    EXPECT_FLOAT_EQ(s.Lvl(3), 3000);
+}
+
+// Stairs are edited with their own tool only: the level tool, the "SetLevel" tool and the
+// format tools open no dialog for selected stairs (a dialog would be reported and cancelled)
+// and change nothing.
+TEST(ObjectDialogsProgram, LevelAndFormatToolsOpenNoDialogForSelectedStairs) {
+    ProgramRun r;
+    r.write({TwelveStepStairs()});
+    if (HasFailure()) return;
+    std::string script = kBand;
+    for (const char* tool : {"Level", "SetLevel", "Set_Syoshiki2", "Set_Syoshiki4"})
+        script +=
+            std::string("modal report\nmodal click Command1_0\ntool ") + tool + "\nwait 300\n";
+    const std::string err = r.run(script + "report\ntool Save\nwait 300\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: input selected=1"), std::string::npos) << err;
+    EXPECT_EQ(err.find("plenova: modal"), std::string::npos) << err;
+    EXPECT_EQ(err.find("plenova: no tool"), std::string::npos) << err;
+    const document::ZukeiData& s = r.saved().DocPages(1).Zu(1);
+    EXPECT_FLOAT_EQ(s.Size3D(1), 12);
     EXPECT_FLOAT_EQ(s.Lvl(3), 3000);
 }
 

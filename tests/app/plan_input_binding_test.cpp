@@ -17,6 +17,7 @@
 #include "app/plan_surface.h"
 #include "dialogs/frm_page.h"
 #include "document/document.h"
+#include "plan/selection.h"
 #include "program_harness.h"
 #include "shell/command_dispatch.h"
 #include "shell/shell.h"
@@ -142,6 +143,57 @@ TEST_F(PlanInputBindingTest, TheEyedropperSetsTheColourOfTheDropDownOpenedLast) 
         // The input goes back to the tool chosen before.
         EXPECT_EQ(shell->ws.input.SetMode, "Mark") << use;
     }
+}
+
+// The eyedropper colours the selection kept over its click: with the fill colour's drop-down
+// opened last, both selected boxes take the picked box's fill, in one undo step; with the line
+// colour's, their lines; picked on empty ground, nothing changes.
+TEST_F(PlanInputBindingTest, TheEyedropperColoursTheSelectionInOneUndoStep) {
+    ZukeiData source = testing::BoxFigure(30000, 10000, 40000, 20000, 0x0000FF);
+    source.PaintCr = 0x00C000;
+    const int16_t a = testing::AddFigure(page(), testing::BoxFigure(0, 0, 5000, 5000, 0x111111));
+    const int16_t b =
+        testing::AddFigure(page(), testing::BoxFigure(6000, 0, 9000, 5000, 0x222222));
+    testing::AddFigure(page(), source);
+    refit();
+    const int16_t na = page().ObjList(a).No, nb = page().ObjList(b).No;
+    auto selectBoth = [&] {
+        plan::SelectClear(shell->ws);
+        for (int16_t pos : {a, b}) {
+            int16_t p = pos, data = 0;
+            plan::ObjSelectSet(shell->ws, document::ObjectKind::Zukei, p, "", data);
+        }
+    };
+    struct Case {
+        const char* dropDown;
+        int32_t ZukeiData::*colour;
+        int32_t expected;
+    };
+    for (const Case c : {Case{"FillColor", &ZukeiData::PaintCr, 0x00C000},
+                         Case{"ForeColor", &ZukeiData::LineCr, 0x0000FF}}) {
+        page().Zu(na).PaintCr = page().Zu(nb).PaintCr = 0x123456;
+        page().Zu(na).LineCr = page().Zu(nb).LineCr = 0x123456;
+        selectBoth();
+        shell->tools.userDropDownOpened(shell->tools.band("bandColor").tool(c.dropDown).address());
+        DispatchCommand(*shell, "SetMode_Spoit");
+        // The fill of the picked box, away from its outline.
+        click(c.colour == &ZukeiData::PaintCr ? 35000 : 30000, 15000);
+        EXPECT_EQ(page().Zu(na).*c.colour, c.expected) << c.dropDown;
+        EXPECT_EQ(page().Zu(nb).*c.colour, c.expected) << c.dropDown;
+        // The selection is the one kept over the click.
+        EXPECT_EQ(shell->ws.SelectObjects.size(), 2u) << c.dropDown;
+        // One undo step gives both their colour back.
+        DispatchCommand(*shell, "Undo");
+        EXPECT_EQ(page().Zu(na).*c.colour, 0x123456) << c.dropDown;
+        EXPECT_EQ(page().Zu(nb).*c.colour, 0x123456) << c.dropDown;
+    }
+    // On empty ground: no colour for the selection.
+    selectBoth();
+    shell->tools.userDropDownOpened(shell->tools.band("bandColor").tool("FillColor").address());
+    DispatchCommand(*shell, "SetMode_Spoit");
+    click(20000, 30000);
+    EXPECT_EQ(page().Zu(na).PaintCr, 0x123456);
+    EXPECT_EQ(shell->ws.input.SetMode, "Mark");
 }
 
 TEST_F(PlanInputBindingTest, AScaffoldsLineColourShowsOnTheLineColourTool) {

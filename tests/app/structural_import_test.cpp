@@ -71,8 +71,8 @@ TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
 
 TEST_F(StructuralImportTool, StartUpEntryImportsTheNamedInput) {
     writeInput(kGrid);
-    ASSERT_NE(shell->areas.structuralImport, nullptr);
-    ASSERT_TRUE(shell->areas.structuralImport->Zenbo_Import((input / "ferroxa.inp").string()));
+    ASSERT_NE(shell->areas.structuralImport(), nullptr);
+    ASSERT_TRUE(shell->areas.structuralImport()->Zenbo_Import((input / "ferroxa.inp").string()));
     EXPECT_EQ(shell->doc.curPage().KaiCount, 2);
 }
 

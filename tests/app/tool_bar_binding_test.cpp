@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <string>
@@ -73,23 +75,95 @@ TEST_F(ToolBarBindingTest, FloatingBandsFollowTheModelAndTheUsersMoves) {
     platform::BandRef band = model.band("bandMac");
     auto* bar = window.findChild<QToolBar*>("bandMac");
     ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->isWindow());  // docked until a position is given
+    EXPECT_EQ(bar->window(), &window);  // docked until a position is given
+    // The rows of a crane (kind, model, boom), which fit where they are placed below.
+    for (const char* t : {"lbJibu", "JibuLength", "lbJibuA", "JibuAngle", "lbOutliger",
+                          "OutLiger", "Lb_Vew_CraneBase", "View_CraneBase", "MacSyubetsu2"})
+        band.tool(t).setVisible(false);
     band.setVisible(true);
     band.setPosition(120, 140);
-    EXPECT_TRUE(bar->isWindow());
+    // A tool window of its own, holding the band's rows.
+    QWidget* floating = bar->window();
+    ASSERT_NE(floating, &window);
+    EXPECT_EQ(floating->objectName(), "bandMac");
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->pos(), QPoint(120, 140));
+    EXPECT_EQ(floating->pos(), QPoint(120, 140));
     // The user drags it elsewhere: the model keeps the place.
-    bar->move(300, 320);
+    floating->move(100, 320);
     QApplication::processEvents();
-    EXPECT_EQ(band.left(), 300);
+    EXPECT_EQ(band.left(), 100);
     EXPECT_EQ(band.top(), 320);
     // Hidden and shown again, it stays floating there.
     band.setVisible(false);
     EXPECT_FALSE(bar->isVisible());
     band.setVisible(true);
-    EXPECT_TRUE(bar->isWindow());
-    EXPECT_EQ(bar->pos(), QPoint(300, 320));
+    EXPECT_EQ(bar->window(), floating);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(floating->pos(), QPoint(100, 320));
+}
+
+// Every shown tool of a toolbar of `band`'s window has its widget shown (none waits behind the
+// overflow button); the number of rows the band's tools take.
+int ShownRows(QWidget* floating, int& hidden) {
+    hidden = 0;
+    int rows = 0;
+    for (QToolBar* bar : floating->findChildren<QToolBar*>()) {
+        if (!bar->isVisible()) continue;
+        bool any = false;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QWidget* w = bar->widgetForAction(a);
+            if (!w || !w->isVisible()) ++hidden;
+            any = true;
+        }
+        if (any) ++rows;
+    }
+    return rows;
+}
+
+// Placed beside a pointer at the screen's lower right edge, a floating band wider than the
+// screen in one row takes further rows and lies wholly on the screen's free area; when it shows
+// fewer tools it takes fewer rows, and when the user leaves it partly off the screen it comes
+// back onto it.
+TEST_F(ToolBarBindingTest, FloatingBandsStayWhollyOnTheScreen) {
+    const QRect area = window.screen()->availableGeometry();
+    platform::BandRef band = model.band("bandMac");
+    for (int i = 0; i < band.toolCount(); ++i) band.toolAt(i).setVisible(true);
+    band.setVisible(true);
+    band.setPosition(area.right() - 20, area.bottom() - 10);
+    QApplication::processEvents();
+    binding->settleRows();
+    QWidget* floating = window.findChild<QToolBar*>("bandMac")->window();
+    ASSERT_NE(floating, &window);
+    EXPECT_TRUE(area.contains(floating->frameGeometry())) << floating->frameGeometry().x() << ","
+                                                          << floating->frameGeometry().width();
+    int hidden = 0;
+    const int rows = ShownRows(floating, hidden);
+    EXPECT_EQ(hidden, 0);
+    // The whole band in one row is wider than a narrow screen (this test's offscreen one).
+    if (area.width() < 1000) EXPECT_GE(rows, 2);
+    EXPECT_EQ(band.left(), floating->x());
+    EXPECT_EQ(band.top(), floating->y());
+
+    // The jib, outrigger and base rows go: fewer rows, still on the screen.
+    for (const char* t : {"lbJibu", "JibuLength", "lbJibuA", "JibuAngle", "lbOutliger",
+                          "OutLiger", "Lb_Vew_CraneBase", "View_CraneBase", "MacSyubetsu2"})
+        band.tool(t).setVisible(false);
+    QApplication::processEvents();
+    binding->settleRows();
+    const int fewer = ShownRows(floating, hidden);
+    if (rows >= 2) EXPECT_LT(fewer, rows);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(area.contains(floating->frameGeometry()));
+
+    // Left across the right edge by the user: back on the screen when its rows are laid out.
+    floating->move(area.right() - floating->width() / 2, area.top() + 10);
+    QApplication::processEvents();
+    for (const char* t : {"lbJibu", "JibuLength"}) band.tool(t).setVisible(true);
+    QApplication::processEvents();
+    binding->settleRows();
+    EXPECT_TRUE(area.contains(floating->frameGeometry()));
+    EXPECT_EQ(band.left(), floating->x());
 }
 
 }  // namespace

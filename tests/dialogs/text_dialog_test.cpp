@@ -146,6 +146,7 @@ TEST_F(TextDialogTest, FontStyleSizeAndFrame) {
     TextDialog d(v, context, palette, &history, nullptr, &ui);
     EXPECT_EQ(get<QComboBox>(d, "ComboStyle")->currentIndex(), -1);
     EXPECT_EQ(get<QComboBox>(d, "ComboSize")->currentText().toStdString(), "11");
+    EXPECT_EQ(get<QComboBox>(d, "ComboSize")->itemText(0).toStdString(), " 9");
     EXPECT_EQ(get<QLineEdit>(d, "TextSize")->text().toStdString(), "10.50");
     get<QAbstractButton>(d, "OptionWaku_0")->click();
     EXPECT_FALSE(get<QPushButton>(d, "CommandWakuColor")->isEnabled());
@@ -164,6 +165,11 @@ TEST_F(TextDialogTest, FontStyleSizeAndFrame) {
     styled.FontItalic = {-1, 0};
     TextDialog second(styled, context, palette, &history, nullptr, &ui);
     EXPECT_EQ(get<QComboBox>(second, "ComboStyle")->currentIndex(), 3);
+    // Choosing " 9" from the size list writes the size without the alignment blank.
+    auto* sizes = get<QComboBox>(second, "ComboSize");
+    sizes->setCurrentIndex(0);
+    emit sizes->activated(0);
+    EXPECT_EQ(get<QLineEdit>(second, "TextSize")->text().toStdString(), "9");
     get<QComboBox>(second, "ComboStyle")->setCurrentIndex(2);
     get<QLineEdit>(second, "TextSize")->setText("0");
     second.accept();

@@ -530,14 +530,29 @@ TEST(FigureShapeTest, BillboardProperties) {
     EXPECT_EQ(f.LineCr, 255);
     EXPECT_EQ(f.PaintCr, 0);
 
-    // Values that mean "unchanged"; a picture number outside the list sets nothing.
+    // Values that mean "unchanged"; a picture number outside the list sets nothing, not even
+    // the transparent colour given with it.
+    for (int16_t outside : {int16_t{-1}, int16_t{0}, int16_t{5}}) {
+        ZukeiTextureArgs keep;
+        keep.GazouNo = outside;
+        keep.ToukaColor = 0x123456;
+        ZukeiData k = f;
+        Set_ZukeiTexture(doc, k, keep);
+        EXPECT_EQ(k.GazouNo, 2) << outside;
+        EXPECT_EQ(k.ToukaColor, 0x00FF00) << outside;
+    }
     ZukeiTextureArgs keep;
     keep.GazouNo = 5;
-    keep.ToukaColor = 0x123456;
     ZukeiData g = f;
     Set_ZukeiTexture(doc, g, keep);
     EXPECT_EQ(g.GazouNo, 2);
-    EXPECT_EQ(g.ToukaColor, 0x123456);
+    // A picture of the list takes the given colour.
+    ZukeiTextureArgs own;
+    own.GazouNo = 2;
+    own.ToukaColor = 0x123456;
+    ZukeiData h = f;
+    Set_ZukeiTexture(doc, h, own);
+    EXPECT_EQ(h.ToukaColor, 0x123456);
     EXPECT_EQ(g.Name, "看板");
     EXPECT_EQ(Points(g).size(), 2u);
 

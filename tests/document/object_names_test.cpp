@@ -103,7 +103,8 @@ TEST(ObjectNamesTest, DisplayNamesByKind) {
     mc(Machine(2, 1), "ｸﾛｰﾗ(M1)");
     mc(Machine(3, 1), "ﾗﾌﾀｰ(R1)");
     mc(Machine(4, 1), "バックホウ(PC200)");
-    mc(Machine(9, 1), "バックホウ(PC200)");  // any other kind is a catalogue machine
+    mc(Machine(9, 1), "");  // a kind outside 1..4 has no word
+    mc(Machine(0, 1), "");
     mc(Machine(2, 7), "ｸﾛｰﾗ");               // no such model
     mc(Machine(4, 0), "");
     mc(Machine(2, 1, "1号機"), "1号機");

@@ -10,7 +10,7 @@ namespace {
 
 using document::MacSceneData;
 
-class Scenes : public ::testing::Test {
+class Scenes : public ::testing::Test, public SceneView {
   protected:
     void SetUp() override {
         doc.resizePages(1);
@@ -25,7 +25,7 @@ class Scenes : public ::testing::Test {
     }
     std::unique_ptr<SceneControl> Open() {
         auto c = std::make_unique<SceneControl>(doc, 1, state);
-        c->render = [this] { ++renders; };
+        c->registerView(this);
         doc.DocModified = 0;
         return c;
     }
@@ -52,6 +52,7 @@ class Scenes : public ::testing::Test {
     document::Document doc;
     MachineControlState state;
     int renders = 0;
+    void render() override { ++renders; }
 };
 
 TEST_F(Scenes, APageWithoutScenesOpensWithTheRegisteredStartScene) {

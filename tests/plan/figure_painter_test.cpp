@@ -100,6 +100,15 @@ TEST_F(FigurePainterTest, SectionDetailLinesAreDrawnInTheBrightenedLineColour) {
     // ±(300 − 40) / 2 = 130 to either side of the line along +x.
     EXPECT_EQ(lines[0].str(), "line 1000 2870 6000 2870 c=" + std::to_string(0x183048));
     EXPECT_EQ(lines[1].str(), "line 1000 3130 6000 3130 c=" + std::to_string(0x183048));
+
+    // Flanges thicker than half the section: d = (300 - 400) / 2 = -50 still gives the pair.
+    beam.Size3D(5) = 200;
+    canvas.clearLog();
+    Draw_Zukei(ws, canvas, beam);
+    const auto thick = OpsOf(canvas, "line");
+    ASSERT_EQ(thick.size(), 2u);
+    EXPECT_EQ(thick[0].str(), "line 1000 3050 6000 3050 c=" + std::to_string(0x183048));
+    EXPECT_EQ(thick[1].str(), "line 1000 2950 6000 2950 c=" + std::to_string(0x183048));
 }
 
 TEST_F(FigurePainterTest, ADimensionLineShowsItsThreeDimensionalLength) {

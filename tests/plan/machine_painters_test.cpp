@@ -183,6 +183,24 @@ TEST(MachinePaintTower, TipHandleWhenAloneInTheSelectionElseCentreMark) {
 // ---------------------------------------------------------------------------------------------
 // Crawler crane
 
+TEST(MachinePaintParts, KaitenPolygonTurnsThePartMovesItAndWidensTheExtent) {
+    Surface s;
+    PlanExtent e;
+    // A bar part (Syu 1) from x 10 to 30 across y −5..5, turned a quarter about the origin and
+    // moved to (100, 200): corners (105, 210), (95, 210), (95, 230), (105, 230).
+    Draw_KaitenPolygon(s.canvas, 100, 200, kMachinePi / 2, Part(1, {{10, -5}, {30, 5}}), e);
+    ASSERT_EQ(s.polygons().size(), 1u);
+    const std::vector<double> expected{105, 210, 95, 210, 95, 230, 105, 230};
+    ASSERT_EQ(s.polygons()[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(s.polygons()[0][i], expected[i], 0.01) << i;
+    ExpectExtent(e, 95, 210, 105, 230);
+    // A part without a plan shape draws nothing and leaves the extent alone.
+    Draw_KaitenPolygon(s.canvas, 0, 0, 0, Part(7, {{-500, -500}, {500, 500}}), e);
+    EXPECT_EQ(s.polygons().size(), 1u);
+    ExpectExtent(e, 95, 210, 105, 230);
+}
+
 TEST(MachinePaintCrawler, CrawlerThenUpperBodyInOrder) {
     const Catalogues c = TestCatalogues();
     const MachineData m = Crawler();

@@ -7,12 +7,14 @@
 #include <QTemporaryDir>
 
 #include "draw/gdi_text.h"
+#include "draw/font_lists.h"
 #include "draw/grid_helpers.h"
 #include "draw/pictures.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_grid_model.h"
 #include "platform/qt/qt_image_codec.h"
+#include "platform/qt/qt_list_box.h"
 #include "platform/qt/qt_printer.h"
 
 namespace plenova::platform {
@@ -184,6 +186,20 @@ TEST(QtPrinterTest, PrintsPagesIntoAPdf) {
 TEST(QtFontListTest, ListsTheInstalledFamilies) {
     auto families = QtFontList().families();
     EXPECT_NE(std::find(families.begin(), families.end(), "IPAGothic"), families.end());
+}
+
+TEST(QtListBoxTest, TheSizeListFillsAComboBox) {
+    QComboBox combo;
+    combo.addItem("old");
+    QtComboListBox list(&combo);
+    draw::Set_FontSizeList(list);
+    EXPECT_EQ(combo.count(), 64);
+    EXPECT_EQ(combo.itemText(0), " 9");
+    EXPECT_EQ(combo.currentText(), "11");
+    EXPECT_EQ(combo.currentData().toInt(), 11);
+    EXPECT_TRUE(combo.isEnabled());
+    list.setListIndex(99);
+    EXPECT_EQ(list.listIndex(), -1);
 }
 
 TEST(QtGridModelTest, TheViewMirrorsTheGridBothWays) {

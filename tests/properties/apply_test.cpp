@@ -157,21 +157,57 @@ TEST_F(ApplyTest, LineShapesChosenAndKept) {
     apply(PropertyLevelArgs{});  // shape left mixed
     EXPECT_EQ(figureAt(a).Keijo3D, 20);
     EXPECT_EQ(figureAt(b).Keijo3D, 31);
+    EXPECT_EQ(figureAt(a).SizeNum, 4);
+    EXPECT_EQ(figureAt(b).SizeNum, 6);  // the turned H section holds six sizes
     const uint8_t codes[6] = {10, 20, 30, 31, 40, 41};
-    const int16_t sizeNums[6] = {4, 4, 6, 6, 5, 5};
+    // The size count grows to what the section needs (4, 4, 6, 6, 5, 5) and never falls back:
+    // line a reaches 6 with shape 2, line b holds 6 throughout.
+    const int16_t sizeNumsA[6] = {4, 4, 6, 6, 6, 6};
     for (int16_t shape = 0; shape <= 5; ++shape) {
         PropertyLevelArgs s;
         s.Keijo = shape;
         s.Tf = 12;
         s.Tw = 9;
         apply(s);
-        for (int16_t p : {a, b}) {
-            EXPECT_EQ(figureAt(p).Keijo3D, codes[shape]) << shape;
-            EXPECT_EQ(figureAt(p).SizeNum, sizeNums[shape]) << shape;
-        }
+        for (int16_t p : {a, b}) EXPECT_EQ(figureAt(p).Keijo3D, codes[shape]) << shape;
+        EXPECT_EQ(figureAt(a).SizeNum, sizeNumsA[shape]) << shape;
+        EXPECT_EQ(figureAt(b).SizeNum, 6) << shape;
     }
     EXPECT_FLOAT_EQ(figureAt(a).Size3D(5), 12);
     EXPECT_FLOAT_EQ(figureAt(a).Size3D(6), 9);
+}
+
+// A colour given through the line dialog or the colour picker keeps the section sizes of an
+// imported angle (a code without a shape number) and channel readable; a plain line chosen as a
+// channel gets the five sizes the channel needs.
+TEST_F(ApplyTest, SectionSizesOfImportedMembersSurviveAColourChange) {
+    const int16_t angle = addLine(0, 0, 1000, 0, 50), channel = addLine(0, 500, 1000, 500, 40);
+    const int16_t plain = addLine(0, 900, 1000, 900, 10);
+    for (int16_t p : {angle, channel}) {
+        figureAt(p).SizeNum = 6;
+        figureAt(p).Size3D.redimPreserve(6);
+        figureAt(p).Size3D(5) = 8;
+        figureAt(p).Size3D(6) = 6;
+    }
+    select({angle, channel, plain});
+    PropertyLevelArgs c;
+    c.sLineCr = 0x00FF00;
+    apply(c);
+    for (int16_t p : {angle, channel}) {
+        EXPECT_EQ(figureAt(p).SizeNum, 6) << p;
+        EXPECT_FLOAT_EQ(figureAt(p).Size3D(5), 8) << p;
+        EXPECT_FLOAT_EQ(figureAt(p).Size3D(6), 6) << p;
+        EXPECT_EQ(figureAt(p).LineCr, 0x00FF00) << p;
+    }
+    EXPECT_EQ(figureAt(angle).Keijo3D, 50);
+    EXPECT_EQ(figureAt(plain).SizeNum, 4);
+    select({plain});
+    PropertyLevelArgs ch;
+    ch.Keijo = 4;
+    ch.Tf = 7;
+    apply(ch);
+    EXPECT_EQ(figureAt(plain).SizeNum, 5);
+    EXPECT_FLOAT_EQ(figureAt(plain).Size3D(5), 7);
 }
 
 TEST_F(ApplyTest, PolylineShapeCodesSurviveAKeptShape) {

@@ -61,6 +61,23 @@ TEST_F(CollectTest, APenThenABoxTakesTheBoxFillAndComparesTheLineColour) {
     EXPECT_FALSE(c.LineWidth.mixed());
 }
 
+// Lines and polylines compare their fill with what the walk holds: after a pen (which has no
+// fill) it reads as mixed; their line width takes over from the pen's marker as the box's does.
+TEST_F(CollectTest, APenThenALineOrPolylineLeavesTheFillMixed) {
+    for (bool polyline : {false, true}) {
+        SCOPED_TRACE(polyline ? "polyline" : "line");
+        const int16_t pen = addPen(0x123456);
+        const int16_t other = polyline ? addPolyline({0, 0}) : addLine(0, 0, 1000, 0);
+        figureAt(other).PaintCr = 255;
+        figureAt(other).PaintStyle = 0;
+        select({pen, other});
+        const CommonValues c = collect();
+        EXPECT_TRUE(c.PaintCr.mixed());
+        select({other});
+        EXPECT_EQ(collect().PaintCr, (DialogValue<int32_t>{255, 0}));
+    }
+}
+
 TEST_F(CollectTest, TwoBoxesWithEqualLevelsAndDifferentColours) {
     const int16_t a = addBox(0, 0, 1000, 1000, 0, 1, 0, 2, 100, 255);
     const int16_t b = addBox(5000, 0, 1000, 1000, 0, 1, 0, 2, 100, 0xFF0000);

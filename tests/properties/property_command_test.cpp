@@ -70,6 +70,34 @@ TEST_F(CommandTest, LineAndPolylineDialogsGetTheInputDefaultThickness) {
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 
+// A confirmed width becomes the default line width; the polyline dialog of several polylines
+// also makes it the current pen width while the polyline tool is active, the dialog of one
+// whole polyline does not.
+TEST_F(CommandTest, PolylineWidthDefaultAndTheCurrentPenWidth) {
+    ws.input.SetMode = "Lines";
+    ws.input.Cur.CurPenWidth = 7;
+    select({addPolyline({0, 0, 0})});
+    dialogs.answer<WholePolylineDialog>([](WholePolylineDialog& d) {
+        d.Width.set(450);
+        return true;
+    });
+    command();
+    ASSERT_NE(dialogs.last<WholePolylineDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.LineWidth, 450);
+    EXPECT_FLOAT_EQ(ws.input.Cur.CurPenWidth, 7);
+
+    select({addPolyline({0, 0, 0}), addPolyline({0, 0, 0})});
+    dialogs.answer<PolylineDialog>([](PolylineDialog& d) {
+        d.Width.set(650);
+        return true;
+    });
+    command();
+    ASSERT_NE(dialogs.last<PolylineDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.LineWidth, 650);
+    EXPECT_FLOAT_EQ(ws.input.Cur.CurPenWidth, 650);
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(CommandTest, CancelChangesNothing) {
     const int16_t a = addBox(0, 0, 1000, 1000);
     select({a});

@@ -445,6 +445,21 @@ TEST_F(DispatcherTest, MessagesForEmptyPagesAndMissingLevels) {
     EXPECT_EQ(click("PitchCopy_V_Level"), Calls{"Dlg_V_Copy"});
 }
 
+TEST_F(DispatcherTest, GroupCommandsRepaintWhenCarriedOut) {
+    testfix::AddLine(c->ws, 0, 0, 10, 0);
+    testfix::AddLine(c->ws, 0, 100, 10, 100);
+    c->selectAll();
+    EXPECT_EQ(click("Groupe_Set"), Calls{"repaint"});
+    ASSERT_EQ(c->doc.DocPageViews(c->doc.CurPageNo).GroupCount, 1);
+    EXPECT_EQ(click("Groupe_Off"), Calls{"repaint"});
+    EXPECT_EQ(click("Groupe_Reset"), Calls{"repaint"});
+    // Refused commands change nothing and show nothing new.
+    EXPECT_EQ(click("Groupe_Set"), Calls{});
+    plan::SelectClear(c->ws);
+    EXPECT_EQ(click("Groupe_Off"), Calls{});
+    EXPECT_EQ(click("Groupe_"), Calls{});
+}
+
 TEST_F(DispatcherTest, HidingObjectsLetsGoOfTheEditedFigureAndTheSelection) {
     testfix::AddLine(c->ws, 0, 0, 10, 0);
     c->ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;

@@ -148,6 +148,21 @@ TEST_F(PagePrintingTest, APlacedPictureKeepsItsProportions) {
     args.picture = &wide;
     print(src, 3);
     EXPECT_EQ(OpsOf(paper, "image")[0].str(), "image 0 30000 50000 -12500 400 100");
+    EXPECT_TRUE(OpsOf(paper, "rect").empty());
+
+    // With the outer frame: drawn once round the page, after the picture (with the footer).
+    doc.Print.PrintSotoWaku = 1;
+    PrintSource framed(doc, 15000, 9000);
+    print(framed, 3);
+    const auto rects = OpsOf(paper, "rect");
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(std::vector<double>(rects[0].args.begin(), rects[0].args.begin() + 4),
+              (std::vector<double>{0, 0, 50000, 30000}));
+    EXPECT_EQ(rects[0].color, 0);
+    std::vector<std::string> order;
+    for (const RecordedOp& op : paper.ops())
+        if (op.kind == "image" || op.kind == "rect") order.push_back(op.kind);
+    EXPECT_EQ(order, (std::vector<std::string>{"image", "rect"}));
 }
 
 TEST_F(PagePrintingTest, NoRoomInsideTheMarginsPrintsOnlyTheHeaderAndFooter) {

@@ -152,7 +152,7 @@ class ShellFixture {
         shell = std::make_unique<Shell>(*paths, ui, clock);
         host.shell = shell.get();
         shell->host = &host;
-        shell->areas.planInput = &input;
+        shell->areas.registerPlanInput(&input);
         shell->pageView.services = &pageView;
     }
     ~ShellFixture() {

@@ -43,8 +43,8 @@ class ShellTest : public ::testing::Test, public ShellFixture {
     // The page fits run so far: each ends with the line tool.
     int Fits() const { return host.count("command:SetMode_Line"); }
     void RegisterImports() {
-        shell->areas.stbridgeImport = &imports;
-        shell->areas.structuralImport = &imports;
+        shell->areas.registerStbridgeImport(&imports);
+        shell->areas.registerStructuralImport(&imports);
     }
     FakeImports imports;
     std::string Changed() {
@@ -297,7 +297,7 @@ TEST_F(ShellTest, ThePrinterOfTheSettingsIsSelectedAtStartAndItsNameKept) {
         SCOPED_TRACE(c.stored);
         ShellFixture f;
         Printers printers;
-        f.shell->areas.print = &printers;
+        f.shell->areas.registerPrint(&printers);
         platform::IniFile ini;
         ini.set("Data", "SetPrinter", c.stored);
         ASSERT_TRUE(ini.save(f.paths->settingsFile()));
@@ -634,8 +634,8 @@ class FakeMachineControl : public MachineControlArea {
 class ShellAreasTest : public ShellTest {
   protected:
     void SetUp() override {
-        shell->areas.view3D = &view;
-        shell->areas.machineControl = &machines;
+        shell->areas.registerView3D(&view);
+        shell->areas.registerMachineControl(&machines);
     }
     std::vector<std::string> log;
     FakeView3D view{log};
@@ -671,7 +671,7 @@ TEST_F(ShellAreasTest, InputToolsAreEnteredThroughThePlanInput) {
     shell->dispatcher.ActBar1_ToolClick("SetMode_Line");
     EXPECT_EQ(input.entered, (std::vector<std::string>{"SetMode_Line"}));
     // Without a registered plan input the click does nothing more.
-    shell->areas.planInput = nullptr;
+    shell->areas.registerPlanInput(nullptr);
     shell->dispatcher.ActBar1_ToolClick("SetMode_Box");
     EXPECT_EQ(input.entered.size(), 1u);
 }

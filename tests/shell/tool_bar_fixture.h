@@ -54,8 +54,8 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
         FillMainToolModel(tools);
         tools.setEventHandler(&bar);
         bar.AppTitle = "Plenova";
-        areas.planInput = this;
-        areas.properties = this;
+        areas.registerPlanInput(this);
+        areas.registerProperties(this);
     }
     ~ToolBarFixture() {
         std::error_code ec;

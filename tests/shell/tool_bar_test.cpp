@@ -617,9 +617,14 @@ TEST_F(ToolBarTest, ArrowsTextAndRounding) {
     EXPECT_EQ(bt("bandText", "Select_Waku").picture().pixels, TextFrameIcon(2).pixels);
 
     ws.input.InpSettei.MarumeMode = plan::input::kRoundFree;
+    bt("PopupLineInp", "Free").setChecked(true);
+    bt("PopupLineInp", "Angle1").setChecked(false);
     bar.DrawingStyleTool("Angle");
     EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundFree);
     EXPECT_TRUE(bt("bandRound", "Angle").checked());
+    // The input pop-up's own angle tool waits for an angle as the rounding does.
+    EXPECT_FALSE(bt("PopupLineInp", "Free").checked());
+    EXPECT_FALSE(bt("PopupLineInp", "Angle1").checked());
     bar.DrawingStyleTool("Rect");
     EXPECT_EQ(ws.input.InpSettei.MarumeMode, plan::input::kRoundRect);
     EXPECT_FALSE(bt("bandRound", "Angle").checked());

@@ -6,6 +6,8 @@
 
 #include "shell/shell_fixture.h"
 #include "shell/view3d_commands.h"
+#include "view3d/core/camera.h"
+#include "view3d/core/walkthrough.h"
 
 namespace plenova::shell {
 namespace {
@@ -46,6 +48,9 @@ class ScreenSteps : public View3DCommands {
     void padButtons() override { log_.push_back("pad"); }
     void focusView() override { log_.push_back("focus"); }
     void fitView() override { log_.push_back("fit"); }
+    const view3d::core::CameraState* camera() const override { return &cam; }
+
+    view3d::core::CameraState cam;
 
   private:
     std::vector<std::string>& log_;
@@ -65,8 +70,8 @@ class ViewSwitchTest : public ::testing::Test, public ShellFixture {
   protected:
     void SetUp() override {
         Form_Load(*shell);
-        shell->areas.view3D = &screen;
-        shell->areas.machineControl = &machines;
+        shell->areas.registerView3D(&screen);
+        shell->areas.registerMachineControl(&machines);
         shell->doc.DocModified = 0;
         shell->ws.input.ClickNum = 2;
         host.log.clear();
@@ -129,12 +134,32 @@ TEST_F(ViewSwitchTest, AViewThatFailsToEnterGivesThePlanBack) {
 TEST_F(ViewSwitchTest, EnteringTheShownViewOnlyMarksTheDocument) {
     enter3D();
     shell->doc.DocModified = 0;
+    shell->doc.BackupDone = -1;
     shell->ws.input.ClickNum = 1;
     run("3D");
     EXPECT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
     EXPECT_EQ(shell->doc.DocModified, -1);
+    EXPECT_EQ(shell->doc.BackupDone, 0);
     EXPECT_EQ(shell->ws.input.ClickNum, 0);
     EXPECT_TRUE(steps().empty());
+}
+
+// A zoom box the "Zoom" tool was waiting for is given up on the way into the 3D view (also when
+// the view cannot be made), so that back in the plan a click is no zoom box.
+TEST_F(ViewSwitchTest, EnteringGivesUpAWaitingZoomBox) {
+    for (bool makes : {false, true}) {
+        SCOPED_TRACE(makes);
+        screen.makes = makes;
+        run("Zoom");
+        ASSERT_EQ(shell->ws.input.ZoomToolSw, -1);
+        ASSERT_TRUE(shell->tools.tool("Zoom").checked());
+        shell->doc.BackupDone = -1;
+        run("3D");
+        EXPECT_EQ(shell->ws.input.ZoomToolSw, 0);
+        EXPECT_FALSE(shell->tools.tool("Zoom").checked());
+        EXPECT_EQ(shell->doc.BackupDone, 0);
+        run("2D");
+    }
 }
 
 TEST_F(ViewSwitchTest, LeavingShowsThePlanWithAFullRepaint) {
@@ -177,12 +202,77 @@ TEST_F(ViewSwitchTest, FitReachesTheViewOnlyIn3D) {
 }
 
 TEST_F(ViewSwitchTest, WithoutARegistered3DViewNothingSwitches) {
-    shell->areas.view3D = nullptr;
+    shell->areas.registerView3D(nullptr);
     run("3D");
     EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
     EXPECT_EQ(shell->doc.DocModified, 0);
     EXPECT_EQ(shell->ws.input.ClickNum, 2);
     for (const auto& step : steps()) EXPECT_NE(step, "busy:on");
+}
+
+// "View_Settei": once the question is answered OK, the present 3D view becomes every page's
+// standard view with one undo step: the camera of the model view, or the walk eye and target as
+// viewpoint 0 of the walk view. Nothing in the plan view, on Cancel, or (model view) while the
+// camera has no distance.
+TEST_F(ViewSwitchTest, TheStandardViewOfEveryPage) {
+    document::Document& doc = shell->doc;
+    doc.resizePages(3);
+    for (int16_t p = 1; p <= 3; ++p) doc.DocPages(p) = document::MakeNewPage(std::to_string(p));
+    doc.page(2).CamDistance = 777;
+    view3d::core::CameraState& cam = screen.cam;
+    cam.GL_Distance = 42000;
+    cam.GL_RotX = -60;
+    cam.GL_RotZ = 30;
+    cam.GL_CenterX = 1000;
+
+    run("View_Settei");  // in the plan: nothing, no question
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(doc.page(2).CamDistance, 777);
+
+    enter3D();
+    doc.DocModified = 0;
+    ui.messageAnswers.push_back(platform::MsgAnswer::Cancel);
+    run("View_Settei");
+    EXPECT_EQ(ui.messages(), (Log{kStandardViewQuestion}));
+    EXPECT_EQ(doc.page(2).CamDistance, 777);
+    EXPECT_EQ(doc.DocModified, 0);
+    EXPECT_FALSE(shell->undo.canUndo(false));
+
+    run("View_Settei");
+    for (int16_t p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(doc.page(p).CamFlg, -1);
+        EXPECT_EQ(doc.page(p).CamDistance, 42000);
+        EXPECT_EQ(doc.page(p).CamRotX, -60);
+        EXPECT_EQ(doc.page(p).CamRotZ, 30);
+        EXPECT_EQ(doc.page(p).CamCenterX, 1000);
+    }
+    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_TRUE(shell->undo.canUndo(false));
+    EXPECT_TRUE(shell->tools.band("BandPrint").tool("Save3D").enabled());
+
+    // The walk view: viewpoint 0 of every page, made where a page has none.
+    cam.GL_WalkMode = 1;
+    cam.GL_EyeX = 5;
+    cam.GL_TargetY = 9;
+    doc.page(3).CamDistance = 1;
+    run("View_Settei");
+    for (int16_t p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(doc.DocPageViews(p).Vp.contains(0));
+        view3d::core::CameraState back;
+        back.GL_WalkMode = 1;
+        view3d::core::CameraFromViewpoint(back, doc.DocPageViews(p).Vp(0));
+        EXPECT_EQ(back.GL_EyeX, 5);
+        EXPECT_EQ(back.GL_TargetY, 9);
+    }
+    EXPECT_EQ(doc.page(3).CamDistance, 1);  // the orbit camera stays in the walk view
+
+    // The model view with no distance stores no camera.
+    cam.GL_WalkMode = 0;
+    cam.GL_Distance = 0;
+    run("View_Settei");
+    EXPECT_EQ(doc.page(3).CamDistance, 1);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "draw/font_lists.h"
+#include "platform/qt/qt_list_box.h"
 
 namespace plenova::dialogs {
 
@@ -89,7 +91,10 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
     for (const char* s : {" 標準", " 斜体", " 太字", " 太字斜体"}) style_->addItem(U(s));
     size_ = new QComboBox;
     size_->setObjectName("ComboSize");
-    for (int s = 9; s <= 72; ++s) size_->addItem(QString::number(s));
+    {
+        platform::QtComboListBox sizes(size_);
+        draw::Set_FontSizeList(sizes);
+    }
     WireFontSizeBox(size_);
     size_->lineEdit()->setObjectName("TextSize");
     textColour_ = new QPushButton;
@@ -150,7 +155,7 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
     if (values.Font_Size != -99) {
         int at = 0;
         for (int i = size_->count() - 1; i >= 0; --i)
-            if (size_->itemText(i).toDouble() >= values.Font_Size) at = i;
+            if (size_->itemData(i).toInt() >= values.Font_Size) at = i;
         size_->setCurrentIndex(at);
         size_->setEditText(SizeText(values.Font_Size));
     }

@@ -25,6 +25,8 @@
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
+#include "draw/font_lists.h"
+#include "platform/qt/qt_list_box.h"
 
 namespace plenova::dialogs {
 
@@ -114,12 +116,15 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     for (const char* s : kStyles) style_->addItem(QString::fromUtf8(s));
     sizeList_ = new QComboBox;
     sizeList_->setObjectName("ComboSize");
-    for (int s = 9; s <= 72; ++s) sizeList_->addItem(QString::number(s), s);
+    {
+        platform::QtComboListBox sizes(sizeList_);
+        draw::Set_FontSizeList(sizes);
+    }
     size_ = new QLineEdit;
     size_->setObjectName("TextSize");
     size_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
     connect(sizeList_, &QComboBox::activated, this,
-            [this] { size_->setText(sizeList_->currentText()); });
+            [this] { size_->setText(sizeList_->currentText().trimmed()); });
     connect(size_, &QLineEdit::editingFinished, this, [this] { sizeLeft(); });
     fontColour_ = new QPushButton;
     fontColour_->setObjectName("CommandFontColor");

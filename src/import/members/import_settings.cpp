@@ -1,10 +1,13 @@
 #include "import/members/import_settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
+#include "document/file_helpers.h"
 #include "geometry/numeric.h"
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
@@ -54,29 +57,28 @@ std::string Get(const platform::IniFile& ini, const char* section, std::string_v
     return ini.get(section, key).value_or(std::string());
 }
 
-int32_t ToInt32(std::string_view text) {
+// The number of a colour or style value (Val_NumText, rounded), when it fits the field: a value
+// that does not convert leaves its field as it was.
+template <class Int>
+void SetRounded(std::string_view text, Int& field) {
+    if (text.empty()) return;
     const double v = std::round(static_cast<double>(geometry::Val_NumText(text)));
-    if (v > 2147483647.0 || v < -2147483648.0) return 0;
-    return static_cast<int32_t>(v);
-}
-
-int16_t ToInt16(std::string_view text) {
-    const double v = std::round(static_cast<double>(geometry::Val_NumText(text)));
-    if (v > 32767.0 || v < -32768.0) return 0;
-    return static_cast<int16_t>(v);
+    if (!std::isfinite(v) || v > double(std::numeric_limits<Int>::max()) ||
+        v < double(std::numeric_limits<Int>::min()))
+        return;
+    field = static_cast<Int>(v);
 }
 
 void ApplyKindValue(ImportKindStyle& k, Field f, const std::string& text) {
-    if (text.empty()) return;
     switch (f) {
         case Field::Paint:
-            k.PaintCr = ToInt32(text);
+            SetRounded(text, k.PaintCr);
             break;
         case Field::Line:
-            k.LineCr = ToInt32(text);
+            SetRounded(text, k.LineCr);
             break;
         case Field::Style:
-            k.PaintStyle = ToInt16(text);
+            SetRounded(text, k.PaintStyle);
             break;
     }
 }
@@ -217,8 +219,7 @@ void Imp_IniRead(ImportSettings& s, const platform::IniFile& ini) {
     }
     for (const Section& sec : kKindSections) {
         if (sec.field == Field::Line) {
-            const std::string grid = Get(ini, kSecLine, kGridLineKey);
-            if (!grid.empty()) st.GridLineCr = ToInt32(grid);
+            SetRounded(Get(ini, kSecLine, kGridLineKey), st.GridLineCr);
         }
         for (const ImportKindKey& k : kImportKinds)
             ApplyKindValue(st.*(k.kind), sec.field, Get(ini, sec.name, k.key));
@@ -226,7 +227,7 @@ void Imp_IniRead(ImportSettings& s, const platform::IniFile& ini) {
 
     ImportFont& f = s.Font;
     if (std::string v = Get(ini, kSecFont, "FontName"); !v.empty()) f.ImpFontName = v;
-    if (std::string v = Get(ini, kSecFont, "FontColor"); !v.empty()) f.ImpFontColor = ToInt32(v);
+    SetRounded(Get(ini, kSecFont, "FontColor"), f.ImpFontColor);
     if (std::string v = Get(ini, kSecFont, "FontSize"); !v.empty())
         f.ImpFontSize = geometry::Val_NumText(v);
     if (!(f.ImpFontSize > 0)) f.ImpFontSize = 20;
@@ -349,14 +350,23 @@ bool Imp_DatRead(ImportSettings& s, std::string_view bytes) {
     return true;
 }
 
-void Imp_SettingsLoad(ImportSettings& s, const std::filesystem::path& configDir) {
+void Imp_SettingsLoad(ImportSettings& s, const std::filesystem::path& configDir,
+                      platform::Ui* ui) {
     Imp_SetDefault(s);
     const std::filesystem::path dat = configDir / kImportDatName;
     std::error_code ec;
     if (std::filesystem::is_regular_file(dat, ec)) {
+        // A file that cannot be opened shows the open-error box and leaves the defaults; it is
+        // still deleted and the INI file written.
+        // (A legacy file is a few hundred bytes; one beyond 1 MiB is refused the same way.)
+        constexpr std::size_t kDatMax = 1u << 20;
         std::string bytes;
-        std::string err;
-        if (platform::ReadWholeFile(dat, 1u << 20, bytes, &err)) Imp_DatRead(s, bytes);
+        if (platform::ReadWholeFile(dat, kDatMax, bytes)) {
+            Imp_DatRead(s, bytes);
+        } else {
+            const auto size = std::filesystem::file_size(dat, ec);
+            document::ShowFileOpenError(ui, dat.string(), !ec && size > kDatMax ? EFBIG : EACCES);
+        }
         std::filesystem::remove(dat, ec);  // a failure to delete is ignored
         Imp_SettingsSave(s, configDir);
         return;

@@ -14,6 +14,7 @@
 
 namespace plenova::platform {
 class IniFile;
+class Ui;
 }
 
 namespace plenova::import::members {
@@ -58,8 +59,10 @@ platform::IniFile Imp_IniWrite(ImportSettings& s);
 bool Imp_DatRead(ImportSettings& s, std::string_view bytes);
 
 // Loads the settings from `configDir`: the defaults, then the DAT file (deleted and replaced by
-// the INI file) when one is there, else the INI file. A missing or damaged file leaves defaults.
-void Imp_SettingsLoad(ImportSettings& s, const std::filesystem::path& configDir);
+// the INI file) when one is there, else the INI file. A missing or damaged file leaves defaults;
+// a DAT file that cannot be opened shows the open-error box through `ui` (when given).
+void Imp_SettingsLoad(ImportSettings& s, const std::filesystem::path& configDir,
+                      platform::Ui* ui = nullptr);
 // Writes the INI file atomically; false when it could not be written.
 bool Imp_SettingsSave(ImportSettings& s, const std::filesystem::path& configDir);
 

@@ -296,10 +296,12 @@ void MemBuild::buildMember(int32_t index) {
             if (!sec || !m.Zahyo1.holds(2)) return;
             int copies = 1;
             if (sec->Kozo == KozoSRC) {
-                if (!m.Zahyo2.holds(2)) return;
                 const bool tShape =
                     sec->Kozai[0].Katachi == ShapeT || sec->Kozai2[0].Katachi == ShapeT;
                 copies = (sec->Hoko[0] != HokoCrossed || tShape) ? 2 : 3;
+                // The steel copies stand on the steel points; a member that has none is still
+                // built with what it has: its concrete.
+                if (!m.Zahyo2.holds(2)) copies = 1;
             }
             for (int k = 1; k <= copies; ++k) {
                 if (!roomFor(false)) return;
@@ -314,8 +316,8 @@ void MemBuild::buildMember(int32_t index) {
             const Mem_HariDanmen* sec =
                 TableRecord(m.Syu == KindGirder ? t.MemGirderSecs : t.MemBeamSecs, m.DanmenNo);
             if (!sec || !m.Zahyo1.holds(2)) return;
-            const int copies = sec->Kozo == KozoSRC ? 2 : 1;
-            if (copies == 2 && !m.Zahyo2.holds(2)) return;
+            // An SRC beam is its concrete and its steel; without steel points, its concrete.
+            const int copies = sec->Kozo == KozoSRC && m.Zahyo2.holds(2) ? 2 : 1;
             for (int k = 1; k <= copies; ++k) {
                 if (!roomFor(false)) return;
                 ZukeiData& f = appendMemberFigure(m);

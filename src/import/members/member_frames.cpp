@@ -112,7 +112,10 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
             f.Keijo3D = ZukeiData::ShapeRound;
             float rx = s0.Size6 / 2, ry = s0.Size6 / 2;
             if (rx == 0) {
-                // no diameter: the fallback size of the other shapes is the pipe's diameter
+                // No diameter: the fallback size of the other shapes is the pipe's diameter.
+                // (Taking the concrete size less 200 mm as the radius would put the pipe of an
+                // SRC column outside its own concrete, and give a pipe without concrete the
+                // radius −200.)
                 rx = fbB / 2;
                 ry = fbW / 2;
             }

@@ -1,15 +1,65 @@
 #include "import/stbridge/stb_import.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "import/members/member_file.h"
 
 namespace plenova::import::stbridge {
 
+namespace {
+
+// The program's Ui with the busy pointer taken away while a message box is up.
+class DefaultPointerForMessages final : public platform::Ui {
+  public:
+    DefaultPointerForMessages(platform::Ui& ui, const std::function<void(bool)>& busy)
+        : ui_(ui), busy_(busy) {}
+    platform::MsgAnswer message(const std::string& text, const std::string& title,
+                                platform::MsgButtons buttons, platform::MsgIcon icon) override {
+        if (busy_) busy_(false);
+        const platform::MsgAnswer a = ui_.message(text, title, buttons, icon);
+        if (busy_) busy_(true);
+        return a;
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& initial) override {
+        return ui_.inputBox(prompt, title, initial);
+    }
+    std::optional<std::string> openFile(const platform::FileDialogRequest& r) override {
+        return ui_.openFile(r);
+    }
+    std::optional<std::string> saveFile(const platform::FileDialogRequest& r) override {
+        return ui_.saveFile(r);
+    }
+    std::optional<std::string> chooseFolder(const std::string& title,
+                                            const std::string& initialDir) override {
+        return ui_.chooseFolder(title, initialDir);
+    }
+    std::optional<int32_t> chooseColor(int32_t initial) override {
+        return ui_.chooseColor(initial);
+    }
+    platform::ScreenPoint cursorPos() override { return ui_.cursorPos(); }
+    int mouseButtons() override { return ui_.mouseButtons(); }
+    int modifierKeys() override { return ui_.modifierKeys(); }
+    void processEvents() override { ui_.processEvents(); }
+
+  private:
+    platform::Ui& ui_;
+    const std::function<void(bool)>& busy_;
+};
+
+}  // namespace
+
 int16_t Stb_Import(StbSession& s, StbImportHost& host, const std::string& path) {
     if (!host.target || !host.target->newDocument()) return 0;
-    const StbReadContext ctx{host.ui, host.appTitle};
-    if (!Stb_Convert(s, ctx, path)) return 0;
+    // The conversion runs under the busy pointer; its messages show with the default one.
+    std::optional<DefaultPointerForMessages> shown;
+    if (host.ui) shown.emplace(*host.ui, host.busy);
+    const StbReadContext ctx{shown ? &*shown : nullptr, host.appTitle};
+    if (host.busy) host.busy(true);
+    const int16_t converted = Stb_Convert(s, ctx, path);
+    if (host.busy) host.busy(false);
+    if (!converted) return 0;
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();
     if (!members::Mem_FileWrite(host.ui, handOff, s.out, members::MemFileLayout::WithParapets))
         return 0;

@@ -3,6 +3,7 @@
 // through the member hand-off file written into the run folder, read back and built.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "import/members/import_target.h"
@@ -24,6 +25,9 @@ struct StbImportHost {
     // cancelled).
     members::ImportTarget* target = nullptr;
     std::string runFolder;  // where the hand-off file is written (and deleted again)
+    // The busy pointer: on while the file is read and converted, off while a message of the
+    // conversion is up and when the conversion is done.
+    std::function<void(bool on)> busy;
 };
 
 // Stb_Import: imports the file at `path` into a new document. 0 when "New" was cancelled, the

@@ -76,6 +76,7 @@ struct StbBeamRec {
           thickness_ex_left = 0;
     float haunch_start = 0, haunch_end = 0;
     uint8_t kind_haunch_start = 0, kind_haunch_end = 0;  // 0 SLOPE, 1 DROP
+    uint8_t type_haunch_V = 0;                           // 0 BOTH, 1 TOP, 2 BOTTOM
 };
 
 struct StbBraceRec {
@@ -276,6 +277,30 @@ struct StbSecBraceSRec {
 };
 
 // Figure kinds: 0 none, 1 straight, 2 taper, 3 haunch.
+// The bar arrangement of a slab, deck, wall, foundation or parapet section, read and kept (the
+// conversion does not use it): the kind of its last arrangement element and, by position from 0,
+// the values of the elements that named the position. `Count` is the width of the bar counts of
+// the kinds that have them (foundations 16-bit, parapets 8-bit).
+template <class Count>
+struct StbSecBars {
+    uint8_t ArrangementKind = 0;
+    std::vector<std::string> strength, D;
+    std::vector<float> pitch;
+    std::vector<Count> count;
+};
+
+// The bar arrangement of a pile section, by position: only the last arrangement element's
+// values are kept.
+struct StbSecPileBars {
+    uint8_t ArrangementKind = 0;
+    std::vector<std::string> strength_main_circumference_1st, D_main_circumference_1st;
+    std::vector<int16_t> count_main_circumference_1st;
+    std::vector<std::string> strength_main_core, D_main_core;
+    std::vector<int16_t> count_main_core;
+    std::vector<std::string> strength_band, D_band;
+    std::vector<float> pitch_band;
+};
+
 struct StbSecSlabRcRec {
     int32_t id = 0;
     std::string name;
@@ -284,6 +309,7 @@ struct StbSecSlabRcRec {
     float depth_cover_top = 0, depth_cover_bottom = 0;
     uint8_t FigureKind = 0;
     float depth = 0, depth_base = 0, depth_tip = 0, depth_center = 0, depth_haunch = 0;
+    StbSecBars<int16_t> Bars;
 };
 
 struct StbSecSlabDeckRec {
@@ -293,6 +319,7 @@ struct StbSecSlabDeckRec {
     std::string strength_concrete;
     float depth = 0;
     float depth_cover_top = 0, depth_cover_bottom = 0;
+    StbSecBars<int16_t> Bars;
 };
 
 struct StbSecWallRcRec {
@@ -301,6 +328,7 @@ struct StbSecWallRcRec {
     float depth = 0;
     std::string strength_concrete;
     float depth_cover_outside = 0, depth_cover_inside = 0;
+    StbSecBars<int16_t> Bars;
 };
 
 // Figure kinds: 1 rectangle, 2 tapered rectangle, 3 triangle, 4 continuous.
@@ -312,6 +340,7 @@ struct StbSecFoundationRcRec {
     uint8_t FigureKind = 0;
     float DX = 0, DY = 0, depth = 0, depth_base = 0, depth_tip = 0, B = 0;
     std::string depth_type;
+    StbSecBars<int16_t> Bars;  // positions 0 .. 5 from the start
 };
 
 // Figure kinds: 1 straight, 2 extended foot, 3 extended top, 4 extended top and foot.
@@ -322,6 +351,7 @@ struct StbSecPileRcRec {
     float depth_cover = 0, depth_cover_top = 0;
     uint8_t FigureKind = 0;
     float D = 0, D_axial = 0, D_extended_foot = 0, D_extended_top = 0;
+    StbSecPileBars Bars;
 };
 
 struct StbSecOpenRcRec {
@@ -337,6 +367,7 @@ struct StbSecParapetRcRec {
     float depth_T = 0, depth_H = 0, depth_T1 = 0, depth_H1 = 0, depth_H2 = 0, depth_H3 = 0;
     std::string strength_concrete;
     float depth_cover_outside = 0, depth_cover_inside = 0;
+    StbSecBars<uint8_t> Bars;
 };
 
 // Catalogue kinds, by element: 0 StbSecRoll-H, 1 StbSecBuild-H, 2 StbSecRoll-BOX,

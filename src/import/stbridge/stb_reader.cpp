@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kStructureWords[] = {"RC", "S", "SRC", "CFT"};
 constexpr std::string_view kHaunchWords[] = {"SLOPE", "DROP"};
+constexpr std::string_view kHaunchSides[] = {"BOTH", "TOP", "BOTTOM"};
 
 // The ids of the "StbNodeid" children of `list` (0 for one without an id; of two ids the later
 // wins).
@@ -147,7 +148,8 @@ constexpr auto kBeamFields =
              {"haunch_start", &StbBeamRec::haunch_start},
              {"haunch_end", &StbBeamRec::haunch_end},
              {"kind_haunch_start", &StbBeamRec::kind_haunch_start, kHaunchWords},
-             {"kind_haunch_end", &StbBeamRec::kind_haunch_end, kHaunchWords}}));
+             {"kind_haunch_end", &StbBeamRec::kind_haunch_end, kHaunchWords},
+             {"type_haunch_V", &StbBeamRec::type_haunch_V, kHaunchSides}}));
 
 constexpr auto kBraceFields = Cat(
     Cat(kSpanning<StbBraceRec>, kEndOffsets<StbBraceRec>),

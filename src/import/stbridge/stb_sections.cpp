@@ -1,6 +1,10 @@
 // The section readers: column and beam sections, then every other section kind and the steel
 // shape catalogue.
 
+#include <limits>
+#include <span>
+#include <type_traits>
+
 #include "import/stbridge/stb_read_util.h"
 #include "import/stbridge/stb_reader.h"
 
@@ -379,6 +383,164 @@ void ReadBraceS(StbXmlNode e, StbSecBraceSRec& r) {
     });
 }
 
+// One kind of bar arrangement element of a section: its element name, its ArrangementKind, the
+// words of the positions 1, 2, … it names ("" for a position it leaves out) and its highest
+// position; a kind without "pos" puts every value at `fixed`.
+struct Arrangement {
+    std::string_view element;
+    uint8_t kind;
+    std::span<const std::string_view> positions;
+    int highest;
+    int fixed = -1;
+};
+
+// The position an arrangement element names with its first "pos" (trimmed), 0 for a word not
+// listed or no "pos".
+int ArrangementPosition(StbXmlNode e, const Arrangement& a) {
+    if (a.fixed >= 0) return a.fixed;
+    const std::string_view pos = StbValue::Trim(FirstAttr(e, "pos"));
+    for (std::size_t i = 0; i < a.positions.size(); ++i)
+        if (!a.positions[i].empty() && pos == a.positions[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+const Arrangement* FindArrangement(std::span<const Arrangement> kinds, std::string_view name) {
+    for (const Arrangement& a : kinds)
+        if (a.element == name) return &a;
+    return nullptr;
+}
+
+// The "StbSecBar_Arrangement" children of a slab, deck, wall, foundation or parapet section:
+// each element of a listed kind sets the kind, sizes the position arrays to its highest
+// position (keeping what they hold) and stores its values at its position.
+template <class Count>
+void ReadBars(StbXmlNode section, StbSecBars<Count>& bars, std::span<const Arrangement> kinds,
+              bool counts) {
+    Children(section, "StbSecBar_Arrangement", [&](StbXmlNode list) {
+        Elements(list, [&](std::string_view name, StbXmlNode c) {
+            const Arrangement* a = FindArrangement(kinds, name);
+            if (!a) return;
+            bars.ArrangementKind = a->kind;
+            const auto size = static_cast<std::size_t>(a->highest) + 1;
+            bars.strength.resize(size);
+            bars.D.resize(size);
+            bars.pitch.resize(size);
+            if (counts) bars.count.resize(size);
+            const auto at = static_cast<std::size_t>(ArrangementPosition(c, *a));
+            Attrs(c, [&](std::string_view n, std::string_view v) {
+                if (NameIs(n, "strength")) {
+                    bars.strength[at].assign(v);
+                } else if (NameIs(n, "D")) {
+                    bars.D[at].assign(v);
+                } else if (NameIs(n, "pitch")) {
+                    Set(v, bars.pitch[at]);
+                } else if (counts && NameIs(n, "count")) {
+                    int16_t k = 0;
+                    if (!StbValue::Int16(v, k)) return;
+                    if constexpr (std::is_same_v<Count, int16_t>)
+                        bars.count[at] = k;
+                    else if (k >= 0 && k <= std::numeric_limits<Count>::max())
+                        bars.count[at] = static_cast<Count>(k);  // an 8-bit count
+                }
+            });
+        });
+    });
+}
+
+constexpr std::string_view kStandardSlab[] = {
+    "SHORT_TOP_COLUMN",   "SHORT_TOP_MID_END",     "SHORT_TOP_MID_CENTER",
+    "SHORT_BOTTOM_COLUMN", "SHORT_BOTTOM_MID_END", "SHORT_BOTTOM_MID_CENTER",
+    "LONG_TOP_COLUMN",    "LONG_TOP_MID_END",      "LONG_TOP_MID_CENTER",
+    "LONG_BOTTOM_COLUMN", "LONG_BOTTOM_MID_END",   "LONG_BOTTOM_MID_CENTER"};
+constexpr std::string_view kTwoWaySlab[] = {"SHORT_TOP", "SHORT_BOTTOM", "LONG_TOP",
+                                            "LONG_BOTTOM"};
+constexpr std::string_view kOneWaySlab[] = {"MAIN_TOP", "MAIN_BOTTOM", "TRANSVERS_TOP",
+                                            "TRANSVERS_BOTTOM"};
+constexpr std::string_view kOneWaySlab2[] = {"MAIN_BASE_TOP", "MAIN_BASE_BOTTOM",
+                                             "MAIN_TIP_TOP",  "MAIN_TIP_BOTTOM",
+                                             "TRANSVERS_TOP", "TRANSVERS_BOTTOM"};
+constexpr std::string_view kDeckOneWay[] = {"MAIN_TOP", "MAIN_BOTTOM", "TRANSVERS_TOP",
+                                            "TRANSVERS_BOTTOM", "REFRACTORY"};
+constexpr std::string_view kVerticalHorizontal[] = {"VERTICAL", "HORIZONTAL"};
+constexpr std::string_view kInsideOutside[] = {"VERTICAL_OUTSIDE", "VERTICAL_INSIDE",
+                                               "HORIZONTAL_OUTSIDE", "HORIZONTAL_INSIDE"};
+constexpr std::string_view kParapetTip[] = {"SHORT_SIDE", "LONG_SIDE"};
+constexpr std::string_view kParapetEdge[] = {"VERTICAL_START", "VERTICAL_END", "HORIZONTAL_BOTTOM",
+                                             "HORIZONTAL_TOP"};
+constexpr std::string_view kFoundationRect[] = {"X_TOP", "X_BOTTOM", "Y_TOP", "Y_BOTTOM",
+                                                "HORIZONTAL"};
+constexpr std::string_view kFoundationMain[] = {"MAIN_TOP", "MAIN_BOTTOM", "TRANSVERS_TOP",
+                                                "TRANSVERS_BOTTOM", "HORIZONTAL"};
+constexpr std::string_view kPileTopBottom[] = {"TOP", "", "BOTTOM"};
+constexpr std::string_view kPileTopCentreBottom[] = {"TOP", "CENTER", "BOTTOM"};
+
+constexpr Arrangement kSlabArrangements[] = {{"StbSecStandard_Slab", 1, kStandardSlab, 12},
+                                             {"StbSec2Way_Slab", 2, kTwoWaySlab, 4},
+                                             {"StbSec1Way_Slab_1", 3, kOneWaySlab, 4},
+                                             {"StbSec1Way_Slab_2", 4, kOneWaySlab2, 6}};
+constexpr Arrangement kDeckArrangements[] = {{"StbSecStandard_Slab", 1, kStandardSlab, 12},
+                                             {"StbSec2Way_Slab", 2, kTwoWaySlab, 4},
+                                             {"StbSec1Way_Slab", 3, kDeckOneWay, 5}};
+constexpr Arrangement kWallArrangements[] = {{"StbSecSingle", 1, kVerticalHorizontal, 2},
+                                             {"StbSecZigzag", 2, kVerticalHorizontal, 2},
+                                             {"StbSecDouble_Net", 3, kVerticalHorizontal, 2},
+                                             {"StbSecInside_And_Outside", 4, kInsideOutside, 4},
+                                             {"StbSecWallEdge", 5, {}, 4, 0}};
+constexpr Arrangement kParapetArrangements[] = {{"StbSecSingle", 1, kVerticalHorizontal, 2},
+                                                {"StbSecZigzag", 2, kVerticalHorizontal, 2},
+                                                {"StbSecDouble_Net", 3, kVerticalHorizontal, 2},
+                                                {"StbSecParapetTip", 4, kParapetTip, 4},
+                                                {"StbSecParapetEdge", 5, kParapetEdge, 4}};
+constexpr Arrangement kFoundationArrangements[] = {{"StbSecRect", 1, kFoundationRect, 5},
+                                                   {"StbSecTriangle", 2, kFoundationMain, 5},
+                                                   {"StbSecContinuous", 3, kFoundationMain, 5}};
+constexpr Arrangement kPileArrangements[] = {
+    {"StbSecPile_Same", 1, {}, 1, 1},
+    {"StbSecPile_Top_Bottom", 2, kPileTopBottom, 3},
+    {"StbSecPile_Top_Center_Bottom", 3, kPileTopCentreBottom, 3}};
+
+// The arrangement of a pile section: each element sizes the nine arrays anew, so only the last
+// element's values are kept.
+void ReadPileBars(StbXmlNode section, StbSecPileBars& bars) {
+    Children(section, "StbSecBar_Arrangement", [&](StbXmlNode list) {
+        Elements(list, [&](std::string_view name, StbXmlNode c) {
+            const Arrangement* a = FindArrangement(kPileArrangements, name);
+            if (!a) return;
+            const auto size = static_cast<std::size_t>(a->highest) + 1;
+            bars = StbSecPileBars{};
+            bars.ArrangementKind = a->kind;
+            for (auto* t : {&bars.strength_main_circumference_1st, &bars.D_main_circumference_1st,
+                            &bars.strength_main_core, &bars.D_main_core, &bars.strength_band,
+                            &bars.D_band})
+                t->resize(size);
+            bars.count_main_circumference_1st.resize(size);
+            bars.count_main_core.resize(size);
+            bars.pitch_band.resize(size);
+            const auto at = static_cast<std::size_t>(ArrangementPosition(c, *a));
+            Attrs(c, [&](std::string_view n, std::string_view v) {
+                if (NameIs(n, "strength_main_circumference_1st"))
+                    bars.strength_main_circumference_1st[at].assign(v);
+                else if (NameIs(n, "D_main_circumference_1st"))
+                    bars.D_main_circumference_1st[at].assign(v);
+                else if (NameIs(n, "count_main_circumference_1st"))
+                    SetCount(v, bars.count_main_circumference_1st[at]);
+                else if (NameIs(n, "strength_main_core"))
+                    bars.strength_main_core[at].assign(v);
+                else if (NameIs(n, "D_main_core"))
+                    bars.D_main_core[at].assign(v);
+                else if (NameIs(n, "count_main_core"))
+                    SetCount(v, bars.count_main_core[at]);
+                else if (NameIs(n, "strength_band"))
+                    bars.strength_band[at].assign(v);
+                else if (NameIs(n, "D_band"))
+                    bars.D_band[at].assign(v);
+                else if (NameIs(n, "pitch_band"))
+                    Set(v, bars.pitch_band[at]);
+            });
+        });
+    });
+}
+
 // The figure of a slab, footing or pile section (its "StbSecFigure" children).
 template <class R>
 void ReadFigures(StbXmlNode e, R& r, std::span<const std::string_view> names,
@@ -397,7 +559,7 @@ void ReadSlabRc(StbXmlNode e, StbSecSlabRcRec& r) {
                                  {"isFoundation", FieldType::Flag, &R::isFoundation},
                                  {"isCanti", FieldType::Flag, &R::isCanti}};
     static constexpr std::string_view kNames[] = {"StbSecStraight", "StbSecTaper", "StbSecHaunch"};
-    static const FieldMap<R> straight{{"depth", &R::depth}, {"depth_base", &R::depth_base}};
+    static const FieldMap<R> straight{{"depth", &R::depth}};
     static const FieldMap<R> taper{{"depth_base", &R::depth_base}, {"depth_tip", &R::depth_tip}};
     static const FieldMap<R> haunch{{"depth_base", &R::depth_base},
                                     {"depth_center", &R::depth_center},
@@ -405,6 +567,7 @@ void ReadSlabRc(StbXmlNode e, StbSecSlabRcRec& r) {
     static const FieldMap<R>* const kMaps[] = {&straight, &taper, &haunch};
     ReadFields(e, r, map);
     ReadFigures<R>(e, r, kNames, kMaps);
+    ReadBars(e, r.Bars, kSlabArrangements, false);
 }
 
 void ReadFoundation(StbXmlNode e, StbSecFoundationRcRec& r) {
@@ -427,8 +590,14 @@ void ReadFoundation(StbXmlNode e, StbSecFoundationRcRec& r) {
                                         {"B", &R::B},
                                         {"depth_type", &R::depth_type}};
     static const FieldMap<R>* const kMaps[] = {&rect, &tapered, &rect, &continuous};
+    // The arrays of the bar arrangement run from position 0 to 5 from the start.
+    r.Bars.strength.resize(6);
+    r.Bars.D.resize(6);
+    r.Bars.pitch.resize(6);
+    r.Bars.count.resize(6);
     ReadFields(e, r, map);
     ReadFigures<R>(e, r, kNames, kMaps);
+    ReadBars(e, r.Bars, kFoundationArrangements, true);
 }
 
 void ReadPileRc(StbXmlNode e, StbSecPileRcRec& r) {
@@ -450,6 +619,7 @@ void ReadPileRc(StbXmlNode e, StbSecPileRcRec& r) {
     static const FieldMap<R>* const kMaps[] = {&straight, &foot, &top, &both};
     ReadFields(e, r, map);
     ReadFigures<R>(e, r, kNames, kMaps);
+    ReadPileBars(e, r.Bars);
 }
 
 void ReadSteelCatalogue(StbModel& m, StbXmlNode e) {
@@ -492,7 +662,9 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
                                      {"depth_cover_top", &R::depth_cover_top},
                                      {"depth_cover_bottom", &R::depth_cover_bottom},
                                      {"product_type", &R::product_type, kTypes}};
-        ReadFields(e, m.StbSecSlabDeckList.emplace_back(), map);
+        StbSecSlabDeckRec& r = m.StbSecSlabDeckList.emplace_back();
+        ReadFields(e, r, map);
+        ReadBars(e, r.Bars, kDeckArrangements, false);
     } else if (name == "StbSecWall_RC") {
         using R = StbSecWallRcRec;
         static const FieldMap<R> map{{"id", &R::id},
@@ -501,7 +673,9 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
                                      {"strength_concrete", &R::strength_concrete},
                                      {"depth_cover_outside", &R::depth_cover_outside},
                                      {"depth_cover_inside", &R::depth_cover_inside}};
-        ReadFields(e, m.StbSecWallRcList.emplace_back(), map);
+        StbSecWallRcRec& r = m.StbSecWallRcList.emplace_back();
+        ReadFields(e, r, map);
+        ReadBars(e, r.Bars, kWallArrangements, false);
     } else if (name == "StbSecFoundation_RC") {
         ReadFoundation(e, m.StbSecFoundationRcList.emplace_back());
     } else if (name == "StbSecPile_RC") {
@@ -525,7 +699,9 @@ void Stb_ReadSections2(StbModel& m, StbXmlNode e) {
                                      {"depth_cover_outside", &R::depth_cover_outside},
                                      {"depth_cover_inside", &R::depth_cover_inside},
                                      {"isTip_line", FieldType::Flag, &R::isTip_line}};
-        ReadFields(e, m.StbSecParapetRcList.emplace_back(), map);
+        StbSecParapetRcRec& r = m.StbSecParapetRcList.emplace_back();
+        ReadFields(e, r, map);
+        ReadBars(e, r.Bars, kParapetArrangements, true);
     }
 }
 

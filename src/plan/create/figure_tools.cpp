@@ -14,6 +14,7 @@
 #include "plan/input/input_levels.h"
 #include "plan/input/rounding.h"
 #include "plan/page_objects.h"
+#include "plan/painter_geometry.h"
 #include "plan/painter_helpers.h"
 #include "plan/selection.h"
 
@@ -133,8 +134,7 @@ class LineTool : public CreationTool {
                                     s.ClickY[1], x2, y2, ox, oy, n);
         if (n > 0) {
             c.setForeColor(s.Cur.CurLCr);
-            c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid
-                                                : FS::FillStyle::Transparent);
+            c.setFillStyle(s.Cur.CurPStyle);
             c.setFillColor(s.Cur.CurPCr);
             c.setDrawWidth(1);
             c.drawPolygon(Points(ox, oy, n));
@@ -174,7 +174,8 @@ class BoxTool : public CreationTool {
         InputState& s = in.ws.input;
         if (s.ClickNum != 1) return;
         c.setForeColor(s.Cur.CurLCr);
-        c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid : FS::FillStyle::Transparent);
+        // The fill pattern of new figures (solid, none or a hatch) in the fill colour.
+        c.setFillStyle(s.Cur.CurPStyle);
         c.setFillColor(s.Cur.CurPCr);
         in.Set_PlanDrawWidth(s.Cur.CurPenWidth);
         const double x1 = s.ClickX[1], y1 = s.ClickY[1];
@@ -182,7 +183,7 @@ class BoxTool : public CreationTool {
             const double r = std::max(std::fabs(e.x - x1), std::fabs(e.y - y1));
             c.drawEllipse(x1, y1, r, r, s.Cur.CurLCr);
         } else {
-            c.drawRect(x1, y1, e.x, e.y, s.Cur.CurLCr, s.Cur.CurPStyle == 0);
+            c.drawRect(x1, y1, e.x, e.y, s.Cur.CurLCr, false);
         }
         in.Draw_SnapMarkAll(1);
     }
@@ -392,12 +393,33 @@ class PolyTool : public CreationTool {
             xs[k] = static_cast<float>(fx);
             ys[k] = static_cast<float>(fy);
         }
-        // Points closer than 0.1 to their predecessor are dropped.
+        // Points closer than 0.1 to their predecessor are dropped; when three or more are
+        // left, the ring is thinned as a whole (near-duplicates and points lying on the line
+        // between their neighbours). The first pass alone may leave fewer than three points,
+        // which then make no polygon; the ring thinning never goes below three.
         std::vector<float> tx{xs[0]}, ty{ys[0]};
         for (std::size_t i = 1; i < xs.size(); ++i) {
             if (std::hypot(xs[i] - tx.back(), ys[i] - ty.back()) < 0.1) continue;
             tx.push_back(xs[i]);
             ty.push_back(ys[i]);
+        }
+        if (tx.size() > 2) {
+            int32_t m = static_cast<int32_t>(tx.size());
+            platform::BoundedArray<float> rx, ry;
+            rx.redim(1, m);
+            ry.redim(1, m);
+            for (int32_t i = 1; i <= m; ++i) {
+                rx(i) = tx[i - 1];
+                ry(i) = ty[i - 1];
+            }
+            if (Pen_PointMabiki(rx, ry, m, 0.1) != 0) {
+                tx.assign(m, 0);
+                ty.assign(m, 0);
+                for (int32_t i = 1; i <= m; ++i) {
+                    tx[i - 1] = rx(i);
+                    ty[i - 1] = ry(i);
+                }
+            }
         }
         document::PageData* page = CurrentPage(in);
         if (tx.size() > 2 && page && RoomForOneMore(*page, page->ZuCount)) {
@@ -513,8 +535,7 @@ class StairsTool : public CreationTool {
         document::Make_ZukeiOutline(0, 3, 0, 0, s.ClickX[1], s.ClickY[1], x2, y2, ox, oy, n);
         if (n > 0) {
             c.setForeColor(s.Cur.CurLCr);
-            c.setFillStyle(s.Cur.CurPStyle == 0 ? FS::FillStyle::Solid
-                                                : FS::FillStyle::Transparent);
+            c.setFillStyle(s.Cur.CurPStyle);
             c.setFillColor(s.Cur.CurPCr);
             c.setDrawWidth(3);
             c.drawPolygon(Points(ox, oy, n));

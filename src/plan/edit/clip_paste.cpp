@@ -611,11 +611,11 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
         return;
     }
     if (F == 1) {
-        if (!cc.pasteText) return;
+        if (!cc.textPaste) return;
         services.saveUndo({"Zukei_2"}, 0);
         ws.document().markChanged();
         SelectClear(ws);
-        cc.pasteText(text);
+        cc.textPaste->pasteText(text);
         ws.RefreshFlg = -1;
     } else if (F == 2) {
         ui.message(kMsgNoPicturePaste, "", platform::MsgButtons::Ok);

@@ -40,6 +40,14 @@ void Obj_Paste(Workspace& ws, document::ClipBuffer& clip, PasteCounters& counter
                int16_t PenNotEdit, bool UndoF, float PasteX, float PasteY,
                const EditServices& services);
 
+// How foreign text from the clipboard becomes a text object.
+class ClipTextPaste {
+  public:
+    virtual ~ClipTextPaste() = default;
+    // Creates a text object with the text at (NowX, NowY) and selects it.
+    virtual void pasteText(const std::string& text) = 0;
+};
+
 // What the copy and paste commands use beyond the workspace.
 struct ClipCommands {
     document::ClipBuffer clip;
@@ -47,8 +55,9 @@ struct ClipCommands {
     PasteCounters counters;
     std::string clipPath;  // the clip file
     platform::Clipboard* clipboard = nullptr;
-    // Creates a text object with the text at (NowX, NowY) and selects it; empty: no text paste.
-    std::function<void(const std::string& text)> pasteText;
+    // Creates a text object with the text at (NowX, NowY) and selects it (registered by the
+    // plan's binding; none: no text paste).
+    ClipTextPaste* textPaste = nullptr;
 };
 
 // The copy command: clears the clipboard (the text of a single copied text goes on it), fills

@@ -252,6 +252,11 @@ Mat4 ModelViewMatrix(const CameraState& cam) {
            Mat4::Translation({-cam.GL_CenterX, -cam.GL_CenterY, -cam.GL_CenterZ});
 }
 
+void GL_WrapTilt(CameraState& cam) {
+    if (cam.GL_RotX > 360) cam.GL_RotX -= 360;
+    if (cam.GL_RotX < -360) cam.GL_RotX += 360;
+}
+
 void StorePageCamera(const CameraState& cam, PageData& page) {
     page.CamFlg = -1;
     page.CamPanX = cam.GL_PanX;

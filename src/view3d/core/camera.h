@@ -59,6 +59,10 @@ geometry::Mat4 ModelViewMatrix(const CameraState& cam);
 // the frames the engine needs.
 geometry::Mat4 CameraMatrix(const CameraState& cam);
 
+// The tilt brought into [-360, 360] by one turn added or taken away (a frame that shows the
+// ground does this to the camera itself before it decides how opaque the ground is).
+void GL_WrapTilt(CameraState& cam);
+
 // The camera kept per page: stored when the 3D view is left or another page is shown, loaded
 // when a page is shown in 3D (a page without one only gets the tilt -90).
 void StorePageCamera(const CameraState& cam, document::PageData& page);

@@ -133,4 +133,20 @@ PadLayout ButtonSet(PadView view, int w, int h, int labelTop, int labelH) {
     return L;
 }
 
+PadRect PadOpenPlace(const PadRect& main, int padWidth, int padHeight, const PadRect* walk) {
+    PadRect pad{main.right() - padWidth - 300, main.bottom() - padHeight - 300, padWidth,
+                padHeight};
+    if (walk != nullptr) pad.top = walk->top - padHeight;
+    return pad;
+}
+
+PadRect PadAfterButtonSet(PadRect pad, const PadRect& main, const PadRect* walk,
+                          const PadRect& screen) {
+    if (pad.right() >= main.right()) pad.left = main.right() - pad.width - 100;
+    if (walk != nullptr && walk->top >= screen.bottom() - walk->height - 1000 &&
+        pad.bottom() > walk->top)
+        pad.top = walk->top - pad.height - 50;
+    return pad;
+}
+
 }  // namespace plenova::view3d::core

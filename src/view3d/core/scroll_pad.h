@@ -53,4 +53,24 @@ struct PadLayout {
 // `labelH`.
 PadLayout ButtonSet(PadView view, int buttonW, int buttonH, int labelTop, int labelH);
 
+// A window's outer frame on the screen, in twips.
+struct PadRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+};
+
+// Where the pad opens (at start-up, by "ScrollTool", on entering the 3D view): its right and
+// bottom edges 300 twips inside the main window's; with `walk` (the walk-through window of the
+// walk view) its top moves to the window's top less the pad's height, directly above it.
+PadRect PadOpenPlace(const PadRect& main, int padWidth, int padHeight,
+                     const PadRect* walk = nullptr);
+
+// ButtonSet's moves once the pad has its size for the view: a pad whose right edge reaches the
+// main window's right edge moves to 100 twips inside it; in the walk view (`walk` given), when
+// the walk-through window sits within 1000 twips of the screen's bottom and the pad's bottom
+// lies below that window's top, the pad moves up to end 50 twips above it.
+PadRect PadAfterButtonSet(PadRect pad, const PadRect& main, const PadRect* walk,
+                          const PadRect& screen);
+
 }  // namespace plenova::view3d::core

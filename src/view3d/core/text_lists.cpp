@@ -93,8 +93,10 @@ void DrawPlate(MeshSink& sink, const ZukeiData& z, const TextFrame& f, TextFacin
     }
     sink.rotate(f.A, {0, 0, 1});
     sink.material(z.TextWakuCr, 0.2f);
+    // The round plate's "diameter 0.6 · TextW" is the tube's radius argument: a disc of radius
+    // 0.6 · TextW (wider than the block's half width, so it stands out behind the text).
     if (z.TextWaku == 2)
-        models::GL_TubeSeg(sink, true, 0.6f * z.TextW / 2, {FX, FY, -100}, {FX, FY, -50}, 50);
+        models::GL_TubeSeg(sink, true, 0.6f * z.TextW, {FX, FY, -100}, {FX, FY, -50}, 50);
     else
         models::GL_BoxSolid(sink, true, z.TextH, z.TextW, {FX, FY, -100}, {FX, FY, -50});
     sink.popMatrix();

@@ -157,8 +157,11 @@ void BuildCylinder(Figure& f) {
         if (document::Get_CylinderCenter(z, cx, cy) != 0) {
             Vec3 base, top;
             LeaningAxis(f, {cx, cy}, base, top);
-            const float r1 = f.size(1) / 2, r2 = f.size(2) / 2;
-            const float r3 = f.size(3) / 2, r4 = f.size(4) / 2;
+            // Stored files hold either the radii or the side lengths in Size3D, so the radii
+            // come from the ring itself: half its first and second axis, the same at both ends.
+            const float r1 = document::Get_ZukeiSideLength("X", z) / 2;
+            const float r2 = document::Get_ZukeiSideLength("Y", z) / 2;
+            const float r3 = r1, r4 = r2;
             if (f.solidTest) GL_CylSolid(f.sink, true, r1, r2, r3, r4, base, top, 6);
             if (f.edgeTest) {
                 f.lineMaterial();

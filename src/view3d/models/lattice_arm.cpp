@@ -28,8 +28,10 @@ void RootSection(MeshSink& s, float st, float len, float w, float h) {
         Bar(s, kChordR, st, y, 0, e, y, h);
         Bar(s, kChordR, st, y, 0, e, y, -h);
     }
+    // Without depth there is no lacing pitch: chords and cross pipe only. A section too short
+    // for a lacing step still closes from its full end onto the root line.
+    if (!(h > 0)) return;
     const int32_t steps = MacArm_LacingSteps(len, h);
-    if (steps < 1) return;
     float x = e, c = h;
     for (int32_t i = 1; i <= steps; ++i) {
         const float xn = x - h;
@@ -83,8 +85,9 @@ void TipSection(MeshSink& s, float st, float len, float w, float h) {
         Bar(s, kChordR, e, y, 0, st, y, h);
         Bar(s, kChordR, e, y, 0, st, y, -h);
     }
+    // As the root: no lacing without depth, the closing pipes even without a step.
+    if (!(h > 0)) return;
     const int32_t steps = MacArm_LacingSteps(len, h);
-    if (steps < 1) return;
     float x = st, c = h;
     for (int32_t i = 1; i <= steps; ++i) {
         const float xn = x + h;

@@ -30,6 +30,9 @@ TEST(FontSetDialog, SizeAboveTheListShowsItselfAndComesBack) {
     EXPECT_EQ(font->count(), 3);  // no vertical-writing variant
     EXPECT_EQ(font->currentText(), "Gothic");
     auto* size = Get<QComboBox>(d, "ComboSize");
+    ASSERT_EQ(size->count(), 64);  // 9 to 72, right-aligned in two characters
+    EXPECT_EQ(size->itemText(0), " 9");
+    EXPECT_EQ(size->itemText(63), "72");
     EXPECT_EQ(size->currentIndex(), 0);  // entry 9
     EXPECT_EQ(size->currentText(), " 100");
     EXPECT_EQ(Get<QComboBox>(d, "ListStyle")->currentIndex(), 2);         // bold

@@ -403,6 +403,19 @@ TEST(DxfAssemblies, WalkwayHandrailAndGuardExtents) {
         const Extent e = Extents(t);
         EXPECT_NEAR(e.lo[0], 450, 20);
         EXPECT_NEAR(e.hi[2], 950, 20);
+        // The toe board along P2 → P3: its two upright faces, 20 wide, from z up to z + 200.
+        int toe = 0;
+        for (const auto& f : t.faces()) {
+            float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+            for (const auto& p : f.Vtx) {
+                const float v[3] = {p.X, p.Y, p.Z};
+                for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
+            }
+            toe += lo[0] > 1989.5f && hi[0] < 2010.5f && std::abs(lo[1]) < 0.5f &&
+                   std::abs(hi[1] - 1000) < 0.5f && std::abs(lo[2]) < 0.5f &&
+                   std::abs(hi[2] - 200) < 0.5f;
+        }
+        EXPECT_EQ(toe, 2);
         Built none;
         Dxf_Handrail3(none.model, none.b, 0, 0, 10, 0, 10, 1000, 0);
         EXPECT_TRUE(none.faces().empty());

@@ -509,6 +509,48 @@ TEST(DxfCrawlerCrane, HookHangsFromTheBoomOrJibHead) {
     }
 }
 
+// The gantry ropes run from the body's rope points: the A pair (a radius-10 rope and its
+// radius-25 copy) to the strut head, the B pair to the boom head; a jib that is not a
+// maker-prefix jib ends in a radius-20 bar across its tip.
+TEST(DxfCrawlerCrane, GantryRopesAndJibTipBar) {
+    const MachineData mc = CrawlerRecord(20000, 60, 12000, 30);
+    const Geometry g = BuildCrawler(CrawlerSpec("50t級"), mc);
+    ASSERT_TRUE(AllFinite(g));
+    const float z0 = mc.Takasa + 10;
+    const std::vector<PointXYZ> boomGroup = g.points(g.top.at(2));
+    auto within = [&](PointXYZ q, float r) {
+        return std::any_of(boomGroup.begin(), boomGroup.end(), [&](const PointXYZ& p) {
+            return std::hypot(p.X - q.X, p.Y - q.Y, p.Z - q.Z) <= r;
+        });
+    };
+    for (const float side : {-1.f, 1.f}) {
+        // B: (KcSize2, ±|KcSize4|, KcSize6) = (−1500, ±600, 6000) from the crane's axis.
+        EXPECT_TRUE(within({mc.X1 - 1500, mc.Y1 + side * 600, z0 + 6000}, 10.5f)) << side;
+        // A: (−1800, ±800, 5600), its thick copy reaching 25 from the point.
+        EXPECT_TRUE(within({mc.X1 - 1800, mc.Y1 + side * 800, z0 + 5600}, 25.5f)) << side;
+    }
+
+    // The jib's tip bar: side faces reaching across the jib (y −400 to 400) at 20 from the tip
+    // line; the last station's lacing there has radius 15.
+    const float fx = 1000 + 20000 * float(std::cos(60 * kDeg)),
+                fz = 2000 + 20000 * float(std::sin(60 * kDeg));
+    const float ux = float(std::cos(30 * kDeg)), uz = float(std::sin(30 * kDeg));
+    const DxfGroupRec& jib = g.t.model.group(g.top.at(2) + 2);
+    int across = 0;
+    for (int32_t i = jib.FaceFrom; i <= jib.FaceTo; ++i) {
+        bool atTwenty = true;
+        float ylo = 1e9f, yhi = -1e9f;
+        for (const PointXYZ& p : g.t.faces()[i - 1].Vtx) {
+            const float dx = p.X - (mc.X1 + fx), dz = p.Z - (z0 + fz), y = p.Y - mc.Y1;
+            const float lx = dx * ux + dz * uz, lz = -dx * uz + dz * ux;
+            atTwenty = atTwenty && std::abs(std::hypot(lx - 12000, lz) - 20) < 0.5f;
+            ylo = std::min(ylo, y), yhi = std::max(yhi, y);
+        }
+        across += atTwenty && ylo < -399 && yhi > 399;
+    }
+    EXPECT_EQ(across, 6);  // the six sides of the open radius-20 bar
+}
+
 TEST(DxfCrawlerCrane, TracksBeamsAndMembers) {
     struct Case {
         const char* name;
@@ -752,6 +794,33 @@ TEST(DxfRoughCrane, BoomLengthAndHook) {
         const float hz = 2600 - 1.2f * 1000;
         EXPECT_NEAR(hook.Z, hz / 2 - 580, 11) << c.name;
     }
+}
+
+// The boom-hoist cylinder runs from the body point (0, −800, 1500) to the underside of the
+// base section's end: a capped radius-70 pipe of six sides, before the boom's sections.
+TEST(DxfRoughCrane, HoistCylinderFromTheBodyToTheBaseSection) {
+    const MachineData mc = RoughRecord(20000, 30, 6600);
+    const Geometry g = BuildRough(RoughSpec(), mc);
+    const DxfGroupRec& boom = g.t.model.group(g.top.at(2));
+    const DxfGroupRec& sections = g.t.model.group(g.top.at(2) + 1);
+    ASSERT_EQ(sections.FaceFrom - boom.FaceFrom, 6 + 6);  // sides and two caps of three quads
+    const PointXYZ a{mc.X1, mc.Y1 - 800, 1500};
+    const PointXYZ b{mc.X1 - 1500 + 7500 * float(std::cos(30 * kDeg)), mc.Y1,
+                     2600 + 7500 * float(std::sin(30 * kDeg)) - 900};
+    const float lx = b.X - a.X, ly = b.Y - a.Y, lz = b.Z - a.Z;
+    const float len2 = lx * lx + ly * ly + lz * lz;
+    float nearA = 1e9f, nearB = 1e9f;
+    for (int32_t i = boom.FaceFrom; i < sections.FaceFrom; ++i)
+        for (const PointXYZ& p : g.t.faces()[i - 1].Vtx) {
+            // every corner lies on the cylinder of radius 70 around a–b
+            const float t = ((p.X - a.X) * lx + (p.Y - a.Y) * ly + (p.Z - a.Z) * lz) / len2;
+            const float qx = a.X + t * lx - p.X, qy = a.Y + t * ly - p.Y, qz = a.Z + t * lz - p.Z;
+            EXPECT_LE(std::hypot(qx, qy, qz), 70.5f);
+            nearA = std::min(nearA, std::hypot(p.X - a.X, p.Y - a.Y, p.Z - a.Z));
+            nearB = std::min(nearB, std::hypot(p.X - b.X, p.Y - b.Y, p.Z - b.Z));
+        }
+    EXPECT_LE(nearA, 70.5f);
+    EXPECT_LE(nearB, 70.5f);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
+#include "support/fake_ui.h"
 
 namespace plenova::import::members {
 namespace {
@@ -98,6 +99,17 @@ TEST(ImportSettings, IniValuesAsRead) {
     EXPECT_EQ(c.Font.ImpFontBold, -1);
     EXPECT_EQ(c.ImpFontIchiX, 0);  // out of range: unchanged
     EXPECT_EQ(c.ImpFontIchiY, 7);
+
+    // A number too large for its field does not convert: the field keeps the value it had
+    // (here the default), while one that fits is taken, rounded.
+    ImportSettings d = ReadIni(
+        "[PaintColor]\nスラブ=99999999999\nブレース=12.6\n[PaintStyle]\n開口=40000\n"
+        "[LineColor]\n通り線=-3000000000\n[LineFont]\nFontColor=5e12\n");
+    EXPECT_EQ(d.Style.Slab.PaintCr, 32768);
+    EXPECT_EQ(d.Style.Brace.PaintCr, 13);
+    EXPECT_EQ(d.Style.Opening.PaintStyle, 2);
+    EXPECT_EQ(d.Style.GridLineCr, 255);
+    EXPECT_EQ(d.Font.ImpFontColor, 255);
 }
 
 TEST(ImportSettings, FontSizeNotAboveZeroReadsAsTwenty) {
@@ -237,6 +249,25 @@ TEST(ImportSettings, LoadMigratesDatToIni) {
     Imp_SettingsLoad(again, dir.path());
     EXPECT_EQ(again, s);
     EXPECT_NE(Slurp(dir.path() / kImportIniName).find("Zenbo=/lists"), std::string::npos);
+}
+
+// A DAT file that cannot be read (here one far larger than any settings file) shows the
+// open-error box and leaves the defaults; it is still deleted and the INI file written.
+TEST(ImportSettings, UnreadableDatShowsTheOpenErrorAndLeavesTheDefaults) {
+    TempFolder dir;
+    const fs::path dat = dir.path() / kImportDatName;
+    Put(dat, Dat().colours(24).b);
+    fs::resize_file(dat, 4u << 20);
+    plenova::testing::FakeUi ui;
+    ImportSettings s;
+    s.Style.Slab.PaintCr = 7;
+    Imp_SettingsLoad(s, dir.path(), &ui);
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0].kind, "message");
+    EXPECT_NE(ui.log[0].title.find(dat.string()), std::string::npos) << ui.log[0].title;
+    EXPECT_EQ(s, Defaults());
+    EXPECT_FALSE(fs::exists(dat));
+    EXPECT_TRUE(fs::exists(dir.path() / kImportIniName));
 }
 
 }  // namespace

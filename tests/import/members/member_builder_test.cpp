@@ -145,6 +145,32 @@ TEST(MemberBuilder, MembersWithBadReferencesAreSkipped) {
     EXPECT_EQ(b.page().Zu(2).Syu, document::ZukeiData::SyuLine);  // the brace's bar
 }
 
+// An SRC column or beam whose steel points are missing is still built from what the record
+// has: its concrete figure (the steel copies have nowhere to stand).
+TEST(MemberBuilder, SrcMembersWithoutSteelPointsKeepTheirConcrete) {
+    Build b;
+    Mem_HashiraDanmen& col = TableAppend(b.t.MemColumnSecs);
+    col.Kozo = KozoSRC;
+    col.Dx[0] = 80;
+    col.Hoko[0] = HokoCrossed;  // three figures with steel points
+    Mem_HariDanmen& gir = TableAppend(b.t.MemGirderSecs);
+    gir.Kozo = KozoSRC;
+    gir.B = {40, 40, 40};
+    gir.D = {80, 80, 80};
+    AddMember(b.t, KindColumn, "SC", 1, 1, 2, {{0, 0, 0}, {0, 0, 300}});
+    AddMember(b.t, KindGirder, "SG", 1, 2, 2, {{0, 0, 300}, {600, 0, 300}});
+    Mem_Buzai& whole = AddMember(b.t, KindColumn, "SW", 1, 1, 2, {{0, 0, 0}, {0, 0, 300}});
+    whole.Zahyo2 = whole.Zahyo1;
+    b.run();
+    ASSERT_EQ(b.page().ZuCount, 5);
+    EXPECT_EQ(b.page().Zu(1).Name, "SC_RC");
+    EXPECT_EQ(b.page().Zu(2).Name, "SG_RC");
+    EXPECT_EQ(b.page().Zu(2).Syu, document::ZukeiData::SyuLine);
+    EXPECT_EQ(b.page().Zu(3).Name, "SW_RC");  // with its steel points: all three copies
+    EXPECT_EQ(b.page().Zu(4).Name, "SW_S");
+    EXPECT_EQ(b.page().Zu(5).Name, "SW_S");
+}
+
 TEST(MemberBuilder, MemberLimitCutsWithOneWarning) {
     Build b;
     for (int i = 0; i < 31999; ++i) AddGrid(b.t, "X", "1", 0, float(i), 0, float(i), 10);

@@ -202,6 +202,42 @@ TEST_F(MiniBuilding, ImportsIntoTheExactMemberFile) {
     EXPECT_TRUE(built_ == readBack);
 }
 
+// The reading and conversion run under the busy pointer; each of their messages is shown with
+// the default pointer, and the pointer is back to normal when the import goes on or stops.
+TEST_F(MiniBuilding, ConversionRunsUnderTheBusyPointerAndMessagesShowWithoutIt) {
+    std::vector<std::string> events;
+    host_.busy = [&](bool on) { events.push_back(on ? "busy" : "normal"); };
+    struct Watch final : plenova::testing::FakeUi {
+        std::vector<std::string>* events = nullptr;
+        plenova::platform::MsgAnswer message(const std::string& text, const std::string& title,
+                                             plenova::platform::MsgButtons b,
+                                             plenova::platform::MsgIcon i) override {
+            events->push_back("message " + text);
+            return FakeUi::message(text, title, b, i);
+        }
+    } watch;
+    watch.events = &events;
+    host_.ui = &watch;
+
+    // A building whose story lists a node that does not exist: one message, then the import.
+    std::string text = kMiniBuilding;
+    const std::string node8 = "<StbNodeid id=\"8\"/></StbNodeid_List></StbStory>";
+    text.replace(text.find(node8), node8.size(),
+                 "<StbNodeid id=\"99\"/></StbNodeid_List></StbStory>");
+    ASSERT_EQ(Stb_Import(session_, host_, Write("odd.stb", text).string()), -1);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "busy", "normal", "message 階(StbStory)で指定しているNodeがありません",
+                          "busy", "normal"}));
+
+    // A refused file: both messages with the default pointer, which stays normal afterwards.
+    events.clear();
+    EXPECT_EQ(Stb_Import(session_, host_, Write("bad.stb", "<html/>").string()), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "busy", "normal",
+                          "message このファイルはST_BRIDGEデータのXML文書ではありません。", "busy",
+                          "normal", "message データの不備", "busy", "normal"}));
+}
+
 TEST_F(MiniBuilding, ShiftJisNamesArriveAsText) {
     std::string text = kMiniBuilding;
     text.replace(text.find("utf-8"), 5, "Shift_JIS");

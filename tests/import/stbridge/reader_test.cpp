@@ -301,7 +301,8 @@ TEST(StbReader, MembersAndTheirOutlines) {
     const StbModel m = Read(Doc(
         "<StbMembers><StbPosts><StbPost id='1' rotate='' kind_structure='S'/></StbPosts>"
         "<StbColumns><StbColumn id='2'/></StbColumns>"
-        "<StbGirders><StbGirder kind_haunch_end='DROP' isFoundation='True'/></StbGirders>"
+        "<StbGirders><StbGirder kind_haunch_end='DROP' isFoundation='True'/>"
+        "<StbGirder type_haunch_V='BOTTOM'/><StbGirder type_haunch_V='TOP'/></StbGirders>"
         "<StbSlabs><StbSlab id='5' kind_structure='S'>"
         "<StbNodeid_List><StbNodeid id='1'/><StbNodeid id='2'/><StbNodeid id='3'/></StbNodeid_List>"
         "<StbSlabOffset_List><StbSlabOffset id_node='3' offset_X='10' offset_Y='20'/>"
@@ -319,6 +320,9 @@ TEST(StbReader, MembersAndTheirOutlines) {
     EXPECT_EQ(m.StbGirderList[0].kind_haunch_start, 0);
     EXPECT_EQ(m.StbGirderList[0].kind_haunch_end, 1);
     EXPECT_EQ(m.StbGirderList[0].isFoundation, -1);
+    EXPECT_EQ(m.StbGirderList[0].type_haunch_V, 0);  // BOTH without the attribute
+    EXPECT_EQ(m.StbGirderList[1].type_haunch_V, 2);
+    EXPECT_EQ(m.StbGirderList[2].type_haunch_V, 1);
     const StbSlabRec& s = m.StbSlabList[0];
     EXPECT_EQ(s.kind_structure, 0);
     ASSERT_EQ(s.Offsets.size(), 3u);  // tied to nodes by position; the surplus one is dropped
@@ -442,6 +446,69 @@ TEST(StbReader, ConcreteSectionsFiguresAndBars) {
     EXPECT_EQ(p.FigureKind, 4);
     EXPECT_EQ(p.D_extended_top, 1000.0f);
     EXPECT_EQ(p.D_extended_foot, 1200.0f);
+}
+
+// The bar arrangements of slab, deck, wall, foundation, parapet and pile sections are read and
+// kept by position: the first "pos" (trimmed) names the position, an unknown word means 0, the
+// arrays grow to the kind's highest position keeping what they hold, and a pile keeps only its
+// last arrangement element.
+TEST(StbReader, SectionBarArrangementsByPosition) {
+    const StbModel m = Read(Doc(
+        "<StbSections>"
+        "<StbSecSlab_RC id='1'><StbSecFigure><StbSecStraight depth='150' depth_base='90'/>"
+        "</StbSecFigure><StbSecBar_Arrangement>"
+        "<StbSecStandard_Slab pos='LONG_BOTTOM_MID_CENTER' D='D13' pitch='200'/>"
+        "<StbSec2Way_Slab strength='SD295' pos=' LONG_TOP ' D='D10'/>"
+        "<StbSec2Way_Slab pos='NOWHERE' pitch='150'/><StbSecOther pos='SHORT_TOP' D='X'/>"
+        "</StbSecBar_Arrangement></StbSecSlab_RC>"
+        "<StbSecSlab_Deck id='2'><StbSecBar_Arrangement>"
+        "<StbSec1Way_Slab pos='REFRACTORY' D='D6'/></StbSecBar_Arrangement></StbSecSlab_Deck>"
+        "<StbSecWall_RC id='3'><StbSecBar_Arrangement><StbSecDouble_Net pos='HORIZONTAL' "
+        "pitch='250'/><StbSecWallEdge pos='VERTICAL' D='D16'/></StbSecBar_Arrangement>"
+        "</StbSecWall_RC>"
+        "<StbSecFoundation_RC id='4'><StbSecBar_Arrangement><StbSecTriangle "
+        "pos='TRANSVERS_BOTTOM' count='12' D='D19'/></StbSecBar_Arrangement>"
+        "</StbSecFoundation_RC>"
+        "<StbSecParapet_RC id='5'><StbSecBar_Arrangement><StbSecParapetEdge "
+        "pos='HORIZONTAL_TOP' count='3'/><StbSecParapetTip pos='LONG_SIDE' count='300'/>"
+        "</StbSecBar_Arrangement></StbSecParapet_RC>"
+        "<StbSecPile_RC id='6'><StbSecBar_Arrangement><StbSecPile_Top_Bottom pos='BOTTOM' "
+        "D_band='D13' pitch_band='100'/><StbSecPile_Same count_main_core='8' "
+        "strength_band='SD345'/></StbSecBar_Arrangement></StbSecPile_RC>"
+        "</StbSections>"));
+    const auto& slab = m.StbSecSlabRcList.at(0);
+    EXPECT_EQ(slab.depth, 150.0f);
+    EXPECT_EQ(slab.depth_base, 0.0f);  // a straight slab has only its depth
+    EXPECT_EQ(slab.Bars.ArrangementKind, 2);
+    ASSERT_EQ(slab.Bars.D.size(), 5u);  // cut back to the two-way kind's positions 0 .. 4
+    EXPECT_EQ(slab.Bars.D[3], "D10");  // "pos" trimmed
+    EXPECT_EQ(slab.Bars.strength[3], "SD295");
+    EXPECT_EQ(slab.Bars.pitch[0], 150.0f);  // an unknown word: position 0
+    EXPECT_EQ(slab.Bars.D[1], "");          // the element of no listed kind is skipped
+    const auto& deck = m.StbSecSlabDeckList.at(0);
+    EXPECT_EQ(deck.Bars.ArrangementKind, 3);
+    ASSERT_EQ(deck.Bars.D.size(), 6u);
+    EXPECT_EQ(deck.Bars.D[5], "D6");
+    const auto& wall = m.StbSecWallRcList.at(0);
+    EXPECT_EQ(wall.Bars.ArrangementKind, 5);
+    ASSERT_EQ(wall.Bars.pitch.size(), 5u);  // grown to the edge kind's 0 .. 4, values kept
+    EXPECT_EQ(wall.Bars.pitch[2], 250.0f);
+    EXPECT_EQ(wall.Bars.D[0], "D16");  // the edge kind has no position: 0
+    const auto& footing = m.StbSecFoundationRcList.at(0);
+    EXPECT_EQ(footing.Bars.ArrangementKind, 2);
+    ASSERT_EQ(footing.Bars.count.size(), 6u);
+    EXPECT_EQ(footing.Bars.count[4], 12);
+    EXPECT_EQ(footing.Bars.D[4], "D19");
+    const auto& parapet = m.StbSecParapetRcList.at(0);
+    EXPECT_EQ(parapet.Bars.ArrangementKind, 4);
+    EXPECT_EQ(parapet.Bars.count[4], 3);
+    EXPECT_EQ(parapet.Bars.count[2], 0);  // 300 is no 8-bit count
+    const auto& pile = m.StbSecPileRcList.at(0);
+    EXPECT_EQ(pile.Bars.ArrangementKind, 1);
+    ASSERT_EQ(pile.Bars.D_band.size(), 2u);  // the last element's arrays only
+    EXPECT_EQ(pile.Bars.D_band[1], "");
+    EXPECT_EQ(pile.Bars.count_main_core[1], 8);  // every value of the same kind at position 1
+    EXPECT_EQ(pile.Bars.strength_band[1], "SD345");
 }
 
 TEST(StbReader, BeamBarsAtAnUnknownPositionAreReportedAndSkipped) {

@@ -165,6 +165,34 @@ TEST_F(CreateTest, NewObjectsAreMovedOffHiddenInputLevels) {
     EXPECT_EQ(page().Kk(page().KkCount).Kai, 0);
 }
 
+// The shape previews of the line, box, circle and stairs take the fill pattern and fill colour
+// of new figures, a hatch as much as a solid fill or none.
+TEST_F(CreateTest, ShapePreviewsFillWithTheCurrentPatternAndFillColour) {
+    struct Case {
+        const char* tool;
+        const char* op;
+    };
+    for (const int pattern : {0, 1, 3, 6}) {
+        for (const Case c : {Case{"Line", "polygon"}, Case{"Box", "rect"},
+                             Case{"Circle", "ellipse"}, Case{"Step", "polygon"}}) {
+            ws.input.InpSettei.PaintStyle = static_cast<uint8_t>(pattern);
+            ws.input.InpSettei.PaintCr = 0x00FF00;
+            ws.input.InpSettei.LineCr = 0x0000FF;
+            use(c.tool);
+            click(4000, 4000);
+            move(6000, 5000);
+            const P::RecordedOp* shape = nullptr;
+            for (const P::RecordedOp& op : in.overlay().ops())
+                if (op.kind == c.op) shape = &op;
+            ASSERT_NE(shape, nullptr) << c.tool << " " << pattern;
+            EXPECT_EQ(shape->state.fillStyle, pattern) << c.tool;
+            EXPECT_EQ(shape->state.fillColor, 0x00FF00) << c.tool << " " << pattern;
+            EXPECT_EQ(shape->state.foreColor, 0x0000FF) << c.tool << " " << pattern;
+            in.Menu_InputCancel(1);
+        }
+    }
+}
+
 // ---- The pen ----
 
 // The polylines drawn on the overlay by the last move pass, with their pen colours.
@@ -396,6 +424,26 @@ TEST_F(CreateTest, PolygonEndsOnADoubleClickAndOrthogonalInputClosesSquare) {
     // The last corner sits on the perpendicular from the first corner onto the last edge.
     EXPECT_NEAR(z.X(4), 4000, 0.5);
     EXPECT_NEAR(z.Y(4), z.Y(3), 0.5);
+}
+
+TEST_F(CreateTest, PolygonCornersOnAStraightEdgeAreThinnedAway) {
+    const int16_t n0 = page().ZuCount;
+    use("Polygon");
+    click(4000, 4000);
+    click(5000, 4000);  // on the edge to the next corner
+    click(6000, 4000);
+    click(6000, 6000);
+    click(4000, 6000);
+    click(4000, 4000);  // closes on the first point
+    ASSERT_EQ(page().ZuCount, n0 + 1);
+    const ZukeiData& z = lastFigure();
+    ASSERT_EQ(z.PointNum, 4);
+    const std::vector<std::pair<float, float>> corners{
+        {4000, 4000}, {6000, 4000}, {6000, 6000}, {4000, 6000}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(z.X(i), corners[i - 1].first) << i;
+        EXPECT_FLOAT_EQ(z.Y(i), corners[i - 1].second) << i;
+    }
 }
 
 TEST_F(CreateTest, PolygonThinnedBelowThreePointsMakesNothingSilently) {

@@ -223,17 +223,18 @@ TEST_F(PasteTest, UndoRestoresThePageBytesAfterAMergingPaste) {
 
 // ---- The commands with the clip file and the clipboard ----
 
-struct ClipCommandTest : PasteTest {
+struct ClipCommandTest : PasteTest, ClipTextPaste {
     plenova::testing::TempFolder folder;
     platform::MemoryClipboard clipboard;
     plenova::testing::FakeUi ui;
     ClipCommands a, b;  // two programs sharing the clip file
     std::vector<std::string> pastedTexts;
+    void pasteText(const std::string& t) override { pastedTexts.push_back(t); }
     ClipCommandTest() {
         for (ClipCommands* c : {&a, &b}) {
             c->clipPath = folder.path() + "/ZVQClipObj.DAT";
             c->clipboard = &clipboard;
-            c->pasteText = [this](const std::string& t) { pastedTexts.push_back(t); };
+            c->textPaste = this;
         }
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "../../plan/fixture_page.h"
 
@@ -285,6 +286,19 @@ TEST(CameraMatrix, ProjectionMapsNearAndFarPlanes) {
     const float y = 1000 * std::tan(15 * 3.14159265f / 180);
     EXPECT_NEAR(p.transformPoint({0, y, -1000}).y, 1, 1e-4);
     EXPECT_NEAR(p.transformPoint({2 * y, 0, -1000}).x, 1, 1e-4);
+}
+
+// One turn added or taken away, once: a tilt within [-360, 360] stays.
+TEST(CameraTilt, WrappedOnceIntoOneTurn) {
+    const std::pair<double, double> cases[] = {{400, 40},   {-400, -40}, {800, 440},
+                                               {360, 360},  {-360, -360}, {-95, -95},
+                                               {200, 200}};
+    for (const auto& [in, out] : cases) {
+        CameraState cam;
+        cam.GL_RotX = in;
+        GL_WrapTilt(cam);
+        EXPECT_DOUBLE_EQ(cam.GL_RotX, out) << in;
+    }
 }
 
 TEST(PageCamera, StoredAndLoadedPerPage) {

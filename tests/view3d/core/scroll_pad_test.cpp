@@ -86,5 +86,52 @@ TEST(ScrollPad, LayoutPerView) {
     EXPECT_EQ(orbit.walkSymbol, 1);
 }
 
+// The pad opens 300 twips inside the main window's lower right corner, or directly above the
+// walk-through window.
+TEST(ScrollPad, OpenPlace) {
+    const PadRect main{1500, 600, 18000, 12000};  // right 19500, bottom 12600
+    const PadRect corner = PadOpenPlace(main, 4000, 1500);
+    EXPECT_EQ(corner.right(), 19500 - 300);
+    EXPECT_EQ(corner.bottom(), 12600 - 300);
+    const PadRect walk{9000, 11700, 10365, 570};
+    const PadRect above = PadOpenPlace(main, 4000, 1500, &walk);
+    EXPECT_EQ(above.right(), 19500 - 300);
+    EXPECT_EQ(above.bottom(), walk.top);
+}
+
+// ButtonSet's moves: in from the main window's right edge, and up off a walk-through window at
+// the bottom of the screen.
+TEST(ScrollPad, MovesAfterButtonSet) {
+    const PadRect screen{0, 0, 28800, 16200};
+    const PadRect main{0, 0, 20000, 16200};
+    struct Case {
+        const char* what;
+        PadRect pad;
+        bool walkView;
+        PadRect walk;
+        int left, top;
+    };
+    const PadRect lowWalk{9475, 15230, 10365, 570};  // its top within 1000 of the bottom
+    const PadRect highWalk{9475, 8000, 10365, 570};  // well above it
+    const Case cases[] = {
+        {"inside: stays", {15000, 5000, 4000, 1500}, false, {}, 15000, 5000},
+        {"reaching the right edge", {16000, 5000, 4000, 1500}, false, {}, 20000 - 4000 - 100,
+         5000},
+        {"beyond it", {17000, 5000, 4000, 1500}, false, {}, 20000 - 4000 - 100, 5000},
+        {"over a low walk window", {15000, 14000, 4000, 1500}, true, lowWalk, 15000,
+         15230 - 1500 - 50},
+        {"above a low walk window", {15000, 12000, 4000, 1500}, true, lowWalk, 15000, 12000},
+        {"over a high walk window", {15000, 7000, 4000, 1500}, true, highWalk, 15000, 7000},
+        {"over a low one, plan view", {15000, 14000, 4000, 1500}, false, lowWalk, 15000, 14000},
+    };
+    for (const Case& c : cases) {
+        const PadRect moved =
+            PadAfterButtonSet(c.pad, main, c.walkView ? &c.walk : nullptr, screen);
+        EXPECT_EQ(moved.left, c.left) << c.what;
+        EXPECT_EQ(moved.top, c.top) << c.what;
+        EXPECT_EQ(moved.width, c.pad.width) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace plenova::view3d::core

@@ -173,6 +173,28 @@ TEST(TextLists, EmptyTextDrawsOnlyItsPlate) {
     EXPECT_EQ(sink.misuse(), 0);
 }
 
+// The round plate of a lying text: a disc of radius 0.6 · TextW centred on the text block,
+// 150 to 200 mm below the text's height.
+TEST(TextLists, RoundPlateOfALyingTextIsCentredOnItsBlock) {
+    ZukeiData z = TextFigure("A", 0, 0, 1000, 0, 400);
+    z.TextWaku = 2;
+    FakeMaker maker;
+    const TextListRec r = MakeTextRecord(z.Name, z.FontName, maker.fn());
+    RecordingMeshSink sink;
+    PlacePlanText(sink, z, r, {});
+    testing::Bounds b;
+    for (const auto& p : sink.primitives())
+        for (const auto& v : p.vertices) b.add(v.position);
+    // Block centre (TextW / 2, -TextH / 2) = (1500, -500); radius 0.6 · 3000 = 1800 (a 50-gon:
+    // its width across lies within cos 3.6° of the diameter).
+    EXPECT_NEAR((b.min.x + b.max.x) / 2, 1500, 1);
+    EXPECT_NEAR((b.min.y + b.max.y) / 2, -500, 1);
+    EXPECT_NEAR(b.max.x - b.min.x, 2 * 1800, 10);
+    EXPECT_NEAR(b.max.y - b.min.y, 2 * 1800, 10);
+    EXPECT_NEAR(b.min.z, 400 - 200, 1e-3);
+    EXPECT_NEAR(b.max.z, 400 - 150, 1e-3);
+}
+
 TEST(TextLists, FacingPlateTurnsWithItsLines) {
     ZukeiData z = TextFigure("A", 0, 0, 1000, 0, 0);
     z.Text3D = 1;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QBuffer>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -296,6 +297,11 @@ TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {
     EXPECT_TRUE(pad->isVisible());
     EXPECT_EQ(pad->windowTitle(), QString::fromUtf8("画面スクロール"));
     EXPECT_FALSE(pad->button(7)->isVisible());
+    // It opens 300 twips (20 pixels) inside the main window's lower right corner.
+    const auto rightOf = [](const QRect& r) { return r.x() + r.width(); };
+    const auto bottomOf = [](const QRect& r) { return r.y() + r.height(); };
+    EXPECT_NEAR(rightOf(pad->frameGeometry()), rightOf(window->frameGeometry()) - 20, 1);
+    EXPECT_NEAR(bottomOf(pad->frameGeometry()), bottomOf(window->frameGeometry()) - 20, 1);
 
     // Holding "右に画面スクロール" scrolls the plan until the button is released.
     EXPECT_EQ(pad->button(0)->toolTip(), QString::fromUtf8("右に画面スクロール"));
@@ -335,8 +341,30 @@ TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {
     QAction* modelTool = window->toolBars()->actionOf(band3D.tool("ModelView").address());
     ASSERT_NE(walkTool, nullptr);
     ASSERT_NE(modelTool, nullptr);
+    // The main window at the bottom of the screen and the pad opened again at its corner: the
+    // walk-through window then sits within 1000 twips of the screen's bottom, and the pad, laid
+    // out for the walk view, moves up to end 50 twips (about 3 pixels) above it.
+    const QRect screen = window->screen()->geometry();
+    window->move(window->x(), bottomOf(screen) - window->frameGeometry().height());
+    QApplication::processEvents();
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    EXPECT_NEAR(bottomOf(pad->frameGeometry()), bottomOf(window->frameGeometry()) - 20, 1);
     window->runCommand("WalkthroughView");
     QApplication::processEvents();
+    auto* walkWindow = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(walkWindow, nullptr);
+    // The walk-through window: 160 twips in from the main window's right edge, 400 up from
+    // its bottom.
+    EXPECT_NEAR(rightOf(walkWindow->frameGeometry()), rightOf(window->frameGeometry()) - 11, 1);
+    EXPECT_NEAR(bottomOf(walkWindow->frameGeometry()), bottomOf(window->frameGeometry()) - 27, 1);
+    EXPECT_NEAR(bottomOf(pad->frameGeometry()), walkWindow->frameGeometry().y() - 3, 1);
+    // Opened in the walk view, the pad stands directly on the walk-through window.
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    EXPECT_NEAR(bottomOf(pad->frameGeometry()), walkWindow->frameGeometry().y(), 1);
     EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右を見る"));
     EXPECT_EQ(pad->button(4)->toolTip(), QString::fromUtf8("初期位置"));
     EXPECT_TRUE(walkTool->isChecked());

@@ -152,6 +152,29 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     window->runCommand("2D");
 }
 
+// The context made and warmed up while the program is idle draws the same first frames as one
+// made on entering: the warm-up only readies the driver.
+TEST_F(ViewSwitch, AViewWarmedUpBeforehandDrawsTheSameFrames) {
+    document::Document site = SiteDocument();
+    view3d::View3DWidget plain, warmed;
+    for (view3d::View3DWidget* v : {&plain, &warmed}) {
+        v->resize(480, 320);
+        v->setDocument(&site);
+        v->setAntiAlias(4);
+    }
+    ASSERT_TRUE(warmed.createContext()) << "no OpenGL context on the display";
+    warmed.warmUp();
+    ASSERT_TRUE(plain.createContext());
+    ASSERT_TRUE(warmed.enter());
+    ASSERT_TRUE(plain.enter());
+    const QImage a = warmed.lastFrame(), b = plain.lastFrame();
+    ASSERT_FALSE(a.isNull());
+    ASSERT_GT(Drawn(a, qRgb(255, 255, 255)), 0);
+    EXPECT_TRUE(a == b) << "the warmed-up view drew another first frame";
+    warmed.leave();
+    plain.leave();
+}
+
 // The main window stays a plain window when the 3D view comes (it is never made again as an
 // OpenGL window, which blanked it), and a menu opened over the view leaves the view's picture
 // around it as it was.

@@ -320,12 +320,24 @@ TEST(GLDrawFigure, SlopedAndLeaningSolids) {
         ZukeiData lean = up;
         lean.TopOffX = Values({300});
         lean.TopOffY = Values({0});
+        // Sizes written as side lengths (or a taper) are not read: the radii are the ring's.
         SetSizes(lean, {1000, 1000, 600, 600});
         const RecordingMeshSink leaning = Build(lean, FigurePass::Opaque);
         EXPECT_EQ(leaning.primitives()[0].vertices.size(), 2u * 7);
-        // The top ring (radius 300, square to the axis) around (300, 0, 2000).
+        // The top ring (radius 500, square to the axis) around (300, 0, 2000).
         const float h = 2000 / std::hypot(2000.0f, 300.0f);
-        EXPECT_NEAR(leaning.bounds().max.x, 300 + 300 * std::sqrt(0.75f) * h, 0.5f);
+        EXPECT_NEAR(leaning.bounds().max.x, 300 + 500 * std::sqrt(0.75f) * h, 0.5f);
+        // A ring of 400 × 200 gives radii 200 (along the axis frame's c2, +Y for an upright
+        // axis) and 100 (along c3, −X) at both ends: six sides at 60° steps from c2.
+        ZukeiData oval = Figure(ZukeiData::SyuCylinder, {{200, 0}, {0, 100}, {-200, 0}, {0, -100}},
+                                {0, 2000});
+        oval.TopOffX = Values({0.001f});
+        oval.TopOffY = Values({0});
+        SetSizes(oval, {100, 100, 100, 100});
+        const RecordingMeshSink ovalSink = Build(oval, FigurePass::Opaque);
+        EXPECT_NEAR(ovalSink.bounds().max.y - ovalSink.bounds().min.y, 400.0f, 1.0f);
+        EXPECT_NEAR(ovalSink.bounds().max.x - ovalSink.bounds().min.x, 200 * std::sqrt(0.75f),
+                    1.0f);
         EXPECT_EQ(leaning.shade(), plenova::platform::ShadeModel::Flat);  // restored
     }
     {  // A leaning box: width and depth from the sizes around the centre of points 1 and 3.

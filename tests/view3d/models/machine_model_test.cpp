@@ -282,6 +282,28 @@ TEST(LatticeArm, RootAndTipWithoutMiddleStartTheTipAtFullDepth) {
     EXPECT_NEAR(b.max.z, 300 + 30, 5);  // a six-sided chord of radius 30
 }
 
+TEST(LatticeArm, SectionsTooShortForALacingStepStillCloseOntoTheirLine) {
+    // Root and tip of 200 with a half-depth of 300: no lacing step, but each closes from its
+    // full end onto its line with two lacing pipes.
+    BuhinArmData a;
+    a.RotNo = 1;
+    a.ArmW = 800;
+    a.ArmH = 600;
+    a.RootL = 200;
+    a.TipL = 200;
+    a.X = {0, 1000};
+    a.Y = {0, 0};
+    a.Z = {0, 0};
+    RecordingMeshSink s;
+    GL_MacArm(s, a, {}, 9);
+    const auto lacing = BarsOfRadius(s, 20);
+    EXPECT_EQ(lacing.size(), 4u);
+    EXPECT_TRUE(HasBar(lacing, {200, 400, -300}, {0, -400, 0}));
+    EXPECT_TRUE(HasBar(lacing, {200, 400, 300}, {0, -400, 0}));
+    EXPECT_TRUE(HasBar(lacing, {200, -400, -300}, {400, 400, 0}));
+    EXPECT_TRUE(HasBar(lacing, {200, -400, 300}, {400, 400, 0}));
+}
+
 TEST(CatalogueMachine, PartAlphaStaysWithin0And1) {
     struct Case {
         float stored, used;
