@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QStackedWidget>
+#include <algorithm>
 #include <memory>
 
 #include "app/main_window.h"
@@ -409,6 +410,21 @@ void View3DBinding::PageChange3D(bool before) {
 void View3DBinding::DropTextureCache(int pictureNo) {
     if (slot_->textures) slot_->textures->drop(pictureNo);
     if (slot_->view) slot_->view->texturesChanged();
+}
+
+void View3DBinding::storeViewAsStandard(document::PageData& page, document::PageViewData& views) {
+    if (!slot_->view) return;
+    const view3d::core::CameraState& cam = slot_->view->camera();
+    if (cam.GL_WalkMode == 1) {
+        if (!views.Vp.contains(0)) views.Vp.redimPreserve(0, std::max<int16_t>(views.VpCount, 0));
+        view3d::core::ViewpointFromCamera(views.Vp(0), cam);
+    } else if (cam.GL_Distance != 0) {
+        view3d::core::StorePageCamera(cam, page);
+    }
+}
+
+void View3DBinding::rebuildGround() {
+    BuildGroundTiles(shell_, window_);
 }
 
 void View3DBinding::View_3D() {

@@ -73,6 +73,34 @@ void Menu_View3D(Shell& shell, const std::string& name) {
     }
 }
 
+void Settei_3DSitenToAllPage(Shell& shell) {
+    View3DCommands* view = shell.areas.view3D;
+    if (shell.ws.ViewMode != plan::ViewMode3D || !view) return;
+    if (shell.ui.message(kStandardViewQuestion, "", platform::MsgButtons::OkCancel,
+                         platform::MsgIcon::Question) != platform::MsgAnswer::Ok)
+        return;
+    Busy(shell, true);
+    document::Document& doc = shell.doc;
+    doc.markChanged();
+    shell.UndoData_Save("ALL_1");
+    for (int16_t p = 1; p <= doc.DocPageCount; ++p)
+        if (doc.hasPage(p) && doc.DocPageViews.contains(p))
+            view->storeViewAsStandard(doc.page(p), doc.DocPageViews(p));
+    Busy(shell, false);
+    shell.tools.band("BandPrint").tool("Save3D").setEnabled(doc.DocModified != 0);
+}
+
+void PropIchiran_3DTekiyou(Shell& shell) {
+    View3DCommands* view = shell.areas.view3D;
+    document::Document& doc = shell.doc;
+    if (shell.ws.ViewMode != plan::ViewMode3D || !view || !doc.hasPage(doc.CurPageNo)) return;
+    view->PageChange3D(true);
+    shell.ws.GazouLoadSw = 0;
+    doc.curPage().GroundTexFlg = 0;
+    view->rebuildGround();
+    view->View_3D();
+}
+
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                             platform::ToolModel& tools, ShellWindow& window, View3DCommands& view) {
     View3DCommands* v = &view;
@@ -105,8 +133,6 @@ void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                   {Exact({"View_3D_AntiA_Refresh"})},
                   [v](const std::string&) { v->GL_RenderAA(); },
                   true});
-    // The 3D viewpoint of every page is not built: the tool is taken without a command.
-    commands.add({"View_Settei", {Exact({"View_Settei"})}});
     commands.add(
         {"WalkMode", {Exact({"WalkthroughView", "ModelView"})}, [w, v](const std::string& n) {
              if (w->ViewMode != plan::ViewMode3D) return;

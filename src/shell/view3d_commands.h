@@ -24,6 +24,8 @@ class Shell;
 
 // Told whenever the 3D view cannot be had: no usable OpenGL context.
 inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
+// The question of "View_Settei".
+inline constexpr char kStandardViewQuestion[] = "全てのページの標準視点を、この視点に設定します。";
 
 class View3DCommands {
   public:
@@ -44,6 +46,13 @@ class View3DCommands {
     virtual void PageChange3D(bool before) {}
     // Renders the 3D view again after pages moved.
     virtual void View_3D() {}
+    // The present view becomes a page's standard view: in the walk view its eye and target go
+    // into the page's viewpoint 0 (made when the page has none); in the orbit view the camera
+    // goes into the page when its distance is not 0.
+    virtual void storeViewAsStandard(document::PageData& page, document::PageViewData& views) {}
+    // The current page's ground picture is painted again into its tiles (when it is marked for
+    // rebuilding and the document shows background pictures).
+    virtual void rebuildGround() {}
 
     // ---- The steps of the view switch (Menu_View3D orders them) ----
     // Makes the 3D view with its OpenGL context on the first entry (later entries find it
@@ -84,6 +93,14 @@ void LeaveView3D(Shell& shell, View3DCommands& view);
 // control window closes first, in either view), "3D", and "Fit" in the 3D view. Nothing
 // without a registered 3D view.
 void Menu_View3D(Shell& shell, const std::string& name);
+// "View_Settei": in the 3D view, once the question is answered OK, the present view becomes the
+// standard view of every page (one undo step; the document is changed). Nothing in the plan
+// view or on Cancel.
+void Settei_3DSitenToAllPage(Shell& shell);
+// The 3D view of the current page made again after objects were changed from a list: the camera
+// kept in the page, the ground picture painted again, the lists rebuilt, the page's camera loaded
+// and the frame rendered. Nothing in the plan view.
+void PropIchiran_3DTekiyou(Shell& shell);
 
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                             platform::ToolModel& tools, ShellWindow& window, View3DCommands& view);

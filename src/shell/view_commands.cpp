@@ -11,6 +11,7 @@
 #include "shell/page_commands.h"
 #include "shell/pages.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 
@@ -319,6 +320,9 @@ void InstallPageViewCommands(Shell& shell) {
     CommandRegistry& commands = shell.dispatcher.commands;
     commands.add({"ResetScaleWaku", {Exact({"ResetScaleWaku"})}, [s](const std::string&) {
                       GLFit100(*s, 1, -1);
+                  }});
+    commands.add({"View_Settei", {Exact({"View_Settei"})}, [s](const std::string&) {
+                      Settei_3DSitenToAllPage(*s);
                   }});
     commands.add({"SetRitsumenView",
                   {Exact({"SetRitsumenView"})},

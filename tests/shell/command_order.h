@@ -140,16 +140,15 @@ inline const std::set<std::string>& WindowAreaLabels() {
 }
 
 // The catalogue buttons that no area gives a command: the "mnu" tools only open their menus;
-// the others (the crane's own turn tools, vertical text, the 3D viewpoint of every page, the 3D
-// options, the column and order tools, the pattern, pen and arrow pickers, the width tools) are
-// not built.
+// the others (the crane's own turn tools, vertical text, the 3D options, the column and order
+// tools, the pattern, pen and arrow pickers, the width tools) are not built.
 inline std::set<std::string> ToolsNoAreaBuilds() {
-    return {"Buzai_Hashira",    "Import",           "KaitenBoom",  "KaitenSyatai", "LevelLines",
-            "SelectAorrowSize", "SelectArrowStyle", "SetJyunjyo",  "SetPattern",   "SetPenWidth",
-            "View_3DOption",    "View_Settei",      "Width1",      "Width2",       "Width3",
-            "Width4",           "Width5",           "mnuChange",   "mnuEditM",     "mnuFile",
-            "mnuHaikei",        "mnuHelp",          "mnuInput",    "mnuOption",    "mnuPage",
-            "mnuProperty",      "mnuView",          "textTate"};
+    return {"Buzai_Hashira",    "Import",           "KaitenBoom", "KaitenSyatai", "LevelLines",
+            "SelectAorrowSize", "SelectArrowStyle", "SetJyunjyo", "SetPattern",   "SetPenWidth",
+            "View_3DOption",    "Width1",           "Width2",     "Width3",       "Width4",
+            "Width5",           "mnuChange",        "mnuEditM",   "mnuFile",      "mnuHaikei",
+            "mnuHelp",          "mnuInput",         "mnuOption",  "mnuPage",      "mnuProperty",
+            "mnuView",          "textTate"};
 }
 
 }  // namespace plenova::shell::testfix

@@ -46,6 +46,16 @@ class ScreenSteps : public View3DCommands {
     void padButtons() override { log_.push_back("pad"); }
     void focusView() override { log_.push_back("focus"); }
     void fitView() override { log_.push_back("fit"); }
+    void storeViewAsStandard(document::PageData& page, document::PageViewData&) override {
+        log_.push_back("standard " + page.PageName);
+    }
+    void PageChange3D(bool before) override { log_.push_back(before ? "keep" : "load"); }
+    void rebuildGround() override {
+        const document::Document& doc = ws_.document();
+        log_.push_back("ground " + std::to_string(doc.page(doc.CurPageNo).GroundTexFlg) + " " +
+                       std::to_string(ws_.GazouLoadSw));
+    }
+    void View_3D() override { log_.push_back("view 3D"); }
 
   private:
     std::vector<std::string>& log_;
@@ -183,6 +193,52 @@ TEST_F(ViewSwitchTest, WithoutARegistered3DViewNothingSwitches) {
     EXPECT_EQ(shell->doc.DocModified, 0);
     EXPECT_EQ(shell->ws.input.ClickNum, 2);
     for (const auto& step : steps()) EXPECT_NE(step, "busy:on");
+}
+
+// "View_Settei": the present 3D view becomes the standard view of every page, after the
+// question, as one undo step; nothing in the plan view or when the question is cancelled.
+TEST_F(ViewSwitchTest, TheStandardViewGoesToEveryPageOnlyInTheViewAndAfterOk) {
+    document::Document& doc = shell->doc;
+    doc.resizePages(3);
+    for (int16_t p = 1; p <= 3; ++p) doc.page(p).PageName = "P" + std::to_string(p);
+    shell->tools.band("BandPrint").tool("Save3D").setEnabled(false);
+    const int32_t undoBefore = shell->undo.counters(false).UndoNo;
+
+    run("View_Settei");  // the plan view
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(steps().empty());
+
+    enter3D();
+    doc.DocModified = 0;
+    ui.messageAnswers = {platform::MsgAnswer::Cancel};
+    run("View_Settei");
+    EXPECT_EQ(ui.messages(), (Log{kStandardViewQuestion}));
+    EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(doc.DocModified, 0);
+    EXPECT_EQ(shell->undo.counters(false).UndoNo, undoBefore);
+
+    ui.messageAnswers = {platform::MsgAnswer::Ok};
+    run("View_Settei");
+    EXPECT_EQ(steps(), (Log{"busy:on", "standard P1", "standard P2", "standard P3", "busy:off"}));
+    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_EQ(doc.BackupDone, 0);
+    EXPECT_EQ(shell->undo.counters(false).UndoNo, undoBefore + 1);
+    EXPECT_TRUE(shell->tools.band("BandPrint").tool("Save3D").enabled());
+}
+
+// After objects were changed from a list in the 3D view: the camera kept in the page, the ground
+// picture marked and painted again, then the view made again; nothing in the plan view.
+TEST_F(ViewSwitchTest, ObjectsChangedFromAListRebuildTheViewWithItsGround) {
+    shell->doc.curPage().GroundTexFlg = -1;
+    shell->ws.GazouLoadSw = -1;
+    PropIchiran_3DTekiyou(*shell);
+    EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(shell->doc.curPage().GroundTexFlg, -1);
+
+    enter3D();
+    shell->ws.GazouLoadSw = -1;
+    PropIchiran_3DTekiyou(*shell);
+    EXPECT_EQ(steps(), (Log{"keep", "ground 0 0", "view 3D"}));
 }
 
 }  // namespace
