@@ -73,8 +73,8 @@ void BM_DragPass1000(benchmark::State& state) {
         for (const p::SelectEntry& entry : s.ws.SelectObjects) {
             const auto& item = s.doc.page(1).ObjList(entry.ObjNo);
             float x0 = s.ws.input.NowX, y0 = s.ws.input.NowY, x1 = static_cast<float>(x), y1 = 3000;
-            pe::MoveObjectDraw(s.ws, binding.session, binding.services, overlay, item.Kind, item.No,
-                               x0, y0, x1, y1);
+            pe::MoveObjectDraw(s.ws, binding.session, binding.services(), overlay, item.Kind,
+                               item.No, x0, y0, x1, y1);
         }
         benchmark::DoNotOptimize(overlay.ops().size());
     }
@@ -111,10 +111,15 @@ void BM_CommitMove10000(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     d::UndoHistory undo{folder};
     pe::EditSession session;
-    pe::EditServices services;
-    services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t obj) {
-        p::UndoData_Save(s.ws, undo, k, obj);
-    };
+    // The undo steps go to the history, as the program's edits record them.
+    struct UndoServices final : pe::EditServices {
+        p::Workspace& ws;
+        d::UndoHistory& undo;
+        UndoServices(p::Workspace& w, d::UndoHistory& u) : ws(w), undo(u) {}
+        void saveUndo(std::initializer_list<std::string_view> k, int32_t obj) const override {
+            p::UndoData_Save(ws, undo, k, obj);
+        }
+    } services{s.ws, undo};
     s.ws.input.EditMode2 = "Move";
     float step = 10;
     for (auto _ : state) {

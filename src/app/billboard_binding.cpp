@@ -25,11 +25,25 @@ struct BillboardSlot;
 int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo);
 
 // What the billboard commands keep for the run; the shell's entry to the picture list.
-struct BillboardSlot final : public shell::BillboardArea {
+void ShowSettings(BillboardSlot& slot, billboards::BillBordValues& v);
+
+struct BillboardSlot final : public shell::BillboardArea, public billboards::BillboardPorts {
     BillboardSlot(shell::Shell& s, MainWindow& w, PlanInputBinding& i)
-        : shell(s), window(w), input(i), commands(s.ws, s.undo) {}
+        : shell(s), window(w), input(i), commands(s.ws, s.undo) {
+        commands.registerPorts(this);
+    }
     int16_t BillboardPictureList(int16_t selectNo) override {
         return ShowPictureList(*this, selectNo);
+    }
+
+    // ---- billboards::BillboardPorts
+    int16_t pictureList(int16_t selectNo) override { return ShowPictureList(*this, selectNo); }
+    void settingsDialog(billboards::BillBordValues& v) override { ShowSettings(*this, v); }
+    void repaint() override { shell.requestRepaint(); }
+    void bandChanged() override {
+        shell.toolBar.Draw_BillGazou();
+        shell.toolBar.Draw_ColorToolIcons();
+        shell.toolBar.Set_PatternTools();
     }
 
     shell::Shell& shell;
@@ -109,16 +123,7 @@ void InstallBillboards(shell::Shell& shell, MainWindow& window, PlanInputBinding
     std::error_code ec;
     const std::filesystem::path library = shell.paths.billboardImageDir();
     if (std::filesystem::is_directory(library, ec)) c.library.BillImageDir = library.string();
-    BillboardSlot* s = slot.get();
-    c.pictureList = [s](int16_t n) { return ShowPictureList(*s, n); };
     shell.areas.billboards = shell.areas.adopt(slot);
-    c.settingsDialog = [s](billboards::BillBordValues& v) { ShowSettings(*s, v); };
-    c.repaint = [&shell] { shell.requestRepaint(); };
-    c.bandChanged = [&shell] {
-        shell.toolBar.Draw_BillGazou();
-        shell.toolBar.Draw_ColorToolIcons();
-        shell.toolBar.Set_PatternTools();
-    };
     // The billboard tools: the texture of the selection, the picture and size tools of the
     // billboard band, the texture style (the tool bar's default first, then the selected
     // billboards), and the registered objects' save and read.

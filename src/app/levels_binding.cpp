@@ -36,7 +36,20 @@ struct LevelState {
     uint8_t viewTab = 1;
     // The copy to other levels goes through a copy buffer of its own and the clip file.
     plan::edit::ClipCommands clip;
-    plan::edit::EditServices services;
+    // The copies' undo steps go to the shell's history.
+    class UndoServices final : public plan::edit::EditServices {
+      public:
+        explicit UndoServices(shell::Shell& shell) : shell_(shell) {}
+        void saveUndo(std::initializer_list<std::string_view> keywords,
+                      int32_t undoObjNo) const override {
+            plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
+        }
+
+      private:
+        shell::Shell& shell_;
+    };
+    explicit LevelState(shell::Shell& shell) : services(shell) {}
+    UndoServices services;
     int32_t viewWidth = 0, viewHeight = 0;
 };
 
@@ -82,7 +95,7 @@ class LevelSearchText final : public shell::DocumentArea {
 }  // namespace
 
 std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
-    auto state = std::make_shared<LevelState>();
+    auto state = std::make_shared<LevelState>(shell);
     auto levels = std::make_unique<LevelCommands>();
     LevelCommands& level = *levels;
 
@@ -150,10 +163,6 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
 
     state->clip.clipPath = shell.paths.clipFile().string();
     state->clip.clipboard = &state->clipboard;
-    state->services.saveUndo = [&shell](std::initializer_list<std::string_view> keywords,
-                                        int32_t undoObjNo) {
-        plan::UndoData_Save(shell.ws, shell.undo, keywords, undoObjNo);
-    };
     level.verticalCopy = [&shell, &window, state, levelList] {
         dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
         dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };

@@ -28,6 +28,32 @@ namespace plenova::app {
 
 namespace in = plan::input;
 
+// The edits record their undo steps in the shell's history and measure texts with the plan's
+// font metrics at the view's scale.
+class PlanInputBinding::EditServices final : public plan::edit::EditServices {
+  public:
+    explicit EditServices(PlanInputBinding& b) : b_(b) {}
+    void saveUndo(std::initializer_list<std::string_view> keywords,
+                  int32_t undoObjNo) const override {
+        plan::UndoData_Save(b_.shell_.ws, b_.shell_.undo, keywords, undoObjNo);
+    }
+    plan::edit::TextMeasureFn textMeasure() const override {
+        PlanInputBinding& b = b_;
+        return [&b](const document::ZukeiData& z) {
+            const int w = std::max(1, b.input_->surfaceWidth());
+            const int h = std::max(1, b.input_->surfaceHeight());
+            if (!b.measure_ || b.measure_->deviceWidth() != w || b.measure_->deviceHeight() != h)
+                b.measure_ = std::make_unique<platform::QtCanvas>(w, h);
+            const plan::Workspace& ws = b.shell_.ws;
+            b.measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+            return plan::edit::TextMeasureOn(ws, *b.measure_)(z);
+        };
+    }
+
+  private:
+    PlanInputBinding& b_;
+};
+
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     : shell_(shell), window_(window) {
     input_ = std::make_unique<in::PlanInput>(shell.ws, *this, shell.clock);
@@ -102,42 +128,9 @@ void PlanInputBinding::textEntered(const std::string& text) {
 }
 
 void PlanInputBinding::bindEdits() {
-    edits_.services.saveUndo = [this](std::initializer_list<std::string_view> keywords,
-                                      int32_t undoObjNo) {
-        plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
-    };
-    edits_.services.measureText = [this](const document::ZukeiData& z) {
-        // The plan's font metrics at the view's scale.
-        const int w = std::max(1, input_->surfaceWidth()), h = std::max(1, input_->surfaceHeight());
-        if (!measure_ || measure_->deviceWidth() != w || measure_->deviceHeight() != h)
-            measure_ = std::make_unique<platform::QtCanvas>(w, h);
-        const plan::Workspace& ws = shell_.ws;
-        measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-        return plan::edit::TextMeasureOn(ws, *measure_)(z);
-    };
-    // The number box of the pitch-copy count and the distance setting, beside the cursor.
-    edits_.pitchPorts.askNumber = [this](const std::string& prompt, double value,
-                                         const std::string& fmt) -> std::optional<double> {
-        dialogs::ZDataInput box(&window_);
-        box.Prompt = prompt;
-        box.InputData = value;
-        box.Fmt = fmt;
-        dialogs::PlaceWindow(box, dialogs::Placement::besideCursor());
-        box.exec();
-        if (box.DlgOkSw == 0) return std::nullopt;
-        return box.InputData;
-    };
-    // The pitch-copy settings dialog.
-    edits_.pitchPorts.askPitchCopy = [this](plan::edit::PitchCopyParams& d) {
-        dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
-                                      shell_.ws.RitsumenMode == -1, &window_);
-        dialog.params = d;
-        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
-        dialog.exec();
-        if (dialog.Ok != -1) return false;
-        d = dialog.params;
-        return true;
-    };
+    editServices_ = std::make_unique<EditServices>(*this);
+    edits_.registerServices(editServices_.get());
+    edits_.registerPitchDialogs(this);
     in::InstallEditOps(*input_, edits_);
     clip_.clipPath = shell_.paths.clipFile().string();
     clip_.clipboard = &clipboard_;
@@ -154,8 +147,33 @@ void PlanInputBinding::Edit_Copy() {
 }
 
 void PlanInputBinding::Edit_Paste(int16_t flag) {
-    plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services, flag);
+    plan::edit::Edit_Paste(shell_.ws, clip_, shell_.ui, edits_.services(), flag);
     input_->requestRepaint();
+}
+
+// The number box of the pitch-copy count and the distance setting, beside the cursor.
+std::optional<double> PlanInputBinding::askNumber(const std::string& prompt, double value,
+                                                  const std::string& fmt) {
+    dialogs::ZDataInput box(&window_);
+    box.Prompt = prompt;
+    box.InputData = value;
+    box.Fmt = fmt;
+    dialogs::PlaceWindow(box, dialogs::Placement::besideCursor());
+    box.exec();
+    if (box.DlgOkSw == 0) return std::nullopt;
+    return box.InputData;
+}
+
+// The pitch-copy settings dialog.
+bool PlanInputBinding::askPitchCopy(plan::edit::PitchCopyParams& d) {
+    dialogs::DlgVPitchCopy dialog(shell_.ui, levels::SelectionHasBoxLike(shell_.ws),
+                                  shell_.ws.RitsumenMode == -1, &window_);
+    dialog.params = d;
+    dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
+    dialog.exec();
+    if (dialog.Ok != -1) return false;
+    d = dialog.params;
+    return true;
 }
 
 void PlanInputBinding::bindCommands() {
@@ -165,7 +183,7 @@ void PlanInputBinding::bindCommands() {
 
 // The tool bar's slope tool arms its edit on the selection.
 void PlanInputBinding::armEdit(const std::string& editMode2) {
-    if (input_->edits.Ido_Copy_ModeSet) input_->edits.Ido_Copy_ModeSet(*input_, editMode2);
+    if (in::EditOps* e = input_->edits()) e->Ido_Copy_ModeSet(*input_, editMode2);
 }
 
 // The size band's guides join the plan's feedback until the next move pass or repaint.

@@ -40,7 +40,8 @@ class ScaffoldEditorArea {
 class PlanInputBinding : public plan::input::InputPorts,
                          public plan::create::CreationPorts,
                          public shell::PlanInputArea,
-                         public shell::ClipEdits {
+                         public shell::ClipEdits,
+                         public plan::edit::PitchDialogs {
   public:
     PlanInputBinding(shell::Shell& shell, MainWindow& window);
     ~PlanInputBinding() override;
@@ -49,7 +50,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     // The clip buffer with its file and the edit services (registered objects are pasted
     // through them).
     plan::edit::ClipCommands& clip() { return clip_; }
-    const plan::edit::EditServices& editServices() const { return edits_.services; }
+    const plan::edit::EditServices& editServices() const { return edits_.services(); }
     // The creation tools' templates, and the edits' dialogs, for the areas that own the
     // dialogs.
     plan::create::CreationState& creation() { return creation_; }
@@ -66,6 +67,11 @@ class PlanInputBinding : public plan::input::InputPorts,
     // ClipEdits: the edit commands' copy and paste through the clip buffer.
     void Edit_Copy() override;
     void Edit_Paste(int16_t flag) override;
+
+    // ---- plan::edit::PitchDialogs
+    bool askPitchCopy(plan::edit::PitchCopyParams& params) override;
+    std::optional<double> askNumber(const std::string& prompt, double value,
+                                    const std::string& fmt) override;
 
     // InputPorts
     platform::Ui& ui() override;
@@ -111,6 +117,8 @@ class PlanInputBinding : public plan::input::InputPorts,
     // The edits plugged into the input, and the surface their text turns are measured on.
     plan::input::EditBinding edits_;
     std::unique_ptr<platform::QtCanvas> measure_;
+    class EditServices;
+    std::unique_ptr<EditServices> editServices_;
     // Copy and paste: the clip buffer with its file, and the system clipboard.
     platform::QtClipboard clipboard_;
     plan::edit::ClipCommands clip_;

@@ -239,6 +239,23 @@ class SelectionSetters final : public shell::PropertySetters {
     std::shared_ptr<PropertyState> state_;
 };
 
+// The plan's slope input asks through the property dialogs.
+class PlanSlopeDialog final : public plan::edit::SlopeDialog {
+  public:
+    PlanSlopeDialog(shell::Shell& shell, std::shared_ptr<PropertyState> state)
+        : shell_(shell), state_(std::move(state)) {}
+    std::optional<plan::edit::KoubaiAnswer> askSlope(const plan::edit::KoubaiRequest& r) override {
+        properties::SlopeDialog d = properties::SlopeFromRequest(r);
+        const properties::DialogContext c{&shell_.ws.document(), shell_.ws.RitsumenMode != 0};
+        if (!state_->dialogs.show(d, c)) return std::nullopt;
+        return properties::AnswerFromSlope(d);
+    }
+
+  private:
+    shell::Shell& shell_;
+    std::shared_ptr<PropertyState> state_;
+};
+
 }  // namespace
 
 std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
@@ -262,14 +279,8 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
     if (PlanInputBinding* input = window.planInput()) {
         // The slope input of the plan asks through the same dialogs as new stairs.
-        input->edits().koubaiDialog =
-            [&shell,
-             state](const plan::edit::KoubaiRequest& r) -> std::optional<plan::edit::KoubaiAnswer> {
-            properties::SlopeDialog d = properties::SlopeFromRequest(r);
-            const properties::DialogContext c{&shell.ws.document(), shell.ws.RitsumenMode != 0};
-            if (!state->dialogs.show(d, c)) return std::nullopt;
-            return properties::AnswerFromSlope(d);
-        };
+        input->edits().registerSlopeDialog(
+            shell.areas.adopt(std::make_shared<PlanSlopeDialog>(shell, state)));
     }
 
     // The tool bar's one-value tools change the selection through the property setters.

@@ -127,8 +127,8 @@ void InstallScaffoldEditor(shell::Shell& shell, MainWindow& window) {
                                                   shell.ws.SelectObjects[0].Kind ==
                                                       document::ObjectKind::Ashiba) {
                                            plan::input::PlanInput& in = input->input();
-                                           if (in.doubleClickHook)
-                                               in.doubleClickHook(in, platform::MouseEvent{});
+                                           if (auto* editors = in.doubleClickEditors())
+                                               editors->openEditor(in, platform::MouseEvent{});
                                        }
                                    }});
 }

@@ -166,8 +166,8 @@ void BillboardCommands::Set_Billboard(bool newFlg, float X, float Y) {
         if (count == 0) return;
         v = SelectedValues();
     }
-    if (!settingsDialog) return;
-    settingsDialog(v);
+    if (!ports_) return;
+    ports_->settingsDialog(v);
     if (v.Ok != -1) return;
 
     document::Document& doc = ws_.document();
@@ -197,8 +197,8 @@ void BillboardCommands::Set_Billboard(bool newFlg, float X, float Y) {
     if (v.SetLCrSW != -1) t.LineCr = cur.CurLCr = d.LineCr = v.SetLCr;
     SetTextureToObject(newFlg, t);
     doc.markChanged();
-    if (bandChanged) bandChanged();
-    if (repaint) repaint();
+    if (ports_) ports_->bandChanged();
+    if (ports_) ports_->repaint();
 }
 
 void BillboardCommands::billboardPictureTool(const std::string& name) {
@@ -210,7 +210,7 @@ void BillboardCommands::billboardPictureTool(const std::string& name) {
     if (pictureTool || !validPicture(p)) {
         if (d.TextureStyle == 0) d.TextureStyle = 1;
         if (d.GazouNo == 0) library.TextureListTab = 1;
-        p = pictureList ? pictureList(d.GazouNo) : 0;
+        p = ports_ ? ports_->pictureList(d.GazouNo) : 0;
         if (p < 1) p = 0;
         if (p < 1 || !validPicture(p)) return;
     }
@@ -220,7 +220,7 @@ void BillboardCommands::billboardPictureTool(const std::string& name) {
         d.BillWidth = pic.Haba;
         d.BillHeight = pic.Takasa;
         if (pic.Style != 0) d.TextureStyle = pic.Style;
-        if (bandChanged) bandChanged();
+        if (ports_) ports_->bandChanged();
         return;
     }
     if (d.TextureStyle == 0) d.TextureStyle = 1;
@@ -236,8 +236,8 @@ void BillboardCommands::billboardPictureTool(const std::string& name) {
     v.SetPCr = cur.CurPCr;
     v.SetPStyle = cur.CurPStyle;
     v.SetLCr = cur.CurLCr;
-    if (!settingsDialog) return;
-    settingsDialog(v);
+    if (!ports_) return;
+    ports_->settingsDialog(v);
     if (v.Ok != -1) return;
     if (validPicture(v.SelectGazouNo)) d.GazouNo = v.SelectGazouNo;
     d.BillKai = v.SetKai;
@@ -253,7 +253,7 @@ void BillboardCommands::billboardPictureTool(const std::string& name) {
     cur.CurPCr = d.PaintCr = v.SetPCr;
     cur.CurPStyle = d.PaintStyle = static_cast<uint8_t>(v.SetPStyle);
     cur.CurLCr = d.LineCr = v.SetLCr;
-    if (bandChanged) bandChanged();
+    if (ports_) ports_->bandChanged();
     if (ws_.SelectObjects.empty()) return;
     TextureValues t;
     t.GazouNo = d.GazouNo;
@@ -269,14 +269,14 @@ void BillboardCommands::billboardPictureTool(const std::string& name) {
     t.PaintStyle = cur.CurPStyle;
     SetTextureToObject(false, t);
     doc.markChanged();
-    if (repaint) repaint();
+    if (ports_) ports_->repaint();
 }
 
 void BillboardCommands::applyTextureStyle() {
     if (ws_.SelectObjects.empty()) return;
     TextureValues t;
     t.TextureStyle = ws_.input.InpSettei.TextureStyle;
-    if (SetTextureToObject(false, t) > 0 && repaint) repaint();
+    if (SetTextureToObject(false, t) > 0 && ports_) ports_->repaint();
 }
 
 void BillboardCommands::inputClick(float X, float Y) {
@@ -310,14 +310,14 @@ void BillboardCommands::inputClick(float X, float Y) {
         d.BillWidth = 0;
         // Without a picture yet the list opens on the picture files.
         if (d.GazouNo == 0) library.TextureListTab = 1;
-        const int16_t chosen = pictureList ? pictureList(d.GazouNo) : 0;
+        const int16_t chosen = ports_ ? ports_->pictureList(d.GazouNo) : 0;
         if (chosen < 1 || !validPicture(chosen)) return;
         d.GazouNo = chosen;
         moveLevelOntoShown();
         Set_Billboard(true, X, Y);
     }
     doc.markChanged();
-    if (repaint) repaint();
+    if (ports_) ports_->repaint();
 }
 
 std::unique_ptr<plan::input::InputTool> BillboardCommands::makeInputTool() {

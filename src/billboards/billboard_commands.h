@@ -35,22 +35,30 @@ struct TextureValues {
     int16_t PaintStyle = -1;
 };
 
+// What the billboard commands ask of the program (its billboard binding implements it).
+class BillboardPorts {
+  public:
+    virtual ~BillboardPorts() = default;
+    // The picture list dialog opened on `selectNo`: the chosen picture, 0 when none (it keeps
+    // library.GazouFileNo when a picture was chosen).
+    virtual int16_t pictureList(int16_t selectNo) = 0;
+    // The settings dialog on the values; they are read back when it returns with Ok -1.
+    virtual void settingsDialog(BillBordValues& values) = 0;
+    virtual void repaint() = 0;
+    // The band's picture, size and colour tools are drawn again (Draw_BillGazou and the
+    // colour tool icons).
+    virtual void bandChanged() = 0;
+};
+
 class BillboardCommands {
   public:
     BillboardCommands(plan::Workspace& ws, document::UndoHistory& undo) : ws_(ws), undo_(undo) {}
 
     PictureLibraryState library;
 
-    // ---- Ports
-    // The picture list dialog opened on `selectNo`: the chosen picture, 0 when none (it keeps
-    // library.GazouFileNo when a picture was chosen).
-    std::function<int16_t(int16_t selectNo)> pictureList;
-    // The settings dialog on the values; they are read back when it returns with Ok -1.
-    std::function<void(BillBordValues& values)> settingsDialog;
-    std::function<void()> repaint;
-    // The band's picture, size and colour tools are drawn again (Draw_BillGazou and the
-    // colour tool icons).
-    std::function<void()> bandChanged;
+    // The dialogs and redraws the commands ask for (none: no dialog opens, nothing redraws);
+    // they must outlive the commands' use of them.
+    void registerPorts(BillboardPorts* ports) { ports_ = ports; }
 
     // With newFlg: a new billboard at (X, Y) becomes the only selected object ("Zukei_2");
     // then the values go to every selected billboard ("Zukei_9" before the first of an edit).
@@ -73,6 +81,7 @@ class BillboardCommands {
     std::unique_ptr<plan::input::InputTool> makeInputTool();
 
   private:
+    BillboardPorts* ports_ = nullptr;
     bool validPicture(int16_t n) const;
 
     plan::Workspace& ws_;

@@ -15,7 +15,7 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
     };
     // Arms a transform tool on the selection.
     auto arm = [p](const std::string& tool) {
-        if (p->edits.Ido_Copy_ModeSet) p->edits.Ido_Copy_ModeSet(*p, tool);
+        if (in::EditOps* e = p->edits()) e->Ido_Copy_ModeSet(*p, tool);
     };
 
     commands.add({"LineInp", {Prefix({"LineInp"})}, [p](const std::string& n) {
@@ -25,7 +25,7 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
                           p->Menu_InputCancel(1);
                   }});
     commands.add({"Hanten", {Exact({"Hanten"})}, [p, repaint](const std::string&) {
-                      if (p->edits.Hanten) p->edits.Hanten(*p);
+                      if (in::EditOps* e = p->edits()) e->Hanten(*p);
                       repaint();
                   }});
     commands.add({"EditDistance", {Exact({"EditDistance"})}, [arm](const std::string&) {
@@ -37,9 +37,9 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
                   }});
     // "Kaiten90", "KaitenKakudo" …: the angle after the prefix (0 asks for it).
     commands.add({"KaitenAngle", {Prefix({"Kaiten"})}, [p, repaint](const std::string& n) {
-                      if (p->edits.Object_KaitenKakudo)
-                          p->edits.Object_KaitenKakudo(
-                              *p, static_cast<float>(LeadingValue(n.substr(6))));
+                      if (in::EditOps* e = p->edits())
+                          e->Object_KaitenKakudo(*p,
+                                                 static_cast<float>(LeadingValue(n.substr(6))));
                       p->resetInput();
                       p->ws.input.EditMode2.clear();
                       repaint();
@@ -49,7 +49,7 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
                       p->ws.input.ClickNum = 1;
                   }});
     commands.add({"PitchCopy", {Exact({"PitchCopy"})}, [p](const std::string&) {
-                      if (p->edits.Pitch_Copy) p->edits.Pitch_Copy(*p);
+                      if (in::EditOps* e = p->edits()) e->Pitch_Copy(*p);
                   }});
     // The crane's own turn tools are taken here without a command (they are not built): the
     // rotation prefix above must not take them.

@@ -12,7 +12,7 @@ namespace {
 using document::TextureData;
 using document::ZukeiData;
 
-struct BillboardCommandsTest : ::testing::Test {
+struct BillboardCommandsTest : ::testing::Test, BillboardPorts {
     testing::TempFolder folder;
     document::Document doc = document::NewDocument(20000, 20000);
     plan::Workspace ws{doc};
@@ -37,17 +37,21 @@ struct BillboardCommandsTest : ::testing::Test {
         t.Takasa = 2000;
         doc.TextureList.append(t);
         doc.TextureNum = 2;
-        commands.pictureList = [this](int16_t n) {
-            listOpenedWith.push_back(n);
-            return listAnswer;
-        };
-        commands.settingsDialog = [this](BillBordValues& v) {
-            dialogShown.push_back(v);
-            dialogAnswer(v);
-        };
-        commands.repaint = [this] { ++repaints; };
+        commands.registerPorts(this);
         ws.input.InpSettei.TextureStyle = 1;
     }
+    // ---- The dialogs as the tests script them
+    int16_t pictureList(int16_t n) override {
+        listOpenedWith.push_back(n);
+        return listAnswer;
+    }
+    void settingsDialog(BillBordValues& v) override {
+        dialogShown.push_back(v);
+        dialogAnswer(v);
+    }
+    void repaint() override { ++repaints; }
+    void bandChanged() override {}
+
     document::PageData& page() { return doc.curPage(); }
     ZukeiData& figure(int i) { return page().Zu(i); }
     float width(int i) { return 2 * figure(i).Size3D(1); }

@@ -10,6 +10,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::levels {
 namespace {
@@ -40,7 +41,7 @@ TEST(CopyLevelsColourTest, GetNewColorWalksTheComponents) {
 struct CopyLevelsPage : testing::LevelsPage {
     plan::edit::ClipCommands clip;
     platform::MemoryClipboard clipboard;
-    plan::edit::EditServices services;
+    plenova::testing::ScriptedEditServices services;
     int16_t on1F, on2F;
     CopyLevelsPage() {
         setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
@@ -49,7 +50,7 @@ struct CopyLevelsPage : testing::LevelsPage {
         figure(on1F).PaintCr = 200 + 256 * 10 + 65536 * 10;
         clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
         clip.clipboard = &clipboard;
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t n) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t n) {
             plan::UndoData_Save(ws, undo, k, n);
         };
     }

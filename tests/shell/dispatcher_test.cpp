@@ -16,6 +16,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/tool_catalogue.h"
 #include "shell/view3d_commands.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::shell {
 namespace {
@@ -93,16 +94,16 @@ struct CoreAreas {
     CoreAreas(plan::Workspace& ws, platform::ToolModel& tools, platform::Ui& ui,
               platform::Clock& clock, ShellWindow& window, CommandRegistry& commands, Calls& log)
         : properties(log), levels(log), view(log), ports(ui), input(ws, ports, clock) {
-        plan::input::InstallEditOps(input, edits);
         // The edit operations as the plan input calls them.
-        input.edits.Hanten = [&log](plan::input::PlanInput&) { log.push_back("Hanten"); };
-        input.edits.Object_KaitenKakudo = [&log](plan::input::PlanInput&, float a) {
+        scripted.HantenFn = [&log](plan::input::PlanInput&) { log.push_back("Hanten"); };
+        scripted.Object_KaitenKakudoFn = [&log](plan::input::PlanInput&, float a) {
             log.push_back("rotate " + std::to_string(int(a)));
         };
-        input.edits.Ido_Copy_ModeSet = [&log](plan::input::PlanInput&, const std::string& t) {
+        scripted.Ido_Copy_ModeSetFn = [&log](plan::input::PlanInput&, const std::string& t) {
             log.push_back("arm " + t);
         };
-        input.edits.Pitch_Copy = [&log](plan::input::PlanInput&) { log.push_back("Pitch_Copy"); };
+        scripted.Pitch_CopyFn = [&log](plan::input::PlanInput&) { log.push_back("Pitch_Copy"); };
+        input.registerEditOps(&scripted);
         RegisterPlanInputCommands(commands, input, edits, window);
         RegisterPropertyCommands(commands, ws, window, properties);
         RegisterLevelCommands(commands, ws, tools, ui, window, levels);
@@ -114,6 +115,7 @@ struct CoreAreas {
     FakeView3D view;
     NoPorts ports;
     plan::input::EditBinding edits;
+    plenova::testing::ScriptedEditOps scripted;
     plan::input::PlanInput input;
 };
 

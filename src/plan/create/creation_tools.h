@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +118,8 @@ struct CreationState {
     ScaffoldOptions scaffold;
     // The tool the eyedropper gives the input back to ("SetMode_Line", ...); "" none.
     std::string CurInputTool;
+    // The double click's editors, registered with the input by InstallCreationTools.
+    std::unique_ptr<input::DoubleClickEditors> doubleClick;
 
     CreationState() {
         InpAshiba.TateHaba = 0;

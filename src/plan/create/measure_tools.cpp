@@ -352,12 +352,23 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
     return false;
 }
 
+class PlanDoubleClick final : public input::DoubleClickEditors {
+  public:
+    PlanDoubleClick(CreationState& st, CreationPorts& p) : st_(st), p_(p) {}
+    bool openEditor(PlanInput& in, const MouseEvent&) override {
+        return PlanMouse_DblClick(in, st_, p_);
+    }
+
+  private:
+    CreationState& st_;
+    CreationPorts& p_;
+};
+
 }  // namespace
 
 void InstallCreationTools(PlanInput& in, CreationState& st, CreationPorts& p) {
-    in.doubleClickHook = [&st, &p](PlanInput& input, const MouseEvent&) {
-        return PlanMouse_DblClick(input, st, p);
-    };
+    st.doubleClick = std::make_unique<PlanDoubleClick>(st, p);
+    in.registerDoubleClickEditors(st.doubleClick.get());
     InstallFigureTools(in, st, p);
     InstallPenTool(in, st, p);
     InstallMachineTools(in, st, p);

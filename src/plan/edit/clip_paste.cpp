@@ -174,7 +174,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     const bool elevation = ws.RitsumenMode == -1;
-    if (UndoF && services.saveUndo) services.saveUndo({"ALLOBJECT_1"}, 0);
+    if (UndoF) services.saveUndo({"ALLOBJECT_1"}, 0);
     document::PageData& page = doc.curPage();
     for (const SelectEntry& e : ws.SelectObjects) {
         if (const auto* item = DrawOrderEntry(page, e.ObjNo))
@@ -500,8 +500,9 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                     if (z.X.contains(l)) z.X(l) += dx;
                     if (z.Y.contains(l)) z.Y(l) += dy;
                 }
-                if (services.measureText && z.X.contains(2) && z.Y.contains(2)) {
-                    const TextMeasure m = services.measureText(z);
+                const TextMeasureFn measure = services.textMeasure();
+                if (measure && z.X.contains(2) && z.Y.contains(2)) {
+                    const TextMeasure m = measure(z);
                     if (m.measured) {
                         double ux = z.X(2) - z.X(1), uy = z.Y(2) - z.Y(1);
                         const double len = std::hypot(ux, uy);
@@ -611,7 +612,7 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
     }
     if (F == 1) {
         if (!cc.pasteText) return;
-        if (services.saveUndo) services.saveUndo({"Zukei_2"}, 0);
+        services.saveUndo({"Zukei_2"}, 0);
         ws.document().markChanged();
         SelectClear(ws);
         cc.pasteText(text);

@@ -73,7 +73,7 @@ EditContext ContextOf(const Workspace& ws, const EditServices& services) {
     c.EditPoint = ws.input.EditPoint;
     c.DrugPointNo = ws.input.DrugPointNo;
     c.SelectedCount = static_cast<int>(ws.SelectObjects.size());
-    c.measureText = services.measureText;
+    c.measureText = services.textMeasure();
     return c;
 }
 
@@ -222,7 +222,7 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
             float x0 = DownX, y0 = DownY, x1 = X, y1 = Y;
             MoveObjectGet(page, ctx, w, Obj, No, x0, y0, x1, y1, 0);
         }
-        if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, true)}, 0);
+        if (UndoF) sv.saveUndo({Keyword(Obj, true)}, 0);
         doc.markChanged();
         const int16_t newNo = document::VisitKindList(page, *kind, [&](auto& list, int16_t& count) {
             using R = typename std::decay_t<decltype(list)>::value_type;
@@ -236,7 +236,7 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
                                   *kind == document::ObjectKind::Gate ||
                                   *kind == document::ObjectKind::Karikakoi;
         if (!construction || Is(op, {"Vertex", "Elastic", "Move", "V-Move", "Kaiten"})) {
-            if (UndoF && sv.saveUndo) sv.saveUndo({Keyword(Obj, false)}, No);
+            if (UndoF) sv.saveUndo({Keyword(Obj, false)}, No);
             doc.markChanged();
             // The object is replaced by its transform: computed on the page's record itself,
             // which is what writing the transformed copy back over it gives.
@@ -264,7 +264,7 @@ void Object_KaitenKakudo(Workspace& ws, EditSession& s, const EditServices& sv, 
     s.lastKaitenAngle = V;
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
-    if (sv.saveUndo) sv.saveUndo({"ALLOBJECT_1"}, ws.input.EditObjNo);
+    sv.saveUndo({"ALLOBJECT_1"}, ws.input.EditObjNo);
     doc.markChanged();
     const auto entries = ws.SelectObjects.entries();
     for (const SelectEntry& e : entries) {
@@ -348,7 +348,7 @@ void Hanten(Workspace& ws, const EditServices& sv) {
     if (!doc.hasPage(doc.CurPageNo)) return;
     bool rt = false, gt = false, kk = false, as = false;
     auto once = [&](bool& done, const char* keyword) {
-        if (!done && sv.saveUndo) sv.saveUndo({keyword}, 0);
+        if (!done) sv.saveUndo({keyword}, 0);
         done = true;
     };
     const auto entries = ws.SelectObjects.entries();
@@ -391,7 +391,7 @@ void ObjectKyoriIdo(Workspace& ws, document::EntryKind Syu, int32_t No, float Id
 void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo) || ws.SelectObjects.empty()) return;
-    if (sv.saveUndo) sv.saveUndo({"ALLOBJECT_1"}, 0);
+    sv.saveUndo({"ALLOBJECT_1"}, 0);
     doc.markChanged();
     document::PageData& page = doc.curPage();
     // The selected draw-order positions, in draw order.

@@ -21,15 +21,22 @@
 
 namespace plenova::plan::edit {
 
-// What the edits ask of the rest of the program.
-struct EditServices {
+// What the edits ask of the rest of the program (the program's binding implements it; the
+// defaults record no undo step and measure no text).
+class EditServices {
+  public:
+    virtual ~EditServices() = default;
     // Records an undo snapshot of the current page (keywords as the undo history takes them;
     // undoObjNo names the one record of a "_3" keyword).
-    std::function<void(std::initializer_list<std::string_view> keywords, int32_t undoObjNo)>
-        saveUndo;
-    // Measures a text figure on the plan surface (the single-text turn).
-    TextMeasureFn measureText;
+    virtual void saveUndo(std::initializer_list<std::string_view> keywords,
+                          int32_t undoObjNo) const {}
+    // How text figures are measured on the plan surface (the single-text turn); none: they
+    // are not measured.
+    virtual TextMeasureFn textMeasure() const { return {}; }
 };
+
+// The services of an edit that records and measures nothing.
+inline const EditServices kNoEditServices{};
 
 // The pitch copy's values for the run (the dialog's values, the interval in use, the guide line
 // and what the last drag movement showed).

@@ -192,14 +192,12 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
         }
         newPos[old] = ++pos;
     }
-    if (services.saveUndo) {
-        // Figures alone when only their points change; the whole page when entries go or
-        // figures are renumbered (the draw order and the groups change with them).
-        if (removes || reorders)
-            services.saveUndo({"ALLOBJECT_1"}, 0);
-        else
-            services.saveUndo({"Zukei_1"}, 0);
-    }
+    // Figures alone when only their points change; the whole page when entries go or
+    // figures are renumbered (the draw order and the groups change with them).
+    if (removes || reorders)
+        services.saveUndo({"ALLOBJECT_1"}, 0);
+    else
+        services.saveUndo({"Zukei_1"}, 0);
     doc.markChanged();
     page.GroundTexFlg = 0;
     for (std::size_t t = 0; t < touched.size(); ++t)

@@ -209,7 +209,7 @@ void CopyJunSort(Workspace& ws) {
     ws.SelectObjects = sorted;
 }
 
-void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const PitchPorts& ports,
+void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, PitchDialogs* dialogs,
                 const HitViewFn& view) {
     PitchState& p = s.pitch;
     PitchCopyParams d;
@@ -221,7 +221,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
     d.CopyKaisu = p.CopyKaisu;
     d.CopyK_Sw = p.CopyK_Sw;
     d.CopyK_kakudo = p.CopyK_kakudo;
-    if (!ports.askPitchCopy || !ports.askPitchCopy(d)) return;
+    if (!dialogs || !dialogs->askPitchCopy(d)) return;
     p.CopyH_KankakuSave = d.CopyH_Kankaku;
     p.CopyH_Sw = d.CopyH_Sw;
     p.CopyV_Kankaku = d.CopyV_Kankaku;
@@ -275,7 +275,7 @@ void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const Pit
         return;
     }
     if (p.CopyH_Sw == 0 && p.CopyV_Sw == 0) return;
-    if (sv.saveUndo) sv.saveUndo({"AllObject_1"}, 0);
+    sv.saveUndo({"AllObject_1"}, 0);
     in.EditMode2 = "PitchCopy";
     const float k = p.CopyK_Sw == 1 && p.CopyK_kakudo != 0 && p.CopyKaisu >= 1 && p.CopyH_Sw != 0
                         ? p.CopyK_kakudo
@@ -381,7 +381,7 @@ void PitchDragFeedback(Workspace& ws, EditSession& s, const EditServices& sv, pl
 }
 
 bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
-                       const PitchPorts& ports) {
+                       PitchDialogs* dialogs) {
     input::InputState& in = ws.input;
     PitchState& p = s.pitch;
     in.ClickNum = 0;
@@ -393,8 +393,8 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
         ws.RefreshFlg = -1;
         return false;
     };
-    if (p.PitchCount == 0 || !ports.askNumber) return stop();
-    const auto answer = ports.askNumber(kPromptPitchCount, p.PitchCount, "#,###");
+    if (p.PitchCount == 0 || !dialogs) return stop();
+    const auto answer = dialogs->askNumber(kPromptPitchCount, p.PitchCount, "#,###");
     if (!answer || *answer <= 0) return stop();
     const int n = static_cast<int>(std::nearbyint(*answer));
     if (n <= 0) return stop();
@@ -421,7 +421,7 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
     return true;
 }
 
-bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports, platform::Ui& ui,
+bool CompleteEditDistance(Workspace& ws, EditSession& s, PitchDialogs* dialogs, platform::Ui& ui,
                           const HitViewFn& view, float X, float Y) {
     (void)s;
     input::InputState& in = ws.input;
@@ -532,7 +532,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports
     float sx = fx, sy = fy;
     Snap_InputPoint(ws, v, ws.SnapDist, sx, sy, std::nullopt, 0);
     const std::string fmt = d == std::nearbyint(d) ? "#" : "#.##";
-    const auto answer = ports.askNumber ? ports.askNumber(kPromptDistance, d, fmt) : std::nullopt;
+    const auto answer = dialogs ? dialogs->askNumber(kPromptDistance, d, fmt) : std::nullopt;
     if (answer && *answer != d) {
         doc.markChanged();
         const float mx = static_cast<float>((fx - sx) + (*answer - d) * ux);

@@ -37,14 +37,16 @@ struct PitchCopyParams {
     bool operator==(const PitchCopyParams&) const = default;
 };
 
-// The dialogs the two operations ask through.
-struct PitchPorts {
+// The dialogs the two operations ask through (the program's are registered with the plan's
+// edits; without them both operations end at once).
+class PitchDialogs {
+  public:
+    virtual ~PitchDialogs() = default;
     // The pitch-copy dialog: false when cancelled (the values are then not read back).
-    std::function<bool(PitchCopyParams&)> askPitchCopy;
+    virtual bool askPitchCopy(PitchCopyParams& params) = 0;
     // The number box: nullopt when cancelled.
-    std::function<std::optional<double>(const std::string& prompt, double value,
-                                        const std::string& fmt)>
-        askNumber;
+    virtual std::optional<double> askNumber(const std::string& prompt, double value,
+                                            const std::string& fmt) = 0;
 };
 
 // Raises copy No of kind Syu on the current page by DD mm (level offsets grow, heights are
@@ -58,7 +60,7 @@ void CopyJunSort(Workspace& ws);
 // The pitch-copy command: asks for the parameters, then arms the dragged copy or makes the
 // turned and raised copies at once. Base point NowX, NowY; the clicked object EditObjSyu,
 // EditObjNo.
-void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, const PitchPorts& ports,
+void Pitch_Copy(Workspace& ws, EditSession& s, const EditServices& sv, PitchDialogs* dialogs,
                 const HitViewFn& view);
 
 // The feedback of a pitch-copy or distance drag at the cursor (X, Y): the copies at whole
@@ -69,11 +71,11 @@ void PitchDragFeedback(Workspace& ws, EditSession& s, const EditServices& sv, pl
 // The release of a pitch-copy drag: the number of copies confirmed and the copies made (the
 // caller has recorded "AllObject_1"). False when the input ends here without copies.
 bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
-                       const PitchPorts& ports);
+                       PitchDialogs* dialogs);
 
 // The release of a distance drag at (X, Y): false when the drag stays armed (nothing or the
 // reference figure under the point).
-bool CompleteEditDistance(Workspace& ws, EditSession& s, const PitchPorts& ports, platform::Ui& ui,
+bool CompleteEditDistance(Workspace& ws, EditSession& s, PitchDialogs* dialogs, platform::Ui& ui,
                           const HitViewFn& view, float X, float Y);
 
 }  // namespace plenova::plan::edit

@@ -92,7 +92,7 @@ void Input_Koubai(Workspace& ws, const EditServices& services, const KoubaiDialo
         return;
     }
     const KoubaiAnswer& a = *answer;
-    if (services.saveUndo) services.saveUndo({"Zukei_3"}, in.EditObjNo);
+    services.saveUndo({"Zukei_3"}, in.EditObjNo);
     doc.markChanged();
 
     int16_t lowerKai = z.Kai(1);

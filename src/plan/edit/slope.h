@@ -39,6 +39,14 @@ struct KoubaiAnswer {
     float Gradient = 0;
 };
 
+// The slope dialog (the program's is registered with the plan's edits).
+class SlopeDialog {
+  public:
+    virtual ~SlopeDialog() = default;
+    // The confirmed dialog's values; nullopt when cancelled.
+    virtual std::optional<KoubaiAnswer> askSlope(const KoubaiRequest& request) = 0;
+};
+
 using KoubaiDialogFn = std::function<std::optional<KoubaiAnswer>(const KoubaiRequest&)>;
 
 // The slope input's end: K1 and K2 given (ClickX/ClickY 1 and 2), the figure EditObjNo. Asks

@@ -50,7 +50,7 @@ class EraserTool : public InputTool {
         if (s.ClickNum > 0) {
             const std::vector<float> xs(s.ClickX.begin() + 1, s.ClickX.begin() + 1 + s.ClickNum);
             const std::vector<float> ys(s.ClickY.begin() + 1, s.ClickY.begin() + 1 + s.ClickNum);
-            edit::Erase_PenStroke(ws, xs, ys, s.InpSettei.EraserWidth, b_.services);
+            edit::Erase_PenStroke(ws, xs, ys, s.InpSettei.EraserWidth, b_.services());
         }
         s.ClickNum = 0;
         in.requestRepaint();
@@ -104,7 +104,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
     const double S = ws.SnapDist;
     if (st.EditMode2 == "EditDistance" || st.EditMode2 == "PitchCopy") {
-        edit::PitchDragFeedback(ws, b.session, b.services, c, X, Y);
+        edit::PitchDragFeedback(ws, b.session, b.services(), c, X, Y);
         return;
     }
     if (st.EditMode2 == "SetKoubai" && st.ClickNum == 1) SlopeArrow(in, c, X, Y);
@@ -112,7 +112,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     const std::string op = st.EditMode2;
     if (op == "Elastic") {
         float x0 = st.NowX, y0 = st.NowY;
-        edit::MoveObjectDraw(ws, b.session, b.services, c, st.EditObjSyu, st.EditObjNo, x0, y0, X,
+        edit::MoveObjectDraw(ws, b.session, b.services(), c, st.EditObjSyu, st.EditObjNo, x0, y0, X,
                              Y);
         Draw_NumberMark(c, X + 2 * S, Y + S, "伸縮", false, kBadgeNavy);
         return;
@@ -139,7 +139,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
         // The base point is the input's own: a parallel move of a gate, an enclosure or a
         // scaffold leaves it on the foot of the cursor for the objects after it.
         float x1 = X, y1 = Y;
-        edit::MoveObjectDraw(ws, b.session, b.services, c, kind, item->No, st.NowX, st.NowY, x1,
+        edit::MoveObjectDraw(ws, b.session, b.services(), c, kind, item->No, st.NowX, st.NowY, x1,
                              y1);
     }
 }
@@ -170,71 +170,80 @@ void ShowSlopeInput(PlanInput& p) {
 
 }  // namespace
 
+void EditBinding::MoveObjectKettei(PlanInput& p, document::EntryKind kind, int32_t no, float x0,
+                                   float y0, float x1, float y1, bool undo) {
+    const std::string& op = p.ws.input.EditMode2;
+    const bool parallel = op == "V-Move" || op == "V-Copy";
+    edit::MoveObjectKettei(p.ws, session, services(), kind, no, x0, y0, x1, y1, undo, 0, 0);
+    if (parallel) {
+        // The foot a parallel move found is the base point of the objects after it.
+        p.ws.input.NowX = x0;
+        p.ws.input.NowY = y0;
+    }
+}
+
+void EditBinding::MoveObjectDraw(PlanInput& p, platform::Canvas& c, document::EntryKind kind,
+                                 int32_t no, float x0, float y0, float x1, float y1) {
+    edit::MoveObjectDraw(p.ws, session, services(), c, kind, no, x0, y0, x1, y1);
+}
+
+void EditBinding::dragFeedback(PlanInput& p, platform::Canvas& c, const platform::MouseEvent& e) {
+    DragFeedback(p, *this, c, e);
+}
+
+void EditBinding::Ido_Copy_ModeSet(PlanInput& p, const std::string& tool) {
+    Workspace& ws = p.ws;
+    InputState& st = ws.input;
+    Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, std::nullopt, 0);
+    Draw_BasePointMark(ws, p.overlayCanvas(), st.NowX, st.NowY);
+    p.ports.updateOverlay();
+    st.EditMode = "Select";
+    st.EditMode2 = tool;
+    st.DragSw = -1;
+}
+
+void EditBinding::Object_KaitenKakudo(PlanInput& p, float angle) {
+    edit::Object_KaitenKakudo(p.ws, session, services(), p.ports.ui(), p.ws.input.NowX,
+                              p.ws.input.NowY, angle);
+}
+
+void EditBinding::Hanten(PlanInput& p) {
+    edit::Hanten(p.ws, services());
+    p.requestRepaint();
+}
+
+void EditBinding::duplicateInPlace(PlanInput& p) { edit::DuplicateInPlace(p.ws, services()); }
+
+void EditBinding::Pitch_Copy(PlanInput& p) {
+    edit::Pitch_Copy(p.ws, session, services(), pitchDialogs_, [&p] { return p.view(); });
+    p.requestRepaint();
+}
+
+void EditBinding::Input_Koubai(PlanInput& p) {
+    // The slope stays on the plan while its dialog is open.
+    edit::KoubaiDialogFn dialog;
+    if (edit::SlopeDialog* slope = slopeDialog_)
+        dialog = [slope, &p](const edit::KoubaiRequest& r) {
+            ShowSlopeInput(p);
+            return slope->askSlope(r);
+        };
+    // The input defaults kept when the slope tool armed the input come back at its end (with
+    // the slope's levels), and the rounding tools show their rounding mode again.
+    edit::Input_Koubai(p.ws, services(), dialog, &p.ws.input.SavedInpSettei);
+    if (platform::ToolModel* tools = p.ports.tools()) ShowRoundMode(p.ws.input.InpSettei, *tools);
+    p.requestRepaint();
+}
+
+bool EditBinding::completeDistanceDrag(PlanInput& p, float x, float y) {
+    if (p.ws.input.EditMode2 == "PitchCopy")
+        return edit::CompletePitchCopy(p.ws, session, services(), pitchDialogs_);
+    return edit::CompleteEditDistance(
+        p.ws, session, pitchDialogs_, p.ports.ui(), [&p] { return p.view(); }, x, y);
+}
+
 void InstallEditOps(PlanInput& in, EditBinding& b) {
-    EditOps& ops = in.edits;
-    ops.MoveObjectKettei = [&b](PlanInput& p, document::EntryKind kind, int32_t no, float x0,
-                                float y0, float x1, float y1, bool undo) {
-        const std::string& op = p.ws.input.EditMode2;
-        const bool parallel = op == "V-Move" || op == "V-Copy";
-        edit::MoveObjectKettei(p.ws, b.session, b.services, kind, no, x0, y0, x1, y1, undo, 0, 0);
-        if (parallel) {
-            // The foot a parallel move found is the base point of the objects after it.
-            p.ws.input.NowX = x0;
-            p.ws.input.NowY = y0;
-        }
-    };
-    ops.MoveObjectDraw = [&b](PlanInput& p, platform::Canvas& c, document::EntryKind kind,
-                              int32_t no, float x0, float y0, float x1, float y1) {
-        edit::MoveObjectDraw(p.ws, b.session, b.services, c, kind, no, x0, y0, x1, y1);
-    };
-    ops.dragFeedback = [&b](PlanInput& p, platform::Canvas& c, const platform::MouseEvent& e) {
-        DragFeedback(p, b, c, e);
-    };
-    ops.Ido_Copy_ModeSet = [](PlanInput& p, const std::string& tool) {
-        Workspace& ws = p.ws;
-        InputState& st = ws.input;
-        Snap_InputPoint(ws, p.view(), ws.SnapDist, st.NowX, st.NowY, std::nullopt, 0);
-        Draw_BasePointMark(ws, p.overlayCanvas(), st.NowX, st.NowY);
-        p.ports.updateOverlay();
-        st.EditMode = "Select";
-        st.EditMode2 = tool;
-        st.DragSw = -1;
-    };
-    ops.Object_KaitenKakudo = [&b](PlanInput& p, float angle) {
-        edit::Object_KaitenKakudo(p.ws, b.session, b.services, p.ports.ui(), p.ws.input.NowX,
-                                  p.ws.input.NowY, angle);
-    };
-    ops.Hanten = [&b](PlanInput& p) {
-        edit::Hanten(p.ws, b.services);
-        p.requestRepaint();
-    };
-    ops.duplicateInPlace = [&b](PlanInput& p) { edit::DuplicateInPlace(p.ws, b.services); };
+    in.registerEditOps(&b);
     in.setTool("Eraser", std::make_unique<EraserTool>(b));
-    ops.Pitch_Copy = [&b](PlanInput& p) {
-        edit::Pitch_Copy(p.ws, b.session, b.services, b.pitchPorts, [&p] { return p.view(); });
-        p.requestRepaint();
-    };
-    ops.Input_Koubai = [&b](PlanInput& p) {
-        // The slope stays on the plan while its dialog is open.
-        edit::KoubaiDialogFn dialog;
-        if (b.koubaiDialog)
-            dialog = [&b, &p](const edit::KoubaiRequest& r) {
-                ShowSlopeInput(p);
-                return b.koubaiDialog(r);
-            };
-        // The input defaults kept when the slope tool armed the input come back at its end (with
-        // the slope's levels), and the rounding tools show their rounding mode again.
-        edit::Input_Koubai(p.ws, b.services, dialog, &p.ws.input.SavedInpSettei);
-        if (platform::ToolModel* tools = p.ports.tools())
-            ShowRoundMode(p.ws.input.InpSettei, *tools);
-        p.requestRepaint();
-    };
-    ops.completeDistanceDrag = [&b](PlanInput& p, float x, float y) {
-        if (p.ws.input.EditMode2 == "PitchCopy")
-            return edit::CompletePitchCopy(p.ws, b.session, b.services, b.pitchPorts);
-        return edit::CompleteEditDistance(
-            p.ws, b.session, b.pitchPorts, p.ports.ui(), [&p] { return p.view(); }, x, y);
-    };
 }
 
 }  // namespace plenova::plan::input

@@ -13,15 +13,43 @@
 
 namespace plenova::plan::input {
 
-// The edits' state and services for one plan input; lives as long as the input.
-struct EditBinding {
+// The edits' state and services for one plan input; lives as long as the input. It is the
+// input's edit operations (InstallEditOps registers it).
+class EditBinding final : public EditOps {
+  public:
     edit::EditSession session;
-    edit::EditServices services;
-    edit::PitchPorts pitchPorts;        // the pitch-copy dialog and the number box
-    edit::KoubaiDialogFn koubaiDialog;  // the slope dialog
+    // What the edits ask of the program (none: no undo steps, no text measures); it must
+    // outlive the binding's use of it.
+    void registerServices(const edit::EditServices* services) {
+        services_ = services ? services : &edit::kNoEditServices;
+    }
+    const edit::EditServices& services() const { return *services_; }
+    // The pitch-copy dialog and the number box; the slope dialog (none: those edits end at
+    // once). They must outlive the binding's use of them.
+    void registerPitchDialogs(edit::PitchDialogs* dialogs) { pitchDialogs_ = dialogs; }
+    void registerSlopeDialog(edit::SlopeDialog* dialog) { slopeDialog_ = dialog; }
+
+    void MoveObjectKettei(PlanInput& in, document::EntryKind kind, int32_t no, float x0, float y0,
+                          float x1, float y1, bool undo) override;
+    void MoveObjectDraw(PlanInput& in, platform::Canvas& c, document::EntryKind kind, int32_t no,
+                        float x0, float y0, float x1, float y1) override;
+    void dragFeedback(PlanInput& in, platform::Canvas& c, const platform::MouseEvent& e) override;
+    void Ido_Copy_ModeSet(PlanInput& in, const std::string& tool) override;
+    void Pitch_Copy(PlanInput& in) override;
+    void Object_KaitenKakudo(PlanInput& in, float angle) override;
+    void Hanten(PlanInput& in) override;
+    void Input_Koubai(PlanInput& in) override;
+    void duplicateInPlace(PlanInput& in) override;
+    bool completeDistanceDrag(PlanInput& in, float x, float y) override;
+
+  private:
+    const edit::EditServices* services_ = &edit::kNoEditServices;
+    edit::PitchDialogs* pitchDialogs_ = nullptr;
+    edit::SlopeDialog* slopeDialog_ = nullptr;
 };
 
-// Fills in.edits from the binding (which must outlive the input's use of them).
+// Registers the binding as the input's edit operations and plugs in the eraser (the binding
+// must outlive the input's use of them).
 void InstallEditOps(PlanInput& in, EditBinding& binding);
 
 // The feedback of an armed drag (the operation switched by the keys the event carries, the

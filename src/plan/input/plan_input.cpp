@@ -113,20 +113,7 @@ std::vector<std::string> MissingInputParts(const PlanInput& in) {
             continue;
         if (!in.tool(mode)) out.push_back(mode);
     }
-    const EditOps& e = in.edits;
-#define PLENOVA_EDIT_OP(name) \
-    if (!e.name) out.push_back(#name);
-    PLENOVA_EDIT_OP(MoveObjectKettei)
-    PLENOVA_EDIT_OP(MoveObjectDraw)
-    PLENOVA_EDIT_OP(dragFeedback)
-    PLENOVA_EDIT_OP(Ido_Copy_ModeSet)
-    PLENOVA_EDIT_OP(Pitch_Copy)
-    PLENOVA_EDIT_OP(Object_KaitenKakudo)
-    PLENOVA_EDIT_OP(Hanten)
-    PLENOVA_EDIT_OP(Input_Koubai)
-    PLENOVA_EDIT_OP(duplicateInPlace)
-    PLENOVA_EDIT_OP(completeDistanceDrag)
-#undef PLENOVA_EDIT_OP
+    if (!in.edits()) out.push_back("EditOps");
     return out;
 }
 
@@ -517,7 +504,7 @@ void PlanInput::press(const MouseEvent& e) {
             in.ClickX[2] = X;
             in.ClickY[2] = Y;
             Marume_InputPoint(in.InpSettei, in.ClickX[1], in.ClickY[1], in.ClickX[2], in.ClickY[2]);
-            if (edits.Input_Koubai) edits.Input_Koubai(*this);
+            if (edits_) edits_->Input_Koubai(*this);
             in.EditMode2.clear();
             in.ClickNum = 0;
             return;
@@ -618,7 +605,7 @@ void PlanInput::pressHandleDrag(const MouseEvent& e, int /*button*/) {
     }
     const bool linear = OneOf(kind, {"Ritsumen", "Ashiba", "Karikakoi", "Gate"});
     if (linear && h == kHandleFlip) {
-        if (edits.Hanten) edits.Hanten(*this);
+        if (edits_) edits_->Hanten(*this);
         resetInput();
         requestRepaint();
         ports.setPointer(kPointerDefault);
@@ -709,12 +696,12 @@ void PlanInput::pressTools(const MouseEvent& e, int button) {
         Set_ClickObject_SnapAll(ws, v, hit.EditSyu, hit.EditNo, in.NowX, in.NowY, ws.PickUp_Line);
         const std::string& m = in.SetMode;
         if (OneOf(m, {"Move", "Duplicate", "Kaiten", "EditDistance"})) {
-            if (edits.Ido_Copy_ModeSet) edits.Ido_Copy_ModeSet(*this, m);
+            if (edits_) edits_->Ido_Copy_ModeSet(*this, m);
         } else if (m == "PitchCopy") {
-            if (edits.Pitch_Copy) edits.Pitch_Copy(*this);
+            if (edits_) edits_->Pitch_Copy(*this);
         } else {
             const float angle = m == "KaitenKakudo" ? 0.0f : std::stof(m.substr(6));
-            if (edits.Object_KaitenKakudo) edits.Object_KaitenKakudo(*this, angle);
+            if (edits_) edits_->Object_KaitenKakudo(*this, angle);
             clearEdit();  // the current point stays
             requestRepaint();
         }
@@ -880,12 +867,12 @@ void PlanInput::move(const MouseEvent& e) {
     const double S = ws.SnapDist;
     if (in.ZoomToolSw != 0 && in.ClickNum == 0) drawBadge(c, X + 3 * S, Y + 4 * S, kZoomToolBadge);
     if (in.DragSw != 0) {
-        if (edits.dragFeedback) edits.dragFeedback(*this, c, e);
+        if (edits_) edits_->dragFeedback(*this, c, e);
     } else if (in.EditMode == "Zoom") {
         drawZoomBox(c, e);
     } else if (const document::EntryKind kind = OneObjectKind(in.EditMode)) {
-        if (edits.MoveObjectDraw)
-            edits.MoveObjectDraw(*this, c, kind, in.EditNo, in.NowX, in.NowY, X, Y);
+        if (edits_)
+            edits_->MoveObjectDraw(*this, c, kind, in.EditNo, in.NowX, in.NowY, X, Y);
     } else if (RubberBandTool(in.SetMode)) {
         if (InputTool* t = tool(in.SetMode)) t->feedback(*this, c, e);
     } else if (in.ClickNum == 0 && in.EditMode != "Zoom") {
@@ -979,13 +966,9 @@ void PlanInput::release(const MouseEvent& e) {
     ports.setPointer(kPointerDefault);
 }
 
-bool PlanInput::canCommit(const std::string& op) const {
-    // A drag commits (and records its undo step) only through the operations plugged in; a
-    // copy needs its duplicates first, or it would move the originals.
-    if (op == "EditDistance" || op == "PitchCopy")
-        return static_cast<bool>(edits.completeDistanceDrag);
-    if (!edits.MoveObjectKettei) return false;
-    return op != "Copy" || static_cast<bool>(edits.duplicateInPlace);
+bool PlanInput::canCommit() const {
+    // A drag commits (and records its undo step) only through the edit operations plugged in.
+    return edits_ != nullptr;
 }
 
 void PlanInput::completeDrag(const MouseEvent& e) {
@@ -1018,19 +1001,19 @@ void PlanInput::completeDrag(const MouseEvent& e) {
             ClickObjectCheck(ws, view(), true, x, y, x2, y2, ws.SelectObjects, nullptr,
                              e.modifiers != 0 ? -1 : 0);
         }
-    } else if (ws.document().hasPage(ws.document().CurPageNo) && canCommit(op)) {
+    } else if (ws.document().hasPage(ws.document().CurPageNo) && canCommit()) {
         ports.saveUndo({"AllObject_1"});
         const document::PageData& page = ws.document().curPage();
         const int16_t counts[6] = {page.ZuCount, page.McCount, page.RtCount,
                                    page.AsCount, page.KkCount, page.GtCount};
         if (op == "EditDistance" || op == "PitchCopy") {
-            if (edits.completeDistanceDrag && !edits.completeDistanceDrag(*this, X, Y)) {
+            if (!edits_->completeDistanceDrag(*this, X, Y)) {
                 requestRepaint();
                 return;
             }
         } else {
             if (op == "Copy") {
-                if (edits.duplicateInPlace) edits.duplicateInPlace(*this);
+                edits_->duplicateInPlace(*this);
                 op = "Move";
                 finalOp = "Copy";
             }
@@ -1054,8 +1037,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
                     Draw_SnapMark(snap, sx, sy);
                     first = false;
                 }
-                if (edits.MoveObjectKettei)
-                    edits.MoveObjectKettei(*this, kind, no, in.NowX, in.NowY, sx, sy, false);
+                edits_->MoveObjectKettei(*this, kind, no, in.NowX, in.NowY, sx, sy, false);
             }
         }
         dropSlopes();
@@ -1088,7 +1070,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
     if (in.SetMode == "Duplicate" && op == "Duplicate") {
         requestRepaint();
         ports.setPointer(kPointerDefault);
-        if (edits.Ido_Copy_ModeSet) edits.Ido_Copy_ModeSet(*this, in.SetMode);
+        if (edits_) edits_->Ido_Copy_ModeSet(*this, in.SetMode);
         float hx = in.NowX, hy = in.NowY;
         CheckDrugPoint(ws, view(), hx, hy);
         return;
@@ -1149,8 +1131,8 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
         VisitObject(page, kind, in.EditNo, [&](auto& r) {
             if (copy) r.SelFlg = 0;
         });
-        if (edits.MoveObjectKettei)
-            edits.MoveObjectKettei(*this, kind, in.EditNo, in.NowX, in.NowY, X, Y, true);
+        if (edits_)
+            edits_->MoveObjectKettei(*this, kind, in.EditNo, in.NowX, in.NowY, X, Y, true);
         bool selected = false;
         for (const SelectEntry& s : ws.SelectObjects) {
             const auto* item = DrawOrderEntry(page, s.ObjNo);
@@ -1165,7 +1147,7 @@ void PlanInput::completeOneObjectEdit(const MouseEvent& e) {
 
 void PlanInput::doubleClick(const MouseEvent& e) {
     if (ws.SlideShowSw != 0 || ws.ViewMode == ViewMode3D) return;
-    if (doubleClickHook && doubleClickHook(*this, e)) return;
+    if (doubleClick_ && doubleClick_->openEditor(*this, e)) return;
     if (InputTool* t = tool(ws.input.SetMode)) t->doubleClick(*this, e);
 }
 
@@ -1173,7 +1155,7 @@ void PlanInput::doubleClick(const MouseEvent& e) {
 
 void PlanInput::nudge(int keyCode) {
     InputState& in = ws.input;
-    if (!edits.MoveObjectKettei) return;  // nothing could move: no undo step either
+    if (!edits_) return;  // nothing could move: no undo step either
     in.EditMode2 = "Move";
     const float s = static_cast<float>(unitsPerPixel() / 2);
     float dx = 0, dy = 0;
@@ -1187,8 +1169,7 @@ void PlanInput::nudge(int keyCode) {
         const auto* item = DrawOrderEntry(ws.document().curPage(), e.ObjNo);
         if (!item) continue;
         const document::EntryKind kind = item->Kind;  // a copy: the commit may append to the list
-        if (edits.MoveObjectKettei)
-            edits.MoveObjectKettei(*this, kind, item->No, 0, 0, dx, dy, false);
+        edits_->MoveObjectKettei(*this, kind, item->No, 0, 0, dx, dy, false);
     }
     in.EditMode2.clear();
     requestRepaint();

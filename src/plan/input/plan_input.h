@@ -16,7 +16,7 @@
 //
 // What a click does with each creation or edit tool is plugged in: a tool (InputTool) per
 // SetMode value, and the edit operations (EditOps) that move, copy, rotate and flip. A tool or
-// operation that is not plugged in does nothing; MissingInputParts() names them.
+// the edit operations not plugged in do nothing; MissingInputParts() names them.
 //
 // No Qt here.
 
@@ -122,32 +122,43 @@ class InputTool {
     virtual void doubleClick(PlanInput& /*in*/, const platform::MouseEvent& /*e*/) {}
 };
 
-// The edit operations the input hands its drags to. Empty members do nothing.
-struct EditOps {
+// The edit operations the input hands its drags to (the plan's edits register them with
+// registerEditOps). Without them a drag, a transform tool or a nudge changes nothing.
+class EditOps {
+  public:
+    virtual ~EditOps() = default;
     // Applies EditMode2 to one object (kind code, index) from (x0, y0) to (x1, y1); `undo`
     // true when the operation records its own undo snapshot.
-    std::function<void(PlanInput&, document::EntryKind kind, int32_t no, float x0, float y0,
-                       float x1, float y1, bool undo)>
-        MoveObjectKettei;
+    virtual void MoveObjectKettei(PlanInput& in, document::EntryKind kind, int32_t no, float x0,
+                                  float y0, float x1, float y1, bool undo) = 0;
     // The ghost of one object being edited.
-    std::function<void(PlanInput&, platform::Canvas&, document::EntryKind kind, int32_t no,
-                       float x0, float y0, float x1, float y1)>
-        MoveObjectDraw;
+    virtual void MoveObjectDraw(PlanInput& in, platform::Canvas& c, document::EntryKind kind,
+                                int32_t no, float x0, float y0, float x1, float y1) = 0;
     // The feedback while a drag is armed (ghosts, live modifier switching).
-    std::function<void(PlanInput&, platform::Canvas&, const platform::MouseEvent&)> dragFeedback;
+    virtual void dragFeedback(PlanInput& in, platform::Canvas& c,
+                              const platform::MouseEvent& e) = 0;
     // Arms moving, copying, rotating or the distance edit of the selection from NowX, NowY.
-    std::function<void(PlanInput&, const std::string& tool)> Ido_Copy_ModeSet;
-    std::function<void(PlanInput&)> Pitch_Copy;
+    virtual void Ido_Copy_ModeSet(PlanInput& in, const std::string& tool) = 0;
+    virtual void Pitch_Copy(PlanInput& in) = 0;
     // Rotates the selection about NowX, NowY; 0 asks for the angle.
-    std::function<void(PlanInput&, float angle)> Object_KaitenKakudo;
-    std::function<void(PlanInput&)> Hanten;
+    virtual void Object_KaitenKakudo(PlanInput& in, float angle) = 0;
+    virtual void Hanten(PlanInput& in) = 0;
     // The slope of one figure from the two clicks.
-    std::function<void(PlanInput&)> Input_Koubai;
+    virtual void Input_Koubai(PlanInput& in) = 0;
     // Duplicates the selection in place and selects the duplicates (a Ctrl drag).
-    std::function<void(PlanInput&)> duplicateInPlace;
+    virtual void duplicateInPlace(PlanInput& in) = 0;
     // Completes a pitch-copy or distance-setting drag; false stops the release there (the
     // input ended without copies, or the distance drag stays armed).
-    std::function<bool(PlanInput&, float x, float y)> completeDistanceDrag;
+    virtual bool completeDistanceDrag(PlanInput& in, float x, float y) = 0;
+};
+
+// The editors a double click on the plan opens before the active tool sees it (the creation
+// tools register theirs with registerDoubleClickEditors).
+class DoubleClickEditors {
+  public:
+    virtual ~DoubleClickEditors() = default;
+    // True when the double click was handled (an editor of the object double-clicked opened).
+    virtual bool openEditor(PlanInput& in, const platform::MouseEvent& e) = 0;
 };
 
 class PlanInput {
@@ -160,14 +171,16 @@ class PlanInput {
     Workspace& ws;
     InputPorts& ports;
     platform::Clock& clock;
-    EditOps edits;
     // How hit tests measure text frames (the surface's metrics); none: the stored sizes.
     TextFrameFn measureText;
     // The wheel hook is installed: a middle press first shows the page at 100 %.
     bool wheelHook = true;
-    // A double click on the plan, before the active tool's own: true when it was handled
-    // (the editors of the object double-clicked).
-    std::function<bool(PlanInput&, const platform::MouseEvent&)> doubleClickHook;
+    // The edit operations (none: drags change nothing); they must outlive their use here.
+    void registerEditOps(EditOps* ops) { edits_ = ops; }
+    EditOps* edits() const { return edits_; }
+    // The editors a double click opens before the active tool's own (none: the tool's only).
+    void registerDoubleClickEditors(DoubleClickEditors* editors) { doubleClick_ = editors; }
+    DoubleClickEditors* doubleClickEditors() const { return doubleClick_; }
 
     // Plugs in what a tool does; replaces an earlier one.
     void setTool(const std::string& setMode, std::unique_ptr<InputTool> tool);
@@ -230,6 +243,9 @@ class PlanInput {
     const std::string& hint() const { return hint_; }
 
   private:
+    EditOps* edits_ = nullptr;
+    DoubleClickEditors* doubleClick_ = nullptr;
+
     void press(const platform::MouseEvent& e);
     void pressAfterChord(const platform::MouseEvent& e, int button);
     void pressAfterHold(const platform::MouseEvent& e, int button, bool held);
@@ -239,7 +255,7 @@ class PlanInput {
     void release(const platform::MouseEvent& e);
     void doubleClick(const platform::MouseEvent& e);
     void completeDrag(const platform::MouseEvent& e);
-    bool canCommit(const std::string& op) const;
+    bool canCommit() const;
     void completeOneObjectEdit(const platform::MouseEvent& e);
     void dropSlopes();
     void drawZoomBox(platform::Canvas& c, const platform::MouseEvent& e);

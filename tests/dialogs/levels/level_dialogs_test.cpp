@@ -26,6 +26,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -236,8 +237,8 @@ TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
-    services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t n) {
+    plenova::testing::ScriptedEditServices services;
+    services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t n) {
         plan::UndoData_Save(ws, undo, k, n);
     };
     DlgVCopy dialog(ws, clip, services, ui);

@@ -11,6 +11,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "support/fake_ui.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -45,12 +46,12 @@ struct PasteTest : ::testing::Test {
     document::Document target = MakeFixtureDocument();
     Workspace from{source};
     Workspace to{target};
-    EditServices services;
+    plenova::testing::ScriptedEditServices services;
     std::vector<std::string> keywords;
     PasteCounters counters;
 
     PasteTest() {
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             for (auto w : k) keywords.emplace_back(w);
         };
     }
@@ -204,7 +205,7 @@ TEST_F(PasteTest, PastedAtAPointTheLowerLeftCornerLandsThere) {
 TEST_F(PasteTest, UndoRestoresThePageBytesAfterAMergingPaste) {
     plenova::testing::TempFolder folder;
     document::UndoHistory undo{folder.path()};
-    services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t obj) {
+    services.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t obj) {
         UndoData_Save(to, undo, k, obj);
     };
     SetLevels(src(), {Level("1F", 4000), Level("2F", 7000)});

@@ -11,6 +11,7 @@
 #include "plan/undo_steps.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -22,12 +23,12 @@ struct CommitTest : plan::testing::PickingTest {
     document::UndoHistory undo{folder.path()};
     plenova::testing::FakeUi ui;
     EditSession session;
-    EditServices services;
+    plenova::testing::ScriptedEditServices services;
     std::vector<std::string> keywords;
     std::vector<int32_t> undoObjNos;
 
     CommitTest() {
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t obj) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t obj) {
             for (auto w : k) keywords.emplace_back(w);
             undoObjNos.push_back(obj);
             UndoData_Save(ws, undo, k, obj);

@@ -10,6 +10,7 @@
 #include "plan/input/input_fixture.h"
 #include "plan/input/rounding.h"
 #include "shell/tool_catalogue.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::input::testing {
 namespace {
@@ -20,10 +21,14 @@ constexpr double kBoxX = 9000, kBoxY = 2000;  // inside the fixture box (8000,10
 
 struct EditDragTest : InputTest {
     EditBinding binding;
+    plenova::testing::ScriptedEditServices bindingServices;
+    plenova::testing::ScriptedSlopeDialog slope;
     EditDragTest() {
-        binding.services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        bindingServices.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             ports.saveUndo(k);
         };
+        binding.registerServices(&bindingServices);
+        binding.registerSlopeDialog(&slope);
         InstallEditOps(in, binding);
     }
     bool overlayHas(const std::string& text) const {
@@ -154,7 +159,7 @@ TEST_F(EditDragTest, TheSlopeInputGivesBackTheInputDefaultsAndTheirRounding) {
         ws.input.ClickY[1] = 1500;
         ws.input.ClickX[2] = 9500;
         ws.input.ClickY[2] = 1500;
-        binding.koubaiDialog =
+        slope.askSlopeFn =
             [&](const edit::KoubaiRequest&) -> std::optional<edit::KoubaiAnswer> {
             if (!confirmed) return std::nullopt;
             edit::KoubaiAnswer a;
@@ -165,7 +170,7 @@ TEST_F(EditDragTest, TheSlopeInputGivesBackTheInputDefaultsAndTheirRounding) {
             a.Z2Lvl = 4000;
             return a;
         };
-        in.edits.Input_Koubai(in);
+        in.edits()->Input_Koubai(in);
         EXPECT_EQ(ws.input.InpSettei.MarumeMode, kRoundRect) << confirmed;
         EXPECT_EQ(ws.input.InpSettei.MarumeKakudo, 0) << confirmed;
         EXPECT_TRUE(tools.band("bandRound").tool("Rect").checked()) << confirmed;
@@ -227,13 +232,13 @@ TEST_F(EditDragTest, SlopeStaysOnThePlanWhileItsDialogIsOpen) {
     ws.input.ClickY[2] = 1500;
     const document::ZukeiData before = box();
     std::vector<std::pair<std::string, double>> shown;
-    binding.koubaiDialog = [&](const edit::KoubaiRequest&) -> std::optional<edit::KoubaiAnswer> {
+    slope.askSlopeFn = [&](const edit::KoubaiRequest&) -> std::optional<edit::KoubaiAnswer> {
         for (const platform::RecordedOp& op : ports.retained.ops())
             if (op.kind == "text" && (op.text == "K1" || op.text == "K2"))
                 shown.push_back({op.text, op.args[1]});
         return std::nullopt;
     };
-    in.edits.Input_Koubai(in);
+    in.edits()->Input_Koubai(in);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].first, "K1");
     EXPECT_EQ(shown[1].first, "K2");
@@ -241,8 +246,8 @@ TEST_F(EditDragTest, SlopeStaysOnThePlanWhileItsDialogIsOpen) {
     EXPECT_EQ(box(), before);          // cancelled: the figure is as it was
     // Without a dialog nothing is drawn.
     ports.retained.clearLog();
-    binding.koubaiDialog = nullptr;
-    in.edits.Input_Koubai(in);
+    binding.registerSlopeDialog(nullptr);
+    in.edits()->Input_Koubai(in);
     EXPECT_TRUE(ports.retained.ops().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "plan/input/edit_ops.h"
 #include "plan/input/input_fixture.h"
 #include "plan/undo_steps.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -35,11 +36,11 @@ struct EraserTest : ::testing::Test {
         return d;
     }();
     Workspace ws{doc};
-    EditServices services;
+    plenova::testing::ScriptedEditServices services;
     std::vector<std::string> keywords;
     EraserTest() {
         ws.SnapDist = 40;
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             for (auto w : k) keywords.emplace_back(w);
         };
     }
@@ -121,7 +122,7 @@ TEST_F(EraserTest, OnlyShownPensOnShownLevelsAndWithinReach) {
 TEST_F(EraserTest, UndoRestoresTheErasedPage) {
     plenova::testing::TempFolder folder;
     document::UndoHistory undo{folder.path()};
-    services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t o) {
+    services.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t o) {
         UndoData_Save(ws, undo, k, o);
     };
     AddFixtureObject(page(), Pen({{0, 0}, {400, 0}}));
@@ -141,9 +142,11 @@ namespace {
 
 TEST_F(InputTest, TheEraserToolErasesAlongTheDraggedStroke) {
     EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+    plenova::testing::ScriptedEditServices editsServices;
+    editsServices.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t) {
         ports.saveUndo(k);
     };
+    edits.registerServices(&editsServices);
     InstallEditOps(in, edits);
     // The fixture pen runs through (1000,1000) (2000,1500) (3000,1000) (4000,1500).
     in.Menu_Input("SetMode_Eraser");
@@ -160,9 +163,11 @@ TEST_F(InputTest, TheEraserToolErasesAlongTheDraggedStroke) {
 
 TEST_F(InputTest, TheEraserStrokeIsDrawnWhiteAndAClickErasesNothing) {
     EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+    plenova::testing::ScriptedEditServices editsServices;
+    editsServices.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t) {
         ports.saveUndo(k);
     };
+    edits.registerServices(&editsServices);
     InstallEditOps(in, edits);
     in.Menu_Input("SetMode_Eraser");
     ws.input.InpSettei.EraserWidth = 100;

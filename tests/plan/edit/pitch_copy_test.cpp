@@ -12,6 +12,7 @@
 #include "plan/picking_fixture.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -20,22 +21,22 @@ using namespace fixture;
 
 struct PitchTest : plan::testing::PickingTest {
     EditSession session;
-    EditServices services;
-    PitchPorts ports;
+    plenova::testing::ScriptedEditServices services;
+    plenova::testing::ScriptedPitchDialogs ports;
     std::vector<std::string> keywords;
     std::optional<PitchCopyParams> dialog;  // the values the user confirms; none: cancel
     std::vector<std::optional<double>> numbers;
     std::vector<double> offered;
     PitchTest() {
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             for (auto w : k) keywords.emplace_back(w);
         };
-        ports.askPitchCopy = [this](PitchCopyParams& p) {
+        ports.askPitchCopyFn = [this](PitchCopyParams& p) {
             if (!dialog) return false;
             p = *dialog;
             return true;
         };
-        ports.askNumber = [this](const std::string&, double v, const std::string&) {
+        ports.askNumberFn = [this](const std::string&, double v, const std::string&) {
             offered.push_back(v);
             auto a = numbers.empty() ? std::optional<double>{} : numbers.front();
             if (!numbers.empty()) numbers.erase(numbers.begin());
@@ -109,7 +110,7 @@ TEST_F(PitchTest, TurnedCopiesAreMadeAtOnceAndSelected) {
     dialog->CopyKaisu = 3;
     ws.input.NowX = 0;
     ws.input.NowY = 0;
-    Pitch_Copy(ws, session, services, ports, viewFn());
+    Pitch_Copy(ws, session, services, &ports, viewFn());
     ASSERT_EQ(page().GtCount, 4);
     for (int j = 1; j <= 3; ++j) {
         const double a = 30.0 * j * 3.1415926 / 180;
@@ -134,7 +135,7 @@ TEST_F(PitchTest, RaisedCopiesLeavePensOut) {
     dialog->CopyV_Sw = -1;
     dialog->CopyV_Kankaku = 3000;
     dialog->CopyKaisu = 2;
-    Pitch_Copy(ws, session, services, ports, viewFn());
+    Pitch_Copy(ws, session, services, &ports, viewFn());
     ASSERT_EQ(page().ZuCount, figures + 2);
     EXPECT_FLOAT_EQ(page().Zu(figures + 1).Lvl(1), 3000);
     EXPECT_FLOAT_EQ(page().Zu(figures + 2).Lvl(1), 6000);
@@ -144,7 +145,7 @@ TEST_F(PitchTest, RaisedCopiesLeavePensOut) {
 TEST_F(PitchTest, ACancelledDialogChangesNothing) {
     select({PosGate});
     const auto before = session.pitch.CopyH_KankakuSave;
-    Pitch_Copy(ws, session, services, ports, viewFn());
+    Pitch_Copy(ws, session, services, &ports, viewFn());
     EXPECT_EQ(page().GtCount, 1);
     EXPECT_EQ(session.pitch.CopyH_KankakuSave, before);
     EXPECT_EQ(ws.input.EditMode2, "");
@@ -157,14 +158,14 @@ TEST_F(PitchTest, ThePolygonEdgeClickedBindsTheDragAndABoxBindsNothing) {
     ws.input.EditObjNo = item(PosPolygon).No;
     ws.input.NowX = 13000;
     ws.input.NowY = 5010;  // on the edge (12000,5000)–(14000,5000)
-    Pitch_Copy(ws, session, services, ports, viewFn());
+    Pitch_Copy(ws, session, services, &ports, viewFn());
     EXPECT_EQ(session.pitch.PitchLineSw, -1);
     EXPECT_FLOAT_EQ(session.pitch.PitchLineY1, 5000);
     EXPECT_FLOAT_EQ(ws.input.NowY, 5000);
     EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
     EXPECT_EQ(ws.input.DragSw, -1);
     ws.input.EditObjNo = item(PosBox).No;
-    Pitch_Copy(ws, session, services, ports, viewFn());
+    Pitch_Copy(ws, session, services, &ports, viewFn());
     EXPECT_EQ(session.pitch.PitchLineSw, 0);
 }
 
@@ -194,13 +195,13 @@ TEST_F(PitchTest, TheDistanceIsSetAlongTheDrag) {
     ws.input.EditObjNo = item(PosLine).No;
     plenova::testing::FakeUi ui;
     numbers = {5000};
-    ASSERT_TRUE(CompleteEditDistance(ws, session, ports, ui, viewFn(), 8010, 2000));
+    ASSERT_TRUE(CompleteEditDistance(ws, session, &ports, ui, viewFn(), 8010, 2000));
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_NEAR(offered[0], 8000, 0.5);
     EXPECT_NEAR(page().Zu(item(PosBox).No).X(1), 5000, 0.5);
     EXPECT_EQ(doc.DocModified, -1);
     // Released over empty ground: the warning, and the drag stays armed.
-    EXPECT_FALSE(CompleteEditDistance(ws, session, ports, ui, viewFn(), 45000, 28000));
+    EXPECT_FALSE(CompleteEditDistance(ws, session, &ports, ui, viewFn(), 45000, 28000));
     EXPECT_EQ(ui.messages().back(), kMsgDistanceNoObject);
     EXPECT_EQ(ws.input.DragSw, -1);
 }
@@ -213,18 +214,22 @@ namespace {
 
 TEST_F(InputTest, APitchCopyDragMakesTheConfirmedNumberOfCopiesAndSelectsThem) {
     EditBinding edits;
-    edits.services.saveUndo = [&](std::initializer_list<std::string_view> k, int32_t) {
+    plenova::testing::ScriptedEditServices editsServices;
+    editsServices.saveUndoFn = [&](std::initializer_list<std::string_view> k, int32_t) {
         ports.saveUndo(k);
     };
+    edits.registerServices(&editsServices);
     std::vector<double> offered;
-    edits.pitchPorts.askPitchCopy = [](edit::PitchCopyParams& p) {
+    plenova::testing::ScriptedPitchDialogs dialogs;
+    dialogs.askPitchCopyFn = [](edit::PitchCopyParams& p) {
         p.CopyH_Kankaku = 1000;
         return true;
     };
-    edits.pitchPorts.askNumber = [&](const std::string&, double v, const std::string&) {
+    dialogs.askNumberFn = [&](const std::string&, double v, const std::string&) {
         offered.push_back(v);
         return std::optional<double>(5);
     };
+    edits.registerPitchDialogs(&dialogs);
     InstallEditOps(in, edits);
     select({fixture::PosGate});
     ws.input.InpSettei.MarumeMode = 0;

@@ -51,7 +51,7 @@ TEST_F(InputTest, RandomEditsKeepTheDocumentConsistentAndUndoable) {
                 break;
             }
             case 1:
-                if (in.edits.Hanten) in.edits.Hanten(in);
+                if (in.edits()) in.edits()->Hanten(in);
                 break;
             default: {  // a drag from a random point, often a handle or a body
                 move(x, y);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plan/picking_fixture.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::edit {
 namespace {
@@ -16,7 +17,7 @@ using document::ZukeiData;
 // The fixture box (8000,1000) (10000,1000) (10000,3000) (8000,3000), bottom 0, top 3000, sloped
 // along +X from K1 (8000,1000) to K2 (10000,1000).
 struct SlopeTest : plan::testing::PickingTest {
-    EditServices services;
+    plenova::testing::ScriptedEditServices services;
     std::vector<ZukeiData> recorded;  // the figure as the snapshot saw it
     std::optional<KoubaiAnswer> answer;
     std::optional<KoubaiRequest> asked;
@@ -27,7 +28,7 @@ struct SlopeTest : plan::testing::PickingTest {
         z.Takasa.redim(1, 2);
         z.Takasa(1) = 0;
         z.Takasa(2) = 3000;
-        services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t obj) {
+        services.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t obj) {
             ASSERT_EQ(std::vector<std::string_view>(k), std::vector<std::string_view>{"Zukei_3"});
             ASSERT_EQ(obj, no);
             recorded.push_back(box());

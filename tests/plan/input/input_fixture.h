@@ -19,12 +19,14 @@
 #include "plan/workspace.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::input::testing {
 
 using platform::MouseAction;
 using platform::MouseEvent;
 namespace P = platform;
+using plenova::testing::ScriptedEditOps;
 
 // The page as stored without the selection marks: the marks follow the selection, which a first
 // click clears and an undo step rebuilds on its own.
@@ -94,6 +96,13 @@ struct InputTest : ::testing::Test {
     plenova::testing::FakeClock clock;
     RecordingPorts ports;
     PlanInput in{ws, ports, clock};
+    ScriptedEditOps scriptedEdits;
+
+    // The scripted edit operations, registered with the input.
+    ScriptedEditOps& edits() {
+        in.registerEditOps(&scriptedEdits);
+        return scriptedEdits;
+    }
 
     InputTest() {
         ws.ScaleX1 = 0;

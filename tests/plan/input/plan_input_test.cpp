@@ -269,7 +269,7 @@ class ReleaseModTable : public InputTest, public ::testing::WithParamInterface<R
 
 TEST_P(ReleaseModTable, TheKeysAtTheReleaseSwitchTheOperation) {
     std::vector<std::string> seen;
-    in.edits.MoveObjectKettei = [&](PlanInput& p, plenova::document::EntryKind, int32_t, float,
+    edits().MoveObjectKetteiFn = [&](PlanInput& p, plenova::document::EntryKind, int32_t, float,
                                     float, float, float,
                                     bool) { seen.push_back(p.ws.input.EditMode2); };
     select({PosBox});
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseModCase{"Elastic", P::kModShift, "Elastic"}));
 
 TEST_F(InputTest, DraggingASelectedBodyMovesItWithOneUndoStep) {
-    in.edits.MoveObjectKettei = TranslateFigure;
+    edits().MoveObjectKetteiFn = TranslateFigure;
     select({PosBox});
     move(kBoxX, kBoxY);
     press(kBoxX, kBoxY);
@@ -314,7 +314,7 @@ TEST_F(InputTest, DraggingASelectedBodyMovesItWithOneUndoStep) {
 }
 
 TEST_F(InputTest, APressAndReleaseOnASelectedObjectChangesNothing) {
-    in.edits.MoveObjectKettei = TranslateFigure;
+    edits().MoveObjectKetteiFn = TranslateFigure;
     select({PosBox});
     move(kBoxX, kBoxY);
     press(kBoxX, kBoxY);
@@ -339,7 +339,7 @@ TEST_F(InputTest, ARightReleaseDuringAnArmedDragKeepsItWithOneClick) {
 
 TEST_F(InputTest, TransformToolsArmOnTheClickedObjectAndShowTheirBadge) {
     std::vector<std::string> armed;
-    in.edits.Ido_Copy_ModeSet = [&](PlanInput&, const std::string& t) { armed.push_back(t); };
+    edits().Ido_Copy_ModeSetFn = [&](PlanInput&, const std::string& t) { armed.push_back(t); };
     ws.input.SetMode = "Move";
     move(kEmptyX, kEmptyY);
     EXPECT_TRUE(Contains(overlayLog(), "'【移動】移動するオブジェクトの移動ポイントをクリック'"));
@@ -353,7 +353,7 @@ TEST_F(InputTest, TransformToolsArmOnTheClickedObjectAndShowTheirBadge) {
 
 TEST_F(InputTest, TheFixedRotationsRotateAtOnceAndResetTheInput) {
     std::vector<float> angles;
-    in.edits.Object_KaitenKakudo = [&](PlanInput&, float a) { angles.push_back(a); };
+    edits().Object_KaitenKakudoFn = [&](PlanInput&, float a) { angles.push_back(a); };
     for (const char* tool : {"Kaiten90", "Kaiten180", "Kaiten270", "KaitenKakudo"}) {
         ws.input.SetMode = tool;
         click(kBoxX, kBoxY);
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EscTable,
                              EscCase{"Lines", 3, "", true, {}, 0, true}));
 
 TEST_F(InputTest, ArrowsNudgeTheSelectionByHalfAPixelInOneUndoStep) {
-    in.edits.MoveObjectKettei = TranslateFigure;
+    edits().MoveObjectKetteiFn = TranslateFigure;
     select({PosLine, PosBox});
     keyDown(P::kKeyRight);
     EXPECT_FLOAT_EQ(doc.curPage().Zu(2).X(1), 1005);
@@ -786,16 +786,7 @@ TEST_F(InputTest, ToolsAndEditOperationsNotBuiltYet) {
                                                                "HaikeiSet",
                                                                "Gage",
                                                                "Spoit",
-                                                               "MoveObjectKettei",
-                                                               "MoveObjectDraw",
-                                                               "dragFeedback",
-                                                               "Ido_Copy_ModeSet",
-                                                               "Pitch_Copy",
-                                                               "Object_KaitenKakudo",
-                                                               "Hanten",
-                                                               "Input_Koubai",
-                                                               "duplicateInPlace",
-                                                               "completeDistanceDrag"}));
+                                                               "EditOps"}));
 }
 
 TEST_F(InputTest, APluggedToolGetsItsSnappedPressAndDrawsItsRubberBand) {
@@ -914,7 +905,7 @@ namespace plenova::plan::input::testing {
 namespace {
 
 TEST_F(InputTest, ReshapingSlopedFiguresDropsTheirSlopesAfterOneMessage) {
-    in.edits.MoveObjectKettei = [](PlanInput&, plenova::document::EntryKind, int32_t, float, float,
+    edits().MoveObjectKetteiFn = [](PlanInput&, plenova::document::EntryKind, int32_t, float, float,
                                    float, float,
                                    bool) {};  // the reshape itself is not looked at here
     for (int16_t pos : {PosBox, fixture::PosPolygon}) {
@@ -946,7 +937,7 @@ TEST_F(InputTest, ReshapingSlopedFiguresDropsTheirSlopesAfterOneMessage) {
 
 TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
     int duplicated = 0;
-    in.edits.duplicateInPlace = [&](PlanInput& p) {
+    edits().duplicateInPlaceFn = [&](PlanInput& p) {
         ++duplicated;
         // A copy of the box appended behind it and made the selection.
         document::PageData& page = p.ws.document().curPage();
@@ -962,7 +953,7 @@ TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
         ObjSelectSet(p.ws, plenova::document::ObjectKind::Zukei, pos, "", data);
     };
     std::vector<std::string> ops;
-    in.edits.MoveObjectKettei = [&](PlanInput& p, plenova::document::EntryKind kind, int32_t no,
+    edits().MoveObjectKetteiFn = [&](PlanInput& p, plenova::document::EntryKind kind, int32_t no,
                                     float x0, float y0, float x1, float y1, bool undo) {
         ops.push_back(p.ws.input.EditMode2);
         TranslateFigure(p, kind, no, x0, y0, x1, y1, undo);
@@ -989,36 +980,33 @@ TEST_F(InputTest, ACtrlDragDuplicatesInPlaceThenMovesAndSelectsTheDuplicates) {
 namespace plenova::plan::input::testing {
 namespace {
 
-TEST_F(InputTest, WithoutItsEditOperationADragRecordsNothing) {
-    struct Case {
-        const char* op;
-        bool move, duplicate;
-        bool undo;
-    };
-    for (const Case c : {Case{"Move", false, false, false}, Case{"Copy", true, false, false},
-                         Case{"Copy", true, true, true}, Case{"Move", true, false, true}}) {
+TEST_F(InputTest, WithoutEditOperationsADragRecordsNothing) {
+    // Only the edit operations move anything: without them a drag records no undo step and a
+    // copy never moves the originals.
+    for (const char* op : {"Move", "Copy"}) {
         ports.undo.clear();
-        in.edits = {};
-        if (c.move) in.edits.MoveObjectKettei = TranslateFigure;
-        if (c.duplicate) in.edits.duplicateInPlace = [](PlanInput&) {};
         SelectClear(ws);
         select({PosBox});
         ws.input.EditMode = "Box";
-        ws.input.EditMode2 = c.op;
+        ws.input.EditMode2 = op;
         ws.input.DragSw = -1;
         ws.input.NowX = 9000;
         ws.input.NowY = 2000;
-        release(9500, 2500, L, std::string(c.op) == "Copy" ? P::kModCtrl : 0);
-        EXPECT_EQ(!ports.undo.empty(), c.undo) << c.op << c.move << c.duplicate;
-        // A copy never moves the originals.
-        if (std::string(c.op) == "Copy")
-            EXPECT_FLOAT_EQ(doc.curPage().Zu(5).X(1), c.duplicate ? 8500 : 8000);
-        doc.curPage().Zu(5).X(1) = 8000;
+        release(9500, 2500, L, std::string(op) == "Copy" ? P::kModCtrl : 0);
+        EXPECT_TRUE(ports.undo.empty()) << op;
+        EXPECT_FLOAT_EQ(doc.curPage().Zu(5).X(1), 8000) << op;
     }
-    ports.undo.clear();
-    in.edits = {};
     keyDown(P::kKeyRight);
     EXPECT_TRUE(ports.undo.empty());
+    // With them the same drag records its step.
+    edits().MoveObjectKetteiFn = TranslateFigure;
+    SelectClear(ws);
+    select({PosBox});
+    ws.input.EditMode = "Box";
+    ws.input.EditMode2 = "Move";
+    ws.input.DragSw = -1;
+    release(9500, 2500);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
 }
 
 }  // namespace

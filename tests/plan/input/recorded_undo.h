@@ -14,6 +14,7 @@
 #include "plan/input/edit_ops.h"
 #include "plan/input/input_fixture.h"
 #include "plan/undo_steps.h"
+#include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::input::testing {
 
@@ -23,9 +24,10 @@ struct RecordedUndo {
             saved.push_back(UnmarkedPageBytes(test.doc.curPage()));
             ASSERT_TRUE(UndoData_Save(test.ws, history, keywords));
         };
-        edits.services.saveUndo = [this](std::initializer_list<std::string_view> k, int32_t) {
+        editsServices.saveUndoFn = [this](std::initializer_list<std::string_view> k, int32_t) {
             test.ports.saveUndo(k);
         };
+        edits.registerServices(&editsServices);
         InstallEditOps(t.in, edits);
     }
 
@@ -49,6 +51,7 @@ struct RecordedUndo {
     document::UndoHistory history{folder.path()};
     std::vector<std::vector<uint8_t>> saved;
     EditBinding edits;
+    plenova::testing::ScriptedEditServices editsServices;
 };
 
 }  // namespace plenova::plan::input::testing
