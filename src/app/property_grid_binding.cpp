@@ -23,6 +23,7 @@
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::app {
 
@@ -40,8 +41,7 @@ struct GridState {
 // After the grid changed the document: the 3D view is built again, or the plan repainted.
 void Refresh(shell::Shell& shell) {
     if (shell.ws.ViewMode == plan::ViewMode3D) {
-        shell.window().clearDisplayLists({"GL_ListObj", "GL_ListAlpha"});
-        shell.window().render3D();
+        shell::PropIchiran_3DTekiyou(shell);
     } else {
         shell.requestRepaint();
     }

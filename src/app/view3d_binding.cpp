@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -491,6 +492,10 @@ void View3DBinding::PageChange3D(bool before) {
 void View3DBinding::DropTextureCache(int pictureNo) {
     if (slot_->textures) slot_->textures->drop(pictureNo);
     if (slot_->view) slot_->view->texturesChanged();
+}
+
+void View3DBinding::rebuildGround() {
+    BuildGroundTiles(shell_, window_);
 }
 
 void View3DBinding::View_3D() {

@@ -71,6 +71,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
     void showAbout() override { HostOf(shell_).showAbout(); }
+    void showSupport() override { HostOf(shell_).showSupport(); }
     bool openWithDesktop(const std::string& path) override {
         return HostOf(shell_).openWithDesktop(path);
     }

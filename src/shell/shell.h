@@ -109,6 +109,8 @@ class ShellHost {
     virtual void showWindow() {}
     // "バージョン情報": the About box.
     virtual void showAbout() {}
+    // "サポート": the support information box.
+    virtual void showSupport() {}
     // Opens a file with the desktop's default program; false when that failed.
     virtual bool openWithDesktop(const std::string& path) { return false; }
     // Asks the main window to close (the close request then runs as for the window's own).
