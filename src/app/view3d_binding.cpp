@@ -32,6 +32,7 @@ struct ViewSlot {
     bool refused = false;  // no usable OpenGL: told at every start, the plan stays
     std::unique_ptr<view3d::core::TextureCache> textures;
     dialogs::WalkthroughWindow* walk = nullptr;
+    std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
 };
 
@@ -146,6 +147,73 @@ void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
     page.GroundTexFlg = -1;
 }
 
+// What the walk-through window asks of the program: the page's viewpoints, the 3D view's
+// camera and frames, the changed mark and the main window's part of a move's lock.
+class WalkPorts final : public dialogs::WalkthroughPorts {
+  public:
+    WalkPorts(shell::Shell& s, ViewSlot& slot, MainWindow& window)
+        : s_(s), slot_(slot), window_(window) {}
+    document::PageViewData* views() override {
+        if (!s_.doc.hasPage(s_.doc.CurPageNo)) return nullptr;
+        return &s_.doc.DocPageViews(s_.doc.CurPageNo);
+    }
+    view3d::core::CameraState* camera() override {
+        return slot_.view ? &slot_.view->camera() : nullptr;
+    }
+    bool* viewChanged() override {
+        return slot_.view ? &slot_.view->dragState().GL_ViewChanged : nullptr;
+    }
+    void render() override {
+        if (slot_.view) slot_.view->renderFrame();
+    }
+    void renderAA() override {
+        if (!slot_.view) return;
+        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
+        slot_.view->renderAA();
+    }
+    void markChanged() override {
+        s_.doc.DocModified = -1;
+        s_.doc.BackupDone = 0;
+    }
+    void walkMoveOn(bool on) override { s_.GL_WalkMoveOn = on ? -1 : 0; }
+    // The main window's visible tools, page tabs and 3D view; each tool gets back the state it
+    // had before the move.
+    void lockMain(bool locked) override {
+        if (locked) {
+            saved_.clear();
+            for (int b = 0; b < s_.tools.bandCount(); ++b) {
+                platform::BandRef band = s_.tools.bandAt(b);
+                for (int i = 0; i < band.toolCount(); ++i) {
+                    platform::ToolRef t = band.toolAt(i);
+                    if (!t.visible()) continue;
+                    saved_.emplace_back(t, t.enabled());
+                    t.setEnabled(false);
+                }
+            }
+        } else {
+            for (auto& [t, enabled] : saved_) t.setEnabled(enabled);
+            saved_.clear();
+        }
+        window_.tabStrip()->setEnabled(!locked);
+        window_.plan()->setEnabled(!locked);
+        if (slot_.view) slot_.view->setEnabled(!locked);
+    }
+    void modelView() override { s_.runCommand("ModelView"); }
+    void keyDown(int key, int shift) override {
+        if (slot_.view) slot_.view->keyDown(key, shift);
+    }
+    void focusPlan() override {
+        if (slot_.view) slot_.view->setFocus();
+    }
+    void actBarMain() override { s_.tools.tool("Save3D").setEnabled(s_.doc.DocModified != 0); }
+
+  private:
+    shell::Shell& s_;
+    ViewSlot& slot_;
+    MainWindow& window_;
+    std::vector<std::pair<platform::ToolRef, bool>> saved_;
+};
+
 // The walk view entered: the page's remembered walk camera (from the orbit camera when the page
 // has none yet), the walk-through window at the lower right of the main window.
 void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
@@ -157,53 +225,8 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
     view3d::core::CameraFromViewpoint(cam, views.Vp(0));
     view->dragState().GL_ViewChanged = false;
     if (slot.walk == nullptr) {
-        shell::Shell* sp = &s;
-        ViewSlot* sl = &slot;
-        dialogs::WalkthroughHooks h;
-        h.views = [sp]() -> document::PageViewData* {
-            if (!sp->doc.hasPage(sp->doc.CurPageNo)) return nullptr;
-            return &sp->doc.DocPageViews(sp->doc.CurPageNo);
-        };
-        h.camera = [sl] { return &sl->view->camera(); };
-        h.viewChanged = [sl] { return &sl->view->dragState().GL_ViewChanged; };
-        h.render = [sl] { sl->view->renderFrame(); };
-        h.renderAA = [sp, sl] {
-            sl->view->setAntiAlias(sp->settings.GL_AntiAlias);
-            sl->view->renderAA();
-        };
-        h.markChanged = [sp] {
-            sp->doc.DocModified = -1;
-            sp->doc.BackupDone = 0;
-        };
-        h.walkMoveOn = [sp](bool on) { sp->GL_WalkMoveOn = on ? -1 : 0; };
-        // The main window's visible tools, page tabs and 3D view; each tool gets back the
-        // state it had before the move.
-        auto saved = std::make_shared<std::vector<std::pair<platform::ToolRef, bool>>>();
-        h.lockMain = [sp, sl, saved, &window](bool locked) {
-            if (locked) {
-                saved->clear();
-                for (int b = 0; b < sp->tools.bandCount(); ++b) {
-                    platform::BandRef band = sp->tools.bandAt(b);
-                    for (int i = 0; i < band.toolCount(); ++i) {
-                        platform::ToolRef t = band.toolAt(i);
-                        if (!t.visible()) continue;
-                        saved->emplace_back(t, t.enabled());
-                        t.setEnabled(false);
-                    }
-                }
-            } else {
-                for (auto& [t, enabled] : *saved) t.setEnabled(enabled);
-                saved->clear();
-            }
-            window.tabStrip()->setEnabled(!locked);
-            window.plan()->setEnabled(!locked);
-            if (sl->view) sl->view->setEnabled(!locked);
-        };
-        h.modelView = [sp] { sp->runCommand("ModelView"); };
-        h.keyDown = [sl](int key, int shift) { sl->view->keyDown(key, shift); };
-        h.focusPlan = [sl] { sl->view->setFocus(); };
-        h.actBarMain = [sp] { sp->tools.tool("Save3D").setEnabled(sp->doc.DocModified != 0); };
-        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
+        slot.walkPorts = std::make_unique<WalkPorts>(s, slot, window);
+        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, *slot.walkPorts, &window);
     }
     // At the main window's lower right: 160 twips in from its right edge, 400 up from its bottom.
     const double tpp = TwipsPerPixel(window);
