@@ -228,6 +228,12 @@ class Shell {
     void UndoData_Save(const std::string& keyword);
 
   private:
+    // An auto-backup shows its label and bar with the busy pointer.
+    struct BackupBusyShown final : BackupBusy {
+        explicit BackupBusyShown(Shell& s) : shell(s) {}
+        void showBackupBusy(const std::string& caption) override;
+        Shell& shell;
+    } backupBusy_{*this};
     // Undo and redo refresh the tools through the shell.
     struct ToolRefresh final : document::UndoToolRefresh {
         explicit ToolRefresh(Shell& s) : shell(s) {}
