@@ -34,6 +34,7 @@ struct ViewSlot {
     dialogs::WalkthroughWindow* walk = nullptr;
     std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
+    std::unique_ptr<dialogs::ScrollPadPorts> padPorts;  // outlives the pad it serves
 };
 
 namespace {
@@ -424,6 +425,77 @@ void View3DBinding::View3D_ModeChange(int16_t) {
     if (slot->pad) slot->pad->ButtonSet();
 }
 
+namespace {
+
+// What the scroll pad asks of the program: the view it serves, the plan's steps and the 3D
+// view's mouse handlers, the view's tools.
+class PadPorts final : public dialogs::ScrollPadPorts {
+  public:
+    PadPorts(shell::Shell& s, ViewSlot& slot, MainWindow& window)
+        : s_(s), slot_(slot), window_(window) {}
+    view3d::core::PadView view() override {
+        if (s_.ws.ViewMode != plan::ViewMode3D || slot_.view == nullptr)
+            return view3d::core::PadView::Plan;
+        return slot_.view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
+                                                      : view3d::core::PadView::Orbit;
+    }
+    bool moving() override { return s_.GL_WalkMoveOn != 0; }
+    void fit() override { s_.runCommand("Fit"); }
+    void planStep(int button) override {
+        plan::Workspace& ws = s_.ws;
+        const int px = std::max(1, window_.plan()->width());
+        const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
+        const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
+            button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
+        if (p.zoom)
+            plan::input::PlanScaleZoom(ws, s_.ui, p.x1, p.y1, p.x2, p.y2);
+        else
+            plan::input::PlanScaleMove(ws, p.dx, p.dy);
+        ws.RefreshFlg = -1;
+        window_.repaint();
+    }
+    void mouseDown3D(int b, int sh, float x, float y, int mode) override {
+        if (slot_.view) slot_.view->padMouseDown(b, sh, x, y, mode);
+    }
+    void mouseMove3D(int b, int sh, float x, float y) override {
+        if (slot_.view) slot_.view->padMouseMove(b, sh, x, y);
+    }
+    void mouseUp3D(int b, int sh, float x, float y) override {
+        if (slot_.view) slot_.view->padMouseUp(b, sh, x, y);
+    }
+    QPointF centre3D() override {
+        return slot_.view ? QPointF(slot_.view->width() / 2.0, slot_.view->height() / 2.0)
+                          : QPointF();
+    }
+    std::pair<float, float> scrollRangeX() override {
+        const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s_.ws);
+        return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
+    }
+    void renderAA() override {
+        if (!slot_.view) return;
+        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
+        slot_.view->renderAA();
+    }
+    void walkMoved() override {
+        if (slot_.view) slot_.view->dragState().GL_ViewChanged = true;
+        if (slot_.walk) slot_.walk->ActBarSet();
+    }
+    void switchMode(int walk) override {
+        s_.runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
+    }
+    void closed() override { s_.tools.tool("ScrollTool").setChecked(false); }
+    void laidOut(QSize client) override {
+        if (slot_.pad != nullptr) MovePadAfterLayout(s_, slot_, window_, client);
+    }
+
+  private:
+    shell::Shell& s_;
+    ViewSlot& slot_;
+    MainWindow& window_;
+};
+
+}  // namespace
+
 void View3DBinding::showScrollPad(bool show) {
     shell::Shell* s = &shell_;
     std::shared_ptr<ViewSlot> slot = slot_;
@@ -433,65 +505,8 @@ void View3DBinding::showScrollPad(bool show) {
         return;
     }
     if (slot->pad == nullptr) {
-        dialogs::ScrollPadHooks h;
-        const auto in3D = [s, slot] {
-            return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
-        };
-        h.view = [s, slot, in3D] {
-            if (!in3D()) return view3d::core::PadView::Plan;
-            return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
-                                                         : view3d::core::PadView::Orbit;
-        };
-        h.moving = [s] { return s->GL_WalkMoveOn != 0; };
-        h.fit = [s] { s->runCommand("Fit"); };
-        h.planStep = [s, &window](int button) {
-            plan::Workspace& ws = s->ws;
-            const int px = std::max(1, window.plan()->width());
-            const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
-            const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
-                button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
-            if (p.zoom)
-                plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
-            else
-                plan::input::PlanScaleMove(ws, p.dx, p.dy);
-            ws.RefreshFlg = -1;
-            window.repaint();
-        };
-        h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
-            if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
-        };
-        h.mouseMove3D = [slot](int b, int sh, float x, float y) {
-            if (slot->view) slot->view->padMouseMove(b, sh, x, y);
-        };
-        h.mouseUp3D = [slot](int b, int sh, float x, float y) {
-            if (slot->view) slot->view->padMouseUp(b, sh, x, y);
-        };
-        h.centre3D = [slot] {
-            return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
-                              : QPointF();
-        };
-        h.scrollRangeX = [s] {
-            const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
-            return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
-        };
-        h.renderAA = [s, slot] {
-            if (!slot->view) return;
-            slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-            slot->view->renderAA();
-        };
-        h.walkMoved = [slot] {
-            if (slot->view) slot->view->dragState().GL_ViewChanged = true;
-            if (slot->walk) slot->walk->ActBarSet();
-        };
-        h.switchMode = [s](int walk) {
-            s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
-        };
-        h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
-        ViewSlot* sl = slot.get();
-        h.laidOut = [s, sl, &window](QSize client) {
-            if (sl->pad != nullptr) MovePadAfterLayout(*s, *sl, window, client);
-        };
-        slot->pad = new dialogs::ScrollPad(std::move(h), &window);
+        slot->padPorts = std::make_unique<PadPorts>(*s, *slot, window);
+        slot->pad = new dialogs::ScrollPad(*slot->padPorts, &window);
     }
     // Laid out for the view, placed at the main window's lower right corner (above the
     // walk-through window in the walk view), shown and laid out again (which may move it).
