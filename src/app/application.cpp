@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ struct Program {
     void startMainWindow();
     void grabAfterFirstPaint();
     bool scriptDone = false;
+    // The test script's answers to the dialogs of start-up (app/test_script.h).
+    std::shared_ptr<ScriptAnswers> startupAnswers;
 };
 
 void Program::startMainWindow() {
@@ -102,7 +105,8 @@ void Program::grabAfterFirstPaint() {
     const QString script = qEnvironmentVariable("PLENOVA_TEST_INPUT");
     if (!script.isEmpty() && !scriptDone) {
         scriptDone = true;
-        RunTestScript(*window, script.toStdString(), [this] { grabAfterFirstPaint(); });
+        RunTestScript(
+            *window, script.toStdString(), [this] { grabAfterFirstPaint(); }, startupAnswers);
         return;
     }
     const QImage& image = window->plan()->retained();
@@ -140,7 +144,16 @@ int RunPlenova(int argc, char** argv) {
     const std::filesystem::path exeDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
     program.paths = std::make_unique<platform::AppPaths>(StandardAppPaths(exeDir));
-    program.paths->createWritableFolders();
+    // Only the runtime folder, which holds the instance lock, is made before the lock is taken:
+    // a second instance or a missing named file ends the program before anything else is
+    // written. The load handler makes the other folders.
+    {
+        const std::filesystem::path& runtime = program.paths->folders().runtime;
+        std::error_code ec;
+        std::filesystem::create_directories(runtime, ec);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
+    }
 
     program.grabPath = qEnvironmentVariable("PLENOVA_TEST_GRAB").toStdString();
 
@@ -163,6 +176,8 @@ int RunPlenova(int argc, char** argv) {
     program.splash =
         std::make_unique<dialogs::SplashWindow>(QString::fromStdString(shell::SplashVersionText()),
                                                 QString::fromStdString(shell::BuildDateText()));
+    const QString script = qEnvironmentVariable("PLENOVA_TEST_INPUT");
+    if (!script.isEmpty()) program.startupAnswers = StartTestScriptAnswers(script.toStdString());
     program.splash->show();
     program.splash->repaint();
     // The main window loads once the splash has been up for a second; a key press closes the

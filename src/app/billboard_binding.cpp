@@ -75,14 +75,20 @@ int16_t ShowPictureList(BillboardSlot& slot, int16_t selectNo) {
 }
 
 void ShowSettings(BillboardSlot& slot, billboards::BillBordValues& v) {
-    dialogs::Dlg_BillBord::Ports ports;
-    ports.pictureList = [&slot](int16_t n) { return ShowPictureList(slot, n); };
-    // The level list editor; the dialog reads the levels again afterwards.
-    if (shell::LevelDialogs* levels = slot.window.levelDialogs())
-        ports.levelList = [levels] {
+    // The picture list, and the level list editor (the dialog reads the levels again
+    // afterwards).
+    struct Ports final : dialogs::Dlg_BillBord::Ports {
+        Ports(BillboardSlot& s, shell::LevelDialogs* l) : slot(s), levels(l) {}
+        int16_t pictureList(int16_t n) override { return ShowPictureList(slot, n); }
+        bool offersLevelList() const override { return levels != nullptr; }
+        bool levelList() override {
+            if (!levels) return false;
             levels->ListLevel();
             return true;
-        };
+        }
+        BillboardSlot& slot;
+        shell::LevelDialogs* levels;
+    } ports{slot, slot.window.levelDialogs()};
     dialogs::Dlg_BillBord dlg(v, slot.shell.doc, slot.palette, slot.codec, &slot.shell.ui, ports,
                               &slot.window);
     dlg.exec();

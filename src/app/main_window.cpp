@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/billboard_binding.h"
 #include "app/desktop_open.h"
@@ -218,6 +219,11 @@ void MainWindow::showAbout() {
     about.exec();
 }
 
+void MainWindow::showSupport() {
+    dialogs::SupportDialog support(this);
+    support.exec();
+}
+
 bool MainWindow::openWithDesktop(const std::string& path) {
     return OpenWithDesktop(path);
 }
@@ -335,10 +341,11 @@ void MainWindow::keepPlacement() {
     if (!isVisible()) return;
     const double t = WheelMouse::TwipsPerPixel(this);
     const QRect g = geometry();
-    shell_.settings.WinLeft = static_cast<int32_t>(g.x() * t);
-    shell_.settings.WinTop = static_cast<int32_t>(g.y() * t);
-    shell_.settings.WinWidth = static_cast<int32_t>(g.width() * t);
-    shell_.settings.WinHeight = static_cast<int32_t>(g.height() * t);
+    // Rounded to whole twips.
+    shell_.settings.WinLeft = static_cast<int32_t>(std::lround(g.x() * t));
+    shell_.settings.WinTop = static_cast<int32_t>(std::lround(g.y() * t));
+    shell_.settings.WinWidth = static_cast<int32_t>(std::lround(g.width() * t));
+    shell_.settings.WinHeight = static_cast<int32_t>(std::lround(g.height() * t));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

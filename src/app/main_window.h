@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void closeSplash() override;
     void showWindow() override;
     void showAbout() override;
+    void showSupport() override;
     bool openWithDesktop(const std::string& path) override;
     void closeMainWindow() override;
     bool showOptionDialog(shell::OptionValues& values, bool in3D) override;

@@ -100,11 +100,11 @@ void PlanInputBinding::rescalePage(double ratio) {
 // The eyedropper's colour on the selection: the font, line or fill colour (-1 the current one
 // of that target), one undo step; nothing with an empty selection.
 void PlanInputBinding::applyColor(const std::string& target, int32_t color) {
-    if (shell_.ws.SelectObjects.empty() || shell_.areas.properties == nullptr) return;
+    if (shell_.ws.SelectObjects.empty() || shell_.areas.properties() == nullptr) return;
     const int16_t font = target == "Font" ? -1 : 0, line = target == "Line" ? -1 : 0,
                   fill = target == "Fill" ? -1 : 0;
     if (font == 0 && line == 0 && fill == 0) return;
-    shell_.areas.properties->Set_PropertyColor(font, line, fill, 0, 0, color, -1, -1);
+    shell_.areas.properties()->Set_PropertyColor(font, line, fill, 0, 0, color, -1, -1);
 }
 
 void PlanInputBinding::colorToolsChanged() {

@@ -85,7 +85,12 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
     SyncPalette(shell, state.dialogs.palette(), false);
     properties::PropertyEnv env{shell.ws, shell.ui, state.guided, shell.undo};
     env.tools = &shell.tools;
-    env.repaint = [&shell] { shell.requestRepaint(); };
+    struct ShellRepaint final : properties::PropertyView {
+        explicit ShellRepaint(shell::Shell& s) : shell(s) {}
+        void repaint() override { shell.requestRepaint(); }
+        shell::Shell& shell;
+    } view{shell};
+    env.view = &view;
     if (!measures) {
         f(env);
         return;

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::app {
 
@@ -40,8 +41,7 @@ struct GridState {
 // After the grid changed the document: the 3D view is built again, or the plan repainted.
 void Refresh(shell::Shell& shell) {
     if (shell.ws.ViewMode == plan::ViewMode3D) {
-        shell.window().clearDisplayLists({"GL_ListObj", "GL_ListAlpha"});
-        shell.window().render3D();
+        shell::PropIchiran_3DTekiyou(shell);
     } else {
         shell.requestRepaint();
     }
@@ -105,10 +105,14 @@ bool GridWindowEditors::editMachine(g::MachineDialogValues& v) {
 }
 
 bool GridWindowEditors::editBillboard(billboards::BillBordValues& v) {
-    dialogs::Dlg_BillBord::Ports ports;
-    if (shell::BillboardArea* billboards = shell_.areas.billboards())
-        ports.pictureList = [billboards](int16_t n) { return billboards->BillboardPictureList(n); };
-    // No level list button: the grid works on its own copy of the page.
+    // The picture list; no level list button: the grid works on its own copy of the page.
+    struct Ports final : dialogs::Dlg_BillBord::Ports {
+        explicit Ports(shell::BillboardArea* b) : billboards(b) {}
+        int16_t pictureList(int16_t n) override {
+            return billboards ? billboards->BillboardPictureList(n) : int16_t{0};
+        }
+        shell::BillboardArea* billboards;
+    } ports{shell_.areas.billboards()};
     dialogs::Dlg_BillBord d(v, shell_.doc, state_->dialogs.palette(), state_->codec, &shell_.ui,
                             ports, Owner(&window_));
     d.exec();

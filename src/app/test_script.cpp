@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -94,13 +95,27 @@ void ReportModal(const QWidget& w) {
                  qPrintable(labels.join('|')));
 }
 
-struct Player {
-    MainWindow& window;
-    QStringList lines;
-    int next = 0;
-    Qt::MouseButtons held;
-    std::function<void()> done;
-    std::deque<QStringList> modal;  // answers for the modal dialogs to come
+// The script's name of a message box's standard button.
+QString StandardButtonName(QMessageBox::StandardButton b) {
+    switch (b) {
+        case QMessageBox::Yes:
+            return QStringLiteral("yes");
+        case QMessageBox::No:
+            return QStringLiteral("no");
+        case QMessageBox::Ok:
+            return QStringLiteral("ok");
+        case QMessageBox::Cancel:
+            return QStringLiteral("cancel");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+// The answers for the modal dialogs to come, given from a timer while their loops run.
+struct ScriptAnswers {
+    std::deque<QStringList> modal;
 
     // Answers the modal dialog that is up, if any. An answer is given once the dialog has been
     // up for a moment, again while it stays up, and is used up when another dialog (or none)
@@ -130,6 +145,20 @@ struct Player {
                 std::fprintf(stderr, "plenova: message %s\n", box->text().toUtf8().constData());
             }
             reported = box;
+            // "modal box BUTTON": this message box gets a click on BUTTON (its text without
+            // the mnemonic, or "yes", "no", "ok", "cancel"); any other box is escaped.
+            if (!modal.empty() && modal.front().value(0) == "box") {
+                const QString want = modal.front().value(1);
+                for (QAbstractButton* b : box->buttons()) {
+                    if (QString(b->text()).remove('&') != want &&
+                        StandardButtonName(box->standardButton(b)) != want)
+                        continue;
+                    answering = box;
+                    waiting = true;
+                    QTimer::singleShot(0, b, [b] { b->click(); });
+                    return;
+                }
+            }
             if (QAbstractButton* b = box->escapeButton())
                 QTimer::singleShot(0, b, [b] { b->click(); });
             else
@@ -163,6 +192,8 @@ struct Player {
                 // "R C TEXT": the cell at model row R, column C.
                 typeIntoCell(table, text.section(' ', 0, 0).toInt(),
                              text.section(' ', 1, 1).toInt(), text.section(' ', 2));
+            } else if (auto* tabs = w->findChild<QTabWidget*>(name)) {
+                tabs->setCurrentIndex(text.toInt());
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
@@ -355,6 +386,18 @@ struct Player {
             QApplication::sendEvent(edit, &enter);
         }
     }
+};
+
+namespace {
+
+struct Player {
+    MainWindow& window;
+    QStringList lines;
+    int next = 0;
+    Qt::MouseButtons held;
+    std::function<void()> done;
+    std::shared_ptr<ScriptAnswers> answers;
+
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
         return {w.value(i).toDouble() * plan->width(), w.value(i + 1).toDouble() * plan->height()};
@@ -598,17 +641,26 @@ struct Player {
                              static_cast<unsigned long long>(window.winId()),
                              qPrintable(window.windowTitle()));
             } else if (c == "modal") {
-                modal.push_back({w.value(1), w.mid(2).join(' ')});
+                answers->modal.push_back({w.value(1), w.mid(2).join(' ')});
             } else if (c == "objects") {
                 const auto& page = window.shell().doc.curPage();
                 std::fprintf(stderr, "plenova: page objects=%d levels=%d\n",
                              static_cast<int>(page.ZuCount), static_cast<int>(page.KaiCount));
+            } else if (c == "backup") {
+                // "backup N": N minutes of the auto-backup timer pass (ticks only while it runs).
+                shell::AutoBackup& backup = window.shell().backup;
+                for (int i = 0; i < w.value(1).toInt(); ++i)
+                    if (backup.timerActive()) backup.Timer1_Timer();
+                std::fprintf(
+                    stderr, "plenova: backup %s\n",
+                    backup.BackupFilePath.empty() ? "(none)" : backup.BackupFilePath.c_str());
             } else if (c == "clock") {
                 // "clock LABEL": the time on a steady clock, in ms, for timed runs of the program.
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::fprintf(stderr, "plenova: clock %s %lld\n", qPrintable(w.value(1)),
-                             static_cast<long long>(
-                                 std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+                std::fprintf(
+                    stderr, "plenova: clock %s %lld\n", qPrintable(w.value(1)),
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;
@@ -620,16 +672,38 @@ struct Player {
 
 }  // namespace
 
-void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done) {
+std::shared_ptr<ScriptAnswers> StartTestScriptAnswers(const std::string& path) {
+    auto answers = std::make_shared<ScriptAnswers>();
     QFile f(QString::fromStdString(path));
-    auto player = std::make_shared<Player>(
-        Player{window, {}, 0, {}, std::move(done), {}, {}, false, {}, {}, 0});
-    if (f.open(QIODevice::ReadOnly))
-        player->lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (lines.contains(QStringLiteral("started"))) {
+            for (const QString& line : lines) {
+                if (line == QStringLiteral("started")) break;
+                const QStringList w = line.simplified().split(' ');
+                if (w.value(0) == "modal")
+                    answers->modal.push_back({w.value(1), w.mid(2).join(' ')});
+            }
+        }
+    }
     // Modal dialogs run their own loops: a timer answers them from there.
     auto* watcher = new QTimer(qApp);
-    QObject::connect(watcher, &QTimer::timeout, [player] { player->answerModal(); });
+    QObject::connect(watcher, &QTimer::timeout, [answers] { answers->answerModal(); });
     watcher->start(50);
+    return answers;
+}
+
+void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done,
+                   std::shared_ptr<ScriptAnswers> answers) {
+    QFile f(QString::fromStdString(path));
+    if (!answers) answers = StartTestScriptAnswers(std::string());
+    auto player =
+        std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done), std::move(answers)});
+    if (f.open(QIODevice::ReadOnly))
+        player->lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    // The lines up to "started" answered the dialogs of start-up.
+    const int started = static_cast<int>(player->lines.indexOf(QStringLiteral("started")));
+    if (started >= 0) player->next = started + 1;
     player->step(player);
 }
 

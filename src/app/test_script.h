@@ -31,8 +31,12 @@
 //                      object name)
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
-//                      is clicked, a table takes "R C TEXT" (cell R, C typed into through its
-//                      editor); the next answer goes to the same dialog
+//                      is clicked, a tab set takes the index TEXT, a table takes "R C TEXT" (cell
+//                      R, C typed into through its editor); the next answer goes to the same dialog
+//   modal box BUTTON   the next message box gets a click on its button BUTTON (its text without
+//                      the mnemonic, or yes, no, ok, cancel); other message boxes are escaped
+//   started            the "modal" lines before it answer the dialogs of start-up (the start
+//                      dialog, the backup offer), which come before the rest of the script runs
 //   modal select NAME ROW  the row ROW (from 0) of the list NAME of the modal dialog up is
 //                      chosen; the next answer goes to the same dialog
 //   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
@@ -66,17 +70,27 @@
 //   bars               writes "plenova: bar NAME hidden=N X Y W H" for each shown tool bar: N
 //                      counts the shown tools it had no room for
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
+//   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
+//                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each, after the lines "modal report" writes for it.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace plenova::app {
 
 class MainWindow;
 
-void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done);
+struct ScriptAnswers;
+
+// Starts answering modal dialogs with the script's "modal" lines before "started" (none when it
+// has no such line); the answers go on with RunTestScript.
+std::shared_ptr<ScriptAnswers> StartTestScriptAnswers(const std::string& path);
+
+void RunTestScript(MainWindow& window, const std::string& path, std::function<void()> done,
+                   std::shared_ptr<ScriptAnswers> answers = nullptr);
 
 }  // namespace plenova::app

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,7 +32,9 @@ struct ViewSlot {
     bool refused = false;  // no usable OpenGL: told at every start, the plan stays
     std::unique_ptr<view3d::core::TextureCache> textures;
     dialogs::WalkthroughWindow* walk = nullptr;
+    std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
+    std::unique_ptr<dialogs::ScrollPadPorts> padPorts;  // outlives the pad it serves
 };
 
 namespace {
@@ -145,6 +148,73 @@ void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
     page.GroundTexFlg = -1;
 }
 
+// What the walk-through window asks of the program: the page's viewpoints, the 3D view's
+// camera and frames, the changed mark and the main window's part of a move's lock.
+class WalkPorts final : public dialogs::WalkthroughPorts {
+  public:
+    WalkPorts(shell::Shell& s, ViewSlot& slot, MainWindow& window)
+        : s_(s), slot_(slot), window_(window) {}
+    document::PageViewData* views() override {
+        if (!s_.doc.hasPage(s_.doc.CurPageNo)) return nullptr;
+        return &s_.doc.DocPageViews(s_.doc.CurPageNo);
+    }
+    view3d::core::CameraState* camera() override {
+        return slot_.view ? &slot_.view->camera() : nullptr;
+    }
+    bool* viewChanged() override {
+        return slot_.view ? &slot_.view->dragState().GL_ViewChanged : nullptr;
+    }
+    void render() override {
+        if (slot_.view) slot_.view->renderFrame();
+    }
+    void renderAA() override {
+        if (!slot_.view) return;
+        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
+        slot_.view->renderAA();
+    }
+    void markChanged() override {
+        s_.doc.DocModified = -1;
+        s_.doc.BackupDone = 0;
+    }
+    void walkMoveOn(bool on) override { s_.GL_WalkMoveOn = on ? -1 : 0; }
+    // The main window's visible tools, page tabs and 3D view; each tool gets back the state it
+    // had before the move.
+    void lockMain(bool locked) override {
+        if (locked) {
+            saved_.clear();
+            for (int b = 0; b < s_.tools.bandCount(); ++b) {
+                platform::BandRef band = s_.tools.bandAt(b);
+                for (int i = 0; i < band.toolCount(); ++i) {
+                    platform::ToolRef t = band.toolAt(i);
+                    if (!t.visible()) continue;
+                    saved_.emplace_back(t, t.enabled());
+                    t.setEnabled(false);
+                }
+            }
+        } else {
+            for (auto& [t, enabled] : saved_) t.setEnabled(enabled);
+            saved_.clear();
+        }
+        window_.tabStrip()->setEnabled(!locked);
+        window_.plan()->setEnabled(!locked);
+        if (slot_.view) slot_.view->setEnabled(!locked);
+    }
+    void modelView() override { s_.runCommand("ModelView"); }
+    void keyDown(int key, int shift) override {
+        if (slot_.view) slot_.view->keyDown(key, shift);
+    }
+    void focusPlan() override {
+        if (slot_.view) slot_.view->setFocus();
+    }
+    void actBarMain() override { s_.tools.tool("Save3D").setEnabled(s_.doc.DocModified != 0); }
+
+  private:
+    shell::Shell& s_;
+    ViewSlot& slot_;
+    MainWindow& window_;
+    std::vector<std::pair<platform::ToolRef, bool>> saved_;
+};
+
 // The walk view entered: the page's remembered walk camera (from the orbit camera when the page
 // has none yet), the walk-through window at the lower right of the main window.
 void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
@@ -156,53 +226,8 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
     view3d::core::CameraFromViewpoint(cam, views.Vp(0));
     view->dragState().GL_ViewChanged = false;
     if (slot.walk == nullptr) {
-        shell::Shell* sp = &s;
-        ViewSlot* sl = &slot;
-        dialogs::WalkthroughHooks h;
-        h.views = [sp]() -> document::PageViewData* {
-            if (!sp->doc.hasPage(sp->doc.CurPageNo)) return nullptr;
-            return &sp->doc.DocPageViews(sp->doc.CurPageNo);
-        };
-        h.camera = [sl] { return &sl->view->camera(); };
-        h.viewChanged = [sl] { return &sl->view->dragState().GL_ViewChanged; };
-        h.render = [sl] { sl->view->renderFrame(); };
-        h.renderAA = [sp, sl] {
-            sl->view->setAntiAlias(sp->settings.GL_AntiAlias);
-            sl->view->renderAA();
-        };
-        h.markChanged = [sp] {
-            sp->doc.DocModified = -1;
-            sp->doc.BackupDone = 0;
-        };
-        h.walkMoveOn = [sp](bool on) { sp->GL_WalkMoveOn = on ? -1 : 0; };
-        // The main window's visible tools, page tabs and 3D view; each tool gets back the
-        // state it had before the move.
-        auto saved = std::make_shared<std::vector<std::pair<platform::ToolRef, bool>>>();
-        h.lockMain = [sp, sl, saved, &window](bool locked) {
-            if (locked) {
-                saved->clear();
-                for (int b = 0; b < sp->tools.bandCount(); ++b) {
-                    platform::BandRef band = sp->tools.bandAt(b);
-                    for (int i = 0; i < band.toolCount(); ++i) {
-                        platform::ToolRef t = band.toolAt(i);
-                        if (!t.visible()) continue;
-                        saved->emplace_back(t, t.enabled());
-                        t.setEnabled(false);
-                    }
-                }
-            } else {
-                for (auto& [t, enabled] : *saved) t.setEnabled(enabled);
-                saved->clear();
-            }
-            window.tabStrip()->setEnabled(!locked);
-            window.plan()->setEnabled(!locked);
-            if (sl->view) sl->view->setEnabled(!locked);
-        };
-        h.modelView = [sp] { sp->runCommand("ModelView"); };
-        h.keyDown = [sl](int key, int shift) { sl->view->keyDown(key, shift); };
-        h.focusPlan = [sl] { sl->view->setFocus(); };
-        h.actBarMain = [sp] { sp->tools.tool("Save3D").setEnabled(sp->doc.DocModified != 0); };
-        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, std::move(h), &window);
+        slot.walkPorts = std::make_unique<WalkPorts>(s, slot, window);
+        slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, *slot.walkPorts, &window);
     }
     // At the main window's lower right: 160 twips in from its right edge, 400 up from its bottom.
     const double tpp = TwipsPerPixel(window);
@@ -400,6 +425,77 @@ void View3DBinding::View3D_ModeChange(int16_t) {
     if (slot->pad) slot->pad->ButtonSet();
 }
 
+namespace {
+
+// What the scroll pad asks of the program: the view it serves, the plan's steps and the 3D
+// view's mouse handlers, the view's tools.
+class PadPorts final : public dialogs::ScrollPadPorts {
+  public:
+    PadPorts(shell::Shell& s, ViewSlot& slot, MainWindow& window)
+        : s_(s), slot_(slot), window_(window) {}
+    view3d::core::PadView view() override {
+        if (s_.ws.ViewMode != plan::ViewMode3D || slot_.view == nullptr)
+            return view3d::core::PadView::Plan;
+        return slot_.view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
+                                                      : view3d::core::PadView::Orbit;
+    }
+    bool moving() override { return s_.GL_WalkMoveOn != 0; }
+    void fit() override { s_.runCommand("Fit"); }
+    void planStep(int button) override {
+        plan::Workspace& ws = s_.ws;
+        const int px = std::max(1, window_.plan()->width());
+        const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
+        const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
+            button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
+        if (p.zoom)
+            plan::input::PlanScaleZoom(ws, s_.ui, p.x1, p.y1, p.x2, p.y2);
+        else
+            plan::input::PlanScaleMove(ws, p.dx, p.dy);
+        ws.RefreshFlg = -1;
+        window_.repaint();
+    }
+    void mouseDown3D(int b, int sh, float x, float y, int mode) override {
+        if (slot_.view) slot_.view->padMouseDown(b, sh, x, y, mode);
+    }
+    void mouseMove3D(int b, int sh, float x, float y) override {
+        if (slot_.view) slot_.view->padMouseMove(b, sh, x, y);
+    }
+    void mouseUp3D(int b, int sh, float x, float y) override {
+        if (slot_.view) slot_.view->padMouseUp(b, sh, x, y);
+    }
+    QPointF centre3D() override {
+        return slot_.view ? QPointF(slot_.view->width() / 2.0, slot_.view->height() / 2.0)
+                          : QPointF();
+    }
+    std::pair<float, float> scrollRangeX() override {
+        const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s_.ws);
+        return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
+    }
+    void renderAA() override {
+        if (!slot_.view) return;
+        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
+        slot_.view->renderAA();
+    }
+    void walkMoved() override {
+        if (slot_.view) slot_.view->dragState().GL_ViewChanged = true;
+        if (slot_.walk) slot_.walk->ActBarSet();
+    }
+    void switchMode(int walk) override {
+        s_.runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
+    }
+    void closed() override { s_.tools.tool("ScrollTool").setChecked(false); }
+    void laidOut(QSize client) override {
+        if (slot_.pad != nullptr) MovePadAfterLayout(s_, slot_, window_, client);
+    }
+
+  private:
+    shell::Shell& s_;
+    ViewSlot& slot_;
+    MainWindow& window_;
+};
+
+}  // namespace
+
 void View3DBinding::showScrollPad(bool show) {
     shell::Shell* s = &shell_;
     std::shared_ptr<ViewSlot> slot = slot_;
@@ -409,65 +505,8 @@ void View3DBinding::showScrollPad(bool show) {
         return;
     }
     if (slot->pad == nullptr) {
-        dialogs::ScrollPadHooks h;
-        const auto in3D = [s, slot] {
-            return s->ws.ViewMode == plan::ViewMode3D && slot->view != nullptr;
-        };
-        h.view = [s, slot, in3D] {
-            if (!in3D()) return view3d::core::PadView::Plan;
-            return slot->view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
-                                                         : view3d::core::PadView::Orbit;
-        };
-        h.moving = [s] { return s->GL_WalkMoveOn != 0; };
-        h.fit = [s] { s->runCommand("Fit"); };
-        h.planStep = [s, &window](int button) {
-            plan::Workspace& ws = s->ws;
-            const int px = std::max(1, window.plan()->width());
-            const float step = 30.0f * (ws.ScaleX2 - ws.ScaleX1) / static_cast<float>(px);
-            const view3d::core::PlanPadStep p = view3d::core::PlanPadStepFor(
-                button, step, ws.ScaleX1, ws.ScaleY1, ws.ScaleX2, ws.ScaleY2);
-            if (p.zoom)
-                plan::input::PlanScaleZoom(ws, s->ui, p.x1, p.y1, p.x2, p.y2);
-            else
-                plan::input::PlanScaleMove(ws, p.dx, p.dy);
-            ws.RefreshFlg = -1;
-            window.repaint();
-        };
-        h.mouseDown3D = [slot](int b, int sh, float x, float y, int mode) {
-            if (slot->view) slot->view->padMouseDown(b, sh, x, y, mode);
-        };
-        h.mouseMove3D = [slot](int b, int sh, float x, float y) {
-            if (slot->view) slot->view->padMouseMove(b, sh, x, y);
-        };
-        h.mouseUp3D = [slot](int b, int sh, float x, float y) {
-            if (slot->view) slot->view->padMouseUp(b, sh, x, y);
-        };
-        h.centre3D = [slot] {
-            return slot->view ? QPointF(slot->view->width() / 2.0, slot->view->height() / 2.0)
-                              : QPointF();
-        };
-        h.scrollRangeX = [s] {
-            const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s->ws);
-            return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
-        };
-        h.renderAA = [s, slot] {
-            if (!slot->view) return;
-            slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-            slot->view->renderAA();
-        };
-        h.walkMoved = [slot] {
-            if (slot->view) slot->view->dragState().GL_ViewChanged = true;
-            if (slot->walk) slot->walk->ActBarSet();
-        };
-        h.switchMode = [s](int walk) {
-            s->runCommand(walk == 1 ? "WalkthroughView" : "ModelView");
-        };
-        h.closed = [s] { s->tools.tool("ScrollTool").setChecked(false); };
-        ViewSlot* sl = slot.get();
-        h.laidOut = [s, sl, &window](QSize client) {
-            if (sl->pad != nullptr) MovePadAfterLayout(*s, *sl, window, client);
-        };
-        slot->pad = new dialogs::ScrollPad(std::move(h), &window);
+        slot->padPorts = std::make_unique<PadPorts>(*s, *slot, window);
+        slot->pad = new dialogs::ScrollPad(*slot->padPorts, &window);
     }
     // Laid out for the view, placed at the main window's lower right corner (above the
     // walk-through window in the walk view), shown and laid out again (which may move it).
@@ -491,6 +530,10 @@ void View3DBinding::PageChange3D(bool before) {
 void View3DBinding::DropTextureCache(int pictureNo) {
     if (slot_->textures) slot_->textures->drop(pictureNo);
     if (slot_->view) slot_->view->texturesChanged();
+}
+
+void View3DBinding::rebuildGround() {
+    BuildGroundTiles(shell_, window_);
 }
 
 void View3DBinding::View_3D() {

@@ -44,6 +44,7 @@ class View3DBinding final : public shell::View3DCommands {
     void DropTextureCache(int pictureNo) override;
     void PageChange3D(bool before) override;
     void View_3D() override;
+    void rebuildGround() override;
     bool makeView() override;
     void prepareView() override;
     void showView3D() override;

@@ -53,4 +53,36 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     resize(450, 250);  // 6750 × 3750 twips
 }
 
+SupportDialog::SupportDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmSupport");
+    setWindowTitle("サポート");
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QLabel("■サポートのお問い合わせ方法");
+    QFont f = head->font();
+    f.setBold(true);
+    head->setFont(f);
+    layout->addWidget(head);
+    for (const QString& text :
+         {QStringLiteral("本製品に関わるご質問は、次のメールアドレスにメールにてお送りください。"),
+          QStringLiteral("電話での対応は、受け付けておりませんので、ご了承ください。"),
+          QStringLiteral("E-Mail:") + QString::fromUtf8(kSupportMailAddress),
+          QStringLiteral("ご質問のメールには、次の内容をご記入ください。"),
+          QStringLiteral("①プログラム名"), QStringLiteral("②バージョン"), QStringLiteral("③OS"),
+          QStringLiteral("④ご質問内容")}) {
+        auto* label = new QLabel(text);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(443, 266);  // 6645 × 3990 twips
+}
+
 }  // namespace plenova::dialogs

@@ -11,4 +11,13 @@ class AboutDialog : public QDialog {
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 
+// "サポート": how to reach the support (fixed texts and the support mail address) and "OK".
+class SupportDialog : public QDialog {
+  public:
+    explicit SupportDialog(QWidget* parent = nullptr);
+};
+
+// The support mail address the support box shows.
+inline constexpr const char* kSupportMailAddress = "support@plenova.example";
+
 }  // namespace plenova::dialogs

@@ -67,8 +67,8 @@ QString Glyph(int picture) {
 
 }  // namespace
 
-ScrollPad::ScrollPad(ScrollPadHooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Tool), hooks_(std::move(hooks)) {
+ScrollPad::ScrollPad(ScrollPadPorts& ports, QWidget* parent)
+    : QWidget(parent, Qt::Tool), ports_(ports) {
     setObjectName("Dlg_Scrooll");
     frame_ = new QFrame(this);
     frame_->setFrameShape(QFrame::Box);
@@ -90,7 +90,7 @@ ScrollPad::ScrollPad(ScrollPadHooks hooks, QWidget* parent)
     for (QRadioButton* r : {orbit_, walk_}) {
         connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
             if (!on || buttonSetSw_) return;
-            if (hooks_.switchMode) hooks_.switchMode(r == walk_ ? 1 : 0);
+            ports_.switchMode(r == walk_ ? 1 : 0);
         });
     }
     modeLabel_ = new QLabel(this);
@@ -110,7 +110,7 @@ ScrollPad::ScrollPad(ScrollPadHooks hooks, QWidget* parent)
 void ScrollPad::ButtonSet() {
     if (buttonSetSw_) return;
     buttonSetSw_ = true;
-    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
+    const PadView view = ports_.view();
     layout_ = view3d::core::ButtonSet(view, kButton, kButton, kLabelTop, kLabelHeight);
     setWindowTitle(QString::fromStdString(layout_.caption));
     const bool in3D = layout_.controls3D;
@@ -138,31 +138,31 @@ void ScrollPad::ButtonSet() {
                         (layout_.width - 120) / kTwips - (layout_.left[1] - 120) / kTwips,
                         (2 * kButton + 120) / kTwips);
     setFixedSize(layout_.width / kTwips, layout_.height / kTwips);
-    if (hooks_.laidOut) hooks_.laidOut(QSize(layout_.width / kTwips, layout_.height / kTwips));
+    ports_.laidOut(QSize(layout_.width / kTwips, layout_.height / kTwips));
     update();
     buttonSetSw_ = false;
 }
 
 void ScrollPad::press(int i, Qt::KeyboardModifiers mods) {
     if (i < 0 || i > 10) return;
-    if (hooks_.moving && hooks_.moving()) return;
+    if (ports_.moving()) return;
     if (i == 4) {
-        if (hooks_.fit) hooks_.fit();
+        ports_.fit();
         return;
     }
-    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
+    const PadView view = ports_.view();
     in3D_ = view != PadView::Plan;
     held_ = i;
     shift_ = platform::ModifierMask(mods);
     if (in3D_) {
         float lo = 0, hi = 0;
-        if (hooks_.scrollRangeX) std::tie(lo, hi) = hooks_.scrollRangeX();
+        std::tie(lo, hi) = ports_.scrollRangeX();
         padSteps_ = view3d::core::ScrollPadSteps(slider_->value(), lo, hi);
-        const QPointF c = hooks_.centre3D ? hooks_.centre3D() : QPointF();
+        const QPointF c = ports_.centre3D();
         x_ = static_cast<float>(c.x());
         y_ = static_cast<float>(c.y());
         const view3d::core::PadPress p = view3d::core::PadPress3D(i);
-        if (hooks_.mouseDown3D) hooks_.mouseDown3D(p.button, 0, x_, y_, p.startMode);
+        ports_.mouseDown3D(p.button, 0, x_, y_, p.startMode);
     }
     repeat_.start();
 }
@@ -171,13 +171,13 @@ void ScrollPad::tick() {
     if (held_ < 0) return;
     ++steps_;
     if (!in3D_) {
-        if (hooks_.planStep) hooks_.planStep(held_);
+        ports_.planStep(held_);
         return;
     }
     const int code = view3d::core::PadStep3D(held_, padSteps_, x_, y_);
     // The zoom buttons carry the Shift state of the press; the others none.
     const int shift = held_ == 5 || held_ == 6 ? shift_ : 0;
-    if (hooks_.mouseMove3D) hooks_.mouseMove3D(code, shift, x_, y_);
+    ports_.mouseMove3D(code, shift, x_, y_);
 }
 
 void ScrollPad::release(int i) {
@@ -185,15 +185,15 @@ void ScrollPad::release(int i) {
     repeat_.stop();
     held_ = -1;
     if (!in3D_) return;
-    if (hooks_.mouseUp3D) hooks_.mouseUp3D(view3d::core::PadRelease3D(i), 0, x_, y_);
-    const PadView view = hooks_.view ? hooks_.view() : PadView::Plan;
-    if (view == PadView::Walk && hooks_.walkMoved) hooks_.walkMoved();
-    if (hooks_.renderAA) hooks_.renderAA();
+    ports_.mouseUp3D(view3d::core::PadRelease3D(i), 0, x_, y_);
+    const PadView view = ports_.view();
+    if (view == PadView::Walk) ports_.walkMoved();
+    ports_.renderAA();
 }
 
 void ScrollPad::closeEvent(QCloseEvent* e) {
     if (held_ >= 0) release(held_);
-    if (hooks_.closed) hooks_.closed();
+    ports_.closed();
     QWidget::closeEvent(e);
 }
 

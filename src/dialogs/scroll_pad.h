@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "view3d/core/scroll_pad.h"
 
@@ -19,31 +20,42 @@ class QFrame;
 
 namespace plenova::dialogs {
 
-struct ScrollPadHooks {
-    std::function<view3d::core::PadView()> view;
-    std::function<bool()> moving;  // a walk-through move runs: the buttons do nothing
-    std::function<void()> fit;     // Menu_View "Fit"
+// What the pad asks of the program (the 3D view's binding implements it; the defaults give
+// the plan view and do nothing).
+class ScrollPadPorts {
+  public:
+    virtual ~ScrollPadPorts() = default;
+    virtual view3d::core::PadView view() { return view3d::core::PadView::Plan; }
+    // A walk-through move runs: the buttons do nothing.
+    virtual bool moving() { return false; }
+    // Menu_View "Fit".
+    virtual void fit() {}
     // One repetition of a plan button (0..3 move, 5 and 6 zoom).
-    std::function<void(int button)> planStep;
+    virtual void planStep(int button) {}
     // The 3D view's mouse handlers and the centre of its surface.
-    std::function<void(int button, int shift, float x, float y, int startMode)> mouseDown3D;
-    std::function<void(int button, int shift, float x, float y)> mouseMove3D;
-    std::function<void(int button, int shift, float x, float y)> mouseUp3D;
-    std::function<QPointF()> centre3D;
-    std::function<std::pair<float, float>()> scrollRangeX;  // ScrollMinX, ScrollMaxX
-    std::function<void()> renderAA;
-    std::function<void()> walkMoved;  // GL_ViewChanged = -1 and the walk tools refreshed
-    std::function<void(int walkMode)> switchMode;  // the walk/orbit option buttons
-    std::function<void()> closed;                  // the "ScrollTool" tool unchecked
+    virtual void mouseDown3D(int button, int shift, float x, float y, int startMode) {}
+    virtual void mouseMove3D(int button, int shift, float x, float y) {}
+    virtual void mouseUp3D(int button, int shift, float x, float y) {}
+    virtual QPointF centre3D() { return {}; }
+    // ScrollMinX, ScrollMaxX.
+    virtual std::pair<float, float> scrollRangeX() { return {0.f, 0.f}; }
+    virtual void renderAA() {}
+    // GL_ViewChanged = -1 and the walk tools refreshed.
+    virtual void walkMoved() {}
+    // The walk/orbit option buttons.
+    virtual void switchMode(int walkMode) {}
+    // The "ScrollTool" tool unchecked.
+    virtual void closed() {}
     // ButtonSet has given the pad its size for the view (client pixels): the owner moves it in
     // from the main window's right edge and, in the walk view, off the walk-through window.
-    std::function<void(QSize)> laidOut;
+    virtual void laidOut(QSize client) {}
 };
 
 class ScrollPad : public QWidget {
     Q_OBJECT
   public:
-    explicit ScrollPad(ScrollPadHooks hooks, QWidget* parent = nullptr);
+    // `ports` must outlive the pad.
+    explicit ScrollPad(ScrollPadPorts& ports, QWidget* parent = nullptr);
 
     // Adapts the pad to the current view (re-entry does nothing).
     void ButtonSet();
@@ -62,7 +74,7 @@ class ScrollPad : public QWidget {
   private:
     void tick();
 
-    ScrollPadHooks hooks_;
+    ScrollPadPorts& ports_;
     std::array<QToolButton*, 11> buttons_{};
     QRadioButton* orbit_ = nullptr;
     QRadioButton* walk_ = nullptr;

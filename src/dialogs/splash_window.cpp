@@ -42,6 +42,8 @@ SplashWindow::SplashWindow(const QString& versionText, const QString& buildDate)
     date->setFont(font);
     date->setAlignment(Qt::AlignCenter);
     date->setStyleSheet("color: white");
+    // The build date is carried but not shown.
+    date->setVisible(false);
     auto* note = new QLabel;
     note->setObjectName("Label1_2");
     note->setFont(font);

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "dialogs/dialog_helpers.h"
 #include "document/file_helpers.h"
@@ -58,6 +60,7 @@ StartDialog::StartDialog(platform::Ui& ui, const shell::StartDialogRequest& requ
     result_.PictDir = request.PictDir;
 
     tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("SSTab1");
     if (newPageTab) tabs_->addTab(makeNewPageTab(), "新規作成");
     tabs_->addTab(makeFolderTab(), "既存のﾌｧｲﾙを開く");
     tabs_->addTab(makeRecentTab(), "最近使ったﾌｧｲﾙを開く");
@@ -96,8 +99,20 @@ QWidget* StartDialog::makeNewPageTab() {
     colorButton_->setFixedSize(40, 20);
     connect(colorButton_, &QPushButton::clicked, this, &StartDialog::chooseColor);
     auto* colorLayout = new QVBoxLayout(colorBox);
-    colorLayout->addWidget(black);
-    colorLayout->addWidget(white);
+    // The black and the white swatch beside their options; clicking one selects its option.
+    for (const auto& entry :
+         {std::tuple{black, "SwatchBlack", "black"}, std::tuple{white, "SwatchWhite", "white"}}) {
+        QRadioButton* option = std::get<0>(entry);
+        auto* swatch = new QPushButton;
+        swatch->setObjectName(std::get<1>(entry));
+        swatch->setFixedSize(40, 20);
+        swatch->setStyleSheet(QString("background-color: %1").arg(std::get<2>(entry)));
+        connect(swatch, &QPushButton::clicked, option, [option] { option->setChecked(true); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(option);
+        row->addWidget(swatch);
+        colorLayout->addLayout(row);
+    }
     auto* customRow = new QHBoxLayout;
     customRow->addWidget(custom);
     customRow->addWidget(colorButton_);
@@ -231,6 +246,7 @@ QWidget* StartDialog::makeFolderTab() {
         if (index.isValid()) folderTree_->setCurrentIndex(index);
         fillFolderList(Q(folders.front()));
     }
+    sortList(folderList_, 1);
     return page;
 }
 
@@ -271,19 +287,18 @@ void StartDialog::fillFolderList(const QString& folder) {
         item->setText(0, name);
         item->setText(1, FileTime(dir.filePath(name)));
     }
-    sortColumn_[0] = -1;
-    sortList(folderList_, 1);
+    // A refilled list keeps the order the user chose last.
+    if (sortColumn_[0] >= 0)
+        folderList_->sortItems(sortColumn_[0],
+                               ascending_[0] ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void StartDialog::sortList(QTreeWidget* list, int column) {
     const int which = list == recentList_ ? 1 : 0;
-    if (sortColumn_[which] == column)
-        ascending_[which] = !ascending_[which];
-    else {
-        sortColumn_[which] = column;
-        // The first sort of a column comes out newest (largest) first.
-        ascending_[which] = false;
-    }
+    // Each sort takes the clicked column and flips the list's order, whichever column was
+    // sorted before; a list starts ascending, so its first sort (at loading) is newest first.
+    sortColumn_[which] = column;
+    ascending_[which] = !ascending_[which];
     const QStringList& headers = which == 1 ? kRecentHeaders : kFolderHeaders;
     QStringList labels = headers;
     labels[column] = Q(shell::SortedHeader(S(headers[column]), ascending_[which]));
@@ -398,9 +413,11 @@ void StartDialog::pastePicture() {
 }
 
 void StartDialog::chooseColor() {
-    auto c = ui_.chooseColor(result_.CustumColor);
-    if (!c) return;
-    result_.CustumColor = *c;
+    // The colour dialog titled "画面色", preset with the custom colour.
+    const QColor chosen = QColorDialog::getColor(ToColor(result_.CustumColor), this, "画面色",
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return;
+    result_.CustumColor = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
     colors_->button(2)->setChecked(true);
     showColor();
 }

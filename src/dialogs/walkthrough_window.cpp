@@ -27,23 +27,8 @@ constexpr const char* kLockedTools[] = {"ModelView", "EdltList", "After",     "B
 }  // namespace
 
 WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
-                                     WalkthroughHooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Tool),
-      ui_(ui),
-      hooks_(std::move(hooks)),
-      mover_(clock, {[this] {
-                         if (hooks_.render) hooks_.render();
-                     },
-                     [this](bool on) { SetMoveOn(on); },
-                     [this] {
-                         QAction* s = tool("Speed");
-                         return SpeedFactor(s ? s->text().toStdString() : "");
-                     },
-                     [this] {
-                         refill();
-                         vpListText_ = combo_->currentText();
-                     },
-                     [this](bool stopped) { moveFinished(stopped); }}) {
+                                     WalkthroughPorts& ports, QWidget* parent)
+    : QWidget(parent, Qt::Tool), ui_(ui), ports_(ports), mover_(clock, *this) {
     setObjectName("dlgWalktrough");
     setWindowTitle(QString::fromUtf8("ウォークスルー"));
     setFixedSize(10365 / 15, 450 / 15 + 8);
@@ -116,6 +101,16 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     ActBarSet();
 }
 
+int WalkthroughWindow::speedFactor() {
+    QAction* s = tool("Speed");
+    return view3d::core::SpeedFactor(s ? s->text().toStdString() : "");
+}
+
+void WalkthroughWindow::viewpointReached() {
+    refill();
+    vpListText_ = combo_->currentText();
+}
+
 WalkthroughWindow::~WalkthroughWindow() = default;
 
 QAction* WalkthroughWindow::tool(const QString& name) const {
@@ -125,7 +120,8 @@ QAction* WalkthroughWindow::tool(const QString& name) const {
 
 void WalkthroughWindow::ActBarSet() {
     const document::PageViewData* v = views();
-    const bool changed = hooks_.viewChanged && hooks_.viewChanged() && *hooks_.viewChanged();
+    const bool* viewChanged = ports_.viewChanged();
+    const bool changed = viewChanged && *viewChanged;
     const view3d::core::WalkToolState s =
         v ? view3d::core::ActBarSet(*v, changed) : view3d::core::WalkToolState{};
     if (mover_.running()) return;
@@ -134,11 +130,11 @@ void WalkthroughWindow::ActBarSet() {
     for (const char* n : {"Down", "Fward", "Fward_All"}) tool(n)->setEnabled(s.Down);
     tool("Update")->setEnabled(s.Update);
     tool("Stop")->setEnabled(false);
-    if (hooks_.actBarMain) hooks_.actBarMain();
+    ports_.actBarMain();
 }
 
 void WalkthroughWindow::SetMoveOn(bool on) {
-    if (hooks_.walkMoveOn) hooks_.walkMoveOn(on);
+    ports_.walkMoveOn(on);
     // The lock remembers each tool's state and the unlock restores it.
     if (on) {
         lockedStates_.clear();
@@ -151,7 +147,7 @@ void WalkthroughWindow::SetMoveOn(bool on) {
         for (const char* n : kLockedTools)
             tool(n)->setEnabled(lockedStates_.count(n) ? lockedStates_[n] : true);
     }
-    if (hooks_.lockMain) hooks_.lockMain(on);
+    ports_.lockMain(on);
 }
 
 void WalkthroughWindow::refill() {
@@ -193,9 +189,9 @@ void WalkthroughWindow::runTool(const QString& t) {
     }
     if (mover_.running()) return;
     document::PageViewData* v = views();
-    view3d::core::CameraState* cam = hooks_.camera ? hooks_.camera() : nullptr;
+    view3d::core::CameraState* cam = ports_.camera();
     if (t == "ModelView") {
-        if (hooks_.modelView) hooks_.modelView();
+        ports_.modelView();
         return;
     }
     if (v == nullptr || cam == nullptr) return;
@@ -211,8 +207,8 @@ void WalkthroughWindow::runTool(const QString& t) {
         }
     } else if (t == "Update") {
         if (v->VpNo >= 1 && v->VpNo <= v->VpCount) {
-            if (hooks_.markChanged) hooks_.markChanged();
-            bool* changed = hooks_.viewChanged ? hooks_.viewChanged() : nullptr;
+            ports_.markChanged();
+            bool* changed = ports_.viewChanged();
             if (changed) view3d::core::GL_AskViewUpdate(*cam, *v, *changed);
         }
     } else if (t == "Delete") {
@@ -231,7 +227,7 @@ void WalkthroughWindow::runTool(const QString& t) {
 void WalkthroughWindow::moveFinished(bool) {
     moveStop_ = false;
     tool("Stop")->setEnabled(false);
-    if (hooks_.renderAA) hooks_.renderAA();
+    ports_.renderAA();
     afterCommand();
 }
 
@@ -240,10 +236,11 @@ void WalkthroughWindow::addViewpoint(bool after) {
     const std::optional<std::string> name =
         ui_.inputBox("追加する視点の名称を入力してください。", "視点の追加",
                      view3d::core::ProposedViewpointName(*v));
-    if (!name || name->empty()) return;
-    if (hooks_.markChanged) hooks_.markChanged();
-    if (bool* changed = hooks_.viewChanged ? hooks_.viewChanged() : nullptr) *changed = false;
-    view3d::core::AddViewpoint(*v, after, *name, *hooks_.camera());
+    view3d::core::CameraState* cam = ports_.camera();
+    if (!name || name->empty() || !cam) return;
+    ports_.markChanged();
+    if (bool* changed = ports_.viewChanged()) *changed = false;
+    view3d::core::AddViewpoint(*v, after, *name, *cam);
     refill();
 }
 
@@ -255,7 +252,7 @@ void WalkthroughWindow::deleteViewpoint() {
         ui_.message(view3d::core::DeleteQuestion(*v), "", platform::MsgButtons::OkCancel,
                     platform::MsgIcon::Question);
     if (a != platform::MsgAnswer::Ok) return;
-    if (hooks_.markChanged) hooks_.markChanged();
+    ports_.markChanged();
     view3d::core::DeleteCurrentViewpoint(*v);
     refill();
     afterCommand();
@@ -268,7 +265,7 @@ void WalkthroughWindow::editList() {
     if (onEditorShown) onEditorShown(dlg);
     dlg.exec();
     if (dlg.DlgOkSw == 0) return;
-    if (hooks_.markChanged) hooks_.markChanged();
+    ports_.markChanged();
     for (int32_t i = 1; i <= v->VpCount; ++i)
         if (v->Vp.contains(i)) view3d::core::ApplyHomeIfUnset(v->Vp(i));
     refill();
@@ -278,16 +275,16 @@ void WalkthroughWindow::editList() {
 void WalkthroughWindow::chooseViewpoint(int index) {
     if (filling_ || mover_.running()) return;
     document::PageViewData* v = views();
-    view3d::core::CameraState* cam = hooks_.camera ? hooks_.camera() : nullptr;
+    view3d::core::CameraState* cam = ports_.camera();
     if (v == nullptr || cam == nullptr) return;
     vpListText_ = combo_->currentText();
     if (view3d::core::ChooseViewpoint(*v, index, *cam)) {
-        if (hooks_.render) hooks_.render();
-        if (hooks_.renderAA) hooks_.renderAA();
+        ports_.render();
+        ports_.renderAA();
     }
     vpListText_ = combo_->currentText();
     afterCommand();
-    if (hooks_.focusPlan) hooks_.focusPlan();
+    ports_.focusPlan();
 }
 
 void WalkthroughWindow::renameFinished(const QString& text) {
@@ -301,7 +298,7 @@ void WalkthroughWindow::renameFinished(const QString& text) {
     if (view3d::core::RenameCurrentViewpoint(*v, text.toStdString(), vpListText_.toStdString())) {
         combo_->setItemText(v->VpNo - 1, text);
         vpListText_ = text;
-        if (hooks_.markChanged) hooks_.markChanged();
+        ports_.markChanged();
     }
 }
 
@@ -312,12 +309,12 @@ void WalkthroughWindow::closeEvent(QCloseEvent* e) {
 }
 
 void WalkthroughWindow::keyPressEvent(QKeyEvent* e) {
-    if (mover_.running() || !hooks_.keyDown) return;
+    if (mover_.running()) return;
     // Page up and down and the arrows.
     const int code = platform::KeyCodeOf(e);
     const bool navigation = code == platform::kKeyPageUp || code == platform::kKeyPageDown ||
                             (code >= platform::kKeyLeft && code <= platform::kKeyDown);
-    if (navigation) hooks_.keyDown(code, platform::ModifierMask(e->modifiers()));
+    if (navigation) ports_.keyDown(code, platform::ModifierMask(e->modifiers()));
 }
 
 }  // namespace plenova::dialogs

@@ -20,27 +20,40 @@ class QToolBar;
 
 namespace plenova::dialogs {
 
-// What the window needs of the program.
-struct WalkthroughHooks {
-    std::function<document::PageViewData*()> views;      // the current page's viewpoints
-    std::function<view3d::core::CameraState*()> camera;  // the walk camera
-    std::function<bool*()> viewChanged;                  // GL_ViewChanged
-    std::function<void()> render;                        // one frame
-    std::function<void()> renderAA;                      // the anti-aliased frame
-    std::function<void()> markChanged;                   // DocModified = -1, BackupDone = 0
-    std::function<void(bool locked)> lockMain;           // the main window's part of SetMoveOn
-    std::function<void(bool on)> walkMoveOn;             // GL_WalkMoveOn
-    std::function<void()> modelView;                     // back to the orbit view
-    std::function<void(int key, int shift)> keyDown;     // GL_KeyDown
-    std::function<void()> focusPlan;
+// What the window needs of the program (the 3D view's binding implements it; the defaults
+// give nothing and do nothing).
+class WalkthroughPorts {
+  public:
+    virtual ~WalkthroughPorts() = default;
+    // The current page's viewpoints.
+    virtual document::PageViewData* views() { return nullptr; }
+    // The walk camera.
+    virtual view3d::core::CameraState* camera() { return nullptr; }
+    // GL_ViewChanged.
+    virtual bool* viewChanged() { return nullptr; }
+    // One frame; the anti-aliased frame.
+    virtual void render() {}
+    virtual void renderAA() {}
+    // DocModified = -1, BackupDone = 0.
+    virtual void markChanged() {}
+    // The main window's part of SetMoveOn.
+    virtual void lockMain(bool locked) {}
+    // GL_WalkMoveOn.
+    virtual void walkMoveOn(bool on) {}
+    // Back to the orbit view.
+    virtual void modelView() {}
+    // GL_KeyDown.
+    virtual void keyDown(int key, int shift) {}
+    virtual void focusPlan() {}
     // The main window's part of ActBarSet ("Save3D" follows DocModified).
-    std::function<void()> actBarMain;
+    virtual void actBarMain() {}
 };
 
-class WalkthroughWindow : public QWidget {
+class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
     Q_OBJECT
   public:
-    WalkthroughWindow(platform::Ui& ui, platform::Clock& clock, WalkthroughHooks hooks,
+    // `ports` must outlive the window.
+    WalkthroughWindow(platform::Ui& ui, platform::Clock& clock, WalkthroughPorts& ports,
                       QWidget* parent = nullptr);
     ~WalkthroughWindow() override;
 
@@ -68,7 +81,13 @@ class WalkthroughWindow : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    document::PageViewData* views() const { return hooks_.views ? hooks_.views() : nullptr; }
+    document::PageViewData* views() const { return ports_.views(); }
+    // ---- view3d::core::WalkMoverPorts: the moves drive the window.
+    void render() override { ports_.render(); }
+    void setMoveOn(bool on) override { SetMoveOn(on); }
+    int speedFactor() override;
+    void viewpointReached() override;
+    void finished(bool stopped) override { moveFinished(stopped); }
     void afterCommand();
     void addViewpoint(bool after);
     void deleteViewpoint();
@@ -76,7 +95,7 @@ class WalkthroughWindow : public QWidget {
     void moveFinished(bool stopped);
 
     platform::Ui& ui_;
-    WalkthroughHooks hooks_;
+    WalkthroughPorts& ports_;
     view3d::core::WalkMover mover_;
     QToolBar* bar_ = nullptr;
     QComboBox* combo_ = nullptr;

@@ -177,66 +177,80 @@ void Set_ClickObject_SnapAll(const Workspace& ws, const HitView& view, document:
     if (!doc.hasPage(doc.CurPageNo)) return;
     const document::PageData& page = doc.curPage();
 
-    if (kind == document::KindZukei) {
-        const auto* z = ListItem(page.Zu, page.ZuCount, PickupNo);
-        if (!z) return;
-        const char* word = nullptr;
-        switch (z->Syu) {
-            case document::ZukeiData::SyuLine:
-            case document::ZukeiData::SyuDimension:
-                word = "LINE";
-                break;
-            case document::ZukeiData::SyuBox:
-                word = "BOX";
-                break;
-            case document::ZukeiData::SyuCylinder:
-                word = "CIRCLE";
-                break;
-            case document::ZukeiData::SyuPolygon:
-                word = "POLYGON";
-                break;
-            case document::ZukeiData::SyuStairs:
-                word = "STEP";
-                break;
-            default:
-                return;  // pens, polylines, texts and billboards give nothing
-        }
-        std::vector<float> x, y;
-        FigurePoints(*z, x, y);
-        float rD = 0;
-        Get_ClickObject_SnapXy(view, word, x, y, sDownX, sDownY, pickUp, rD);
-        return;
-    }
-    if (kind == document::KindRitsumen) {
-        const auto* r = ListItem(page.Rt, page.RtCount, PickupNo);
-        if (!r) return;
-        pickUp = PickUpLine{-1, r->X1, r->Y1, r->X2, r->Y2};
-        return;
-    }
-
-    // Scaffolds, enclosures and gates: not while a crane or machine is selected.
-    const SelectSummary sel = SelectObjExists(ws);
-    if (sel.McTCSw || sel.McKCSw || sel.McRCSw || sel.McSw) return;
-    if (kind == document::KindAshiba) {
-        const auto* a = ListItem(page.As, page.AsCount, PickupNo);
-        if (!a) return;
-        std::vector<float> ix, iy, ox, oy;
-        if (!PathPoints(a->X, a->PointNum, ix) || !PathPoints(a->Y, a->PointNum, iy) ||
-            !PathPoints(a->OutX, a->PointNum, ox) || !PathPoints(a->OutY, a->PointNum, oy)) {
+    if (!kind) return;
+    // Scaffolds, enclosures and gates give nothing while a crane or machine is selected.
+    auto machineSelected = [&ws] {
+        const SelectSummary sel = SelectObjExists(ws);
+        return sel.McTCSw || sel.McKCSw || sel.McRCSw || sel.McSw;
+    };
+    switch (*kind) {
+        case document::ObjectKind::Zukei: {
+            const auto* z = ListItem(page.Zu, page.ZuCount, PickupNo);
+            if (!z) return;
+            const char* word = nullptr;
+            switch (z->Syu) {
+                case document::ZukeiData::SyuLine:
+                case document::ZukeiData::SyuDimension:
+                    word = "LINE";
+                    break;
+                case document::ZukeiData::SyuBox:
+                    word = "BOX";
+                    break;
+                case document::ZukeiData::SyuCylinder:
+                    word = "CIRCLE";
+                    break;
+                case document::ZukeiData::SyuPolygon:
+                    word = "POLYGON";
+                    break;
+                case document::ZukeiData::SyuStairs:
+                    word = "STEP";
+                    break;
+                default:
+                    return;  // pens, polylines, texts and billboards give nothing
+            }
+            std::vector<float> x, y;
+            FigurePoints(*z, x, y);
+            float rD = 0;
+            Get_ClickObject_SnapXy(view, word, x, y, sDownX, sDownY, pickUp, rD);
             return;
         }
-        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Ashiba, ix, iy, ox, oy, sDownX, sDownY,
-                                 pickUp, a->PointNum);
-    } else if (kind == document::KindKarikakoi) {
-        const auto* k = ListItem(page.Kk, page.KkCount, PickupNo);
-        if (!k) return;
-        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Karikakoi, k->X, k->Y, k->X, k->Y,
-                                 sDownX, sDownY, pickUp, 1);
-    } else if (kind == document::KindGate) {
-        const auto* g = ListItem(page.Gt, page.GtCount, PickupNo);
-        if (!g) return;
-        Get_ClickObject_SnapXy_2(view, document::ObjectKind::Gate, g->X, g->Y, g->X, g->Y, sDownX,
-                                 sDownY, pickUp, 1);
+        case document::ObjectKind::Ritsumen: {
+            const auto* r = ListItem(page.Rt, page.RtCount, PickupNo);
+            if (!r) return;
+            pickUp = PickUpLine{-1, r->X1, r->Y1, r->X2, r->Y2};
+            return;
+        }
+        case document::ObjectKind::Ashiba: {
+            if (machineSelected()) return;
+            const auto* a = ListItem(page.As, page.AsCount, PickupNo);
+            if (!a) return;
+            std::vector<float> ix, iy, ox, oy;
+            if (!PathPoints(a->X, a->PointNum, ix) || !PathPoints(a->Y, a->PointNum, iy) ||
+                !PathPoints(a->OutX, a->PointNum, ox) || !PathPoints(a->OutY, a->PointNum, oy)) {
+                return;
+            }
+            Get_ClickObject_SnapXy_2(view, document::ObjectKind::Ashiba, ix, iy, ox, oy, sDownX,
+                                     sDownY, pickUp, a->PointNum);
+            return;
+        }
+        case document::ObjectKind::Karikakoi: {
+            if (machineSelected()) return;
+            const auto* k = ListItem(page.Kk, page.KkCount, PickupNo);
+            if (!k) return;
+            Get_ClickObject_SnapXy_2(view, document::ObjectKind::Karikakoi, k->X, k->Y, k->X, k->Y,
+                                     sDownX, sDownY, pickUp, 1);
+            return;
+        }
+        case document::ObjectKind::Gate: {
+            if (machineSelected()) return;
+            const auto* g = ListItem(page.Gt, page.GtCount, PickupNo);
+            if (!g) return;
+            Get_ClickObject_SnapXy_2(view, document::ObjectKind::Gate, g->X, g->Y, g->X, g->Y,
+                                     sDownX, sDownY, pickUp, 1);
+            return;
+        }
+        case document::ObjectKind::Machine:
+            return;  // cranes and machines are not picked up
     }
 }
 

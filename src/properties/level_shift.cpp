@@ -139,7 +139,7 @@ void Level_SoutaiSettei(PropertyEnv& env, LevelShiftState& state) {
     plan::UndoData_Save(ws, env.undo, {"ALLOBJECT_1"});
     ShiftSelectedLevels(ws, static_cast<float>(d.Su));
     ws.RefreshFlg = -1;
-    if (env.repaint) env.repaint();
+    if (env.view) env.view->repaint();
 }
 
 }  // namespace plenova::properties

@@ -16,7 +16,7 @@ void Finish(PropertyEnv& env) {
     env.ws.input.EditObjNo = 0;
     if (env.ws.SelectObjects.size() == 1) plan::SelectClear(env.ws);
     env.ws.RefreshFlg = -1;
-    if (env.repaint) env.repaint();
+    if (env.view) env.view->repaint();
 }
 
 int32_t RoundToInt32(double v) {

@@ -126,7 +126,7 @@ struct Exchange {
         defaultsChanged();
     }
     void defaultsChanged() {
-        if (env.defaultsChanged) env.defaultsChanged();
+        if (env.view) env.view->defaultsChanged();
     }
 
     // The values of a dialog as arguments: a mixed value leaves its property unchanged.
@@ -887,7 +887,7 @@ void Zokusei_Settei(PropertyEnv& env, int16_t LevelCaptionOnly, int16_t LinesAll
     Exchange x{env, values, s, SetTab, LevelSyu};
     x.run(LinesAllSw);
     ws.RefreshFlg = -1;
-    if (env.repaint) env.repaint();
+    if (env.view) env.view->repaint();
     ws.input.EditObjPointNo = 0;
 }
 

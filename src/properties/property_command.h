@@ -20,6 +20,16 @@
 
 namespace plenova::properties {
 
+// What the property commands tell the plan around them (the defaults do nothing).
+class PropertyView {
+  public:
+    virtual ~PropertyView() = default;
+    // A full repaint of the plan (RefreshFlg is set before).
+    virtual void repaint() {}
+    // The input defaults or current drawing values changed: the tool icons follow them.
+    virtual void defaultsChanged() {}
+};
+
 // What the property commands work with. Only ws, ui, dialogs and undo are required.
 struct PropertyEnv {
     plan::Workspace& ws;
@@ -33,10 +43,8 @@ struct PropertyEnv {
     float planFontSize = 10;
     // The tool bar ("Level" caption, level band); null when there is none.
     platform::ToolModel* tools = nullptr;
-    // A full repaint of the plan (RefreshFlg is set before).
-    std::function<void()> repaint;
-    // The input defaults or current drawing values changed: the tool icons follow them.
-    std::function<void()> defaultsChanged;
+    // The plan's repaint and tool icons; null: nothing is redrawn.
+    PropertyView* view = nullptr;
 
     ApplyContext applyContext() const { return {&undo, surface, planFontName, planFontSize}; }
 };

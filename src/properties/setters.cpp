@@ -25,7 +25,7 @@ struct SelectionWalk {
     }
     void repaint() {
         env.ws.RefreshFlg = -1;
-        if (env.repaint) env.repaint();
+        if (env.view) env.view->repaint();
     }
     template <class F>
     void figures(F f) {

@@ -167,7 +167,7 @@ void Set_StepSyoshiki(PropertyEnv& env) {
     for (int16_t no : nos)
         if (page.Zu.contains(no)) ApplyStairsValues(page, d, page.Zu(no));
     env.ws.RefreshFlg = -1;
-    if (env.repaint) env.repaint();
+    if (env.view) env.view->repaint();
 }
 
 }  // namespace plenova::properties

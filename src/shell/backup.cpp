@@ -172,8 +172,8 @@ void AutoBackup::Timer1_Timer() {
 }
 
 bool AutoBackup::writeBackup() {
-    if (!write) return false;
-    if (busy) busy(kBackupSavingCaption);
+    if (!writer_) return false;
+    if (busy_) busy_->showBackupBusy(kBackupSavingCaption);
     fs::path target = currentBackupPath();
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -182,7 +182,7 @@ bool AutoBackup::writeBackup() {
     document::WriteFileAtomic((target.parent_path() / kBackupOriginFile).string(),
                               doc_.DocFilePath.data(), doc_.DocFilePath.size());
     // A failure is reported once until a backup is written again.
-    bool ok = write(target.string(), !lastWriteFailed_);
+    bool ok = writer_->writeBackupFile(target.string(), !lastWriteFailed_);
     if (ok) {
         std::string previous = BackupFilePath;
         BackupFilePath = target.string();
@@ -199,7 +199,7 @@ bool AutoBackup::writeBackup() {
             DeleteBackupFile(backupRoot_, target);
     }
     lastWriteFailed_ = !ok;
-    if (busy) busy("");
+    if (busy_) busy_->showBackupBusy("");
     return ok;
 }
 

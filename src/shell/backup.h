@@ -75,22 +75,34 @@ struct LeftoverBackup {
 // itself), newest first.
 std::vector<LeftoverBackup> FindLeftoverBackups(const std::filesystem::path& backupRoot);
 
+// Writes the document (or, in the elevation mode, the plan pages with the edited sheets put
+// back) for the auto-backup (the file commands implement it).
+class BackupWriter {
+  public:
+    virtual ~BackupWriter() = default;
+    // Writes to a path; false when it was not written. `report` asks the writer to tell the
+    // user about a failure.
+    virtual bool writeBackupFile(const std::string& path, bool report) = 0;
+};
+
+// Shows (caption not empty) or hides the label and progress bar of writing, with the busy
+// pointer (the shell implements it).
+class BackupBusy {
+  public:
+    virtual ~BackupBusy() = default;
+    virtual void showBackupBusy(const std::string& caption) = 0;
+};
+
 // The timer and the backup file of one main window.
 class AutoBackup {
   public:
-    // Writes the document (or, in the elevation mode, the plan pages with the edited sheets put
-    // back) to a path; false when it was not written. `report` asks the writer to tell the user
-    // about a failure.
-    using WriteFn = std::function<bool(const std::string& path, bool report)>;
-    // Shows (caption not empty) or hides the label and progress bar of writing, with the busy
-    // pointer.
-    using BusyFn = std::function<void(const std::string& caption)>;
-
     AutoBackup(document::Document& doc, platform::Clock& clock, std::filesystem::path backupRoot,
                std::string runId);
 
-    WriteFn write;
-    BusyFn busy;
+    // Who writes the backup (none: no backup is written) and who shows it being written
+    // (none: nothing shows); both must outlive their use here.
+    void registerWriter(BackupWriter* writer) { writer_ = writer; }
+    void registerBusy(BackupBusy* busy) { busy_ = busy; }
 
     // Minutes between backups; 0 switches auto-backup off. Settings key "Option/BackupTime".
     int16_t BackupInterval = 5;
@@ -122,6 +134,8 @@ class AutoBackup {
     std::filesystem::path currentBackupPath() const;
 
   private:
+    BackupWriter* writer_ = nullptr;
+    BackupBusy* busy_ = nullptr;
     document::Document& doc_;
     platform::Clock& clock_;
     std::filesystem::path backupRoot_;

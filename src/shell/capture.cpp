@@ -45,6 +45,8 @@ std::optional<std::string> Capture_Finish(const platform::Image& picture, Captur
     const std::optional<std::string> path = services.ui.saveFile(r);
     if (!path || path->empty()) return std::nullopt;
     const std::vector<uint8_t> bytes = services.codec.encode(picture, ExportFormatOf(*path), 100);
+    // A picture that could not be written is said so, rather than passed over in silence as
+    // if it had been saved.
     if (bytes.empty() || !document::WriteFileAtomic(*path, bytes)) {
         services.ui.message(kExportWriteFailed, kCaptureTitle, platform::MsgButtons::Ok,
                             platform::MsgIcon::Exclamation);

@@ -498,6 +498,7 @@ void RitsumenzuShow(Shell& shell) {
     shell.ws.ZoomRefresh = -1;
     plan::View_100(shell.ws);
     shell.requestRepaint();
+    if (shell.host) shell.host->focusPlan();
 }
 
 }  // namespace plenova::shell

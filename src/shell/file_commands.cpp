@@ -40,9 +40,7 @@ FileCommands::FileCommands(plan::Workspace& ws, Settings& settings, document::Re
       clock_(clock),
       backup_(backup),
       window_(window) {
-    backup_.write = [this](const std::string& path, bool reportFailure) {
-        return WriteBackupTo(path, reportFailure);
-    };
+    backup_.registerWriter(this);
 }
 
 int16_t FileWindow::Dlg_BackupKakunin(platform::Ui& ui) {

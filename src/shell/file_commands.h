@@ -112,7 +112,7 @@ class DocumentArea {
     virtual void documentReplaced() {}
 };
 
-class FileCommands {
+class FileCommands : public BackupWriter {
   public:
     FileCommands(plan::Workspace& ws, Settings& settings, document::RecentFileMenu& mru,
                  platform::Ui& ui, platform::Clock& clock, AutoBackup& backup, FileWindow& window);
@@ -170,6 +170,9 @@ class FileCommands {
     // `reportFailure` is set (the auto-backup reports the first of a run of failures). The
     // constructor makes this the auto-backup's writer.
     bool WriteBackupTo(const std::string& path, bool reportFailure);
+    bool writeBackupFile(const std::string& path, bool report) override {
+        return WriteBackupTo(path, report);
+    }
 
     // "Plenova" or "Plenova(" + path + ")".
     std::string windowCaption() const;

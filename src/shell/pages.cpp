@@ -113,9 +113,7 @@ TabStripState Tabset(Shell& shell) {
     }
     for (int16_t t = 1; t <= doc.DocPageCount; ++t) {
         const int16_t p = document::Get_PlanPageNo(ritsumen, shell.TabPageNo, t);
-        const std::string name = doc.hasPage(p) ? doc.page(p).PageName : std::string();
-        // A page without a name shows its number in brackets.
-        state.captions.push_back(name.empty() ? "(" + std::to_string(t) + ")" : name);
+        state.captions.push_back(doc.hasPage(p) ? doc.page(p).PageName : std::string());
     }
     state.current = CurrentTabPosition(shell);
     const bool many = doc.DocPageCount > 1;

@@ -71,6 +71,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
     void showAbout() override { HostOf(shell_).showAbout(); }
+    void showSupport() override { HostOf(shell_).showSupport(); }
     bool openWithDesktop(const std::string& path) override {
         return HostOf(shell_).openWithDesktop(path);
     }
@@ -136,11 +137,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     files.undo = &undo;
     files.appTitle = kAppTitle;
     files.catalogueFile = paths.catalogueFile().string();
-    // An auto-backup shows its label and bar with the busy pointer.
-    backup.busy = [this](const std::string& caption) {
-        HostOf(*this).showSaving(caption);
-        HostOf(*this).setBusyCursor(!caption.empty());
-    };
+    backup.registerBusy(&backupBusy_);
     dispatcher.commands.add({"Export_DXF",
                              {Exact({"Export_DXF"})},
                              [this](const std::string&) { ExportDxf(*this); },
@@ -186,6 +183,11 @@ void Shell::runCommand(const std::string& name) {
 
 void Shell::updateRecentTools() {
     FileCommands::ApplyRecentFileTools(recent, tools);
+}
+
+void Shell::BackupBusyShown::showBackupBusy(const std::string& caption) {
+    HostOf(shell).showSaving(caption);
+    HostOf(shell).setBusyCursor(!caption.empty());
 }
 
 void Shell::refreshShellTools() {

@@ -109,6 +109,8 @@ class ShellHost {
     virtual void showWindow() {}
     // "バージョン情報": the About box.
     virtual void showAbout() {}
+    // "サポート": the support information box.
+    virtual void showSupport() {}
     // Opens a file with the desktop's default program; false when that failed.
     virtual bool openWithDesktop(const std::string& path) { return false; }
     // Asks the main window to close (the close request then runs as for the window's own).
@@ -226,6 +228,12 @@ class Shell {
     void UndoData_Save(const std::string& keyword);
 
   private:
+    // An auto-backup shows its label and bar with the busy pointer.
+    struct BackupBusyShown final : BackupBusy {
+        explicit BackupBusyShown(Shell& s) : shell(s) {}
+        void showBackupBusy(const std::string& caption) override;
+        Shell& shell;
+    } backupBusy_{*this};
     // Undo and redo refresh the tools through the shell.
     struct ToolRefresh final : document::UndoToolRefresh {
         explicit ToolRefresh(Shell& s) : shell(s) {}

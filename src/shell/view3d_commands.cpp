@@ -82,6 +82,7 @@ void Settei_3DSitenToAllPage(Shell& shell) {
     for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
         if (!doc.hasPage(p)) continue;
         if (cam->GL_WalkMode == 1) {
+            if (!doc.DocPageViews.contains(p)) continue;
             document::PageViewData& views = doc.DocPageViews(p);
             views.VpCount = std::max(views.VpCount, 0);
             if (!views.Vp.isSized() || views.Vp.lbound() != 0)
@@ -107,6 +108,17 @@ void Menu_View3D(Shell& shell, const std::string& name) {
     } else if (name == "Fit" && shell.ws.ViewMode == plan::ViewMode3D) {
         if (view) view->fitView();
     }
+}
+
+void PropIchiran_3DTekiyou(Shell& shell) {
+    View3DCommands* view = shell.areas.view3D();
+    document::Document& doc = shell.doc;
+    if (shell.ws.ViewMode != plan::ViewMode3D || !view || !doc.hasPage(doc.CurPageNo)) return;
+    view->PageChange3D(true);
+    shell.ws.GazouLoadSw = 0;
+    doc.curPage().GroundTexFlg = 0;
+    view->rebuildGround();
+    view->View_3D();
 }
 
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,

@@ -28,7 +28,6 @@ class Shell;
 
 // Told whenever the 3D view cannot be had: no usable OpenGL context.
 inline constexpr char kNoContextMessage[] = "ChoosePixelFormat failed";
-
 class View3DCommands {
   public:
     virtual ~View3DCommands() = default;
@@ -48,6 +47,9 @@ class View3DCommands {
     virtual void PageChange3D(bool before) {}
     // Renders the 3D view again after pages moved.
     virtual void View_3D() {}
+    // The current page's ground picture is painted again into its tiles (when it is marked for
+    // rebuilding and the document shows background pictures).
+    virtual void rebuildGround() {}
 
     // ---- The steps of the view switch (Menu_View3D orders them) ----
     // Makes the 3D view with its OpenGL context on the first entry (later entries find it
@@ -99,6 +101,10 @@ void LeaveView3D(Shell& shell, View3DCommands& view);
 // control window closes first, in either view), "3D", and "Fit" in the 3D view. Nothing
 // without a registered 3D view.
 void Menu_View3D(Shell& shell, const std::string& name);
+// The 3D view of the current page made again after objects were changed from a list: the camera
+// kept in the page, the ground picture painted again, the lists rebuilt, the page's camera loaded
+// and the frame rendered. Nothing in the plan view.
+void PropIchiran_3DTekiyou(Shell& shell);
 
 void RegisterView3DCommands(CommandRegistry& commands, plan::Workspace& ws,
                             platform::ToolModel& tools, ShellWindow& window, View3DCommands& view);

@@ -13,6 +13,7 @@
 #include "shell/page_commands.h"
 #include "shell/pages.h"
 #include "shell/shell.h"
+#include "shell/view3d_commands.h"
 
 namespace plenova::shell {
 

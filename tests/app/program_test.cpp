@@ -196,7 +196,9 @@ TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
     EXPECT_TRUE(
         QString::fromUtf8(p.readAllStandardError()).contains("指定フォルダが読み込めません。"));
     EXPECT_FALSE(fs::exists(root / "grab.png"));
-    EXPECT_FALSE(fs::exists(home / ".config" / "plenova" / "ZVQ.INI"));
+    // Nothing was written: not even the program's folders were made.
+    for (const char* folder : {".config/plenova", ".local/share/plenova", ".cache/plenova"})
+        EXPECT_FALSE(fs::exists(home / folder)) << folder;
 }
 
 TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindow) {

@@ -44,16 +44,19 @@ struct Rig {
     bool mainLocked = false;
     std::unique_ptr<WalkthroughWindow> window;
 
-    Rig() {
-        WalkthroughHooks h;
-        h.views = [this] { return &views; };
-        h.camera = [this] { return &cam; };
-        h.viewChanged = [this] { return &viewChanged; };
-        h.render = [this] { ++frames; };
-        h.markChanged = [this] { ++changes; };
-        h.lockMain = [this](bool on) { mainLocked = on; };
-        window = std::make_unique<WalkthroughWindow>(ui, clock, std::move(h));
-    }
+    // The program's side as the window asks for it.
+    struct Ports final : WalkthroughPorts {
+        Rig& r;
+        explicit Ports(Rig& rig) : r(rig) {}
+        document::PageViewData* views() override { return &r.views; }
+        view3d::core::CameraState* camera() override { return &r.cam; }
+        bool* viewChanged() override { return &r.viewChanged; }
+        void render() override { ++r.frames; }
+        void markChanged() override { ++r.changes; }
+        void lockMain(bool on) override { r.mainLocked = on; }
+    } ports{*this};
+
+    Rig() { window = std::make_unique<WalkthroughWindow>(ui, clock, ports); }
     bool enabled(const char* tool) { return window->tool(tool)->isEnabled(); }
 };
 

@@ -41,7 +41,7 @@ struct PropertyTest : ::testing::Test {
         }
         p.KaiCount = 3;
         ws.input.SetMode = "Mark";
-        env.repaint = [this] { ++repaints; };
+        env.view = &countingView;
     }
 
     document::PageData& page() { return doc.curPage(); }
@@ -220,6 +220,12 @@ struct PropertyTest : ::testing::Test {
     plenova::testing::FakeUi ui;
     ScriptedDialogs dialogs;
     int repaints = 0;
+    // Counts the plan's repaints the commands ask for.
+    struct CountingView final : properties::PropertyView {
+        explicit CountingView(int& n) : count(n) {}
+        void repaint() override { ++count; }
+        int& count;
+    } countingView{repaints};
     PropertyEnv env{ws, ui, dialogs, undo};
 };
 

@@ -19,10 +19,11 @@ class BackupTest : public ::testing::Test {
         root = testfix::MakeTempRoot("plenova-backup");
         c = std::make_unique<Commands>(root);
         // Count the writes the timer makes.
-        c->backup.write = [this](const std::string& path, bool report) {
+        writer.write = [this](const std::string& path, bool report) {
             ++writes;
             return c->files.WriteBackupTo(path, report);
         };
+        c->backup.registerWriter(&writer);
     }
     void TearDown() override {
         c.reset();
@@ -35,6 +36,13 @@ class BackupTest : public ::testing::Test {
     fs::path root;
     std::unique_ptr<Commands> c;
     int writes = 0;
+    // The backup's writer as the tests script it.
+    struct ScriptedWriter final : BackupWriter {
+        std::function<bool(const std::string&, bool)> write;
+        bool writeBackupFile(const std::string& path, bool report) override {
+            return write && write(path, report);
+        }
+    } writer;
 };
 
 TEST(BackupNames, BaseNameFolderAndDate) {
@@ -186,7 +194,7 @@ TEST_F(BackupTest, FailedBackupKeepsThePreviousOneAndStaysDue) {
     ASSERT_EQ(writes, 1);
     std::string good = c->backup.BackupFilePath;
 
-    c->backup.write = [this](const std::string&, bool) {
+    writer.write = [this](const std::string&, bool) {
         ++writes;
         return false;
     };

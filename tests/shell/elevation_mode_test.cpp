@@ -350,9 +350,13 @@ TEST_F(ElevationTest, SheetPropertiesAndTheFitWorkOnTheSheet) {
 }
 
 TEST_F(ElevationTest, OpeningTakesTheSelectedSheetElseTheFirstInDrawOrder) {
+    const int focused = host.planFocused;
     RitsumenzuShow(*shell);
     EXPECT_EQ(shell->ws.RitsumenMode, -1);
     EXPECT_EQ(shell->doc.CurPageNo, 1);
+    // The sheet opens zoomed to its whole page with the plan surface focused.
+    EXPECT_EQ(host.planFocused, focused + 1);
+    EXPECT_EQ(shell->ws.ZoomPer, 100);
     Set_Ritsumen(*shell, "EXIT");
     plan::SelectClear(shell->ws);
     int16_t objNo = 4, dataNo = 0;

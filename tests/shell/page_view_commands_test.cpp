@@ -236,10 +236,11 @@ TEST_F(PageViewTest, DuplicatePageNameIsRefusedAndAskedAgain) {
     EXPECT_EQ(nameRequests[1].PageName, " B ");
     EXPECT_EQ(Names(), "ZBC");
 
-    // Its own name is no duplicate; an empty name shows the number on the tab.
+    // Its own name is no duplicate; an empty name is an empty tab caption.
     NameAnswers({""});
     Menu_Page(*shell, "PageName");
-    EXPECT_EQ(Tabset(*shell).captions[0], "(1)");
+    EXPECT_EQ(Tabset(*shell).captions[0], "");
+    EXPECT_EQ(Tabset(*shell).captions[1], "B");
     // A new page may not take the current page's name either.
     NameAnswers({"B", std::nullopt});
     Menu_Page(*shell, "PageAdd");

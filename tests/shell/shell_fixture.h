@@ -69,6 +69,9 @@ class FakeHost : public ShellHost {
     std::vector<bool> padShown;
     bool hasScrollPad() const override { return scrollPad; }
     void showScrollPad(bool show) override { padShown.push_back(show); }
+    // How often the plan surface was given the focus.
+    int planFocused = 0;
+    void focusPlan() override { ++planFocused; }
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& l : log) n += l == what;

@@ -48,6 +48,13 @@ class ScreenSteps : public View3DCommands {
     void padButtons() override { log_.push_back("pad"); }
     void focusView() override { log_.push_back("focus"); }
     void fitView() override { log_.push_back("fit"); }
+    void PageChange3D(bool before) override { log_.push_back(before ? "keep" : "load"); }
+    void rebuildGround() override {
+        const document::Document& doc = ws_.document();
+        log_.push_back("ground " + std::to_string(doc.page(doc.CurPageNo).GroundTexFlg) + " " +
+                       std::to_string(ws_.GazouLoadSw));
+    }
+    void View_3D() override { log_.push_back("view 3D"); }
     const view3d::core::CameraState* camera() const override { return &cam; }
 
     view3d::core::CameraState cam;
@@ -273,6 +280,21 @@ TEST_F(ViewSwitchTest, TheStandardViewOfEveryPage) {
     cam.GL_Distance = 0;
     run("View_Settei");
     EXPECT_EQ(doc.page(3).CamDistance, 1);
+}
+
+// After objects were changed from a list in the 3D view: the camera kept in the page, the ground
+// picture marked and painted again, then the view made again; nothing in the plan view.
+TEST_F(ViewSwitchTest, ObjectsChangedFromAListRebuildTheViewWithItsGround) {
+    shell->doc.curPage().GroundTexFlg = -1;
+    shell->ws.GazouLoadSw = -1;
+    PropIchiran_3DTekiyou(*shell);
+    EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(shell->doc.curPage().GroundTexFlg, -1);
+
+    enter3D();
+    shell->ws.GazouLoadSw = -1;
+    PropIchiran_3DTekiyou(*shell);
+    EXPECT_EQ(steps(), (Log{"keep", "ground 0 0", "view 3D"}));
 }
 
 }  // namespace

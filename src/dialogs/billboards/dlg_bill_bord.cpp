@@ -36,14 +36,14 @@ QString Swatch(int32_t colour) {
 
 Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Document& doc,
                            ColourPalette& palette, platform::ImageCodec& codec, platform::Ui* ui,
-                           Ports ports, QWidget* owner)
+                           Ports& ports, QWidget* owner)
     : QDialog(owner),
       v_(values),
       doc_(doc),
       palette_(palette),
       codec_(codec),
       ui_(ui),
-      ports_(std::move(ports)) {
+      ports_(ports) {
     setObjectName("Dlg_BillBord");
     setWindowTitle(QString::fromUtf8(billboards::kBillBordCaption));
     auto* top = new QVBoxLayout(this);
@@ -135,7 +135,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     offset_->setObjectName("Text1_2");
     auto* levelList = new QPushButton(QString::fromUtf8("レベルリスト登録..."));
     levelList->setObjectName("PushLevelList");
-    levelList->setEnabled(static_cast<bool>(ports_.levelList));
+    levelList->setEnabled(ports_.offersLevelList());
     lf->addWidget(level_, 1);
     lf->addWidget(new QLabel("+"));
     lf->addWidget(offset_);
@@ -216,7 +216,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
         showSwatches();
     });
     connect(levelList, &QPushButton::clicked, this, [this] {
-        if (ports_.levelList && ports_.levelList()) fillLevels(S(level_->currentText()));
+        if (ports_.levelList()) fillLevels(S(level_->currentText()));
     });
     connect(level_, &QComboBox::activated, this, [this] {
         if (loaded_) v_.KaiSW = 0;
@@ -306,7 +306,6 @@ void Dlg_BillBord::setBoxes(const billboards::SizeBoxes& b) {
 }
 
 void Dlg_BillBord::choosePicture() {
-    if (!ports_.pictureList) return;
     const int16_t n = ports_.pictureList(v_.SelectGazouNo);
     if (n < 1 || n > doc_.TextureNum || !doc_.TextureList.contains(n)) return;
     v_.SelectGazouNo = n;

@@ -25,17 +25,22 @@ namespace plenova::dialogs {
 
 class Dlg_BillBord : public QDialog {
   public:
-    struct Ports {
+    // What the dialog asks of the program (the defaults offer nothing).
+    class Ports {
+      public:
+        virtual ~Ports() = default;
         // The picture list on a picture number: the chosen picture, 0 none.
-        std::function<int16_t(int16_t selectNo)> pictureList;
+        virtual int16_t pictureList(int16_t selectNo) { return 0; }
+        // Whether the level list editor can be opened (its button is enabled).
+        virtual bool offersLevelList() const { return false; }
         // The level list editor; true when it returned OK (the levels are then read again).
-        std::function<bool()> levelList;
+        virtual bool levelList() { return false; }
     };
 
     // `doc`: its pictures and the current page's levels and names; OK writes the chosen
     // transparent colour into the picture.
     Dlg_BillBord(billboards::BillBordValues& values, document::Document& doc,
-                 ColourPalette& palette, platform::ImageCodec& codec, platform::Ui* ui, Ports ports,
+                 ColourPalette& palette, platform::ImageCodec& codec, platform::Ui* ui, Ports& ports,
                  QWidget* owner = nullptr);
 
     // As leaving a box (focus out): range check, format, switch and the other size.
@@ -67,7 +72,7 @@ class Dlg_BillBord : public QDialog {
     ColourPalette& palette_;
     platform::ImageCodec& codec_;
     platform::Ui* ui_;
-    Ports ports_;
+    Ports& ports_;
     bool loaded_ = false;  // the form's "Already"
     QSize pictureSize_;
     QImage picture_;

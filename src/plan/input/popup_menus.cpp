@@ -273,41 +273,59 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
         } else if (ws.SelectObjects.size() == 1) {
             tools->band("popupBillboard").tool("KaitenI").setEnabled(true);
             const auto* item = DrawOrderEntry(page, ws.SelectObjects[0].ObjNo);
-            if (item && item->Kind == document::KindZukei) {
-                if (const auto* z = ListItem(page.Zu, page.ZuCount, item->No)) {
-                    if (z->Syu == ZukeiData::SyuStairs) {
-                        float px = s.NowX, py = s.NowY;
-                        Set_ClickObject_SnapAll(ws, v, document::KindZukei, item->No, px, py,
-                                                ws.PickUp_Line);
-                    } else {
-                        PrepareFigure(in, *tools, *z, item->No, elevation);
-                    }
-                }
-            } else if (item && item->Kind == document::KindRitsumen) {
-                if (const auto* r = ListItem(page.Rt, page.RtCount, item->No))
-                    ws.PickUp_Line = PickUpLine{-1, r->X1, r->Y1, r->X2, r->Y2};
-            } else if (item && item->Kind == document::KindMachine) {
-                if (const auto* m = ListItem(page.Mc, page.McCount, item->No)) {
-                    platform::BandRef b = tools->band("popupMachine");
-                    b.tool("SetMode_Buhin").setVisible(m->Syubetsu > 3);
-                    b.tool("SetMode_Machine").setVisible(m->Syubetsu < 4);
-                    b.tool("SetLevel")
-                        .setVisible(!(sum.McTCSw && (sum.McRCSw || sum.McKCSw || sum.McSw)));
-                    b.tool("HideObject").setVisible(m->ShowFlg != 0);
-                    // The boom, jib and outrigger dialogs this machine has, in the sub-menu of
-                    // this pop-up: set before it shows, so that it offers this machine's.
-                    platform::BandRef kinds = tools->band("PopupMacKisyu");
-                    kinds.tool("SelectBoom").setVisible(m->Syubetsu == 1 || m->Syubetsu == 3);
-                    kinds.tool("SelectBoomJibu").setVisible(m->Syubetsu == 2);
-                    kinds.tool("SelectOutLiger").setVisible(m->Syubetsu == 3);
-                }
-            } else if (item) {
+            // The other objects: picked up for snapping, hidden or shown by their own flag.
+            auto other = [&] {
                 float px = s.NowX, py = s.NowY;
                 Set_ClickObject_SnapAll(ws, v, item->Kind, item->No, px, py, ws.PickUp_Line);
                 bool shown = true;
                 VisitObject(page, item->Kind, item->No,
                             [&](const auto& r) { shown = r.ShowFlg != 0; });
                 tools->band(band).tool("HideObject").setVisible(shown);
+            };
+            if (item && item->Kind) {
+                switch (*item->Kind) {
+                    case document::ObjectKind::Zukei:
+                        if (const auto* z = ListItem(page.Zu, page.ZuCount, item->No)) {
+                            if (z->Syu == ZukeiData::SyuStairs) {
+                                float px = s.NowX, py = s.NowY;
+                                Set_ClickObject_SnapAll(ws, v, document::KindZukei, item->No, px,
+                                                        py, ws.PickUp_Line);
+                            } else {
+                                PrepareFigure(in, *tools, *z, item->No, elevation);
+                            }
+                        }
+                        break;
+                    case document::ObjectKind::Ritsumen:
+                        if (const auto* r = ListItem(page.Rt, page.RtCount, item->No))
+                            ws.PickUp_Line = PickUpLine{-1, r->X1, r->Y1, r->X2, r->Y2};
+                        break;
+                    case document::ObjectKind::Machine:
+                        if (const auto* m = ListItem(page.Mc, page.McCount, item->No)) {
+                            platform::BandRef b = tools->band("popupMachine");
+                            b.tool("SetMode_Buhin").setVisible(m->Syubetsu > 3);
+                            b.tool("SetMode_Machine").setVisible(m->Syubetsu < 4);
+                            b.tool("SetLevel")
+                                .setVisible(
+                                    !(sum.McTCSw && (sum.McRCSw || sum.McKCSw || sum.McSw)));
+                            b.tool("HideObject").setVisible(m->ShowFlg != 0);
+                            // The boom, jib and outrigger dialogs this machine has, in the
+                            // sub-menu of this pop-up: set before it shows, so that it offers
+                            // this machine's.
+                            platform::BandRef kinds = tools->band("PopupMacKisyu");
+                            kinds.tool("SelectBoom")
+                                .setVisible(m->Syubetsu == 1 || m->Syubetsu == 3);
+                            kinds.tool("SelectBoomJibu").setVisible(m->Syubetsu == 2);
+                            kinds.tool("SelectOutLiger").setVisible(m->Syubetsu == 3);
+                        }
+                        break;
+                    case document::ObjectKind::Ashiba:
+                    case document::ObjectKind::Karikakoi:
+                    case document::ObjectKind::Gate:
+                        other();
+                        break;
+                }
+            } else if (item) {
+                other();
             }
         } else if (band != "BandStep") {
             auto vis = [&](const char* t, bool on) { tools->tool(t).setVisible(on); };

@@ -224,8 +224,8 @@ void WalkLeg::step(double f, CameraState& cam) {
     cam.GL_TargetZ = tgt[2];
 }
 
-WalkMover::WalkMover(platform::Clock& clock, Hooks hooks)
-    : clock_(clock), hooks_(std::move(hooks)), timer_(clock.createTimer([this] { tick(); })) {}
+WalkMover::WalkMover(platform::Clock& clock, WalkMoverPorts& ports)
+    : clock_(clock), ports_(ports), timer_(clock.createTimer([this] { tick(); })) {}
 
 WalkMover::~WalkMover() = default;
 
@@ -239,7 +239,7 @@ bool WalkMover::start(const std::string& tool, PageViewData& v, CameraState& cam
     v_ = &v;
     cam_ = &cam;
     running_ = true;
-    if (hooks_.setMoveOn) hooks_.setMoveOn(true);
+    ports_.setMoveOn(true);
     const bool fromCamera = stopFlag_;
     stopFlag_ = false;
     beginLeg(fromCamera);
@@ -268,15 +268,15 @@ void WalkMover::tick() {
             finish(true);
             return;
         }
-        const int f = hooks_.speedFactor ? hooks_.speedFactor() : 1;
+        const int f = ports_.speedFactor();
         leg_.step(f, *cam_);
-        if (hooks_.render) hooks_.render();
+        ports_.render();
         if (!leg_.done()) return;
     }
     // The leg is over: the next viewpoint is current.
     if (forward_ && v_->VpNo < v_->VpCount) ++v_->VpNo;
     if (!forward_ && v_->VpNo > 1) --v_->VpNo;
-    if (hooks_.viewpointReached) hooks_.viewpointReached();
+    ports_.viewpointReached();
     const bool end = !all_ || (forward_ ? v_->VpNo >= v_->VpCount : v_->VpNo <= 1);
     if (end) {
         finish(false);
@@ -289,8 +289,8 @@ void WalkMover::tick() {
 void WalkMover::finish(bool stopped) {
     timer_->stop();
     running_ = false;
-    if (hooks_.setMoveOn) hooks_.setMoveOn(false);
-    if (hooks_.finished) hooks_.finished(stopped);
+    ports_.setMoveOn(false);
+    ports_.finished(stopped);
 }
 
 ViewpointListEditor::ViewpointListEditor(const PageViewData& v) : work_(Entries(v)) {

@@ -77,17 +77,27 @@ struct WalkLeg {
 };
 WalkLeg MakeLeg(const CameraState& from, const ViewPointRec& to);
 
+// What a walk move asks of the window that runs it.
+class WalkMoverPorts {
+  public:
+    virtual ~WalkMoverPorts() = default;
+    // One frame after each step.
+    virtual void render() = 0;
+    // Locks (true) or unlocks the user interface.
+    virtual void setMoveOn(bool on) = 0;
+    // The speed factor, read at every step.
+    virtual int speedFactor() = 0;
+    // VpNo changed at the end of a leg.
+    virtual void viewpointReached() = 0;
+    // The command's tail.
+    virtual void finished(bool stopped) = 0;
+};
+
 // The moves "Fward", "Fward_All", "Backward", "Backward_All", run by a timer.
 class WalkMover {
   public:
-    struct Hooks {
-        std::function<void()> render;                // one frame after each step
-        std::function<void(bool)> setMoveOn;         // lock (true) or unlock the user interface
-        std::function<int()> speedFactor;            // read at every step
-        std::function<void()> viewpointReached;      // VpNo changed at the end of a leg
-        std::function<void(bool stopped)> finished;  // the command's tail
-    };
-    WalkMover(platform::Clock& clock, Hooks hooks);
+    // `ports` must outlive the mover.
+    WalkMover(platform::Clock& clock, WalkMoverPorts& ports);
     ~WalkMover();
 
     // Starts the move of `tool` on the page's viewpoints and the camera (both must outlive the
@@ -103,7 +113,7 @@ class WalkMover {
     void finish(bool stopped);
 
     platform::Clock& clock_;
-    Hooks hooks_;
+    WalkMoverPorts& ports_;
     std::unique_ptr<platform::Timer> timer_;
     PageViewData* v_ = nullptr;
     CameraState* cam_ = nullptr;

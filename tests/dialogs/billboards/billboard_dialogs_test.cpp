@@ -61,7 +61,8 @@ struct BillBordDialogTest : ::testing::Test {
 TEST_F(BillBordDialogTest, ANewBillboardOpensInThePicturesProportions) {
     BillBordValues v;
     v.SelectGazouNo = 1;
-    Dlg_BillBord d(v, doc, palette, codec, &ui, {});
+    Dlg_BillBord::Ports none;
+    Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     EXPECT_EQ(child<QLineEdit>(d, "Text1_1")->text(), "1600");
     EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "2133");
     EXPECT_TRUE(child<QCheckBox>(d, "Check2")->isChecked());
@@ -110,7 +111,8 @@ TEST_F(BillBordDialogTest, ASquareBillboardClearsTheLockAndMixedValuesStay) {
     v.SetR = 1000;
     v.SetH = 1000;
     {
-        Dlg_BillBord d(v, doc, palette, codec, &ui, {});
+        Dlg_BillBord::Ports none;
+        Dlg_BillBord d(v, doc, palette, codec, &ui, none);
         EXPECT_FALSE(child<QCheckBox>(d, "Check2")->isChecked());
         EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "1000");
         d.reject();
@@ -121,7 +123,8 @@ TEST_F(BillBordDialogTest, ASquareBillboardClearsTheLockAndMixedValuesStay) {
     v.Rsw = -1;
     v.ViewStyle = 1;
     v.ViewStyleSW = -1;
-    Dlg_BillBord d(v, doc, palette, codec, &ui, {});
+    Dlg_BillBord::Ports none;
+    Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "");
     EXPECT_EQ(child<QCheckBox>(d, "Check3")->checkState(), Qt::PartiallyChecked);
     d.accept();
@@ -140,8 +143,9 @@ TEST_F(BillBordDialogTest, ThePictureButtonTakesTheHeightAndStyleOfTheChosenPict
     doc.TextureNum = 2;
     BillBordValues v;
     v.SelectGazouNo = 1;
-    Dlg_BillBord::Ports ports;
-    ports.pictureList = [](int16_t n) { return static_cast<int16_t>(n == 1 ? 2 : 0); };
+    struct Ports final : Dlg_BillBord::Ports {
+        int16_t pictureList(int16_t n) override { return static_cast<int16_t>(n == 1 ? 2 : 0); }
+    } ports;
     Dlg_BillBord d(v, doc, palette, codec, &ui, ports);
     ASSERT_TRUE(child<QCheckBox>(d, "Check3")->isChecked());
     d.choosePicture();

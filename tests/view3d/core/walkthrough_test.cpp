@@ -171,18 +171,21 @@ TEST(Walkthrough, LegSteps) {
     EXPECT_TRUE(MakeLeg(cam, near).done());
 }
 
-struct MoverRig {
+struct MoverRig final : WalkMoverPorts {
     testing::FakeClock clock;
     std::string speed = kSpeedSlow;
     int frames = 0, reached = 0, locks = 0, unlocks = 0;
-    bool stopped = false, finished = false;
-    WalkMover mover{clock,
-                    {[this] { ++frames; }, [this](bool on) { (on ? locks : unlocks)++; },
-                     [this] { return SpeedFactor(speed); }, [this] { ++reached; },
-                     [this](bool s) {
-                         finished = true;
-                         stopped = s;
-                     }}};
+    bool stopped = false, ended = false;
+    WalkMover mover{clock, *this};
+
+    void render() override { ++frames; }
+    void setMoveOn(bool on) override { (on ? locks : unlocks)++; }
+    int speedFactor() override { return SpeedFactor(speed); }
+    void viewpointReached() override { ++reached; }
+    void finished(bool s) override {
+        ended = true;
+        stopped = s;
+    }
 };
 
 TEST(Walkthrough, ForwardAllFliesEveryLeg) {
@@ -193,7 +196,7 @@ TEST(Walkthrough, ForwardAllFliesEveryLeg) {
     EXPECT_EQ(rig.locks, 1);
     EXPECT_TRUE(rig.mover.running());
     rig.clock.advance(milliseconds(1000));
-    EXPECT_TRUE(rig.finished);
+    EXPECT_TRUE(rig.ended);
     EXPECT_FALSE(rig.stopped);
     EXPECT_EQ(rig.unlocks, 1);
     EXPECT_EQ(v.VpNo, 4);
@@ -228,7 +231,7 @@ TEST(Walkthrough, SpeedChangesTakeEffectAtTheNextStep) {
     EXPECT_NEAR(cam.GL_EyeX, 2000, 1);
     rig.speed = kSpeedFast;
     rig.clock.advance(milliseconds(9));  // 9 fast steps: 9 m, arrival
-    EXPECT_TRUE(rig.finished);
+    EXPECT_TRUE(rig.ended);
     EXPECT_EQ(rig.frames, 19);
     EXPECT_EQ(v.VpNo, 2);
 }

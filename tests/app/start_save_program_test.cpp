@@ -1,0 +1,206 @@
+// Start-up, saving, the auto-backup and closing, in the real program: an empty command line shows
+// the start dialog, whose new page is saved under a chosen name; a changed document is backed
+// up by the timer, and a backup left by a run that was killed is offered at the next start,
+// recovered and saved under a name; closing a changed document asks to save it, and Cancel
+// keeps the window open and the file as it was.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ClickAt;
+
+std::vector<fs::path> BackupFiles(const fs::path& home) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(home, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".$PN") found.push_back(it->path());
+    return found;
+}
+
+document::Document Read(const std::string& path) {
+    document::Document doc;
+    EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok()) << path;
+    return doc;
+}
+
+std::string WriteEmptyDocument(const testing::ProgramHome& home, const std::string& name) {
+    const std::string path = (home.root / name).string();
+    document::Document doc = document::NewDocument(40000, 30000);
+    EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    return path;
+}
+
+// A box drawn by two clicks: the document is changed.
+std::string DrawABox() {
+    return "wait 200\ntool Free\ntool SetMode_Box\n" + ClickAt(0.30, 0.30) + ClickAt(0.45, 0.45) +
+           "counts\n";
+}
+
+TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
+    const testing::ProgramHome home("plenova-start");
+    const std::string saved = (home.root / "new site.ZVQ").string();
+    const std::string script =
+        "modal set SSTab1 0\n"
+        "modal press 白(&W)\n"
+        "modal press 最初に実寸を計測する\n"
+        "modal click PushOK\n"
+        "started\n"
+        "wait 200\n"
+        "modal file " +
+        saved +
+        "\n"
+        "tool Save\nwait 300\ncaption\n";
+    const testing::ProgramResult r = home.run({}, script, 120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: caption"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" Plenova(" + saved + ")\n"), std::string::npos) << r.err;
+    // Nothing was asked after the dialog's choice (the real size is not measured first).
+    EXPECT_EQ(r.err.find("plenova: message"), std::string::npos) << r.err;
+
+    ASSERT_TRUE(fs::exists(saved)) << r.err;
+    const document::Document doc = Read(saved);
+    EXPECT_EQ(doc.PlanBackColor, 0xFFFFFF);
+    EXPECT_EQ(doc.DocPageCount, 1);
+    EXPECT_EQ(doc.DocPages(1).ZuCount, 0);
+    // The next start offers nothing to recover: the dialog's Cancel leaves the empty page.
+    EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+// Runs the program on the document, draws a box, lets six minutes of the backup timer pass
+// (the first test comes at its sixth tick) and kills the run, as a crash would end it. The
+// backup files left behind.
+std::vector<fs::path> LeaveABackup(const testing::ProgramHome& home, const std::string& path) {
+    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
+        << DrawABox() << "backup 5\nbackup 1\nwait 60000\n";
+    QProcess p;
+    EXPECT_TRUE(home.start(p, {QString::fromStdString(path)}, home.grabPath(), home.scriptPath()));
+    // The script reports on standard error.
+    p.setReadChannel(QProcess::StandardError);
+    std::string err;
+    while (err.find("plenova: backup /") == std::string::npos && p.waitForReadyRead(60000))
+        err += p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(5000);
+    err += p.readAllStandardError().toStdString();
+    // Five minutes are not enough; the sixth writes the backup.
+    EXPECT_NE(err.find("plenova: backup (none)\nplenova: backup /"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    return BackupFiles(home.home);
+}
+
+TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
+    const testing::ProgramHome home("plenova-backup");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+    const std::vector<fs::path> left = LeaveABackup(home, path);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename().string(), "site～バックアップ.$PN");
+    EXPECT_EQ(Read(left[0].string()).DocPages(1).ZuCount, 1);
+    // The document itself was never saved.
+    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+
+    // The next start offers the backup; it opens unnamed and changed, and its save asks for a
+    // name. The saved copy holds the box and the backup is gone.
+    const std::string recovered = (home.root / "recovered.ZVQ").string();
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
+                     "\ntool Save\nwait 300\ncaption\n",
+                 120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: message 前回、システムが異常終了したか"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("plenova: objects ZU=1 "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" Plenova\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" Plenova(" + recovered + ")\n"), std::string::npos) << r.err;
+    ASSERT_TRUE(fs::exists(recovered)) << r.err;
+    EXPECT_EQ(Read(recovered).DocPages(1).ZuCount, 1);
+    EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows) {
+    const testing::ProgramHome home("plenova-keep");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+    ASSERT_EQ(LeaveABackup(home, path).size(), 1u);
+
+    // "No" to the offer, then "名前をつけて保存..." keeps a copy under a chosen name; the backup
+    // goes and the start dialog comes (cancelled here: the empty page).
+    const std::string kept = (home.root / "kept.ZVQ").string();
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal box no\nmodal click SaveAs\nmodal file " + kept +
+                     "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n",
+                 120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: modal Dlg_Start "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
+    ASSERT_TRUE(fs::exists(kept)) << r.err;
+    EXPECT_EQ(Read(kept).DocPages(1).ZuCount, 1);
+    EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
+    const testing::ProgramHome home("plenova-close");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+
+    // Cancel: the window stays open (the test hook then ends the program with code 3) and the
+    // file is as it was.
+    const testing::ProgramResult cancelled =
+        home.runOn(path, DrawABox() + "modal box cancel\n", 120000);
+    ASSERT_TRUE(cancelled.finished) << cancelled.err;
+    EXPECT_EQ(cancelled.exitCode, 3) << cancelled.err;
+    EXPECT_NE(cancelled.err.find("plenova: message データが変更されております。\n保存しますか。"),
+              std::string::npos)
+        << cancelled.err;
+    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+
+    // No: closed without saving.
+    const testing::ProgramResult discarded = home.runOn(path, DrawABox() + "modal box no\n");
+    ASSERT_TRUE(discarded.finished) << discarded.err;
+    EXPECT_EQ(discarded.exitCode, 0) << discarded.err;
+    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+
+    // Yes: the named document is saved without a dialog, and the program ends.
+    const testing::ProgramResult kept = home.runOn(path, DrawABox() + "modal box yes\n");
+    ASSERT_TRUE(kept.finished) << kept.err;
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 1);
+    EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+TEST(StartSaveProgram, TheHelpMenuShowsTheVersionAndTheSupportBoxes) {
+    const testing::ProgramHome home("plenova-help");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+    const std::string err =
+        home.runChecked(path,
+                        "wait 200\nmodal report\nmodal click OK\ntool About\n"
+                        "modal report\nmodal click OK\ntool HelpSuport\nmark done\n");
+    EXPECT_NE(err.find("plenova: modal frmAbout labels Plenova Ver.5.11|"), std::string::npos)
+        << err;
+    const std::size_t support = err.find("plenova: modal frmSupport labels ");
+    ASSERT_NE(support, std::string::npos) << err;
+    const std::string labels = err.substr(support, err.find('\n', support) - support);
+    for (const char* text : {"■サポートのお問い合わせ方法", "E-Mail:", "①プログラム名",
+                             "②バージョン", "③OS", "④ご質問内容"})
+        EXPECT_NE(labels.find(text), std::string::npos) << text << "\n" << labels;
+    EXPECT_NE(err.find("plenova: modal frmSupport buttons OK\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: mark done"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace plenova::app

@@ -1,0 +1,66 @@
+// The splash and the help boxes: the splash shows the version text, carries the build date
+// hidden and its third label empty, and any key closes it once; the support box holds its fixed
+// texts and the mail address.
+
+#include "dialogs/splash_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/about_dialog.h"
+#include "shell/version.h"
+
+namespace plenova::dialogs {
+namespace {
+
+TEST(SplashWindowTest, ShowsTheVersionHidesTheDateAndClosesOnAKey) {
+    SplashWindow splash(QString::fromStdString(shell::SplashVersionText()), "2020/03/23");
+    int closed = 0;
+    splash.onClosed = [&closed] { ++closed; };
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    auto* version = splash.findChild<QLabel*>("Label1_0");
+    auto* date = splash.findChild<QLabel*>("Label1_1");
+    auto* note = splash.findChild<QLabel*>("Label1_2");
+    ASSERT_TRUE(version && date && note);
+    EXPECT_EQ(version->text(), "Ver. 5.11");
+    EXPECT_TRUE(version->isVisible());
+    EXPECT_EQ(date->text(), "2020/03/23");
+    EXPECT_FALSE(date->isVisible());
+    EXPECT_TRUE(note->text().isEmpty());
+
+    QTest::keyClick(&splash, Qt::Key_A);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(closed, 1);
+    splash.close();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SplashWindowTest, TheSupportBoxHoldsItsTextsAndClosesWithOk) {
+    SupportDialog support;
+    EXPECT_EQ(support.windowTitle(), "サポート");
+    QStringList texts;
+    for (const QLabel* l : support.findChildren<QLabel*>()) texts << l->text();
+    for (const char* text :
+         {"■サポートのお問い合わせ方法",
+          "本製品に関わるご質問は、次のメールアドレスにメールにてお送りください。",
+          "電話での対応は、受け付けておりませんので、ご了承ください。",
+          "ご質問のメールには、次の内容をご記入ください。", "①プログラム名", "②バージョン", "③OS",
+          "④ご質問内容"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("E-Mail:") + QString::fromUtf8(kSupportMailAddress)));
+    support.show();
+    auto* ok = support.findChild<QPushButton*>("OKButton");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), "OK");
+    ok->click();
+    EXPECT_EQ(support.result(), QDialog::Accepted);
+    EXPECT_FALSE(support.isVisible());
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
