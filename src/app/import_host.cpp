@@ -7,6 +7,10 @@ namespace plenova::app {
 
 namespace members = import::members;
 
+void ShellImportTarget::busyPointer(bool on) {
+    if (shell_.host) shell_.host->setBusyCursor(on);
+}
+
 bool ShellImportTarget::newDocument() {
     int16_t cancel = 0;
     shell_.files.Menu_File("New", cancel);

@@ -23,6 +23,8 @@ class ShellImportTarget final : public import::members::ImportTarget {
         : shell_(shell), settings_(settings) {}
     bool newDocument() override;
     void buildObjects(const import::members::MemTables& tables) override;
+    // The main window's busy pointer.
+    void busyPointer(bool on) override;
 
   private:
     shell::Shell& shell_;

@@ -15,14 +15,6 @@ namespace {
 namespace stbridge = import::stbridge;
 namespace members = import::members;
 
-// The shell's import host, with the main window's busy pointer.
-void FillStbHost(stbridge::StbImportHost& host, shell::Shell& shell, ShellImportTarget& target) {
-    FillImportHost(host, shell, target);
-    host.busy = [&shell](bool on) {
-        if (shell.host) shell.host->setBusyCursor(on);
-    };
-}
-
 // The import's session and settings for the run, and the shell's entries to it.
 class StbState final : public shell::StbridgeImportArea {
   public:
@@ -34,7 +26,7 @@ class StbState final : public shell::StbridgeImportArea {
     bool Stb_Import(const std::string& path) override {
         Imp_SettingsLoad();
         stbridge::StbImportHost host;
-        FillStbHost(host, shell_, target);
+        FillImportHost(host, shell_, target);
         const bool done = stbridge::Stb_Import(session, host, path) != 0;
         shell_.requestRepaint();
         return done;
@@ -63,7 +55,7 @@ void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
         }
         if (ok != -1) return false;  // cancelled: the document stays
         stbridge::StbImportHost host;
-        FillStbHost(host, shell, state->target);
+        FillImportHost(host, shell, state->target);
         const bool done =
             stbridge::Stb_ImportMenu(state->session, host, state->settings.StbLastFile) != 0;
         shell.requestRepaint();

@@ -15,6 +15,9 @@ class ImportTarget {
     virtual bool newDocument() = 0;
     // Builds the grid lines, floors and members of the hand-off tables on the current page.
     virtual void buildObjects(const MemTables& tables) = 0;
+    // The busy pointer: on while a file is read and converted, off while a message of the
+    // conversion is up and when the conversion is done.
+    virtual void busyPointer(bool on) {}
 };
 
 }  // namespace plenova::import::members

@@ -12,13 +12,13 @@ namespace {
 // The program's Ui with the busy pointer taken away while a message box is up.
 class DefaultPointerForMessages final : public platform::Ui {
   public:
-    DefaultPointerForMessages(platform::Ui& ui, const std::function<void(bool)>& busy)
-        : ui_(ui), busy_(busy) {}
+    DefaultPointerForMessages(platform::Ui& ui, members::ImportTarget& target)
+        : ui_(ui), target_(target) {}
     platform::MsgAnswer message(const std::string& text, const std::string& title,
                                 platform::MsgButtons buttons, platform::MsgIcon icon) override {
-        if (busy_) busy_(false);
+        target_.busyPointer(false);
         const platform::MsgAnswer a = ui_.message(text, title, buttons, icon);
-        if (busy_) busy_(true);
+        target_.busyPointer(true);
         return a;
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -45,7 +45,7 @@ class DefaultPointerForMessages final : public platform::Ui {
 
   private:
     platform::Ui& ui_;
-    const std::function<void(bool)>& busy_;
+    members::ImportTarget& target_;
 };
 
 }  // namespace
@@ -54,11 +54,11 @@ int16_t Stb_Import(StbSession& s, StbImportHost& host, const std::string& path) 
     if (!host.target || !host.target->newDocument()) return 0;
     // The conversion runs under the busy pointer; its messages show with the default one.
     std::optional<DefaultPointerForMessages> shown;
-    if (host.ui) shown.emplace(*host.ui, host.busy);
+    if (host.ui) shown.emplace(*host.ui, *host.target);
     const StbReadContext ctx{shown ? &*shown : nullptr, host.appTitle};
-    if (host.busy) host.busy(true);
+    host.target->busyPointer(true);
     const int16_t converted = Stb_Convert(s, ctx, path);
-    if (host.busy) host.busy(false);
+    host.target->busyPointer(false);
     if (!converted) return 0;
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();
     if (!members::Mem_FileWrite(host.ui, handOff, s.out, members::MemFileLayout::WithParapets))

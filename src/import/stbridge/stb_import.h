@@ -25,9 +25,6 @@ struct StbImportHost {
     // cancelled).
     members::ImportTarget* target = nullptr;
     std::string runFolder;  // where the hand-off file is written (and deleted again)
-    // The busy pointer: on while the file is read and converted, off while a message of the
-    // conversion is up and when the conversion is done.
-    std::function<void(bool on)> busy;
 };
 
 // Stb_Import: imports the file at `path` into a new document. 0 when "New" was cancelled, the

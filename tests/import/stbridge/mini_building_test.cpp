@@ -179,6 +179,11 @@ class MiniBuilding : public ::testing::Test, public plenova::testing::RecordingI
     plenova::testing::FakeUi ui_;
     StbImportHost host_;
     StbSession session_;
+    // The busy pointer's changes, when a test watches them.
+    std::vector<std::string>* busyEvents_ = nullptr;
+    void busyPointer(bool on) override {
+        if (busyEvents_) busyEvents_->push_back(on ? "busy" : "normal");
+    }
 };
 
 TEST_F(MiniBuilding, ImportsIntoTheExactMemberFile) {
@@ -206,7 +211,7 @@ TEST_F(MiniBuilding, ImportsIntoTheExactMemberFile) {
 // the default pointer, and the pointer is back to normal when the import goes on or stops.
 TEST_F(MiniBuilding, ConversionRunsUnderTheBusyPointerAndMessagesShowWithoutIt) {
     std::vector<std::string> events;
-    host_.busy = [&](bool on) { events.push_back(on ? "busy" : "normal"); };
+    busyEvents_ = &events;
     struct Watch final : plenova::testing::FakeUi {
         std::vector<std::string>* events = nullptr;
         plenova::platform::MsgAnswer message(const std::string& text, const std::string& title,
