@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -255,6 +256,8 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                         model_.userEditDone(at);
                     });
                 }
+                watchTab(combo, at);
+                if (QLineEdit* typed = combo->lineEdit()) watchTab(typed, at);
                 items[i].widget = combo;
                 items[i].action = bar->addWidget(combo);
                 break;
@@ -276,6 +279,7 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                     edit->setProperty("plenovaEditing", false);
                     model_.userEditDone(at);
                 });
+                watchTab(edit, at);
                 items[i].widget = edit;
                 items[i].action = bar->addWidget(edit);
                 break;
@@ -594,7 +598,23 @@ void ToolBarBinding::layOutRows() {
     }
 }
 
+void ToolBarBinding::watchTab(QWidget* box, ToolAddress at) {
+    box->setProperty("plenovaTabBand", at.band);
+    box->setProperty("plenovaTabTool", at.index);
+    box->installEventFilter(this);
+}
+
 bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
+    // Tab in a box of a tool bar goes to the model (the plan takes the focus), not to the next
+    // widget of the bar.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        const QVariant b = watched->property("plenovaTabBand");
+        const QVariant i = watched->property("plenovaTabTool");
+        if (b.isValid() && i.isValid()) {
+            model_.userKeyDown(ToolAddress{b.toInt(), i.toInt()}, 9);
+            return true;
+        }
+    }
     if (watched == window_) {
         if (event->type() == QEvent::Resize) requestRows();
         return QObject::eventFilter(watched, event);

@@ -90,6 +90,8 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Remembers the drop-down copy a shared band is being opened from.
     void noteOpener(platform::ToolAddress at);
+    // Tab in a box of a tool bar reaches the model as its key.
+    void watchTab(QWidget* box, platform::ToolAddress at);
 
     platform::ToolModel& model_;
     QMainWindow* window_;

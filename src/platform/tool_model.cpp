@@ -175,6 +175,10 @@ void ToolModel::userEditDone(ToolAddress at) {
     if (valid(at) && events_) events_->editDone(ToolRef(this, at));
 }
 
+void ToolModel::userKeyDown(ToolAddress at, int key) {
+    if (valid(at) && events_) events_->keyDown(ToolRef(this, at), key);
+}
+
 void ToolModel::userBandOpening(int band) {
     if (band >= 0 && band < bandCount() && events_) events_->bandOpening(BandRef(this, band));
 }

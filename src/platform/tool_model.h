@@ -219,12 +219,13 @@ class ToolObserver {
 class ToolEventHandler {
   public:
     virtual ~ToolEventHandler() = default;
-    virtual void comboChanged(ToolRef tool) {}     // a list entry was chosen
-    virtual void bandOpening(BandRef band) {}      // a band is about to open
-    virtual void dropDownOpened(ToolRef tool) {}   // a drop-down tool opened its band
-    virtual void editBegin(ToolRef tool) {}        // typing into an edit or combo box began
-    virtual void editTextChanged(ToolRef tool) {}  // the typed text changed
-    virtual void editDone(ToolRef tool) {}         // typing ended (Enter or focus left)
+    virtual void comboChanged(ToolRef tool) {}      // a list entry was chosen
+    virtual void bandOpening(BandRef band) {}       // a band is about to open
+    virtual void dropDownOpened(ToolRef tool) {}    // a drop-down tool opened its band
+    virtual void editBegin(ToolRef tool) {}         // typing into an edit or combo box began
+    virtual void editTextChanged(ToolRef tool) {}   // the typed text changed
+    virtual void editDone(ToolRef tool) {}          // typing ended (Enter or focus left)
+    virtual void keyDown(ToolRef tool, int key) {}  // a key the box does not take itself (Tab: 9)
 };
 
 class ToolModel {
@@ -264,6 +265,7 @@ class ToolModel {
     void userEditDone(ToolAddress at);
     void userBandOpening(int band);
     void userDropDownOpened(ToolAddress at);
+    void userKeyDown(ToolAddress at, int key);
 
   private:
     friend class ToolRef;

@@ -117,6 +117,8 @@ class ToolBar : public platform::ToolEventHandler {
     void editBegin(platform::ToolRef tool) override;
     void editTextChanged(platform::ToolRef tool) override;
     void editDone(platform::ToolRef tool) override;
+    // Tab in a box of the tool bar gives the plan the focus.
+    void keyDown(platform::ToolRef tool, int key) override { ActBar1_TabKey(key); }
 
     // Tab in the tool bar gives the plan the focus.
     void ActBar1_TabKey(int key);

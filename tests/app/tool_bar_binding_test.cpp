@@ -33,6 +33,9 @@ struct Events : platform::ToolEventHandler {
         log.push_back("done " + t.name() + " " + t.text());
     }
     void comboChanged(platform::ToolRef t) override { log.push_back("combo " + t.name()); }
+    void keyDown(platform::ToolRef t, int key) override {
+        log.push_back("key " + t.name() + " " + std::to_string(key));
+    }
 };
 
 class ToolBarBindingTest : public ::testing::Test {
@@ -69,6 +72,20 @@ TEST_F(ToolBarBindingTest, TextSizeTakesTypingAndTheOtherCombosOnlyAChoice) {
     model.band("bandText").tool("textSize").setText("24");
     EXPECT_EQ(size->currentText(), "24");
     EXPECT_TRUE(events.log.empty());
+}
+
+// Tab in a box of a tool bar reaches the model (which gives the plan the focus) instead of
+// moving to the next widget of the bar; other keys stay the box's.
+TEST_F(ToolBarBindingTest, TabInABoxReachesTheModel) {
+    auto* size = window.findChild<QComboBox*>("textSize");
+    ASSERT_NE(size, nullptr);
+    auto* angle = window.findChild<QLineEdit*>("RoundAngle");
+    ASSERT_NE(angle, nullptr);
+    QTest::keyClick(size->lineEdit(), Qt::Key_Tab);
+    QTest::keyClick(angle, Qt::Key_Tab);
+    QTest::keyClick(angle, Qt::Key_A);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"key textSize 9", "key RoundAngle 9",
+                                                    "begin RoundAngle", "text RoundAngle a"}));
 }
 
 TEST_F(ToolBarBindingTest, FloatingBandsFollowTheModelAndTheUsersMoves) {

@@ -844,6 +844,9 @@ TEST_F(ToolBarTest, EditBoxesApplyTypedValues) {
     bar.ActBar1_TabKey(9);
     bar.ActBar1_TabKey(13);
     EXPECT_EQ(focusCount, before + 1);
+    // Tab in a box of the tool bar arrives through the model.
+    tools.userKeyDown(angle, 9);
+    EXPECT_EQ(focusCount, before + 2);
 }
 
 }  // namespace
