@@ -116,7 +116,8 @@ void MovePadAfterLayout(const shell::Shell& s, const ViewSlot& slot, MainWindow&
     const view3d::core::PadRect after = view3d::core::PadAfterButtonSet(
         before, main, walk != nullptr ? &walkRect : nullptr, screenRect);
     if (after.left != before.left || after.top != before.top)
-        dialogs::PlaceWindow(pad, dialogs::Placement::stored(PixelPoint(after.left, after.top, tpp)));
+        dialogs::PlaceWindow(pad,
+                             dialogs::Placement::stored(PixelPoint(after.left, after.top, tpp)));
 }
 
 // The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
@@ -148,6 +149,13 @@ void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
     page.GroundTexFlg = -1;
 }
 
+// The anti-aliased frame with the settings' choice of anti-aliasing (nothing without a view).
+void RenderAA(const shell::Shell& s, ViewSlot& slot) {
+    if (!slot.view) return;
+    slot.view->setAntiAlias(s.settings.GL_AntiAlias);
+    slot.view->renderAA();
+}
+
 // What the walk-through window asks of the program: the page's viewpoints, the 3D view's
 // camera and frames, the changed mark and the main window's part of a move's lock.
 class WalkPorts final : public dialogs::WalkthroughPorts {
@@ -167,11 +175,7 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
     void render() override {
         if (slot_.view) slot_.view->renderFrame();
     }
-    void renderAA() override {
-        if (!slot_.view) return;
-        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
-        slot_.view->renderAA();
-    }
+    void renderAA() override { RenderAA(s_, slot_); }
     void markChanged() override {
         s_.doc.DocModified = -1;
         s_.doc.BackupDone = 0;
@@ -233,9 +237,9 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
     const double tpp = TwipsPerPixel(window);
     const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
     const view3d::core::PadRect walk = TwipRect(slot.walk->frameGeometry(), tpp);
-    dialogs::PlaceWindow(*slot.walk, dialogs::Placement::stored(PixelPoint(
-                                         main.right() - walk.width - 160,
-                                         main.bottom() - walk.height - 400, tpp)));
+    dialogs::PlaceWindow(
+        *slot.walk, dialogs::Placement::stored(PixelPoint(main.right() - walk.width - 160,
+                                                          main.bottom() - walk.height - 400, tpp)));
     slot.walk->refill();
     slot.walk->ActBarSet();
     slot.walk->show();
@@ -389,9 +393,7 @@ void View3DBinding::render() {
 }
 
 void View3DBinding::renderAA() {
-    if (!slot_->view) return;
-    slot_->view->setAntiAlias(shell_.settings.GL_AntiAlias);
-    slot_->view->renderAA();
+    RenderAA(shell_, *slot_);
 }
 
 void View3DBinding::clearDisplayLists(std::initializer_list<std::string_view>) {
@@ -420,8 +422,7 @@ void View3DBinding::View3D_ModeChange(int16_t) {
         slot->walk->close();
     }
     slot->view->renderFrame();
-    slot->view->setAntiAlias(s->settings.GL_AntiAlias);
-    slot->view->renderAA();
+    RenderAA(*s, *slot);
     if (slot->pad) slot->pad->ButtonSet();
 }
 
@@ -437,7 +438,7 @@ class PadPorts final : public dialogs::ScrollPadPorts {
         if (s_.ws.ViewMode != plan::ViewMode3D || slot_.view == nullptr)
             return view3d::core::PadView::Plan;
         return slot_.view->camera().GL_WalkMode == 1 ? view3d::core::PadView::Walk
-                                                      : view3d::core::PadView::Orbit;
+                                                     : view3d::core::PadView::Orbit;
     }
     bool moving() override { return s_.GL_WalkMoveOn != 0; }
     void fit() override { s_.runCommand("Fit"); }
@@ -471,11 +472,7 @@ class PadPorts final : public dialogs::ScrollPadPorts {
         const plan::input::ScrollRange r = plan::input::SetScrollDxDy(s_.ws);
         return std::make_pair(r.ScrollMinX, r.ScrollMaxX);
     }
-    void renderAA() override {
-        if (!slot_.view) return;
-        slot_.view->setAntiAlias(s_.settings.GL_AntiAlias);
-        slot_.view->renderAA();
-    }
+    void renderAA() override { RenderAA(s_, slot_); }
     void walkMoved() override {
         if (slot_.view) slot_.view->dragState().GL_ViewChanged = true;
         if (slot_.walk) slot_.walk->ActBarSet();
