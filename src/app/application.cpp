@@ -30,7 +30,8 @@ namespace plenova::app {
 namespace {
 
 // Everything the running program owns, in the order it must be torn down (last first).
-struct Program {
+// The program that runs the main window: it closes the splash and ends with the window.
+struct Program : MainWindowPorts {
     QElapsedTimer started;
     platform::QtUi ui;
     platform::QtClock clock;
@@ -54,9 +55,10 @@ struct Program {
             static_cast<platform::Ui&>(ui).message(text, shell::kAppTitle);
     }
 
-    void closeSplash() {
+    void closeSplash() override {
         if (splash && splash->isVisible()) splash->close();
     }
+    void closed() override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 
     void startMainWindow();
     void grabAfterFirstPaint();
@@ -70,8 +72,7 @@ void Program::startMainWindow() {
     shell->cmd = cmd;
     window = std::make_unique<MainWindow>(*shell);
     ui.setParent(window.get());
-    window->onCloseSplash = [this] { closeSplash(); };
-    window->onClosed = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    window->registerPorts(this);
     window->restorePlacement();
     window->plan()->painted = [this] {
         if (startupDone && !grabPath.empty() && !grabbed) {

@@ -147,18 +147,29 @@ void MainWindow::setCaption(const std::string& caption) {
     setWindowTitle(QString::fromUtf8(caption));
 }
 
-shell::StartDialogResult MainWindow::showStartDialog(const shell::StartDialogRequest& request) {
-    if (startDialogOverride) return startDialogOverride(request);
-    dialogs::StartDialog dialog(shell_.ui, request, true, this);
+shell::StartDialogResult MainWindowPorts::showStartDialog(
+    QWidget* owner, platform::Ui& ui, const shell::StartDialogRequest& request) {
+    dialogs::StartDialog dialog(ui, request, true, owner);
     dialog.exec();
     return dialog.result();
 }
 
-bool MainWindow::showBackupChoice() {
-    if (backupChoiceOverride) return backupChoiceOverride();
-    dialogs::BackupChoiceDialog dialog(this);
+bool MainWindowPorts::showBackupChoice(QWidget* owner) {
+    dialogs::BackupChoiceDialog dialog(owner);
     dialog.exec();
     return dialog.SaveFlg;
+}
+
+void MainWindow::registerPorts(MainWindowPorts* ports) {
+    ports_ = ports ? ports : &defaultPorts_;
+}
+
+shell::StartDialogResult MainWindow::showStartDialog(const shell::StartDialogRequest& request) {
+    return ports_->showStartDialog(this, shell_.ui, request);
+}
+
+bool MainWindow::showBackupChoice() {
+    return ports_->showBackupChoice(this);
 }
 
 shell::PlanSize MainWindow::planSize() const {
@@ -207,7 +218,7 @@ void MainWindow::showSaveProgress(int page, int count) {
 }
 
 void MainWindow::closeSplash() {
-    if (onCloseSplash) onCloseSplash();
+    ports_->closeSplash();
 }
 
 void MainWindow::showWindow() {
@@ -366,7 +377,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     wheel_->Terminate();
     event->accept();
-    if (onClosed) onClosed();
+    ports_->closed();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -47,6 +47,19 @@ class WindowPlanHost : public plan::PlanHost {
     platform::QtImageCodec codec_;
 };
 
+// What the main window asks of the program that runs it: the start dialog and the backup
+// choice of start-up (shown over the window by default; tests script them), the splash closed,
+// and the end once the window has accepted a close.
+class MainWindowPorts {
+  public:
+    virtual ~MainWindowPorts() = default;
+    virtual shell::StartDialogResult showStartDialog(QWidget* owner, platform::Ui& ui,
+                                                     const shell::StartDialogRequest& request);
+    virtual bool showBackupChoice(QWidget* owner);
+    virtual void closeSplash() {}
+    virtual void closed() {}
+};
+
 class MainWindow : public QMainWindow, public shell::ShellHost {
   public:
     explicit MainWindow(shell::Shell& shell);
@@ -67,13 +80,9 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     shell::PropertyDialogs* propertyDialogs() const { return properties_.get(); }
     QLabel* dragMarker() const { return marker_; }
 
-    // Replaces the start dialog and the backup choice (tests script them).
-    std::function<shell::StartDialogResult(const shell::StartDialogRequest&)> startDialogOverride;
-    std::function<bool()> backupChoiceOverride;
-    // Called by closeSplash().
-    std::function<void()> onCloseSplash;
-    // Called once the window has accepted a close (the program then ends).
-    std::function<void()> onClosed;
+    // The program's side of start-up and closing (null: the defaults; it must outlive the
+    // window or be unset first).
+    void registerPorts(MainWindowPorts* ports);
 
     // ShellHost
     void repaint() override;
@@ -122,6 +131,8 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    MainWindowPorts defaultPorts_;
+    MainWindowPorts* ports_ = &defaultPorts_;
     void keepPlacement();
 
     shell::Shell& shell_;

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/quiet_start.h"
 
 namespace plenova::app::testing {
 
@@ -24,15 +25,13 @@ class MainWindowFixture : public ::testing::Test, public shell::testing::ShellFi
     // Makes the window, `width` × `height` pixels (its own size with 0).
     void openWindow(int width = 800, int height = 600) {
         window = std::make_unique<Window>(*shell);
-        window->startDialogOverride = [](const shell::StartDialogRequest&) {
-            return shell::StartDialogResult{};
-        };
-        window->backupChoiceOverride = [] { return false; };
+        window->registerPorts(&quietStart);
         shell::Form_Load(*shell);
         shell->ws.LoadSw = 0;
         if (width > 0) window->resize(width, height);
     }
 
+    plenova::testing::QuietStart quietStart;
     std::unique_ptr<Window> window;
 };
 

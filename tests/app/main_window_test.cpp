@@ -169,12 +169,17 @@ TEST_F(MainWindowTest, CloseFollowsTheSavePrompt) {
     ui.messageAnswers = {MsgAnswer::Cancel};
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    bool closed = false;
-    window->onClosed = [&] { closed = true; };
+    struct NoteClose : MainWindowPorts {
+        bool wasClosed = false;
+        void closed() override { wasClosed = true; }
+    } ports;
+    bool& closed = ports.wasClosed;
+    window->registerPorts(&ports);
     ui.messageAnswers = {MsgAnswer::No};
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(closed);
     EXPECT_TRUE(fs::exists(paths->settingsFile()));
+    window->registerPorts(nullptr);
 }
 
 TEST_F(MainWindowTest, TabPopupAndDragMarker) {

@@ -27,6 +27,7 @@
 #include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
 #include "shell/shell_fixture.h"
+#include "support/quiet_start.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -70,10 +71,7 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const shell::StartDialogRequest&) {
-            return shell::StartDialogResult{};
-        };
-        window->backupChoiceOverride = [] { return false; };
+        window->registerPorts(&quietStart);
         shell::Form_Load(*shell);
         shell->ws.LoadSw = 0;
         window->resize(900, 700);
@@ -137,6 +135,7 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
         if (view == nullptr || !view->hasContext()) return nullptr;
         return view;
     }
+    plenova::testing::QuietStart quietStart;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -19,6 +19,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "document/document_file.h"
+#include "support/quiet_start.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -60,8 +61,7 @@ class ViewSwitch : public ::testing::Test, public shell::testing::ShellFixture {
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         window = std::make_unique<MainWindow>(*shell);
-        window->startDialogOverride = [](const StartDialogRequest&) { return StartDialogResult{}; };
-        window->backupChoiceOverride = [] { return false; };
+        window->registerPorts(&quietStart);
         Form_Load(*shell);
         shell->ws.LoadSw = 0;
         window->resize(900, 700);
@@ -72,6 +72,7 @@ class ViewSwitch : public ::testing::Test, public shell::testing::ShellFixture {
         if (window) shell->doc.DocModified = 0;
         window.reset();
     }
+    plenova::testing::QuietStart quietStart;
     std::unique_ptr<MainWindow> window;
 };
 
