@@ -820,6 +820,9 @@ TEST(Sections, SizeIncreaseChoosesItsMembers) {
              ASSERT_EQ(t.ImpBuzai[0].DanmenNo, 4);
              EXPECT_EQ(t.HashiraDanmen.rows[4].Dx, (std::array<float, 2>{100, 100}));
              EXPECT_EQ(t.HashiraDanmen.rows[4].Dy, (std::array<float, 2>{80, 80}));
+             EXPECT_EQ(t.HashiraDanmen.rows[4].Name2, "");
+             EXPECT_EQ(t.HashiraDanmen.rows[4].Kozo, members::KozoRC);
+             EXPECT_EQ(t.HashiraDanmen.rows[4].Keijo, 1);
              for (int i = 1; i <= 2; ++i) {
                  EXPECT_NEAR(t.ImpBuzai[0].Zahyo1.X(i), 100, 1e-4);
                  EXPECT_NEAR(t.ImpBuzai[0].Zahyo1.Y(i), 110, 1e-4);
@@ -858,6 +861,7 @@ TEST(Sections, SizeIncreaseChoosesItsMembers) {
         SCOPED_TRACE(c.what);
         ImportTables t = Pass1(sections + c.plms);
         ASSERT_EQ(t.HashiraDanmen.rows[1].Name, "C3");
+        t.HashiraDanmen.rows[2].Name2 = "SRC-TEXT";  // not carried over
         t.ImpBuzai = c.members;
         Danmen_PlmsDerive(t);
         c.check(t);
