@@ -592,10 +592,13 @@ void Danmen_PlmsDerive(ImportTables& t) {
                 }
             }
             if (!hit) continue;
+            // The enlarged column takes the form, the structure and the steel of its source;
+            // its material text stays empty.
             Mem_HashiraDanmen d = *s;
             const int32_t n = t.HashiraDanmen.count() + 1;
             d.KaiNo = d.Yobi = m.Kai1;
             d.Name = "FKC" + std::to_string(n);
+            d.Name2.clear();
             for (int k = 0; k < 2; ++k) {
                 if (s->Keijo == 1) {
                     d.Dx[k] = s->Dx[k] + hit->Add[0] + hit->Add[1];

@@ -207,10 +207,17 @@ TEST_F(Driver, ColumnAngleFileTv5BeforeTv4WhateverTheLetterCase) {
 }
 
 TEST_F(Driver, CataloguesAreReadFromTheListFolder) {
-    write("ferroxa.inp", kGridOnly);
+    // Read before the sections, which name their products.
+    write("ferroxa.inp", std::string(kGridOnly) + "GMD1 1F G4 * G400\nCMD1 1F C9 K1\n");
     host_.listDir = PLENOVA_TEST_DATA_DIR "/lists";
     ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
     EXPECT_EQ(imp_.tables.BuzaiList.size(), 9u);
+    ASSERT_EQ(imp_.tables.HariDanmen.count(), 1);
+    EXPECT_EQ(imp_.tables.HariDanmen.rows[1].Kozai[0].Size2, 400);
+    EXPECT_EQ(imp_.tables.HariDanmen.rows[1].Kozai[2].Size1, 200);
+    ASSERT_EQ(imp_.tables.HashiraDanmen.count(), 1);
+    EXPECT_EQ(imp_.tables.HashiraDanmen.rows[1].Kozai[0].Size2, 300);
+    EXPECT_EQ(imp_.tables.HashiraDanmen.rows[1].Hoko[0], members::HokoX);
 }
 
 TEST_F(Driver, FolderChoiceNeedsTheMainInput) {

@@ -97,6 +97,13 @@ TEST(Shapes, GirderShapeOrName) {
     Danmen_ShapeOrName(t, "P1", product);
     ExpectShape(product, {2, {250, 250, 0, 0, 9, 0}}, "catalogue");
 
+    // Without "|" the material name stays as it was.
+    Kozai_Shape unnamed;
+    unnamed.KozaiName = "OLD";
+    Danmen_ShapeOrName(t, "(H-400*200*8*13)", unnamed);
+    EXPECT_EQ(unnamed.KozaiName, "OLD");
+    EXPECT_FLOAT_EQ(unnamed.Size2, 400);
+
     Kozai_Shape unknown;
     Danmen_ShapeOrName(t, "NOWHERE", unknown);
     ExpectShape(unknown, {0, {150, 300, 6.5f, 9, 0, 0}}, "default");
@@ -134,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"(*|H-300*300*10*15)", 2, 0, 0, 0, 300},
                       PairCase{"(BX-400*19|H-250*250*9*14)", 3, 2, 400, 0, 250},
                       PairCase{"CA", 3, 2, 400, 0, 300}, PairCase{"K9", 1, 0, 350, 0, 0},
-                      PairCase{"NOWHERE", 2, 0, 0, 0, 0}));
+                      PairCase{"NOWHERE", 2, 0, 0, 0, 0},
+                      // A bracketed text is read as it stands, never as an alias.
+                      PairCase{"(CA)", 1, 0, 0, 0, 0}));
 
 struct ConcreteCase {
     const char* shapeText;
