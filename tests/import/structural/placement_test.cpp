@@ -940,6 +940,17 @@ TEST(Offsets, SrcGirderGetsItsSteelLineAgainAndSrcColumnItsCopy) {
     EXPECT_FLOAT_EQ(c.X(2), 630);
 }
 
+TEST(Offsets, PartOfTheShiftThatIsZeroKeepsTheMemberPosition) {
+    // The girder along Tx axis 2 stands 5 off its Ty axes (member positions); the shift across
+    // it moves X only.
+    ImportTables t = Place(kWalls + "PLM1 2 1F G1\nPLM6 1F 2 A:B G C 30\n", [](ImportTables& t) {
+        t.ImpNode.get(1, 1, 2)->GY = 5;
+        t.ImpNode.get(1, 2, 2)->GY = 805;
+    });
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    EXPECT_EQ(PlanPoints(t.ImpBuzai[0]), "630,5 630,805");
+}
+
 struct OpeningCase {
     const char* records;
     int16_t first, second;  // KaikouNo of the first two members
@@ -962,7 +973,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"PLM3 A 1F:2F W15\nPLM5 A 1F:2F OP2\n", 2, 2},
                       OpeningCase{"PLM3 A 1F:2F W15\nPLM5 A 2F OP2\n", 1, 2},
                       OpeningCase{"PLM3 A 1F W15 W15\nPLM5 A 1F = OP2\n", 1, 2},
-                      OpeningCase{"PLM3 A 1F W15 W15\nPLM5 A 1F OP2\n", 2, 1}));
+                      OpeningCase{"PLM3 A 1F W15 W15\nPLM5 A 1F OP2\n", 2, 1},
+                      // Two walls on one span: the first in member order only.
+                      OpeningCase{"PLM3 A 1F W15\nPLM3 A 1F W15\nPLM5 A 1F OP2\n", 2, 1}));
 
 struct ParapetCase {
     const char* what;
