@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/file_helpers.h"
 #include "import/structural/handoff.h"
 #include "import/structural/input_text.h"
 #include "import/structural/placement_detail.h"
 #include "import/structural/record_reader.h"
 #include "import/structural/slabs.h"
+#include "platform/text_codec.h"
+#include "platform/utf8_chars.h"
 
 namespace plenova::import::structural {
 
@@ -125,12 +128,6 @@ void CollectColumnsOrWalls(ImportTables& t, const std::string& code, const std::
 float ColumnLevel(const ImportTables& t, int32_t floor, int32_t ty, int32_t tx) {
     const float top = t.NodeHari.at(ty, tx, floor).Top;
     return top >= 0 ? top : NodeAt(t, floor, ty, tx).Z;
-}
-
-void Sta3_ReadInp(ImportTables& t, const PlacementInput& in) {
-    InputRecords file;
-    if (!Inp_ReadRecords(in.ui, in.colAngleFile, MainInputCodes(), file)) return;
-    for (const std::string& record : file.records) Sta3_SetKakudo(t, record);
 }
 
 }  // namespace
@@ -275,7 +272,7 @@ float Hashira_GetSize(const ImportTables& t, int32_t member, std::string_view di
     const members::Kozai_Shape& k = second ? s->Kozai2[p] : s->Kozai[p];
     float mm = 0;
     if (k.Katachi == members::ShapePipe)
-        mm = k.Size1;
+        mm = k.Size6;  // a pipe's diameter, the same in both directions
     else if (second)
         mm = inX ? k.Size2 : k.Size1;
     else
@@ -336,7 +333,7 @@ void Haichi_Hashira(ImportTables& t, const PlacementInput& in) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.key < b.key; });
     const int16_t category = Category_GetNo(t, "柱");
-    if (!in.colAngleFile.empty()) Sta3_ReadInp(t, in);
+    if (!in.colAngleFile.empty()) Sta3_ReadInp(t, in.ui, in.colAngleFile);
     std::vector<std::string> f;
     for (const ImportTables::Pending& e : entries) {
         if (!Rec_Split(e.text, f)) continue;
@@ -401,6 +398,41 @@ void Haichi_Hashira(ImportTables& t, const PlacementInput& in) {
             enter(no);
         }
     }
+}
+
+void Sta3_ReadText(ImportTables& t, std::string_view text) {
+    // The column-angle file has its own line rules: lines are trimmed before anything is
+    // tested (an indented code line starts a record, an indented "*" line is a remark), "END"
+    // only ends the current record, and every other line under a code is a record of that code.
+    const CodeList& codes = MainInputCodes();
+    std::string code, record;
+    for (std::string_view raw : platform::SplitTextLines(text)) {
+        std::string line = UpperInputText(raw);
+        if (auto cut = line.find('\\'); cut != std::string::npos) line.resize(cut);
+        line = Trimmed(line);
+        if (line.empty() || line[0] == '*') continue;
+        if (line[0] == '&') {
+            record += CharsFrom(line, 1);
+            continue;
+        }
+        const std::string head = Trimmed(FirstChars(line, 4));
+        if (CharCount(head) == 4 && codes.contains(head)) {
+            Sta3_SetKakudo(t, record);
+            record = line;
+            code = head;
+        } else if (!code.empty()) {
+            Sta3_SetKakudo(t, record);
+            record = line == "END" ? std::string() : code + " " + line;
+        }
+    }
+    Sta3_SetKakudo(t, record);
+}
+
+void Sta3_ReadInp(ImportTables& t, platform::Ui* ui, const std::string& path) {
+    const auto bytes = document::ReadWholeFileOrShow(ui, path);
+    if (!bytes) return;  // after the open-error box: the columns get no angles
+    const std::string_view raw(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    Sta3_ReadText(t, platform::Cp932ToUtf8(raw));
 }
 
 void Sta3_SetKakudo(ImportTables& t, std::string_view record) {

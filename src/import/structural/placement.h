@@ -85,6 +85,11 @@ void Haichi_CantileverHari(ImportTables& t);
 void Haichi_Kaikou(ImportTables& t, const std::vector<std::string>& f);
 void Haichi_Offset(ImportTables& t, const std::vector<std::string>& f);
 void Haichi_Parapet(ImportTables& t, const std::vector<std::string>& f);
+// The column-angle file ("tv5.inp" or "tv4.inp"): each of its records goes to Sta3_SetKakudo.
+// A file that cannot be read gets the open-error box and sets no angle.
+void Sta3_ReadInp(ImportTables& t, platform::Ui* ui, const std::string& path);
+// The same over the decoded text of the file.
+void Sta3_ReadText(ImportTables& t, std::string_view text);
 // One record of the column-angle file; only "STA3" records have an effect.
 void Sta3_SetKakudo(ImportTables& t, std::string_view record);
 

@@ -94,7 +94,9 @@ void CornerTriangles(ImportTables& t, const std::vector<std::string>& f) {
     if (f.size() < 6) return;
     const IndexRange floors = SlabFloors(t, f[1], true);
     int16_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    if (floors.empty() || !TwoPairs(t, f[2], f[3], x1, x2, y1, y2)) return;
+    // "BASE" (floor 0) is a floor of the record: its categories are registered, but members
+    // are made only above floor 0.
+    if (floors.last < floors.first || !TwoPairs(t, f[2], f[3], x1, x2, y1, y2)) return;
     const int16_t slabCat = Category_GetNo(t, "片持ちスラブ");
     const int16_t beamCat = Category_GetNo(t, "先端小梁");
     const int32_t row = StrTable_GetNo(t.Smd6List, Trimmed(f[5]));

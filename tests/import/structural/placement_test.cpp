@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -546,6 +547,491 @@ TEST(PlacementInput, Grid2x2MakesTheExpectedMembers) {
         if (!line.empty()) expected.push_back(line);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(got, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Node girder tables, node positions and column sizes ------------------------------------
+
+TEST(NodeGirders, BottomsFollowTheSectionStateWhileTheLowestBottomUsesTheDepth) {
+    // G1 concrete (depth 80), G2 steel (concrete depth 60, steel 500 mm deep), G3 of no state.
+    ImportTables t = Place(std::string(kLine) + "GMD2 1F:3F G3 * BD-30*60\nPLM1 A 1F G1 * G2 * G3\n",
+                           [](ImportTables& t) {
+                               members::Mem_HariDanmen& g2 =
+                                   t.HariDanmen.rows[HariDanmen_GetNo(t, 1, "G2")];
+                               g2.Kozo = members::KozoS;
+                               g2.Kozai[1].Size2 = 500;
+                               t.HariDanmen.rows[HariDanmen_GetNo(t, 1, "G3")].Kozo = 0;
+                           });
+    ASSERT_EQ(t.ImpBuzai.size(), 3u);
+    const float none = kNoGirderLevel;
+    struct Row {
+        int32_t tx;
+        float plusBottom, minusBottom, mid, lowest;
+    };
+    const Row rows[] = {
+        {1, -80, none, -40, -80},  // concrete: top - D(2)
+        {3, -50, none, -30, -60},  // steel: top - steel depth; the lowest bottom still top - D(2)
+        {4, none, -50, -30, -60},
+        {5, none, none, -30, -60},  // no state: the bottom stays unset
+        {6, none, none, -30, -60},
+    };
+    for (const Row& r : rows) {
+        const Inp_NodeHari& h = t.NodeHari.at(1, r.tx, 1);
+        EXPECT_EQ(h.SizeX[0][1], r.plusBottom) << r.tx;
+        EXPECT_EQ(h.SizeX[1][1], r.minusBottom) << r.tx;
+        EXPECT_FLOAT_EQ(h.MidX, r.mid) << r.tx;
+        EXPECT_FLOAT_EQ(h.BotX, r.lowest) << r.tx;
+        EXPECT_EQ(h.FlgX, 1) << r.tx;
+        EXPECT_FLOAT_EQ(h.Top, 0) << r.tx;
+    }
+    EXPECT_EQ(t.NodeHari.at(1, 2, 1).SizeX[1][1], -80);
+}
+
+TEST(NodePositions, FollowTheColumnReachingTheFloorOrItsMergedNode) {
+    // Girders on A over span 1 on 1F (top -10) and 2F (top 340); a column at (2, A) on 1F,
+    // leaning, so that its foot and head differ. Node (3, A) is merged with (2, A) along X,
+    // node (2, B) with (2, A) along Y.
+    ImportTables t = Place(std::string(kLine) + "PLM1 A 1F:2F G1\nPLM7 1F:2F A 1:2 10\nPLM2 A 1F * C1\n",
+                           [](ImportTables& t) {
+                               t.NodeMergeX.set(1, 3, 2);
+                               t.NodeMergeY.set(2, 2, 1);
+                           });
+    const int32_t column = t.NodeHashira.at(1, 2, 1);
+    ASSERT_GT(column, 0);
+    members::Mem_Zahyo& z = t.ImpBuzai[column - 1].Zahyo1;
+    EXPECT_FLOAT_EQ(z.Z(1), 0);    // the girder top -10 is below 0: the node's level
+    EXPECT_FLOAT_EQ(z.Z(2), 340);  // the girder top of 2F
+    z.X(1) = 610, z.X(2) = 630, z.Y(1) = 5, z.Y(2) = 15;
+    struct Case {
+        int32_t x, y, r;
+        float gx, gy, gz;
+    };
+    const Case cases[] = {
+        {2, 1, 1, 610, 5, 0},       // floor 1: the column's foot
+        {2, 1, 2, 630, 15, 340},    // floor 2: the head of the column standing on floor 1
+        {3, 1, 2, 630, 0, 340},     // merged along X: X and Z from the column, Y not
+        {2, 2, 2, 600, 15, 350},    // merged along Y: only Y from the column
+        {1, 1, 2, 0, 0, 340},       // no column: the girder top
+        {1, 1, 1, 0, 0, 0},         // a girder top below 0: the node's level
+        {4, 2, 3, 1800, 800, 700},  // neither: the node
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(Node_GetX(t, c.x, c.y, c.r), c.gx) << c.x << "," << c.y << "," << c.r;
+        EXPECT_FLOAT_EQ(Node_GetY(t, c.x, c.y, c.r), c.gy) << c.x << "," << c.y << "," << c.r;
+        EXPECT_FLOAT_EQ(Node_GetZ(t, c.x, c.y, c.r), c.gz) << c.x << "," << c.y << "," << c.r;
+    }
+}
+
+members::Kozai_Shape Shape(int16_t katachi, float width, float depth, float diameter = 0) {
+    members::Kozai_Shape s;
+    s.Katachi = katachi;
+    s.Size1 = width;
+    s.Size2 = depth;
+    s.Size6 = diameter;
+    return s;
+}
+
+TEST(ColumnSizes, ConcreteSizesOrTheShapeTheFlagSelects) {
+    using members::ShapeH;
+    using members::ShapePipe;
+    struct Case {
+        const char* what;
+        int16_t keijo;
+        uint8_t flag;
+        members::Kozai_Shape a, b;
+        const char* direction;
+        int32_t kind, position;
+        float size;
+    };
+    const members::Kozai_Shape h400 = Shape(ShapeH, 200, 400), h500 = Shape(ShapeH, 300, 500);
+    const members::Kozai_Shape pipe = Shape(ShapePipe, 0, 0, 216.3f);
+    const Case cases[] = {
+        {"concrete X at the foot", 1, 0, {}, {}, "X", 1, 1, 60},
+        {"concrete Y at the foot", 1, 0, {}, {}, "Y", 1, 1, 80},
+        {"concrete y at the head", 1, 0, {}, {}, "y", 3, 2, 90},
+        {"concrete X at the head", 1, 0, {}, {}, "X", 1, 2, 70},
+        {"round: B in any direction", 2, 0, {}, {}, "Y", 1, 1, 60},
+        {"round steel: still B", 2, 1, h400, {}, "Y", 2, 2, 70},
+        {"shape A: X its width", 1, 1, h400, h500, "X", 2, 1, 20},
+        {"shape A: Y its depth", 1, 1, h400, h500, "Y", 2, 1, 40},
+        {"shape B: X its depth", 1, 2, h400, h500, "X", 2, 1, 50},
+        {"shape B: Y its width", 1, 2, h400, h500, "Y", 2, 1, 30},
+        {"both shapes: B", 1, 3, h400, h500, "X", 2, 1, 50},
+        {"pipe A: its diameter in X", 1, 1, pipe, {}, "X", 2, 1, 21.63f},
+        {"pipe A: its diameter in Y", 1, 1, pipe, {}, "Y", 2, 1, 21.63f},
+        {"pipe B: its diameter", 1, 2, h400, pipe, "Y", 2, 1, 21.63f},
+    };
+    for (const Case& c : cases) {
+        ImportTables t;
+        Inport_Init(t);
+        members::Mem_HashiraDanmen& s = t.HashiraDanmen.append();
+        s.Name = "C1";
+        s.Keijo = c.keijo;
+        s.Kozo = static_cast<uint8_t>(c.kind);
+        s.Dx = {60, 70};
+        s.Dy = {80, 90};
+        s.Hoko = {c.flag, c.flag};
+        s.Kozai = {c.a, c.a};
+        s.Kozai2 = {c.b, c.b};
+        members::Mem_Buzai m;
+        m.Syu = members::KindColumn;
+        m.DanmenNo = 1;
+        t.ImpBuzai.push_back(m);
+        EXPECT_FLOAT_EQ(Hashira_GetSize(t, 1, c.direction, c.kind, c.position), c.size) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The column-angle file --------------------------------------------------------------------
+
+struct AngleFileCase {
+    const char* what;
+    const char* text;
+    int16_t at2, at3;  // the angles of nodes (2, A) and (3, A)
+};
+
+class ColumnAngleFile : public ::testing::TestWithParam<AngleFileCase> {};
+
+TEST_P(ColumnAngleFile, LinesMakeTheRecordsTheAngleFileRulesGive) {
+    ImportTables t = Place(kLine);
+    Sta3_ReadText(t, GetParam().text);
+    EXPECT_EQ(t.NodeKakudo.at(1, 2), GetParam().at2);
+    EXPECT_EQ(t.NodeKakudo.at(1, 3), GetParam().at3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColumnAngleFile,
+    ::testing::Values(
+        AngleFileCase{"one record", "STA3 A 2 30\n", 30, 0},
+        AngleFileCase{"lower case, remark cut", "sta3 a 2:3 30 \\ 45\n", 30, 30},
+        AngleFileCase{"each line under a code is a record", "STA3\nA 2 30\n A 3 45\n", 30, 45},
+        AngleFileCase{"continuation", "STA3 A\n&  2 30\n", 30, 0},
+        AngleFileCase{"indented code line", "   STA3 A 2 30\n", 30, 0},
+        AngleFileCase{"indented remark", "STA3 A 2 30\n   * A 3 45\n", 30, 0},
+        AngleFileCase{"END ends the record, not the file", "STA3 A 2 30\nEND\nA 3 45\n", 30, 45},
+        AngleFileCase{"END empties the record", "STA3 A\nEND\n& 2 30\n", 0, 0},
+        AngleFileCase{"lines before any code", "A 2 30\nXYZ9 A 3 45\n", 0, 0},
+        AngleFileCase{"another listed code", "STA3 A 2 30\nSTA4 A 3 45\nA 3 60\n", 30, 0},
+        AngleFileCase{"later records overwrite", "STA3 A 2 30\nSTA3 A 2 -15\n", -15, 0},
+        AngleFileCase{"half to even", "STA3 A 2:3 12.5\n", 12, 12}));
+
+TEST(ColumnAngleFile, UnreadableFileShowsTheOpenErrorAndSetsNoAngle) {
+    ImportTables t = Place(kLine);
+    plenova::testing::FakeUi ui;
+    const std::string path = ::testing::TempDir() + "/no-such-folder/tv5.inp";
+    Sta3_ReadInp(t, &ui, path);
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0].title, "File Open Error (" + path + ")");
+    EXPECT_EQ(t.NodeKakudo.at(1, 2), 0);
+    // The flush goes on without angles.
+    PlacementInput in;
+    in.ui = &ui;
+    in.colAngleFile = path;
+    Inp_Pass2_Haichi(t, in, "PLM2 A 1F * C1");
+    Pass2_Finish(t, in);
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    EXPECT_EQ(t.ImpBuzai[0].Kakudo, 0);
+    EXPECT_EQ(ui.log.size(), 2u);
+}
+
+TEST(ColumnAngleFile, FileIsDecodedAndReadBeforeTheColumnsAreMade) {
+    const std::string path = ::testing::TempDir() + "/s2-tv5.inp";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "STA3 A 2 30\r\nSTA3 A 3 -20\r\nEND\r\n";
+    }
+    ImportTables t = Place(kLine);
+    PlacementInput in;
+    in.colAngleFile = path;
+    Inp_Pass2_Haichi(t, in, "PLM2 A 1F * C1 C1");
+    Pass2_Finish(t, in);
+    std::remove(path.c_str());
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    EXPECT_EQ(t.ImpBuzai[0].Kakudo, 330);
+    EXPECT_EQ(t.ImpBuzai[1].Kakudo, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Cantilever girders -----------------------------------------------------------------------
+
+struct CantileverLevelCase {
+    const char* what;
+    const char* records;
+    float level;
+};
+
+class CantileverLevels : public ::testing::TestWithParam<CantileverLevelCase> {};
+
+TEST_P(CantileverLevels, LevelFromTheGirdersAtTheNode) {
+    ImportTables t = Place(kWalls + GetParam().records);
+    ASSERT_FALSE(t.ImpBuzai.empty());
+    const members::Mem_Buzai& c = t.ImpBuzai.back();
+    ASSERT_EQ(c.Bunrui, Category_GetNo(t, "片持梁"));
+    EXPECT_FLOAT_EQ(c.Zahyo1.Z(1), GetParam().level);
+    EXPECT_FLOAT_EQ(c.Zahyo1.Z(2), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CantileverLevels,
+    ::testing::Values(
+        // Along X at (2, A): X girders with tops 340 and 350 meet; no Y girder.
+        CantileverLevelCase{"along its own girders: the lower top",
+                            "PLM1 A 2F G1 G1\nPLM7 2F A 1:2 10\nPLM4 2F A 2 R CG1\n", 340},
+        // A Y girder with top 340 crosses, the X girders stand at 350: on 2F the node level.
+        CantileverLevelCase{"crossing girder above floor 1: the node level",
+                            "PLM1 2 2F G1\nPLM1 A 2F G1 G1\nPLM7 2F 2 A:B 10\n"
+                            "PLM4 2F A 2 R CG1\n",
+                            350},
+        // On 1F the crossing Y girder's top (10), not the higher X girder (20).
+        CantileverLevelCase{"crossing girder on floor 1: its lower top",
+                            "PLM1 2 1F G1\nPLM1 A 1F G1\nPLM7 1F 2 A:B -10\nPLM7 1F A 1:2 -20\n"
+                            "PLM4 1F A 2 R CG1\n",
+                            10},
+        // Along Y at (2, A) on 1F: X girders cross with tops 0 and 20.
+        CantileverLevelCase{"along Y, crossing X girders on floor 1",
+                            "PLM1 A 1F G1 G1\nPLM7 1F A 2:3 -20\nPLM4 1F 2 A L CG2\n", 0},
+        CantileverLevelCase{"no girder: the node", "PLM4 3F A 2 R CG1\n", 700}));
+
+struct CantileverTipCase {
+    const char* code;
+    float tipX;
+};
+
+class CantileverTips : public ::testing::TestWithParam<CantileverTipCase> {};
+
+// Along X at (2, A) on 2F, whose column below was moved 20 in +X: "R" and "L" reach 200 from
+// the axis; another code points the "L" way with the reach of "R".
+TEST_P(CantileverTips, TipsLieTheSectionLengthFromTheAxis) {
+    ImportTables t = Place(kWalls + "PLM2 A 1F * C1\nPLM6 1F 2 A C C 20\nPLM4 2F A 2 " +
+                           GetParam().code + " CG1\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    const members::Mem_Zahyo& z = t.ImpBuzai[1].Zahyo1;
+    EXPECT_FLOAT_EQ(z.X(1), 620);
+    EXPECT_FLOAT_EQ(z.X(2), GetParam().tipX);
+    EXPECT_FLOAT_EQ(z.Y(2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CantileverTips,
+                         ::testing::Values(CantileverTipCase{"R", 800}, CantileverTipCase{"L", 400},
+                                           CantileverTipCase{"Q", 440}));
+
+TEST(Cantilevers, MissingSectionSteelLineAndMergedNodes) {
+    ImportTables t = Place(kWalls + "PLM2 A 1F * C1\nPLM6 1F 2 A C C 20\nPLM4 2F A 2 R CGX\n"
+                                    "PLM4 1F A:B 3 R CG1\n",
+                           [](ImportTables& t) {
+                               members::Mem_HariDanmen& s =
+                                   t.HariDanmen.rows[HariDanmen_GetNo(t, 1, "片持_CG1")];
+                               s.Kozo = members::KozoSRC;
+                               s.Kozai[1].Size2 = 400;  // 60 deep concrete: 10 lower
+                               // Nodes (3, A) and (3, B) merged: both entries name the range.
+                               t.CantiHariXR.set(1, 1, 3, Inp_SpanRange{0, 1, 2});
+                               t.CantiHariXR.set(1, 2, 3, Inp_SpanRange{0, 1, 2});
+                           });
+    ASSERT_EQ(t.ImpBuzai.size(), 4u);
+    // Without a section: no length, only the node's offset back to the axis.
+    EXPECT_EQ(Summary(t.ImpBuzai[1]), "2 2-2 x2-2 y1-1 2F_Gir_2A(CGX) (620,0,350)-(600,0,350)");
+    EXPECT_EQ(t.ImpBuzai[1].DanmenNo, 0);
+    // SRC: the steel line level, 10 below.
+    const members::Mem_Buzai& c = t.ImpBuzai[2];
+    ASSERT_TRUE(c.Zahyo2.holds(2));
+    EXPECT_FLOAT_EQ(c.Zahyo2.X(2), 1400);
+    EXPECT_FLOAT_EQ(c.Zahyo2.Z(1), -10);
+    EXPECT_FLOAT_EQ(c.Zahyo2.Z(2), -10);
+    // Every node of the merge points at the cantilever made last there.
+    EXPECT_EQ(t.CantiHariXR.at(1, 1, 3).BuzaiNo, 4);
+    EXPECT_EQ(t.CantiHariXR.at(1, 2, 3).BuzaiNo, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Member offsets, wall openings, parapets --------------------------------------------------
+
+// "x,y" of every point of a member.
+std::string PlanPoints(const members::Mem_Buzai& m) {
+    std::string s;
+    for (int32_t p = 1; p <= m.Zahyo1.Num; ++p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%g,%g", p > 1 ? " " : "", m.Zahyo1.X(p), m.Zahyo1.Y(p));
+        s += buf;
+    }
+    return s;
+}
+
+struct OffsetCase {
+    const char* what;
+    const char* records;  // the member to move is made first
+    const char* points;   // its plan points afterwards
+};
+
+class MemberOffsets : public ::testing::TestWithParam<OffsetCase> {};
+
+// Column C2 is 60 wide in X and 80 deep in Y; girder G1 is 40 wide; wall W15 15 thick.
+TEST_P(MemberOffsets, MoveTheMembersTheRecordSelects) {
+    ImportTables t = Place(kWalls + "CMD2 1F:3F C2 BD-60*80\n" + GetParam().records);
+    ASSERT_FALSE(t.ImpBuzai.empty());
+    EXPECT_EQ(PlanPoints(t.ImpBuzai[0]), GetParam().points);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemberOffsets,
+    ::testing::Values(
+        OffsetCase{"column C along Tx", "PLM2 A 1F * C2\nPLM6 1F 2 A C C 30\n", "630,0 630,0"},
+        OffsetCase{"column C along Ty", "PLM2 A 1F * C2\nPLM6 1F A 2 C C 30\n", "600,30 600,30"},
+        OffsetCase{"column L", "PLM2 A 1F * C2\nPLM6 1F 2 A C L 50\n", "580,0 580,0"},
+        OffsetCase{"column R", "PLM2 A 1F * C2\nPLM6 1F 2 A C R 50\n", "620,0 620,0"},
+        OffsetCase{"column U", "PLM2 A 1F * C2\nPLM6 1F 2 A C U 50\n", "600,10 600,10"},
+        OffsetCase{"column D", "PLM2 A 1F * C2\nPLM6 1F 2 A C D 50\n", "600,-10 600,-10"},
+        OffsetCase{"column, other code", "PLM2 A 1F * C2\nPLM6 1F 2 A C Q 50\n", "600,0 600,0"},
+        OffsetCase{"column, other floor", "PLM2 A 1F * C2\nPLM6 2F 2 A C C 30\n", "600,0 600,0"},
+        OffsetCase{"column, not selected", "PLM2 A 1F * C2\nPLM6 1F 2 A GW C 30\n",
+                   "600,0 600,0"},
+        OffsetCase{"girder in Y, C", "PLM1 2 1F G1\nPLM6 1F 2 A:B G C 30\n", "630,0 630,800"},
+        OffsetCase{"girder in Y, L", "PLM1 2 1F G1\nPLM6 1F 2 A:B G L 30\n", "590,0 590,800"},
+        OffsetCase{"girder in Y, R", "PLM1 2 1F G1\nPLM6 1F 2 A:B G R 30\n", "610,0 610,800"},
+        OffsetCase{"girder in Y, D", "PLM1 2 1F G1\nPLM6 1F 2 A:B G D 30\n", "590,0 590,800"},
+        OffsetCase{"girder in X, U", "PLM1 A 1F G1\nPLM6 1F A 1:2 G U 30\n", "0,10 600,10"},
+        OffsetCase{"girder in X, C", "PLM1 A 1F G1\nPLM6 1F A 1:2 G C 30\n", "0,30 600,30"},
+        OffsetCase{"girder half in range", "PLM1 A 1F G1\nPLM6 1F A 2:3 G C 30\n", "0,0 600,0"},
+        OffsetCase{"girder, other code", "PLM1 A 1F G1\nPLM6 1F A 1:2 G Q 30\n", "0,0 600,0"},
+        OffsetCase{"wall in X, D", "PLM3 A 1F W15\nPLM6 1F A 1:2 W D 30\n",
+                   "0,-22.5 0,-22.5 600,-22.5 600,-22.5"},
+        OffsetCase{"wall in Y, R", "PLM3 2 1F W15\nPLM6 1F 2 A:B W R 30\n",
+                   "622.5,0 622.5,0 622.5,800 622.5,800"}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* c = info.param.what; *c; ++c)
+            n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return n;
+    });
+
+TEST(Offsets, SrcGirderGetsItsSteelLineAgainAndSrcColumnItsCopy) {
+    ImportTables t = Place(kWalls + "CMD2 1F:3F C2 BD-60*80\nPLM1 2 1F G1\nPLM2 A 1F * C2\n"
+                                    "PLM6 1F 2 A:B CG C 30\n",
+                           [](ImportTables& t) {
+                               members::Mem_HariDanmen& g =
+                                   t.HariDanmen.rows[HariDanmen_GetNo(t, 1, "G1")];
+                               g.Kozo = members::KozoSRC;
+                               g.Kozai[1].Size2 = 600;  // 80 deep concrete: 10 lower
+                               t.HashiraDanmen.rows[HashiraDanmen_GetNo(t, 1, "C2")].Kozo =
+                                   members::KozoSRC;
+                           });
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    const members::Mem_Zahyo& g = t.ImpBuzai[0].Zahyo2;
+    ASSERT_TRUE(g.holds(2));
+    EXPECT_FLOAT_EQ(g.X(1), 630);
+    EXPECT_FLOAT_EQ(g.X(2), 630);
+    EXPECT_FLOAT_EQ(g.Z(1), -10);
+    EXPECT_FLOAT_EQ(g.Z(2), -10);
+    const members::Mem_Zahyo& c = t.ImpBuzai[1].Zahyo2;
+    ASSERT_TRUE(c.holds(2));
+    EXPECT_FLOAT_EQ(c.X(1), 630);
+    EXPECT_FLOAT_EQ(c.X(2), 630);
+}
+
+TEST(Offsets, PartOfTheShiftThatIsZeroKeepsTheMemberPosition) {
+    // The girder along Tx axis 2 stands 5 off its Ty axes (member positions); the shift across
+    // it moves X only.
+    ImportTables t = Place(kWalls + "PLM1 2 1F G1\nPLM6 1F 2 A:B G C 30\n", [](ImportTables& t) {
+        t.ImpNode.get(1, 1, 2)->GY = 5;
+        t.ImpNode.get(1, 2, 2)->GY = 805;
+    });
+    ASSERT_EQ(t.ImpBuzai.size(), 1u);
+    EXPECT_EQ(PlanPoints(t.ImpBuzai[0]), "630,5 630,805");
+}
+
+struct OpeningCase {
+    const char* records;
+    int16_t first, second;  // KaikouNo of the first two members
+};
+
+class WallOpenings : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(WallOpenings, OpeningGoesToTheWallStartingOnTheSpan) {
+    ImportTables t = Place(kWalls + GetParam().records);
+    ASSERT_GE(t.ImpBuzai.size(), 2u);
+    EXPECT_EQ(t.ImpBuzai[0].Work1, GetParam().first);
+    EXPECT_EQ(t.ImpBuzai[1].Work1, GetParam().second);
+}
+
+// W15's own opening is OP1 (1); OP2 is 2.
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallOpenings,
+    ::testing::Values(OpeningCase{"PLM3 2 1F W15\nPLM3 3 1F W15\nPLM5 2:3 1F * OP2\n", 1, 1},
+                      OpeningCase{"PLM3 2 1F W15\nPLM3 3 1F W15\nPLM5 3 1F OP2\n", 1, 2},
+                      OpeningCase{"PLM3 A 1F:2F W15\nPLM5 A 1F:2F OP2\n", 2, 2},
+                      OpeningCase{"PLM3 A 1F:2F W15\nPLM5 A 2F OP2\n", 1, 2},
+                      OpeningCase{"PLM3 A 1F W15 W15\nPLM5 A 1F = OP2\n", 1, 2},
+                      OpeningCase{"PLM3 A 1F W15 W15\nPLM5 A 1F OP2\n", 2, 1},
+                      // Two walls on one span: the first in member order only.
+                      OpeningCase{"PLM3 A 1F W15\nPLM3 A 1F W15\nPLM5 A 1F OP2\n", 2, 1}));
+
+struct ParapetCase {
+    const char* what;
+    const char* records;
+    const char* points;  // plan points of the parapet (the last member)
+};
+
+class ParapetPlacement : public ::testing::TestWithParam<ParapetCase> {};
+
+// G1 is 40 wide, C1 60 square; the parapets are 15 thick.
+TEST_P(ParapetPlacement, PlanPointsFollowTheCodeAndTheCuts) {
+    ImportTables t = Place(kWalls + GetParam().records);
+    ASSERT_FALSE(t.ImpBuzai.empty());
+    const members::Mem_Buzai& p = t.ImpBuzai.back();
+    ASSERT_EQ(p.Syu, members::KindWall);
+    EXPECT_EQ(PlanPoints(p), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParapetPlacement,
+    ::testing::Values(
+        ParapetCase{"X girder, C", "PLM1 A 1F G1\nPRPT 1F A 1:2 15 100 * C\n",
+                    "0,7.5 0,7.5 600,7.5 600,7.5"},
+        ParapetCase{"X girder, D", "PLM1 A 1F G1\nPRPT 1F A 1:2 15 100 * D\n",
+                    "0,-12.5 0,-12.5 600,-12.5 600,-12.5"},
+        ParapetCase{"X girder, L", "PLM1 A 1F G1\nPRPT 1F A 1:2 15 100 * L\n",
+                    "0,-12.5 0,-12.5 600,-12.5 600,-12.5"},
+        ParapetCase{"X girder, R", "PLM1 A 1F G1\nPRPT 1F A 1:2 15 100 * R\n",
+                    "0,12.5 0,12.5 600,12.5 600,12.5"},
+        ParapetCase{"Y girder, U", "PLM1 2 1F G1\nPRPT 1F 2 A:B 15 100 * U\n",
+                    "612.5,0 612.5,0 612.5,800 612.5,800"},
+        ParapetCase{"Y girder, cuts L and R at the columns below",
+                    "PLM1 2 2F G1\nPLM2 2 1F C1 C1\nPRPT 2F 2 A:B 15 100 * C L R\n",
+                    "607.5,-30 607.5,-30 607.5,830 607.5,830"},
+        ParapetCase{"X girder, end cut C at the column's axis",
+                    "PLM1 A 2F G1\nPLM2 A 1F * C1\nPLM6 1F 2 A C C 20\n"
+                    "PRPT 2F A 1:2 15 100 * C * C\n",
+                    "0,7.5 0,7.5 620,7.5 620,7.5"},
+        ParapetCase{"floor 1: no cuts", "PLM1 A 1F G1\nPLM2 A 1F C1\nPRPT 1F A 1:2 15 100 * C L\n",
+                    "0,7.5 0,7.5 600,7.5 600,7.5"}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* c = info.param.what; *c; ++c)
+            n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return n;
+    });
+
+TEST(Parapets, FieldsOfTheMemberAndRecordsThatMakeNothing) {
+    ImportTables t = Place(kWalls + "PLM1 2 1F G1 G1\nPRPT 1F 2 A:B 15 100\n"
+                                    "PRPT 9F 2 A:B 15\nPRPT 1F 2 A:Q 15\nPRPT 1F 2 A:B\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);  // the girder and one parapet
+    const members::Mem_Buzai& p = t.ImpBuzai[1];
+    EXPECT_EQ(Summary(p), "6 1-1 x2-2 y1-2 1F_PPT_2A (607.5,0,0)-(607.5,0,100)");
+    EXPECT_EQ(p.Zahyo1.ZNum, 4);
+    EXPECT_EQ(t.ImpBunrui[p.Bunrui - 1], "パラペット");
+    EXPECT_EQ(t.KabeKaikouNo.size(), t.KabeDanmen.rows.size());
 }
 
 }  // namespace

@@ -307,6 +307,91 @@ TEST(SlabRecords, HorizontalBracesPerGroupUntilABadGroup) {
     EXPECT_EQ(Category(t, t.ImpBuzai[0]), "水平ブレース");
 }
 
+struct CornerCase {
+    const char* record;
+    Lines members;
+};
+
+class TriangularCornerSlabs : public ::testing::TestWithParam<CornerCase> {};
+
+// Tx pair A:B (0, 600), Ty pair 1:2 (0, 500), in either order.
+TEST_P(TriangularCornerSlabs, CornersAndTipBeamOfEachCornerCode) {
+    const ImportTables t = Read(std::string(kBays) + "SMD6 K6 S1 B1\nSMD6 K7 SX BX\n" +
+                                GetParam().record + "\n");
+    EXPECT_EQ(Members(t), GetParam().members);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TriangularCornerSlabs,
+    ::testing::Values(
+        CornerCase{"PLS4 2F A:B 1:2 LU K6",
+                   {"4 2F_Slb_(S1) (0,500,350) (0,0,350) (600,500,350)",
+                    "3 2F_Bem(RC)_(B1) (0,0,350) (600,500,350)"}},
+        CornerCase{"PLS4 2F 1:2 A:B LD K6",
+                   {"4 2F_Slb_(S1) (0,500,350) (0,0,350) (600,0,350)",
+                    "3 2F_Bem(RC)_(B1) (0,500,350) (600,0,350)"}},
+        CornerCase{"PLS4 1F:2F A:B 1:2 RU K6",
+                   {"4 1F_Slb_(S1) (0,500,0) (600,0,0) (600,500,0)",
+                    "3 1F_Bem(RC)_(B1) (0,500,0) (600,0,0)",
+                    "4 2F_Slb_(S1) (0,500,350) (600,0,350) (600,500,350)",
+                    "3 2F_Bem(RC)_(B1) (0,500,350) (600,0,350)"}},
+        // Unknown slab section: the slab all the same; unknown beam section: no tip beam.
+        CornerCase{"PLS4 2F A:B 1:2 RD K7", {"4 2F_Slb_(SX) (0,0,350) (600,0,350) (600,500,350)"}},
+        CornerCase{"PLS4 2F A:B 1:2 RD K9", {}}, CornerCase{"PLS4 2F A:B 1:Q RD K6", {}},
+        CornerCase{"PLS4 2F A:B RD K6", {}}));
+
+TEST(SlabRecords, CornerRecordRegistersItsCategoriesOnceItsAxesAreValid) {
+    struct Case {
+        const char* record;
+        Lines categories;
+    };
+    const Case cases[] = {
+        {"PLS4 BASE A:B 1:2 RD K6", {"片持ちスラブ", "先端小梁"}},
+        {"PLS4 2F A:B 1:2 XX K6", {"片持ちスラブ", "先端小梁"}},
+        {"PLS4 2F A:B 1:Q RD K6", {}},
+        {"PLS4 9F A:B 1:2 RD K6", {}},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = Read(std::string(kBays) + "SMD6 K6 S1 B1\n" + c.record + "\n");
+        EXPECT_TRUE(t.ImpBuzai.empty()) << c.record;
+        EXPECT_EQ(t.ImpBunrui, c.categories) << c.record;
+    }
+}
+
+TEST(SlabRecords, BaseFloorAndRecordsOfUnknownFloors) {
+    const ImportTables t = Read(std::string(kBays) +
+                                "PLS1 BASE 1:2 S1 *\nPLS1 9F 1:2 S2\n"
+                                "PLS5 BASE A:B 1:2 V1\nPLS5 9F A:B 1:2 V1\n");
+    EXPECT_EQ(t.SlabCode.at(0, 1, 1), "S1");
+    EXPECT_EQ(t.SlabCode.at(0, 2, 1), "*");
+    for (int32_t f = 1; f <= 2; ++f) EXPECT_EQ(t.SlabCode.at(f, 1, 1), "") << f;
+    EXPECT_TRUE(t.ImpBuzai.empty());
+}
+
+TEST(SlabRecords, FourthBracePointIntoTheLevelOfTheFirstThreeOnly) {
+    struct Case {
+        float z2, z4;  // levels of nodes (B, 1) and (B, 2) on 2F
+        float fourth;
+    };
+    const Case cases[] = {
+        {350, 500, 340},  // points 1 to 3 at one level: the fourth takes it
+        {400, 500, 490},  // a sloped plane: the fourth keeps its own level
+        {350, 350, 340},
+    };
+    for (const Case& c : cases) {
+        ImportTables t = Read(kBays);
+        t.ImpNode.get(2, 1, 2)->Z = c.z2;
+        t.ImpNode.get(2, 2, 2)->Z = c.z4;
+        Haichi_Slab(t, "PLS5 2F A:B 1:2 V1");
+        ASSERT_EQ(t.ImpBuzai.size(), 1u);
+        const members::Mem_Zahyo& z = t.ImpBuzai[0].Zahyo1;
+        EXPECT_EQ(z.Num, 4);
+        EXPECT_FLOAT_EQ(z.Z(2), c.z2 - 10);
+        EXPECT_FLOAT_EQ(z.Z(4), c.fourth) << c.z2 << " " << c.z4;
+        EXPECT_EQ(t.ImpBuzai[0].TxNo[0], 0);
+    }
+}
+
 // Tx axes 1..4 600 apart, Ty axes A and B, one edge girder along A on 2F.
 constexpr const char* kEdge =
     "SHA1 2 4 2\nSHA2 X A B Y 1:4 Z 1F 2F\nSHA3 X 3*600 Y 800 Z 350\n"
