@@ -10,10 +10,11 @@ namespace plenova::import::structural {
 
 void Inp_Point_Kaiten(float angle, float cx, float cy, float px, float py, float& x, float& y) {
     double r = angle * 3.1415926 / 180.0;
-    float c = static_cast<float>(std::cos(r));
-    float s = static_cast<float>(std::sin(r));
-    x = cx + (px - cx) * c - (py - cy) * s;
-    y = cy + (py - cy) * c + (px - cx) * s;
+    // Cosine and sine are rounded to single precision; the rest is worked in double.
+    const double c = static_cast<float>(std::cos(r));
+    const double s = static_cast<float>(std::sin(r));
+    x = static_cast<float>(cx + (double(px) - cx) * c - (double(py) - cy) * s);
+    y = static_cast<float>(cy + (double(py) - cy) * c + (double(px) - cx) * s);
 }
 
 float Vector_Kakudo(float x1, float y1, float x2, float y2) {

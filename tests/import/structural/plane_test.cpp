@@ -35,6 +35,69 @@ TEST(PlaneGeometry, CrossPointsOfTheExamples) {
     }
 }
 
+TEST(PlaneGeometry, CrossPointOfEveryPairOfDirections) {
+    struct Case {
+        const char* what;
+        double p1x, p1y, p2x, p2y, q1x, q1y, q2x, q2y, tolerance;
+        int16_t result;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"both sloped", 0, 0, 100, 100, 0, 100, 100, 0, 0, kInpCrossFound, 50, 50},
+        {"P vertical", 0, 0, 0, 100, -50, 0, 50, 100, 0, kInpCrossFound, 0, 50},
+        {"Q vertical", 0, 0, 100, 100, 30, -10, 30, 200, 0, kInpCrossFound, 30, 30},
+        {"P horizontal", 0, 0, 100, 0, 0, -50, 100, 50, 0, kInpCrossFound, 50, 0},
+        {"Q horizontal", 0, 0, 100, 100, -10, 40, 200, 40, 0, kInpCrossFound, 40, 40},
+        {"P vertical, Q horizontal", 0, 0, 0, 100, -10, 40, 200, 40, 0, kInpCrossFound, 0, 40},
+        {"both vertical", 0, 0, 0, 100, 10, 0, 10, 100, -1, kInpCrossNone, 0, 50},
+        {"both horizontal", 0, 0, 100, 0, 0, 10, 100, 10, -1, kInpCrossNone, 50, 0},
+        {"one slope", 0, 0, 100, 100, 0, 10, 100, 110, -1, kInpCrossNone, 50, 50},
+        {"Q's end within the tolerance of P2", 0, 0, 100, 0, 103, 2, 103, 80, 5, kInpCrossEnd,
+         100, 0},
+        {"0.05 beyond P's end is on it", 0, 0, 100, 0, 100.05, -50, 100.05, 50, 0,
+         kInpCrossFound, 100.05, 0},
+        {"0.2 beyond is not", 0, 0, 100, 0, 100.2, -50, 100.2, 50, 0, kInpCrossNone, 100.2, 0},
+    };
+    for (const Case& c : cases) {
+        double x = -1, y = -1;
+        EXPECT_EQ(Inp_CrossPoint(c.p1x, c.p1y, c.p2x, c.p2y, c.q1x, c.q1y, c.q2x, c.q2y, x, y,
+                                 c.tolerance),
+                  c.result)
+            << c.what;
+        EXPECT_NEAR(x, c.x, 1e-9) << c.what;
+        EXPECT_NEAR(y, c.y, 1e-9) << c.what;
+    }
+}
+
+TEST(PlaneGeometry, ColumnPositionsAlongYFollowTheMergedTy) {
+    ImportTables t;
+    Inport_Init(t);
+    t.TxListNum = 1;
+    t.TyListNum = 2;
+    t.KaiListNum = 2;
+    t.ImpNode.create(3, 3, 2);
+    t.NodeHashira.create(3, 2, 2);
+    t.NodeMergeX.create(3, 2);
+    t.NodeMergeY.create(3, 2);
+    auto& c = t.ImpBuzai.emplace_back();
+    c.Syu = 1;
+    c.Zahyo1.resize(2);
+    c.Zahyo1.Y(1) = 7;
+    c.Zahyo1.Y(2) = 9;
+    t.NodeHashira.set(1, 1, 1, 1);  // at node (Tx 1, Ty 1) on floor 1
+    t.NodeMergeY.set(2, 1, 1);      // node (1, 2) is merged with Ty 1
+    int16_t found = 0;
+    EXPECT_FLOAT_EQ(Node_HashiraY(t, 1, 1, 1, found), 7);  // floor 1: the foot
+    EXPECT_EQ(found, -1);
+    EXPECT_FLOAT_EQ(Node_HashiraY(t, 1, 2, 2, found), 9);  // above: the head, merged along Y
+    EXPECT_EQ(found, -1);
+    EXPECT_FLOAT_EQ(Node_HashiraX(t, 1, 2, 2, found), 0);  // X follows only the Tx merge
+    EXPECT_EQ(found, 0);
+    t.ImpNode.get(2, 2, 1)->GY = 44;
+    EXPECT_FLOAT_EQ(Node_HashiraY(t, 1, 3, 2, found), 44);  // off the grid: clamped to Ty 2
+    EXPECT_EQ(found, -1);
+}
+
 TEST(PlaneGeometry, ClockwiseCornersAreTurnedCounterClockwise) {
     std::vector<float> x{0, 0, 100, 100}, y{0, 100, 100, 0}, z{1, 2, 3, 4};
     EXPECT_EQ(Polygon_Menseki(x, y, 4, &z), -1);
@@ -56,6 +119,14 @@ TEST(PlaneGeometry, DirectionsAndRotation) {
     Inp_Point_Kaiten(90, 0, 0, 10, 0, x, y);
     EXPECT_NEAR(x, 0, 1e-5);
     EXPECT_NEAR(y, 10, 1e-5);
+}
+
+// Only the cosine and the sine are rounded to single precision: worked in single precision
+// throughout, this point would come out one step of a float off (-115.084763).
+TEST(PlaneGeometry, RotationIsWorkedInDoubleFromSingleCosineAndSine) {
+    float x = 0, y = 0;
+    Inp_Point_Kaiten(30, -2449.3f, 0, -45.6f, -505.1f, x, y);
+    EXPECT_EQ(x, -115.08477783203125f);
 }
 
 TEST(PlaneGeometry, VerticalLineMeetsOnlyALevelPlaneFacingUp) {
