@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "import/structural/placement.h"
 
 using namespace plenova::import::structural;
@@ -96,6 +98,73 @@ TEST(PlaneGeometry, ColumnPositionsAlongYFollowTheMergedTy) {
     t.ImpNode.get(2, 2, 1)->GY = 44;
     EXPECT_FLOAT_EQ(Node_HashiraY(t, 1, 3, 2, found), 44);  // off the grid: clamped to Ty 2
     EXPECT_EQ(found, -1);
+}
+
+// The members of the family that no step of the import calls.
+TEST(PlaneGeometry, TenthsOfADegreeAndTheFootOnASegment) {
+    EXPECT_DOUBLE_EQ(Vector_Kakudo10(0, 0, 0, -5), 2700);
+    EXPECT_DOUBLE_EQ(Vector_Kakudo10(0, 0, -1, 0), 1800);
+    // The arctangent is exact, π is 3.1415926: 45 degrees come out 450.0000077.
+    EXPECT_NEAR(Vector_Kakudo10(0, 0, 1, -1), 3150, 1e-4);
+    EXPECT_NEAR(Vector_Kakudo10(0, 0, -1, -1), 2250, 1e-4);
+    EXPECT_NEAR(Vector_Kakudo10(0, 0, 1, 1), 450.0000077, 1e-6);
+    EXPECT_EQ(Vector_Kakudo10(3, 3, 3, 3), 0);
+    Vec3 foot;
+    double d = 0;
+    EXPECT_EQ(Inp3D_SegmentFoot({0, 0, 0}, {100, 0, 0}, {30, 40, 0}, foot, d), -1);
+    EXPECT_DOUBLE_EQ(foot.x, 30);
+    EXPECT_DOUBLE_EQ(foot.y, 0);
+    EXPECT_DOUBLE_EQ(d, 40);
+    EXPECT_EQ(Inp3D_SegmentFoot({0, 0, 0}, {100, 0, 0}, {150, 10, 0}, foot, d), 0);
+    EXPECT_DOUBLE_EQ(foot.x, 150);
+    EXPECT_DOUBLE_EQ(d, 10);
+    EXPECT_EQ(Inp3D_SegmentFoot({5, 5, 5}, {5, 5, 5}, {5, 8, 9}, foot, d), 0);  // no length
+    EXPECT_DOUBLE_EQ(foot.y, 5);
+    EXPECT_DOUBLE_EQ(d, 5);
+}
+
+TEST(PlaneGeometry, CornerMarkFromTheSpansOfTheCornersPair) {
+    ImportTables t;
+    t.SpanHariX.create(1, 3, 3);
+    t.SpanHariY.create(1, 3, 3);
+    // Node (2, 2) on floor 1: a girder towards -X and one towards +Y; "*" towards +X.
+    t.SpanHariX.set(1, 2, 1, "G1");
+    t.SpanHariY.set(1, 2, 2, "G1");
+    t.SpanHariX.set(1, 2, 2, "*");
+    EXPECT_EQ(Slab_CornerMark(t, "LU", 2, 2, 1), "I");
+    EXPECT_EQ(Slab_CornerMark(t, "LD", 2, 2, 1), "D");
+    EXPECT_EQ(Slab_CornerMark(t, "RU", 2, 2, 1), "D");
+    t.SpanHariY.set(1, 1, 2, "G1");
+    EXPECT_EQ(Slab_CornerMark(t, "LD", 2, 2, 1), "I");
+    EXPECT_EQ(Slab_CornerMark(t, "RD", 2, 2, 1), "D");
+    t.SpanHariX.set(1, 2, 2, "G2");
+    EXPECT_EQ(Slab_CornerMark(t, "XX", 2, 2, 1), "I");  // any other code: +X and -Y
+}
+
+TEST(PlaneGeometry, SlopePointLiesUphillOfTheLowestEdge) {
+    Vec3 mid, slope;
+    // Rising 45 degrees towards +Y, given clockwise: put counter-clockwise first.
+    EXPECT_EQ(Slab_SlopePoint({0, 0, 100, 100}, {0, 100, 100, 0}, {0, 100, 100, 0}, mid, slope),
+              -1);
+    EXPECT_DOUBLE_EQ(mid.x, 50);
+    EXPECT_DOUBLE_EQ(mid.y, 0);
+    EXPECT_DOUBLE_EQ(mid.z, 0);
+    // h = 0.7071… rounded down to 0.70.
+    EXPECT_NEAR(slope.x, 50, 1e-9);
+    EXPECT_NEAR(slope.y, 200 * std::sqrt(0.5) / 0.7, 1e-9);
+    EXPECT_NEAR(slope.z, 200 * 0.7 / std::sqrt(1 - 0.49), 1e-9);
+    // A level slab: the first edge, and the midpoint itself.
+    EXPECT_EQ(Slab_SlopePoint({0, 100, 100, 0}, {0, 0, 100, 100}, {5, 5, 5, 5}, mid, slope), -1);
+    EXPECT_DOUBLE_EQ(mid.x, 50);
+    EXPECT_DOUBLE_EQ(slope.y, 0);
+    EXPECT_DOUBLE_EQ(slope.z, 5);
+    // Corners 1 to 3 in a line: the plane of corners 2 to 4.
+    EXPECT_EQ(Slab_SlopePoint({0, 50, 100, 100}, {0, 0, 0, 100}, {0, 0, 0, 0}, mid, slope), -1);
+    EXPECT_DOUBLE_EQ(mid.x, 75);  // the edge 2 → 3
+    // No plane: the outputs stay.
+    mid = {7, 7, 7};
+    EXPECT_EQ(Slab_SlopePoint({0, 50, 100}, {0, 0, 0}, {0, 0, 0}, mid, slope), 0);
+    EXPECT_EQ(mid.x, 7);
 }
 
 TEST(PlaneGeometry, ClockwiseCornersAreTurnedCounterClockwise) {
