@@ -10,10 +10,11 @@ namespace plenova::import::structural {
 
 void Inp_Point_Kaiten(float angle, float cx, float cy, float px, float py, float& x, float& y) {
     double r = angle * 3.1415926 / 180.0;
-    float c = static_cast<float>(std::cos(r));
-    float s = static_cast<float>(std::sin(r));
-    x = cx + (px - cx) * c - (py - cy) * s;
-    y = cy + (py - cy) * c + (px - cx) * s;
+    // Cosine and sine are rounded to single precision; the rest is worked in double.
+    const double c = static_cast<float>(std::cos(r));
+    const double s = static_cast<float>(std::sin(r));
+    x = static_cast<float>(cx + (double(px) - cx) * c - (double(py) - cy) * s);
+    y = static_cast<float>(cy + (double(py) - cy) * c + (double(px) - cx) * s);
 }
 
 float Vector_Kakudo(float x1, float y1, float x2, float y2) {
@@ -84,6 +85,28 @@ int16_t Polygon_Menseki(std::vector<float>& X, std::vector<float>& Y, int32_t k,
     return -1;
 }
 
+int16_t Polygon_Menseki2(std::vector<float>& X, std::vector<float>& Y, std::vector<float>& Z,
+                         int32_t k) {
+    return Polygon_Menseki(X, Y, k, &Z);
+}
+
+double Vector_Kakudo10(double x1, double y1, double x2, double y2) {
+    const double pi = 3.1415926;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx == 0 && dy == 0) return 0;
+    double w = 0;
+    if (dx == 0)
+        w = dy > 0 ? pi / 2 : 3 * pi / 2;
+    else if (dy == 0)
+        w = dx > 0 ? 0 : pi;
+    if (w == 0) {
+        w = std::atan(dy / dx);
+        if (dx < 0) w += pi;
+        if (dy < 0 && dx > 0) w += 2 * pi;
+    }
+    return 1800 * w / pi;
+}
+
 float Triangle_Menseki(float x1, float y1, float x2, float y2, float x3, float y3) {
     return ((y1 + y2) * (x2 - x1) + (y2 + y3) * (x3 - x2) + (y3 + y1) * (x1 - x3)) / 2;
 }
@@ -128,6 +151,18 @@ int16_t Inp3D_CrossPoint(const Vec3& p1, const Vec3& p2, const Vec3& p3, const V
     if (int16_t r = Inp3D_Normal(p1, p2, p3, n)) return r;
     if (int16_t r = Inp3D_UnitVector(q1, q2, d)) return r;
     return Inp3D_PlaneCross(q2, p1, n, d, out);
+}
+
+int16_t Inp3D_SegmentFoot(const Vec3& a, const Vec3& b, const Vec3& p, Vec3& foot,
+                          double& distance) {
+    const Vec3 d{b.x - a.x, b.y - a.y, b.z - a.z};
+    const double dd = d.x * d.x + d.y * d.y + d.z * d.z;
+    // A segment of no length has no direction: its foot is its point (no division by zero).
+    const double t = dd > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) / dd : 0;
+    foot = {t * b.x + (1 - t) * a.x, t * b.y + (1 - t) * a.y, t * b.z + (1 - t) * a.z};
+    distance = std::sqrt((p.x - foot.x) * (p.x - foot.x) + (p.y - foot.y) * (p.y - foot.y) +
+                         (p.z - foot.z) * (p.z - foot.z));
+    return dd > 0 && t >= 0 && t <= 1 ? -1 : 0;
 }
 
 int32_t StrTable_GetNo(const std::vector<std::vector<std::string>>& table, std::string_view name) {
@@ -196,6 +231,56 @@ int32_t Node_HashiraBelow(const ImportTables& t, int32_t floor, int32_t tx, int3
     if (c == 0) c = t.NodeHashira.at(ty, t.NodeMergeX.at(ty, tx), floor - 1);
     if (c == 0) c = t.NodeHashira.at(t.NodeMergeY.at(ty, tx), tx, floor - 1);
     return c;
+}
+
+std::string Slab_CornerMark(const ImportTables& t, std::string_view code, int32_t tx, int32_t ty,
+                            int32_t floor) {
+    auto present = [](const std::string& s) { return !s.empty() && s != "*"; };
+    const bool minusX = present(t.SpanHariX.at(floor, ty, tx - 1));
+    const bool plusX = present(t.SpanHariX.at(floor, ty, tx));
+    const bool minusY = present(t.SpanHariY.at(floor, ty - 1, tx));
+    const bool plusY = present(t.SpanHariY.at(floor, ty, tx));
+    bool both = plusX && minusY;
+    if (code == "LU") both = minusX && plusY;
+    else if (code == "LD") both = minusX && minusY;
+    else if (code == "RU") both = plusX && plusY;
+    return both ? "I" : "D";
+}
+
+int16_t Slab_SlopePoint(const std::vector<float>& X, const std::vector<float>& Y,
+                        const std::vector<float>& Z, Vec3& midpoint, Vec3& slopePoint) {
+    const int32_t k = static_cast<int32_t>(std::min({X.size(), Y.size(), Z.size()}));
+    if (k < 3) return 0;
+    std::vector<float> x(X.begin(), X.begin() + k), y(Y.begin(), Y.begin() + k),
+        z(Z.begin(), Z.begin() + k);
+    Polygon_Menseki2(x, y, z, k);
+    auto corner = [&](int32_t i) {  // 1-based, corner k + 1 being corner 1
+        const int32_t j = (i - 1) % k;
+        return Vec3{x[j], y[j], z[j]};
+    };
+    Vec3 n;
+    int32_t first = 1;
+    if (Inp3D_Normal(corner(1), corner(2), corner(3), n) != 0) {
+        first = 2;
+        if (k < 4 || Inp3D_Normal(corner(2), corner(3), corner(4), n) != 0) return 0;
+    }
+    Vec3 mid;
+    double lowest = 999999;
+    for (int32_t i = first; i < first + 3; ++i) {
+        const Vec3 a = corner(i), b = corner(i + 1);
+        const Vec3 m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+        if (m.z < lowest) lowest = m.z, mid = m;
+    }
+    midpoint = mid;
+    slopePoint = mid;
+    const double h = std::floor(std::hypot(n.x, n.y) * 100) / 100;
+    if (h != 0) {
+        slopePoint.x = mid.x - 200 * n.x / h;
+        slopePoint.y = mid.y - 200 * n.y / h;
+        const double rise = std::sqrt(1 - h * h);
+        if (rise != 0) slopePoint.z = mid.z + 200 * h / rise;
+    }
+    return -1;
 }
 
 void CantiEdge_Check(const ImportTables& t, int32_t tx, int32_t ty, int32_t floor, int16_t& onTx,

@@ -3,6 +3,7 @@
 // to it), with the lookups and node queries of the slab pass.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,15 @@ int16_t Inp_CrossPoint(double p1x, double p1y, double p2x, double p2y, double q1
 int16_t Polygon_Menseki(std::vector<float>& X, std::vector<float>& Y, int32_t k,
                         std::vector<float>* Z = nullptr);
 
+// Polygon_Menseki with the levels always given. (Only Slab_SlopePoint uses it.)
+int16_t Polygon_Menseki2(std::vector<float>& X, std::vector<float>& Y, std::vector<float>& Z,
+                         int32_t k);
+
 // The trapezoid sum over three corners (negative for a counter-clockwise triangle).
 float Triangle_Menseki(float x1, float y1, float x2, float y2, float x3, float y3);
+
+// Vector_Kakudo in tenths of a degree, worked in double precision.
+double Vector_Kakudo10(double x1, double y1, double x2, double y2);
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
@@ -50,6 +58,20 @@ int16_t Inp3D_PlaneCross(const Vec3& q, const Vec3& p, const Vec3& n, const Vec3
 // The crossing of the line q1–q2 with the plane through p1, p2, p3.
 int16_t Inp3D_CrossPoint(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& q1,
                          const Vec3& q2, Vec3& out);
+// The foot of p on the line a–b and its distance from p; -1 when the foot lies between a and
+// b (ends included), else 0. For a = b the foot is a and the result 0.
+int16_t Inp3D_SegmentFoot(const Vec3& a, const Vec3& b, const Vec3& p, Vec3& foot,
+                          double& distance);
+
+// "I" when both spans of the corner's pair at the node are present ("LU": -X and +Y, "LD": -X
+// and -Y, "RU": +X and +Y, any other code +X and -Y), else "D"; "*" counts as no span.
+std::string Slab_CornerMark(const ImportTables& t, std::string_view code, int32_t tx, int32_t ty,
+                            int32_t floor);
+// The midpoint of the lowest of three edges of a slab and the point of the slab's plane 200
+// uphill from it (the midpoint itself on a level slab). -1 when the slab has a plane; 0, with
+// the outputs untouched, when no three of its first four corners span one.
+int16_t Slab_SlopePoint(const std::vector<float>& X, const std::vector<float>& Y,
+                        const std::vector<float>& Z, Vec3& midpoint, Vec3& slopePoint);
 
 // Lookups of the slab pass: the first exact match, 1-based; 0 when none.
 int32_t StrTable_GetNo(const std::vector<std::vector<std::string>>& table, std::string_view name);

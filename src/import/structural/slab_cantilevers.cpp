@@ -86,7 +86,9 @@ struct EdgeSlab {
         return g && g->Zahyo1.holds(2) ? g : nullptr;
     }
 
-    void piece(int32_t s, int32_t e, const std::vector<const std::vector<std::string>*>& parts,
+    // The segment from node s to node e of the run from node `first` to node `last`.
+    void piece(int32_t first, int32_t last, int32_t s, int32_t e,
+               const std::vector<const std::vector<std::string>*>& parts,
                const std::vector<std::string>& joints, const std::vector<std::string>& lengths) {
         const Inp_Node ns = node(s);
         const Inp_Node ne = node(e);
@@ -220,8 +222,11 @@ struct EdgeSlab {
             for (const P3* q : order)
                 area.add(static_cast<float>(q->x), static_cast<float>(q->y),
                          static_cast<float>(q->z));
-            area.TxNo = {static_cast<int16_t>(nodeTx(s)), 0, static_cast<int16_t>(nodeTx(e)), 0};
-            area.TyNo = {static_cast<int16_t>(nodeTy(s)), 0, static_cast<int16_t>(nodeTy(e)), 0};
+            // The slab spans the whole run in its node indexes, each piece of it as well.
+            area.TxNo = {static_cast<int16_t>(nodeTx(first)), 0,
+                         static_cast<int16_t>(nodeTx(last)), 0};
+            area.TyNo = {static_cast<int16_t>(nodeTy(first)), 0,
+                         static_cast<int16_t>(nodeTy(last)), 0};
             SlabMakeArgs args;
             args.SlabCat = slabCat;
             args.BeamCat = tipCat;
@@ -346,7 +351,7 @@ void Haichi_CantiSlab(ImportTables& t, const std::vector<std::string>& f) {
                     if (es.cantilever(i) > 0) cuts.push_back(i);
                 cuts.push_back(last);
                 for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
-                    es.piece(cuts[k], cuts[k + 1], parts, joints, lengths);
+                    es.piece(first, last, cuts[k], cuts[k + 1], parts, joints, lengths);
             }
         }
     }
@@ -387,6 +392,8 @@ void Haichi_CornerSlab(ImportTables& t, const std::vector<std::string>& f) {
             auto reference = [&](bool alongTy, double& refX, double& refY, double& ux, double& uy) {
                 const int32_t own = alongTy ? l : m;
                 const int32_t count = alongTy ? t.TyListNum : t.TxListNum;
+                // Beyond count + own steps every candidate lies off the grid: the search
+                // gives up there (nothing on this floor) instead of running on for ever.
                 for (int32_t d = 1; d <= count + own; ++d) {
                     int32_t other = 0;
                     bool last = false;

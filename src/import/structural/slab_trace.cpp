@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/view_angles.h"
 #include "import/structural/input_text.h"
 #include "import/structural/placement_detail.h"
 #include "import/structural/plane.h"
@@ -80,8 +81,9 @@ struct Walker {
     // The walk from the lower corner of panel (tx0, ty0); the nodes it lists.
     std::vector<Inp_NodeRef> walk(int32_t tx0, int32_t ty0) {
         std::vector<Inp_NodeRef> list;
-        // A closed walk lists every node at most once or twice; the limit only stops a walk
-        // that cannot close.
+        // A walk that closes lists every node at most twice, so this limit only stops a walk
+        // that cannot close. A fixed limit of 101 nodes would hand a large area on as the
+        // polygon of the part walked so far, cutting the slab across the area.
         const std::size_t limit =
             std::max<std::size_t>(101, 2 * static_cast<std::size_t>(t.TxListNum + 1) *
                                            static_cast<std::size_t>(t.TyListNum + 1));
@@ -177,8 +179,8 @@ struct Walker {
             const double ax = p.GX - v.GX, ay = p.GY - v.GY, bx = q.GX - v.GX, by = q.GY - v.GY;
             const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
             if (la * lb <= 1) continue;
-            const double c = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
-            if (std::acos(c) * 180 / 3.1415926 >= 177) continue;
+            if (geometry::ArcCos((ax * bx + ay * by) / (la * lb)) * 180 / 3.1415926 >= 177)
+                continue;
             if (std::abs(Triangle_Menseki(p.GX, p.GY, v.GX, v.GY, q.GX, q.GY)) <= 10) continue;
             corners.push_back(nodes[i]);
         }
@@ -243,9 +245,12 @@ void Slab_TraceAreas(ImportTables& t) {
         for (int32_t tx = 1; tx <= t.TxListNum - 1; ++tx) {
             for (int32_t ty = 1; ty <= t.TyListNum - 1; ++ty) {
                 if (!w.coded(ty, tx) || visited.at(ty, tx)) continue;
-                const std::string& bottom = w.X(ty, tx);
-                const std::string& left = w.Y(ty, tx);
-                if (bottom.empty() || bottom == "=" || left.empty() || left == "=") continue;
+                // A panel starts a walk when girders or marks lie along its bottom and its left:
+                // its lower corner is then a corner of its area. A girder continued from the
+                // span before ("=") bounds the panel as well as a new one: refusing it as a
+                // start would leave the area beyond a continuous girder without a slab, as no
+                // other panel of that area may start a walk.
+                if (w.X(ty, tx).empty() || w.Y(ty, tx).empty()) continue;
                 const std::vector<Inp_NodeRef> listed = w.walk(tx, ty);
                 w.makeSlab(tx, ty, listed, slabCat, beamCat);
             }

@@ -109,6 +109,62 @@ TEST(SlabTracing, LongOutlineIsWalkedToTheEnd) {
                      "(100,100,350) (0,100,350)"}));
 }
 
+// A floor read up to the tracing, changed by `tweak`, then traced.
+struct TraceCase {
+    const char* what;
+    const char* input;  // after kBays
+    void (*tweak)(ImportTables&);
+    Lines slabs;
+};
+
+void MoveNodes(ImportTables& t, int tx, float gx, float gy = -1) {
+    for (int ty = 1; ty <= t.TyListNum; ++ty) {
+        Inp_Node* n = t.ImpNode.get(2, ty, tx);
+        n->GX = gx;
+        if (gy >= 0) n->GY = gy;
+    }
+}
+
+TEST(SlabTracing, WalkCornersAndTheMakerChosen) {
+    const TraceCase cases[] = {
+        {"girders continued with \"=\": the node between is not listed, so the near corner "
+         "is measured from the far one",
+         "PLM1 A 2F G1 =\nPLM1 B 2F G1 =\nPLM1 1 2F G1\nPLM1 3 2F G1\nPLS1 2F 1:3 S1\n",
+         [](ImportTables& t) { MoveNodes(t, 2, 1199.99f); },
+         {"4 2F_Slb_1A(S1) (0,0,350) (1200,0,350) (1200,500,350) (0,500,350)"}},
+        {"nodes on the point of the node kept before them are dropped",
+         "PLM1 A 2F G1 G1\nPLM1 B 2F G1 G1\nPLM1 1 2F G1\nPLM1 3 2F G1\nPLS1 2F 1:3 S1\n",
+         [](ImportTables& t) { MoveNodes(t, 2, 1200); },
+         {"4 2F_Slb_1A(S1) (0,0,350) (1200,0,350) (1200,500,350) (0,500,350)"}},
+        {"a panel beyond a continuous girder starts its own walk",
+         "PLM1 A 2F G1 =\nPLM1 B:C 2F G1 G1\nPLM1 1:3 2F G1 G1\nPLS1 2F 1:3 S1 S1\n",
+         nullptr,
+         {"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,500,350) (0,500,350)",
+          "4 2F_Slb_1B(S1) (0,500,350) (600,500,350) (600,1000,350) (0,1000,350)",
+          "4 2F_Slb_2A(S1) (600,0,350) (1200,0,350) (1200,500,350) (600,500,350)",
+          "4 2F_Slb_2B(S1) (600,500,350) (1200,500,350) (1200,1000,350) (600,1000,350)"}},
+        {"three corners: the rectangle of the index range, through all four nodes",
+         "PLM1 A:B 2F G1\nPLM1 1:2 2F G1\nPLS1 2F 1:2 S1\n",
+         [](ImportTables& t) { t.ImpNode.get(2, 2, 2)->GX = 300, t.ImpNode.get(2, 2, 2)->GY = 250; },
+         {"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (300,250,350) (0,500,350)"}},
+        {"three corners of an \"XT\" composition make nothing",
+         "SMD2 KT XT-1 S1-S1 B1 * *\nPLM1 A:B 2F G1\nPLM1 1:2 2F G1\nPLS1 2F 1:2 KT\n",
+         [](ImportTables& t) { t.ImpNode.get(2, 2, 2)->GX = 300, t.ImpNode.get(2, 2, 2)->GY = 250; },
+         {}},
+        {"four corners of an \"XT\" composition go to the maker of any shape",
+         "SMD2 KT XT-1 S1-S1 B1 * *\nPLM1 A:B 2F G1\nPLM1 1:2 2F G1\nPLS1 2F 1:2 KT\n",
+         nullptr,
+         {"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,250,350) (0,250,350)",
+          "4 2F_Slb_1A(S1) (0,250,350) (600,250,350) (600,500,350) (0,500,350)"}},
+    };
+    for (const TraceCase& c : cases) {
+        ImportTables t = Read(std::string(kBays) + c.input);
+        if (c.tweak) c.tweak(t);
+        Slab_TraceAreas(t);
+        EXPECT_EQ(Members(t, {members::KindSlab}), c.slabs) << c.what;
+    }
+}
+
 // ---- Slab and small-beam makers ---------------------------------------------------------------
 
 constexpr const char* kCompositions =
@@ -471,6 +527,293 @@ TEST(CantileverSlabs, PiecesAfterTheFirstKeepTheEdgeGirder) {
                                  "3 2F_Bem(RC)_A(B1) (600,0,350) (600,-100,350)",
                                  "3 2F_Bem(RC)_A(B1) (1800,-100,350) (1200,-100,350)",
                                  "3 2F_Bem(RC)_A(B1) (1200,0,350) (1200,-100,350)"}));
+}
+
+// The edge grid of kEdge without its girders: each case places its own.
+constexpr const char* kEdgeGrid =
+    "SHA1 2 4 2\nSHA2 X A B Y 1:4 Z 1F 2F\nSHA3 X 3*600 Y 800 Z 350\n"
+    "GMD2 1F:2F G1 * BD-40*80\nGMD4 CG1 150 BD-30*60\nALD3 S1 15\nSMD1 B1 BD-30*50 * * * *\n"
+    "CMD2 1F C1 BD-60*60\n"
+    "SMD3 T1 S1 100 B1 * *\nSMD3 T2 S1 100 B1 * 50-200\n"
+    "SMD4 R3 2 T1-T1-T1 B1-B1 *\nSMD4 RX 2 T1-NONE-T1 B1-B1 *\n";
+
+// Reads kEdgeGrid with `input`, changes the tables with `tweak`, then places `record`.
+ImportTables PlaceAfter(const std::string& input, void (*tweak)(ImportTables&),
+                        const char* record) {
+    ImportTables t = Read(std::string(kEdgeGrid) + input);
+    if (tweak) tweak(t);
+    Haichi_Slab(t, record);
+    return t;
+}
+
+// The member whose category is `category`, last of them.
+members::Mem_Buzai* LastOf(ImportTables& t, const std::string& category) {
+    for (auto it = t.ImpBuzai.rbegin(); it != t.ImpBuzai.rend(); ++it)
+        if (Category(t, *it) == category) return &*it;
+    return nullptr;
+}
+
+TEST(CantileverSlabs, SidesGiveTheCornerOrderAndTheTipBeamDirection) {
+    struct Case {
+        const char* record;
+        Lines members;  // slabs and beams
+    };
+    const Case cases[] = {
+        {"PLS2 2F 1 A:B L T1",
+         {"4 2F_Slb_1A(S1) (-100,0,350) (0,0,350) (0,800,350) (-100,800,350)",
+          "3 2F_Bem(RC)_1(B1) (-100,0,350) (-100,800,350)"}},
+        {"PLS2 2F 1 A:B R T1",
+         {"4 2F_Slb_1A(S1) (0,0,350) (100,0,350) (100,800,350) (0,800,350)",
+          "3 2F_Bem(RC)_1(B1) (100,800,350) (100,0,350)"}},
+        {"PLS2 2F A 1:2 U T1",
+         {"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,100,350) (0,100,350)",
+          "3 2F_Bem(RC)_A(B1) (0,100,350) (600,100,350)"}},
+        {"PLS2 2F A 1:2 D T1",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "3 2F_Bem(RC)_A(B1) (600,-100,350) (0,-100,350)"}},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = PlaceAfter("PLM1 A 2F G1\nPLM1 1 2F G1\n", nullptr, c.record);
+        EXPECT_EQ(Members(t, {members::KindSlab, members::KindBeam}), c.members) << c.record;
+    }
+}
+
+TEST(CantileverSlabs, RunsOfSpansAndWhereARecordEnds) {
+    struct Case {
+        const char* girders;
+        const char* record;
+        Lines slabs;
+        int edges;  // registered cantilever edges
+    };
+    const Case cases[] = {
+        // A single type: every girder but "=" starts a new run; an empty span is skipped.
+        {"PLM1 A 2F G1 G1 =\n", "PLS2 2F A 1:4 D T1",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "4 2F_Slb_2A(S1) (600,-100,350) (1800,-100,350) (1800,0,350) (600,0,350)"},
+         1},
+        {"PLM1 A 2F G1 * G1\n", "PLS2 2F A 1:4 D T1",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "4 2F_Slb_3A(S1) (1200,-100,350) (1800,-100,350) (1800,0,350) (1200,0,350)"},
+         1},
+        // A row of types: an empty span does not close the run, and only a cantilever girder
+        // starts a new one; the parts share the whole run.
+        {"PLM1 A 2F G1 * G1\n", "PLS2 2F A 1:4 D R3",
+         {"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+          "4 2F_Slb_1A(S1) (600,-100,350) (1200,-100,350) (1200,0,350) (600,0,350)",
+          "4 2F_Slb_1A(S1) (1200,-100,350) (1800,-100,350) (1800,0,350) (1200,0,350)"},
+         1},
+        // A floor without a run ends the record: no later group, no later floor.
+        {"PLM1 A 2F G1 = =\n", "PLS2 2F B 1:4 U T1 A 1:4 D T1", {}, 1},
+        {"PLM1 A 2F G1 = =\n", "PLS2 1F:2F A 1:4 D T1", {}, 2},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = PlaceAfter(c.girders, nullptr, c.record);
+        EXPECT_EQ(Members(t, {members::KindSlab}), c.slabs) << c.girders << c.record;
+        EXPECT_EQ(t.CantiEdgeNum, c.edges) << c.girders << c.record;
+    }
+}
+
+// Every piece of a run cut at a cantilever girder carries the node indexes of the whole run.
+TEST(CantileverSlabs, PiecesOfARunCarryItsNodeIndexes) {
+    const ImportTables t =
+        PlaceAfter("PLM1 A 2F G1 = =\nPLM4 2F 2 A L CG1\n", nullptr, "PLS2 2F A 1:4 D T1");
+    std::vector<std::array<int16_t, 4>> indexes;
+    for (const members::Mem_Buzai& m : t.ImpBuzai)
+        if (m.Syu == members::KindSlab)
+            indexes.push_back({m.TxNo[0], m.TxNo[1], m.TyNo[0], m.TyNo[1]});
+    EXPECT_EQ(indexes, (std::vector<std::array<int16_t, 4>>{{1, 4, 1, 1}, {1, 4, 1, 1}}));
+}
+
+TEST(CantileverSlabs, EdgeLineOuterEdgeAndSideLines) {
+    struct Case {
+        const char* what;
+        const char* input;
+        void (*tweak)(ImportTables&);
+        const char* record;
+        Lines slabs;
+    };
+    const Case cases[] = {
+        {"the girder lies 10 on the -X side of its axis: the outer edge stays 100 beyond the "
+         "axis",
+         "PLM1 1 2F G1\n",
+         [](ImportTables& t) {
+             members::Mem_Zahyo& z = t.ImpBuzai.back().Zahyo1;
+             z.X(1) = z.X(2) = -10;
+         },
+         "PLS2 2F 1 A:B R T1",
+         {"4 2F_Slb_1A(S1) (-10,0,350) (100,0,350) (100,800,350) (-10,800,350)"}},
+        {"the column heads give the ends of the edge line",
+         "PLM1 1 2F G1\nPLM2 A:B 1F C1\n",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai)
+                 if (m.Syu == members::KindColumn && m.Zahyo1.Y(2) == 0) m.Zahyo1.Y(2) = 30;
+         },
+         "PLS2 2F 1 A:B R T1",
+         {"4 2F_Slb_1A(S1) (0,30,350) (100,30,350) (100,800,350) (0,800,350)"}},
+        {"cantilever girders at both ends: the sides follow them to the outer edge",
+         "PLM1 A 2F G1 = =\nPLM4 2F 1 A L CG1\nPLM4 2F 4 A L CG1\n",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai) {
+                 if (m.Syu != members::KindGirder || m.Zahyo1.Y(2) >= 0) continue;
+                 m.Zahyo1.X(2) = m.Zahyo1.X(1) + (m.Zahyo1.X(1) > 0 ? 150 : -150);
+                 m.Zahyo1.Y(2) = -150;
+             }
+         },
+         "PLS2 2F A 1:4 D T1",
+         {"4 2F_Slb_1A(S1) (-100,-100,350) (1900,-100,350) (1800,0,350) (0,0,350)"}},
+        {"a start and a length along the edge ignore both cantilever girders",
+         "PLM1 A 2F G1 = =\nPLM4 2F 1 A L CG1\nPLM4 2F 4 A L CG1\n",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai) {
+                 if (m.Syu != members::KindGirder || m.Zahyo1.Y(2) >= 0) continue;
+                 m.Zahyo1.X(2) = m.Zahyo1.X(1) + (m.Zahyo1.X(1) > 0 ? 150 : -150);
+                 m.Zahyo1.Y(2) = -150;
+             }
+         },
+         "PLS2 2F A 1:4 D T2",
+         {"4 2F_Slb_1A(S1) (50,-100,350) (250,-100,350) (250,0,350) (50,0,350)"}},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = PlaceAfter(c.input, c.tweak, c.record);
+        EXPECT_EQ(Members(t, {members::KindSlab}), c.slabs) << c.what;
+    }
+}
+
+TEST(CantileverSlabs, JointBeamBesideAMissingPartAndOnTheLongerSide) {
+    const ImportTables t = PlaceAfter("PLM1 A 2F G1 = =\n", nullptr, "PLS2 2F A 1:4 D RX");
+    Lines joints;
+    for (const members::Mem_Buzai& m : t.ImpBuzai)
+        if (Category(t, m) == "片持ち小梁") joints.push_back(Points(m));
+    // Part 2 names no slab type: part 1 puts joint 1 on its end side; part 3 puts joint 2 on
+    // the side remembered from part 1, as long as its own start side.
+    EXPECT_EQ(joints, (Lines{"(600,0,350) (600,-100,350)", "(600,0,350) (600,-100,350)"}));
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              (Lines{"4 2F_Slb_1A(S1) (0,-100,350) (600,-100,350) (600,0,350) (0,0,350)",
+                     "4 2F_Slb_1A(S1) (1200,-100,350) (1800,-100,350) (1800,0,350) "
+                     "(1200,0,350)"}));
+}
+
+// The grid of the corner-slab cases: Tx axes 1..3 500 apart, Ty axes A..C 1000 apart, girders
+// on every span of 2F and columns at every node of 1F.
+constexpr const char* kCorner =
+    "SHA1 3 3 2\nSHA2 X A:C Y 1:3 Z 1F 2F\nSHA3 X 2*500 Y 2*1000 Z 350\n"
+    "GMD2 1F:2F G1 * BD-40*80\nCMD2 1F C1 BD-60*60\nALD3 S1 15\nSMD1 B1 BD-30*50 * * * *\n"
+    "SMD5 K5 S1 150-200 B1 *\n"
+    "PLM1 A:C 2F G1 G1\nPLM1 1:3 2F G1 G1\nPLM2 A:C 1F C1 C1 C1\n";
+
+TEST(CornerSlabs, CornerCodesEdgeLinesAndCornerPoints) {
+    struct Case {
+        const char* what;
+        void (*tweak)(ImportTables&);
+        const char* record;
+        Lines members;  // slab and tip beams
+    };
+    const Case cases[] = {
+        {"code LD at the first axes: the edge lines at X - a and Y - b, the sides by the "
+         "perpendicular feet",
+         nullptr, "PLS3 2F 1 A LD K5",
+         {"4 2F_Slb_1A(S1) (0,0,350) (0,-200,350) (-150,-200,350) (-150,0,350)",
+          "3 2F_Bem(RC)_1A(B1) (0,-200,350) (-150,-200,350)",
+          "3 2F_Bem(RC)_1A(B1) (-150,-200,350) (-150,0,350)"}},
+        {"code LU", nullptr, "PLS3 2F 1 C LU K5",
+         {"4 2F_Slb_1C(S1) (0,2000,350) (0,2200,350) (-150,2200,350) (-150,2000,350)",
+          "3 2F_Bem(RC)_1C(B1) (0,2200,350) (-150,2200,350)",
+          "3 2F_Bem(RC)_1C(B1) (-150,2200,350) (-150,2000,350)"}},
+        {"code RU", nullptr, "PLS3 2F 3 C RU K5",
+         {"4 2F_Slb_3C(S1) (1000,2000,350) (1000,2200,350) (1150,2200,350) (1150,2000,350)",
+          "3 2F_Bem(RC)_3C(B1) (1000,2200,350) (1150,2200,350)",
+          "3 2F_Bem(RC)_3C(B1) (1150,2200,350) (1150,2000,350)"}},
+        {"the columns of the corner's axis 20 to the left of it: the edge lines stay, the "
+         "corner follows the column",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai)
+                 if (m.Syu == members::KindColumn && m.Zahyo1.X(1) == 1000)
+                     m.Zahyo1.X(1) = m.Zahyo1.X(2) = 980;
+         },
+         "PLS3 2F 3 C RD K5",
+         {"4 2F_Slb_3C(S1) (980,2000,350) (980,1800,350) (1150,1800,350) (1150,2000,350)",
+          "3 2F_Bem(RC)_3C(B1) (980,1800,350) (1150,1800,350)",
+          "3 2F_Bem(RC)_3C(B1) (1150,1800,350) (1150,2000,350)"}},
+        {"only the corner column moved: L1 leans to the next column (its points rounded to "
+         "whole cm), and the sides run to the neighbouring nodes",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai)
+                 if (m.Syu == members::KindColumn && m.Zahyo1.X(1) == 1000 &&
+                     m.Zahyo1.Y(1) == 2000)
+                     m.Zahyo1.X(1) = m.Zahyo1.X(2) = 980;
+         },
+         "PLS3 2F 3 C RD K5",
+         {"4 2F_Slb_3C(S1) (980,2000,350) (984,1800,350) (1154.06,1800,350) "
+          "(1150.06,2000,350)",
+          "3 2F_Bem(RC)_3C(B1) (984,1800,350) (1154.06,1800,350)",
+          "3 2F_Bem(RC)_3C(B1) (1154.06,1800,350) (1150.06,2000,350)"}},
+        {"the same without side spans at the corner: the perpendicular feet",
+         [](ImportTables& t) {
+             for (members::Mem_Buzai& m : t.ImpBuzai)
+                 if (m.Syu == members::KindColumn && m.Zahyo1.X(1) == 1000 &&
+                     m.Zahyo1.Y(1) == 2000)
+                     m.Zahyo1.X(1) = m.Zahyo1.X(2) = 980;
+             t.SpanHariY.set(2, 2, 3, "");
+         },
+         "PLS3 2F 3 C RD K5",
+         {"4 2F_Slb_3C(S1) (980,2000,350) (980,1800,350) (1154.06,1800,350) "
+          "(1149.99,2003.4,350)",
+          "3 2F_Bem(RC)_3C(B1) (980,1800,350) (1154.06,1800,350)",
+          "3 2F_Bem(RC)_3C(B1) (1154.06,1800,350) (1149.99,2003.4,350)"}},
+        {"a cantilever girder from the corner in -Y: P2 where its line crosses the edge line",
+         [](ImportTables& t) {
+             members::Mem_Buzai g;
+             g.Syu = members::KindGirder;
+             g.Zahyo1.resize(2);
+             g.Zahyo1.X(1) = 1000, g.Zahyo1.Y(1) = 2000;
+             g.Zahyo1.X(2) = 1060, g.Zahyo1.Y(2) = 1700;
+             t.ImpBuzai.push_back(g);
+             t.CantiHariYL.get(2, 3, 3)->BuzaiNo = static_cast<int32_t>(t.ImpBuzai.size());
+         },
+         "PLS3 2F 3 C RD K5",
+         {"4 2F_Slb_3C(S1) (1000,2000,350) (1040,1800,350) (1150,1800,350) (1150,2000,350)",
+          "3 2F_Bem(RC)_3C(B1) (1040,1800,350) (1150,1800,350)",
+          "3 2F_Bem(RC)_3C(B1) (1150,1800,350) (1150,2000,350)"}},
+    };
+    for (const Case& c : cases) {
+        ImportTables t = Read(kCorner);
+        if (c.tweak) c.tweak(t);
+        const std::size_t before = t.ImpBuzai.size();
+        Haichi_Slab(t, c.record);
+        Lines made;
+        for (std::size_t i = before; i < t.ImpBuzai.size(); ++i)
+            made.push_back(std::to_string(t.ImpBuzai[i].Syu) + " " + t.ImpBuzai[i].Name + " " +
+                           Points(t.ImpBuzai[i]));
+        EXPECT_EQ(made, c.members) << c.what;
+    }
+}
+
+TEST(CornerSlabs, LevelFromTheGirderTopsAndTheCantileverEdges) {
+    struct Case {
+        float topX, topY;
+        std::vector<Inp_CantiEdge> edges;
+        float z;
+    };
+    const Case cases[] = {
+        {340, 340, {}, 340},
+        {340, 330, {}, 340},                                        // the X girder's top
+        {340, 330, {{2, 3, 3, 1, 3}}, 330},                         // on an edge along Ty
+        {340, 330, {{2, 3, 3, 1, 3}, {2, 1, 3, 3, 3}}, 340},        // on edges both ways
+        {kNoGirderLevel, 330, {}, 350},                             // no X girder: the node
+    };
+    for (const Case& c : cases) {
+        ImportTables t = Read(kCorner);
+        Inp_NodeHari& h = *t.NodeHari.get(3, 3, 2);
+        h.SizeX[1][0] = c.topX, h.SizeX[0][0] = kNoGirderLevel;
+        h.SizeY[1][0] = c.topY, h.SizeY[0][0] = kNoGirderLevel;
+        t.CantiEdge = c.edges;
+        t.CantiEdgeNum = static_cast<int32_t>(c.edges.size());
+        Haichi_Slab(t, "PLS3 2F 3 C RD K5");
+        const members::Mem_Buzai* slab = LastOf(t, "出隅(入隅)スラブ");
+        ASSERT_NE(slab, nullptr);
+        EXPECT_EQ(slab->Zahyo1.Z(1), c.z) << c.topX << " " << c.topY << " " << c.edges.size();
+        EXPECT_EQ(slab->Zahyo1.Z(4), c.z);
+    }
 }
 
 TEST(CornerSlabs, CornerBetweenTwoCantileverSlabs) {
