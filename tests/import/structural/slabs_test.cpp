@@ -451,6 +451,28 @@ TEST(SlabMakers, LinesOfAnyCornerAreaFromTheirListsAndSubAreasFromTheBottom) {
         EXPECT_NE(slabs[1].find(p), std::string::npos) << slabs[1] << " " << p;
 }
 
+TEST(SlabMakers, SubAreasOfAnyCornerAreaTakeTheirNamesFromTheBottomUp) {
+    ImportTables t = Read(std::string(kBays) +
+                          "ALD3 S2 15\nALD3 S3 15\nSMD2 KP XT-2 S1-S2-S3 B1-B1 * *\n");
+    // A pentagon with its lowest point in the middle: the lines at y = 133.3 and 266.7 cut off
+    // a triangle at the bottom, which takes the first name.
+    SlabArea area;
+    for (auto [x, y] : {std::pair{0, 200}, {300, 0}, {600, 200}, {600, 400}, {0, 400}})
+        area.add(static_cast<float>(x), static_cast<float>(y), 0, 1, 1);
+    SlabMakeArgs a;
+    a.Code = "KP";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    const Lines slabs = Members(t, {members::KindSlab});
+    ASSERT_EQ(slabs.size(), 3u);
+    EXPECT_EQ(slabs[0].substr(0, 17), "4 1F_Slb_1A(S1) (");
+    EXPECT_NE(slabs[0].find("(300,0,0)"), std::string::npos) << slabs[0];
+    EXPECT_NE(slabs[1].find("(S2)"), std::string::npos) << slabs[1];
+    EXPECT_NE(slabs[1].find("(0,200,0)"), std::string::npos) << slabs[1];
+    EXPECT_NE(slabs[2].find("(S3)"), std::string::npos) << slabs[2];
+    EXPECT_NE(slabs[2].find("(0,400,0)"), std::string::npos) << slabs[2];
+}
+
 // ---- Slab records -----------------------------------------------------------------------------
 
 TEST(SlabRecords, PanelCodesRowByRow) {
