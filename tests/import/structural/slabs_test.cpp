@@ -357,11 +357,12 @@ TEST(SlabMakers, SubAreaSlabsTakeTheCallersNodesAndBeamsTheirSection) {
     src.Kozo = members::KozoSRC;
     src.D[1] = 60;           // middle concrete depth, cm
     src.Kozai[1].Size2 = 300;  // middle steel depth, mm
+    // A caller that knows only the diagonal corners' nodes leaves corners 2 and 4 at 0.
     SlabArea area;
     area.add(0, 0, 100, 1, 1);
-    area.add(600, 0, 100, 3, 1);
+    area.add(600, 0, 100, 0, 0);
     area.add(600, 400, 100, 3, 2);
-    area.add(0, 400, 100, 1, 2);
+    area.add(0, 400, 100, 0, 0);
     SlabMakeArgs a;
     a.Code = "KSRC";
     a.Tx = 2;
@@ -371,8 +372,8 @@ TEST(SlabMakers, SubAreaSlabsTakeTheCallersNodesAndBeamsTheirSection) {
     // Names use the axes the caller gives; every sub-area slab spans corners 1 and 3 of the
     // caller's nodes. An unknown beam section still makes its beam, without a tag.
     EXPECT_EQ(WithNodes(t, members::KindBeam),
-              (Lines{"3 1F_Bem(SRC)_2C(BS) (200,0,100) (200,400,100) [1 1 1 2]",
-                     "3 1F_Bem_2C(BX) (400,0,100) (400,400,100) [1 1 1 2]"}));
+              (Lines{"3 1F_Bem(SRC)_2C(BS) (200,0,100) (200,400,100) [1 1 1 0]",
+                     "3 1F_Bem_2C(BX) (400,0,100) (400,400,100) [1 1 1 0]"}));
     for (const std::string& slab : WithNodes(t, members::KindSlab))
         EXPECT_NE(slab.find("1F_Slb_2C(S1)"), std::string::npos) << slab;
     for (const std::string& slab : WithNodes(t, members::KindSlab))
