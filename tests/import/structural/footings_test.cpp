@@ -169,6 +169,12 @@ TEST(Footings, LayoutFillsInTheMissingDistanceInY) {
     // not more than 90) leaves them.
     EXPECT_EQ(Kui_Footing(21, 100, 300, &pitchOnly, "PHPL", 40).piles,
               (Points{{50, 90}, {50, 210}}));
+    // Only the edge distance 50: the pitch is (300 - 2 * 50) / 1 = 200.
+    Kui_KisoKeijo edgeOnly = pitchOnly;
+    edgeOnly.HeriY = 50;
+    edgeOnly.PitchY = kNotGiven;
+    EXPECT_EQ(Kui_Footing(21, 100, 300, &edgeOnly, "PHPL", 40).piles,
+              (Points{{50, 50}, {50, 250}}));
 }
 
 // The centroid of a closed polygon by the usual cross-product formula.
