@@ -198,6 +198,12 @@ int16_t Kui_GetKisoNo(const PileInput& p, std::string_view name) {
     return Find(p.Kiso, name, [](const Kui_Kiso& k) -> const std::string& { return k.KisoName; });
 }
 
+int16_t Kui_GetDanmenNo(const ImportTables& t, std::string_view name) {
+    for (int32_t n = 1; n <= t.KuiDanmen.count(); ++n)
+        if (t.KuiDanmen.rows[n].Name == name) return static_cast<int16_t>(n);
+    return 0;
+}
+
 namespace {
 
 void ReadRecords(ImportTables& t, const InputRecords& input, PileInput& p) {

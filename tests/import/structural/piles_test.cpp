@@ -63,6 +63,8 @@ TEST(PileFile, PileTypesWithTheirDefaults) {
         EXPECT_FLOAT_EQ(k.TopOffsetY, c.offY) << c.record;
         ASSERT_EQ(t.KuiDanmen.count(), 1);
         EXPECT_EQ(t.KuiDanmen.rows[1].Name, "P1");
+        EXPECT_EQ(Kui_GetDanmenNo(t, "P1"), 1);
+        EXPECT_EQ(Kui_GetDanmenNo(t, "P"), 0);
         EXPECT_FLOAT_EQ(t.KuiDanmen.rows[1].Size[1], c.kei);
         EXPECT_TRUE(p.complete);
     }
