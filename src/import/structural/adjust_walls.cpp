@@ -129,8 +129,7 @@ void EndsAtColumns(WallView& w) {
         }
         return;
     }
-    if (dx == 0 && dy == 0) return;
-    // Along X or along Y in plan.
+    // Along X in plan (dy = 0) or along Y (dx = 0, also when both ends share one plan point).
     const bool planY = dx == 0;
     auto coord = [&](int32_t p) -> float& { return planY ? z.Y(p) : z.X(p); };
     auto faces = [&](const Mem_Buzai& c, int32_t no, double sign, double& fb, double& fh) {

@@ -19,6 +19,12 @@ const CodeList& PileCodes() {
     return codes;
 }
 
+bool IsPileTypeCode(std::string_view code) {
+    for (std::string_view c : {"RCPL", "TBPL", "PHPL", "PRPL", "STPL", "SCPL", "PCPL"})
+        if (code == c) return true;
+    return false;
+}
+
 bool Blank(std::string_view s) {
     return s.empty() || s == "*";
 }
@@ -154,9 +160,15 @@ bool Foundation(ImportTables& t, const std::vector<std::string>& f, PileInput& p
                        digits.find_first_not_of("+-0123456789") == std::string::npos;
     if (!whole || !To16(code, k.Pattern)) k.Pattern = kUnknownPattern;
     if (!Blank(Part(pattern, 1))) k.KeijoNo = Kui_GetKeijoNo(p, pattern[1]);
-    int16_t sizeY = 0;
-    if (!Pair(f[4], k.SizeX, sizeY) || !Value16(f[5], k.Atsu)) return false;
-    k.SizeY = sizeY;
+    // Field 4 is "a/b": size X = a, size Y = b, or a when b is blank. Unlike the pairs of a
+    // footing layout a blank value here is the number it reads as (0), not "not given".
+    const std::vector<std::string> size = SplitAt(f[4], "/");
+    if (!Value16(size[0], k.SizeX)) return false;
+    if (Blank(Part(size, 1)))
+        k.SizeY = k.SizeX;
+    else if (!Value16(size[1], k.SizeY))
+        return false;
+    if (!Value16(f[5], k.Atsu)) return false;
     members::Mem_KisoDanmen& s = t.KisoDanmen.append();
     s.Name = k.KisoName;
     s.Keijo = 1;
@@ -184,6 +196,12 @@ int16_t Kui_GetKeijoNo(const PileInput& p, std::string_view name) {
 }
 int16_t Kui_GetKisoNo(const PileInput& p, std::string_view name) {
     return Find(p.Kiso, name, [](const Kui_Kiso& k) -> const std::string& { return k.KisoName; });
+}
+
+int16_t Kui_GetDanmenNo(const ImportTables& t, std::string_view name) {
+    for (int32_t n = 1; n <= t.KuiDanmen.count(); ++n)
+        if (t.KuiDanmen.rows[n].Name == name) return static_cast<int16_t>(n);
+    return 0;
 }
 
 namespace {
@@ -251,10 +269,12 @@ void ReadRecords(ImportTables& t, const InputRecords& input, PileInput& p) {
                     else
                         p.NodeKuiName.set(n, a, name);
                 }
-        } else {
+        } else if (IsPileTypeCode(code)) {
             if (!need(1)) return;
             PileType(t, code, f, p);
         }
+        // Any other record (an "Err1" record of the reader's error state, or a code the list
+        // holds only inside its text) makes nothing.
     }
     p.complete = true;
 }
@@ -267,7 +287,11 @@ void Kui_ReadHW5Text(ImportTables& t, std::string_view text, PileInput& p) {
 
 bool Kui_ReadHW5(ImportTables& t, platform::Ui* ui, const std::string& path, PileInput& p) {
     p = PileInput{};
-    if (path.empty() || !document::File_Exists(path)) return true;
+    // A file that is missing or cannot be opened leaves the import without piles, silently;
+    // only a failure of the reading itself shows the open-error box.
+    if (path.empty() || !document::File_Exists(path) ||
+        !document::File_OpenNo(ui, path, "I", 0, false))
+        return true;
     InputRecords input;
     if (!Inp_ReadRecords(ui, path, PileCodes(), input)) return false;
     ReadRecords(t, input, p);

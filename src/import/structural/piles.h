@@ -74,6 +74,9 @@ int16_t Kui_GetTypeNo(const PileInput& p, std::string_view name);
 int16_t Kui_GetHaichiNo(const PileInput& p, std::string_view name);
 int16_t Kui_GetKeijoNo(const PileInput& p, std::string_view name);
 int16_t Kui_GetKisoNo(const PileInput& p, std::string_view name);
+// The first pile section of that name (1-based), 0 when none. The import itself goes by the
+// pile type's index, which equals its section's.
+int16_t Kui_GetDanmenNo(const ImportTables& t, std::string_view name);
 
 // Reads the records of a pile file's text into `p`, appending the sections to `t`. A short
 // record ends the reading there (p.complete stays false); a value beyond 16 bits skips its

@@ -181,9 +181,10 @@ SubAreas Kobari_Make(ImportTables& t, int16_t beamCat, int32_t row, int32_t kai,
         };
         const std::vector<P3> A = steps(c1, c4), B = steps(c2, c3);
         auto P = [&](int32_t i, int32_t j) {
-            const float f = static_cast<float>(j) / (nb + 1);
-            return P3{A[i].x + (B[i].x - A[i].x) * f, A[i].y + (B[i].y - A[i].y) * f,
-                      A[i].z + (B[i].z - A[i].z) * f};
+            const float jj = static_cast<float>(j), parts = static_cast<float>(nb + 1);
+            return P3{A[i].x + (B[i].x - A[i].x) * jj / parts,
+                      A[i].y + (B[i].y - A[i].y) * jj / parts,
+                      A[i].z + (B[i].z - A[i].z) * jj / parts};
         };
         for (int32_t i = 0; i <= na; ++i)
             for (int32_t j = 0; j <= nb; ++j)

@@ -240,4 +240,198 @@ TEST(BraceAdjust, SteelBuildingBraceEndsTakeTheGirderLevel) {
     }
 }
 
+// The wall or brace `name` read to the slab step, changed by `tweak`, then adjusted.
+template <class Tweak>
+ImportTables AdjustedWith(const std::string& input, Tweak tweak) {
+    ImportTables t = Read(input, Steps::Slabs);
+    tweak(t);
+    Slab_Kobari_Adjust(t);
+    return t;
+}
+
+struct XY {
+    float x, y;
+};
+
+void ExpectPlan(const members::Mem_Buzai& m, const std::vector<XY>& points, const char* what) {
+    ASSERT_EQ(m.Zahyo1.Num, static_cast<int>(points.size())) << what;
+    for (int i = 1; i <= m.Zahyo1.Num; ++i) {
+        EXPECT_NEAR(m.Zahyo1.X(i), points[i - 1].x, 1e-3) << what << " point " << i;
+        EXPECT_NEAR(m.Zahyo1.Y(i), points[i - 1].y, 1e-3) << what << " point " << i;
+    }
+}
+
+TEST(WallAdjust, EndsStopAtTheColumnFaces) {
+    const char* kWall = "1F_Wal(耐震)_1A(W15)";
+    struct Case {
+        const char* what;
+        const char* input;
+        void (*tweak)(ImportTables&);
+        std::vector<XY> points;
+    };
+    const Case cases[] = {
+        {"along X", "PLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n", [](ImportTables&) {},
+         {{30, 0}, {30, 0}, {570, 0}, {570, 0}}},
+        {"along Y", "PLM2 1 1F C1 C1 C1\nPLM3 1 1F W15\n", [](ImportTables&) {},
+         {{0, 30}, {0, 30}, {0, 470}, {0, 470}}},
+        // The start column leans 60 over its height: its faces stand |30 / cos t| from its axis
+        // at the foot and at the wall's head level.
+        {"leaning start column", "PLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n",
+         [](ImportTables& t) { Named(t, "1F_Col(RC)_1A(C1)").Zahyo1.X(2) = 60; },
+         {{30.4376f, 0}, {90.4376f, 0}, {570, 0}, {570, 0}}},
+        // The far end stands on the near side of the start column's face: no cut at the start.
+        {"far end inside the start face", "PLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n",
+         [](ImportTables& t) {
+             members::Mem_Buzai& w = Named(t, "1F_Wal(耐震)_1A(W15)");
+             w.Zahyo1.X(3) = w.Zahyo1.X(4) = 20;
+         },
+         {{0, 0}, {0, 0}, {570, 0}, {570, 0}}},
+        // Oblique in plan: the ends move to the feet of the perpendiculars from the face points
+        // (30, 0) and (570, 0) onto the wall's line through (0, 0) and (600, 100).
+        {"oblique", "PLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n",
+         [](ImportTables& t) {
+             members::Mem_Buzai& w = Named(t, "1F_Wal(耐震)_1A(W15)");
+             w.Zahyo1.Y(3) = w.Zahyo1.Y(4) = 100;
+         },
+         {{29.1892f, 4.86486f}, {29.1892f, 4.86486f}, {554.595f, 92.4324f},
+          {554.595f, 92.4324f}}},
+        // Both ends on one plan point: dx = 0, so the Y values are cut.
+        {"ends on one plan point", "PLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n",
+         [](ImportTables& t) {
+             members::Mem_Buzai& w = Named(t, "1F_Wal(耐震)_1A(W15)");
+             for (int i = 1; i <= 4; ++i) w.Zahyo1.X(i) = 0, w.Zahyo1.Y(i) = 100;
+         },
+         {{0, 30}, {0, 30}, {0, 100}, {0, 100}}},
+        {"no columns", "PLM3 A 1F W15\n", [](ImportTables&) {},
+         {{0, 0}, {0, 0}, {600, 0}, {600, 0}}},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t = AdjustedWith(std::string(kBays) + kWalls + c.input, c.tweak);
+        ExpectPlan(Named(t, kWall), c.points, c.what);
+    }
+}
+
+TEST(WallAdjust, FeetCutToTheGirderTopOnTheirSideOfTheNode) {
+    struct Case {
+        const char* girders;
+        const char* points;
+    };
+    const Case cases[] = {
+        // A girder over the first span only: the foot at node 1 takes its top; node 2 has no
+        // girder on its + side, node 3 (the last foot) none on its - side.
+        {"PLM1 A 1F G1\nPLM7 1F A 1:2 25\n",
+         "(0,0,-25) (0,0,350) (600,0,0) (600,0,350) (1200,0,0) (1200,0,350)"},
+        {"PLM1 A 1F G1 G1\nPLM7 1F A 1:3 25\n",
+         "(0,0,-25) (0,0,350) (600,0,-25) (600,0,350) (1200,0,-25) (1200,0,350)"},
+    };
+    for (const Case& c : cases) {
+        const ImportTables t =
+            Read(std::string(kBays) + kWalls + c.girders + "PLM3 A 1F W15 =\n", Steps::Adjusted);
+        EXPECT_EQ(Points(Named(t, "1F_Wal(耐震)_1A(W15)")), c.points) << c.girders;
+    }
+}
+
+TEST(BraceAdjust, FootCarriedDownTakesTheNodeLevelOrWithAShapeTheFloorLevel) {
+    const std::string input =
+        "SHA1 3 3 4\nSHA2 X A:C Y 1:3 Z 1F 2F 3F RF\nSHA3 X 2*600 Y 2*500 Z 3*350\n" +
+        std::string(kWalls) + "PLM3 A 1F:2F ||\nPLM3 A 3F V2\n";
+    for (const int16_t shape : {0, 1}) {
+        const ImportTables t = AdjustedWith(input, [&](ImportTables& tt) {
+            tt.ImpNode.get(1, 1, 1)->Lvl = -7;
+            tt.ImpNode.get(1, 1, 2)->Lvl = -9;
+            Named(tt, "3F_Brc_1A(V2)").BraceZaiNo = shape;
+        });
+        const members::Mem_Buzai& b = Named(t, "3F_Brc_1A(V2)");
+        EXPECT_EQ(b.Kai1, 1) << shape;
+        EXPECT_FLOAT_EQ(b.Zahyo1.Z(1), shape ? 0 : -7) << shape;
+        EXPECT_FLOAT_EQ(b.Zahyo1.Z(3), shape ? 0 : -9) << shape;
+        EXPECT_FLOAT_EQ(b.Zahyo1.X(3), 600) << shape;
+        EXPECT_FLOAT_EQ(b.Zahyo1.Z(2), 1050) << shape;  // the head stays
+    }
+}
+
+TEST(BraceAdjust, SteelBuildingBraceEndsByPatternGirderAndColumnList) {
+    constexpr float kKeep = 1e9f;  // the end keeps the level it was placed at
+    struct Case {
+        const char* what;
+        const char* pattern;
+        int columnState, girderState;
+        const char* cme3Field2;  // nullptr: the column's material is in no CME3 entry
+        float start, end;
+    };
+    const Case cases[] = {
+        {"X, concrete columns", "X", members::KozoRC, members::KozoRC, nullptr, kKeep, kKeep},
+        {"X, steel columns", "X", members::KozoS, members::KozoRC, nullptr, -25, -25},
+        {"Z drops the end", "Z", members::KozoS, members::KozoRC, nullptr, -25, kKeep},
+        {"N drops the start", "N", members::KozoS, members::KozoRC, nullptr, kKeep, -25},
+        {"steel girder, columns not listed", "K", members::KozoS, members::KozoS, nullptr, kKeep,
+         kKeep},
+        {"steel girder, columns listed", "K", members::KozoS, members::KozoS, "XX1", -25, -25},
+        {"steel girder, other pattern", "V", members::KozoS, members::KozoS, "XX1", kKeep, kKeep},
+        {"SRC girder", "V", members::KozoRC, members::KozoSRC, nullptr, kKeep, kKeep},
+        // A "BK" base plate adds the first entry of part 3 of field 7 (the brace runs in X).
+        {"base plate", "V", members::KozoRC, members::KozoRC, "BK1", -10, -10},
+    };
+    const std::string input = std::string("BASB 2\n") + kBays + kWalls +
+                              "PLM1 A 1F G1 G1\nPLM7 1F A 1:3 25\n"
+                              "PLM2 A 1F C1 C1 C1\nPLM3 A 1F V2\n";
+    const ImportTables placed = Read(input, Steps::Slabs);
+    const members::Mem_Buzai& before = Named(placed, "1F_Brc_1A(V2)");
+    for (const Case& c : cases) {
+        const ImportTables t = AdjustedWith(input, [&](ImportTables& tt) {
+            members::Mem_Buzai& b = Named(tt, "1F_Brc_1A(V2)");
+            tt.BraceDanmen.rows[b.DanmenNo].Pattern = c.pattern;
+            members::Mem_HashiraDanmen& cs =
+                tt.HashiraDanmen.rows[Named(tt, "1F_Col(RC)_1A(C1)").DanmenNo];
+            cs.Kozo = static_cast<uint8_t>(c.columnState);
+            cs.Name2 = "CZ";
+            tt.HariDanmen.rows[tt.ImpBuzai[tt.NodeHariX.at(1, 1, 1) - 1].DanmenNo].Kozo =
+                static_cast<uint8_t>(c.girderState);
+            if (c.cme3Field2) tt.Cme3List.push_back({"CZ", c.cme3Field2, " A/B/15-25 "});
+        });
+        const members::Mem_Buzai& b = Named(t, "1F_Brc_1A(V2)");
+        EXPECT_FLOAT_EQ(b.Zahyo1.Z(1), c.start == kKeep ? before.Zahyo1.Z(1) : c.start) << c.what;
+        EXPECT_FLOAT_EQ(b.Zahyo1.Z(3), c.end == kKeep ? before.Zahyo1.Z(3) : c.end) << c.what;
+    }
+    EXPECT_NE(before.Zahyo1.Z(1), -25);  // the kept levels differ from the girder level
+}
+
+TEST(WallAdjust, OpeningKindsAreLaidOutAlongTheCutWall) {
+    // Sizes A 100, W 80, S 50, V 120 for each kind. The wall is cut to the column faces (insets
+    // e1 = e2 = 30, Lb = Lm = 540) and to the girder bottom above (H = 270).
+    std::string def = "WME3 OP2 *";
+    const int kinds[] = {1, 2, 3, 4, 5, 6, 11, 12, 15, 21, 22, 23, 24};
+    for (int k : kinds) def += " " + std::to_string(k) + "-100-80-50-120";
+    const ImportTables t = Read(std::string(kBays) + kWalls + def +
+                                    "\nPLM1 A 2F G1\nPLM2 A 1F C1 C1 C1\nPLM3 A 1F W15\n"
+                                    "PLM5 A 1F OP2\n",
+                                Steps::Adjusted);
+    const members::Mem_Buzai& w = Named(t, "1F_Wal(耐震)_1A(W15)");
+    ASSERT_EQ(Points(w), "(30,0,0) (30,0,270) (570,0,0) (570,0,270)");
+    // Haba, Takasa, DX, DY, TopZ per kind.
+    const Lines expected = {
+        "80 120 70 0 170",    // 1: from the start, a = A - e1
+        "80 120 390 0 170",   // 2: from the end, a = A - e2
+        "80 100 70 0 150",    // 3: up to the head
+        "80 100 390 0 150",   // 4
+        "420 120 70 0 170",   // 5: between a from the start and b = W - e2 from the end
+        "420 100 70 0 150",   // 6
+        "80 120 100 0 170",   // 11: without insets
+        "80 120 360 0 170",   // 12
+        "360 120 100 0 170",  // 15
+        "80 120 130 0 170",   // 21: A before the middle
+        "80 120 330 0 170",   // 22: A after the middle
+        "80 100 130 0 150",   // 23
+        "80 100 330 0 150",   // 24
+    };
+    ASSERT_EQ(w.KaikoNum, static_cast<int>(expected.size()));
+    Lines got;
+    for (int i = 1; i <= w.KaikoNum; ++i) {
+        const members::Mem_Kaiko& k = w.Kaiko(i);
+        got.push_back(Num(k.Haba) + " " + Num(k.Takasa) + " " + Num(k.Dx) + " " + Num(k.Dy) + " " +
+                      Num(k.TopTakasa));
+    }
+    EXPECT_EQ(got, expected);
+}
+
 }  // namespace

@@ -136,4 +136,77 @@ TEST(Footings, CoincidingPilesGiveTheBracketedCorners) {
     EXPECT_TRUE(std::isfinite(f.rx) && std::isfinite(f.ry));
 }
 
+TEST(Footings, EdgeRulesMoveExactlyTheListedPiles) {
+    // Pile type "PHPL" of D = 40: edge distance 50, pitch 100; footings small enough that the
+    // rules fire (or, where noted, do not).
+    struct Case {
+        int16_t pattern;
+        double lx, ly;
+        Points piles;
+    };
+    const Case cases[] = {
+        // X: outer piles of all three rows to 50 from the edges; Y: the two outer rows.
+        {70, 300, 200, {{50, 50}, {250, 50}, {50, 100}, {150, 100}, {250, 100}, {50, 150}, {250, 150}}},
+        // X: piles 1, 4 and 3, 6 only; Y: only the outermost piles 2 and 7.
+        {71, 200, 300, {{50, 50}, {100, 50}, {150, 50}, {50, 250}, {100, 150}, {150, 250}, {100, 250}}},
+        // The X test pile stands 50 from the edge (not more than the edge distance): no X rule.
+        {36, 300, 100, {{50, 50}, {150, 50}, {250, 50}}},
+        // The Y test pile stands 50 from the edge: no Y rule.
+        {34, 100, 300, {{50, 150}, {50, 50}, {50, 250}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Kui_Footing(c.pattern, c.lx, c.ly, nullptr, "PHPL", 40).piles, c.piles)
+            << c.pattern;
+}
+
+TEST(Footings, LayoutFillsInTheMissingDistanceInY) {
+    Kui_KisoKeijo pitchOnly;
+    pitchOnly.HeriX = pitchOnly.PitchX = kNotGiven;
+    pitchOnly.HeriY = kNotGiven;
+    pitchOnly.PitchY = 120;
+    pitchOnly.RefX = pitchOnly.RefY = kNotGiven;
+    // ey = (300 - 120) / 2 = 90: the piles stand at the centre -+ 60 and the edge rule (90 is
+    // not more than 90) leaves them.
+    EXPECT_EQ(Kui_Footing(21, 100, 300, &pitchOnly, "PHPL", 40).piles,
+              (Points{{50, 90}, {50, 210}}));
+    // Only the edge distance 50: the pitch is (300 - 2 * 50) / 1 = 200.
+    Kui_KisoKeijo edgeOnly = pitchOnly;
+    edgeOnly.HeriY = 50;
+    edgeOnly.PitchY = kNotGiven;
+    EXPECT_EQ(Kui_Footing(21, 100, 300, &edgeOnly, "PHPL", 40).piles,
+              (Points{{50, 50}, {50, 250}}));
+}
+
+// The centroid of a closed polygon by the usual cross-product formula.
+std::array<double, 2> Centroid(const Points& p) {
+    double a = 0, cx = 0, cy = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        const double cross = u[0] * v[1] - v[0] * u[1];
+        a += cross / 2;
+        cx += (u[0] + v[0]) * cross;
+        cy += (u[1] + v[1]) * cross;
+    }
+    return {cx / (6 * a), cy / (6 * a)};
+}
+
+TEST(Footings, SixCornerFootingIsPutOnTheNodeAtItsCentroid) {
+    for (const int16_t pattern : {32, 35, 37, 39}) {
+        const FootingLayout f = Kui_Footing(pattern, 300, 260, nullptr, "PHPL", 40);
+        ASSERT_EQ(f.outline.size(), 6u) << pattern;
+        const auto c = Centroid(f.outline);
+        EXPECT_NEAR(f.rx, c[0], 1e-9) << pattern;
+        EXPECT_NEAR(f.ry, c[1], 1e-9) << pattern;
+    }
+    // A layout's reference point replaces the centroid coordinate by coordinate.
+    Kui_KisoKeijo l;
+    l.HeriX = l.HeriY = l.PitchX = l.PitchY = kNotGiven;
+    l.RefX = 40;
+    l.RefY = kNotGiven;
+    const FootingLayout f = Kui_Footing(37, 300, 260, &l, "PHPL", 40);
+    EXPECT_DOUBLE_EQ(f.rx, 40);
+    EXPECT_NEAR(f.ry, Centroid(f.outline)[1], 1e-9);
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "import/structural/pass1.h"
 #include "import/structural/placement.h"
@@ -59,6 +63,8 @@ TEST(PileFile, PileTypesWithTheirDefaults) {
         EXPECT_FLOAT_EQ(k.TopOffsetY, c.offY) << c.record;
         ASSERT_EQ(t.KuiDanmen.count(), 1);
         EXPECT_EQ(t.KuiDanmen.rows[1].Name, "P1");
+        EXPECT_EQ(Kui_GetDanmenNo(t, "P1"), 1);
+        EXPECT_EQ(Kui_GetDanmenNo(t, "P"), 0);
         EXPECT_FLOAT_EQ(t.KuiDanmen.rows[1].Size[1], c.kei);
         EXPECT_TRUE(p.complete);
     }
@@ -189,6 +195,53 @@ TEST(PileFile, MissingFileReadsNothingAndSaysNothing) {
     EXPECT_EQ(t.KuiDanmen.count(), 0);
 }
 
+TEST(PileFile, RecordsOfNoHandledCodeMakeNothing) {
+    // "  12" (four characters, no code) puts the reader into its error state: the lines after
+    // it become "Err1" records. "PL T" stands inside the code list ("RCPL TBPL"), so the reader
+    // keeps its record. Neither is a pile type.
+    ImportTables t = Grid();
+    PileInput p = Read(t, "PHPL P1 0 45\n  12\n  Q9 0 50\nPL T9 0 30\nPILE JP P1/100\n");
+    EXPECT_TRUE(p.complete);
+    ASSERT_EQ(p.Types.size(), 1u);
+    EXPECT_EQ(p.Types[0].KuiName, "P1");
+    EXPECT_EQ(t.KuiDanmen.count(), 1);
+    ASSERT_EQ(p.Haichi.size(), 1u);
+}
+
+TEST(PileFile, FoundationSizeReadsBlankValuesAsNumbers) {
+    struct Case {
+        const char* size;
+        int16_t x, y;
+    };
+    for (const Case& c : {Case{"250", 250, 250}, Case{"250/300", 250, 300}, Case{"250/*", 250, 250},
+                          Case{"*/300", 0, 300}, Case{"*", 0, 0}}) {
+        ImportTables t = Grid();
+        PileInput p = Read(t, std::string("PHPL P1 0 45\nPFDL F1-P1 40 * ") + c.size + " 80\n");
+        ASSERT_EQ(p.Kiso.size(), 1u) << c.size;
+        EXPECT_EQ(p.Kiso[0].SizeX, c.x) << c.size;
+        EXPECT_EQ(p.Kiso[0].SizeY, c.y) << c.size;
+        EXPECT_FLOAT_EQ(t.KisoDanmen.rows[1].Dx, c.x) << c.size;
+        EXPECT_FLOAT_EQ(t.KisoDanmen.rows[1].Dy, c.y) << c.size;
+    }
+}
+
+TEST(PileFile, FileThatCannotBeOpenedIsSkippedSilently) {
+    if (::geteuid() == 0) GTEST_SKIP() << "every file can be opened as root";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("plenova_hw5_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "HW5.inp").string();
+    std::ofstream(path) << "PHPL P1 0 45\n";
+    ::chmod(path.c_str(), 0);
+    ImportTables t = Grid();
+    plenova::testing::FakeUi ui;
+    PileInput p;
+    EXPECT_TRUE(Kui_ReadHW5(t, &ui, path, p));
+    EXPECT_TRUE(ui.log.empty());
+    EXPECT_TRUE(p.Types.empty());
+    std::filesystem::remove_all(dir);
+}
+
 // The grid with girders G1 (80 deep) along Y1 and along X1 on floor 1, tops at level 0.
 ImportTables GridWithGirders() {
     ImportTables t = Grid();
@@ -259,6 +312,26 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "PHPL P1 0 45\nPLMP X1 Q9 *\nPILE JQ PX/100\nPLMP X2 JQ\n",
                   {}},
+        // Offsets of 0 or less (but not -1) count down from the girder bottoms.
+        PlaceCase{"NegativeHeadOffsetsBelowTheGirderBottoms",
+                  true,
+                  "PHPL P1 0 45 1000\nPLMP X1 P1\nPLG3 X1 Y1 -30/-20\n",
+                  {"1F_Ple_X1Y1 1 (0,0) -110..-1110"}},
+        // Without node values the pile type's own offsets: 50 below the centre in X, 30 below
+        // the bottom in Y.
+        PlaceCase{"PileTypeOffsets",
+                  true,
+                  "PHPL P1 0 45 1000/*/50/-30\nPLMP X1 P1\n",
+                  {"1F_Ple_X1Y1 1 (0,0) -110..-1110"}},
+        // Node X2 has girders in X only: Y gives the node's base level (the girder top 0).
+        PlaceCase{"GirdersInOneDirection",
+                  true,
+                  "PHPL P1 0 45 1000\nPLMP X2 P1\n",
+                  {"1F_Ple_X2Y1 1 (600,0) -80..-1080"}},
+        PlaceCase{"AbsoluteHeadLevelOnlyWhereGirdersAre",
+                  true,
+                  "PHPL P1 0 45 1000/650\nPLMP X2 P1\n",
+                  {"1F_Ple_X2Y1 1 (600,0) 0..-1000"}},
         PlaceCase{"ShortRecordPlacesNothing", false, "PHPL P1 0 45\nPLMP X1 P1\nPILE JP\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -312,6 +385,89 @@ TEST(FootingPlacement, LevelFromTheGirderCentresAndTurnedByTheColumnAngle) {
     EXPECT_NEAR(pile.Zahyo1.X(1), -68.30, 0.01);
     EXPECT_NEAR(pile.Zahyo1.Y(1), -18.30, 0.01);
     EXPECT_NEAR(footing.Zahyo1.X(1), -120 * 0.866025 - 120 * 0.5, 0.01);
+}
+
+// Axes X1..X3 and Y1, Y2 over two floors (1F at 0, 2F at 350).
+ImportTables TwoFloorGrid() {
+    InputRecords r = Inp_ReadRecordsText(
+        "SHA1 2 3 2\nSHA2 X Y1 Y2 Y X1 X2 X3 Z 1F 2F\nSHA3 X 2*600 Y 500 Z 350\n",
+        MainInputCodes());
+    ImportTables t;
+    Inport_Init(t);
+    for (int32_t i : r.order) Inp_Pass1_Record(t, r.records[i]);
+    return t;
+}
+
+TEST(FootingPlacement, NodeOnAHigherBottomFloorKeepsTheFirstFloorsName) {
+    ImportTables t = TwoFloorGrid();
+    t.NodeKaiBase.set(1, 2, 1);  // node (X2, Y1) starts one floor up
+    PileInput p = Read(t, kFooting);
+    Kui_PlacePiles(t, p);
+    const std::vector<std::string> got = Members(t);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[0], "footing 1F_Ple_X2Y1 1 kai 2 (480,-120)-(720,120) z 350");
+    EXPECT_EQ(got[1], "pile 1F_Ple_X2Y1 1 (550,-50) 210..-790");
+    EXPECT_EQ(t.ImpBuzai[1].Kai1, 1);
+    EXPECT_EQ(t.ImpBuzai[0].Zahyo1.Num, 4);
+    EXPECT_EQ(t.ImpBuzai[0].Zahyo1.ZNum, 0);
+}
+
+TEST(FootingPlacement, NegativeColumnAngleTurnsTheFootingButNotASinglePile) {
+    ImportTables t = Grid();
+    t.NodeKakudo.set(1, 2, -30);  // node (X2, Y1): turned by 30 degrees
+    t.NodeKakudo.set(1, 3, 30);   // node (X3, Y1): a single pile stays on the node
+    PileInput p = Read(t, "PHPL P1 0 40 1000\nPFDL F1-P1 40 * 240 150\nPLMP Y1 * F1 P1\n");
+    Kui_PlacePiles(t, p);
+    ASSERT_EQ(t.ImpBuzai.size(), 6u);
+    const auto& footing = t.ImpBuzai[0].Zahyo1;
+    // Corner (480, -120) about (600, 0) by 30 degrees counter-clockwise.
+    EXPECT_NEAR(footing.X(1), 600 - 120 * 0.866025 + 120 * 0.5, 0.01);
+    EXPECT_NEAR(footing.Y(1), -120 * 0.5 - 120 * 0.866025, 0.01);
+    const auto& pile = t.ImpBuzai[1].Zahyo1;  // (550, -50) turned the same way
+    EXPECT_NEAR(pile.X(1), 600 - 50 * 0.866025 + 50 * 0.5, 0.01);
+    EXPECT_NEAR(pile.Y(1), -50 * 0.5 - 50 * 0.866025, 0.01);
+    EXPECT_EQ(Members(t).back(), "pile 1F_Ple_X3Y1 1 (1200,0) 0..-1000");
+}
+
+TEST(FootingPlacement, FoundationBeforePileTypeAndPilesOfAJointedPile) {
+    ImportTables t = Grid();
+    PileInput p = Read(t,
+                       "PHPL P1 0 40\nPHPL P2 0 40\nPILE JP P1/800 PX/300 P2/1000\n"
+                       "PFDL F1-JP 10 * 100 50\nPFDL F2-QQ 40 * 240 150\nPFDL P1-P2 10 * 100 50\n"
+                       "PLMP Y1 F1 F2 P1\n");
+    Kui_PlacePiles(t, p);
+    EXPECT_EQ(Members(t),
+              (std::vector<std::string>{
+                  // A jointed pile under the footing: its segments from the head down, the
+                  // segment of no known type skipped.
+                  "footing 1F_Ple_X1Y1 1 kai 1 (-50,-50)-(50,50) z 0",
+                  "pile 1F_Ple_X1Y1 1 (0,0) -40..-840",
+                  "pile 1F_Ple_X1Y1 2 (0,0) -840..-1840",
+                  // No usable pile: the footing alone.
+                  "footing 1F_Ple_X2Y1 2 kai 1 (480,-120)-(720,120) z 0",
+                  // "P1" names a foundation and a pile type: the foundation is placed.
+                  "footing 1F_Ple_X3Y1 3 kai 1 (1150,-50)-(1250,50) z 0",
+                  "pile 1F_Ple_X3Y1 2 (1200,0) -40..-140"}));
+}
+
+TEST(FootingPlacement, ColumnFootGivesTheBaseLevelAlsoThroughTheSubstituteAxis) {
+    ImportTables t = Grid();
+    plenova::import::members::Mem_Buzai c;
+    c.Syu = plenova::import::members::KindColumn;
+    c.Kai1 = c.Kai2 = 1;
+    c.Zahyo1.resize(2);
+    c.Zahyo1.X(1) = c.Zahyo1.X(2) = 610;
+    c.Zahyo1.Z(1) = -35;
+    c.Zahyo1.Z(2) = 315;
+    t.ImpBuzai.push_back(c);
+    t.NodeHashira.set(1, 2, 1, 1);  // the column stands at (X2, Y1)
+    t.NodeMergeX.set(1, 3, 2);      // node (X3, Y1) stands in for X2
+    PileInput p = Read(t, "PHPL P1 0 40 1000\nPLMP Y1 * P1 P1\n");
+    Kui_PlacePiles(t, p);
+    EXPECT_EQ(Piles(t), (std::vector<std::string>{"1F_Ple_X2Y1 1 (610,0) -35..-1035",
+                                                  "1F_Ple_X3Y1 1 (610,0) -35..-1035"}));
+    EXPECT_FLOAT_EQ(Node_GetBaseLevel(t, 3, 1, 1), -35);
+    EXPECT_FLOAT_EQ(Node_GetBaseLevel(t, 1, 1, 1), 0);
 }
 
 }  // namespace

@@ -325,6 +325,211 @@ TEST(SlabMakers, BeamLineThroughANotchBridgesIt) {
     EXPECT_EQ(Members(t, {members::KindSlab}).size(), 2u);
 }
 
+// "kind name points [tx1 ty1 tx2 ty2]" of the members of a kind, with their node indexes.
+Lines WithNodes(const ImportTables& t, int kind) {
+    Lines out;
+    for (const members::Mem_Buzai& m : t.ImpBuzai)
+        if (m.Syu == kind)
+            out.push_back(std::to_string(m.Syu) + " " + m.Name + " " + Points(m) + " [" +
+                          std::to_string(m.TxNo[0]) + " " + std::to_string(m.TyNo[0]) + " " +
+                          std::to_string(m.TxNo[1]) + " " + std::to_string(m.TyNo[1]) + "]");
+    return out;
+}
+
+constexpr const char* kSpacings =
+    "SMD2 KYM Y-2 S1-S1-S1 B1-B1 150-300 *\n"
+    "SMD2 KY2 Y-2 S1-S1-S1 B1-B1 150-300 100-200\n"
+    "SMD2 KXM X-1 S1-S1 B1 100 80\n";
+
+TEST(SlabMakers, SpacingListsPerSideMeasuredFromTheAxisOnRequest) {
+    struct Case {
+        const char* code;
+        bool measure;
+        // Member position minus axis position at the nodes of corners 1, 2 and 4.
+        float off1, off2, off4;
+        Lines beams;
+    };
+    const Case cases[] = {
+        // Pattern Y: the first distance counts from the axis, GX - X of corner 1's node.
+        {"KYM",
+         true,
+         20,
+         0,
+         0,
+         {"3 1F_Bem(RC)_1A(B1) (130,0,0) (130,400,0) [1 1 1 2]",
+          "3 1F_Bem(RC)_1A(B1) (430,0,0) (430,400,0) [1 1 1 2]"}},
+        {"KYM",
+         false,
+         20,
+         0,
+         0,
+         {"3 1F_Bem(RC)_1A(B1) (150,0,0) (150,400,0) [1 1 1 2]",
+          "3 1F_Bem(RC)_1A(B1) (450,0,0) (450,400,0) [1 1 1 2]"}},
+        // Side 2 (corner 4 to corner 3) has its own list, reduced at corner 4's node.
+        {"KY2",
+         false,
+         20,
+         0,
+         10,
+         {"3 1F_Bem(RC)_1A(B1) (150,0,0) (100,400,0) [1 1 1 2]",
+          "3 1F_Bem(RC)_1A(B1) (450,0,0) (300,400,0) [1 1 1 2]"}},
+        {"KY2",
+         true,
+         0,
+         0,
+         10,
+         {"3 1F_Bem(RC)_1A(B1) (150,0,0) (90,400,0) [1 1 1 2]",
+          "3 1F_Bem(RC)_1A(B1) (450,0,0) (290,400,0) [1 1 1 2]"}},
+        // Pattern X: GY - Y, side 1 from corner 1 up to corner 4, side 2 from corner 2 (its node
+        // reduces the second list) up to corner 3; X beams end at the node of corner 2.
+        {"KXM", true, 5, 7, 0, {"3 1F_Bem(RC)_1A(B1) (0,95,0) (600,73,0) [1 1 2 1]"}},
+    };
+    for (const Case& c : cases) {
+        ImportTables t = Read(std::string(kBays) + kCompositions + kSpacings);
+        const bool y = c.code[1] == 'Y';
+        auto offset = [&](int32_t tx, int32_t ty, float d) {
+            Inp_Node* n = t.ImpNode.get(1, ty, tx);
+            ASSERT_NE(n, nullptr);
+            (y ? n->GX : n->GY) += d;
+        };
+        offset(1, 1, c.off1);
+        offset(2, 1, c.off2);
+        offset(1, 2, c.off4);
+        SlabArea area = Rectangle(600, 400);
+        SlabMakeArgs a;
+        a.Code = c.code;
+        a.Tx = a.Ty = a.Kai = 1;
+        a.Measure = c.measure;
+        Slab_Make(t, area, a);
+        EXPECT_EQ(WithNodes(t, members::KindBeam), c.beams) << c.code << " " << c.measure;
+    }
+}
+
+TEST(SlabMakers, SubAreaSlabsTakeTheCallersNodesAndBeamsTheirSection) {
+    ImportTables t = Read(std::string(kBays) + kCompositions +
+                          "SMD2 KSRC Y-2 S1-S1-S1 BS-BX * *\n");
+    members::Mem_HariDanmen& src = t.KobariDanmen.append();
+    src.Name = "BS";
+    src.Kozo = members::KozoSRC;
+    src.D[1] = 60;           // middle concrete depth, cm
+    src.Kozai[1].Size2 = 300;  // middle steel depth, mm
+    // A caller that knows only the diagonal corners' nodes leaves corners 2 and 4 at 0.
+    SlabArea area;
+    area.add(0, 0, 100, 1, 1);
+    area.add(600, 0, 100, 0, 0);
+    area.add(600, 400, 100, 3, 2);
+    area.add(0, 400, 100, 0, 0);
+    SlabMakeArgs a;
+    a.Code = "KSRC";
+    a.Tx = 2;
+    a.Ty = 3;
+    a.Kai = 1;
+    Slab_Make(t, area, a);
+    // Names use the axes the caller gives; every sub-area slab spans corners 1 and 3 of the
+    // caller's nodes. An unknown beam section still makes its beam, without a tag.
+    EXPECT_EQ(WithNodes(t, members::KindBeam),
+              (Lines{"3 1F_Bem(SRC)_2C(BS) (200,0,100) (200,400,100) [1 1 1 0]",
+                     "3 1F_Bem_2C(BX) (400,0,100) (400,400,100) [1 1 1 0]"}));
+    for (const std::string& slab : WithNodes(t, members::KindSlab))
+        EXPECT_NE(slab.find("1F_Slb_2C(S1)"), std::string::npos) << slab;
+    for (const std::string& slab : WithNodes(t, members::KindSlab))
+        EXPECT_NE(slab.find("[1 1 3 2]"), std::string::npos) << slab;
+    EXPECT_EQ(WithNodes(t, members::KindSlab).size(), 3u);
+    // The SRC beam's steel line lies (60 - 300 / 10) / 2 below, level; the other has none.
+    const members::Mem_Buzai& b1 = t.ImpBuzai[0];
+    ASSERT_EQ(b1.Zahyo2.Num, 2);
+    EXPECT_FLOAT_EQ(b1.Zahyo2.Z(1), 85);
+    EXPECT_FLOAT_EQ(b1.Zahyo2.Z(2), 85);
+    EXPECT_FLOAT_EQ(b1.Zahyo2.X(2), 200);
+    EXPECT_EQ(t.ImpBuzai[1].DanmenNo, 0);
+    EXPECT_EQ(t.ImpBuzai[1].Zahyo2.Num, 0);
+}
+
+TEST(SlabMakers, PatternsAMakerDoesNotHandleMakeNothing) {
+    struct Case {
+        const char* code;
+        bool anyCorners;  // Slab_Make_T instead of Slab_Make
+    };
+    for (const Case& c : {Case{"KT", false}, Case{"KY", true}, Case{"KX", true}, Case{"KXY1", true}}) {
+        ImportTables t = Read(std::string(kBays) + kCompositions);
+        SlabArea area = Rectangle(600, 400);
+        SlabMakeArgs a;
+        a.Code = c.code;
+        a.Tx = a.Ty = a.Kai = 1;
+        c.anyCorners ? Slab_Make_T(t, area, a) : Slab_Make(t, area, a);
+        EXPECT_TRUE(t.ImpBuzai.empty()) << c.code;
+    }
+}
+
+TEST(SlabMakers, AreaOfAnyCornersSpansItsNodeBox) {
+    ImportTables t = Read(std::string(kBays) + kCompositions);
+    SlabArea area;
+    area.add(0, 0, 0, 2, 2);
+    area.add(600, 0, 0, 3, 2);
+    area.add(600, 400, 0, 3, 3);
+    area.add(300, 600, 0, 2, 3);
+    area.add(0, 400, 0, 1, 3);
+    SlabMakeArgs a;
+    a.Code = "S1";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    EXPECT_EQ(WithNodes(t, members::KindSlab),
+              (Lines{"4 1F_Slb_1A(S1) (0,0,0) (600,0,0) (600,400,0) (300,600,0) (0,400,0) "
+                     "[1 2 3 3]"}));
+}
+
+TEST(SlabMakers, LinesOfAnyCornerAreaFromTheirListsAndSubAreasFromTheBottom) {
+    ImportTables t = Read(std::string(kBays) + "SMD2 KTL XT-1 S1-S1 B1 100 60\n");
+    // The first distances count from the member positions at the nodes of corners 1 and 4 of
+    // the caller's node list (the node list is not turned with the corners).
+    t.ImpNode.get(1, 1, 1)->GY += 10;
+    t.ImpNode.get(1, 1, 2)->GY += 5;
+    // A sloping area, clockwise: the maker turns it first.
+    SlabArea area;
+    area.add(0, 0, 0, 1, 1);
+    area.add(0, 200, 100, 1, 2);
+    area.add(300, 200, 100, 2, 2);
+    area.add(300, 0, 0, 2, 1);
+    SlabMakeArgs a;
+    a.Code = "KTL";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    // The line runs from (0, 90) to (300, 55), its ends at the heights of the edges there; an
+    // X beam ends at the node of corner 2 (the area's own list, not turned).
+    EXPECT_EQ(WithNodes(t, members::KindBeam),
+              (Lines{"3 1F_Bem(RC)_1A(B1) (0,90,45) (300,55,27.5) [1 1 1 1]"}));
+    const Lines slabs = Members(t, {members::KindSlab});
+    ASSERT_EQ(slabs.size(), 2u);
+    // The lower sub-area first; each corner takes the height of the area corner or beam end
+    // it meets.
+    for (const char* p : {"(0,0,0)", "(300,0,0)", "(300,55,27.5)", "(0,90,45)"})
+        EXPECT_NE(slabs[0].find(p), std::string::npos) << slabs[0] << " " << p;
+    for (const char* p : {"(0,200,100)", "(300,200,100)", "(300,55,27.5)", "(0,90,45)"})
+        EXPECT_NE(slabs[1].find(p), std::string::npos) << slabs[1] << " " << p;
+}
+
+TEST(SlabMakers, SubAreasOfAnyCornerAreaTakeTheirNamesFromTheBottomUp) {
+    ImportTables t = Read(std::string(kBays) +
+                          "ALD3 S2 15\nALD3 S3 15\nSMD2 KP XT-2 S1-S2-S3 B1-B1 * *\n");
+    // A pentagon with its lowest point in the middle: the lines at y = 133.3 and 266.7 cut off
+    // a triangle at the bottom, which takes the first name.
+    SlabArea area;
+    for (auto [x, y] : {std::pair{0, 200}, {300, 0}, {600, 200}, {600, 400}, {0, 400}})
+        area.add(static_cast<float>(x), static_cast<float>(y), 0, 1, 1);
+    SlabMakeArgs a;
+    a.Code = "KP";
+    a.Tx = a.Ty = a.Kai = 1;
+    Slab_Make_T(t, area, a);
+    const Lines slabs = Members(t, {members::KindSlab});
+    ASSERT_EQ(slabs.size(), 3u);
+    EXPECT_EQ(slabs[0].substr(0, 17), "4 1F_Slb_1A(S1) (");
+    EXPECT_NE(slabs[0].find("(300,0,0)"), std::string::npos) << slabs[0];
+    EXPECT_NE(slabs[1].find("(S2)"), std::string::npos) << slabs[1];
+    EXPECT_NE(slabs[1].find("(0,200,0)"), std::string::npos) << slabs[1];
+    EXPECT_NE(slabs[2].find("(S3)"), std::string::npos) << slabs[2];
+    EXPECT_NE(slabs[2].find("(0,400,0)"), std::string::npos) << slabs[2];
+}
+
 // ---- Slab records -----------------------------------------------------------------------------
 
 TEST(SlabRecords, PanelCodesRowByRow) {
