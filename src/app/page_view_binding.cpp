@@ -74,11 +74,11 @@ class PageViewBinding final : public shell::PageViewWindow {
         list->setAttribute(Qt::WA_DeleteOnClose);
         list->ritsumenMode = s->ws.RitsumenMode != 0;
         list->TabPageNo = s->TabPageNo;
-        list->chosen = [s = s](int16_t page) {
+        QObject::connect(list, &dialogs::FrmPage::chosen, list, [s = s](int16_t page) {
             const int16_t tab = document::Get_RitsumenPageNo(s->ws.RitsumenMode != 0, s->doc, page);
             if (s->ws.RitsumenMode != 0) shell::LeaveElevationSheet(*s);
             shell::Page_Henkou(*s, tab);
-        };
+        });
         list->refill();
         dialogs::PlaceWindow(*list, dialogs::Placement::besideCursor());
         list->show();

@@ -168,29 +168,30 @@ void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWin
     if (!screen) return;
     auto* frm = new dialogs::FrmCapture(screen->grabWindow(0).toImage());
     frm->setAttribute(Qt::WA_DeleteOnClose);
-    frm->onChosen = [state, &shell, &window](const QImage& part) {
-        dialogs::DlgCaptureSave choice(&window);
-        choice.exec();
-        const platform::Image picture = ToImage(part);
-        // The picture goes to the clipboard, and to the printer on "印刷...".
-        struct CaptureTarget final : shell::CaptureWindow {
-            PrintState& state;
-            shell::Shell& shell;
-            MainWindow& window;
-            platform::QtClipboard clipboard;
-            CaptureTarget(PrintState& p, shell::Shell& s, MainWindow& w)
-                : state(p), shell(s), window(w) {}
-            void copyToClipboard(const platform::Image& i) override {
-                clipboard.clear();
-                clipboard.setImage(i);
-            }
-            void printPicture(const platform::Image& i) override {
-                RunPrint(state, shell, window, "PrintCopy", &i);
-            }
-        } target(*state, shell, window);
-        shell::CaptureServices services{shell.ui, state->codec, &target};
-        shell::Capture_Finish(picture, choice.Ok, services);
-    };
+    QObject::connect(frm, &dialogs::FrmCapture::chosen, frm,
+                     [state, &shell, &window](const QImage& part) {
+                         dialogs::DlgCaptureSave choice(&window);
+                         choice.exec();
+                         const platform::Image picture = ToImage(part);
+                         // The picture goes to the clipboard, and to the printer on "印刷...".
+                         struct CaptureTarget final : shell::CaptureWindow {
+                             PrintState& state;
+                             shell::Shell& shell;
+                             MainWindow& window;
+                             platform::QtClipboard clipboard;
+                             CaptureTarget(PrintState& p, shell::Shell& s, MainWindow& w)
+                                 : state(p), shell(s), window(w) {}
+                             void copyToClipboard(const platform::Image& i) override {
+                                 clipboard.clear();
+                                 clipboard.setImage(i);
+                             }
+                             void printPicture(const platform::Image& i) override {
+                                 RunPrint(state, shell, window, "PrintCopy", &i);
+                             }
+                         } target(*state, shell, window);
+                         shell::CaptureServices services{shell.ui, state->codec, &target};
+                         shell::Capture_Finish(picture, choice.Ok, services);
+                     });
     frm->showFullScreen();
 }
 

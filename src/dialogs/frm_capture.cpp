@@ -56,9 +56,9 @@ void FrmCapture::mouseReleaseEvent(QMouseEvent* e) {
     hasPointer_ = false;
     update();
     hide();
-    if (r && onChosen) {
+    if (r) {
         const qreal ratio = screen_.devicePixelRatio();
-        onChosen(screen_.copy(QRect(QPoint(int(r->left * ratio), int(r->top * ratio)),
+        emit chosen(screen_.copy(QRect(QPoint(int(r->left * ratio), int(r->top * ratio)),
                                     QSize(int(r->width() * ratio), int(r->height() * ratio)))));
     }
     close();

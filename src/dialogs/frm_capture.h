@@ -19,9 +19,11 @@ class FrmCapture : public QWidget {
     // `screen`: the picture of the frozen screen.
     explicit FrmCapture(QImage screen, QWidget* parent = nullptr);
 
-    // The chosen part of the screen (called before the window closes).
-    std::function<void(const QImage& part)> onChosen;
+  signals:
+    // The chosen part of the screen (before the window closes).
+    void chosen(const QImage& part);
 
+  public:
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -55,7 +55,7 @@ void FrmPage::refill() {
 void FrmPage::chooseRow(int row) {
     if (row < 0 || row >= list_->count()) return;
     int16_t page = document::Get_PlanPageNo(ritsumenMode, TabPageNo, static_cast<int16_t>(row + 1));
-    if (chosen) chosen(page);
+    emit chosen(page);
     close();
 }
 

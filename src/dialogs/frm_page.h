@@ -22,12 +22,14 @@ class FrmPage : public QWidget {
     FrmPage(const document::Document& doc, QWidget* parent = nullptr);
     bool ritsumenMode = false;
     platform::BoundedArray<int16_t> TabPageNo;
-    // The chosen page (the caller repaints, or rebuilds the 3D view).
-    std::function<void(int16_t page)> chosen;
 
     void refill();
     void chooseRow(int row);
     QListWidget* list() const { return list_; }
+
+  signals:
+    // The chosen page (the caller repaints, or rebuilds the 3D view).
+    void chosen(int16_t page);
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -238,10 +238,13 @@ void FrmPreview::ensurePapers(int count) {
         set->label = new QLabel(area_);
         set->label->setObjectName(QStringLiteral("LabelPaper%1").arg(index));
         set->paper = new PreviewPaperWidget(index, area_);
-        set->paper->pressed = [this](int i, QPoint g) { paperPressed(i, g); };
-        set->paper->dragged = [this](QPoint g) { paperDragged(g); };
-        set->paper->released = [this] { paperReleased(); };
-        set->paper->doubleClicked = [this](int i) { paperDoubleClicked(i); };
+        connect(set->paper, &PreviewPaperWidget::pressed, this,
+                [this](int i, QPoint g) { paperPressed(i, g); });
+        connect(set->paper, &PreviewPaperWidget::dragged, this,
+                [this](QPoint g) { paperDragged(g); });
+        connect(set->paper, &PreviewPaperWidget::released, this, [this] { paperReleased(); });
+        connect(set->paper, &PreviewPaperWidget::doubleClicked, this,
+                [this](int i) { paperDoubleClicked(i); });
         paperSets_.push_back(std::move(set));
     }
 }

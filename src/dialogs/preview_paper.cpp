@@ -18,19 +18,19 @@ void PreviewPaperWidget::paintEvent(QPaintEvent*) {
 }
 
 void PreviewPaperWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && pressed) pressed(index_, e->globalPosition().toPoint());
+    if (e->button() == Qt::LeftButton) emit pressed(index_, e->globalPosition().toPoint());
 }
 
 void PreviewPaperWidget::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && dragged) dragged(e->globalPosition().toPoint());
+    if (e->buttons() & Qt::LeftButton) emit dragged(e->globalPosition().toPoint());
 }
 
 void PreviewPaperWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && released) released();
+    if (e->button() == Qt::LeftButton) emit released();
 }
 
 void PreviewPaperWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && doubleClicked) doubleClicked(index_);
+    if (e->button() == Qt::LeftButton) emit doubleClicked(index_);
 }
 
 }  // namespace plenova::dialogs

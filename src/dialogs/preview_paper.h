@@ -18,10 +18,12 @@ class PreviewPaperWidget : public QWidget {
     int16_t page = 0;
     QImage picture;
 
-    std::function<void(int index, QPoint global)> pressed;
-    std::function<void(QPoint global)> dragged;  // with the left button held
-    std::function<void()> released;
-    std::function<void(int index)> doubleClicked;
+  signals:
+    // The left button's press, drag (with the button held), release and double click.
+    void pressed(int index, QPoint global);
+    void dragged(QPoint global);
+    void released();
+    void doubleClicked(int index);
 
   protected:
     void paintEvent(QPaintEvent*) override;

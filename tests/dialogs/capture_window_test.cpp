@@ -22,7 +22,7 @@ TEST(CaptureWindowTest, ADragUpAndLeftChoosesThatPartAndCloses) {
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
     std::optional<QImage> chosen;
-    frm.onChosen = [&](const QImage& part) { chosen = part; };
+    QObject::connect(&frm, &FrmCapture::chosen, [&](const QImage& part) { chosen = part; });
     QTest::mousePress(&frm, Qt::LeftButton, {}, QPoint(150, 80));
     QTest::mouseMove(&frm, QPoint(100, 60));
     QTest::mouseRelease(&frm, Qt::LeftButton, {}, QPoint(40, 30));
@@ -38,7 +38,7 @@ TEST(CaptureWindowTest, AClickWithoutADragClosesWithoutAChoice) {
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
     bool called = false;
-    frm.onChosen = [&](const QImage&) { called = true; };
+    QObject::connect(&frm, &FrmCapture::chosen, [&](const QImage&) { called = true; });
     QTest::mouseClick(&frm, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(called);
     EXPECT_FALSE(frm.isVisible());

@@ -198,7 +198,7 @@ TEST(InputDialogs, PageListChoosesThePageOfTheTab) {
     document::Document doc = Pages({"1", "敷地"}, 1);
     FrmPage list(doc);
     int16_t chosen = 0;
-    list.chosen = [&](int16_t p) { chosen = p; };
+    QObject::connect(&list, &FrmPage::chosen, [&](int16_t p) { chosen = p; });
     list.refill();
     ASSERT_EQ(list.list()->count(), 2);
     EXPECT_EQ(list.list()->item(1)->text().toStdString(), "  2 : 敷地");
