@@ -50,6 +50,8 @@ class DlgVCopy : public QDialog {
     // each enabled like its button; a press of any mouse button on a label opens it when one
     // of them is enabled.
     QMenu* moveMenu() const { return moveMenu_; }
+    // The frame "Shape1" (blue, 2 wide) laid over the label cell of the current row.
+    QWidget* currentFrame() const { return shape1_; }
     bool prepareMoveMenu();
     int exec() override;
 
@@ -59,6 +61,7 @@ class DlgVCopy : public QDialog {
   private:
     void SetFlex();
     void currentChanged();
+    void placeShape1();
 
     plan::Workspace& ws_;
     plan::edit::ClipCommands& clip_;
@@ -68,6 +71,7 @@ class DlgVCopy : public QDialog {
     GridTable table_{grid_, this};
     QPushButton* move_[2] = {};
     QMenu* moveMenu_ = nullptr;
+    QWidget* shape1_ = nullptr;
     std::vector<int16_t> sources_;
     levels::LevelCopyGrid g_;
     levels::LevelCopyOptions options_;
