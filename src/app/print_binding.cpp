@@ -226,39 +226,52 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     document::Get_PaperPrintSize(doc.Print.PrintPaperSize, doc.Print.PrintPaperHoko, paperW, paperH,
                                  area);
     if (state->preview) state->preview->close();
+    // The pages printed onto the preview's papers; its buttons run the print and the capture.
+    struct Ports : dialogs::FrmPreviewPorts {
+        std::shared_ptr<PrintState> state;
+        shell::Shell* s;
+        MainWindow* w;
+        int32_t paperW, paperH;
+        dialogs::FrmPreview* frm = nullptr;
+        Ports(std::shared_ptr<PrintState> st, shell::Shell* sh, MainWindow* wi, int32_t pw,
+              int32_t ph)
+            : state(std::move(st)), s(sh), w(wi), paperW(pw), paperH(ph) {}
+        void drawPage(platform::Canvas& paper, int16_t page, double scale) override {
+            const document::Document& d = s->doc;
+            shell::PrintSource source(d, s->ws.PlanSurfaceWidth, s->ws.PlanSurfaceHeight);
+            shell::PagePrintArgs a;
+            a.sPage = page;
+            a.TPage = d.DocPageCount;
+            a.YohakuTop = d.Print.PrintYohakuTop;
+            a.YohakuLeft = d.Print.PrintYohakuLeft;
+            a.YohakuBottom = d.Print.PrintYohakuBottom;
+            a.YohakuRight = d.Print.PrintYohakuRight;
+            a.PaperWidth = paperW;
+            a.PaperHeight = paperH;
+            a.Hiritsu = float(scale);
+            a.now = s->clock.localTime();
+            shell::Page_Print(source, w->planHost(), paper, a);
+        }
+        std::string pageName(int16_t page) override {
+            return s->doc.hasPage(page) ? s->doc.page(page).PageName : std::string();
+        }
+        void print(int16_t current) override {
+            // In the 3D view only the current page can be chosen.
+            const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
+            RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
+        }
+        void copy(int seconds) override {
+            QTimer::singleShot(seconds * 1000, w,
+                               [st = state, sh = s, wi = w] { RunCapture(st, *sh, *wi); });
+        }
+    };
+    auto ports = std::make_unique<Ports>(state, &shell, &window, paperW, paperH);
+    Ports* own = ports.get();
     auto* frm = new dialogs::FrmPreview(paperW, paperH, doc.DocPageCount, doc.CurPageNo, &shell.ui,
-                                        &window);
+                                        std::move(ports), &window);
+    own->frm = frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
     state->preview = frm;
-    shell::Shell* s = &shell;
-    MainWindow* w = &window;
-    frm->drawPage = [s, w, paperW, paperH](platform::Canvas& paper, int16_t page, double scale) {
-        const document::Document& d = s->doc;
-        shell::PrintSource source(d, s->ws.PlanSurfaceWidth, s->ws.PlanSurfaceHeight);
-        shell::PagePrintArgs a;
-        a.sPage = page;
-        a.TPage = d.DocPageCount;
-        a.YohakuTop = d.Print.PrintYohakuTop;
-        a.YohakuLeft = d.Print.PrintYohakuLeft;
-        a.YohakuBottom = d.Print.PrintYohakuBottom;
-        a.YohakuRight = d.Print.PrintYohakuRight;
-        a.PaperWidth = paperW;
-        a.PaperHeight = paperH;
-        a.Hiritsu = float(scale);
-        a.now = s->clock.localTime();
-        shell::Page_Print(source, w->planHost(), paper, a);
-    };
-    frm->pageName = [s](int16_t page) {
-        return s->doc.hasPage(page) ? s->doc.page(page).PageName : std::string();
-    };
-    frm->onPrint = [state, s, w, frm](int16_t current) {
-        // In the 3D view only the current page can be chosen.
-        const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
-        RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
-    };
-    frm->onCopy = [state, s, w](int seconds) {
-        QTimer::singleShot(seconds * 1000, w, [state, s, w] { RunCapture(state, *s, *w); });
-    };
     frm->showMaximized();
 }
 

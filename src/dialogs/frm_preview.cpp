@@ -48,8 +48,11 @@ struct FrmPreview::PaperSet {
 };
 
 FrmPreview::FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCount, int16_t curPage,
-                       platform::Ui* ui, QWidget* parent)
-    : QWidget(parent, Qt::Window), layout_(paperWidth, paperHeight, pageCount, curPage), ui_(ui) {
+                       platform::Ui* ui, std::unique_ptr<FrmPreviewPorts> ports, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ports_(ports ? std::move(ports) : std::make_unique<FrmPreviewPorts>()),
+      layout_(paperWidth, paperHeight, pageCount, curPage),
+      ui_(ui) {
     setWindowTitle(Q(shell::kPreviewTitle));
     setObjectName(QStringLiteral("Frm_Preview"));
     auto* v = new QVBoxLayout(this);
@@ -130,17 +133,15 @@ FrmPreview::FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCoun
     connect(zoomList_, &QComboBox::activated, this,
             [this](int i) { chooseZoom(int16_t(zoomList_->itemData(i).toInt())); });
     connect(print_, &QPushButton::clicked, this, [this] {
-        if (onPrint) onPrint(layout_.currentPage);
+        ports_->print(layout_.currentPage);
         redraw();
     });
     auto* waitMenu = new QMenu(Q("キャプチャー待機時間"), this);
     waitMenu->setObjectName(QStringLiteral("PopupCaptureWait"));
-    connect(waitMenu->addAction(Q("待機時間なし")), &QAction::triggered, this, [this] {
-        if (onCopy) onCopy(0);
-    });
-    connect(waitMenu->addAction(Q("待機時間 5秒")), &QAction::triggered, this, [this] {
-        if (onCopy) onCopy(5);
-    });
+    connect(waitMenu->addAction(Q("待機時間なし")), &QAction::triggered, this,
+            [this] { ports_->copy(0); });
+    connect(waitMenu->addAction(Q("待機時間 5秒")), &QAction::triggered, this,
+            [this] { ports_->copy(5); });
     copy_->setMenu(waitMenu);
     connect(close_, &QPushButton::clicked, this, [this] {
         hide();
@@ -305,13 +306,13 @@ void FrmPreview::redraw() {
         pal.setColor(QPalette::Window,
                      page == layout_.currentPage ? QColor(0, 0, 255) : QColor(128, 128, 128));
         s.shadow->setPalette(pal);
-        const std::string name = pageName ? pageName(page) : std::string();
+        const std::string name = ports_->pageName(page);
         s.label->setText(Q(" " + std::to_string(page) + ": " + name));
         s.label->adjustSize();
         platform::QtCanvas canvas(s.paper->width(), s.paper->height(), 96);
         canvas.setBackColor(0xFFFFFF);
         canvas.clear();
-        if (drawPage) drawPage(canvas, page, layout_.scale);
+        ports_->drawPage(canvas, page, layout_.scale);
         if (const QImage* image = canvas.image()) s.paper->picture = image->copy();
         s.paper->update();
     }

@@ -22,22 +22,30 @@ class QScrollBar;
 
 namespace plenova::dialogs {
 
+// What the preview asks of the program around it. The defaults draw and name nothing and
+// ignore the buttons.
+class FrmPreviewPorts {
+  public:
+    virtual ~FrmPreviewPorts() = default;
+    // Draws a page onto a paper picture whose window is the paper at the given scale.
+    virtual void drawPage(platform::Canvas& paper, int16_t page, double scale) {}
+    // The name of a page, for the label above its paper.
+    virtual std::string pageName(int16_t page) { return {}; }
+    // "印刷": the print dialog and the job, for the current page of the preview.
+    virtual void print(int16_t currentPage) {}
+    // "コピー": the screen capture after 0 or 5 seconds.
+    virtual void copy(int waitSeconds) {}
+};
+
 class FrmPreview : public QWidget {
     Q_OBJECT
   public:
-    // The paper size in twips and the document's page count and current page.
+    // The paper size in twips and the document's page count and current page; `ports` (null:
+    // the defaults) draws and names the pages and runs the print and copy buttons.
     FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCount, int16_t curPage,
-               platform::Ui* ui, QWidget* parent = nullptr);
+               platform::Ui* ui, std::unique_ptr<FrmPreviewPorts> ports, QWidget* parent = nullptr);
     ~FrmPreview() override;
 
-    // Draws a page onto a paper picture whose window is the paper at the given scale.
-    std::function<void(platform::Canvas& paper, int16_t page, double scale)> drawPage;
-    // The name of a page, for the label above its paper.
-    std::function<std::string(int16_t page)> pageName;
-    // "印刷": the print dialog and the job, for the current page of the preview.
-    std::function<void(int16_t currentPage)> onPrint;
-    // "コピー": the screen capture after 0 or 5 seconds.
-    std::function<void(int waitSeconds)> onCopy;
     // Screen twips per pixel of the paper pictures.
     static constexpr double kTwipsPerPixel = 15;
 
@@ -59,6 +67,7 @@ class FrmPreview : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::unique_ptr<FrmPreviewPorts> ports_;
     double areaWidthTwips() const;
     double areaHeightTwips() const;
     // Sizes, shows and hides the paper pictures and the scroll bars after a layout.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 #include "dialogs/frm_preview.h"
 #include "support/fake_ui.h"
@@ -19,16 +20,26 @@ struct PreviewWindowTest : ::testing::Test {
     plenova::testing::FakeUi ui;
     std::unique_ptr<FrmPreview> frm;
     std::vector<std::pair<int16_t, double>> drawn;  // page, scale
+    std::optional<int16_t> printed;                 // the page "印刷" was pressed on
+    std::vector<int> waits;                         // the waits "コピー" was chosen with
 
     void open(int16_t pages, int16_t current = 1) {
-        frm = std::make_unique<FrmPreview>(kPaperW, kPaperH, pages, current, &ui);
-        // Each page is drawn as a black bar across the top of its paper.
-        frm->drawPage = [this](platform::Canvas& c, int16_t page, double scale) {
-            drawn.emplace_back(page, scale);
-            c.setScale(0, 0, kPaperW, kPaperH);
-            c.drawRect(0, 0, kPaperW, kPaperH / 10.0, 0, true);
+        // Each page is drawn as a black bar across the top of its paper; the buttons are
+        // recorded.
+        struct Ports : FrmPreviewPorts {
+            PreviewWindowTest& t;
+            explicit Ports(PreviewWindowTest& f) : t(f) {}
+            void drawPage(platform::Canvas& c, int16_t page, double scale) override {
+                t.drawn.emplace_back(page, scale);
+                c.setScale(0, 0, kPaperW, kPaperH);
+                c.drawRect(0, 0, kPaperW, kPaperH / 10.0, 0, true);
+            }
+            std::string pageName(int16_t page) override { return "Page" + std::to_string(page); }
+            void print(int16_t page) override { t.printed = page; }
+            void copy(int seconds) override { t.waits.push_back(seconds); }
         };
-        frm->pageName = [](int16_t page) { return "Page" + std::to_string(page); };
+        frm = std::make_unique<FrmPreview>(kPaperW, kPaperH, pages, current, &ui,
+                                           std::make_unique<Ports>(*this));
         frm->resize(900, 650);
         frm->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->papers().empty(); }, 3000));
@@ -80,8 +91,6 @@ TEST_F(PreviewWindowTest, SeveralPagesMoveByOnePageAndAClickChoosesTheCurrentPag
 
     QTest::mouseClick(frm->papers()[2], Qt::LeftButton);
     EXPECT_EQ(frm->layout().currentPage, 4);
-    std::optional<int16_t> printed;
-    frm->onPrint = [&](int16_t page) { printed = page; };
     click("PushPrint");
     EXPECT_EQ(printed, 4);
 
@@ -140,8 +149,6 @@ TEST_F(PreviewWindowTest, AWiderWindowIsLaidOutAgainButOneSmallerThanAtFirstIsNo
 
 TEST_F(PreviewWindowTest, CopyWaitsAsChosenAndCloseHidesTheWindow) {
     open(2);
-    std::vector<int> waits;
-    frm->onCopy = [&](int seconds) { waits.push_back(seconds); };
     QMenu* menu = frm->button("PushCopy")->menu();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->title().toStdString(), "キャプチャー待機時間");
