@@ -35,7 +35,7 @@ struct GridState {
     platform::QtImageCodec codec;
     platform::QtClipboard clipboard;
     properties::grid::SearchConditions search;  // kept from one opening to the next
-    QSize size;                                 // the grid window's last size
+    std::int32_t meWidth = 0, meHeight = 0;      // the grid window's size (twips)
 };
 
 // After the grid changed the document: the 3D view is built again, or the plan repainted.
@@ -190,9 +190,11 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         dialogs::PropertyGridDialog dlg(
             env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,
             [&shell] { Refresh(shell); }, &window);
-        if (state->size.isValid()) dlg.resize(state->size);
+        dlg.meWidth = state->meWidth;
+        dlg.meHeight = state->meHeight;
         dlg.exec();
-        state->size = dlg.size();
+        state->meWidth = dlg.meWidth;
+        state->meHeight = dlg.meHeight;
         Refresh(shell);
     };
 

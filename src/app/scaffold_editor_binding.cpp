@@ -55,6 +55,7 @@ class ScaffoldCommandDialogs final : public scaffold::ScaffoldCommandArea {
         dialogs::DlgAshibaDansu d(window, work, shell->ui);
         d.WakuSetteiSw = wakuSw;
         d.BaseSetteiSw = baseSw;
+        d.AshibaDanHeight = heights;
         dialogs::PlaceWindow(d, dialogs::Placement::besideCursor());
         d.exec();
         wakuSw = d.WakuSetteiSw;

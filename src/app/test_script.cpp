@@ -384,6 +384,11 @@ struct ScriptAnswers {
             edit->setText(text);
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(edit, &enter);
+        } else if (auto* box = view->viewport()->findChild<QComboBox*>()) {
+            // A drop-down editor: the entry of that text is chosen.
+            box->setCurrentIndex(box->findText(text));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
         }
     }
 };

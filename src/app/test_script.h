@@ -40,8 +40,8 @@
 //   modal select NAME ROW  the row ROW (from 0) of the list NAME of the modal dialog up is
 //                      chosen; the next answer goes to the same dialog
 //   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of
-//                      the modal dialog's table gets TEXT through its editor; the next answer goes
-//                      to the same dialog
+//                      the modal dialog's table gets TEXT through its editor (a drop-down editor:
+//                      its entry TEXT is chosen); the next answer goes to the same dialog
 //   modal cellbutton R C  the "..." button of the cell at row R, column C of the modal dialog's
 //                      table is clicked through its editor; the dialog it opens takes the next
 //                      answers

@@ -37,6 +37,10 @@ PitchCopyEnabling EnablePitchCopy(PitchCopyForm& form, bool boxLike, bool elevat
     e.levelOption = form.vertical && boxLike;
     e.topOnlyChoice = e.levelOption && form.horizontal;
     if (e.levelOption && !form.horizontal) form.topOnly = 0;
+    e.example = form.horizontal ? (form.rotation ? PitchCopyExample::Rotation
+                                                 : PitchCopyExample::Pitch)
+                : form.vertical ? PitchCopyExample::Vertical
+                                : PitchCopyExample::None;
     if (elevation)
         e.verticalCaption = "奥行き方向へのピッチコピーをする";
     else

@@ -32,9 +32,14 @@ struct PitchCopyForm {
 // What the dialog shows for the remembered settings.
 PitchCopyForm LoadPitchCopyForm(const plan::edit::PitchCopyParams& p);
 
+// The example picture the dialog shows: nothing while neither part is checked, the pitch or
+// the rotation copy while the horizontal part is, else the vertical (depth) copy.
+enum class PitchCopyExample { None, Pitch, Rotation, Vertical };
+
 struct PitchCopyEnabling {
     bool choice, interval, rotation, vInterval, vCount, bothNote, levelOption, topOnlyChoice;
     std::string verticalCaption;
+    PitchCopyExample example;
 };
 // Which controls are enabled; `boxLike` when the selection holds a box, cylinder, polygon or
 // billboard. With the level option enabled and the horizontal part off, the whole-object choice

@@ -365,6 +365,29 @@ void GridModel::setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
     notify(Change::Cells, top, left, bottom, right);
 }
 
+bool GridModel::cellFontBold(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    return f && f->bold;
+}
+
+void GridModel::setCellFontBold(int r, int c, bool bold) {
+    if (CellFormat* f = formatToChange(r, c)) {
+        f->bold = bold;
+        notify(Change::Cells, r, c, r, c);
+    }
+}
+
+void GridModel::setFontBold(int r1, int c1, int r2, int c2, bool bold) {
+    if (rows() == 0 || cols_ == 0) return;
+    int top = std::clamp(std::min(r1, r2), 0, rows() - 1);
+    int bottom = std::clamp(std::max(r1, r2), 0, rows() - 1);
+    int left = std::clamp(std::min(c1, c2), 0, cols_ - 1);
+    int right = std::clamp(std::max(c1, c2), 0, cols_ - 1);
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) formatToChange(r, c)->bold = bold;
+    notify(Change::Cells, top, left, bottom, right);
+}
+
 GridModel::Align GridModel::cellAlignment(int r, int c) const {
     const CellFormat* f = format(r, c);
     if (f && f->align != Align::General) return f->align;

@@ -158,6 +158,11 @@ class GridModel {
     void setCellBackColor(int r, int c, std::int32_t rgb);
     // Every cell of rows r1..r2 × columns c1..c2 (corners in any order, clipped to the grid).
     void setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb);
+    // Bold text of a cell.
+    bool cellFontBold(int r, int c) const;
+    void setCellFontBold(int r, int c, bool bold);
+    // Every cell of rows r1..r2 × columns c1..c2 (corners in any order, clipped to the grid).
+    void setFontBold(int r1, int c1, int r2, int c2, bool bold);
     // The cell's own alignment, else its column's.
     Align cellAlignment(int r, int c) const;
     void setCellAlignment(int r, int c, Align align);
@@ -216,6 +221,7 @@ class GridModel {
         CellCheck check = CellCheck::None;
         Align align = Align::General;
         std::int32_t backColor = kNoColor;
+        bool bold = false;
         std::string comboList;
     };
     struct Row {

@@ -24,7 +24,8 @@ std::string LiftCountMessage() {
     return "1～" + std::to_string(kMaxLiftCount) + "の間の値を入力してください。";
 }
 
-void LiftTable::load(const document::AshibaData& a, int16_t wakuSetteiSw, int16_t baseSetteiSw) {
+void LiftTable::load(const document::AshibaData& a, int16_t wakuSetteiSw, int16_t baseSetteiSw,
+                     const std::vector<float>& common) {
     WakuSetteiSw = wakuSetteiSw;
     BaseSetteiSw = baseSetteiSw;
     countText = a.Dansu > 0 ? document::Format_Num1(a.Dansu) : "";
@@ -37,6 +38,9 @@ void LiftTable::load(const document::AshibaData& a, int16_t wakuSetteiSw, int16_
             double h = double(a.DanH(l)) - a.DanH(l - 1);
             if (l == 1 && a.JackFlg == 0) h -= a.JackTakasa;
             r.height = document::Format_Num1(h);
+        } else if (WakuSetteiSw == -1 && static_cast<int>(common.size()) == a.Dansu &&
+                   common[l - 1] > 0) {
+            r.height = document::Format_Num1(common[l - 1]);
         }
         rows_.push_back(r);
     }

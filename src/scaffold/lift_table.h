@@ -4,8 +4,10 @@
 // scaffold foot, the jack base row, and the jack option. The dialog shows these rows in its
 // grid and calls the operations below for the user's edits; OK writes them into the record.
 //
-// Heights of several scaffolds that differ are "mixed" (WakuSetteiSw = -1): the height column
-// stays empty and OK leaves the lift heights alone. A mixed jack option (BaseSetteiSw = -1)
+// Heights of several scaffolds that differ are "mixed" (WakuSetteiSw = -1): no levels are
+// computed and OK leaves the record's lift heights alone. When the scaffolds share their lift
+// count, the heights they share are handed in and shown (the lifts whose heights differ stay
+// empty); otherwise the height column stays empty. A mixed jack option (BaseSetteiSw = -1)
 // shows the check box grey until it is clicked.
 
 #include <cstdint>
@@ -36,8 +38,10 @@ class LiftTable {
         bool hidden = false;
     };
 
-    // Opening on the record handed in.
-    void load(const document::AshibaData& work, int16_t wakuSetteiSw, int16_t baseSetteiSw);
+    // Opening on the record handed in. With mixed heights, `common` (bottom lift first, 0
+    // where the scaffolds differ) fills the height column when it holds one height per lift.
+    void load(const document::AshibaData& work, int16_t wakuSetteiSw, int16_t baseSetteiSw,
+              const std::vector<float>& common = {});
 
     int16_t WakuSetteiSw = 0;
     int16_t BaseSetteiSw = 0;

@@ -11,6 +11,9 @@ namespace plenova::scaffold {
 
 namespace {
 
+// Lift heights closer than this (mm) are the same height.
+constexpr double kSameHeight = 0.05;
+
 // The selected scaffolds of the current page.
 std::vector<document::AshibaData*> SelectedScaffolds(plan::Workspace& ws) {
     std::vector<document::AshibaData*> out;
@@ -96,25 +99,36 @@ void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
     }
 
     // The dialog's record: the first selected scaffold with what the others do not share
-    // marked mixed, or the template.
+    // marked mixed, or the template. While the lift counts agree, `heights` keeps the lift
+    // heights they share and 0 for a lift whose height differs; a differing lift count
+    // empties it (the whole table is mixed).
     document::AshibaData work = selected.empty() ? t : *selected.front();
     bool wakuMixed = false, baseMixed = false;
+    std::vector<float> heights;
     if (!selected.empty()) {
-        std::vector<double> first = Ashiba_LiftHeights(work);
+        for (double h : Ashiba_LiftHeights(work)) heights.push_back(static_cast<float>(h));
         for (std::size_t s = 1; s < selected.size(); ++s) {
             const document::AshibaData& o = *selected[s];
             if (o.Dansu != work.Dansu) {
                 work.Dansu = 0;
                 wakuMixed = true;
-            } else if (!wakuMixed && Ashiba_LiftHeights(o) != first) {
-                wakuMixed = true;
+                heights.clear();
+            } else if (!heights.empty()) {
+                const std::vector<double> own = Ashiba_LiftHeights(o);
+                for (std::size_t j = 0; j < heights.size(); ++j) {
+                    // Heights are differences of single-precision levels: scaffolds on other
+                    // feet may differ by their rounding only.
+                    if (j < own.size() && std::abs(own[j] - heights[j]) < kSameHeight) continue;
+                    wakuMixed = true;
+                    heights[j] = 0;
+                }
             }
             if (o.JackTakasa != work.JackTakasa) work.JackTakasa = 0;
             if (o.JackFlg != work.JackFlg) baseMixed = true;
         }
     }
     int16_t wakuSw = wakuMixed ? -1 : 0, baseSw = baseMixed ? -1 : 0;
-    std::vector<float> heights;
+    if (!wakuMixed) heights.clear();
     if (!ports.liftDialog(work, wakuSw, baseSw, heights)) return;
 
     if (selected.empty()) {

@@ -20,8 +20,10 @@ class ScaffoldCommandArea {
     // The width and pitch dialog: in the common values (0 or less when mixed), out the chosen
     // ones; true on OK.
     virtual bool frameSizeDialog(int16_t& /*sWidth*/, int16_t& /*sPitch*/) { return false; }
-    // The lift dialog on `work` with the mixed switches (in and out); `heights` receives the
-    // frame heights of the lifts, bottom first (0 where empty); true on OK.
+    // The lift dialog on `work` with the mixed switches (in and out). `heights` hands in the
+    // frame heights the scaffolds share, bottom first (0 where they differ; empty when their
+    // lift counts differ), and receives the frame heights of the lifts (0 where empty); true
+    // on OK.
     virtual bool liftDialog(document::AshibaData& /*work*/, int16_t& /*wakuSetteiSw*/,
                             int16_t& /*baseSetteiSw*/, std::vector<float>& /*heights*/) {
         return false;

@@ -79,6 +79,63 @@ TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
     EXPECT_EQ(a.SpanSyu(1), 11);  // written when the editor closed
 }
 
+// Two scaffolds of ten lifts that differ in lifts 2 and 9: the tool "SetAshibaDansu" opens the
+// lift dialog with the heights they share and those two lifts empty; lift 2 chosen as 1725 and
+// OK give both scaffolds 1725 there, and lift 9 stays each one's own (saved and read back).
+TEST(ScaffoldEditorProgram, LiftDialogOfTwoScaffoldsShowsTheSharedHeights) {
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            plenova::testing::AddObject(page, SiteScaffold());
+            document::AshibaData south = SiteScaffold();
+            south.Name = "南側足場";
+            for (int k = 0; k <= 9; ++k) south.Y(k) = 9000, south.OutY(k) = 8400;
+            for (int k = 1; k <= 10; ++k)
+                south.DanH(k) = south.DanH(k - 1) + (k == 2 ? 1500 : k == 9 ? 1950 : 1700) +
+                                (k == 1 ? 200 : 0);
+            plenova::testing::AddObject(page, south);
+        }));
+
+    // Grid rows from the top: row 0 lift 10, row 1 lift 9, row 8 lift 2.
+    const std::string script =
+        "wait 200\ntool SetMode_Mark\nwait 100\n"
+        "press 1 0.02 0.02\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.98 0.98\n"
+        "release 1 0.98 0.98\nwait 400\nreport\n"
+        "modal text Grd1 0 1\nmodal text Grd1 1 1\nmodal text Grd1 8 1\nmodal text Grd1 9 1\n"
+        "modal text Grd1 8 2\nmodal cell 8 1 1725\nmodal text Grd1 8 1\n"
+        "modal click Command1_1\ntool SetAshibaDansu\nwait 500\n"
+        "tool Save\nwait 300\n";
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string& err = run.err;
+    EXPECT_NE(err.find("selected=2"), std::string::npos) << err;
+    EXPECT_NE(err.find("text Grd1 0 1 = 1700\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("text Grd1 1 1 = \n"), std::string::npos) << err;
+    EXPECT_NE(err.find("text Grd1 9 1 = 1700\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("text Grd1 8 2 = \n"), std::string::npos) << err;  // no levels
+    const auto empty = err.find("text Grd1 8 1 = \n");
+    const auto chosen = err.find("text Grd1 8 1 = 1725\n");
+    EXPECT_NE(empty, std::string::npos) << err;
+    EXPECT_NE(chosen, std::string::npos) << err;
+    EXPECT_LT(empty, chosen) << err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.AsCount, 2);
+    for (int no : {1, 2}) {
+        const document::AshibaData& a = page.As(no);
+        ASSERT_EQ(a.Dansu, 10) << no;
+        EXPECT_FLOAT_EQ(a.DanH(1), 1900) << no;
+        EXPECT_FLOAT_EQ(a.DanH(2) - a.DanH(1), 1725) << no;
+        EXPECT_FLOAT_EQ(a.DanH(9) - a.DanH(8), a.Name == "南側足場" ? 1950 : 1700) << no;
+        EXPECT_FLOAT_EQ(a.DanH(10) - a.DanH(9), 1700) << no;
+    }
+    EXPECT_NE(page.As(1).Name, page.As(2).Name);
+}
+
 // With "入力時に「足場立面」を表示" checked, the scaffold tool opens the editor on the new
 // scaffold before it is added; its OK adds it.
 TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {

@@ -50,6 +50,7 @@ TEST(GridModelFormatsTest, FormatsAndRowDataTravelWithTheirRows) {
     }
     g.setCellChecked(1, 2, Check::Checked);
     g.setCellBackColor(1, 1, 0xC0C0C0);
+    g.setCellFontBold(1, 1, true);
     g.setCellAlignment(2, 1, GridModel::Align::Right);
     g.setRowHidden(2, true);
 
@@ -59,6 +60,8 @@ TEST(GridModelFormatsTest, FormatsAndRowDataTravelWithTheirRows) {
     EXPECT_EQ(g.rowData(4), 101);
     EXPECT_EQ(g.cellChecked(4, 2), Check::Checked);
     EXPECT_EQ(g.cellBackColor(4, 1), 0xC0C0C0);
+    EXPECT_TRUE(g.cellFontBold(4, 1));
+    EXPECT_FALSE(g.cellFontBold(1, 1));
     EXPECT_EQ(g.cellAlignment(3, 1), GridModel::Align::Right);
     EXPECT_TRUE(g.rowHidden(3));
     EXPECT_EQ(g.cellChecked(1, 2), Check::None);
@@ -81,6 +84,13 @@ TEST(GridModelFormatsTest, FormatsAndRowDataTravelWithTheirRows) {
     g.setBackColor(3, 4, 1, 3, 0xFFFFFF);  // corners in any order
     EXPECT_EQ(g.cellBackColor(2, 4), 0xFFFFFF);
     EXPECT_EQ(g.cellBackColor(4, 4), GridModel::kNoColor);
+    g.setFontBold(4, 2, 2, 3, true);
+    EXPECT_TRUE(g.cellFontBold(3, 3));
+    EXPECT_FALSE(g.cellFontBold(1, 3));
+    g.setFontBold(2, 3, 3, 3, false);
+    EXPECT_FALSE(g.cellFontBold(3, 3));
+    EXPECT_TRUE(g.cellFontBold(4, 3));
+    EXPECT_FALSE(g.cellFontBold(9, 9));  // outside the grid
 }
 
 struct EditLog : plenova::platform::GridEditEvents {

@@ -67,6 +67,34 @@ TEST(PitchCopySettingsTest, EnablingFollowsTheChecks) {
     }
 }
 
+// The example follows the checks: the horizontal part's pitch or rotation copy while it is
+// checked (the vertical part too or not), else the vertical copy, else none.
+TEST(PitchCopySettingsTest, TheExampleFollowsTheChecks) {
+    struct Case {
+        bool h, rot, v;
+        PitchCopyExample example;
+    };
+    const Case cases[] = {
+        {false, false, false, PitchCopyExample::None},
+        {false, true, false, PitchCopyExample::None},
+        {true, false, false, PitchCopyExample::Pitch},
+        {true, true, false, PitchCopyExample::Rotation},
+        {true, false, true, PitchCopyExample::Pitch},
+        {true, true, true, PitchCopyExample::Rotation},
+        {false, true, true, PitchCopyExample::Vertical},
+        {false, false, true, PitchCopyExample::Vertical},
+    };
+    for (const Case& c : cases) {
+        PitchCopyForm f;
+        f.horizontal = c.h;
+        f.rotation = c.rot;
+        f.vertical = c.v;
+        for (bool elevation : {false, true})
+            EXPECT_EQ(EnablePitchCopy(f, true, elevation).example, c.example)
+                << c.h << c.rot << c.v << elevation;
+    }
+}
+
 TEST(PitchCopySettingsTest, OkChecksDirectionAndIntervals) {
     struct Case {
         bool h, rot, v;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 namespace plenova::properties {
 namespace {
 
@@ -154,6 +157,35 @@ TEST(BeamSectionEditor, CopiedSectionPastesIntoAnotherTab) {
 
 namespace plenova::properties {
 namespace {
+
+// The stirrup of the default section (D22 main bars, R = 11, covers 50; D16 stirrup, ds = 16):
+// its four sides between x_l − R/2 … x_r + R/2 and y_t − R/2 … y_b + R/2, the chamfers at the
+// corners, and the hook of a U stirrup from (x_r − ds/2, top − ds/2) down to the left by
+// K/√2 (K = 6 × 22) with its parallel line 2R + ds/2 away, end points whole.
+TEST(BeamSectionPicture, StirrupSidesChamfersAndHookFollowTheBars) {
+    Haikin_HariDanmen e = HaikinHariDefault();
+    e.StpType = 1;
+    const BeamSectionDrawing d = Draw_Danmen(e, 0);
+    EXPECT_DOUBLE_EQ(d.StirrupWidth, 16);
+    const double k = 132 / std::sqrt(2.0);
+    const std::vector<std::array<double, 4>> want = {
+        {-344.5, -558, 344.5, -558},  {-344.5, 558, 344.5, 558},
+        {-358, -544.5, -358, 544.5},  {358, -544.5, 358, 544.5},
+        {-344.5, -558, -358, -544.5}, {344.5, -558, 358, -544.5},
+        {-344.5, 558, -358, 544.5},   {344.5, 558, 358, 544.5},
+        {331, -566, 331 - k, -566 + k}, {310, -587, 216, -494},
+    };
+    ASSERT_EQ(d.Stirrup.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(d.Stirrup[i].x1, want[i][0], 1e-9) << i;
+        EXPECT_NEAR(d.Stirrup[i].y1, want[i][1], 1e-9) << i;
+        EXPECT_NEAR(d.Stirrup[i].x2, want[i][2], 1e-9) << i;
+        EXPECT_NEAR(d.Stirrup[i].y2, want[i][3], 1e-9) << i;
+    }
+    // The closed stirrup has no hooks.
+    e.StpType = 0;
+    EXPECT_EQ(Draw_Danmen(e, 0).Stirrup.size(), 8u);
+}
 
 TEST(BeamSectionPicture, BarsStandInsideTheCoversLayerByLayer) {
     Haikin_HariDanmen e = HaikinHariDefault();  // 800 × 1200, covers 50, D22 at 70 a layer

@@ -47,10 +47,15 @@ class ScaffoldCommands : public ::testing::Test {
             seenWakuSw = wakuSw;
             seenBaseSw = baseSw;
             seenDansu = work.Dansu;
+            seenHeights = heights;
             LiftTable t;
-            t.load(work, wakuSw, baseSw);
+            t.load(work, wakuSw, baseSw, heights);
+            seenColumn.clear();
+            for (int r = 0; r < t.liftRows(); ++r) seenColumn.push_back(t.rows()[r].height);
+            seenLevel = t.rows().front().level;
             t.countFocused();
             if (typedCount) t.countEntered(*typedCount);
+            for (const auto& [row, text] : typedHeights) t.heightEdited(row, {row}, text);
             t.apply(work, heights);
             baseSw = t.BaseSetteiSw;
             return true;
@@ -78,6 +83,10 @@ class ScaffoldCommands : public ::testing::Test {
     AshibaData inp;
     ScriptedArea ports;
     std::optional<std::string> typedCount;
+    std::vector<std::pair<int, std::string>> typedHeights;  // (grid row, text)
+    std::vector<float> seenHeights;
+    std::vector<std::string> seenColumn;  // the height column as opened, top lift first
+    std::string seenLevel;                // the level of the top lift as opened
     int undoSteps = 0;
     int16_t seenWakuSw = 0, seenBaseSw = 0, seenDansu = 0;
 };
@@ -108,6 +117,66 @@ TEST_F(ScaffoldCommands, MixedLiftTablesKeepEachScaffoldsOwnLifts) {
     EXPECT_FLOAT_EQ(At(2).DanH(8), 200 + 8 * 1700);
     EXPECT_EQ(At(2).Waku.ubound(1), 8);
     EXPECT_EQ(undoSteps, 2);
+}
+
+// Scaffolds of one lift count whose heights differ in some lifts: the dialog shows the heights
+// they share and leaves the others empty; an empty lift keeps each scaffold's own height, a
+// filled one is given to all of them.
+TEST_F(ScaffoldCommands, SharedLiftHeightsShowAndEmptyOnesKeepEachScaffoldsOwn) {
+    AshibaData low = MakeScaffold(3, 1800, 4, 1700, 200);
+    low.DanH(2) = low.DanH(1) + 1500;  // lift 2: 1500
+    for (int k = 3; k <= 4; ++k) low.DanH(k) = low.DanH(k - 1) + 1700;
+    AshibaData onFloor = MakeScaffold(3, 1800, 4, 1700, 200);  // on a floor 3500.3 up
+    for (int k = 0; k <= 4; ++k) onFloor.DanH(k) += 3500.3f;
+    AshibaData third = MakeScaffold(3, 1800, 4, 1700, 200);
+    third.DanH(4) = third.DanH(3) + 1950;  // lift 4: 1950
+    Add(low);
+    Add(onFloor);
+    Add(third);
+    Select({1, 2, 3});
+
+    // Untouched: lifts 2 and 4 open empty, 1 and 3 show 1700; no levels while mixed; each
+    // scaffold keeps all its own heights.
+    AshibaDansu_Set(ws, inp, ports);
+    EXPECT_EQ(seenWakuSw, -1);
+    EXPECT_EQ(seenDansu, 4);
+    EXPECT_EQ(seenHeights, (std::vector<float>{1700, 0, 1700, 0}));
+    EXPECT_EQ(seenColumn, (std::vector<std::string>{"", "1700", "", "1700"}));
+    EXPECT_EQ(seenLevel, "");
+    EXPECT_FLOAT_EQ(At(1).DanH(4) - At(1).DanH(0), 200 + 1700 + 1500 + 1700 + 1700);
+    EXPECT_FLOAT_EQ(At(2).DanH(4) - At(2).DanH(0), 200 + 4 * 1700);
+    EXPECT_FLOAT_EQ(At(3).DanH(4) - At(3).DanH(0), 200 + 3 * 1700 + 1950);
+    EXPECT_EQ(undoSteps, 1);
+
+    // Lift 2 (grid row 2) set to 1800: all three take it; lift 4 stays each one's own.
+    typedHeights = {{2, "1800"}};
+    AshibaDansu_Set(ws, inp, ports);
+    for (int no : {1, 2, 3}) {
+        EXPECT_FLOAT_EQ(At(no).DanH(2) - At(no).DanH(1), 1800) << no;
+        EXPECT_FLOAT_EQ(At(no).DanH(3) - At(no).DanH(2), 1700) << no;
+    }
+    EXPECT_FLOAT_EQ(At(1).DanH(4) - At(1).DanH(3), 1700);
+    EXPECT_FLOAT_EQ(At(3).DanH(4) - At(3).DanH(3), 1950);
+    EXPECT_FLOAT_EQ(At(2).DanH(0), 3500.3f);
+
+    // Now only lift 4 differs.
+    typedHeights.clear();
+    AshibaDansu_Set(ws, inp, ports);
+    EXPECT_EQ(seenColumn, (std::vector<std::string>{"", "1700", "1800", "1700"}));
+}
+
+// Scaffolds whose lifts all agree open with their heights and levels (not mixed).
+TEST_F(ScaffoldCommands, EqualLiftTablesOpenUnmixedWithTheirLevels) {
+    Add(MakeScaffold(3, 1800, 2, 1700, 200));
+    AshibaData raised = MakeScaffold(3, 1800, 2, 1700, 200);
+    for (int k = 0; k <= 2; ++k) raised.DanH(k) += 4000;
+    Add(raised);
+    Select({1, 2});
+    AshibaDansu_Set(ws, inp, ports);
+    EXPECT_EQ(seenWakuSw, 0);
+    EXPECT_TRUE(seenHeights.empty());
+    EXPECT_EQ(seenColumn, (std::vector<std::string>{"1700", "1700"}));
+    EXPECT_EQ(seenLevel, "3600");
 }
 
 TEST_F(ScaffoldCommands, MixedFeetStayUnlessSet) {

@@ -136,7 +136,7 @@ void DlgAshibaDansu::showEvent(QShowEvent* e) {
 
 void DlgAshibaDansu::load() {
     loaded_ = true;
-    table_.load(WorkAshiba, WakuSetteiSw, BaseSetteiSw);
+    table_.load(WorkAshiba, WakuSetteiSw, BaseSetteiSw, AshibaDanHeight);
     count_->setText(Q(table_.countText));
     if (table_.checkState == 2) {
         check_->setTristate(true);

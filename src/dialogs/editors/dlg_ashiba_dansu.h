@@ -1,8 +1,9 @@
 #pragma once
 // The scaffold lift dialog ("足場段数設定"): the lift count, a grid of the frame height and
 // level of every lift (top lift first) with the jack base row, and whether the 3D view shows
-// the jack base. The caller fills WorkAshiba and the mixed switches, shows the dialog modally
-// and reads DlgOkSw (-1 after OK), WorkAshiba and AshibaDanHeight.
+// the jack base. The caller fills WorkAshiba and the mixed switches (and, for several scaffolds
+// of one lift count, the heights they share), shows the dialog modally and reads DlgOkSw (-1
+// after OK), WorkAshiba and AshibaDanHeight.
 
 #include <QDialog>
 #include <cstdint>
@@ -26,7 +27,9 @@ class DlgAshibaDansu : public QDialog {
     int16_t WakuSetteiSw = 0;            // -1: the frame heights differ (mixed)
     int16_t BaseSetteiSw = 0;            // -1: the jack option differs; 0 once clicked
     int16_t DlgOkSw = 0;                 // -1 after OK
-    std::vector<float> AshibaDanHeight;  // after OK: frame heights, bottom lift first
+    // Frame heights, bottom lift first. In: while the heights are mixed, the heights the
+    // scaffolds share (0 where they differ); after OK: the grid's heights (0 where empty).
+    std::vector<float> AshibaDanHeight;
 
     // Fills the controls from WorkAshiba and the switches (done when first shown).
     void load();

@@ -19,6 +19,8 @@ namespace plenova::dialogs {
 
 namespace {
 constexpr int kColCheck = 0, kColName = 1, kColLevel = 2, kColStatus = 3, kColButton = 4;
+// The window's design size in pixels: the smallest size its layout follows and hands back.
+constexpr int kDesignWidth = 420, kDesignHeight = 360;
 constexpr int32_t kGroundColour = 0xFFFFC0;
 }  // namespace
 
@@ -53,7 +55,7 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
     v->addLayout(buttons);
 
     grid_.setEditEvents(this);
-    resize(420, 360);
+    resize(kDesignWidth, kDesignHeight);
 }
 
 bool DlgLevelLayer::beforeEdit(int, int c) {
@@ -175,8 +177,20 @@ void DlgLevelLayer::openNames(int gridRow) {
 
 void DlgLevelLayer::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
-    meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
+    // The size handed back follows only while it is at least the design size, in each
+    // direction.
+    if (event->size().width() >= kDesignWidth)
+        meWidth = event->size().width() * 1440 / std::max(1, logicalDpiX());
+    if (event->size().height() >= kDesignHeight)
+        meHeight = event->size().height() * 1440 / std::max(1, logicalDpiY());
+}
+
+void DlgLevelLayer::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (painted_) return;
+    // The first paint gives the grid the focus.
+    painted_ = true;
+    table_.view->setFocus();
 }
 
 }  // namespace plenova::dialogs

@@ -50,6 +50,7 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool beforeEdit(int r, int c) override;
@@ -62,6 +63,7 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
     platform::GridModel grid_;
     GridTable table_{grid_, this};
     bool building_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace plenova::dialogs

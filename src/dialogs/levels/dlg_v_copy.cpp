@@ -8,10 +8,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_pictures.h"
@@ -22,6 +26,29 @@ namespace plenova::dialogs {
 namespace {
 constexpr int32_t kLabelRowColour = 0xFFFFC0;
 constexpr int32_t kWhite = 0xFFFFFF;
+const QColor kShape1Colour(0, 0, 255);  // &H00FF0000
+constexpr int kShape1Width = 2;
+
+// A frame drawn over the view, letting the mouse through to the cells under it.
+class CellFrame : public QWidget {
+  public:
+    explicit CellFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName("Shape1");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(kShape1Colour, kShape1Width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(kShape1Width / 2.0, kShape1Width / 2.0,
+                                           -kShape1Width / 2.0, -kShape1Width / 2.0));
+    }
+};
 }  // namespace
 
 using platform::GridModel;
@@ -105,6 +132,18 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
     up->setObjectName("menuRowMove_0");
     QAction* down = moveMenu_->addAction(Q("↓下へ移動"), this, [this] { moveLabel(false); });
     down->setObjectName("menuRowMove_1");
+    // The frame over the current label follows the cursor, the scrolling and the widths.
+    shape1_ = new CellFrame(table_.view->viewport());
+    shape1_->hide();
+    for (QScrollBar* bar :
+         {table_.view->verticalScrollBar(), table_.view->horizontalScrollBar()})
+        // After the view has scrolled its contents (which moves the frame along).
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { QTimer::singleShot(0, this, [this] { placeShape1(); }); });
+    connect(table_.view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { placeShape1(); });
+    connect(table_.view->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this] { placeShape1(); });
     grid_.setEditable(false);
     resize(460, 480);
 }
@@ -143,7 +182,16 @@ void DlgVCopy::SetFlex() {
         grid_.setTextMatrix(r, 1, labelled ? "→" : "");
         grid_.setTextMatrix(r, 2, levels::LevelCopyRowText(page, g_, r));
         grid_.setBackColor(r, 0, r, 2, labelled ? kLabelRowColour : kWhite);
+        // The labels bold; the target cell of a label bold too.
+        grid_.setFontBold(r, 0, r, 1, true);
+        grid_.setCellFontBold(r, 2, labelled);
     }
+    // Rows 2 × the height of "C", the header 3 ×.
+    const QFontMetrics fm = fontMetrics();
+    const double twipsPerPx = 1440.0 / logicalDpiY();
+    for (int r = 1; r < g_.rows(); ++r)
+        grid_.setRowHeight(r, static_cast<int>(std::lround(2 * fm.height() * twipsPerPx)));
+    table_.view->horizontalHeader()->setFixedHeight(3 * fm.height());
     grid_.select(g_.current, 0, g_.current, 0);
     grid_.setRedraw(true);
     if (!loaded_) {
@@ -152,9 +200,27 @@ void DlgVCopy::SetFlex() {
                 [this] { currentChanged(); });
         loaded_ = true;
     }
+    // Widths to the contents, then the arrow column 5 × the width of "C" and the label column
+    // at least as wide as the target column.
     table_.view->resizeColumnsToContents();
+    table_.view->setColumnWidth(1, 5 * fm.horizontalAdvance(QLatin1Char('C')));
+    table_.view->setColumnWidth(
+        0, std::max(table_.view->columnWidth(0), table_.view->columnWidth(2)));
     inCurrent_ = false;
     currentChanged();
+}
+
+void DlgVCopy::placeShape1() {
+    const QModelIndex index = table_.model->index(g_.current - 1, 0);
+    const QRect cell = table_.view->visualRect(index);
+    if (!index.isValid() || cell.isEmpty()) {
+        shape1_->hide();
+        return;
+    }
+    shape1_->setGeometry(cell);
+    shape1_->show();
+    shape1_->raise();
+    shape1_->update();
 }
 
 void DlgVCopy::currentChanged() {
@@ -164,6 +230,9 @@ void DlgVCopy::currentChanged() {
     if (grid_.row() != g_.current || grid_.col() > 1) grid_.select(g_.current, 0, g_.current, 0);
     move_[0]->setEnabled(levels::CanMoveLabelUp(g_));
     move_[1]->setEnabled(levels::CanMoveLabelDown(g_));
+    if (const QModelIndex at = table_.model->index(g_.current - 1, 0); at.isValid())
+        table_.view->scrollTo(at);
+    placeShape1();
     inCurrent_ = false;
 }
 

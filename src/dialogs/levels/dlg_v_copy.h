@@ -59,6 +59,8 @@ class DlgVCopy : public QDialog {
     // each enabled like its button; a press of any mouse button on a label opens it when one
     // of them is enabled.
     QMenu* moveMenu() const { return moveMenu_; }
+    // The frame "Shape1" (blue, 2 wide) laid over the label cell of the current row.
+    QWidget* currentFrame() const { return shape1_; }
     bool prepareMoveMenu();
     int exec() override;
 
@@ -70,6 +72,7 @@ class DlgVCopy : public QDialog {
     DlgVCopyPorts* ports_ = &noPorts_;
     void SetFlex();
     void currentChanged();
+    void placeShape1();
 
     plan::Workspace& ws_;
     plan::edit::ClipCommands& clip_;
@@ -79,6 +82,7 @@ class DlgVCopy : public QDialog {
     GridTable table_{grid_, this};
     QPushButton* move_[2] = {};
     QMenu* moveMenu_ = nullptr;
+    QWidget* shape1_ = nullptr;
     std::vector<int16_t> sources_;
     levels::LevelCopyGrid g_;
     levels::LevelCopyOptions options_;

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_pictures.h"
 
 namespace plenova::dialogs {
 
@@ -56,7 +57,15 @@ QWidget* UpDownFor(QWidget* parent, const char* name, QLineEdit* box, int32_t mi
 DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWidget* parent)
     : QDialog(parent), ui_(ui), boxLike_(boxLike), elevation_(elevation) {
     setWindowTitle(Q("ピッチコピー"));
-    auto* v = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* v = new QVBoxLayout;
+    outer->addLayout(v, 1);
+    // The example picture beside the settings, following their states.
+    auto* side = new QVBoxLayout;
+    example_ = new CanvasPicture("PictureExample", 120, 120, this);
+    side->addWidget(example_);
+    side->addStretch();
+    outer->addLayout(side);
 
     auto* frame1 = new QGroupBox(Q("水平方向へのピッチコピー"), this);
     frame1->setObjectName("Frame1");
@@ -218,6 +227,10 @@ void DlgVPitchCopy::enable() {
     option1_[1]->setEnabled(e.topOnlyChoice);
     option1_[f.topOnly]->setChecked(true);
     check_[1]->setText(Q(e.verticalCaption));
+    exampleShown_ = e.example;
+    example_->setDrawing([which = e.example, elevation = elevation_](platform::Canvas& c) {
+        DrawPitchCopyExample(c, which, elevation);
+    });
 }
 
 void DlgVPitchCopy::confirm() {

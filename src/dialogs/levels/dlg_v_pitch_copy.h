@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "dialogs/properties/dialog_pictures.h"
 #include "levels/pitch_copy_settings.h"
 #include "platform/ui.h"
 
@@ -39,6 +40,9 @@ class DlgVPitchCopy : public QDialog {
     QLineEdit* verticalCount() const { return verticalCount_; }
     // The up-down arrows beside the angle (2), rotation count (3) and vertical count (1) boxes.
     QWidget* upDown(int no) const { return upDown_[no - 1]; }
+    // The example picture ("PictureExample") and which example it shows.
+    QWidget* examplePicture() const { return example_; }
+    levels::PitchCopyExample exampleShown() const { return exampleShown_; }
     int exec() override;
 
   protected:
@@ -60,6 +64,8 @@ class DlgVPitchCopy : public QDialog {
     QLabel* downNote_ = nullptr;
     QWidget* upDown_[3] = {};
     QLabel* levelLabel_ = nullptr;
+    CanvasPicture* example_ = nullptr;
+    levels::PitchCopyExample exampleShown_ = levels::PitchCopyExample::None;
     bool loaded_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "dialogs/properties/dialog_pictures.h"
 
+#include <cmath>
+#include <utility>
+
 #include "platform/qt/qt_canvas.h"
 
 namespace plenova::dialogs {
@@ -288,6 +291,85 @@ void DrawLevelCopyExample(Canvas& c) {
     c.setForeColor(kOutline);
     c.drawLine(80, 80, 80, 22, kOutline);
     c.drawPolyline({{75, 30}, {80, 22}, {85, 30}});
+}
+
+namespace {
+
+// A copy: the outline of the object, dashed and unfilled.
+void Copy(Canvas& c, const std::vector<PointD>& points) {
+    c.setDrawStyle(platform::DrawStyle::Dash);
+    c.setFillStyle(platform::FillStyle::Transparent);
+    c.setForeColor(kOutline);
+    c.drawPolygon(points);
+    c.setFillStyle(platform::FillStyle::Solid);
+    c.setDrawStyle(platform::DrawStyle::Solid);
+}
+
+// A square of side 16 turned by `degrees` about (cx, cy), its nearer side `r` from the centre.
+std::vector<PointD> TurnedSquare(double cx, double cy, double r, double degrees) {
+    const double a = degrees * 3.14159265358979 / 180, ca = std::cos(a), sa = std::sin(a);
+    std::vector<PointD> out;
+    for (auto [u, v] : {std::pair{r, -8.0}, {r + 16, -8.0}, {r + 16, 8.0}, {r, 8.0}})
+        out.push_back({cx + u * ca + v * sa, cy - u * sa + v * ca});  // y grows downwards
+    return out;
+}
+
+}  // namespace
+
+void DrawPitchCopyExample(Canvas& c, levels::PitchCopyExample which, bool elevation) {
+    Begin(c);
+    switch (which) {
+        case levels::PitchCopyExample::None:
+            return;
+        case levels::PitchCopyExample::Pitch:
+            // The object on the left, two copies to its right; the interval between left sides.
+            Body(c, {{6, 45}, {24, 45}, {24, 63}, {6, 63}});
+            Copy(c, {{40, 45}, {58, 45}, {58, 63}, {40, 63}});
+            Copy(c, {{74, 45}, {92, 45}, {92, 63}, {74, 63}});
+            c.drawLine(6, 35, 40, 35, kMark);
+            c.drawLine(6, 31, 6, 43, kMark);
+            c.drawLine(40, 31, 40, 43, kMark);
+            Name(c, 10, 20, "間隔");
+            return;
+        case levels::PitchCopyExample::Rotation: {
+            // The object right of the centre, its copies turned anticlockwise by the angle.
+            const double cx = 30, cy = 72;
+            c.setForeColor(kOutline);
+            c.drawEllipse(cx, cy, 2, 2, kOutline);
+            Body(c, TurnedSquare(cx, cy, 28, 0));
+            Copy(c, TurnedSquare(cx, cy, 28, 45));
+            Copy(c, TurnedSquare(cx, cy, 28, 90));
+            std::vector<PointD> arc;
+            for (int d = 0; d <= 45; d += 5) {
+                const double a = d * 3.14159265358979 / 180;
+                arc.push_back({cx + 22 * std::cos(a), cy - 22 * std::sin(a)});
+            }
+            c.setForeColor(kMark);
+            c.drawPolyline(arc);
+            Name(c, 62, 30, "角度");
+            return;
+        }
+        case levels::PitchCopyExample::Vertical:
+            if (elevation) {
+                // The object in front, its copies set back into the depth.
+                Body(c, {{12, 55}, {42, 55}, {42, 85}, {12, 85}});
+                Copy(c, {{30, 37}, {60, 37}, {60, 67}, {30, 67}});
+                Copy(c, {{48, 19}, {78, 19}, {78, 49}, {48, 49}});
+                c.drawLine(42, 85, 60, 67, kMark);
+                Name(c, 62, 74, "奥行");
+                return;
+            }
+            // The object on its level line, two copies stacked above it.
+            Mark(c, 5, 90, 95, 90);
+            Body(c, {{35, 72}, {60, 72}, {60, 90}, {35, 90}});
+            Copy(c, {{35, 46}, {60, 46}, {60, 64}, {35, 64}});
+            Copy(c, {{35, 20}, {60, 20}, {60, 38}, {35, 38}});
+            c.drawLine(72, 90, 72, 64, kMark);
+            c.drawLine(67, 90, 77, 90, kMark);
+            c.drawLine(67, 64, 77, 64, kMark);
+            Name(c, 74, 70, "間隔");
+            return;
+    }
 }
 
 void CanvasPicture::paintEvent(QPaintEvent*) {

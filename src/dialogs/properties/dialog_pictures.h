@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/pitch_copy_settings.h"
 #include "platform/canvas.h"
 
 namespace plenova::dialogs {
@@ -44,6 +45,12 @@ void DrawPlacementPicture(platform::Canvas& c, PlacementSketch sketch);
 // The copy to other levels: an object on "1F" and its copies at the same place on "2F" and
 // "3F", with an arrow from the original to the copies.
 void DrawLevelCopyExample(platform::Canvas& c);
+
+// The pitch copy settings: an object (solid) and its copies (dashed) in a row at the interval
+// ("間隔"), turned about a centre by the angle ("角度"), or stacked at the vertical interval
+// over their level line; in the elevation mode the vertical copy goes into the depth
+// ("奥行"). Nothing for PitchCopyExample::None.
+void DrawPitchCopyExample(platform::Canvas& c, levels::PitchCopyExample which, bool elevation);
 
 // A picture drawn by a canvas function at the widget's size.
 class CanvasPicture : public QWidget {

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
@@ -379,10 +380,11 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     buttons->addWidget(apply_);
     buttons->addWidget(cancel_);
 
+    // The grid takes what the window gains; the search frame and the buttons stay below it.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
     layout->addWidget(table_, 1);
     layout->addWidget(progress_);
+    layout->addWidget(frame);
     layout->addLayout(buttons);
     setButtons(false);
 }
@@ -476,9 +478,23 @@ void PropertyGridDialog::ensureFilled() {
 }
 
 void PropertyGridDialog::showEvent(QShowEvent* e) {
+    if (!sized_) {
+        sized_ = true;
+        if (meWidth > 0 && meHeight > 0)
+            resize(static_cast<int>(meWidth * logicalDpiX() / 1440.0 + 0.5),
+                   static_cast<int>(meHeight * logicalDpiY() / 1440.0 + 0.5));
+    }
     QDialog::showEvent(e);
     // The first fill runs once the window is on the screen, so that its progress shows.
     if (!filled_) QTimer::singleShot(0, this, [this] { ensureFilled(); });
+}
+
+void PropertyGridDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (!sized_ || (windowState() & Qt::WindowMinimized)) return;
+    g::FollowResize(static_cast<int>(e->size().width() * 1440.0 / std::max(1, logicalDpiX())),
+                    static_cast<int>(e->size().height() * 1440.0 / std::max(1, logicalDpiY())),
+                    meWidth, meHeight);
 }
 
 void PropertyGridDialog::done(int r) {

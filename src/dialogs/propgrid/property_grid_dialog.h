@@ -46,6 +46,10 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
                        std::function<void()> applied, QWidget* parent = nullptr);
     ~PropertyGridDialog() override;
 
+    // The window's size in twips: handed in (both above 0: the window opens with it) and
+    // following every resize to at least the design size in that direction.
+    std::int32_t meWidth = 0, meHeight = 0;
+
     properties::grid::PropertyGrid& core() { return grid_; }
     platform::GridModel& gridModel() { return model_; }
     QTableView* table() const { return table_; }
@@ -101,6 +105,7 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -126,6 +131,7 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     std::unique_ptr<platform::QtGridModel> qtModel_;
     bool busy_ = false;
     bool filled_ = false;   // the first fill ran
+    bool sized_ = false;    // the handed-in size was applied
     bool filling_ = false;  // a fill is running ("中断" acts)
     bool cancelFill_ = false;
     bool emptyPage_ = false;  // the page has no objects: "閉じる" closes

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -95,6 +96,12 @@ QVariant QtGridModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ToQtAlignment(grid_.cellAlignment(r, c)));
+        case Qt::FontRole: {
+            if (!grid_.cellFontBold(r, c)) return {};
+            QFont font = view_ ? view_->font() : QFont();
+            font.setBold(true);
+            return font;
+        }
         default:
             return {};
     }

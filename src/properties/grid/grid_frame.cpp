@@ -29,6 +29,11 @@ std::vector<FrameLine> LevelFrameLines(const ColumnFlags& shown) {
     return {{ColWidth, true}};
 }
 
+void FollowResize(int wTwips, int hTwips, std::int32_t& meWidth, std::int32_t& meHeight) {
+    if (wTwips >= kDesignWidthTwips) meWidth = wTwips;
+    if (hTwips >= kDesignHeightTwips) meHeight = hTwips;
+}
+
 WidthFit FitWindowWidth(int needTwips, int screenTwips) {
     if (needTwips <= kDesignWidthTwips) return WidthFit::Keep;
     return needTwips > screenTwips ? WidthFit::Maximise : WidthFit::Resize;

@@ -29,6 +29,11 @@ std::vector<FrameLine> LevelFrameLines(const ColumnFlags& shown);
 // The window's width after a fill. `needTwips` is what the columns need: 260 twips, the widths
 // of the visible columns, the grid's left offset and 200 twips.
 inline constexpr int kDesignWidthTwips = 11430;
+// The window's design height: below it (and below the design width) the layout stays.
+inline constexpr int kDesignHeightTwips = 4800;
+// A resize of the window to w × h twips: the size kept for the next opening (`meWidth`,
+// `meHeight`) follows it in each direction where it is at least the design size.
+void FollowResize(int wTwips, int hTwips, std::int32_t& meWidth, std::int32_t& meHeight);
 enum class WidthFit : std::uint8_t {
     Keep,      // the design width is enough: the window keeps its width
     Resize,    // the window takes the needed width (also narrower than it was)

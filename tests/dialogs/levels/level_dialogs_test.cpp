@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +154,40 @@ TEST_F(LevelDialogsTest, FloorCountsStartFromTheDefaultsAndClamp) {
     EXPECT_EQ(counts.Ok, -1);
     EXPECT_EQ(counts.counts.basement, 30);
     EXPECT_EQ(counts.counts.above, 10);
+}
+
+// The tool window gives its grid the focus when it first paints; the size it hands back
+// follows a resize only where it is at least the window's design size.
+TEST_F(LevelDialogsTest, DisplayLevelsFocusesItsGridAndKeepsLargeEnoughSizes) {
+    QWidget other;  // a window that had the focus before
+    auto* field = new QLineEdit(&other);
+    other.show();
+    field->setFocus();
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.FlexSet();
+    layer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+    layer.activateWindow();
+    QTest::qWait(50);
+    QTableView* view = layer.findChild<QTableView*>("Flex");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->hasFocus());
+
+    layer.setMinimumSize(1, 1);
+    const int w = layer.width(), h = layer.height();
+    layer.resize(w + 100, h + 60);
+    QTest::qWait(20);
+    const int32_t wideW = layer.meWidth, tallH = layer.meHeight;
+    EXPECT_NEAR(wideW, (w + 100) * 1440 / layer.logicalDpiX(), 2);
+    EXPECT_NEAR(tallH, (h + 60) * 1440 / layer.logicalDpiY(), 2);
+    layer.resize(400, h + 20);  // narrower than designed (420 × 360): the width stays
+    QTest::qWait(20);
+    EXPECT_EQ(layer.meWidth, wideW);
+    EXPECT_NEAR(layer.meHeight, (h + 20) * 1440 / layer.logicalDpiY(), 2);
+    layer.resize(w + 20, 340);  // lower than designed: the height stays
+    QTest::qWait(20);
+    EXPECT_NEAR(layer.meWidth, (w + 20) * 1440 / layer.logicalDpiX(), 2);
+    EXPECT_NEAR(layer.meHeight, (h + 20) * 1440 / layer.logicalDpiY(), 2);
 }
 
 TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
@@ -324,6 +360,64 @@ TEST_F(LevelDialogsTest, CopyToLevelsPressOnALabelOpensTheMoveMenu) {
     EXPECT_EQ(dialog.moveMenu()->objectName().toStdString(), "mnuMove");
 }
 
+// The labels and the target cell of each label are bold, other targets are not; the blue
+// frame "Shape1" lies over the label cell of the current row and moves with the label; the
+// arrow column is 5 × "C" wide and the label column at least as wide as the target column.
+TEST_F(LevelDialogsTest, CopyToLevelsDrawsBoldLabelsAndTheFrameOverTheCurrentLabel) {
+    setLevels({{"1F", 100}, {"2F", 4000}, {"RF", 8000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    DlgVCopy dialog(ws, clip, services, ui);
+    dialog.LevSet();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* view = dialog.view();
+    QAbstractItemModel* model = view->model();
+    auto bold = [&](int row, int col) {
+        return model->index(row - 1, col).data(Qt::FontRole).value<QFont>().bold();
+    };
+    // Rows: 1 unregistered, 2 RF, 3 2F (label 1F), 4 1F, 5 G.L.
+    ASSERT_EQ(dialog.grid().textMatrix(3, 0), "1F");
+    EXPECT_TRUE(bold(3, 0));
+    EXPECT_TRUE(bold(3, 1));
+    EXPECT_TRUE(bold(3, 2));
+    EXPECT_TRUE(bold(2, 0));
+    EXPECT_FALSE(bold(2, 2));
+    EXPECT_FALSE(bold(4, 2));
+
+    const int c = dialog.fontMetrics().horizontalAdvance(QLatin1Char('C'));
+    EXPECT_EQ(view->columnWidth(1), 5 * c);
+    EXPECT_GE(view->columnWidth(0), view->columnWidth(2));
+
+    QWidget* frame = dialog.currentFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName().toStdString(), "Shape1");
+    auto frameOver = [&](int row) {
+        QTest::qWait(20);
+        const QRect cell = view->visualRect(model->index(row - 1, 0));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->geometry(), cell);
+        // Its border is blue where the view is shown, inside the cell it is not.
+        const QImage shot = view->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        auto at = [&](int x, int y) { return shot.pixelColor(int(x * dpr), int(y * dpr)); };
+        EXPECT_EQ(at(cell.left(), cell.center().y()), QColor(0, 0, 255));
+        EXPECT_EQ(at(cell.center().x(), cell.top() + 1), QColor(0, 0, 255));
+        EXPECT_NE(at(cell.center().x(), cell.center().y() + 3), QColor(0, 0, 255));
+    };
+    frameOver(3);
+    dialog.moveLabel(true);  // beside RF: the frame follows
+    ASSERT_EQ(dialog.grid().textMatrix(2, 0), "1F");
+    frameOver(2);
+    EXPECT_TRUE(bold(2, 2));
+    EXPECT_FALSE(bold(3, 2));
+}
+
 TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
     const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
@@ -415,6 +509,60 @@ TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
     EXPECT_FLOAT_EQ(dialog.params.CopyV_Kankaku, -2500);
     EXPECT_EQ(dialog.params.CopyKaisu, 4);
     EXPECT_EQ(dialog.params.CopyH_Sw, -1);
+}
+
+// The example picture follows the checks: a solid object with copies in a row (pitch), turned
+// about a centre (rotation), stacked above it (vertical) or set back into the depth (elevation
+// mode); nothing while neither part is checked. Checked by the pixels of the picture shown.
+TEST_F(LevelDialogsTest, PitchCopyExamplePictureFollowsTheChecks) {
+    const QColor body(0xC0, 0xC0, 0xC0), white(255, 255, 255);
+    auto pixelOf = [](QWidget* picture, double fx, double fy) {
+        const QImage shot = picture->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        return shot.pixelColor(int(fx / 100 * picture->width() * dpr),
+                               int(fy / 100 * picture->height() * dpr));
+    };
+    // A point inside the object of each picture, and one that only the rotation covers.
+    const double pitchX = 15, pitchY = 54, turnX = 66, turnY = 72, upX = 47, upY = 81;
+
+    DlgVPitchCopy dialog(ui, true, /*elevation=*/false);
+    dialog.params.CopyH_Sw = 0;
+    dialog.params.CopyV_Sw = 0;
+    dialog.load();
+    QWidget* picture = dialog.examplePicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->objectName().toStdString(), "PictureExample");
+    EXPECT_EQ(dialog.exampleShown(), levels::PitchCopyExample::None);
+    EXPECT_EQ(pixelOf(picture, pitchX, pitchY), white);
+    EXPECT_EQ(pixelOf(picture, upX, upY), white);
+
+    dialog.check(0)->click();  // horizontal pitch copy
+    EXPECT_EQ(dialog.exampleShown(), levels::PitchCopyExample::Pitch);
+    EXPECT_EQ(pixelOf(picture, pitchX, pitchY), body);
+    EXPECT_EQ(pixelOf(picture, turnX, turnY), white);
+
+    dialog.pitchOrRotation(1)->click();  // rotation copy
+    EXPECT_EQ(dialog.exampleShown(), levels::PitchCopyExample::Rotation);
+    EXPECT_EQ(pixelOf(picture, turnX, turnY), body);
+    EXPECT_EQ(pixelOf(picture, pitchX, pitchY), white);
+
+    dialog.check(1)->click();  // both parts: still the horizontal one
+    EXPECT_EQ(dialog.exampleShown(), levels::PitchCopyExample::Rotation);
+    dialog.check(0)->click();  // vertical only
+    EXPECT_EQ(dialog.exampleShown(), levels::PitchCopyExample::Vertical);
+    EXPECT_EQ(pixelOf(picture, upX, upY), body);
+    EXPECT_EQ(pixelOf(picture, turnX, turnY), white);
+
+    // The elevation mode's vertical (depth) picture differs from the plan's.
+    DlgVPitchCopy depth(ui, true, /*elevation=*/true);
+    depth.params.CopyH_Sw = 0;
+    depth.params.CopyV_Sw = -1;
+    depth.load();
+    EXPECT_EQ(depth.exampleShown(), levels::PitchCopyExample::Vertical);
+    EXPECT_EQ(pixelOf(depth.examplePicture(), 20, 80), body);
+    EXPECT_EQ(pixelOf(depth.examplePicture(), 75, 92), white);
+    EXPECT_EQ(pixelOf(picture, 75, 92), white);
+    EXPECT_EQ(pixelOf(picture, 20, 80), white);  // the plan's vertical picture is elsewhere
 }
 
 // The up-down arrows step their count box by one within its range and follow its enabling; the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QScreen>
@@ -81,6 +82,70 @@ TEST(FitWindowWidth, GrowsOnlyBeyondTheDesignWidth) {
     EXPECT_EQ(g::FitWindowWidth(11431, 30000), g::WidthFit::Resize);
     EXPECT_EQ(g::FitWindowWidth(30000, 30000), g::WidthFit::Resize);
     EXPECT_EQ(g::FitWindowWidth(30001, 30000), g::WidthFit::Maximise);
+}
+
+// The size kept for the next opening follows a resize only in a direction where the window is
+// at least its design size (11430 × 4800 twips).
+TEST(FollowResize, KeepsOnlySizesOfAtLeastTheDesignSize) {
+    struct Case {
+        int w, h;
+        std::int32_t keptW, keptH;
+    };
+    const Case cases[] = {
+        {11430, 4800, 11430, 4800},  // exactly the design size
+        {15000, 6000, 15000, 6000},
+        {11429, 6000, 20000, 6000},  // narrower: the width stays
+        {15000, 4799, 15000, 9000},  // lower: the height stays
+        {3000, 2000, 20000, 9000},
+    };
+    for (const Case& c : cases) {
+        std::int32_t w = 20000, h = 9000;
+        g::FollowResize(c.w, c.h, w, h);
+        EXPECT_EQ(w, c.keptW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.keptH) << c.w << "x" << c.h;
+    }
+}
+
+// The window opens with the size handed in and hands back what the resizes left: a size below
+// the design size in one direction keeps the earlier value there.
+TEST_F(FrameTest, TheWindowOpensWithTheHandedInSizeAndKeepsLargeEnoughSizes) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    g::PropertyGrid::Env e = env();
+    e.ui = &ui;
+    PropertyGridDialog dlg(e, dialogs, search, false, [] {});
+    const double dpi = dlg.logicalDpiX(), dpiY = dlg.logicalDpiY();
+    auto px = [](std::int32_t tw, double d) { return static_cast<int>(tw * d / 1440.0 + 0.5); };
+    dlg.meWidth = 12000;
+    dlg.meHeight = 7200;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTest::qWait(50);
+    EXPECT_NEAR(dlg.height(), px(7200, dpiY), 1);
+    EXPECT_GE(dlg.width(), px(12000, dpi) - 1);  // the fill may widen it for its columns
+    const std::int32_t keptW = dlg.meWidth;
+    EXPECT_NEAR(keptW, dlg.width() * 1440.0 / dpi, 20);
+
+    // Growing: the grid takes the height gained, the search frame and OK move down by it.
+    auto* frame = dlg.findChild<QGroupBox*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->y(), dlg.table()->geometry().bottom());
+    const int tableH = dlg.table()->height(), frameY = frame->y(), okY = dlg.okButton()->y();
+    dlg.resize(dlg.width(), dlg.height() + 60);
+    QTest::qWait(20);
+    EXPECT_EQ(dlg.table()->height(), tableH + 60);
+    EXPECT_EQ(frame->y(), frameY + 60);
+    EXPECT_EQ(dlg.okButton()->y(), okY + 60);
+
+    // Lower than the design height: the height handed back stays; the width follows.
+    dlg.setMinimumSize(1, 1);  // as small as a user could drag it
+    dlg.resize(px(11700, dpi), px(3000, dpiY));
+    QTest::qWait(20);
+    EXPECT_NEAR(dlg.meWidth, 11700, 30);
+    EXPECT_NEAR(dlg.meHeight, px(7200, dpiY) * 1440.0 / dpiY + 60 * 1440.0 / dpiY, 30);
+    dlg.resize(px(9000, dpi), px(6000, dpiY));
+    QTest::qWait(20);
+    EXPECT_NEAR(dlg.meWidth, 11700, 30);
+    EXPECT_NEAR(dlg.meHeight, 6000, 30);
 }
 
 TEST_F(FrameTest, GreenLinesFrameTheLevelColumns) {
