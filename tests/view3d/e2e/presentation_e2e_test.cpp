@@ -293,7 +293,11 @@ TEST_F(Presentation3D, TheWalkViewComesBackWithItsWindowAfterThePlan) {
     OpenSite();
     window->move(0, 0);
     QApplication::processEvents();
-    ASSERT_TRUE(shell->tools.tool("ScrollTool").checked());  // start-up opens the pad
+    // The scroll pad open (start-up leaves "ScrollTool" checked: closed and opened again).
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    ASSERT_TRUE(shell->tools.tool("ScrollTool").checked());
     auto* pad = window->findChild<dialogs::ScrollPad*>();
     ASSERT_NE(pad, nullptr);
     view3d::View3DWidget* view = Enter3D();
