@@ -220,13 +220,18 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
 };
 
 // The walk view entered: the page's remembered walk camera (from the orbit camera when the page
-// has none yet), the walk-through window at the lower right of the main window.
-void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
+// has none yet), the walk-through window at the lower right of the main window. `sw` -1 (the
+// 3D view entered again in the walk view) keeps the page's walk position.
+void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window, int16_t sw) {
     view3d::View3DWidget* view = slot.view;
     view3d::core::CameraState& cam = view->camera();
     document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
     // Entered from the orbit view: the walk camera starts where the orbit camera looks from.
-    if (slot.walk == nullptr || !slot.walk->isVisible()) view3d::core::GL_SaveWalkView(cam, views);
+    const bool fromOrbit = slot.walk == nullptr || !slot.walk->isVisible();
+    const bool noWalkPosition = !views.Vp.contains(0) || (views.Vp(0).EyeX == 0 &&
+                                                          views.Vp(0).EyeY == 0 &&
+                                                          views.Vp(0).EyeZ == 0);
+    if (fromOrbit && (sw != -1 || noWalkPosition)) view3d::core::GL_SaveWalkView(cam, views);
     view3d::core::CameraFromViewpoint(cam, views.Vp(0));
     view->dragState().GL_ViewChanged = false;
     if (slot.walk == nullptr) {
@@ -353,6 +358,10 @@ void View3DBinding::closeWalkthrough() {
     if (slot_->walk) slot_->walk->close();
 }
 
+bool View3DBinding::walkViewChanged() const {
+    return slot_->view != nullptr && slot_->view->dragState().GL_ViewChanged;
+}
+
 void View3DBinding::padButtons() {
     dialogs::ScrollPad* pad = slot_->pad;
     if (pad == nullptr) return;
@@ -403,7 +412,7 @@ void View3DBinding::clearDisplayLists(std::initializer_list<std::string_view>) {
     slot_->view->invalidateLists();
 }
 
-void View3DBinding::View3D_ModeChange(int16_t) {
+void View3DBinding::View3D_ModeChange(int16_t sw) {
     shell::Shell* s = &shell_;
     ViewSlot* slot = slot_.get();
     window_.planHost().Set_ActbarTools();
@@ -412,7 +421,7 @@ void View3DBinding::View3D_ModeChange(int16_t) {
     const bool page = s->doc.hasPage(s->doc.CurPageNo);
     if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
     if (cam.GL_WalkMode == 1 && page) {
-        ShowWalkthrough(*s, *slot, window_);
+        ShowWalkthrough(*s, *slot, window_, sw);
     } else if (slot->walk != nullptr && slot->walk->isVisible()) {
         // The walk camera is remembered as the page's Vp(0).
         if (page) {

@@ -53,6 +53,7 @@ class View3DBinding final : public shell::View3DCommands {
     bool enterView() override;
     void leaveView() override;
     void closeWalkthrough() override;
+    bool walkViewChanged() const override;
     void padButtons() override;
     void focusView() override;
     void fitView() override;

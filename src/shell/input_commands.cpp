@@ -51,9 +51,11 @@ void RegisterPlanInputCommands(CommandRegistry& commands, plan::input::PlanInput
     commands.add({"PitchCopy", {Exact({"PitchCopy"})}, [p](const std::string&) {
                       if (in::EditOps* e = p->edits()) e->Pitch_Copy(*p);
                   }});
-    // The crane's own turn tools are taken here without a command (they are not built): the
-    // rotation prefix above must not take them.
-    commands.add({"KaitenCrane", {Exact({"KaitenSyatai", "KaitenBoom"})}});
+    // The turn of the edited crane's body or boom (before the rotation prefix above takes them).
+    commands.add({"KaitenCrane", {Exact({"KaitenSyatai", "KaitenBoom"})},
+                  [p, &edits](const std::string& n) {
+                      plan::edit::KaitenCrane(p->ws, edits.session, n == "KaitenSyatai");
+                  }});
     // The vertical pitch copy's own tool does nothing; its level variant asks.
     commands.add({"PitchCopy_V", {Exact({"PitchCopy_V"})}, [](const std::string&) {}});
 }

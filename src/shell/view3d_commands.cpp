@@ -15,6 +15,21 @@ void Busy(Shell& shell, bool busy) {
     if (shell.host) shell.host->setBusyCursor(busy);
 }
 
+// Viewpoint 0 of a page's list (the walk position), made when the list has none.
+document::ViewPointRec& WalkViewpoint(document::PageViewData& views) {
+    views.VpCount = std::max(views.VpCount, 0);
+    if (!views.Vp.isSized() || views.Vp.lbound() != 0)
+        views.Vp.redim(0, views.VpCount);
+    else if (views.Vp.ubound() < views.VpCount)
+        views.Vp.redimPreserve(views.VpCount, 0);
+    return views.Vp(0);
+}
+
+bool InWalkView(const View3DCommands& view) {
+    const view3d::core::CameraState* cam = view.camera();
+    return cam != nullptr && cam->GL_WalkMode == 1;
+}
+
 }  // namespace
 
 void EnterView3D(Shell& shell, View3DCommands& view) {
@@ -45,6 +60,12 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
         ws.ViewMode = plan::ViewModePlan;
         view.showPlan();
         view.showToolBands();
+    } else if (InWalkView(view)) {
+        // Left in the walk view, the view comes back in it: the walk-through window shows again
+        // and the camera takes the page's walk position (-1: viewpoint 0 is kept, not made from
+        // the orbit camera). In the model view the mode change would only draw the frames the
+        // entry has just drawn.
+        view.View3D_ModeChange(-1);
     }
     Busy(shell, false);
     view.padButtons();
@@ -54,6 +75,11 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
 void LeaveView3D(Shell& shell, View3DCommands& view) {
     plan::Workspace& ws = shell.ws;
     if (ws.ViewMode != plan::ViewMode3D) return;
+    document::Document& doc = shell.doc;
+    if (InWalkView(view) && view.walkViewChanged() && doc.hasPage(doc.CurPageNo) &&
+        doc.DocPageViews.contains(doc.CurPageNo))
+        view3d::core::ViewpointFromCamera(WalkViewpoint(doc.DocPageViews(doc.CurPageNo)),
+                                          *view.camera());
     // No full repaint starts while the view keeps the camera and lets its scene go.
     ws.LoadSw = -1;
     view.leaveView();
@@ -83,13 +109,7 @@ void Settei_3DSitenToAllPage(Shell& shell) {
         if (!doc.hasPage(p)) continue;
         if (cam->GL_WalkMode == 1) {
             if (!doc.DocPageViews.contains(p)) continue;
-            document::PageViewData& views = doc.DocPageViews(p);
-            views.VpCount = std::max(views.VpCount, 0);
-            if (!views.Vp.isSized() || views.Vp.lbound() != 0)
-                views.Vp.redim(0, views.VpCount);
-            else if (views.Vp.ubound() < views.VpCount)
-                views.Vp.redimPreserve(views.VpCount, 0);
-            view3d::core::ViewpointFromCamera(views.Vp(0), *cam);
+            view3d::core::ViewpointFromCamera(WalkViewpoint(doc.DocPageViews(p)), *cam);
         } else if (cam->GL_Distance != 0) {
             view3d::core::StorePageCamera(*cam, doc.page(p));
         }

@@ -70,6 +70,9 @@ class View3DCommands {
     virtual void leaveView() {}
     // The walk-through window closes.
     virtual void closeWalkthrough() {}
+    // The walk camera moved since a viewpoint was chosen or the walk view was entered
+    // (GL_ViewChanged).
+    virtual bool walkViewChanged() const { return false; }
     // The scroll pad's buttons follow the view mode.
     virtual void padButtons() {}
     virtual void focusView() {}
@@ -91,9 +94,12 @@ void Settei_3DSitenToAllPage(Shell& shell);
 // "3D": the document counts as changed and a started input ends, even when the 3D view is
 // already shown. From the plan: the busy pointer, the view made (refused: the pointer goes and
 // the user is told, the plan stays), prepared, shown with its tool bands and entered; when
-// entering fails the plan comes back. The view gets the focus once entered.
+// entering fails the plan comes back. Entered in the walk view, the walk-through window shows
+// again at the page's walk position (View3D_ModeChange with -1) before the scroll pad is placed.
+// The view gets the focus once entered.
 void EnterView3D(Shell& shell, View3DCommands& view);
-// "2D" and "2DRitsumen" in the 3D view: the view is left while no full repaint may start, the
+// "2D" and "2DRitsumen" in the 3D view: a walk position moved since its viewpoint was chosen is
+// kept as the page's viewpoint 0; the view is left while no full repaint may start, the
 // background picture cache is read again, and the plan is shown with a full repaint; the
 // walk-through window closes and the tool bands follow. Nothing in the plan view.
 void LeaveView3D(Shell& shell, View3DCommands& view);

@@ -140,10 +140,10 @@ inline const std::set<std::string>& WindowAreaLabels() {
 }
 
 // The catalogue buttons that no area gives a command: the "mnu" tools only open their menus;
-// the others (the crane's own turn tools, vertical text, the 3D options, the column and order
-// tools, the pattern, pen and arrow pickers, the width tools) are not built.
+// the others (vertical text, the 3D options, the column and order tools, the pattern, pen and
+// arrow pickers, the width tools) are not built.
 inline std::set<std::string> ToolsNoAreaBuilds() {
-    return {"Buzai_Hashira",    "Import",           "KaitenBoom",  "KaitenSyatai", "LevelLines",
+    return {"Buzai_Hashira",    "Import",           "LevelLines",
             "SelectAorrowSize", "SelectArrowStyle", "SetJyunjyo",  "SetPattern",   "SetPenWidth",
             "View_3DOption",    "Width1",           "Width2",      "Width3",
             "Width4",           "Width5",           "mnuChange",   "mnuEditM",     "mnuFile",

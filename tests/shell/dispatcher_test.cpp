@@ -16,6 +16,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/tool_catalogue.h"
 #include "shell/view3d_commands.h"
+#include "support/page_objects.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::shell {
@@ -269,7 +270,7 @@ TEST_F(CoreRegistryTest, CatalogueToolsWithoutACommand) {
     expected.insert(windowAreas.begin(), windowAreas.end());
     EXPECT_EQ(missing, expected);
     // A click on a tool without a command does nothing and does not fail.
-    shell->dispatcher.ActBar1_ToolClick("KaitenBoom");
+    shell->dispatcher.ActBar1_ToolClick("View_3DOption");
     shell->dispatcher.ActBar1_ToolClick("mnuFile");
     EXPECT_TRUE(log.empty());
 }
@@ -334,10 +335,85 @@ TEST_F(DispatcherTest, RotationToolsTakeTheAngleAfterTheirPrefix) {
     EXPECT_EQ(click("Kaiten"), (Calls{"arm Kaiten"}));
     // The crane's turn tools are not the rotation by an angle.
     EXPECT_EQ(click("KaitenBoom"), Calls{});
+    EXPECT_EQ(c->ws.input.DragSw, 0);
     EXPECT_EQ(click("Duplicate"), Calls{"arm Duplicate"});
     EXPECT_EQ(c->ws.input.ClickNum, 1);
     EXPECT_EQ(click("EditDistance"), Calls{"arm EditDistance"});
     EXPECT_EQ(click("Hanten"), (Calls{"Hanten", "repaint"}));
+}
+
+// "KaitenSyatai" and "KaitenBoom" arm the turn of the machine the object pop-up made the edited
+// object, for the drag that follows: a tower crane turns its jib whichever tool; a crawler crane,
+// a rough-terrain crane and a catalogue machine their body or their boom.
+TEST_F(DispatcherTest, CraneTurnToolsArmTheEditedMachine) {
+    using M = document::MachineData;
+    document::PageData& page = c->ws.document().curPage();
+    for (int16_t kind : {M::SyubetsuTower, M::SyubetsuCrawler, M::SyubetsuRough, M::SyubetsuBuhin}) {
+        M m;
+        m.Syubetsu = kind;
+        m.X1 = 1000.0f * kind;
+        m.X2 = m.X1 + 500;
+        m.Y3 = 700;
+        plenova::testing::AddObject(page, m);
+    }
+    plan::input::InputState& in = c->ws.input;
+    auto edit = [&](document::EntryKind kind, int16_t no) {
+        c->ws.input.EditMode.clear();
+        c->ws.input.EditMode2.clear();
+        in.DragSw = 0;
+        in.EditNo = 0;
+        in.EditObjSyu = kind;
+        in.EditObjNo = no;
+    };
+    struct Case {
+        const char* tool;
+        int16_t no;
+        const char* mode;
+        const char* mode2;
+    };
+    const Case cases[] = {
+        {"KaitenSyatai", 1, "TC", "Boom"}, {"KaitenBoom", 1, "TC", "Boom"},
+        {"KaitenSyatai", 2, "CC", "Body"}, {"KaitenBoom", 2, "CC", "Boom"},
+        {"KaitenSyatai", 3, "RC", "Body"}, {"KaitenBoom", 3, "RC", "Boom"},
+        {"KaitenSyatai", 4, "MAC", "Body"}, {"KaitenBoom", 4, "MAC", "Boom"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.tool) + " " + std::to_string(t.no));
+        page.Mc(t.no).SelFlg = 0;
+        areas->edits.session.work.WorkMachine = M{};
+        edit(document::KindMachine, t.no);
+        EXPECT_EQ(click(t.tool), Calls{});
+        EXPECT_EQ(in.EditMode, t.mode);
+        EXPECT_EQ(in.EditMode2, t.mode2);
+        EXPECT_EQ(in.DragSw, -1);
+        EXPECT_EQ(in.EditNo, t.no);
+        EXPECT_EQ(page.Mc(t.no).SelFlg, -1);
+        // The work record is the machine as it was before it was marked.
+        M copy = page.Mc(t.no);
+        copy.SelFlg = 0;
+        EXPECT_EQ(areas->edits.session.work.WorkMachine, copy);
+    }
+    // No machine edited: an edited figure, a number past the list or none; nothing is armed.
+    testfix::AddLine(c->ws, 0, 0, 10, 0);
+    const std::pair<document::EntryKind, int16_t> refused[] = {
+        {document::KindZukei, 1}, {document::KindMachine, 5}, {document::KindMachine, 0}, {{}, 2}};
+    for (const auto& [kind, no] : refused) {
+        SCOPED_TRACE(no);
+        for (const char* tool : {"KaitenSyatai", "KaitenBoom"}) {
+            edit(kind, no);
+            click(tool);
+            EXPECT_EQ(in.EditMode, "");
+            EXPECT_EQ(in.EditMode2, "");
+            EXPECT_EQ(in.DragSw, 0);
+            EXPECT_EQ(in.EditNo, 0);
+        }
+    }
+    // During a slide show the tools are ignored.
+    c->ws.SlideShowSw = -1;
+    edit(document::KindMachine, 2);
+    click("KaitenSyatai");
+    EXPECT_EQ(in.DragSw, 0);
+    c->ws.SlideShowSw = 0;
 }
 
 TEST_F(DispatcherTest, InputToolsKeepOrClearTheSelection) {

@@ -27,7 +27,9 @@ class ScreenSteps : public View3DCommands {
     void GL_ClipCommand(const std::string&) override {}
     void GL_RenderAA() override {}
     void setWalkMode(int16_t) override {}
-    void View3D_ModeChange(int16_t) override {}
+    void View3D_ModeChange(int16_t sw) override {
+        log_.push_back("mode change " + std::to_string(sw));
+    }
     bool makeView() override {
         log_.push_back("make");
         return makes;
@@ -45,6 +47,8 @@ class ScreenSteps : public View3DCommands {
         loadSwWhileLeaving = ws_.LoadSw;
     }
     void closeWalkthrough() override { log_.push_back("walk close"); }
+    bool walkViewChanged() const override { return walkMoved; }
+    bool walkMoved = false;
     void padButtons() override { log_.push_back("pad"); }
     void focusView() override { log_.push_back("focus"); }
     void fitView() override { log_.push_back("fit"); }
@@ -188,6 +192,56 @@ TEST_F(ViewSwitchTest, LeavingShowsThePlanWithAFullRepaint) {
                            "pad",           "bands", "repaint"};
         ASSERT_GE(s.size(), expected.size());
         EXPECT_EQ(Log(s.begin(), s.begin() + expected.size()), expected);
+    }
+}
+
+// The view left in the walk view comes back in it: the mode change (keeping the page's walk
+// position, -1) shows the walk-through window before the scroll pad is placed above it. In the
+// model view, or when entering fails, there is no mode change.
+TEST_F(ViewSwitchTest, EnteringInTheWalkViewShowsTheWalkThroughWindowAgain) {
+    screen.cam.GL_WalkMode = 1;
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    EXPECT_EQ(steps(), (Log{"busy:on", "make", "prepare", "show 3D", "bands", "enter",
+                            "mode change -1", "busy:off", "pad", "focus"}));
+    // "3D" again while the view is shown changes nothing on the screen.
+    host.log.clear();
+    run("3D");
+    EXPECT_TRUE(steps().empty());
+    run("2D");
+
+    screen.enters = false;
+    host.log.clear();
+    run("3D");
+    for (const auto& step : steps()) EXPECT_NE(step, "mode change -1");
+}
+
+// Leaving the 3D view: the walk position moved since its viewpoint was chosen becomes the page's
+// viewpoint 0 (made when the page has none), before the view lets its camera go; an unmoved walk
+// camera and the model view leave viewpoint 0 alone.
+TEST_F(ViewSwitchTest, LeavingTheWalkViewKeepsAMovedWalkPosition) {
+    struct Case {
+        int16_t walk;
+        bool moved;
+        bool kept;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{1, false, false}, Case{0, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.walk) + (c.moved ? " moved" : " still"));
+        document::Document& doc = shell->doc;
+        doc.DocPageViews(doc.CurPageNo) = document::PageViewData{};
+        screen.cam.GL_WalkMode = c.walk;
+        enter3D();
+        screen.cam.GL_EyeX = 1234;
+        screen.cam.GL_TargetZ = 56;
+        screen.walkMoved = c.moved;
+        run("2D");
+        const document::PageViewData& views = doc.DocPageViews(doc.CurPageNo);
+        ASSERT_EQ(views.Vp.contains(0), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(views.Vp(0).EyeX, 1234);
+            EXPECT_EQ(views.Vp(0).TgtZ, 56);
+            EXPECT_EQ(views.VpCount, 0);
+        }
     }
 }
 

@@ -302,6 +302,32 @@ void SelectObj_Kaiten(Workspace& ws, EditSession& s) {
     in.DragSw = -1;
 }
 
+bool KaitenCrane(Workspace& ws, EditSession& s, bool body) {
+    InputState& in = ws.input;
+    document::Document& doc = ws.document();
+    // Only a machine of the page is armed: an edited figure's number names no machine, and a
+    // number outside the list none at all.
+    if (in.EditObjSyu != document::KindMachine || !doc.hasPage(doc.CurPageNo)) return false;
+    document::PageData& page = doc.curPage();
+    auto* m = ListItem(page.Mc, page.McCount, in.EditObjNo);
+    if (!m) return false;
+    using M = document::MachineData;
+    in.DragSw = -1;
+    if (m->Syubetsu == M::SyubetsuTower) {
+        in.EditMode = "TC";
+        in.EditMode2 = "Boom";
+    } else {
+        in.EditMode = m->Syubetsu == M::SyubetsuCrawler ? "CC"
+                      : m->Syubetsu == M::SyubetsuRough ? "RC"
+                                                        : "MAC";
+        in.EditMode2 = body ? "Body" : "Boom";
+    }
+    s.work.WorkMachine = *m;
+    m->SelFlg = -1;
+    in.EditNo = in.EditObjNo;
+    return true;
+}
+
 TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface) {
     return [&ws, &surface](const document::ZukeiData& z) {
         TextMeasure m;

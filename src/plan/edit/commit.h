@@ -103,6 +103,14 @@ void Object_KaitenKakudo(Workspace& ws, EditSession& s, const EditServices& sv, 
 // ("Text", about the middle of its two points); anything else leaves the state as it was.
 void SelectObj_Kaiten(Workspace& ws, EditSession& s);
 
+// "KaitenSyatai" (`body` true) and "KaitenBoom": arms the turn of the edited crane or machine
+// (`EditObjNo` of the current page, which the object pop-up set) for the next drag: a tower crane
+// turns its jib ("TC", "Boom") whichever tool; a crawler crane "CC", a rough-terrain crane "RC"
+// and a catalogue machine "MAC" turn their body ("Body") or boom ("Boom"). The machine is copied
+// into the work record, marked selected and becomes `EditNo`. False, with nothing armed, when
+// the edited object is no machine of the page.
+bool KaitenCrane(Workspace& ws, EditSession& s, bool body);
+
 // A text measurer on a surface (the plan's font metrics at the workspace's zoom).
 TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/edit/commit.h"
 #include "plan/input/edit_ops.h"
 #include "plan/input/input_fixture.h"
 #include "plan/input/rounding.h"
@@ -122,6 +123,66 @@ TEST_F(EditDragTest, RotationToolTurnsTheClickedSelection) {
     EXPECT_NEAR(g.Y[1], 13000, 0.5);
     EXPECT_EQ(ports.undo, std::vector<std::string>{"ALLOBJECT_1"});
     EXPECT_EQ(ws.input.EditMode2, "");
+}
+
+// The crane turn tools of the machine pop-up: a right click on the machine makes it the edited
+// object, the tool arms the turn, the machine's part follows the cursor and the click commits
+// it: the catalogue machine's body or boom, the tower crane's jib for either tool.
+TEST_F(EditDragTest, CraneTurnToolsTurnTheBodyOrTheBoomToTheClick) {
+    using M = document::MachineData;
+    struct Case {
+        int16_t no;       // MC 1 the tower crane at (35000,15000), MC 2 the machine at (42000,15000)
+        bool body;        // "KaitenSyatai", else "KaitenBoom"
+        bool bodyTurns;   // the body direction (X2, Y2, Angle2), else the boom (X3, Y3, Angle3)
+    };
+    for (const Case& c : {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.no) + (c.body ? " body" : " boom"));
+        doc = fixture::MakeFixtureDocument();
+        ws.ScaleX1 = 30000;
+        ws.ScaleY1 = 10000;
+        ws.ScaleX2 = 50000;
+        ws.ScaleY2 = 26000;
+        in.resize(1000, 800, 96);
+        ports.popups.clear();
+        ports.undo.clear();
+        const M before = doc.curPage().Mc(c.no);
+        // The machine selected; a right click on empty ground beside it keeps it for the pop-up
+        // and makes it the edited object.
+        plan::SelectClear(ws);
+        select({c.no == 1 ? PosTowerCrane : PosMachine});
+        press(before.X1 + 2000, before.Y1 - 4000, P::kButtonRight);
+        release(before.X1 + 2000, before.Y1 - 4000, P::kButtonRight);
+        ASSERT_EQ(ports.popups, std::vector<std::string>{"popupMachine"});
+        ASSERT_EQ(ws.input.EditObjNo, c.no);
+        ASSERT_TRUE(edit::KaitenCrane(ws, binding.session, c.body));
+        const M armed = doc.curPage().Mc(c.no);
+        // Up and to the left of the placement point: 135 degrees.
+        const float x = before.X1 - 3000, y = before.Y1 + 3000;
+        move(x, y);
+        EXPECT_FALSE(overlayLog().empty());
+        EXPECT_EQ(doc.curPage().Mc(c.no), armed);  // only the ghost follows the cursor
+        click(x, y);
+        const M& m = doc.curPage().Mc(c.no);
+        EXPECT_EQ(ports.undo.front(), "AllObject_1");
+        EXPECT_FLOAT_EQ(m.X1, before.X1);
+        EXPECT_FLOAT_EQ(m.Y1, before.Y1);
+        if (c.bodyTurns) {
+            EXPECT_FLOAT_EQ(m.X2, x);
+            EXPECT_FLOAT_EQ(m.Y2, y);
+            EXPECT_NEAR(m.Angle2, 135, 0.1);
+            EXPECT_FLOAT_EQ(m.X3, before.X3);
+            EXPECT_FLOAT_EQ(m.Angle3, before.Angle3);
+        } else {
+            EXPECT_FLOAT_EQ(m.X3, x);
+            EXPECT_FLOAT_EQ(m.Y3, y);
+            EXPECT_NEAR(m.Angle3, 135, 0.1);
+            EXPECT_FLOAT_EQ(m.X2, before.X2);
+            EXPECT_FLOAT_EQ(m.Angle2, before.Angle2);
+        }
+        // The input is over: the next movement turns nothing.
+        EXPECT_EQ(ws.input.DragSw, 0);
+        EXPECT_EQ(ws.input.EditMode, "");
+    }
 }
 
 TEST_F(EditDragTest, MoveToolArmsFromTheClickedBaseAndFollowsTheCursor) {

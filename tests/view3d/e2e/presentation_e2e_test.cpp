@@ -285,6 +285,73 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     window->runCommand("2D");
 }
 
+// The 3D view left in the walk view comes back in it: the walk-through window shows again, at
+// the walk position the view was left at, with the scroll pad standing on it; leaving hides the
+// window again. Left in the model view, it comes back without the window.
+TEST_F(Presentation3D, TheWalkViewComesBackWithItsWindowAfterThePlan) {
+    OpenSite();
+    window->move(0, 0);
+    QApplication::processEvents();
+    // The scroll pad open (start-up leaves "ScrollTool" checked: closed and opened again).
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    ASSERT_TRUE(shell->tools.tool("ScrollTool").checked());
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    ASSERT_NE(pad, nullptr);
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(walk, nullptr);
+    ASSERT_TRUE(walk->isVisible());
+    // A walk forward with the pad's "前進": the walk position moves away from viewpoint 0.
+    EXPECT_TRUE(pad->isVisible());
+    ASSERT_EQ(pad->button(6)->toolTip(), QString::fromUtf8("前進"));
+    const float eyeX0 = view->camera().GL_EyeX, eyeY0 = view->camera().GL_EyeY;
+    QTest::mousePress(pad->button(6), Qt::LeftButton);
+    QTest::qWait(60);
+    QTest::mouseRelease(pad->button(6), Qt::LeftButton);
+    QApplication::processEvents();
+    const float eyeX = view->camera().GL_EyeX, eyeY = view->camera().GL_EyeY;
+    const float eyeZ = view->camera().GL_EyeZ;
+    ASSERT_GT(std::hypot(eyeX - eyeX0, eyeY - eyeY0), 1);
+
+    window->runCommand("2D");
+    QApplication::processEvents();
+    EXPECT_FALSE(walk->isVisible());
+    const document::ViewPointRec& vp0 = shell->doc.DocPageViews(1).Vp(0);
+    EXPECT_FLOAT_EQ(vp0.EyeX, eyeX);
+    EXPECT_FLOAT_EQ(vp0.EyeY, eyeY);
+
+    // Back in 3D: the window, the walk position, the walk tools of the pad, the pad on the
+    // window.
+    ASSERT_EQ(Enter3D(), view);
+    EXPECT_TRUE(walk->isVisible());
+    EXPECT_EQ(view->camera().GL_WalkMode, 1);
+    EXPECT_FLOAT_EQ(view->camera().GL_EyeX, eyeX);
+    EXPECT_FLOAT_EQ(view->camera().GL_EyeY, eyeY);
+    EXPECT_FLOAT_EQ(view->camera().GL_EyeZ, eyeZ);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右を見る"));
+    const QRect padFrame = pad->frameGeometry();
+    EXPECT_NEAR(padFrame.y() + padFrame.height(), walk->frameGeometry().y(), 1);
+    const platform::BandRef band3D = shell->tools.band("Band3D");
+    QAction* walkTool = window->toolBars()->actionOf(band3D.tool("WalkthroughView").address());
+    ASSERT_NE(walkTool, nullptr);
+    EXPECT_TRUE(walkTool->isChecked());
+
+    // Left and entered again in the model view: no walk-through window.
+    window->runCommand("ModelView");
+    window->runCommand("2D");
+    QApplication::processEvents();
+    ASSERT_EQ(Enter3D(), view);
+    EXPECT_FALSE(walk->isVisible());
+    EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右回転"));
+    window->runCommand("2D");
+}
+
 TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {
     OpenSite();
     // Start-up leaves "ScrollTool" checked; the tool closes the pad and opens it again.
