@@ -268,11 +268,12 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
     EXPECT_EQ(page.ObjList(1).Kind, plenova::document::ObjectKind::Zukei);
 }
 
-// A crawler crane copied from a document whose catalogue lists its model first, pasted into
-// documents whose catalogue lists another model first and the copied one second. In the run
-// that copied it the crane finds its model by name; a later run, which reads only the clip
-// file, keeps the stored index. The clip file holds the layout's bytes only.
-TEST_F(ProgramTest, APastedCraneFindsItsModelByNameOnlyInTheRunThatCopiedIt) {
+// A crawler crane copied from a document whose catalogue lists its model first, pasted by a
+// later run into a document whose catalogue lists another model first and the copied one
+// second. The later run reads only the clip file, which holds the layout's bytes and no model
+// names: the crane keeps its stored index. (Within the copying run the crane is found by name:
+// ClipFileTest.ACopyPastedIntoAnotherDocumentFindsItsModelsByName.)
+TEST_F(ProgramTest, ACraneCopiedByAnotherRunIsPastedWithItsStoredIndex) {
     const document::Catalogues& catalogue = exports::dxf::testing::ProgramCatalogues();
     ASSERT_GE(catalogue.KCraneNum, 2);
     const std::string source = (root / "crane.ZVQ").string();
@@ -303,25 +304,19 @@ TEST_F(ProgramTest, APastedCraneFindsItsModelByNameOnlyInTheRunThatCopiedIt) {
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
         return path;
     };
-    const std::string sameRun = emptyWithShiftedList("samerun.ZVQ");
     const std::string nextRun = emptyWithShiftedList("nextrun.ZVQ");
 
-    // Band selection of the whole view, copy; the other document opened and pasted into.
+    // Band selection of the whole view and copy; the next run pastes.
     const std::string err = RunScript(
         source, "tool SetMode_Mark\nwait 100\nmove 0.02 0.02\npress 1 0.02 0.02\n"
                 "move 0.5 0.5\nwait 20\nmove 0.98 0.98\nrelease 1 0.98 0.98\nwait 300\n"
-                "tool Copy\nwait 100\nmodal file " + sameRun + "\ntool Load\nwait 500\n"
-                "tool Paste\nwait 200\ntool Save\nwait 300\nreport\n");
+                "tool Copy\nwait 100\nreport\n");
     RunScript(nextRun, "tool Paste\nwait 200\ntool Save\nwait 300\n");
 
-    auto pasted = [](const std::string& path) {
-        document::Document doc;
-        EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
-        const document::PageData& page = doc.DocPages(1);
-        return page.McCount == 1 ? int(page.Mc(1).Kisyu) : -1;
-    };
-    EXPECT_EQ(pasted(sameRun), 2) << err;  // the copied model, by name
-    EXPECT_EQ(pasted(nextRun), 1);         // the stored index
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", nextRun, doc, {}).ok());
+    ASSERT_EQ(doc.DocPages(1).McCount, 1) << err;
+    EXPECT_EQ(doc.DocPages(1).Mc(1).Kisyu, 1);  // the stored index, not the model's 2
 
     // The clip file: no list of names behind the set.
     std::optional<fs::path> clip;
