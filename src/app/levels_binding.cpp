@@ -166,20 +166,28 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
     state->clip.clipboard = &state->clipboard;
     level.verticalCopy = [&shell, &window, state, levelList] {
         dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
-        dialog.openLevelList = [&dialog, levelList] { return levelList(&dialog); };
-        dialog.askOptions = [&shell, &dialog](levels::LevelCopyOptions& options) {
-            dialogs::DlgVCopySub sub(&dialog);
-            sub.palette = ToolBarPalette(shell);
-            sub.CopyKaisu = options.CopyKaisu;
-            sub.CopyPaintFlg = options.CopyPaintFlg;
-            sub.CopyPaintColor = options.CopyPaintColor;
-            sub.exec();
-            if (sub.Ok != -1) return false;
-            options.CopyKaisu = sub.CopyKaisu;
-            options.CopyPaintFlg = sub.CopyPaintFlg;
-            options.CopyPaintColor = sub.CopyPaintColor;
-            return true;
-        };
+        // The level list editor and the options dialog "DlgVCopySub".
+        using LevelList = decltype(levelList);
+        struct Ports : dialogs::DlgVCopyPorts {
+            shell::Shell& shell;
+            const LevelList& list;
+            Ports(shell::Shell& s, const LevelList& l) : shell(s), list(l) {}
+            bool openLevelList(QWidget* owner) override { return list(owner); }
+            bool askOptions(QWidget* owner, levels::LevelCopyOptions& options) override {
+                dialogs::DlgVCopySub sub(owner);
+                sub.palette = ToolBarPalette(shell);
+                sub.CopyKaisu = options.CopyKaisu;
+                sub.CopyPaintFlg = options.CopyPaintFlg;
+                sub.CopyPaintColor = options.CopyPaintColor;
+                sub.exec();
+                if (sub.Ok != -1) return false;
+                options.CopyKaisu = sub.CopyKaisu;
+                options.CopyPaintFlg = sub.CopyPaintFlg;
+                options.CopyPaintColor = sub.CopyPaintColor;
+                return true;
+            }
+        } ports(shell, levelList);
+        dialog.registerPorts(&ports);
         dialog.exec();
         return dialog.Ok == -1;
     };

@@ -101,15 +101,29 @@ void InstallMachineControl(shell::Shell& shell, MainWindow& window,
             doc.curPage().McCount < 1)
             return;
         const int16_t page = doc.CurPageNo;
-        auto* win = new dialogs::MachineControlWindow(w, doc, page, slot->state, s->ui,
-                                                      [render, page] { render(page); });
-        win->setAttribute(Qt::WA_DeleteOnClose, true);
-        win->onClosed = [slot, render, page](const QRect& r) {
-            slot->last = r;
-            slot->window = nullptr;
-            render(page);
+        // The window's steps drawn into the 3D view of its page; its place kept for the next
+        // opening.
+        using Draw = decltype(render);
+        struct Ports : dialogs::MachineWindowPorts {
+            std::shared_ptr<MachineControlSlot> slot;
+            shell::Shell* shell;
+            Draw draw;
+            int16_t page;
+            Ports(std::shared_ptr<MachineControlSlot> sl, shell::Shell* sh, Draw d, int16_t p)
+                : slot(std::move(sl)), shell(sh), draw(std::move(d)), page(p) {}
+            void render() override { draw(page); }
+            void renamed() override {
+                shell->window().clearDisplayLists({"GL_ListMac", "GL_ListText"});
+            }
+            void closed(const QRect& r) override {
+                slot->last = r;
+                slot->window = nullptr;
+                draw(page);
+            }
         };
-        win->onRenamed = [s] { s->window().clearDisplayLists({"GL_ListMac", "GL_ListText"}); };
+        auto* win = new dialogs::MachineControlWindow(
+            w, doc, page, slot->state, s->ui, std::make_unique<Ports>(slot, s, render, page));
+        win->setAttribute(Qt::WA_DeleteOnClose, true);
         if (slot->last.width() > 0 && slot->last.height() > 0) win->setGeometry(slot->last);
         slot->window = win;
         win->show();

@@ -61,14 +61,23 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& gly
 
 }  // namespace
 
+void MachineWindowPorts::askRegistration(QWidget* owner, const std::vector<std::string>& names,
+                                         bool canAppend, int16_t& setNo, int16_t& ok) {
+    SceneSaveDialog dlg(owner, setNo, names, canAppend);
+    PlaceWindow(dlg, Placement::stored(owner->pos()));
+    dlg.exec();
+    setNo = dlg.SetNo;
+    ok = dlg.Ok;
+}
+
 MachineControlWindow::MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
                                            machines::MachineControlState& state, platform::Ui& ui,
-                                           std::function<void()> render)
+                                           std::unique_ptr<MachineWindowPorts> ports)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       doc_(doc),
       pageNo_(pageNo),
       ui_(ui),
-      render_(std::move(render)) {
+      ports_(ports ? std::move(ports) : std::make_unique<MachineWindowPorts>()) {
     setWindowTitle(QStringLiteral("重機コントロール"));
     setObjectName("frmMaccontrol");
     setModal(false);
@@ -253,7 +262,7 @@ void MachineControlWindow::renameMachine() {
     const auto answer = ui_.inputBox("重機の名称を入力してください。", "重機名称の変更", current);
     if (!answer || answer->empty() || *answer == current) return;
     combo_->setItemText(combo_->currentIndex(), QString::fromStdString(*answer));
-    if (onRenamed) onRenamed();
+    ports_->renamed();
     control_->renameMachine(*answer);
 }
 
@@ -411,18 +420,10 @@ void MachineControlWindow::registerScene() {
     if (control_->busy()) return;
     int16_t setNo = control_->selected();
     int16_t ok = 0;
-    if (registrationOverride) {
-        registrationOverride(setNo, ok);
-    } else {
-        std::vector<std::string> names;
-        for (int16_t j = 1; j <= control_->sceneCount(); ++j)
-            names.push_back(control_->scene(j).SceneName);
-        SceneSaveDialog dlg(this, setNo, names, control_->canAppend());
-        PlaceWindow(dlg, Placement::stored(pos()));
-        dlg.exec();
-        setNo = dlg.SetNo;
-        ok = dlg.Ok;
-    }
+    std::vector<std::string> names;
+    for (int16_t j = 1; j <= control_->sceneCount(); ++j)
+        names.push_back(control_->scene(j).SceneName);
+    ports_->askRegistration(this, names, control_->canAppend(), setNo, ok);
     if (ok != -1) return;
     control_->registerScene(setNo);
     fillGrid();
@@ -538,7 +539,7 @@ void MachineControlWindow::closeEvent(QCloseEvent* e) {
         }
         control_->close();
         closed_ = true;
-        if (onClosed) onClosed(geometry());
+        ports_->closed(geometry());
     }
     QDialog::closeEvent(e);
 }

@@ -25,21 +25,32 @@ namespace plenova::dialogs {
 
 class PlaybackBar;
 
+// What the machine window asks of the program around it. The defaults draw nothing and show
+// the registration dialog beside the window.
+class MachineWindowPorts {
+  public:
+    virtual ~MachineWindowPorts() = default;
+    // The 3D view after every step.
+    virtual void render() {}
+    // A machine was renamed (the 3D name labels are made again).
+    virtual void renamed() {}
+    // The window has closed (after the write-back), with its last place.
+    virtual void closed(const QRect& geometry) {}
+    // The scene registration dialog over `owner` for the scenes `names`: the target scene
+    // (`setNo`, preset with the selected one) and -1 in `ok` when confirmed.
+    virtual void askRegistration(QWidget* owner, const std::vector<std::string>& names,
+                                 bool canAppend, int16_t& setNo, int16_t& ok);
+};
+
 class MachineControlWindow : public QDialog, public machines::SceneView {
   public:
-    // Opens on page `pageNo` of `doc`; `render` draws the 3D view after every step.
+    // Opens on page `pageNo` of `doc`, telling `ports` (null: the defaults) what it needs.
     MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
                          machines::MachineControlState& state, platform::Ui& ui,
-                         std::function<void()> render);
+                         std::unique_ptr<MachineWindowPorts> ports);
     ~MachineControlWindow() override;
 
     machines::SceneControl& control() { return *control_; }
-    // The registration dialog: tests answer it themselves (SetNo, Ok as after its buttons).
-    std::function<void(int16_t& setNo, int16_t& ok)> registrationOverride;
-    // Called after a machine was renamed (the 3D name labels are made again).
-    std::function<void()> onRenamed;
-    // Called once the window has closed (after the write-back).
-    std::function<void(const QRect& geometry)> onClosed;
 
     // Button_Enabled: every control of the window.
     void Button_Enabled(bool on);
@@ -57,9 +68,7 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
 
   private:
     // machines::SceneView: the 3D view after every step.
-    void render() override {
-        if (render_) render_();
-    }
+    void render() override { ports_->render(); }
 
     void buildMachinePart();
     void buildScenePart();
@@ -85,7 +94,7 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     document::Document& doc_;
     int16_t pageNo_;
     platform::Ui& ui_;
-    std::function<void()> render_;
+    std::unique_ptr<MachineWindowPorts> ports_;
     std::unique_ptr<machines::SceneControl> control_;
 
     QComboBox* combo_ = nullptr;

@@ -70,5 +70,40 @@ TEST(LevelsProgram, AnInsertedLevelRenumbersTheSavedObjects) {
     EXPECT_FLOAT_EQ(page.Zu(2).Takasa(2), 3000);
 }
 
+// "レベルリスト対応コピー" on a box selected by the band: its 1F label opens beside 2F (one level
+// up), OK asks for the options (the copy count and paint), and the saved page holds the copy on
+// 2F.
+TEST(LevelsProgram, TheLevelListCopyPutsACopyOnTheChosenLevel) {
+    ProgramHome home("plenova-levels");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            testing::AddFigure(page, LevelBox(1, 0, 3000, 0));
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
+    const std::string err = home.runChecked(path,
+                                            "tool SetMode_Mark\nwait 100\n"
+                                            "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\n"
+                                            "move 0.75 0.75\nrelease 1 0.75 0.75\nwait 400\n"
+                                            "modal click Command1_0\n"
+                                            "modal click Command1_0\n"
+                                            "tool PitchCopy_V_Level\nwait 300\n"
+                                            "tool Save\nwait 300\nobjects\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok()) << err;
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 2) << err;
+    EXPECT_EQ(page.Zu(1).Kai(1), 1);
+    EXPECT_EQ(page.Zu(2).Kai(1), 2);
+    EXPECT_EQ(page.Zu(2).Kai(2), 2);
+    EXPECT_FLOAT_EQ(page.Zu(2).X(1), page.Zu(1).X(1));  // the same place on the plan
+}
+
 }  // namespace
 }  // namespace plenova::app

@@ -37,8 +37,21 @@ class MachineWindow : public ::testing::Test {
         p.Mc(2).Syubetsu = 1;  // tower crane
     }
     void Open() {
+        // Counts the renders and renames; registration appends a scene, as after "追加登録".
+        struct Ports : MachineWindowPorts {
+            MachineWindow& t;
+            explicit Ports(MachineWindow& f) : t(f) {}
+            void render() override { ++t.renders; }
+            void renamed() override { ++t.renamed; }
+            void closed(const QRect& r) override { t.closedAt = r; }
+            void askRegistration(QWidget*, const std::vector<std::string>&, bool, int16_t& setNo,
+                                 int16_t& ok) override {
+                setNo = 0;
+                ok = -1;
+            }
+        };
         win = std::make_unique<MachineControlWindow>(nullptr, doc, 1, state, ui,
-                                                     [this] { ++renders; });
+                                                     std::make_unique<Ports>(*this));
         win->setTickInterval(1);
         win->show();
         doc.DocModified = 0;
@@ -70,6 +83,8 @@ class MachineWindow : public ::testing::Test {
     plenova::testing::FakeUi ui;
     std::unique_ptr<MachineControlWindow> win;
     int renders = 0;
+    int renamed = 0;
+    QRect closedAt;
 };
 
 TEST_F(MachineWindow, OpensWithNamedMachinesTheStartSceneAndTheFirstMachinesButtons) {
@@ -116,10 +131,6 @@ TEST_F(MachineWindow, TheSceneToolsCarryTheirTooltipsAndUpDownFollowTheSelection
     // One scene: neither move is possible; two: the selected last one moves only up.
     EXPECT_FALSE(Child<QToolButton>("Push_RowUp")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>("Push_RowDown")->isEnabled());
-    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
-        setNo = 0;
-        ok = -1;
-    };
     QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);
     WaitIdle();
     EXPECT_TRUE(Child<QToolButton>("Push_RowUp")->isEnabled());
@@ -166,8 +177,6 @@ TEST_F(MachineWindow, ACrawlerWithoutJibRefusesTheJibButtons) {
 
 TEST_F(MachineWindow, RenamingTheMachineAsksForTheName) {
     Open();
-    int renamed = 0;
-    win->onRenamed = [&] { ++renamed; };
     ui.textAnswers = {std::string("Crane A"), std::nullopt, std::string()};
     QTest::mouseClick(Child<QPushButton>("Push_Name"), Qt::LeftButton);
     EXPECT_EQ(doc.page(1).Mc(2).Name, "Crane A");
@@ -211,10 +220,6 @@ TEST_F(MachineWindow, TheRegistrationDialogsButtonsGiveTheTarget) {
 
 TEST_F(MachineWindow, RegisteringClearingAndThePlaybackBar) {
     Open();
-    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
-        setNo = 0;
-        ok = -1;
-    };
     Child<QSlider>("Slider1")->setValue(3);
     for (int k = 0; k < 2; ++k) {
         QToolButton* slew = Child<QToolButton>("Command2_4");
@@ -270,12 +275,6 @@ TEST_F(MachineWindow, RegisteringClearingAndThePlaybackBar) {
 
 TEST_F(MachineWindow, ClosingWritesTheScenesBackAndReleasesTheMachine) {
     Open();
-    QRect closedAt;
-    win->onClosed = [&](const QRect& r) { closedAt = r; };
-    win->registrationOverride = [](int16_t& setNo, int16_t& ok) {
-        setNo = 0;
-        ok = -1;
-    };
     QTest::mousePress(Child<QToolButton>("Command2_4"), Qt::LeftButton);
     QTest::mouseRelease(Child<QToolButton>("Command2_4"), Qt::LeftButton);
     QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);

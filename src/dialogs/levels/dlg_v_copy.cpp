@@ -26,6 +26,18 @@ constexpr int32_t kWhite = 0xFFFFFF;
 
 using platform::GridModel;
 
+bool DlgVCopyPorts::openLevelList(QWidget*) {
+    return false;
+}
+
+bool DlgVCopyPorts::askOptions(QWidget*, levels::LevelCopyOptions&) {
+    return false;
+}
+
+void DlgVCopy::registerPorts(DlgVCopyPorts* ports) {
+    ports_ = ports ? ports : &noPorts_;
+}
+
 DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
                    const plan::edit::EditServices& services, platform::Ui& ui, QWidget* parent)
     : QDialog(parent), ws_(ws), clip_(clip), services_(services), ui_(ui) {
@@ -169,7 +181,7 @@ void DlgVCopy::moveLabel(bool up) {
 }
 
 void DlgVCopy::pushLevelList() {
-    if (openLevelList && openLevelList()) LevSet();
+    if (ports_->openLevelList(this)) LevSet();
     currentChanged();
 }
 
@@ -184,7 +196,7 @@ void DlgVCopy::confirm() {
     }
     levels::LevelCopyOptions options = options_;
     if (!optionsRemembered_) options.CopyPaintColor = ws_.input.Cur.CurPCr;
-    if (!askOptions || !askOptions(options)) {
+    if (!ports_->askOptions(this, options)) {
         Ok = 0;
         return;  // the dialog stays open
     }

@@ -23,6 +23,17 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
+// What the vertical copy dialog asks of the program: the level list editor and the options
+// dialog. The defaults answer "cancelled".
+class DlgVCopyPorts {
+  public:
+    virtual ~DlgVCopyPorts() = default;
+    // Opens the level list editor over `owner`; true when it applied a changed list.
+    virtual bool openLevelList(QWidget* owner);
+    // Asks for the options; false when cancelled.
+    virtual bool askOptions(QWidget* owner, levels::LevelCopyOptions& options);
+};
+
 class DlgVCopy : public QDialog {
     Q_OBJECT
   public:
@@ -31,10 +42,8 @@ class DlgVCopy : public QDialog {
     ~DlgVCopy() override;
 
     int16_t Ok = 0;
-    // Opens the level list editor; true when it applied a changed list.
-    std::function<bool()> openLevelList;
-    // Asks for the options (the options dialog in the program); false when cancelled.
-    std::function<bool(levels::LevelCopyOptions&)> askOptions;
+    // The level list editor and the options dialog (null: both cancelled).
+    void registerPorts(DlgVCopyPorts* ports);
 
     // Collects the source levels and rebuilds the grid.
     void LevSet();
@@ -57,6 +66,8 @@ class DlgVCopy : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    DlgVCopyPorts noPorts_;
+    DlgVCopyPorts* ports_ = &noPorts_;
     void SetFlex();
     void currentChanged();
 

@@ -341,12 +341,16 @@ TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     ASSERT_NE(example, nullptr);
     EXPECT_EQ(example->title().toStdString(), "コピー例");
     EXPECT_NE(example->findChild<QWidget*>("PictureExample"), nullptr);
-    int asked = 0;
-    dialog.askOptions = [&](levels::LevelCopyOptions& o) {
-        ++asked;
-        o.CopyKaisu = 2;
-        return asked > 1;  // the first time cancelled: the dialog stays open
-    };
+    struct CancelOnce : DlgVCopyPorts {
+        int asked = 0;
+        bool askOptions(QWidget*, levels::LevelCopyOptions& o) override {
+            ++asked;
+            o.CopyKaisu = 2;
+            return asked > 1;  // the first time cancelled: the dialog stays open
+        }
+    } ports;
+    int& asked = ports.asked;
+    dialog.registerPorts(&ports);
     dialog.LevSet();
     GridModel& grid = dialog.grid();
     EXPECT_EQ(grid.textMatrix(1, 2), levels::kUnregisteredRowText);
