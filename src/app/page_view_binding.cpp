@@ -20,6 +20,8 @@
 #include "dialogs/properties/property_dialogs.h"
 #include "document/file_helpers.h"
 #include "document/page_mapping.h"
+#include "draw/pictures.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "shell/elevation_mode.h"
 #include "shell/pages.h"
@@ -141,12 +143,12 @@ class PageViewBinding final : public shell::PageViewWindow {
         const QImage image = clip->image();
         if (image.isNull()) return shell::ClipboardPicture::Unreadable;
         // Kept as a JPEG of the best quality, made in memory.
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 100))
+        platform::QtClipboard clipboard;
+        platform::QtImageCodec codec;
+        std::vector<uint8_t> jpeg;
+        if (draw::CliptoJPEG(clipboard, codec, 100, jpeg) == 0)
             return shell::ClipboardPicture::NotConverted;
-        picture.bytes.assign(jpeg.begin(), jpeg.end());
+        picture.bytes = std::move(jpeg);
         picture.width = image.width();
         picture.height = image.height();
         return shell::ClipboardPicture::Ok;

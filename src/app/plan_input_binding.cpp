@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
 
 #include "app/main_window.h"
@@ -13,6 +14,7 @@
 #include "levels/pitch_copy_settings.h"
 #include "plan/handles.h"
 #include "plan/input/plan_guides.h"
+#include "plan/painter_helpers.h"
 #include "plan/repaint.h"
 #include "plan/scale_window.h"
 #include "plan/selection.h"
@@ -54,8 +56,30 @@ class PlanInputBinding::EditServices final : public plan::edit::EditServices {
     PlanInputBinding& b_;
 };
 
+namespace {
+
+// A read document's dimension lines without measured value texts are measured on a surface of
+// the plan surface's size and resolution (the 3D label and the member import read the sizes).
+class DimensionTextsOnRead final : public shell::DocumentArea {
+  public:
+    DimensionTextsOnRead(shell::Shell& shell, PlanSurface* plan) : shell_(shell), plan_(plan) {}
+    void documentRead() override {
+        const int w = plan_ ? std::max(1, plan_->width()) : 1;
+        const int h = plan_ ? std::max(1, plan_->height()) : 1;
+        platform::QtCanvas measure(w, h, plan_ ? plan_->logicalDpiX() : 96);
+        plan::Measure_ReadDimensionTexts(measure, shell_.doc);
+    }
+
+  private:
+    shell::Shell& shell_;
+    QPointer<PlanSurface> plan_;
+};
+
+}  // namespace
+
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     : shell_(shell), window_(window) {
+    shell.files.addDocumentArea(std::make_shared<DimensionTextsOnRead>(shell, window.plan()));
     input_ = std::make_unique<in::PlanInput>(shell.ws, *this, shell.clock);
     // The hint over drag handles: yellow bold 9-point gothic on navy.
     hint_ = new QLabel(window.plan());

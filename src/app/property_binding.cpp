@@ -226,8 +226,7 @@ class SelectionSetters final : public shell::PropertySetters {
             shell_, window_, *state_,
             [&](properties::PropertyEnv& env) {
                 properties::Set_PropertyYa(env, syu, size, static_cast<uint8_t>(sunpou));
-            },
-            false);
+            });
     }
     void Set_PropertyMac(int16_t syu, int16_t kisyu, int16_t out, int16_t boom, int16_t boomAngle,
                          int16_t jib, int16_t jibAngle, int16_t dai) override {
@@ -249,7 +248,9 @@ class SelectionSetters final : public shell::PropertySetters {
             false);
     }
     void Tool_SizeSet(float dx, float dy) override {
-        properties::Tool_SizeSet(shell_.ws, dx, dy);
+        WithEnv(shell_, window_, *state_, [&](properties::PropertyEnv& env) {
+            properties::Tool_SizeSet(shell_.ws, dx, dy, env.surface);
+        });
         shell_.requestRepaint();
     }
 

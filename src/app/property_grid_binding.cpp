@@ -185,7 +185,7 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
             measure->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
         env.measureText = [&shell, measure](document::ZukeiData& f) {
-            plan::Set_TextBaseline(shell.ws, *measure, f);
+            plan::Refresh_FigureText(shell.ws, *measure, f);
         };
         dialogs::PropertyGridDialog dlg(
             env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,

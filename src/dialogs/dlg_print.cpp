@@ -303,9 +303,8 @@ void DlgPrint::chooseFont() {
         if (fv.Font_Bold != -99) f.FontBold = fv.Font_Bold != 0 ? -1 : 0;
         if (fv.Font_Italic != -99) f.FontItalic = fv.Font_Italic != 0 ? -1 : 0;
         if (fv.Font_Cr != -99) f.ForeColor = fv.Font_Cr;
-        // Stored in the header or footer record at once: it stays even when the dialog is
-        // cancelled afterwards.
-        (i < 3 ? values.PrintHeader : values.PrintFooter).Font[std::size_t(i % 3)] = f;
+        // Shown in the box at once; it reaches the header or footer record only when the
+        // dialog is confirmed (a cancelled dialog leaves the fonts as they were).
         applyBoxFont(i);
     }
     texts_[std::size_t(i)]->setFocus();

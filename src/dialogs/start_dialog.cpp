@@ -27,6 +27,8 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "document/file_helpers.h"
+#include "draw/pictures.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "shell/start_dialog_logic.h"
 #include "shell/version.h"
@@ -405,11 +407,12 @@ void StartDialog::pastePicture() {
         ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;
     }
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 100);
-    setPicture(image, std::vector<uint8_t>(encoded.begin(), encoded.end()));
+    // The clipboard's picture as a JPEG of the best quality, made in memory.
+    platform::QtClipboard clipboard;
+    platform::QtImageCodec codec;
+    std::vector<uint8_t> encoded;
+    draw::CliptoJPEG(clipboard, codec, 100, encoded);
+    setPicture(image, std::move(encoded));
 }
 
 void StartDialog::chooseColor() {

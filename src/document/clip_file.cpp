@@ -33,8 +33,6 @@ constexpr int16_t kFigureVersion = 11;
 constexpr int16_t kBuhinInSetVersion = 4;
 // The first version whose sets carry categories.
 constexpr int16_t kCategoriesVersion = 3;
-// Tag of the model-name list behind a set's categories.
-constexpr char kModelNamesTag[] = "PlenovaModelNames";
 
 using platform::AsciiUpper;
 
@@ -57,7 +55,7 @@ struct SpelledItem {
     }
 };
 
-// An object set as a file holds it, with the model names when the file has them.
+// An object set as a file holds it, with the model names of its cranes when they are known.
 struct SetData {
     ClipBuffer buf;
     bool hasNames = false;
@@ -94,35 +92,6 @@ FileCheck ParseHead(ParsedFile& f) {
 bool SeekEntry(const ParsedFile& f, BinaryReader& r, int entry) {
     const int32_t pos = f.dir.Pos[entry];
     return pos >= 1 && r.seek(static_cast<std::size_t>(pos) - 1);
-}
-
-bool ReadModelNames(BinaryReader& r, int16_t count, SetData& out) {
-    const std::size_t start = r.position();
-    const std::size_t tagLen = std::strlen(kModelNamesTag);
-    int16_t len = 0;
-    if (r.remaining() < 2 || !r.readBytes(&len, 2, "ModelNames") ||
-        len != static_cast<int16_t>(tagLen)) {
-        r.seek(start);
-        return true;  // no names: an older file
-    }
-    // The tag, or as much of it as the file holds: a file cut inside it is damaged.
-    const std::size_t n = std::min(tagLen, r.remaining());
-    std::vector<char> tag(n);
-    if (!r.readBytes(tag.data(), n, "ModelNames") ||
-        std::memcmp(tag.data(), kModelNamesTag, n) != 0) {
-        r.seek(start);
-        return true;
-    }
-    if (n < tagLen) return false;
-    int16_t names = 0;
-    if (!r.read(names) || names != count) return false;
-    for (int i = 0; i < names; ++i) {
-        std::string name;
-        if (!r.read(name)) return false;
-        out.names.push_back(std::move(name));
-    }
-    out.hasNames = true;
-    return true;
 }
 
 // Reads an object set written by `version`. Machines of older files without their catalogue
@@ -223,7 +192,7 @@ bool ReadSet(BinaryReader& r, int16_t version, bool withSpare, const Catalogues*
             }
         }
     }
-    return ReadModelNames(r, n, out);
+    return true;
 }
 
 bool ReadList(BinaryReader& r, RegistrationList& list) {
@@ -268,8 +237,7 @@ const T& Slot(const BoundedArray<T>& a, int i) {
     return a.contains(i) ? a(i) : empty;
 }
 
-void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare,
-              const std::vector<std::string>* names) {
+void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare) {
     const int16_t n = std::max<int16_t>(b.ClipObjNum, 0);
     w.write(n);
     if (n == 0) return;
@@ -313,11 +281,6 @@ void WriteSet(BinaryWriter& w, const ClipBuffer& b, bool withSpare,
     const int16_t cats = std::max<int16_t>(b.ClipBunruiNum, 0);
     w.write(cats);
     for (int i = 1; i <= cats; ++i) w.write(Slot(b.ClipBunrui, i));
-    if (names && static_cast<int>(names->size()) == n) {
-        w.write(std::string(kModelNamesTag));
-        w.write(n);
-        for (const std::string& name : *names) w.write(name);
-    }
 }
 
 void WriteList(BinaryWriter& w, const RegistrationList& list) {
@@ -334,7 +297,8 @@ void WriteList(BinaryWriter& w, const RegistrationList& list) {
 
 // Points the set's machines at `catalogue`: cranes by model name (no model when the name is
 // not there), catalogue machines (when `mergeBuhin`) by their entry's name, appended when
-// missing. A set without model names keeps the cranes' indexes as stored.
+// missing. A set without model names (written by another run, or a registered set) keeps the
+// cranes' indexes as stored; one outside the catalogue's lists means no model.
 void ResolveMachines(SetData& s, Catalogues* catalogue, bool mergeBuhin) {
     if (!catalogue) return;
     ClipBuffer& b = s.buf;
@@ -412,6 +376,16 @@ int16_t ReadClipFile(ClipBuffer& clip, RegistrationList& list, const ClipFileCon
             Report(ctx, ClipWrongKindMessage, ClipReadErrorTitle);
             return 0;
         }
+        // The names this run kept, while the file still holds the section it wrote.
+        const std::size_t start = static_cast<std::size_t>(f.dir.Pos[kClipEntry]) - 1;
+        const ClipModelNames* known = ctx.modelNames;
+        if (known && static_cast<int>(known->names.size()) == s.buf.ClipObjNum &&
+            r.position() - start == known->section.size() &&
+            std::equal(known->section.begin(), known->section.end(),
+                       f.bytes.begin() + static_cast<std::ptrdiff_t>(start))) {
+            s.hasNames = true;
+            s.names = known->names;
+        }
         ResolveMachines(s, ctx.catalogue, true);
         clip = std::move(s.buf);
         anything = true;
@@ -483,14 +457,19 @@ int16_t WriteClipFile(ClipBuffer& clip, RegistrationList& list, const ClipFileCo
 
     // The clip section.
     place(kClipEntry);
+    std::optional<ClipModelNames> written;  // this run's names of the section written
     if (op == "CLIP") {
-        std::vector<std::string> names;
-        if (ctx.catalogue) names = ModelNamesOf(clip, *ctx.catalogue);
-        WriteSet(w, clip, true, ctx.catalogue ? &names : nullptr);
+        const std::size_t start = w.position();
+        WriteSet(w, clip, true);
+        if (ctx.modelNames && ctx.catalogue) {
+            written.emplace();
+            written->section.assign(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+            written->names = ModelNamesOf(clip, *ctx.catalogue);
+        }
     } else if (src && SamePath(source, ctx.ClipObjPath) && src->dir.Pos[kClipEntry] != 0) {
         SetData s;
         if (!readSourceSet(kClipEntry, true, s)) return 0;
-        WriteSet(w, s.buf, true, s.hasNames ? &s.names : nullptr);
+        WriteSet(w, s.buf, true);
     } else {
         w.write(int16_t{0});
     }
@@ -530,14 +509,12 @@ int16_t WriteClipFile(ClipBuffer& clip, RegistrationList& list, const ClipFileCo
         ++next;
         if (q < 1 && k == p) {
             place(kFirstSetEntry + next);
-            std::vector<std::string> names;
-            if (ctx.catalogue) names = ModelNamesOf(clip, *ctx.catalogue);
-            WriteSet(w, clip, false, ctx.catalogue ? &names : nullptr);
+            WriteSet(w, clip, false);
         } else if (src && k <= ClipMaxSets && src->dir.Pos[kFirstSetEntry + k] != 0) {
             SetData s;
             if (!readSourceSet(kFirstSetEntry + k, false, s)) return 0;
             place(kFirstSetEntry + next);
-            WriteSet(w, s.buf, false, s.hasNames ? &s.names : nullptr);
+            WriteSet(w, s.buf, false);
         }
     }
     if (!w.ok()) return 0;
@@ -549,6 +526,7 @@ int16_t WriteClipFile(ClipBuffer& clip, RegistrationList& list, const ClipFileCo
         return 0;
     }
     list = std::move(newList);
+    if (written) *ctx.modelNames = std::move(*written);
     return -1;
 }
 

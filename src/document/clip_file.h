@@ -14,9 +14,17 @@
 // two spare floats; per entry its draw-order item (kind word "TEXT", "ZU", "MAC", "RITSUMEN",
 // "ASHIBA", "KARIKAKOI" or "GATE") followed by its record, a machine of Syubetsu above 3 also by
 // its catalogue entry; then the groups, the level count and levels, the category count and
-// categories; a set of count 0 ends after the count. Behind the categories a set may carry the
-// model names of its cranes and machines (a tagged list that older readers never reach), so
-// that a pasted crane finds its model by name in another document's catalogue.
+// categories; a set of count 0 ends after the count. Nothing follows the categories: other
+// running copies of the program read the same file.
+//
+// Cranes and machines are stored by their index in the copying document's catalogue. A
+// catalogue machine carries its catalogue entry and is found by that entry's name on pasting
+// (appended when missing). A crane finds its model by name only where the names are known:
+// in the run that wrote the clip section (ClipModelNames, kept in memory while the file still
+// holds that section); a name the pasting document's catalogue lacks gives "no model" (index 0).
+// A clip section written by another run keeps the cranes' stored indexes, which may lie outside
+// the pasting document's lists: such a crane is kept as it is and has no model there (centre
+// mark, no hit, no 3D), as for a read document.
 //
 // Writing rebuilds the whole file and replaces the target atomically; a failure leaves the
 // target and the buffer and list in memory as they were.
@@ -24,6 +32,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/catalogue.h"
 #include "document/categories.h"
@@ -84,12 +93,23 @@ struct RegistrationList {
     bool operator==(const RegistrationList&) const = default;
 };
 
+// The model names of the cranes and machines of the clip section this run wrote last (entry i
+// at [i - 1], "" for other kinds), with the bytes of that section: on reading, the names are
+// used only while the file's clip section is still those bytes.
+struct ClipModelNames {
+    std::vector<uint8_t> section;
+    std::vector<std::string> names;
+};
+
 struct ClipFileContext {
     platform::Ui* ui = nullptr;  // messages; none shown without it
     std::string ClipObjPath;     // the clip file
     // The open document's catalogues: machines read from a file find their models here (and
     // missing machine models are appended), machines written take their model names from here.
     Catalogues* catalogue = nullptr;
+    // The names of this run's last clip (none: cranes keep their stored indexes). Writing the
+    // clip section with a catalogue fills it; reading the clip section uses it.
+    ClipModelNames* modelNames = nullptr;
 };
 
 // Reads (mode "I", any case) or writes (any other mode) the clip file or a registration file.

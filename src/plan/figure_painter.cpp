@@ -129,10 +129,7 @@ void PaintLine(const Workspace& ws, Canvas& target, const ZukeiData& z, bool sho
         }
     }
     if (z.Syu == ZukeiData::SyuDimension && shown && twoPoints) {
-        const double dz =
-            (z.Takasa.contains(2) ? z.Takasa(2) : 0.0) - (z.Takasa.contains(1) ? z.Takasa(1) : 0.0);
-        const double v = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + dz * dz);
-        const std::string text = Format_DimensionValue(v);
+        const std::string text = Get_DimensionText(z);
         draw::Set_PlanFont(target, z.FontName, z.FontSize, z.FontBold, z.FontItalic, lc,
                            ws.ZoomPer);
         draw::TextOut_Rotate(target, text, x1, y1, x2, y2, draw::TextAlign::Centre,

@@ -6,6 +6,7 @@
 #include "draw/draw_primitives.h"
 #include "draw/gdi_text.h"
 #include "draw/text_figure.h"
+#include "plan/scale_window.h"
 
 namespace plenova::plan {
 
@@ -208,6 +209,85 @@ bool Set_TextBaseline(const Workspace& ws, Canvas& target, document::ZukeiData& 
     figure.X(2) = static_cast<float>(b.x2);
     figure.Y(2) = static_cast<float>(b.y2);
     return true;
+}
+
+std::string Get_DimensionText(const document::ZukeiData& figure) {
+    if (figure.PointNum < 2 || !figure.X.contains(2) || !figure.Y.contains(2) ||
+        !figure.X.contains(1) || !figure.Y.contains(1)) {
+        return {};
+    }
+    const double dx = double(figure.X(2)) - figure.X(1), dy = double(figure.Y(2)) - figure.Y(1);
+    const double dz = (figure.Takasa.contains(2) ? double(figure.Takasa(2)) : 0.0) -
+                      (figure.Takasa.contains(1) ? double(figure.Takasa(1)) : 0.0);
+    return Format_DimensionValue(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+namespace {
+
+void DimensionTextWH(float zoomPercent, Canvas& target, const document::ZukeiData& figure,
+                     float& w, float& h) {
+    const std::string text = Get_DimensionText(figure);
+    draw::Set_PlanFont(target, figure.FontName, figure.FontSize, figure.FontBold, figure.FontItalic,
+                       figure.LineCr, zoomPercent);
+    w = static_cast<float>(target.textWidth(text));
+    h = static_cast<float>(std::fabs(target.textHeight(text)));
+}
+
+}  // namespace
+
+void Get_DimensionTextWH(const Workspace& ws, Canvas& target, const document::ZukeiData& figure,
+                         float& w, float& h) {
+    DimensionTextWH(ws.ZoomPer, target, figure, w, h);
+}
+
+int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc) {
+    int measured = 0;
+    for (int p = 1; p <= doc.DocPageCount; ++p) {
+        if (!doc.hasPage(p)) continue;
+        document::PageData& page = doc.page(p);
+        bool mapped = false;
+        for (int i = 1; i <= page.ZuCount; ++i) {
+            if (!page.Zu.contains(i)) continue;
+            document::ZukeiData& z = page.Zu(i);
+            if (z.Syu != document::ZukeiData::SyuDimension || (z.TextW > 0 && z.TextH > 0))
+                continue;
+            if (!mapped) {
+                // The page's whole extent at 100 %, as its plan opens (View_100).
+                double tw = 0, th = 0;
+                PlanSurfaceTwips(surface, tw, th);
+                float W = page.Pic.contains(0) ? page.Pic(0).W : 0;
+                float H = page.Pic.contains(0) ? page.Pic(0).H : 0;
+                if (!(W > 0) || !(H > 0)) {
+                    H = 50000;
+                    W = tw > 0 && th > 0 ? static_cast<float>(H * tw / th) : H;
+                }
+                const FitWindow f = Get_FitScale(tw, th, 0, 0, W, H);
+                surface.setScale(f.Left, f.Top, f.Right, f.Bottom);
+                mapped = true;
+            }
+            DimensionTextWH(100, surface, z, z.TextW, z.TextH);
+            ++measured;
+        }
+    }
+    return measured;
+}
+
+bool Set_DimensionTextWH(const Workspace& ws, Canvas& target, document::ZukeiData& figure) {
+    if (figure.Syu != document::ZukeiData::SyuDimension) return false;
+    Get_DimensionTextWH(ws, target, figure, figure.TextW, figure.TextH);
+    return true;
+}
+
+bool Refresh_FigureText(const Workspace& ws, Canvas& target, document::ZukeiData& figure) {
+    switch (figure.Syu) {
+        case document::ZukeiData::SyuText:
+        case document::ZukeiData::SyuText2:
+            return Set_TextBaseline(ws, target, figure);
+        case document::ZukeiData::SyuDimension:
+            return Set_DimensionTextWH(ws, target, figure);
+        default:
+            return false;
+    }
 }
 
 }  // namespace plenova::plan

@@ -83,6 +83,30 @@ TextBaseline Get_TextWH(const Workspace& ws, Canvas& target, const document::Zuk
 // baseline (used when a text or its font changes). False when nothing was measured.
 bool Set_TextBaseline(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
 
+// The value text a dimension line shows: its length in space (points 1 and 2 with the
+// difference of their heights) as Format_DimensionValue gives it; "" for a figure without two
+// points.
+std::string Get_DimensionText(const document::ZukeiData& figure);
+// The width and height (absolute) of that text in the figure's font scaled by the zoom.
+void Get_DimensionTextWH(const Workspace& ws, Canvas& target, const document::ZukeiData& figure,
+                         float& w, float& h);
+// Measures a dimension line's value text as the plan draws it (the figure's font scaled by the
+// zoom) and stores its width and the absolute value of its height in `TextW` and `TextH`, the
+// sizes the 3D label and the member import read. Called wherever the text, the font or the
+// length of a dimension line changes and when a document is read; painting never stores them.
+// False (nothing changed) for other kinds.
+bool Set_DimensionTextWH(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
+// After reading a document: measures the dimension lines that carry no measured text (`TextW`
+// or `TextH` 0: files written before this program measured them), each page with `surface`
+// mapped to the page's whole extent at 100 % (the view a read page opens in). Lines saved with
+// their sizes keep them, so reading and saving leaves them as they were. Returns how many were
+// measured.
+int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc);
+// The text of a figure after its text, font or points changed: a text figure's second point
+// (Set_TextBaseline), a dimension line's `TextW`/`TextH` (Set_DimensionTextWH). False when
+// nothing was measured.
+bool Refresh_FigureText(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
+
 // Conversions on a surface: a length in plan units as whole device pixels (1 when it gives no
 // usable count), and lengths of the output medium in plan units (absolute values).
 int PlanToPixels(const Canvas& target, double length);

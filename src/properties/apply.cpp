@@ -205,6 +205,8 @@ void ApplyLine(const plan::Workspace& ws, const ApplyContext& c, ZukeiData& f,
     }
     if (a.Koguchi1 != kKeep99) f.Koguchi1 = static_cast<uint8_t>(a.Koguchi1);
     if (a.Koguchi2 != kKeep99) f.Koguchi2 = static_cast<uint8_t>(a.Koguchi2);
+    // A dimension line's value text after its font, heights or length changed.
+    if (c.surface) plan::Set_DimensionTextWH(ws, *c.surface, f);
 }
 
 void ApplyPolyline(const Document& doc, ZukeiData& f, const PropertyLevelArgs& a) {

@@ -159,6 +159,7 @@ void Set_PropertyYa(PropertyEnv& env, int16_t YaStyle, float YaSize, uint8_t Lin
                 f.FontName = env.planFontName;
                 f.FontSize = env.planFontSize;
             }
+            if (env.surface) plan::Set_DimensionTextWH(env.ws, *env.surface, f);
         }
     });
     w.repaint();
@@ -241,7 +242,7 @@ void Set_PropertyAshiba(PropertyEnv& env, int16_t SetWidth, int16_t SetPitch, in
     if (w.recorded) w.repaint();
 }
 
-void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy) {
+void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy, platform::Canvas* surface) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     document::PageData& page = doc.curPage();
@@ -255,6 +256,7 @@ void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy) {
             document::Set_ZukeiSize(f, Dx, Dy, 0, tf, tw);
             const bool sized = f.Syu == 5 || f.Syu == 6 || f.Syu == 10 || f.Syu == 20;
             if (sized || ((f.Syu == 2 || f.Syu == 3) && Dx != -9999)) doc.markChanged();
+            if (surface && Dx != -9999) plan::Set_DimensionTextWH(ws, *surface, f);
         } else if (e.Kind == document::KindRitsumen && page.Rt.contains(no) && Dx > 0) {
             document::Set_LineLength(page.Rt(no), Dx);
             doc.markChanged();

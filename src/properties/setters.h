@@ -35,8 +35,9 @@ void Set_PropertyMac(PropertyEnv& env, int16_t SyuSw, int16_t KisyuSw, int16_t O
 void Set_PropertyAshiba(PropertyEnv& env, int16_t SetWidth, int16_t SetPitch, int16_t SetDansu);
 
 // New width and depth (-9999 keeps) of the selected figures; a length for elevation sheets.
-// No undo step (the callers record it) and no repaint.
-void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy);
+// No undo step (the callers record it) and no repaint. With a surface, the value texts of
+// dimension lines given a new length are measured again.
+void Tool_SizeSet(plan::Workspace& ws, float Dx, float Dy, platform::Canvas* surface = nullptr);
 
 // The display name of a catalogue machine: "TC(", "CC(", "RC(" or the entry's own kind name
 // for catalogue machines, then the model name and ")"; "" outside the catalogue.

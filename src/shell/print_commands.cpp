@@ -93,22 +93,7 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     v.PrintHeader = print.PrintHeader;
     v.PrintFooter = print.PrintFooter;
     window.Dlg_Print(v);
-    if (v.Ok == 0) {
-        // Fonts chosen in the dialog are kept even when it was cancelled.
-        for (std::size_t k = 0; k < 3; ++k)
-            for (auto [from, to] : {std::pair{&v.PrintHeader, &print.PrintHeader},
-                                    std::pair{&v.PrintFooter, &print.PrintFooter}}) {
-                document::HeadFootItem& kept = to->Font[k];
-                const document::HeadFootItem& f = from->Font[k];
-                if (kept.FontName == f.FontName && kept.FontSize == f.FontSize &&
-                    kept.ForeColor == f.ForeColor && kept.FontItalic == f.FontItalic &&
-                    kept.FontBold == f.FontBold)
-                    continue;
-                kept = f;
-                doc.markChanged();  // the settings belong to the document
-            }
-        return 0;
-    }
+    if (v.Ok == 0) return 0;  // cancelled: nothing changes, fonts chosen there included
 
     session.PrinterName = ctx.printer.currentName();
     doc.markChanged();  // the settings belong to the document

@@ -9,6 +9,9 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
+#include "support/recording_mesh_sink.h"
+#include "view3d/core/text_lists.h"
+#include "view3d/models/figure_builder.h"
 
 namespace plenova::app {
 namespace {
@@ -78,6 +81,53 @@ TEST(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
     EXPECT_GT(page.As(1).PointNum, 0);
     EXPECT_FLOAT_EQ(page.As(1).TatePitch, 1800);
     EXPECT_EQ(page.ObjCount, 5);
+}
+
+// A dimension line drawn in the program carries the size of its value text (as the plan draws
+// it) into the saved file, and its 3D label gets characters of that width.
+TEST(CreationProgramTest, ADrawnDimensionLineKeepsItsValueTextSizeAndItsThreeDimensionalLabel) {
+    const testing::ProgramHome home("plenova-dimension");
+    const std::string path = (home.root / "dimension.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // "寸法表示" on, then a line of two clicks; saved.
+    const std::string script = "wait 200\ntool Free\ntool SetMode_Line\ntool Set_ShowSunpou\n" +
+                               ClickAt(0.30, 0.40) + ClickAt(0.70, 0.40) +
+                               "counts\ntool Save\nwait 300\n";
+    const std::string err = RunScript(home, path, script);
+    EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    ASSERT_EQ(doc.DocPages(1).ZuCount, 1);
+    const document::ZukeiData& dim = doc.DocPages(1).Zu(1);
+    ASSERT_EQ(dim.Syu, document::ZukeiData::SyuDimension);
+    EXPECT_GT(dim.TextW, 0) << err;
+    EXPECT_GT(dim.TextH, 0) << err;
+    // The value text is a few characters: wider than high, not absurdly so.
+    EXPECT_GT(dim.TextW, dim.TextH);
+    EXPECT_LT(dim.TextW, 30 * dim.TextH);
+
+    // Its 3D label: each character TextW / MaxWidth wide.
+    int32_t lists = 0;
+    const view3d::models::TextListRec texts = view3d::core::MakeTextRecord(
+        view3d::core::FigureText3D(dim), dim.FontName,
+        [&lists](const std::string&, const std::string&) { return ++lists; });
+    plenova::testing::RecordingMeshSink sink;
+    view3d::models::GL_DrawFigure(sink, dim, texts, true, false);
+    ASSERT_EQ(sink.textLists().size(), 1u);
+    const auto along = sink.textLists()[0].transform.transformDirection({1, 0, 0});
+    EXPECT_NEAR(geometry::Length(along), dim.TextW / texts.MaxLen, 0.01);
+    EXPECT_GT(geometry::Length(along), 0);
+
+    // Another run reads it and saves it again: the sizes stay.
+    const std::string again = RunScript(home, path, "wait 200\ntool Save\nwait 300\n");
+    document::Document reread;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, reread, {}).ok());
+    EXPECT_FLOAT_EQ(reread.DocPages(1).Zu(1).TextW, dim.TextW) << again;
+    EXPECT_FLOAT_EQ(reread.DocPages(1).Zu(1).TextH, dim.TextH);
 }
 
 }  // namespace

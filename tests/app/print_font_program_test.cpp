@@ -64,7 +64,7 @@ TEST_F(PrintFontProgram, TheHeaderFontChosenThroughTheFontSettingsIsSavedWithThe
     EXPECT_EQ(saved.Print.PrintHeader.Text[0], "Left");
 }
 
-TEST_F(PrintFontProgram, AHeaderFontChosenStaysWhenThePrintDialogIsCancelled) {
+TEST_F(PrintFontProgram, AHeaderFontChosenIsDroppedWhenThePrintDialogIsCancelled) {
     document::Document doc = document::NewDocument(40000, 30000);
     doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
     doc.Print.PrintPaperSize = platform::kPaperA4;
@@ -75,7 +75,8 @@ TEST_F(PrintFontProgram, AHeaderFontChosenStaysWhenThePrintDialogIsCancelled) {
     const std::string path = (root / "cancelled.ZVQ").string();
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
 
-    // "Ｆ", the size 18 and OK; then the print dialog is cancelled.
+    // "Ｆ", the size 18 and OK; then the print dialog is cancelled: the font applies only
+    // when the print dialog is confirmed.
     const std::string err = Run(path,
                                 "wait 200\n"
                                 "modal press Ｆ\n"
@@ -87,7 +88,7 @@ TEST_F(PrintFontProgram, AHeaderFontChosenStaysWhenThePrintDialogIsCancelled) {
 
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok()) << err;
-    EXPECT_FLOAT_EQ(saved.Print.PrintHeader.Font[0].FontSize, 18) << err;
+    EXPECT_FLOAT_EQ(saved.Print.PrintHeader.Font[0].FontSize, 10) << err;  // as it was
     EXPECT_EQ(saved.Print.PrintHeader.Text[0], "Left");
 }
 

@@ -12,13 +12,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
+#include "document/clip_file.h"
 #include "document/document_file.h"
+#include "export/dxf/dxf_test_support.h"
 #include "platform/ini_file.h"
 #include "platform/instance_lock.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -261,6 +266,67 @@ TEST_F(ProgramTest, ACopyInOneRunIsPastedInPlaceIntoAnotherDocumentByTheNextRun)
     EXPECT_FLOAT_EQ(page.Zu(1).X(1), 15000);  // in place
     EXPECT_FLOAT_EQ(page.Zu(1).Y(3), 20000);
     EXPECT_EQ(page.ObjList(1).Kind, plenova::document::ObjectKind::Zukei);
+}
+
+// A crawler crane copied from a document whose catalogue lists its model first, pasted by a
+// later run into a document whose catalogue lists another model first and the copied one
+// second. The later run reads only the clip file, which holds the layout's bytes and no model
+// names: the crane keeps its stored index. (Within the copying run the crane is found by name:
+// ClipFileTest.ACopyPastedIntoAnotherDocumentFindsItsModelsByName.)
+TEST_F(ProgramTest, ACraneCopiedByAnotherRunIsPastedWithItsStoredIndex) {
+    const document::Catalogues& catalogue = exports::dxf::testing::ProgramCatalogues();
+    ASSERT_GE(catalogue.KCraneNum, 2);
+    const std::string source = (root / "crane.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        doc.Catalogue = catalogue;
+        document::MachineData crane;
+        crane.Syubetsu = document::MachineData::SyubetsuCrawler;
+        crane.Kisyu = 1;
+        crane.X1 = 20000, crane.Y1 = 15000;
+        crane.X2 = 21000, crane.Y2 = 15000;
+        crane.X3 = 21000, crane.Y3 = 16000;
+        plenova::testing::AddObject(doc.DocPages(1), crane);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", source, doc, {}).ok());
+    }
+    // The pasting documents: crawler 2 of the source in front of the source's list.
+    auto emptyWithShiftedList = [&](const std::string& name) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+        doc.Catalogue = catalogue;
+        doc.Catalogue.KCraneList.redim(1, catalogue.KCraneNum + 1);
+        doc.Catalogue.KCraneList(1) = catalogue.KCraneList(2);
+        for (int i = 1; i <= catalogue.KCraneNum; ++i)
+            doc.Catalogue.KCraneList(i + 1) = catalogue.KCraneList(i);
+        doc.Catalogue.KCraneNum = static_cast<int16_t>(catalogue.KCraneNum + 1);
+        const std::string path = (root / name).string();
+        EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        return path;
+    };
+    const std::string nextRun = emptyWithShiftedList("nextrun.ZVQ");
+
+    // Band selection of the whole view and copy; the next run pastes.
+    const std::string err = RunScript(
+        source, "tool SetMode_Mark\nwait 100\nmove 0.02 0.02\npress 1 0.02 0.02\n"
+                "move 0.5 0.5\nwait 20\nmove 0.98 0.98\nrelease 1 0.98 0.98\nwait 300\n"
+                "tool Copy\nwait 100\nreport\n");
+    RunScript(nextRun, "tool Paste\nwait 200\ntool Save\nwait 300\n");
+
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", nextRun, doc, {}).ok());
+    ASSERT_EQ(doc.DocPages(1).McCount, 1) << err;
+    EXPECT_EQ(doc.DocPages(1).Mc(1).Kisyu, 1);  // the stored index, not the model's 2
+
+    // The clip file: no list of names behind the set.
+    std::optional<fs::path> clip;
+    for (const auto& e : fs::recursive_directory_iterator(home))
+        if (e.path().filename() == document::ClipFileName) clip = e.path();
+    ASSERT_TRUE(clip);
+    std::ifstream in(*clip, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("PlenovaModelNames"), std::string::npos);
+    EXPECT_NE(bytes.find("Kestrova3D_PN"), std::string::npos);
 }
 
 TEST_F(ProgramTest, TheRotationToolTheEraserAndTheFlipChangeTheSavedDocument) {

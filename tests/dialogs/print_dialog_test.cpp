@@ -160,7 +160,7 @@ TEST_F(PrintDialogTest, ThePaperListShowsWhatThePrinterTakes) {
     EXPECT_EQ(dlg.values.PaperSize, shell::kPrinterPaperCode);
 }
 
-TEST_F(PrintDialogTest, AFontChosenForABoxIsStoredAtOnceAndStaysWhenTheDialogIsCancelled) {
+TEST_F(PrintDialogTest, AFontChosenForABoxShowsAtOnceAndIsKeptOnlyWhenTheDialogIsConfirmed) {
     dlg.values.PrintFooter.Font[1].FontName = "ＭＳ 明朝";
     dlg.values.PrintFooter.Font[1].ForeColor = 0x0000FF;
     open(2);
@@ -185,13 +185,13 @@ TEST_F(PrintDialogTest, AFontChosenForABoxIsStoredAtOnceAndStaysWhenTheDialogIsC
     EXPECT_NE(offered[0].WakuSetteiSw, -1);  // no text frame for a header box
     EXPECT_TRUE(dlg.textBox(4)->font().bold());
     EXPECT_EQ(dlg.textBox(4)->palette().color(QPalette::Text), QColor(0, 255, 0));
-    // In the footer record at once, and still there after a cancel.
-    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "IPAGothic");
+    // Not in the footer record before the dialog is confirmed; a cancel drops it.
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
     dlg.reject();
     EXPECT_EQ(dlg.values.Ok, 0);
-    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "IPAGothic");
-    EXPECT_FLOAT_EQ(dlg.values.PrintFooter.Font[1].FontSize, 14);
-    EXPECT_EQ(dlg.values.PrintFooter.Font[1].ForeColor, 0x00FF00);
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].FontName, "ＭＳ 明朝");
+    EXPECT_FLOAT_EQ(dlg.values.PrintFooter.Font[1].FontSize, 10);
+    EXPECT_EQ(dlg.values.PrintFooter.Font[1].ForeColor, 0x0000FF);
     EXPECT_EQ(dlg.values.PrintHeader.Font[1].FontName, "");  // the other boxes as they were
 
     // Chosen again and confirmed with "設定": kept, with the colour chosen.

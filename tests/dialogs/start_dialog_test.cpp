@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QImage>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QFile>
@@ -173,6 +175,32 @@ TEST(StartDialogTest, NewPageGivesTheChosenColourAndSwitches) {
         EXPECT_EQ(again.result().SetColor, expected) << swatch;
         EXPECT_EQ(again.result().CustumColor, 0x123456) << swatch;
     }
+}
+
+// "貼り付け": the clipboard's picture becomes the background as the bytes of a JPEG file of
+// the best quality (CliptoJPEG); text on the clipboard counts as no picture.
+TEST(StartDialogTest, APastedPictureIsKeptAsJpegBytes) {
+    testing::FakeUi ui;
+    shell::StartDialogRequest request;
+    StartDialog dialog(ui, request, true);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    QApplication::clipboard()->setImage(image);
+    Button(dialog, "貼り付け(&P)")->click();
+    const std::vector<uint8_t>& bytes = dialog.result().PictureBytes;
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes[0], 0xFF);  // a JPEG file
+    EXPECT_EQ(bytes[1], 0xD8);
+    EXPECT_EQ(dialog.result().PictureWidth, 40);
+    EXPECT_EQ(dialog.result().PictureHeight, 30);
+    const QImage back = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "JPG");
+    EXPECT_EQ(back.size(), QSize(40, 30));
+
+    StartDialog other(ui, request, true);
+    QApplication::clipboard()->setText("text");
+    Button(other, "貼り付け(&P)")->click();
+    EXPECT_TRUE(other.result().PictureBytes.empty());
+    EXPECT_FALSE(ui.messages().empty());
 }
 
 TEST(StartDialogTest, OpenWithoutAChoiceWarnsOnTheFolderTabOnly) {

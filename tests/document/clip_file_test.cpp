@@ -107,9 +107,10 @@ struct ClipFileTest : ::testing::Test {
     }();
     ClipBuffer clip;
     RegistrationList list;
+    ClipModelNames names;  // this run's names of its last clip
 
     ClipFileContext ctx(Catalogues& c) {
-        return ClipFileContext{&ui, folder.file(ClipFileName), &c};
+        return ClipFileContext{&ui, folder.file(ClipFileName), &c, &names};
     }
     int16_t rw(Catalogues& c, const char* mode, const char* op, int16_t p = 0, int16_t q = 0,
                const std::string& source = "", const std::string& target = "") {
@@ -202,6 +203,49 @@ TEST_F(ClipFileTest, ACraneWhoseModelIsMissingHasNoModel) {
     Catalogues none;
     ASSERT_EQ(rw(none, "I", "CLIP"), -1);
     EXPECT_EQ(clip.ClipMachine(2).Kisyu, 0);
+}
+
+// The clip section is the set as the layout gives it and nothing else: the same bytes whatever
+// the catalogue the cranes' names come from, ending where the list begins.
+TEST_F(ClipFileTest, TheClipSectionEndsWithItsCategories) {
+    clip = SampleBuffer(first);
+    ASSERT_EQ(rw(first, "O", "CLIP"), -1);
+    const std::vector<uint8_t> withNames = bytes(folder.file(ClipFileName));
+    EXPECT_EQ(names.names.size(), 4u);  // kept in memory
+    ClipFileContext bare{&ui, folder.file(ClipFileName), nullptr, nullptr};
+    ASSERT_EQ(ClipFile_ReadWrite(clip, list, bare, "O", "CLIP", 0, 0, "", ""), -1);
+    const std::vector<uint8_t> without = bytes(folder.file(ClipFileName));
+    EXPECT_EQ(withNames, without);
+    const std::string_view tag = "PlenovaModelNames";
+    EXPECT_EQ(std::search(without.begin(), without.end(), tag.begin(), tag.end()), without.end());
+    // The section's bytes, as kept, run up to the list's entry.
+    EXPECT_EQ(static_cast<std::size_t>(dirEntry(without, 3) - dirEntry(without, 2)),
+              names.section.size());
+}
+
+// A clip section that another running copy of the program wrote (or replaced this run's with):
+// the names are not known, so cranes keep their stored indexes (here the second document's
+// "K0"; an index beyond its list is kept and means no model); catalogue machines still find
+// their entry by name.
+TEST_F(ClipFileTest, AClipOfAnotherRunKeepsTheCranesStoredIndexes) {
+    clip = SampleBuffer(first);
+    ClipModelNames otherRun;
+    ClipFileContext other{&ui, folder.file(ClipFileName), &first, &otherRun};
+    ASSERT_EQ(ClipFile_ReadWrite(clip, list, other, "O", "CLIP", 0, 0, "", ""), -1);
+    clip.clear();
+    ASSERT_EQ(rw(second, "I", "CLIP"), -1);
+    EXPECT_EQ(clip.ClipMachine(2).Kisyu, 1);  // as stored, not "K1" at 2
+    EXPECT_EQ(clip.ClipMachine(3).Kisyu, 2);  // "B1" appended and found by name
+    // The same run, after another run replaced its clip: the stored indexes again.
+    clip = SampleBuffer(first);
+    ASSERT_EQ(rw(first, "O", "CLIP"), -1);
+    clip = SampleBuffer(first);
+    clip.ClipMachine(2).Kisyu = 7;  // beyond every list
+    ASSERT_EQ(ClipFile_ReadWrite(clip, list, other, "O", "CLIP", 0, 0, "", ""), -1);
+    clip.clear();
+    ASSERT_EQ(rw(second, "I", "CLIP"), -1);
+    EXPECT_EQ(clip.ClipMachine(2).Kisyu, 7);
+    EXPECT_FALSE(Catalogue_HasModel(second, CatalogueKind::Crawler, 7));
 }
 
 TEST_F(ClipFileTest, CopyingKeepsTheRegistrationListOfTheClipFile) {

@@ -8,6 +8,9 @@
 #include "document/figure_shape.h"
 #include "plan/fixture_page.h"
 #include "plan/paint_test_support.h"
+#include "plan/painter_helpers.h"
+#include "document/document.h"
+#include "document/object_kinds.h"
 
 namespace plenova::plan {
 namespace {
@@ -124,6 +127,61 @@ TEST_F(FigurePainterTest, ADimensionLineShowsItsThreeDimensionalLength) {
     slope.Takasa(2) = 400;
     Draw_Zukei(ws, canvas, slope);
     EXPECT_EQ(TextsOf(canvas), (std::vector<std::string>{"500"}));
+}
+
+// The sizes stored with a dimension line (outside painting) are the ones painting measures,
+// and follow its length and font.
+TEST_F(FigurePainterTest, ADimensionLinesStoredTextSizesAreWhatPaintingMeasures) {
+    ZukeiData dim = FixtureDimension();
+    dim.FontSize = 10;
+    ASSERT_EQ(dim.TextW, 0);
+    ZukeiMeasure painted;
+    Draw_Zukei(ws, canvas, dim, std::nullopt, std::nullopt, std::nullopt, 0, &painted);
+    ASSERT_TRUE(Set_DimensionTextWH(ws, canvas, dim));
+    EXPECT_FLOAT_EQ(dim.TextW, painted.TextW);
+    EXPECT_FLOAT_EQ(dim.TextH, painted.TextH);
+    EXPECT_GT(dim.TextW, 0);
+
+    // A longer value, a larger font: wider.
+    const float w = dim.TextW;
+    dim.X(2) += 100000;
+    ASSERT_TRUE(Refresh_FigureText(ws, canvas, dim));
+    EXPECT_GT(dim.TextW, w);
+    const float longer = dim.TextW;
+    dim.FontSize *= 2;
+    ASSERT_TRUE(Refresh_FigureText(ws, canvas, dim));
+    EXPECT_GT(dim.TextW, longer);
+
+    // Other kinds are left alone.
+    ZukeiData line = FixtureLine();
+    EXPECT_FALSE(Set_DimensionTextWH(ws, canvas, line));
+    EXPECT_FALSE(Refresh_FigureText(ws, canvas, line));
+    EXPECT_EQ(line.TextW, 0);
+}
+
+// Reading: lines without sizes (written before they were measured) are measured, each page at
+// its whole extent; lines saved with sizes keep them.
+TEST_F(FigurePainterTest, ReadDimensionLinesWithoutSizesAreMeasuredAndSavedSizesKept) {
+    document::Document read = document::NewDocument(40000, 30000);
+    read.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
+    document::PageData& page = read.page(1);
+    ZukeiData fresh = FixtureDimension();
+    ZukeiData saved = FixtureDimension();
+    saved.TextW = 1234;
+    saved.TextH = 56;
+    ZukeiData line = FixtureLine();
+    const int16_t a = document::AppendListItem(page.Zu, page.ZuCount, fresh);
+    const int16_t b = document::AppendListItem(page.Zu, page.ZuCount, saved);
+    const int16_t c = document::AppendListItem(page.Zu, page.ZuCount, line);
+    RecordingCanvas surface{1000, 800, 96};
+    EXPECT_EQ(Measure_ReadDimensionTexts(surface, read), 1);
+    EXPECT_GT(page.Zu(a).TextW, 0);
+    EXPECT_GT(page.Zu(a).TextH, 0);
+    EXPECT_FLOAT_EQ(page.Zu(b).TextW, 1234);
+    EXPECT_FLOAT_EQ(page.Zu(b).TextH, 56);
+    EXPECT_EQ(page.Zu(c).TextW, 0);
+    // Measured once: a second read finds nothing to measure.
+    EXPECT_EQ(Measure_ReadDimensionTexts(surface, read), 0);
 }
 
 TEST_F(FigurePainterTest, AnEdgeOnBillboardShowsALineWithAShortArrowToItsRight) {

@@ -161,23 +161,37 @@ TEST_F(PrintCommandsTest, ANeverPrintedDocumentGetsTheDefaultsAndTheDialogsAnswe
     EXPECT_EQ(doc.DocModified, -1);
 }
 
-TEST_F(PrintCommandsTest, AFontChosenInACancelledDialogIsKeptAndNothingElse) {
+TEST_F(PrintCommandsTest, SettingsChosenInTheDialogApplyOnlyWhenItIsConfirmed) {
     doc.Print.PrintPaperSize = platform::kPaperA4;
     doc.Print.PrintHeader.Text[0] = "Left";
-    window.edit = [](PrintDialogValues& v) {  // "Ｆ" on the right footer box, then cancelled
+    const document::HeadFootItem before = doc.Print.PrintFooter.Font[2];
+    int16_t ok = 0;
+    window.edit = [&](PrintDialogValues& v) {  // "Ｆ" on the right footer box and more
         v.PrintFooter.Font[2].FontName = "IPAGothic";
         v.PrintFooter.Font[2].FontSize = 16;
         v.PrintHeader.Text[0] = "typed";
         v.PrintHeader.Offset = 1000;
         v.PaperSize = platform::kPaperA3;
+        v.Ok = ok;
     };
+    // Cancelled: nothing changes, the font included, and the document stays unchanged.
     EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
-    EXPECT_EQ(doc.Print.PrintFooter.Font[2].FontName, "IPAGothic");
-    EXPECT_FLOAT_EQ(doc.Print.PrintFooter.Font[2].FontSize, 16);
-    EXPECT_EQ(doc.DocModified, -1);
+    EXPECT_EQ(doc.Print.PrintFooter.Font[2].FontName, before.FontName);
+    EXPECT_FLOAT_EQ(doc.Print.PrintFooter.Font[2].FontSize, before.FontSize);
+    EXPECT_EQ(doc.DocModified, 0);
     EXPECT_EQ(doc.Print.PrintHeader.Text[0], "Left");
     EXPECT_EQ(doc.Print.PrintHeader.Offset, 567);
     EXPECT_EQ(doc.Print.PrintPaperSize, platform::kPaperA4);
+    EXPECT_TRUE(printer.sheets.empty());
+
+    // "設定": the font comes with the rest of the settings, nothing is printed.
+    ok = 2;
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    EXPECT_EQ(doc.Print.PrintFooter.Font[2].FontName, "IPAGothic");
+    EXPECT_FLOAT_EQ(doc.Print.PrintFooter.Font[2].FontSize, 16);
+    EXPECT_EQ(doc.Print.PrintHeader.Text[0], "typed");
+    EXPECT_EQ(doc.Print.PrintPaperSize, platform::kPaperA3);
+    EXPECT_EQ(doc.DocModified, -1);
     EXPECT_TRUE(printer.sheets.empty());
 }
 

@@ -24,6 +24,7 @@
 #include "document/category_queries.h"
 #include "document/levels.h"
 #include "document/object_names.h"
+#include "document/page_mapping.h"
 #include "plan/input/popup_menus.h"
 
 namespace plenova::dialogs {
@@ -335,7 +336,8 @@ void FigureLevelDialog::accept() {
     auto number = [](QLineEdit* f, double lo, double hi, float& out) {
         const QString t = f->text().trimmed();
         if (t.isEmpty()) return;
-        out = static_cast<float>(std::clamp(t.toDouble(), lo, hi));
+        float v = static_cast<float>(t.toDouble());
+        out = document::Clamp_Value(v, static_cast<float>(lo), static_cast<float>(hi));
     };
     for (int k = 0; k < 2; ++k) {
         properties::LevelValue& lv = k == 0 ? values_.Level1 : values_.Level2;

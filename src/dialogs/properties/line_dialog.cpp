@@ -31,6 +31,7 @@
 #include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
+#include "document/page_mapping.h"
 #include "plan/input/popup_menus.h"
 
 namespace plenova::dialogs {
@@ -508,11 +509,12 @@ void LineDialog::enableArrows() {
 void LineDialog::arrowSizeLeft() {
     const QString t = arrowSize_->text().trimmed();
     if (t.isEmpty()) return;
-    const double v = std::clamp(t.toDouble(), 1.0, 9999.0);
+    float v = static_cast<float>(t.toDouble());
+    document::Clamp_Value(v, 1, 9999);
     arrowSize_->setText(FormatNum1(v));
     arrowSizes_->setExclusive(false);
     for (int i = 0; i < 3; ++i)
-        arrowSizes_->button(i)->setChecked(plan::input::kYaSizeList[i] == static_cast<float>(v));
+        arrowSizes_->button(i)->setChecked(plan::input::kYaSizeList[i] == v);
     arrowSizes_->setExclusive(true);
 }
 
@@ -649,7 +651,8 @@ void LineDialog::accept() {
         if (t.isEmpty()) return;
         double v = t.toDouble();
         if (absolute) v = std::fabs(v);
-        out = static_cast<float>(std::clamp(v, lo, hi));
+        float f32 = static_cast<float>(v);
+        out = document::Clamp_Value(f32, static_cast<float>(lo), static_cast<float>(hi));
     };
     auto& v = values_;
     const int keijyo = shapeValue();
@@ -673,9 +676,10 @@ void LineDialog::accept() {
         const int ya = arrows_->checkedId();
         v.YaSyu.Value = static_cast<int16_t>(shapeNow <= 1 && ya >= 0 ? ya : 0);
     }
-    if (!v.YaSize.mixed() && v.YaSyu.Value != 0 && !arrowSize_->text().trimmed().isEmpty())
-        v.YaSize.Value =
-            static_cast<int16_t>(std::clamp(arrowSize_->text().toDouble(), 1.0, 9999.0));
+    if (!v.YaSize.mixed() && v.YaSyu.Value != 0 && !arrowSize_->text().trimmed().isEmpty()) {
+        float size = static_cast<float>(arrowSize_->text().toDouble());
+        v.YaSize.Value = static_cast<int16_t>(document::Clamp_Value(size, 1, 9999));
+    }
     if (!v.Sunpou.mixed() && sunpou_->checkState() != Qt::PartiallyChecked)
         v.Sunpou.Value = sunpou_->isChecked() ? 1 : 0;
     if (!v.Nagasa.mixed()) number(nagasa_, 1, kBig, false, v.Nagasa.Value);

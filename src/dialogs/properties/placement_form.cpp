@@ -20,6 +20,7 @@
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 #include "document/object_names.h"
+#include "document/page_mapping.h"
 
 namespace plenova::dialogs {
 
@@ -277,9 +278,9 @@ void PlacementForm::accept() {
         if (Changed(n.field) && !checkField(n.field)) return;
     for (Level& l : levels_) {
         if (!l.value->Lvl.mixed() && !l.field->text().trimmed().isEmpty()) {
-            double v = Leading(l.field->text());
-            if (l.clamp) v = std::clamp(v, -999999.0, 999999.0);
-            l.value->Lvl.Value = static_cast<float>(v);
+            float v = static_cast<float>(Leading(l.field->text()));
+            if (l.clamp) document::Clamp_Value(v, -999999, 999999);
+            l.value->Lvl.Value = v;
         }
         ReadLevelList(l.combo, l.value->Kai);
     }

@@ -6,6 +6,7 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "draw/draw_primitives.h"
 #include "draw/text_figure.h"
 #include "geometry/numeric.h"
 #include "geometry/plane_geometry.h"
@@ -114,6 +115,7 @@ class LineTool : public CreationTool {
         document::Make_ZukeiOutline(z.YaSyu, width, 1.5f * z.YaSize, z.YaSize, z.X(1), z.Y(1),
                                     z.X(2), z.Y(2), z.OutX, z.OutY, z.OutNum);
         input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
+        Set_DimensionTextWH(in.ws, in.overlayCanvas(), z);  // a dimension line's value text
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -173,18 +175,24 @@ class BoxTool : public CreationTool {
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {
         InputState& s = in.ws.input;
         if (s.ClickNum != 1) return;
-        c.setForeColor(s.Cur.CurLCr);
-        // The fill pattern of new figures (solid, none or a hatch) in the fill colour.
-        c.setFillStyle(s.Cur.CurPStyle);
-        c.setFillColor(s.Cur.CurPCr);
         in.Set_PlanDrawWidth(s.Cur.CurPenWidth);
+        // The box from click 1 to the cursor, or the circle about click 1 inside its square,
+        // as rubber shapes in the figure's pen and its fill pattern (solid, none or a hatch).
         const double x1 = s.ClickX[1], y1 = s.ClickY[1];
+        platform::BoundedArray<float> X, Y;
+        X.redim(1, 2);
+        Y.redim(1, 2);
         if (circle_) {
             const double r = std::max(std::fabs(e.x - x1), std::fabs(e.y - y1));
-            c.drawEllipse(x1, y1, r, r, s.Cur.CurLCr);
+            X(1) = static_cast<float>(x1 - r), Y(1) = static_cast<float>(y1 + r);
+            X(2) = static_cast<float>(x1 + r), Y(2) = static_cast<float>(y1 - r);
         } else {
-            c.drawRect(x1, y1, e.x, e.y, s.Cur.CurLCr, false);
+            X(1) = static_cast<float>(x1), Y(1) = static_cast<float>(y1);
+            X(2) = static_cast<float>(e.x), Y(2) = static_cast<float>(e.y);
         }
+        draw::Draw_RubberShape(c, circle_ ? "EN" : "BOX", X, Y,
+                               static_cast<uint8_t>(c.drawStyle()), c.drawWidth(), s.Cur.CurLCr,
+                               static_cast<int16_t>(s.Cur.CurPStyle), s.Cur.CurPCr);
         in.Draw_SnapMarkAll(1);
     }
 

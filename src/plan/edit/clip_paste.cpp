@@ -581,6 +581,7 @@ void Edit_Copy(Workspace& ws, ClipCommands& cc, platform::Ui& ui) {
         ctx.ui = &ui;
         ctx.ClipObjPath = cc.clipPath;
         ctx.catalogue = &ws.document().Catalogue;
+        ctx.modelNames = &cc.modelNames;
         document::ClipFile_ReadWrite(cc.clip, cc.list, ctx, "O", "CLIP", 0, 0, "", "");
     }
 }
@@ -593,6 +594,7 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
     ctx.ui = &ui;
     ctx.ClipObjPath = cc.clipPath;
     ctx.catalogue = &ws.document().Catalogue;
+    ctx.modelNames = &cc.modelNames;
     cc.clip.clear();
     if (!cc.clipPath.empty())
         document::ClipFile_ReadWrite(cc.clip, cc.list, ctx, "I", "CLIP", 0, 0, "", "");

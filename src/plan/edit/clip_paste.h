@@ -54,6 +54,8 @@ struct ClipCommands {
     document::RegistrationList list;  // not used by copy and paste
     PasteCounters counters;
     std::string clipPath;  // the clip file
+    // The model names of the cranes of the clip this run wrote last (see ClipModelNames).
+    document::ClipModelNames modelNames;
     platform::Clipboard* clipboard = nullptr;
     // Creates a text object with the text at (NowX, NowY) and selects it (registered by the
     // plan's binding; none: no text paste).

@@ -331,6 +331,15 @@ bool KaitenCrane(Workspace& ws, EditSession& s, bool body) {
 TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface) {
     return [&ws, &surface](const document::ZukeiData& z) {
         TextMeasure m;
+        if (z.Syu == document::ZukeiData::SyuDimension) {
+            // A dimension line: its value text as the plan draws it.
+            float w = 0, h = 0;
+            Get_DimensionTextWH(ws, surface, z, w, h);
+            m.measured = true;
+            m.W = w;
+            m.H = h;
+            return m;
+        }
         const TextBaseline b = Get_TextWH(ws, surface, z);
         if (!b.measured) return m;
         m.measured = true;

@@ -368,6 +368,14 @@ void FigureRebuilds(ZukeiData& z, const EditContext& ctx, bool hSection) {
         if (z.Size3D(2) == z.Size3D(4)) z.Size3D(4) = dy;
         z.Size3D(2) = dy;
     }
+    // The value a dimension line shows follows its ends: its text is measured again.
+    if (z.Syu == Z::SyuDimension && ctx.measureText) {
+        const TextMeasure m = ctx.measureText(z);
+        if (m.measured) {
+            z.TextW = m.W;
+            z.TextH = m.H;
+        }
+    }
 }
 
 void TransformFigure(ZukeiData& z, const ZukeiData& source, const EditContext& ctx, float DownX,

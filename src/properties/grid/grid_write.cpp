@@ -378,6 +378,8 @@ void SetPropToData(PageData& page, int drawNo, int col, const RowProp& p, const 
         document::ZukeiData& f = page.Zu(n);
         both(f.SelFlg, f.ShowFlg, nullptr);
         WriteFigure(page, f, col, p, c);
+        // A dimension line's value text follows its font, its levels and its length.
+        if (f.Syu == ZukeiData::SyuDimension && c.measureText) c.measureText(f);
     }
 }
 

@@ -193,6 +193,37 @@ TEST_F(CreateTest, ShapePreviewsFillWithTheCurrentPatternAndFillColour) {
     }
 }
 
+// The box and circle previews are the rubber shapes "BOX" (click 1 to the cursor) and "EN"
+// (the circle inside the square about click 1 whose half side is the larger of the cursor's
+// distances); a circle of no size shows nothing.
+TEST_F(CreateTest, BoxAndCirclePreviewsAreTheRubberShapes) {
+    ws.input.InpSettei.LineCr = 0x0000FF;
+    auto shapes = [&](const char* kind) {  // in the figure's pen (not the snap marks)
+        std::vector<std::vector<double>> out;
+        for (const P::RecordedOp& op : in.overlay().ops())
+            if (op.kind == kind && op.color == 0x0000FF) out.push_back(op.args);
+        return out;
+    };
+    use("Box");
+    click(4000, 4000);
+    move(6000, 5000);
+    EXPECT_EQ(shapes("rect"), (std::vector<std::vector<double>>{{4000, 4000, 6000, 5000}}));
+    in.Menu_InputCancel(1);
+    use("Circle");
+    click(4000, 4000);
+    move(5000, 6000);
+    const auto circles = shapes("ellipse");
+    ASSERT_EQ(circles.size(), 1u);
+    ASSERT_EQ(circles[0].size(), 4u);
+    EXPECT_NEAR(circles[0][0], 4000, 0.01);
+    EXPECT_NEAR(circles[0][1], 4000, 0.01);
+    EXPECT_NEAR(std::fabs(circles[0][2]), 2000, 0.5);
+    EXPECT_NEAR(std::fabs(circles[0][3]), 2000, 0.5);
+    move(4000, 4000);
+    EXPECT_TRUE(shapes("ellipse").empty());
+    in.Menu_InputCancel(1);
+}
+
 // ---- The pen ----
 
 // The polylines drawn on the overlay by the last move pass, with their pen colours.

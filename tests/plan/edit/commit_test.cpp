@@ -7,6 +7,7 @@
 
 #include "document/document_file.h"
 #include "document/temp_folder.h"
+#include "plan/painter_helpers.h"
 #include "plan/picking_fixture.h"
 #include "plan/undo_steps.h"
 #include "platform/recording_canvas.h"
@@ -107,6 +108,35 @@ TEST_F(CommitTest, StillReleaseRewritesOrStacksIdenticalCopies) {
     EXPECT_EQ(page().Zu(item(PosBox).No), before);
     ASSERT_TRUE(commit(PosBox, "Copy", 500, 500, 500, 500));
     EXPECT_EQ(page().Zu(page().ZuCount), before);
+}
+
+// A dimension line's value text is measured again with every committed edit through the
+// edits' text measurer, as the plan would draw it; without a measurer it stays as it was.
+TEST_F(CommitTest, EditedDimensionLinesGetTheirValueTextMeasured) {
+    platform::RecordingCanvas surface{1000, 1000, 96};
+    surface.setScale(0, 30000, 30000, 0);
+    const int16_t no = item(PosDimension).No;
+    page().Zu(no).FontSize = 10;
+    ASSERT_EQ(page().Zu(no).TextW, 0);
+    ASSERT_TRUE(commit(PosDimension, "Move", 0, 0, 10, 0));
+    EXPECT_EQ(page().Zu(no).TextW, 0);  // nothing to measure with
+
+    services.measureTextFn = TextMeasureOn(ws, surface);
+    ws.input.EditPoint = 2;
+    ASSERT_TRUE(commit(PosDimension, "Vertex", 0, 0, 101000, 5000));  // end 2 far out
+    document::ZukeiData expected = page().Zu(no);
+    ASSERT_TRUE(Set_DimensionTextWH(ws, surface, expected));
+    EXPECT_GT(page().Zu(no).TextW, 0);
+    EXPECT_FLOAT_EQ(page().Zu(no).TextW, expected.TextW);
+    EXPECT_FLOAT_EQ(page().Zu(no).TextH, expected.TextH);
+    // Shorter: a shorter value text.
+    const float wide = page().Zu(no).TextW;
+    ASSERT_TRUE(commit(PosDimension, "Vertex", 0, 0, 1100, 5000));
+    EXPECT_LT(page().Zu(no).TextW, wide);
+    EXPECT_GT(page().Zu(no).TextW, 0);
+    // Copies carry their own measured text.
+    ASSERT_TRUE(commit(PosDimension, "Copy", 0, 0, 0, 2000));
+    EXPECT_FLOAT_EQ(page().Zu(page().ZuCount).TextW, page().Zu(no).TextW);
 }
 
 TEST_F(CommitTest, PenStrokeCommitDropsTheGroundPicture) {
