@@ -119,6 +119,20 @@ bool IsFolder(const std::string& p) {
 
 }  // namespace
 
+bool ImportDialogPorts::editColour(QWidget* owner, ColourPalette& palette,
+                                   const std::string& caption, bool withStyle, int32_t& colour,
+                                   int16_t& style) {
+    return DefaultEditColour(owner, palette, caption, withStyle, colour, style);
+}
+
+bool ImportDialogPorts::editFont(QWidget* owner, members::ImportFont& font) {
+    return DefaultEditFont(owner, font);
+}
+
+void ImportDialog::registerPorts(ImportDialogPorts* ports) {
+    ports_ = ports ? ports : &screenPorts_;
+}
+
 ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, Setup setup,
                            QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -128,10 +142,6 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
       stb_(setup_.FileFlg == 1) {
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
-    editColour = [this](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
-        return DefaultEditColour(this, colours, caption, withStyle, c, st);
-    };
-    editFont = [this](members::ImportFont& f) { return DefaultEditFont(this, f); };
 
     auto* layout = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
@@ -251,14 +261,14 @@ void ImportDialog::cellClicked(int row, int column) {
         case members::ImpCellEdit::None:
             return;
         case members::ImpCellEdit::Font:
-            if (editFont && editFont(s_.Font)) FlexDrawDataRow(row);
+            if (ports_->editFont(this, s_.Font)) FlexDrawDataRow(row);
             return;
         case members::ImpCellEdit::Colour:
         case members::ImpCellEdit::ColourAndStyle: {
             const bool withStyle = t.edit == members::ImpCellEdit::ColourAndStyle;
             int32_t colour = *t.colour;
             int16_t style = withStyle ? *t.style : 0;
-            if (!editColour || !editColour(t.caption, withStyle, colour, style)) return;
+            if (!ports_->editColour(this, colours, t.caption, withStyle, colour, style)) return;
             *t.colour = colour;
             if (withStyle) *t.style = style;
             FlexDrawDataRow(row);

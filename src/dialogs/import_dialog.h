@@ -25,6 +25,18 @@ class Ui;
 
 namespace plenova::dialogs {
 
+// The colour (and fill style) and font editors the import dialog opens for a sample cell. The
+// defaults show them beside the cursor; tests register scripted ones.
+class ImportDialogPorts {
+  public:
+    virtual ~ImportDialogPorts() = default;
+    // "ペイント設定" / "線色設定" (`caption`), with the fill styles when `withStyle`.
+    virtual bool editColour(QWidget* owner, ColourPalette& palette, const std::string& caption,
+                            bool withStyle, int32_t& colour, int16_t& style);
+    // The grid-line label font ("フォント設定").
+    virtual bool editFont(QWidget* owner, import::members::ImportFont& font);
+};
+
 class ImportDialog : public QDialog {
   public:
     struct Setup {
@@ -39,10 +51,8 @@ class ImportDialog : public QDialog {
     ImportDialog(import::members::ImportSettings& settings, platform::Ui& ui, Setup setup,
                  QWidget* parent = nullptr);
 
-    // The colour (and fill style) and font editors; tests replace them.
-    std::function<bool(const std::string& caption, bool withStyle, int32_t& colour, int16_t& style)>
-        editColour;
-    std::function<bool(import::members::ImportFont& font)> editFont;
+    // The colour and font editors (null: on the screen).
+    void registerPorts(ImportDialogPorts* ports);
     // The palette the colour picker offers.
     ColourPalette colours = ColourPalette::Default();
 
@@ -62,6 +72,8 @@ class ImportDialog : public QDialog {
     void FlexDrawDataRow(int row);
 
   private:
+    ImportDialogPorts screenPorts_;
+    ImportDialogPorts* ports_ = &screenPorts_;
     void fillCombo(const std::vector<std::string>& folders);
     void onOk();
     void onCancel();

@@ -478,11 +478,17 @@ GridModel::CellRange GridModel::selection() const {
             std::max(col_, colSel_)};
 }
 
+bool GridEditEvents::beforeEdit(int, int) {
+    return true;
+}
+void GridEditEvents::afterEdit(int, int) {}
+void GridEditEvents::cellButton(int, int) {}
+
 bool GridModel::startEdit(int r, int c) {
     if (!editable_ || !validRow(r) || !validCol(c) || r < fixedRows_ || c < fixedCols_)
         return false;
     if (rows_[r].hidden || columns_[c].hidden || cellChecked(r, c) != CellCheck::None) return false;
-    if (events_.beforeEdit && !events_.beforeEdit(r, c)) return false;
+    if (events_ && !events_->beforeEdit(r, c)) return false;
     editStartText_ = rows_[r].cells[c];
     return true;
 }
@@ -490,20 +496,20 @@ bool GridModel::startEdit(int r, int c) {
 void GridModel::finishEdit(int r, int c, std::string text) {
     if (!validRow(r) || !validCol(c)) return;
     setTextMatrix(r, c, std::move(text));
-    if (events_.afterEdit) events_.afterEdit(r, c);
+    if (events_) events_->afterEdit(r, c);
 }
 
 bool GridModel::toggleCheck(int r, int c) {
     CellCheck check = cellChecked(r, c);
     if (!editable_ || check == CellCheck::None) return false;
-    if (events_.beforeEdit && !events_.beforeEdit(r, c)) return false;
+    if (events_ && !events_->beforeEdit(r, c)) return false;
     setCellChecked(r, c, check == CellCheck::Checked ? CellCheck::Unchecked : CellCheck::Checked);
-    if (events_.afterEdit) events_.afterEdit(r, c);
+    if (events_) events_->afterEdit(r, c);
     return true;
 }
 
 void GridModel::pressCellButton(int r, int c) {
-    if (cellHasButton(r, c) && events_.cellButton) events_.cellButton(r, c);
+    if (cellHasButton(r, c) && events_) events_->cellButton(r, c);
 }
 
 bool GridModel::keyEnter() {

@@ -23,6 +23,22 @@
 
 namespace plenova::platform {
 
+// What a grid's dialog is told while the user edits its cells. The dialog implements the
+// members it needs and registers itself with GridModel::setEditEvents; the defaults accept
+// every edit and ignore the rest.
+class GridEditEvents {
+  public:
+    // Before a text edit or a check toggle starts; false refuses it.
+    virtual bool beforeEdit(int r, int c);
+    // After a text edit was written or a check toggled.
+    virtual void afterEdit(int r, int c);
+    // The ellipsis button of a "..." cell was pressed.
+    virtual void cellButton(int r, int c);
+
+  protected:
+    ~GridEditEvents() = default;
+};
+
 class GridModel {
   public:
     // What changed, for a view that mirrors the grid.
@@ -58,16 +74,6 @@ class GridModel {
         bool contains(int r, int c) const { return r >= r1 && r <= r2 && c >= c1 && c <= c2; }
         bool single() const { return r1 == r2 && c1 == c2; }
         bool operator==(const CellRange&) const = default;
-    };
-
-    // What the dialog is told while the user edits (each may be empty).
-    struct EditEvents {
-        // Before a text edit or a check toggle starts; false refuses it.
-        std::function<bool(int r, int c)> beforeEdit;
-        // After a text edit was written or a check toggled.
-        std::function<void(int r, int c)> afterEdit;
-        // The ellipsis button of a "..." cell was pressed.
-        std::function<void(int r, int c)> cellButton;
     };
 
     static constexpr int kDefaultColWidth = 1000;  // twips
@@ -183,7 +189,8 @@ class GridModel {
     bool isSelected(int r, int c) const { return selection().contains(r, c); }
 
     // --- Editing, as a view drives it -----------------------------------------------------
-    void setEditEvents(EditEvents events) { events_ = std::move(events); }
+    // The dialog told of edits (null: none; it must outlive the grid or be unset first).
+    void setEditEvents(GridEditEvents* events) { events_ = events; }
     // When on (the default), Enter on the grid moves the cursor one row down instead of
     // starting an edit.
     bool enterMovesDown() const { return enterMovesDown_; }
@@ -248,7 +255,7 @@ class GridModel {
     bool enterMovesDown_ = true;
     std::string editStartText_;
     Listener listener_;
-    EditEvents events_;
+    GridEditEvents* events_ = nullptr;
 };
 
 }  // namespace plenova::platform

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "document/temp_folder.h"
 #include "import/members/import_settings.h"
@@ -21,6 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace members = import::members;
+
+// The colour and font editors scripted by the test (an unset one answers "cancelled").
+struct ScriptedImportPorts : ImportDialogPorts {
+    std::function<bool(const std::string&, bool, int32_t&, int16_t&)> colour;
+    std::function<bool(members::ImportFont&)> font;
+    bool editColour(QWidget*, ColourPalette&, const std::string& caption, bool withStyle,
+                    int32_t& c, int16_t& st) override {
+        return colour && colour(caption, withStyle, c, st);
+    }
+    bool editFont(QWidget*, members::ImportFont& f) override { return font && font(f); }
+};
 
 class ImportDialogTest : public ::testing::Test {
   protected:
@@ -98,7 +110,9 @@ TEST_F(ImportDialogTest, ColourEditCancelledOrSaved) {
         members::ImportSettings live;
         ImportDialog d(live, ui,
                        setup(1 /* a last file is missing: the file dialog is cancelled */));
-        d.editColour = [](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
+        ScriptedImportPorts ports;
+        d.registerPorts(&ports);
+        ports.colour = [](const std::string& caption, bool withStyle, int32_t& c, int16_t& st) {
             EXPECT_EQ(caption, "ペイント設定");
             EXPECT_TRUE(withStyle);
             c = 0x123456;
@@ -125,14 +139,16 @@ TEST_F(ImportDialogTest, ColourEditCancelledOrSaved) {
 TEST_F(ImportDialogTest, CellClicksOpenTheRightEditor) {
     members::ImportSettings live;
     ImportDialog d(live, ui, setup(1));
+    ScriptedImportPorts ports;
+    d.registerPorts(&ports);
     EXPECT_EQ(d.grid()->rowCount(), 18);
     EXPECT_EQ(d.grid()->item(17, 1)->text(), QStringLiteral("基礎"));
     std::vector<std::string> calls;
-    d.editColour = [&](const std::string& caption, bool withStyle, int32_t&, int16_t&) {
+    ports.colour = [&](const std::string& caption, bool withStyle, int32_t&, int16_t&) {
         calls.push_back(caption + (withStyle ? "+style" : ""));
         return false;
     };
-    d.editFont = [&](members::ImportFont& f) {
+    ports.font = [&](members::ImportFont& f) {
         calls.push_back("font");
         f.ImpFontSize = 14;
         return true;
@@ -153,8 +169,10 @@ TEST_F(ImportDialogTest, ColourSamplesFillTheirCells) {
         SCOPED_TRACE(int(fileFlg));
         members::ImportSettings live;
         ImportDialog d(live, ui, setup(fileFlg));
+        ScriptedImportPorts ports;
+        d.registerPorts(&ports);
         int32_t next = 0x0000FF;  // red fill, then green lines
-        d.editColour = [&](const std::string&, bool, int32_t& c, int16_t& st) {
+        ports.colour = [&](const std::string&, bool, int32_t& c, int16_t& st) {
             c = next;
             st = 0;  // solid
             return true;

@@ -83,27 +83,25 @@ TEST(GridModelFormatsTest, FormatsAndRowDataTravelWithTheirRows) {
     EXPECT_EQ(g.cellBackColor(4, 4), GridModel::kNoColor);
 }
 
-struct EditLog {
+struct EditLog : plenova::platform::GridEditEvents {
     std::vector<std::string> events;
     bool allow = true;
-    GridModel::EditEvents hooks() {
-        return {[this](int r, int c) {
-                    events.push_back("before " + std::to_string(r) + "," + std::to_string(c));
-                    return allow;
-                },
-                [this](int r, int c) {
-                    events.push_back("after " + std::to_string(r) + "," + std::to_string(c));
-                },
-                [this](int r, int c) {
-                    events.push_back("button " + std::to_string(r) + "," + std::to_string(c));
-                }};
+    bool beforeEdit(int r, int c) override {
+        events.push_back("before " + std::to_string(r) + "," + std::to_string(c));
+        return allow;
+    }
+    void afterEdit(int r, int c) override {
+        events.push_back("after " + std::to_string(r) + "," + std::to_string(c));
+    }
+    void cellButton(int r, int c) override {
+        events.push_back("button " + std::to_string(r) + "," + std::to_string(c));
     }
 };
 
 TEST(GridModelEditingTest, EditsPassTheRulesAndTheDialogsHooks) {
     GridModel g(4, 4, 1, 1);
     EditLog log;
-    g.setEditEvents(log.hooks());
+    g.setEditEvents(&log);
     g.setTextMatrix(1, 1, "old");
     g.setCellChecked(2, 2, Check::Unchecked);
     g.setColHidden(3, true);

@@ -50,8 +50,12 @@ TEST(QtGridViewTest, ShowsFormatsAndTogglesChecksThroughTheGrid) {
     EXPECT_FALSE(v.model.flags(check) & Qt::ItemIsEditable);
 
     // A click on the check box goes through the grid's toggle, hooks included.
-    int after = 0;
-    v.grid.setEditEvents({nullptr, [&](int, int) { ++after; }, nullptr});
+    struct CountAfter : plenova::platform::GridEditEvents {
+        int after = 0;
+        void afterEdit(int, int) override { ++after; }
+    } events;
+    int& after = events.after;
+    v.grid.setEditEvents(&events);
     v.view.setCurrentIndex(check);
     QTest::keyClick(&v.view, Qt::Key_Space);
     EXPECT_EQ(v.grid.cellChecked(1, 3), Check::Unchecked);
@@ -60,6 +64,7 @@ TEST(QtGridViewTest, ShowsFormatsAndTogglesChecksThroughTheGrid) {
     EXPECT_EQ(after, 2);
     EXPECT_TRUE(v.model.setData(check, Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(v.grid.cellChecked(1, 3), Check::Unchecked);
+    v.grid.setEditEvents(nullptr);
 }
 
 TEST(QtGridViewTest, EnterMovesDownAndEditorsFollowTheCellKind) {
@@ -82,8 +87,12 @@ TEST(QtGridViewTest, EnterMovesDownAndEditorsFollowTheCellKind) {
     EXPECT_EQ(v.grid.textMatrix(2, 2), "2");
 
     // The button cell's "..." reaches the dialog.
-    int pressed = 0;
-    v.grid.setEditEvents({nullptr, nullptr, [&](int r, int c) { pressed += r * 10 + c; }});
+    struct SumPressed : plenova::platform::GridEditEvents {
+        int pressed = 0;
+        void cellButton(int r, int c) override { pressed += r * 10 + c; }
+    } events;
+    int& pressed = events.pressed;
+    v.grid.setEditEvents(&events);
     v.view.edit(v.model.index(2, 3));
     QToolButton* button = nullptr;
     for (auto* b : v.view.findChildren<QToolButton*>())
@@ -91,15 +100,20 @@ TEST(QtGridViewTest, EnterMovesDownAndEditorsFollowTheCellKind) {
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_EQ(pressed, 34);
+    v.grid.setEditEvents(nullptr);
 }
 
 TEST(QtGridViewTest, ARefusedEditOpensNoEditor) {
     GridView v;
-    v.grid.setEditEvents({[](int, int c) { return c != 1; }, nullptr, nullptr});
+    struct RefuseFirstColumn : plenova::platform::GridEditEvents {
+        bool beforeEdit(int, int c) override { return c != 1; }
+    } events;
+    v.grid.setEditEvents(&events);
     v.view.edit(v.model.index(0, 0));
     EXPECT_EQ(v.view.findChild<QLineEdit*>(), nullptr);
     v.view.edit(v.model.index(0, 1));  // another column is allowed
     EXPECT_NE(v.view.findChild<QComboBox*>(), nullptr);
+    v.grid.setEditEvents(nullptr);
 }
 
 TEST(QtGridViewTest, ABlockDraggedInTheViewIsTheGridsSelection) {

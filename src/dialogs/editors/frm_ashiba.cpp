@@ -29,6 +29,31 @@ constexpr const char* kSheetTip = "シートの色とﾍﾟｲﾝﾄｽﾀｲﾙ
 
 }  // namespace
 
+int FrmAshibaPorts::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool FrmAshibaPorts::pickLineColour(QWidget* owner, ColourPalette& palette, int32_t& colour) {
+    return PickLineColour(owner, palette, QString(), colour);
+}
+
+bool FrmAshibaPorts::pickSheet(QWidget* owner, ColourPalette& palette, int32_t& colour,
+                               int16_t& style) {
+    return PickFill(owner, palette, false, colour, style);
+}
+
+QAction* FrmAshibaPorts::popupMenu(QMenu& menu, QPoint at) {
+    return menu.exec(at);
+}
+
+void FrmAshiba::registerPorts(FrmAshibaPorts* ports) {
+    ports_ = ports ? ports : &screenPorts_;
+}
+
+ColourPalette& FrmAshiba::pickerPalette() {
+    return context_.palette ? *context_.palette : ownPalette_;
+}
+
 FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& ui,
                      FrmAshibaContext context)
     : QDialog(parent),
@@ -38,15 +63,6 @@ FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& 
       editor_(edit, context_.undoFolder) {
     setWindowTitle(QStringLiteral("足場立面"));
     painting_ = true;
-    ColourPalette& palette = context_.palette ? *context_.palette : ownPalette_;
-    execDialog = [](QDialog& d) { return d.exec(); };
-    pickLineColour = [this, &palette](int32_t& colour) {
-        return PickLineColour(this, palette, QString(), colour);
-    };
-    pickSheet = [this, &palette](int32_t& colour, int16_t& style) {
-        return PickFill(this, palette, false, colour, style);
-    };
-    popupMenu = [](QMenu& menu, QPoint at) { return menu.exec(at); };
 
     auto* layout = new QHBoxLayout(this);
     picture_ = new ElevationPicture(this);
@@ -227,7 +243,7 @@ void FrmAshiba::pushWidthPitch() {
     d.sWidth = static_cast<int16_t>(std::lround(edit_.TateHaba));
     d.sPitch = static_cast<int16_t>(std::lround(edit_.TatePitch));
     PlaceWindow(d, Placement::besideCursor());
-    execDialog(d);
+    ports_->execDialog(d);
     if (d.Ok == -1) editor_.applyWidthPitch(d.sWidth, d.sPitch);
     refresh();
 }
@@ -236,7 +252,7 @@ void FrmAshiba::pushLifts() {
     document::AshibaData work = edit_;
     DlgAshibaDansu d(this, work, ui_);
     PlaceWindow(d, Placement::besideCursor());
-    execDialog(d);
+    ports_->execDialog(d);
     if (d.DlgOkSw != -1) return;
     editor_.applyLifts(work);
     picture_->setBox(scaffold::Ashiba_ContentBox(edit_));
@@ -245,7 +261,7 @@ void FrmAshiba::pushLifts() {
 
 void FrmAshiba::pushColour() {
     int32_t colour = edit_.LineCr;
-    if (!pickLineColour(colour)) return;
+    if (!ports_->pickLineColour(this, pickerPalette(), colour)) return;
     editor_.setLineColor(colour);
     refresh();
 }
@@ -253,7 +269,7 @@ void FrmAshiba::pushColour() {
 void FrmAshiba::pushSheet() {
     int32_t colour = edit_.SheetCr;
     int16_t style = edit_.SheetStyle == 1 ? 0 : edit_.SheetStyle;
-    if (!pickSheet(colour, style)) return;
+    if (!ports_->pickSheet(this, pickerPalette(), colour, style)) return;
     editor_.setSheet(colour, style);
     refresh();
 }
@@ -310,7 +326,7 @@ void FrmAshiba::stairMenu() {
     moveEnd->setEnabled(editor_.pickedEnd() != 0);
     menu.addSeparator();
     QAction* del = menu.addAction(QStringLiteral("削除(&D)"));
-    QAction* chosen = popupMenu(menu, QCursor::pos());
+    QAction* chosen = ports_->popupMenu(menu, QCursor::pos());
     if (chosen == moveEnd) {
         editor_.startStairEndMove();
         return;

@@ -36,6 +36,18 @@ struct FrmAshibaContext {
     ColourPalette* palette = nullptr;                        // the pickers' palette
 };
 
+// What the editor asks of the program around it: a modal sub-dialog's run, the colour pickers
+// and the flight menu at a screen point (the chosen action or null). The defaults run them on
+// the screen; tests register scripted ones.
+class FrmAshibaPorts {
+  public:
+    virtual ~FrmAshibaPorts() = default;
+    virtual int execDialog(QDialog& dialog);
+    virtual bool pickLineColour(QWidget* owner, ColourPalette& palette, int32_t& colour);
+    virtual bool pickSheet(QWidget* owner, ColourPalette& palette, int32_t& colour, int16_t& style);
+    virtual QAction* popupMenu(QMenu& menu, QPoint at);
+};
+
 class FrmAshiba : public QDialog {
   public:
     FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& ui,
@@ -48,12 +60,8 @@ class FrmAshiba : public QDialog {
     ElevationPicture* picture() const { return picture_; }
     QComboBox* nameCombo() const { return name_; }
 
-    // How the sub-dialogs and the stair menu run (tests replace them): a modal dialog's exec,
-    // the colour pickers, and the flight menu at a screen point (the chosen action or null).
-    std::function<int(QDialog&)> execDialog;
-    std::function<bool(int32_t& colour)> pickLineColour;
-    std::function<bool(int32_t& colour, int16_t& style)> pickSheet;
-    std::function<QAction*(QMenu&, QPoint)> popupMenu;
+    // How the sub-dialogs, pickers and the stair menu run (null: on the screen).
+    void registerPorts(FrmAshibaPorts* ports);
 
     // The buttons and options.
     void undo();
@@ -86,7 +94,11 @@ class FrmAshiba : public QDialog {
     document::AshibaData& edit_;
     platform::Ui& ui_;
     FrmAshibaContext context_;
+    ColourPalette& pickerPalette();
+
     ColourPalette ownPalette_ = ColourPalette::Default();
+    FrmAshibaPorts screenPorts_;
+    FrmAshibaPorts* ports_ = &screenPorts_;
     scaffold::AshibaEditor editor_;
     ElevationPicture* picture_ = nullptr;
     QComboBox* name_ = nullptr;

@@ -52,20 +52,27 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
     v->addWidget(table_.view, 1);
     v->addLayout(buttons);
 
-    grid_.setEditEvents({[this](int, int c) { return c == kColCheck || c == kColButton; },
-                         [this](int r, int c) {
-                             if (building_ || c != kColCheck) return;
-                             // A block dragged over several rows takes the same check.
-                             const GridModel::CellRange sel = grid_.selection();
-                             const auto [top, bottom] = levels::CheckSpan(sel.r1, sel.r2, r);
-                             const auto state = grid_.cellChecked(r, c);
-                             for (int row = top; row <= bottom; ++row)
-                                 if (row >= grid_.fixedRows())
-                                     grid_.setCellChecked(row, kColCheck, state);
-                             apply();
-                         },
-                         [this](int r, int) { openNames(r); }});
+    grid_.setEditEvents(this);
     resize(420, 360);
+}
+
+bool DlgLevelLayer::beforeEdit(int, int c) {
+    return c == kColCheck || c == kColButton;
+}
+
+void DlgLevelLayer::afterEdit(int r, int c) {
+    if (building_ || c != kColCheck) return;
+    // A block dragged over several rows takes the same check.
+    const GridModel::CellRange sel = grid_.selection();
+    const auto [top, bottom] = levels::CheckSpan(sel.r1, sel.r2, r);
+    const auto state = grid_.cellChecked(r, c);
+    for (int row = top; row <= bottom; ++row)
+        if (row >= grid_.fixedRows()) grid_.setCellChecked(row, kColCheck, state);
+    apply();
+}
+
+void DlgLevelLayer::cellButton(int r, int) {
+    openNames(r);
 }
 
 DlgLevelLayer::~DlgLevelLayer() = default;

@@ -23,7 +23,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class DlgLevelLayer : public QDialog {
+class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
   public:
     DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, platform::Ui& ui,
@@ -52,6 +52,10 @@ class DlgLevelLayer : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override;
+    void cellButton(int r, int c) override;
+
     plan::Workspace& ws_;
     document::UndoHistory& undo_;
     platform::Ui& ui_;

@@ -57,9 +57,12 @@ DlgLevelLayerObject::DlgLevelLayerObject(const document::Document& doc, platform
     connect(set_, &QPushButton::clicked, this, &DlgLevelLayerObject::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    grid_.setEditEvents({[](int, int c) { return c == kColShow || c == kColHide; },
-                         [this](int r, int c) { checkChanged(r, c); }, nullptr});
+    grid_.setEditEvents(this);
     resize(460, 380);
+}
+
+bool DlgLevelLayerObject::beforeEdit(int, int c) {
+    return c == kColShow || c == kColHide;
 }
 
 DlgLevelLayerObject::~DlgLevelLayerObject() = default;

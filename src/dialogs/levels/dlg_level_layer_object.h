@@ -23,7 +23,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class DlgLevelLayerObject : public QDialog {
+class DlgLevelLayerObject : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
   public:
     DlgLevelLayerObject(const document::Document& doc, platform::Ui& ui, QWidget* parent = nullptr);
@@ -42,6 +42,8 @@ class DlgLevelLayerObject : public QDialog {
     int exec() override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override { checkChanged(r, c); }
     void checkChanged(int r, int c);
 
     const document::Document& doc_;

@@ -105,13 +105,19 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
     connect(ok, &QPushButton::clicked, this, &DlgLevelList::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    grid_.setEditEvents({[this](int r, int c) { return levels::LevelCellEditable(grid_, r, c); },
-                         [this](int r, int c) { levels::LevelCellEdited(grid_, r, c, ui_); },
-                         nullptr});
+    grid_.setEditEvents(this);
     resize(kDesignWidth, kDesignHeight);
 }
 
 DlgLevelList::~DlgLevelList() = default;
+
+bool DlgLevelList::beforeEdit(int r, int c) {
+    return levels::LevelCellEditable(grid_, r, c);
+}
+
+void DlgLevelList::afterEdit(int r, int c) {
+    levels::LevelCellEdited(grid_, r, c, ui_);
+}
 
 void DlgLevelList::load() {
     Ok = 0;

@@ -25,7 +25,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class DlgLevelList : public QDialog {
+class DlgLevelList : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
   public:
     DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, platform::Ui& ui,
@@ -57,6 +57,9 @@ class DlgLevelList : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override;
+
     plan::Workspace& ws_;
     document::UndoHistory& undo_;
     platform::Ui& ui_;

@@ -59,9 +59,7 @@ DlgLevelListKaiMake::DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& 
         reject();
     });
 
-    grid_.setEditEvents({[this](int r, int c) { return levels::FloorCellEditable(grid_, r, c); },
-                         [this](int r, int c) { levels::FloorCellEdited(grid_, r, c, ui_); },
-                         nullptr});
+    grid_.setEditEvents(this);
     connect(table_.view, &QTableView::pressed, this, [this](const QModelIndex& index) {
         cellClicked(table_.model->gridRow(index), table_.model->gridCol(index));
     });
@@ -69,6 +67,14 @@ DlgLevelListKaiMake::DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& 
 }
 
 DlgLevelListKaiMake::~DlgLevelListKaiMake() = default;
+
+bool DlgLevelListKaiMake::beforeEdit(int r, int c) {
+    return levels::FloorCellEditable(grid_, r, c);
+}
+
+void DlgLevelListKaiMake::afterEdit(int r, int c) {
+    levels::FloorCellEdited(grid_, r, c, ui_);
+}
 
 void DlgLevelListKaiMake::load() {
     Ok = 0;

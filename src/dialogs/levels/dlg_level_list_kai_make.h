@@ -22,7 +22,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class DlgLevelListKaiMake : public QDialog {
+class DlgLevelListKaiMake : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
   public:
     DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& clipboard,
@@ -50,6 +50,9 @@ class DlgLevelListKaiMake : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override;
+
     platform::Ui& ui_;
     platform::Clipboard& clipboard_;
     platform::GridModel grid_;

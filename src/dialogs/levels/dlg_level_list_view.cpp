@@ -142,10 +142,12 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(false); });
     connect(cancel, &QPushButton::clicked, this, &DlgLevelListView::cancel);
 
-    grid_.setEditEvents(
-        {[this](int r, int c) { return c == kColTick && !grid_.textMatrix(r, kColCount).empty(); },
-         [this](int r, int c) { ticked(r, c); }, nullptr});
+    grid_.setEditEvents(this);
     resize(460, 520);
+}
+
+bool DlgLevelListView::beforeEdit(int r, int c) {
+    return c == kColTick && !grid_.textMatrix(r, kColCount).empty();
 }
 
 DlgLevelListView::~DlgLevelListView() = default;

@@ -31,7 +31,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class DlgLevelListView : public QDialog {
+class DlgLevelListView : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
   public:
     // `names` and `find` are the run's shared name list and search text.
@@ -68,6 +68,8 @@ class DlgLevelListView : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override { ticked(r, c); }
     void ticked(int r, int c);
     // The tab's picture: shown while some but not all names are ticked, and after any change
     // of a tick.

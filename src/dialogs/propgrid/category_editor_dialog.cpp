@@ -68,10 +68,7 @@ CategoryEditorDialog::CategoryEditorDialog(document::Document& doc, platform::Ui
         }
         menu.exec(table_->viewport()->mapToGlobal(p));
     });
-    GridModel::EditEvents ev;
-    ev.beforeEdit = [this](int r, int c) { return c == 1 && editor_.beforeEdit(r); };
-    ev.afterEdit = [this](int r, int) { editor_.afterEdit(r, editor_.grid().textMatrix(r, 1)); };
-    editor_.grid().setEditEvents(std::move(ev));
+    editor_.grid().setEditEvents(this);
 
     auto* editRow = new QHBoxLayout;
     for (const EditItem& e : kEdits) {
@@ -122,6 +119,14 @@ CategoryEditorDialog::~CategoryEditorDialog() {
     if (table_) table_->setModel(nullptr);
     // Closed without OK (the window's close box): the categories as they were.
     if (editor_.Ok != -1 && result() != QDialog::Accepted) editor_.cancel();
+}
+
+bool CategoryEditorDialog::beforeEdit(int r, int c) {
+    return c == 1 && editor_.beforeEdit(r);
+}
+
+void CategoryEditorDialog::afterEdit(int r, int) {
+    editor_.afterEdit(r, editor_.grid().textMatrix(r, 1));
 }
 
 QPushButton* CategoryEditorDialog::editButton(int action) const {

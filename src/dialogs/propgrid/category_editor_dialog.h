@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/grid_model.h"
 #include "properties/grid/category_editor.h"
 
 class QTabBar;
@@ -19,7 +20,7 @@ class QtGridModel;
 
 namespace plenova::dialogs {
 
-class CategoryEditorDialog : public QDialog {
+class CategoryEditorDialog : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
 
   public:
@@ -42,6 +43,8 @@ class CategoryEditorDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override;
     void colourRows();
 
     properties::grid::CategoryEditor editor_;

@@ -317,32 +317,7 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
                 setButtons(grid_.okEnabled());
             });
 
-    GridModel::EditEvents ev;
-    ev.beforeEdit = [this](int r, int c) {
-        if (busy_ || r < kFixed) return false;
-        return grid_.beforeEdit(r - kFixed, c).kind != g::PropertyGrid::EditorKind::Refused;
-    };
-    ev.afterEdit = [this](int r, int c) {
-        if (busy_ || r < kFixed) return;
-        if (c == g::ColSel || c == g::ColShow)
-            grid_.setCheck(r - kFixed, c,
-                           model_.cellChecked(r, c) == GridModel::CellCheck::Checked);
-        else
-            grid_.afterEdit(r - kFixed, c, model_.textMatrix(r, c));
-        showRow(r - kFixed);
-        setButtons(grid_.okEnabled());
-    };
-    ev.cellButton = [this](int r, int c) {
-        if (busy_ || r < kFixed) return;
-        if (grid_.cellButton(r - kFixed, c, dialogs_)) {
-            showRow(r - kFixed);
-            const g::ColumnFlags& shown = grid_.shownColumns();
-            for (int col = 0; col < g::kColumnCount; ++col) model_.setColHidden(col, !shown[col]);
-            setButtons(true);
-        }
-        table_->viewport()->update();
-    };
-    model_.setEditEvents(std::move(ev));
+    model_.setEditEvents(this);
 
     // The progress frame of the fill.
     progress_ = new QFrame(this);
@@ -410,6 +385,32 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     layout->addWidget(progress_);
     layout->addLayout(buttons);
     setButtons(false);
+}
+
+bool PropertyGridDialog::beforeEdit(int r, int c) {
+    if (busy_ || r < kFixed) return false;
+    return grid_.beforeEdit(r - kFixed, c).kind != g::PropertyGrid::EditorKind::Refused;
+}
+
+void PropertyGridDialog::afterEdit(int r, int c) {
+    if (busy_ || r < kFixed) return;
+    if (c == g::ColSel || c == g::ColShow)
+        grid_.setCheck(r - kFixed, c, model_.cellChecked(r, c) == GridModel::CellCheck::Checked);
+    else
+        grid_.afterEdit(r - kFixed, c, model_.textMatrix(r, c));
+    showRow(r - kFixed);
+    setButtons(grid_.okEnabled());
+}
+
+void PropertyGridDialog::cellButton(int r, int c) {
+    if (busy_ || r < kFixed) return;
+    if (grid_.cellButton(r - kFixed, c, dialogs_)) {
+        showRow(r - kFixed);
+        const g::ColumnFlags& shown = grid_.shownColumns();
+        for (int col = 0; col < g::kColumnCount; ++col) model_.setColHidden(col, !shown[col]);
+        setButtons(true);
+    }
+    table_->viewport()->update();
 }
 
 PropertyGridDialog::~PropertyGridDialog() {

@@ -34,7 +34,7 @@ class QtImageCodec;
 
 namespace plenova::dialogs {
 
-class PropertyGridDialog : public QDialog {
+class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     Q_OBJECT
 
   public:
@@ -104,6 +104,9 @@ class PropertyGridDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool beforeEdit(int r, int c) override;
+    void afterEdit(int r, int c) override;
+    void cellButton(int r, int c) override;
     void fillGrid();
     void layOut();
     void showRow(int row);

@@ -231,13 +231,16 @@ TEST_F(ScaffoldEditorWindow, ClicksDragsUndoKeysAndOk) {
 TEST_F(ScaffoldEditorWindow, LiftButtonAndTheCloseBoxAsCancel) {
     auto f = Open();
     f->DlgOkSw = -1;  // a value left from an earlier opening
-    f->execDialog = [](QDialog& d) {
-        auto& lifts = dynamic_cast<DlgAshibaDansu&>(d);
-        lifts.load();
-        lifts.countBox()->setText("5");
-        lifts.ok();
-        return int(QDialog::Accepted);
-    };
+    struct TypeFiveLifts : FrmAshibaPorts {
+        int execDialog(QDialog& d) override {
+            auto& lifts = dynamic_cast<DlgAshibaDansu&>(d);
+            lifts.load();
+            lifts.countBox()->setText("5");
+            lifts.ok();
+            return int(QDialog::Accepted);
+        }
+    } ports;
+    f->registerPorts(&ports);
     QTest::mouseClick(f->findChild<QPushButton*>("Command3"), Qt::LeftButton);
     EXPECT_EQ(rec.Dansu, 5);
     EXPECT_FLOAT_EQ(rec.DanH(5), 200 + 5 * 1700);
@@ -258,14 +261,20 @@ TEST_F(ScaffoldEditorWindow, RightClickOnAFlightMovesOneEndOrDeletesIt) {
     auto f = Open();
     std::vector<QStringList> menus;
     int choose = 0;
-    f->popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
-        QStringList items;
-        for (QAction* a : menu.actions())
-            if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : "-");
-        menus.push_back(items);
-        const auto actions = menu.actions();
-        return actions.value(choose);
-    };
+    struct RecordMenus : FrmAshibaPorts {
+        std::vector<QStringList>& menus;
+        int& choose;
+        RecordMenus(std::vector<QStringList>& m, int& c) : menus(m), choose(c) {}
+        QAction* popupMenu(QMenu& menu, QPoint) override {
+            QStringList items;
+            for (QAction* a : menu.actions())
+                if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : "-");
+            menus.push_back(items);
+            const auto actions = menu.actions();
+            return actions.value(choose);
+        }
+    } ports(menus, choose);
+    f->registerPorts(&ports);
     ElevationPicture* pict = f->picture();
     QTest::mouseClick(pict, Qt::RightButton, {}, At(*f, 6000, 4500));  // empty space
     EXPECT_TRUE(menus.empty());
