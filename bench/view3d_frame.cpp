@@ -4,7 +4,9 @@
 // its display lists, against drawing the same triangles and lines from one vertex array, and
 // the compilation of the lists, and the anti-aliased frame. Goals: at least 30 frames per second
 // from the lists, within 2× of the vertex array, lists compiled within 1 s, the anti-aliased
-// frame of N passes within (N + 1) plain frames.
+// frame of N passes within (N + 1) plain frames. BM_EnterImportedBuilding: the part of a switch
+// to the 3D view spent on the scene, for the building of scripts/time-3d-switch (goal: within
+// 0.3 s, the whole switch of a later entry).
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -12,15 +14,22 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/binary_io.h"
 #include "document/catalogue.h"
+#include "document/document.h"
 #include "document/file_helpers.h"
 #include "document/object_records.h"
 #include "geometry/matrix4.h"
+#include "import/members/member_builder.h"
+#include "import/members/member_file.h"
+#include "import/stbridge/stb_convert.h"
 #include "platform/mesh_sink.h"
+#include "platform/recording_canvas.h"
+#include "stb_building.h"
 #include "view3d/core/camera.h"
 #include "view3d/core/jitter.h"
 #include "view3d/core/scene.h"
@@ -390,6 +399,65 @@ void BM_CompileLists(benchmark::State& state) {
     state.SetLabel(rig.gl->renderer());
 }
 BENCHMARK(BM_CompileLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The generated building of `members` ST-Bridge members imported into the page of a new
+// document as the import does (converted, handed off and built; no texts).
+std::optional<Document> ImportedBuilding(int members) {
+    namespace mem = plenova::import::members;
+    plenova::import::stbridge::StbSession s;
+    if (!plenova::import::stbridge::Stb_ConvertBytes(s, {}, bench::GeneratedStbBuilding(members)))
+        return std::nullopt;
+    std::vector<uint8_t> handOff;
+    mem::Mem_EncodeFile(s.out, mem::MemFileLayout::WithParapets, handOff);
+    mem::MemTables built;
+    if (mem::Mem_DecodeFile(handOff, built) != mem::MemReadStatus::Ok) return std::nullopt;
+    std::optional<Document> doc(NewDocument(42000, 29700));
+    mem::MemBuildSettings settings;
+    settings.ArrowSize = 300;
+    plenova::platform::RecordingCanvas canvas;
+    mem::Mem_BuildObjects(*doc, built, settings, canvas, nullptr);
+    return doc;
+}
+
+// What an entry into the 3D view spends on the scene of the 700-member building at 1600 × 1000
+// (the size of the timed runs): every list compiled, the frame drawn and read back, the lists
+// dropped again as leaving the view does. The context and the view's target are made before.
+void BM_EnterImportedBuilding(benchmark::State& state) {
+    constexpr int kW = 1600, kH = 1000;
+    std::string error;
+    auto gl = OffscreenGl::create(kW, kH, error);
+    if (!gl) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    std::optional<Document> doc = ImportedBuilding(static_cast<int>(state.range(0)));
+    if (!doc) {
+        state.SkipWithError("the generated building does not import");
+        return;
+    }
+    PageData& page = doc->curPage();
+    core::CameraState cam;
+    core::ResetForEntry(cam);
+    core::GL_Fit(cam, page, kW, kH, true, false);
+    const core::SectionState section;
+    const core::PageSceneSource scene({*doc, page});
+    SceneRenderer renderer;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        renderer.init();
+        renderer.render(scene, cam, section, kW, kH, doc->PlanBackColor);
+        bytes = gl->readPixels().size();
+        renderer.release();
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["figures"] = double(page.Zu.count());
+    state.SetLabel(gl->renderer());
+}
+BENCHMARK(BM_EnterImportedBuilding)
+    ->Arg(700)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include <QWheelEvent>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <memory>
 
@@ -660,12 +661,20 @@ struct Player {
                     stderr, "plenova: backup %s\n",
                     backup.BackupFilePath.empty() ? "(none)" : backup.BackupFilePath.c_str());
             } else if (c == "clock") {
-                // "clock LABEL": the time on a steady clock, in ms, for timed runs of the program.
+                // "clock LABEL": the time on a steady clock, in ms, for timed runs of the program;
+                // then the processor time used so far by this (the main) thread and by the whole
+                // program, in ms, which a loaded machine does not stretch.
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                const auto cpuMs = [](clockid_t id) {
+                    timespec t{};
+                    clock_gettime(id, &t);
+                    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+                };
                 std::fprintf(
-                    stderr, "plenova: clock %s %lld\n", qPrintable(w.value(1)),
+                    stderr, "plenova: clock %s %lld cpu %lld %lld\n", qPrintable(w.value(1)),
                     static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+                        std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+                    cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

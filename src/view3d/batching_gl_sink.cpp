@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "view3d/core/scene.h"
 #include "view3d/gl_mesh_sink.h"
 
 namespace plenova::view3d {
@@ -103,6 +104,8 @@ void BatchingGlSink::scale(const Vec3& s) {
 void BatchingGlSink::material(int32_t colour, float alpha) {
     flush();
     GL_SetMaterial(colour, alpha);
+    if (depthWritesByAlpha)
+        glDepthMask(core::TranslucentFaceWritesDepth(alpha) ? GL_TRUE : GL_FALSE);
 }
 
 void BatchingGlSink::callTextList(int32_t listId) {

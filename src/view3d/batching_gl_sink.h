@@ -47,6 +47,9 @@ class BatchingGlSink final : public platform::MeshSink {
     }
     // Draws the machine labels into the sink (none when empty).
     MachineLabeler labeler;
+    // The translucent family: each material also sets whether its faces write depth
+    // (core::TranslucentFaceWritesDepth).
+    bool depthWritesByAlpha = false;
 
   private:
     struct V {

@@ -197,6 +197,7 @@ uint32_t SceneRenderer::listFor(Family family, const core::SceneSource& scene) {
     {
         BatchingGlSink sink;
         if (extras_ != nullptr) sink.labeler = extras_->machineLabeler();
+        sink.depthWritesByAlpha = family == Family::Translucent;
         scene.build(family, sink);
         sink.flush();
     }
@@ -311,9 +312,9 @@ void SceneRenderer::drawScene(const core::SceneSource& scene, const core::Camera
         }
         callListClip(core::ListBillboards, extras_->billboardList(), section);
     }
-    // Translucent faces are blended over what lies behind them without writing depth: one
-    // translucent face never hides part of another close to it (a wall and its opening, faces
-    // meeting at a corner), which left stripes where their depths fought.
+    // Translucent faces are blended over what lies behind them without writing depth, while the
+    // fully transparent and the opaque faces of the family write it: the list switches depth
+    // writes with each material (core::TranslucentFaceWritesDepth).
     glDepthMask(GL_FALSE);
     callListClip(core::ListObjects, listFor(Family::Translucent, scene), section);
     glDepthMask(GL_TRUE);

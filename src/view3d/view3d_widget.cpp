@@ -195,10 +195,12 @@ bool View3DWidget::enter() {
 void View3DWidget::leave() {
     if (!entered_) return;
     if (document::PageData* p = page()) core::StorePageCamera(cam_, *p);
+    // The frame's target stays for the next entry (made again only when the view's size has
+    // changed): making one at the view's size cost the later entries an eighth to a quarter of
+    // their time on a software renderer.
     if (makeCurrent()) {
         presentation_.release();
         renderer_.release();
-        frame_.reset();
         doneCurrent();
     }
     entered_ = false;

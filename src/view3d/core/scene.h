@@ -51,6 +51,16 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in);
 // Translucent figures, scaffold sheets and translucent enclosure panels in that order.
 void BuildTranslucentFamily(platform::MeshSink& sink, const SceneInputs& in);
 
+// Whether a face of the translucent family, drawn with material alpha `alpha`, writes depth.
+// Faces that blend (0 < alpha < 1) do not: one translucent face must not hide part of another
+// close to it (a wall and its opening, faces meeting at a corner), which left dark stripes where
+// their depths fought. The fully transparent faces of fill style 1 (alpha 0; an enclosure's
+// -1/8 is taken as 0 by the pipeline) keep writing depth and so hide what is drawn behind them
+// later, and so do the opaque sheets of style 1 (alpha 1).
+constexpr bool TranslucentFaceWritesDepth(float alpha) {
+    return !(alpha > 0 && alpha < 1);
+}
+
 // An elevation sheet's figure as the 3D view draws it while the sheet is edited: its Y (and the
 // outline Y of a bar line or an H-section box) measured from the sheet's base line, a level
 // beyond the page's levels taken as level 0. The page's record is left as it is.

@@ -100,6 +100,41 @@ TEST(Scene, TranslucentOrderRisesInKey) {
     EXPECT_FLOAT_EQ(sink.materials().back().alpha, 0.25f);
 }
 
+TEST(Scene, OnlyBlendingFacesOfTheTranslucentFamilyLeaveDepthAlone) {
+    // The alphas the translucent family draws with, and whether those faces write depth.
+    struct Case {
+        const char* what;
+        float alpha;
+        bool writesDepth;
+    };
+    const Case cases[] = {
+        {"figure fill style 1: fully transparent, hides what lies behind", 0.0f, true},
+        {"figure fill style 2", 1.0f / 8, false},
+        {"figure fill style 5", 0.5f, false},
+        {"figure fill style 8", 7.0f / 8, false},
+        {"enclosure panel style 0 (-1/8, taken as 0)", -1.0f / 8, true},
+        {"scaffold sheet style 1: opaque", 1.0f, true},
+        {"scaffold sheet style 1 in the order's key", 0.999f, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslucentFaceWritesDepth(c.alpha), c.writesDepth) << c.what;
+
+    // On a page: a style-1 figure's faces write depth, a style-5 figure's do not.
+    Document doc = fx::MakeFixtureDocument();
+    document::PageData& page = doc.curPage();
+    page.Zu(page.ObjList(fx::PosBox).No).PaintStyle = 5;
+    page.Zu(page.ObjList(fx::PosCylinder).No).PaintStyle = 1;
+    RecordingMeshSink sink;
+    BuildTranslucentFamily(sink, {doc, page});
+    int writing = 0, blending = 0;
+    for (const auto& m : sink.materials()) {
+        if (m.alpha == 0.0f) writing += TranslucentFaceWritesDepth(m.alpha) ? 1 : 0;
+        if (m.alpha == 0.5f) blending += TranslucentFaceWritesDepth(m.alpha) ? 0 : 1;
+    }
+    EXPECT_GT(writing, 0);
+    EXPECT_GT(blending, 0);
+}
+
 TEST(Scene, EmptyPageIsAnEmptyScene) {
     Document doc = fx::MakeFixtureDocument();
     document::PageData empty;

@@ -191,6 +191,20 @@ TEST_F(GlRender, TranslucentFacesFollowTheOpaqueOnesInTheirOrder) {
     EXPECT_GT(through.r, 100);
     EXPECT_GT(hidden.b, 100);
     EXPECT_GT(through.b, 60);
+    // A fully transparent face (fill style 1, alpha 0) writes depth: it leaves the picture as
+    // it is and hides a translucent face drawn behind it later, as an opaque one does.
+    TestScene clearFirst;
+    clearFirst.families[Family::Translucent] = [](MeshSink& s) {
+        Square(s, 0x00FF00, 0, 100, -5000, 0);  // green at alpha 0, near, over the left half
+        Square(s, 0xFF0000, 0.5f, 0);           // blue at alpha 1/2, far, everywhere
+    };
+    fresh.init();
+    fresh.render(clearFirst, cam, section, kSize, kSize, 0);
+    const Rgb underClear = pixel(16, 32), open = pixel(48, 32);
+    fresh.release();
+    EXPECT_LT(underClear.b, 20) << "hidden by the transparent face";
+    EXPECT_LT(underClear.g, 20) << "the transparent face itself shows nothing";
+    EXPECT_GT(open.b, 100);
     // But an opaque face still hides a translucent one behind it.
     TestScene behind;
     behind.families[Family::Objects] = [](MeshSink& s) { Square(s, 0x00FF00, 1, 100); };
