@@ -74,12 +74,12 @@ void Program::startMainWindow() {
     ui.setParent(window.get());
     window->registerPorts(this);
     window->restorePlacement();
-    window->plan()->painted = [this] {
+    QObject::connect(window->plan(), &PlanSurface::painted, window.get(), [this] {
         if (startupDone && !grabPath.empty() && !grabbed) {
             grabbed = true;
             QTimer::singleShot(0, [this] { grabAfterFirstPaint(); });
         }
-    };
+    });
 
     shell::Form_Load(*shell);
     shell->ws.LoadSw = 0;

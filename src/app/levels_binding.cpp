@@ -138,13 +138,12 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
     // The window keeps in step with page changes, level-list edits, undo, redo, open and new:
     // each of them repaints the plan, and the window is rebuilt when what it shows changed.
     if (PlanSurface* plan = window.plan()) {
-        plan->afterRepaint = [prev = plan->afterRepaint, &shell, state] {
-            if (prev) prev();
+        QObject::connect(plan, &PlanSurface::repainted, plan, [&shell, state] {
             if (state->layer && LayerSignature(shell) != state->builtFrom) {
                 state->layer->FlexSet();
                 state->builtFrom = LayerSignature(shell);
             }
-        };
+        });
     }
 
     // The level list editor, beside the cursor; true when it applied a changed list.

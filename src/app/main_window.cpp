@@ -75,7 +75,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     savingBar_->setTextVisible(false);
     savingBar_->hide();
     tabs_->tabBar()->marker = marker_;
-    plan_->afterRepaint = [this] { afterRepaint(); };
+    connect(plan_, &PlanSurface::repainted, this, [this] { afterRepaint(); });
     // The page repaint draws into the plan surface's retained picture.
     plan_->setPagePainter([this](shell::Shell& s, platform::Canvas& canvas) {
         plan::Form_Paint(s.ws, canvas, planHost_);

@@ -115,7 +115,7 @@ void PlanSurface::repaintPage() {
     shell_.ws.RefreshFlg = 0;
     ++fullRepaints_;
     if (input_) input_->repainted();
-    if (afterRepaint) afterRepaint();
+    emit repainted();
 }
 
 void PlanSurface::drawRetained(const std::function<void(platform::Canvas&)>& draw) {
@@ -142,7 +142,7 @@ void PlanSurface::paintEvent(QPaintEvent*) {
         canvas.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
         platform::ReplayOps(input_->overlay().ops(), canvas);
     }
-    if (painted) painted();
+    emit painted();
 }
 
 void PlanSurface::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@ class Shell;
 namespace plenova::app {
 
 class PlanSurface : public QWidget {
+    Q_OBJECT
   public:
     // Draws the current page on a canvas that covers the whole surface.
     using PagePainter = std::function<void(shell::Shell&, platform::Canvas&)>;
@@ -31,10 +32,6 @@ class PlanSurface : public QWidget {
     // The plan input that takes the surface's mouse, key and wheel events (as values in plan
     // millimetres) and whose feedback is drawn over the retained image; null: none.
     void setInput(plan::input::PlanInput* input);
-    // After every full repaint: the tabs are rebuilt and the tools refreshed.
-    std::function<void()> afterRepaint;
-    // After every paint event.
-    std::function<void()> painted;
 
     const QImage& retained() const { return retained_; }
     // Draws into the retained image on a canvas mapped as the plan is (kept until the next
@@ -44,6 +41,12 @@ class PlanSurface : public QWidget {
 
     // The painter of a surface without the page repaint: the page's background colour.
     static void PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas);
+
+  signals:
+    // After every full repaint (the tabs are rebuilt and the tools refreshed).
+    void repainted();
+    // After every paint event.
+    void painted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -477,17 +477,17 @@ void MachineControlWindow::moveDone() {
         // The first scene is reached: the bar asks to start.
         playbackPending_ = false;
         bar_ = new PlaybackBar(this, control_->selected());
-        bar_->onStart = [this] {
+        connect(bar_, &PlaybackBar::started, this, [this] {
             control_->beginPlayback();
             Button_Enabled(false);
             moveTimer_.start();
-        };
-        bar_->onCancel = [this] {
+        });
+        connect(bar_, &PlaybackBar::cancelled, this, [this] {
             if (control_->busy())
                 control_->cancel();
             else
                 closeBar();
-        };
+        });
         bar_->move(geometry().left(), geometry().top() + findChild<QGroupBox*>("Frame2")->y());
         bar_->show();
         Button_Enabled(false);

@@ -63,11 +63,11 @@ PlaybackBar::PlaybackBar(QWidget* parent, int16_t firstScene)
         running_[1]->show();
         running_[0]->show();
         running_[0]->raise();
-        if (onStart) onStart();
+        emit started();
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         CancelSW = -1;
-        if (onCancel) onCancel();
+        emit cancelled();
     });
 }
 

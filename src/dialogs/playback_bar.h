@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -12,17 +11,20 @@ class QPushButton;
 namespace plenova::dialogs {
 
 class PlaybackBar : public QDialog {
+    Q_OBJECT
   public:
     PlaybackBar(QWidget* parent, int16_t firstScene);
 
     int16_t SetRow = 0;
     int16_t Startsw = 0;   // -1 after "開始"
     int16_t CancelSW = 0;  // -1 after "ｷｬﾝｾﾙ"
-    std::function<void()> onStart;
-    std::function<void()> onCancel;
-
     QPushButton* startButton() const { return start_; }
     QPushButton* cancelButton() const { return cancel_; }
+
+  signals:
+    // "開始" and "ｷｬﾝｾﾙ" (or Esc).
+    void started();
+    void cancelled();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

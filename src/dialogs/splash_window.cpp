@@ -65,10 +65,9 @@ void SplashWindow::keyPressEvent(QKeyEvent*) {
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (onClosed) {
-        auto done = std::move(onClosed);
-        onClosed = nullptr;
-        done();
+    if (!closedOnce_) {
+        closedOnce_ = true;
+        emit closed();
     }
 }
 

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace plenova::dialogs {
 
 // The splash: the version text and the build date on the program's colour. A key press closes
-// it at once; `onClosed` runs when it closes.
+// it at once; `closed` is signalled once, when it first closes.
 class SplashWindow : public QWidget {
+    Q_OBJECT
   public:
     SplashWindow(const QString& versionText, const QString& buildDate);
-    std::function<void()> onClosed;
+
+  signals:
+    void closed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool closedOnce_ = false;
 };
 
 }  // namespace plenova::dialogs

@@ -20,7 +20,7 @@ namespace {
 TEST(SplashWindowTest, ShowsTheVersionHidesTheDateAndClosesOnAKey) {
     SplashWindow splash(QString::fromStdString(shell::SplashVersionText()), "2020/03/23");
     int closed = 0;
-    splash.onClosed = [&closed] { ++closed; };
+    QObject::connect(&splash, &SplashWindow::closed, [&closed] { ++closed; });
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     auto* version = splash.findChild<QLabel*>("Label1_0");

@@ -112,13 +112,14 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(delete_, &QPushButton::clicked, this, [this] { deletePicture(); });
 
-    pictures_->selectedChanged = [this](int n) {
+    connect(pictures_, &ThumbnailPane::selectedChanged, this, [this](int n) {
         session_.SelectNo = static_cast<int16_t>(n);
         updateDeleteButton();
-    };
-    filesPane_->selectedChanged = [this](int n) { SelectGNo = static_cast<int16_t>(n); };
-    pictures_->doubleClicked = [this] { accept(); };
-    filesPane_->doubleClicked = [this] { accept(); };
+    });
+    connect(filesPane_, &ThumbnailPane::selectedChanged, this,
+            [this](int n) { SelectGNo = static_cast<int16_t>(n); });
+    connect(pictures_, &ThumbnailPane::doubleClicked, this, &QDialog::accept);
+    connect(filesPane_, &ThumbnailPane::doubleClicked, this, &QDialog::accept);
     connect(pictureScroll_, &QScrollBar::valueChanged, this, [this](int v) {
         pictures_->setFirst(billboards::FirstShownEntry(v, pictures_->columns()));
     });

@@ -127,12 +127,12 @@ void ThumbnailPane::mousePressEvent(QMouseEvent* e) {
     if (n == 0) return;
     selected_ = n;
     update();
-    if (selectedChanged) selectedChanged(n);
+    emit selectedChanged(n);
 }
 
 void ThumbnailPane::mouseDoubleClickEvent(QMouseEvent* e) {
     mousePressEvent(e);
-    if (selected_ > 0 && doubleClicked) doubleClicked();
+    if (selected_ > 0) emit doubleClicked();
 }
 
 void ThumbnailPane::mouseMoveEvent(QMouseEvent* e) {

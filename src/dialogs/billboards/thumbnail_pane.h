@@ -5,12 +5,12 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 namespace plenova::dialogs {
 
 class ThumbnailPane : public QWidget {
+    Q_OBJECT
   public:
     struct Entry {
         QImage picture;  // null: the cell stays blank
@@ -35,8 +35,10 @@ class ThumbnailPane : public QWidget {
     // The cell of entry n (1-based) as drawn now; empty when it is not shown.
     QRect cellRect(int n) const;
 
-    std::function<void(int)> selectedChanged;
-    std::function<void()> doubleClicked;
+  signals:
+    // A press selected entry n; a double click asks to confirm the selected entry.
+    void selectedChanged(int n);
+    void doubleClicked();
 
   protected:
     void paintEvent(QPaintEvent*) override;

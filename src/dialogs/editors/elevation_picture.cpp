@@ -110,17 +110,17 @@ void ElevationPicture::resizeEvent(QResizeEvent*) {
 
 void ElevationPicture::mousePressEvent(QMouseEvent* e) {
     const auto [x, y] = toDrawing(e->position());
-    if (pressed) pressed(e->button(), x, y, e->modifiers());
+    emit pressed(e->button(), x, y, e->modifiers());
 }
 
 void ElevationPicture::mouseMoveEvent(QMouseEvent* e) {
     const auto [x, y] = toDrawing(e->position());
-    if (moved) moved(e->buttons(), x, y);
+    emit moved(e->buttons(), x, y);
 }
 
 void ElevationPicture::mouseReleaseEvent(QMouseEvent* e) {
     const auto [x, y] = toDrawing(e->position());
-    if (released) released(e->button(), x, y);
+    emit released(e->button(), x, y);
 }
 
 }  // namespace plenova::dialogs

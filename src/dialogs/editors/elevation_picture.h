@@ -16,6 +16,7 @@
 namespace plenova::dialogs {
 
 class ElevationPicture : public QWidget {
+    Q_OBJECT
   public:
     explicit ElevationPicture(QWidget* parent = nullptr);
 
@@ -44,10 +45,11 @@ class ElevationPicture : public QWidget {
     // The retained elevation (after a paint).
     QImage image() const;
 
+  signals:
     // Presses, moves and releases (button, drawing x, y, modifiers).
-    std::function<void(Qt::MouseButton, double, double, Qt::KeyboardModifiers)> pressed;
-    std::function<void(Qt::MouseButtons, double, double)> moved;
-    std::function<void(Qt::MouseButton, double, double)> released;
+    void pressed(Qt::MouseButton button, double x, double y, Qt::KeyboardModifiers modifiers);
+    void moved(Qt::MouseButtons buttons, double x, double y);
+    void released(Qt::MouseButton button, double x, double y);
 
   protected:
     void paintEvent(QPaintEvent*) override;

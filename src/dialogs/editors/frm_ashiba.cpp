@@ -178,11 +178,14 @@ FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& 
     connect(name_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { editor_.setName(S(name_->currentText())); });
 
-    picture_->pressed = [this](Qt::MouseButton b, double x, double y, Qt::KeyboardModifiers m) {
-        press(b, x, y, m);
-    };
-    picture_->moved = [this](Qt::MouseButtons b, double x, double y) { drag(b, x, y); };
-    picture_->released = [this](Qt::MouseButton b, double x, double y) { release(b, x, y); };
+    connect(picture_, &ElevationPicture::pressed, this,
+            [this](Qt::MouseButton b, double x, double y, Qt::KeyboardModifiers m) {
+                press(b, x, y, m);
+            });
+    connect(picture_, &ElevationPicture::moved, this,
+            [this](Qt::MouseButtons b, double x, double y) { drag(b, x, y); });
+    connect(picture_, &ElevationPicture::released, this,
+            [this](Qt::MouseButton b, double x, double y) { release(b, x, y); });
 
     // The window sees Ctrl+Z and Ctrl+Y before the control with the focus.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
