@@ -276,6 +276,24 @@ void DlgPrint::YohakuCheck() {
     updating_ = false;
 }
 
+bool DlgPrintPorts::fontDialog(QWidget* owner, ColourPalette& palette, FontSetValues& font) {
+    std::vector<std::string> fonts;
+    for (const QString& family : QFontDatabase::families()) fonts.push_back(S(family));
+    FontSetDialog dlg(font, fonts, palette, owner);
+    PlaceWindow(dlg, Placement::besideCursor());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool DlgPrintPorts::printerDialog(QWidget* owner, platform::Printer& printer) {
+    DlgSetPrinter dlg(printer, owner);
+    dlg.exec();
+    return dlg.Ok != 0;
+}
+
+void DlgPrint::registerPorts(DlgPrintPorts* ports) {
+    ports_ = ports ? ports : &screenPorts_;
+}
+
 void DlgPrint::chooseFont() {
     const int i = lastTextBox_;
     document::HeadFootItem& f = fonts_[std::size_t(i)];
@@ -285,17 +303,7 @@ void DlgPrint::chooseFont() {
     fv.Font_Bold = f.FontBold != 0 ? -1 : 0;
     fv.Font_Italic = f.FontItalic != 0 ? -1 : 0;
     fv.Font_Cr = f.ForeColor;
-    bool ok = false;
-    if (fontDialog) {
-        ok = fontDialog(fv);
-    } else {
-        std::vector<std::string> fonts;
-        for (const QString& family : QFontDatabase::families()) fonts.push_back(S(family));
-        FontSetDialog dlg(fv, fonts, palette, this);
-        PlaceWindow(dlg, Placement::besideCursor());
-        ok = dlg.exec() == QDialog::Accepted;
-    }
-    if (ok) {
+    if (ports_->fontDialog(this, palette, fv)) {
         // What the dialog hands back as "none" (a font that is not installed, an empty size, no
         // style) leaves the box's value as it was.
         if (!fv.Font_Name.empty()) f.FontName = fv.Font_Name;
@@ -311,15 +319,7 @@ void DlgPrint::chooseFont() {
 }
 
 void DlgPrint::choosePrinter() {
-    bool ok = false;
-    if (printerDialog) {
-        ok = printerDialog();
-    } else {
-        DlgSetPrinter dlg(printer_, this);
-        dlg.exec();
-        ok = dlg.Ok != 0;
-    }
-    if (!ok) return;
+    if (!ports_->printerDialog(this, printer_)) return;
     printerName_->setText(Q(printer_.currentName()));
     fillPaperList();
 }

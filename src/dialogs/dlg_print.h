@@ -29,6 +29,16 @@ namespace plenova::dialogs {
 
 class SpinField;
 
+// The dialogs the print dialog opens: the font dialog "フォント設定" (preset with the box's
+// font and colour, offering `palette`; true when confirmed) and the printer choice (true when
+// a printer was chosen). The defaults show them over `owner`; tests register scripted ones.
+class DlgPrintPorts {
+  public:
+    virtual ~DlgPrintPorts() = default;
+    virtual bool fontDialog(QWidget* owner, ColourPalette& palette, FontSetValues& font);
+    virtual bool printerDialog(QWidget* owner, platform::Printer& printer);
+};
+
 class DlgPrint : public QDialog {
     Q_OBJECT
   public:
@@ -49,13 +59,10 @@ class DlgPrint : public QDialog {
     // "プリンターの選択...": the printer choice, then the printer's name and paper list anew.
     void choosePrinter();
 
-    // The font dialog "フォント設定" (preset with the box's font and colour; true when
-    // confirmed). Tests replace it.
-    std::function<bool(FontSetValues&)> fontDialog;
-    // The palette its colour button offers.
+    // The palette the font dialog's colour button offers.
     ColourPalette palette = ColourPalette::Default();
-    // The printer choice dialog (true when a printer was chosen). Tests replace it.
-    std::function<bool()> printerDialog;
+    // The font and printer dialogs (null: on the screen).
+    void registerPorts(DlgPrintPorts* ports);
 
     QComboBox* paperList() const { return paper_; }
     QLineEdit* copiesBox() const;
@@ -76,6 +83,8 @@ class DlgPrint : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    DlgPrintPorts screenPorts_;
+    DlgPrintPorts* ports_ = &screenPorts_;
     void enablePageList();
     void fillPaperList();
     void applyBoxFont(int i);

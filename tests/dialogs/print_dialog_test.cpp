@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 #include "dialogs/dlg_print.h"
 #include "dialogs/spin_field.h"
@@ -53,10 +54,24 @@ class ListPrinter : public platform::Printer {
     bool printing() const override { return false; }
 };
 
+// The font and printer dialogs scripted by a test; unset ones are shown on the screen.
+struct ScriptedPrintPorts : DlgPrintPorts {
+    std::function<bool(FontSetValues&)> font;
+    std::function<bool()> printer;
+    bool fontDialog(QWidget* owner, ColourPalette& palette, FontSetValues& f) override {
+        return font ? font(f) : DlgPrintPorts::fontDialog(owner, palette, f);
+    }
+    bool printerDialog(QWidget* owner, platform::Printer& p) override {
+        return printer ? printer() : DlgPrintPorts::printerDialog(owner, p);
+    }
+};
+
 struct PrintDialogTest : ::testing::Test {
     ListPrinter printer;
     plenova::testing::FakeUi ui;
+    ScriptedPrintPorts ports;
     DlgPrint dlg{printer, &ui};
+    PrintDialogTest() { dlg.registerPorts(&ports); }
 
     void open(int16_t pages, int16_t flg3D = 0) {
         dlg.values.TotalPageNum = pages;
@@ -166,7 +181,7 @@ TEST_F(PrintDialogTest, AFontChosenForABoxShowsAtOnceAndIsKeptOnlyWhenTheDialogI
     open(2);
     EXPECT_EQ(dlg.editButton(0)->text().toStdString(), "Ｆ");
     std::vector<FontSetValues> offered;
-    dlg.fontDialog = [&](FontSetValues& f) {
+    ports.font = [&](FontSetValues& f) {
         offered.push_back(f);
         f.Font_Name = "IPAGothic";
         f.Font_Size = 14;
@@ -209,7 +224,7 @@ TEST_F(PrintDialogTest, AFontChosenForABoxShowsAtOnceAndIsKeptOnlyWhenTheDialogI
 
     // A cancelled font dialog changes nothing.
     open(2);
-    dlg.fontDialog = [](FontSetValues& f) {
+    ports.font = [](FontSetValues& f) {
         f.Font_Name = "Other";
         f.Font_Cr = 0xFF;
         return false;
@@ -303,7 +318,7 @@ TEST_F(PrintDialogTest, ChoosingAnotherPrinterShowsItsNameAndPapers) {
     open(1);
     EXPECT_EQ(dlg.printerLabel()->text().toStdString(), "Office");
     EXPECT_EQ(dlg.paperList()->count(), 5);
-    dlg.printerDialog = [this] {
+    ports.printer = [this] {
         printer.name = "Plotter";
         printer.accepted = {platform::kPaperA3};
         return true;
