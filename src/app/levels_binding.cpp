@@ -121,8 +121,8 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
     level.layerShow = [&shell, &window, state, refresh, close] {
         if (state->layer) return;
         auto* layer = new dialogs::DlgLevelLayer(shell.ws, shell.undo, shell.ui, &window);
-        layer->refresh = refresh;
-        layer->closeWindow = close;
+        QObject::connect(layer, &dialogs::DlgLevelLayer::refreshRequested, layer, refresh);
+        QObject::connect(layer, &dialogs::DlgLevelLayer::closeRequested, layer, close);
         if (state->LevelLayerW > 0 && state->LevelLayerH > 0)
             layer->resize(state->LevelLayerW * layer->logicalDpiX() / 1440,
                           state->LevelLayerH * layer->logicalDpiY() / 1440);
@@ -199,7 +199,7 @@ std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, M
         dialog.SetTab = state->viewTab;
         dialog.meWidth = state->viewWidth;
         dialog.meHeight = state->viewHeight;
-        dialog.applied = refresh;
+        QObject::connect(&dialog, &dialogs::DlgLevelListView::applied, &dialog, refresh);
         dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         dialog.exec();
         if (dialog.Ok != -1) return;

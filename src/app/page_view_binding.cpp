@@ -105,7 +105,8 @@ class PageViewBinding final : public shell::PageViewWindow {
             if (n != s->doc.CurPageNo && s->doc.hasPage(n))
                 d.OtherNames.push_back(s->doc.page(n).PageName);
         dialogs::ElevationSheetDialog dialog(d, {&s->doc, true}, w);
-        dialog.repaint = [this] { s->requestRepaint(); };
+        QObject::connect(&dialog, &dialogs::ElevationSheetDialog::repaintRequested, &dialog,
+                         [this] { s->requestRepaint(); });
         dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         shell::SheetProperties out = v;

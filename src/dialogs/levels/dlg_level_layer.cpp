@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
@@ -49,7 +50,7 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
     connect(none, &QPushButton::clicked, this, [this] { checkAll(false); });
     connect(close, &QPushButton::clicked, this, [this] {
         Ok = 0;
-        if (closeWindow) closeWindow();
+        emit closeRequested();
     });
     v->addWidget(table_.view, 1);
     v->addLayout(buttons);
@@ -140,8 +141,8 @@ void DlgLevelLayer::apply() {
         parked = &ws_.PlanPages(ws_.PlanCurPageNo);
     // Level visibility records no undo step and leaves the document unchanged.
     levels::ApplyLevelFlags(doc.curPage(), rows, parked);
-    if (refresh)
-        refresh();
+    if (isSignalConnected(QMetaMethod::fromSignal(&DlgLevelLayer::refreshRequested)))
+        emit refreshRequested();
     else
         FlexSet();
 }
@@ -170,7 +171,7 @@ void DlgLevelLayer::openNames(int gridRow) {
         doc.markChanged();
         plan::UndoData_Save(ws_, undo_, {"ALLOBJECT_1"});
         doc.curPage() = names.WorkPage;
-        if (refresh) refresh();
+        emit refreshRequested();
     }
     FlexSet();
 }

@@ -32,11 +32,6 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
 
     int16_t Ok = 0;
     int32_t meWidth = 0, meHeight = 0;
-    // "REFRESH" of the main window: display lists dropped, the plan repainted, this grid rebuilt.
-    std::function<void()> refresh;
-    // "CLOSE" of the main window.
-    std::function<void()> closeWindow;
-
     // Builds the grid from the current page.
     void FlexSet();
     // Writes the checks into the page's level flags, then refreshes.
@@ -47,6 +42,13 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
 
     platform::GridModel& grid() { return grid_; }
     QTableView* view() const { return table_.view; }
+
+  signals:
+    // "REFRESH" of the main window: display lists dropped, the plan repainted, this grid
+    // rebuilt (without a receiver the grid is rebuilt alone).
+    void refreshRequested();
+    // "CLOSE" of the main window.
+    void closeRequested();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -294,7 +294,7 @@ bool DlgLevelListView::apply(bool close) {
         accept();
     } else {
         if (doc.hasPage(doc.CurPageNo)) doc.curPage() = WorkPage;
-        if (applied) applied();
+        emit applied();
     }
     return true;
 }

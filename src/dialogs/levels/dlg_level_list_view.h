@@ -44,8 +44,6 @@ class DlgLevelListView : public QDialog, private platform::GridEditEvents {
     int32_t meWidth = 0, meHeight = 0;
     // The opener's copy of the current page; after "O K" the opener writes it back.
     document::PageData WorkPage;
-    // After "適用": the plan or the 3D view redrawn.
-    std::function<void()> applied;
 
     void load();
     void filter();
@@ -63,6 +61,10 @@ class DlgLevelListView : public QDialog, private platform::GridEditEvents {
     QCheckBox* onlyUnticked() const { return onlyUnticked_; }
     QTabBar* tabs() const { return tabs_; }
     int exec() override;
+
+  signals:
+    // After "適用": the plan or the 3D view redrawn.
+    void applied();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -107,7 +107,7 @@ document::RitsumenData* ElevationSheetDialog::liveSheet() {
 }
 
 void ElevationSheetDialog::repaintPlan() {
-    if (repaint) repaint();
+    emit repaintRequested();
 }
 
 bool ElevationSheetDialog::nameLeft() {

@@ -17,6 +17,7 @@ class QLineEdit;
 namespace plenova::dialogs {
 
 class ElevationSheetDialog : public QDialog {
+    Q_OBJECT
   public:
     ElevationSheetDialog(properties::ElevationSheetDialog& values,
                          const properties::DialogContext& c, QWidget* owner,
@@ -27,8 +28,9 @@ class ElevationSheetDialog : public QDialog {
     bool nameLeft();
     bool offsetLeft();
 
-    // Repaints the plan after a change applied at once (elevation mode).
-    std::function<void()> repaint;
+  signals:
+    // The plan is to be repainted after a change applied at once (elevation mode).
+    void repaintRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

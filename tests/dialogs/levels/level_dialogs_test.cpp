@@ -195,10 +195,10 @@ TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
     figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = "B";
     DlgLevelLayer layer(ws, undo, ui);
     int refreshed = 0;
-    layer.refresh = [&] {
+    QObject::connect(&layer, &DlgLevelLayer::refreshRequested, [&] {
         ++refreshed;
         layer.FlexSet();
-    };
+    });
     layer.FlexSet();
     GridModel& grid = layer.grid();
     // Rows: 2F, 1F, G.L. below the two header rows.

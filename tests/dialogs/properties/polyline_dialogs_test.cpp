@@ -394,7 +394,7 @@ TEST_F(PolylineDialogsTest, ElevationSheetAppliesChangesAtOnceInTheElevationMode
         v.OtherNames = {"南面"};
         ElevationSheetDialog d(v, c, nullptr, &ui);
         int repaints = 0;
-        d.repaint = [&] { ++repaints; };
+        QObject::connect(&d, &ElevationSheetDialog::repaintRequested, [&] { ++repaints; });
         EXPECT_EQ(repaints, 0) << "filling applies nothing";
 
         auto* name = Get<QLineEdit>(d, "TextName");
