@@ -179,14 +179,21 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         env.editors = &editors;
         // Texts are measured on a surface mapped as the plan surface is.
         const PlanSurface* plan = window.plan();
-        auto measure = std::make_shared<platform::QtCanvas>(
-            std::max(1, plan->width()), std::max(1, plan->height()), plan->logicalDpiX());
-        const plan::Workspace& ws = shell.ws;
-        if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
-            measure->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-        env.measureText = [&shell, measure](document::ZukeiData& f) {
-            plan::Refresh_FigureText(shell.ws, *measure, f);
-        };
+        struct PlanTextFrames final : properties::grid::TextFrames {
+            plan::Workspace& ws;
+            platform::QtCanvas surface;
+            PlanTextFrames(plan::Workspace& w, const PlanSurface& plan)
+                : ws(w),
+                  surface(std::max(1, plan.width()), std::max(1, plan.height()),
+                          plan.logicalDpiX()) {
+                if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
+                    surface.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+            }
+            void measure(document::ZukeiData& f) override {
+                plan::Refresh_FigureText(ws, surface, f);
+            }
+        } frames(shell.ws, *plan);
+        env.textFrames = &frames;
         dialogs::PropertyGridDialog dlg(
             env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,
             [&shell] { Refresh(shell); }, &window);

@@ -156,7 +156,7 @@ void WriteFigure(const PageData& page, ZukeiData& f, int col, const RowProp& p,
         case ColText:
             if (text) {
                 f.Name = p.TextStr;
-                if (c.measureText) c.measureText(f);
+                if (c.textFrames) c.textFrames->measure(f);
             } else if (bill && c.doc) {
                 document::ZukeiTextureArgs a;
                 a.NewFlg = 0;
@@ -183,7 +183,7 @@ void WriteFigure(const PageData& page, ZukeiData& f, int col, const RowProp& p,
             f.FontItalic = p.FontItalic != 0 ? -1 : 0;
             f.FontSize = p.FontSize;
             f.FontName = p.FontName;
-            if (text && c.measureText) c.measureText(f);
+            if (text && c.textFrames) c.textFrames->measure(f);
             break;
         case ColColor:
             if (text) break;
@@ -379,7 +379,7 @@ void SetPropToData(PageData& page, int drawNo, int col, const RowProp& p, const 
         both(f.SelFlg, f.ShowFlg, nullptr);
         WriteFigure(page, f, col, p, c);
         // A dimension line's value text follows its font, its levels and its length.
-        if (f.Syu == ZukeiData::SyuDimension && c.measureText) c.measureText(f);
+        if (f.Syu == ZukeiData::SyuDimension && c.textFrames) c.textFrames->measure(f);
     }
 }
 

@@ -5,7 +5,6 @@
 // figure, the reshaping of boxes, cylinders, billboards and lines, and the selection of
 // column 1). A column that does not apply to the kind writes nothing.
 
-#include <functional>
 #include <string>
 
 #include "document/document.h"
@@ -14,12 +13,21 @@
 
 namespace plenova::properties::grid {
 
+// Recomputes a text figure's frame, and a dimension line's value text size, from its text and
+// font as the plan surface measures them. The program's binding implements it over a surface
+// mapped as the plan is.
+class TextFrames {
+  public:
+    virtual ~TextFrames() = default;
+    virtual void measure(document::ZukeiData& figure) = 0;
+};
+
 struct WriteContext {
     const document::Document* doc = nullptr;  // billboard pictures and their levels
     // The dialog's selection (column 1 adds and removes entries here); may be null.
     plan::SelectCollection* selection = nullptr;
-    // Recomputes a text figure's frame from its text and font (null: the frame stays).
-    std::function<void(document::ZukeiData&)> measureText;
+    // Measures text frames again after a change (null: the frames stay).
+    TextFrames* textFrames = nullptr;
     // The plan surface's font, taken by a dimension line without a font of its own.
     std::string planFontName = "ＭＳ Ｐゴシック";
     float planFontSize = 10;

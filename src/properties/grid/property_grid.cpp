@@ -91,7 +91,7 @@ PropertyGrid::PropertyGrid(Env env) : env_(std::move(env)) {
     ctx_.lineWidths = env_.lineWidths;
     ctx_.defaultFontName = env_.defaultFontName;
     write_.doc = env_.ws.doc;
-    write_.measureText = env_.measureText;
+    write_.textFrames = env_.textFrames;
     write_.planFontName = env_.planFontName;
     write_.planFontSize = env_.planFontSize;
 }

@@ -110,8 +110,8 @@ class PropertyGrid {
         plan::Workspace& ws;
         document::UndoHistory* undo = nullptr;
         const shell::PresetList* lineWidths = nullptr;
-        float customWidth = 0;  // the tool bar's own pen width ("PenWidth99")
-        std::function<void(document::ZukeiData&)> measureText;
+        float customWidth = 0;             // the tool bar's own pen width ("PenWidth99")
+        TextFrames* textFrames = nullptr;  // none: text frames are not measured again
         std::string planFontName = "ＭＳ Ｐゴシック";
         float planFontSize = 10;
         std::string defaultFontName = "ＭＳ ゴシック";

@@ -264,13 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GridTest, EditedTextIsMeasuredAgain) {
     const int16_t d = addText("古い");
-    int measured = 0;
-    grid.emplace([&] {
-        PropertyGrid::Env e = env();
-        e.measureText = [&](ZukeiData& f) {
+    struct CountingFrames : TextFrames {
+        int measured = 0;
+        void measure(ZukeiData& f) override {
             ++measured;
             f.TextW = 1234;
-        };
+        }
+    } frames;
+    int& measured = frames.measured;
+    grid.emplace([&] {
+        PropertyGrid::Env e = env();
+        e.textFrames = &frames;
         return e;
     }());
     SearchConditions s;
