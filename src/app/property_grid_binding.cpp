@@ -194,9 +194,10 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
             }
         } frames(shell.ws, *plan);
         env.textFrames = &frames;
-        dialogs::PropertyGridDialog dlg(
-            env, state->dialogs, state->search, shell.ws.ViewMode == plan::ViewMode3D,
-            [&shell] { Refresh(shell); }, &window);
+        dialogs::PropertyGridDialog dlg(env, state->dialogs, state->search,
+                                        shell.ws.ViewMode == plan::ViewMode3D, &window);
+        QObject::connect(&dlg, &dialogs::PropertyGridDialog::applied, &dlg,
+                         [&shell] { Refresh(shell); });
         dlg.meWidth = state->meWidth;
         dlg.meHeight = state->meHeight;
         dlg.exec();

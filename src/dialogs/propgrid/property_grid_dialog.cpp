@@ -186,12 +186,11 @@ class FramedGridView : public QTableView {
 PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
                                        properties::PropertyDialogs& dialogs,
                                        g::SearchConditions& search, bool view3D,
-                                       std::function<void()> applied, QWidget* parent)
+                                       QWidget* parent)
     : QDialog(parent),
       grid_(env),
       dialogs_(dialogs),
       handedIn_(search),
-      applied_(std::move(applied)),
       model_(2, g::kColumnCount, kFixed, 1) {
     setWindowTitle(QString::fromUtf8("オブジェクト  プロパティ一覧設定"));
     setFont(QFont(QString::fromUtf8("ＭＳ ゴシック"), 9));
@@ -691,7 +690,7 @@ void PropertyGridDialog::commit(bool apply) {
         names_->setCurrentIndex(names_->findText(keep));
         names_->setEnabled(names_->count() > 0);
         nameCheck_->setEnabled(names_->count() > 0);
-        if (applied_) applied_();
+        emit applied();
         fillGrid();
         return;
     }
@@ -701,10 +700,10 @@ void PropertyGridDialog::commit(bool apply) {
 
 void PropertyGridDialog::levelList() {
     if (busy_) return;
-    bool applied = false;
-    const auto result = grid_.levelListButton([this, &applied] {
-        applied = true;
-        if (applied_) applied_();
+    bool listApplied = false;
+    const auto result = grid_.levelListButton([this, &listApplied] {
+        listApplied = true;
+        emit applied();
     });
     if (result == g::PropertyGrid::LevelListResult::Cancelled) return;
     if (result == g::PropertyGrid::LevelListResult::Changed) {
@@ -718,7 +717,7 @@ void PropertyGridDialog::levelList() {
         levels_->setEnabled(levels_->count() > 0);
         levelCheck_->setEnabled(levels_->count() > 0);
     }
-    if (result == g::PropertyGrid::LevelListResult::Changed || applied) {
+    if (result == g::PropertyGrid::LevelListResult::Changed || listApplied) {
         readSearchFrame();
         fillGrid();
     }

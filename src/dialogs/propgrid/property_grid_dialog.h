@@ -39,11 +39,10 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
 
   public:
     // `search` holds the conditions handed in and receives them back on OK and ｷｬﾝｾﾙ.
-    // `applied` runs after every 適用 (the caller repaints the plan or the 3D view).
     PropertyGridDialog(properties::grid::PropertyGrid::Env env,
                        properties::PropertyDialogs& dialogs,
                        properties::grid::SearchConditions& search, bool view3D,
-                       std::function<void()> applied, QWidget* parent = nullptr);
+                       QWidget* parent = nullptr);
     ~PropertyGridDialog() override;
 
     // The window's size in twips: handed in (both above 0: the window opens with it) and
@@ -102,6 +101,10 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
 
     void done(int r) override;
 
+  signals:
+    // After every 適用 (the caller repaints the plan or the 3D view).
+    void applied();
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -126,7 +129,6 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     properties::grid::PropertyGrid grid_;
     properties::PropertyDialogs& dialogs_;
     properties::grid::SearchConditions& handedIn_;
-    std::function<void()> applied_;
     platform::GridModel model_;
     std::unique_ptr<platform::QtGridModel> qtModel_;
     bool busy_ = false;

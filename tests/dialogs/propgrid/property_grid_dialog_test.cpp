@@ -37,8 +37,8 @@ struct GridDialogTest : properties::testing::PropertyTest {
         env.lineWidths = &presets.LineWidthList;
         env.ui = &ui;
         env.editors = &editors;
-        auto dlg = std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D,
-                                                        [this] { ++applied; });
+        auto dlg = std::make_unique<PropertyGridDialog>(env, dialogs, search, view3D);
+        QObject::connect(dlg.get(), &PropertyGridDialog::applied, [this] { ++applied; });
         if (fill) dlg->ensureFilled();
         return dlg;
     }

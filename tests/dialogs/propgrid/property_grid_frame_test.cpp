@@ -29,7 +29,7 @@ struct FrameTest : g::testing::GridTest {
         e.ui = &ui;
         search.sitei = false;
         search.view = false;
-        auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true, [] {});
+        auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true);
         dlg->resize(1400, 500);
         dlg->ensureFilled();
         return dlg;
@@ -112,7 +112,7 @@ TEST_F(FrameTest, TheWindowOpensWithTheHandedInSizeAndKeepsLargeEnoughSizes) {
     addBox(0, 0, 1000, 500, 0, 1);
     g::PropertyGrid::Env e = env();
     e.ui = &ui;
-    PropertyGridDialog dlg(e, dialogs, search, false, [] {});
+    PropertyGridDialog dlg(e, dialogs, search, false);
     const double dpi = dlg.logicalDpiX(), dpiY = dlg.logicalDpiY();
     auto px = [](std::int32_t tw, double d) { return static_cast<int>(tw * d / 1440.0 + 0.5); };
     dlg.meWidth = 12000;

@@ -31,7 +31,7 @@ struct GridWindowTest : g::testing::GridTest {
         e.editors = &editors;
         search.sitei = false;
         search.view = false;
-        auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true, [] {});
+        auto dlg = std::make_unique<PropertyGridDialog>(e, dialogs, search, true);
         if (fill) dlg->ensureFilled();
         return dlg;
     }
