@@ -262,7 +262,6 @@ void WalkthroughWindow::editList() {
     document::PageViewData* v = views();
     ViewpointListDialog dlg(*v, parentWidget() ? parentWidget()->window() : nullptr);
     PlaceWindow(dlg, Placement::besideCursor());
-    if (onEditorShown) onEditorShown(dlg);
     dlg.exec();
     if (dlg.DlgOkSw == 0) return;
     ports_.markChanged();

@@ -73,8 +73,6 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
     QAction* tool(const QString& name) const;
     QComboBox* viewpointCombo() const { return combo_; }
     bool moving() const { return mover_.running(); }
-    // The viewpoint list editor, when open (for the window's callers and checks).
-    std::function<void(QDialog&)> onEditorShown;
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -244,16 +244,22 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     EXPECT_EQ(shell->GL_WalkMoveOn, 0);
 
     // The list editor: the second viewpoint moves up; OK writes the list back.
-    walk->onEditorShown = [](QDialog& d) {
-        auto& editor = static_cast<dialogs::ViewpointListDialog&>(d);
-        QTimer::singleShot(0, &editor, [&editor] {
-            EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("視点リスト編集"));
-            editor.grid()->setCurrentCell(1, 1);
-            editor.runTool("Up");
-            editor.runTool("OK");
-        });
-    };
+    // Answered from a timer once the editor's own loop runs.
+    QTimer answer;
+    bool answered = false;
+    QObject::connect(&answer, &QTimer::timeout, [&answered] {
+        auto* editor = dynamic_cast<dialogs::ViewpointListDialog*>(QApplication::activeModalWidget());
+        if (answered || !editor) return;
+        answered = true;
+        EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("視点リスト編集"));
+        editor->grid()->setCurrentCell(1, 1);
+        editor->runTool("Up");
+        editor->runTool("OK");
+    });
+    answer.start(10);
     walk->tool("EdltList")->trigger();
+    answer.stop();
+    EXPECT_TRUE(answered);
     ASSERT_EQ(views.VpCount, 2);
     EXPECT_EQ(views.Vp(1).VpName, "奥");
     EXPECT_EQ(views.Vp(2).VpName, "入口");
