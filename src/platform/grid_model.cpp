@@ -354,15 +354,20 @@ void GridModel::setCellBackColor(int r, int c, std::int32_t rgb) {
     }
 }
 
-void GridModel::setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
+template <class Fn>
+void GridModel::changeFormats(int r1, int c1, int r2, int c2, Fn change) {
     if (rows() == 0 || cols_ == 0) return;
-    int top = std::clamp(std::min(r1, r2), 0, rows() - 1);
-    int bottom = std::clamp(std::max(r1, r2), 0, rows() - 1);
-    int left = std::clamp(std::min(c1, c2), 0, cols_ - 1);
-    int right = std::clamp(std::max(c1, c2), 0, cols_ - 1);
+    const int top = std::clamp(std::min(r1, r2), 0, rows() - 1);
+    const int bottom = std::clamp(std::max(r1, r2), 0, rows() - 1);
+    const int left = std::clamp(std::min(c1, c2), 0, cols_ - 1);
+    const int right = std::clamp(std::max(c1, c2), 0, cols_ - 1);
     for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) formatToChange(r, c)->backColor = rgb;
+        for (int c = left; c <= right; ++c) change(*formatToChange(r, c));
     notify(Change::Cells, top, left, bottom, right);
+}
+
+void GridModel::setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
+    changeFormats(r1, c1, r2, c2, [rgb](CellFormat& f) { f.backColor = rgb; });
 }
 
 bool GridModel::cellFontBold(int r, int c) const {
@@ -378,14 +383,7 @@ void GridModel::setCellFontBold(int r, int c, bool bold) {
 }
 
 void GridModel::setFontBold(int r1, int c1, int r2, int c2, bool bold) {
-    if (rows() == 0 || cols_ == 0) return;
-    int top = std::clamp(std::min(r1, r2), 0, rows() - 1);
-    int bottom = std::clamp(std::max(r1, r2), 0, rows() - 1);
-    int left = std::clamp(std::min(c1, c2), 0, cols_ - 1);
-    int right = std::clamp(std::max(c1, c2), 0, cols_ - 1);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) formatToChange(r, c)->bold = bold;
-    notify(Change::Cells, top, left, bottom, right);
+    changeFormats(r1, c1, r2, c2, [bold](CellFormat& f) { f.bold = bold; });
 }
 
 GridModel::Align GridModel::cellAlignment(int r, int c) const {

@@ -245,6 +245,10 @@ class GridModel {
     void notify(Change change, int r1 = 0, int c1 = 0, int r2 = 0, int c2 = 0);
     const CellFormat* format(int r, int c) const;
     CellFormat* formatToChange(int r, int c);
+    // Applies `change` to the format of every cell of the block (corners in any order, clipped
+    // to the grid) and tells the view once.
+    template <class Fn>
+    void changeFormats(int r1, int c1, int r2, int c2, Fn change);
 
     std::vector<Row> rows_;
     std::vector<Column> columns_;

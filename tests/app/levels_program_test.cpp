@@ -28,16 +28,21 @@ document::ZukeiData LevelBox(int16_t kai, float bottom, float top, float height)
     return box;
 }
 
+// The page's level list: 1F at 0 and 2F at 3500.
+void TwoLevels(document::PageData& page) {
+    page.Kai.redim(0, 2);
+    page.Kai(1).KaiName = "1F";
+    page.Kai(2).KaiName = "2F";
+    page.Kai(2).Takasa = 3500;
+    page.KaiCount = 2;
+}
+
 TEST(LevelsProgram, AnInsertedLevelRenumbersTheSavedObjects) {
     ProgramHome home("plenova-levels");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(
         testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
-            page.Kai.redim(0, 2);
-            page.Kai(1).KaiName = "1F";
-            page.Kai(2).KaiName = "2F";
-            page.Kai(2).Takasa = 3500;
-            page.KaiCount = 2;
+            TwoLevels(page);
             testing::AddFigure(page, LevelBox(2, 500, 1500, 3500));  // on 2F
             testing::AddFigure(page, LevelBox(1, 0, 3000, 0));       // on 1F
             doc.PlanBackColor = 0xFFFFFF;
@@ -78,11 +83,7 @@ TEST(LevelsProgram, TheLevelListCopyPutsACopyOnTheChosenLevel) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(
         testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
-            page.Kai.redim(0, 2);
-            page.Kai(1).KaiName = "1F";
-            page.Kai(2).KaiName = "2F";
-            page.Kai(2).Takasa = 3500;
-            page.KaiCount = 2;
+            TwoLevels(page);
             testing::AddFigure(page, LevelBox(1, 0, 3000, 0));
             doc.PlanBackColor = 0xFFFFFF;
         }));
