@@ -10,6 +10,7 @@
 #include "dialogs/crane_part_dialog.h"
 #include "dialogs/placement.h"
 #include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/font_dialog.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -31,6 +32,26 @@ namespace plenova::app {
 
 namespace {
 
+// The level list buttons of the dialogs: the page's level list editor beside the cursor.
+class PageLevelList final : public dialogs::LevelListEditor {
+  public:
+    explicit PageLevelList(shell::Shell& shell) : shell_(shell) {}
+    bool openLevelList(QWidget* owner) override {
+        platform::QtClipboard clipboard;
+        dialogs::DlgLevelList editor(shell_.ws, shell_.undo, shell_.ui, clipboard, owner);
+        dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
+        editor.exec();
+        if (editor.Ok != -1) return false;
+        shell_.window().clearDisplayLists(
+            {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
+        shell_.requestRepaint();
+        return true;
+    }
+
+  private:
+    shell::Shell& shell_;
+};
+
 struct PropertyState {
     PropertyState(MainWindow& window, const plan::Workspace& ws)
         : dialogs(&window),
@@ -42,6 +63,7 @@ struct PropertyState {
     properties::LevelShiftState shift;
     // The beam reinforcement sections, kept for the run only.
     properties::HaikinHariDanmenList beams;
+    std::unique_ptr<PageLevelList> levelList;
 };
 
 // The pickers offer the tool bar's palette; the other colour starts as the tool bar's and then
@@ -285,17 +307,8 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
     state->dialogs.palette() = ToolBarPalette(shell);
     state->dialogs.setTextHistory(&shell.textHistory);
     // The level list buttons of the dialogs: the page's level list editor beside the cursor.
-    state->dialogs.setLevelList([&shell](QWidget* owner) {
-        platform::QtClipboard clipboard;
-        dialogs::DlgLevelList editor(shell.ws, shell.undo, shell.ui, clipboard, owner);
-        dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
-        editor.exec();
-        if (editor.Ok != -1) return false;
-        shell.window().clearDisplayLists(
-            {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
-        shell.requestRepaint();
-        return true;
-    });
+    state->levelList = std::make_unique<PageLevelList>(shell);
+    state->dialogs.setLevelList(state->levelList.get());
     auto commands = std::make_unique<PropertyCommands>(shell, window, state);
     shell::RegisterPropertyCommands(shell.dispatcher.commands, shell.ws, shell.window(), *commands);
     if (PlanInputBinding* input = window.planInput()) {

@@ -63,12 +63,12 @@ QPushButton* MakeLevelListButton() {
 }
 
 void ConnectLevelListButton(QPushButton* button, const properties::DialogContext& c,
-                            std::vector<QComboBox*> levels, LevelListOpener open) {
-    button->setEnabled(static_cast<bool>(open));
-    if (!open) return;
+                            std::vector<QComboBox*> levels, LevelListEditor* editor) {
+    button->setEnabled(editor != nullptr);
+    if (!editor) return;
     QObject::connect(button, &QPushButton::clicked, button,
-                     [c, levels = std::move(levels), open = std::move(open)] {
-                         if (open()) RefillLevelLists(c, levels);
+                     [button, c, levels = std::move(levels), editor] {
+                         if (editor->openLevelList(button->window())) RefillLevelLists(c, levels);
                      });
 }
 

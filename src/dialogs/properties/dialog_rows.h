@@ -43,16 +43,21 @@ QGroupBox* MakeLayerFrame(QComboBox*& layer, bool elevation);
 void AddLevelRow(QHBoxLayout* row, QComboBox* level, QLineEdit* offset, bool elevation,
                  bool mm = true);
 // "レベルリスト登録..." ("PushLevelList"): disabled until the dialog is given the level list
-// editor (see LevelListOpener).
+// editor (see LevelListEditor).
 QPushButton* MakeLevelListButton();
-// The page's level list editor as a dialog opens it: true when the editor applied a changed
-// list (the page's levels, and the levels of its objects, may then be renumbered).
-using LevelListOpener = std::function<bool()>;
-// Wires `button` to `open` (enabled only with one): when the editor applied a changed list,
-// every list of `levels` is filled again from the current page, keeping the entry whose text
-// it showed.
+// The page's level list editor as the property dialogs open it over `owner`: true when the
+// editor applied a changed list (the page's levels, and the levels of its objects, may then be
+// renumbered). The program's property binding implements it.
+class LevelListEditor {
+  public:
+    virtual ~LevelListEditor() = default;
+    virtual bool openLevelList(QWidget* owner) = 0;
+};
+// Wires `button` to `editor` (enabled only with one), opened over the button's window: when
+// the editor applied a changed list, every list of `levels` is filled again from the current
+// page, keeping the entry whose text it showed.
 void ConnectLevelListButton(QPushButton* button, const properties::DialogContext& c,
-                            std::vector<QComboBox*> levels, LevelListOpener open);
+                            std::vector<QComboBox*> levels, LevelListEditor* editor);
 // Fills each of `levels` again from the current page, choosing the entry of the text it showed
 // (by name when the level's height changed; none when the level is gone).
 void RefillLevelLists(const properties::DialogContext& c, const std::vector<QComboBox*>& levels);

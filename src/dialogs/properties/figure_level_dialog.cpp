@@ -315,8 +315,8 @@ bool FigureLevelDialog::checkField(QLineEdit* field) {
     return true;
 }
 
-void FigureLevelDialog::setLevelList(LevelListOpener open) {
-    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
+void FigureLevelDialog::setLevelList(LevelListEditor* editor) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, editor);
 }
 
 void FigureLevelDialog::accept() {

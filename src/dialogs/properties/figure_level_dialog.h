@@ -31,7 +31,7 @@ class FigureLevelDialog : public QDialog {
     void accept() override;
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one); after the editor applied a changed list both level lists are filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
 
     // The colour buttons' work, after the picker: what a confirmed pick sets.
     void setLineColour(int32_t colour);

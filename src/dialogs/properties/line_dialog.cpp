@@ -392,8 +392,8 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     loaded_ = true;
 }
 
-void LineDialog::setLevelList(LevelListOpener open) {
-    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
+void LineDialog::setLevelList(LevelListEditor* editor) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, editor);
 }
 
 void LineDialog::setBeamSections(properties::HaikinHariDanmenList* list) {

@@ -52,7 +52,7 @@ class LineDialog : public QDialog {
 
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one); after the editor applied a changed list both level lists are filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
 
     // Checks a field as on leaving it; false (message shown, text restored) when refused.
     bool checkField(QLineEdit* field);

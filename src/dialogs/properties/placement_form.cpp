@@ -198,10 +198,10 @@ void PlacementForm::finish(int tab) {
     loaded_ = true;
 }
 
-void PlacementForm::setLevelList(LevelListOpener open) {
+void PlacementForm::setLevelList(LevelListEditor* editor) {
     std::vector<QComboBox*> combos;
     for (const Level& l : levels_) combos.push_back(l.combo);
-    ConnectLevelListButton(levelListButton_, context_, std::move(combos), std::move(open));
+    ConnectLevelListButton(levelListButton_, context_, std::move(combos), editor);
 }
 
 void PlacementForm::showSamples() {

@@ -34,7 +34,7 @@ class PlacementForm : public QDialog {
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one, as from the object property list); after the editor applied a changed list every
     // level list is filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -255,8 +255,8 @@ void PolylineDialog::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void PolylineDialog::setLevelList(LevelListOpener open) {
-    ConnectLevelListButton(levelListButton_, context_, {level_}, std::move(open));
+void PolylineDialog::setLevelList(LevelListEditor* editor) {
+    ConnectLevelListButton(levelListButton_, context_, {level_}, editor);
 }
 
 void PolylineDialog::accept() {

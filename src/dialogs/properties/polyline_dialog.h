@@ -32,7 +32,7 @@ class PolylineDialog : public QDialog {
     void accept() override;
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one); after the editor applied a changed list the level lists are filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
     void chooseShape(int shape);  // 0 box, 1 round, 2 H-section
     void setLineColour(int32_t colour);
     void setFill(int32_t colour, int16_t style);

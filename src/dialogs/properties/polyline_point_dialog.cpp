@@ -126,8 +126,8 @@ void PolylinePointDialog::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void PolylinePointDialog::setLevelList(LevelListOpener open) {
-    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, std::move(open));
+void PolylinePointDialog::setLevelList(LevelListEditor* editor) {
+    ConnectLevelListButton(levelListButton_, context_, {level_[0], level_[1]}, editor);
 }
 
 void PolylinePointDialog::accept() {

@@ -27,7 +27,7 @@ class PolylinePointDialog : public QDialog {
     void accept() override;
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one); after the editor applied a changed list the level lists are filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
     QString frameCaption(int k) const;  // 0 first level, 1 second
     // The picture shown: "end" or "middle", and "tube" or "bar".
     QString picture() const { return picture_; }

@@ -12,6 +12,8 @@
 
 namespace plenova::dialogs {
 
+class LevelListEditor;  // dialogs/properties/dialog_rows.h
+
 class QtPropertyDialogs : public properties::PropertyDialogs {
   public:
     explicit QtPropertyDialogs(QWidget* owner) : owner_(owner) {}
@@ -38,7 +40,7 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     void setTextHistory(shell::TextHistory* history) { textHistory_ = history; }
     // The level list editor the level list buttons open, with the dialog as owner: true when
     // it applied a changed list. None: the buttons stay disabled.
-    void setLevelList(std::function<bool(QWidget* owner)> open) { levelList_ = std::move(open); }
+    void setLevelList(LevelListEditor* editor) { levelList_ = editor; }
     // The beam reinforcement sections the line dialog's beam shape offers and edits.
     void setBeamSections(properties::HaikinHariDanmenList* list) { beams_ = list; }
 
@@ -47,12 +49,12 @@ class QtPropertyDialogs : public properties::PropertyDialogs {
     ColourPalette palette_ = ColourPalette::Default();
     shell::TextHistory* textHistory_ = nullptr;
     properties::HaikinHariDanmenList* beams_ = nullptr;
-    std::function<bool(QWidget*)> levelList_;
+    LevelListEditor* levelList_ = nullptr;
 
     // The dialog's level list button wired to the editor, when there is one.
     template <class D>
     void offerLevelList(D& dialog) {
-        if (levelList_) dialog.setLevelList([this, &dialog] { return levelList_(&dialog); });
+        if (levelList_) dialog.setLevelList(levelList_);
     }
 };
 

@@ -479,8 +479,8 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void TextDialog::setLevelList(LevelListOpener open) {
-    ConnectLevelListButton(levelListButton_, context_, {level_}, std::move(open));
+void TextDialog::setLevelList(LevelListEditor* editor) {
+    ConnectLevelListButton(levelListButton_, context_, {level_}, editor);
 }
 
 void TextDialog::accept() {

@@ -51,7 +51,7 @@ class TextDialog : public QDialog {
     void accept() override;
     // "レベルリスト登録...": the level list editor it opens (the button stays disabled without
     // one); after the editor applied a changed list the level list is filled again.
-    void setLevelList(LevelListOpener open);
+    void setLevelList(LevelListEditor* editor);
     void setTextColour(int32_t colour);
     void setFrameColour(int32_t colour);
     // The picture of the 3D display shown: "lying", "standing", "facing" or "elevation".

@@ -26,6 +26,13 @@
 namespace plenova::dialogs {
 namespace {
 
+// The level list editor scripted by a test: `open` answers whether a changed list was applied.
+struct ScriptedLevelList : LevelListEditor {
+    explicit ScriptedLevelList(std::function<bool()> f) : open(std::move(f)) {}
+    bool openLevelList(QWidget*) override { return open(); }
+    std::function<bool()> open;
+};
+
 // Every dialog under test, made on one context: its first level list shows level 1 ("1FL"),
 // its second (where it has one) starts mixed, with nothing chosen.
 struct LevelListDialogs {
@@ -61,17 +68,15 @@ struct LevelListDialogs {
         const char* name;
         std::vector<const char*> lists;  // the level lists, first and second
         std::function<std::unique_ptr<QDialog>(const properties::DialogContext&)> make;
-        std::function<void(QDialog&, LevelListOpener)> offer;
+        std::function<void(QDialog&, LevelListEditor*)> offer;
         properties::LevelValue* first;
         properties::LevelValue* second;  // null: one level only
         bool planOnly;                   // the button is hidden in the elevation mode
     };
 
     template <class D>
-    static std::function<void(QDialog&, LevelListOpener)> Offer() {
-        return [](QDialog& d, LevelListOpener open) {
-            static_cast<D&>(d).setLevelList(std::move(open));
-        };
+    static std::function<void(QDialog&, LevelListEditor*)> Offer() {
+        return [](QDialog& d, LevelListEditor* editor) { static_cast<D&>(d).setLevelList(editor); };
     }
 
     std::vector<Case> cases() {
@@ -210,7 +215,8 @@ TEST_F(LevelListButtonTest, EveryLevelDialogOffersTheButtonOnlyWithTheEditor) {
         EXPECT_FALSE(button->isHidden());
         // Without the editor (the object property list) the button is there but disabled.
         EXPECT_FALSE(button->isEnabled());
-        c.offer(*d, [] { return false; });
+        ScriptedLevelList editor{[] { return false; }};
+        c.offer(*d, &editor);
         EXPECT_TRUE(button->isEnabled());
     }
 }
@@ -225,11 +231,12 @@ TEST_F(LevelListButtonTest, AppliedListRefillsTheLevelListsKeepingTheLevelShown)
         ASSERT_NE(first, nullptr);
         ASSERT_EQ(first->currentText().toStdString(), "1FL(1000)");
         int opened = 0;
-        c.offer(*d, [&] {
+        ScriptedLevelList editor{[&] {
             ++opened;
             insertBasement();
             return true;
-        });
+        }};
+        c.offer(*d, &editor);
         d->findChild<QPushButton*>("PushLevelList")->click();
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(Texts(first),
@@ -259,10 +266,11 @@ TEST_F(LevelListButtonTest, CancelledEditorLeavesTheListsAsTheyWere) {
         resetLevels();
         std::unique_ptr<QDialog> d = c.make(context);
         // The editor reports no applied list: the lists are not read again.
-        c.offer(*d, [&] {
+        ScriptedLevelList editor{[&] {
             insertBasement();
             return false;
-        });
+        }};
+        c.offer(*d, &editor);
         d->findChild<QPushButton*>("PushLevelList")->click();
         auto* first = d->findChild<QComboBox*>(c.lists[0]);
         EXPECT_EQ(Texts(first), (std::vector<std::string>{"2FL(3500)", "1FL(1000)", "G.L."}));
