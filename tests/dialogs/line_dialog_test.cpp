@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "support/dialog_level_page.h"
 #include "support/fake_ui.h"
+#include "support/scripted_beam_detail.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -291,7 +292,9 @@ void AddSectionInListDialog(LineDialog& d, properties::HaikinHariDanmenList& sec
         auto* list = dynamic_cast<BeamSectionListDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(list, nullptr);
         seen = true;
-        list->openDetail = [&](int16_t setNo) {
+        plenova::testing::ScriptedBeamDetail detail;
+        list->registerPorts(&detail);
+        detail.open = [&](int16_t setNo) {
             EXPECT_EQ(setNo, 1);
             properties::Haikin_HariDanmen e = properties::HaikinHariDefault();
             e.HariName = name;

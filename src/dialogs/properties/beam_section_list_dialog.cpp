@@ -58,10 +58,6 @@ BeamSectionListDialog::BeamSectionListDialog(properties::HaikinHariDanmenList& l
         const QSignalBlocker block(grid_);
         item->setText(Q(properties::BeamNumberCell(S(item->text()))));
     });
-    openDetail = [this](int16_t setNo) {
-        BeamSectionDialog d(list_, setNo, this, ui_);
-        return d.exec() == QDialog::Accepted;
-    };
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
@@ -124,11 +120,21 @@ std::vector<properties::BeamRow> BeamSectionListDialog::rows() const {
     return out;
 }
 
+bool BeamSectionListPorts::openDetail(QWidget* owner, properties::HaikinHariDanmenList& list,
+                                      int16_t setNo, platform::Ui* ui) {
+    BeamSectionDialog d(list, setNo, owner, ui);
+    return d.exec() == QDialog::Accepted;
+}
+
+void BeamSectionListDialog::registerPorts(BeamSectionListPorts* ports) {
+    ports_ = ports ? ports : &screenPorts_;
+}
+
 void BeamSectionListDialog::detailClicked(int row) {
     const std::vector<properties::BeamRow> now = rows();
     const int16_t setNo = properties::BeamEntryForRow(now, row);
     properties::StoreBeamRows(list_, now);
-    if (!openDetail || !openDetail(setNo)) return;
+    if (!ports_->openDetail(this, list_, setNo, ui_)) return;
     // The grid grows with the list (30 spare rows below it).
     if (static_cast<int>(list_.Entries.size()) + kSpareRows > grid_->rowCount()) build();
     filling_ = true;

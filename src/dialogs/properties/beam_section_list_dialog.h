@@ -15,6 +15,15 @@ class QTableWidget;
 
 namespace plenova::dialogs {
 
+// The detail of entry `setNo` the list's "..." opens over `owner`: true when confirmed. The
+// default shows the section dialog; tests register a scripted one.
+class BeamSectionListPorts {
+  public:
+    virtual ~BeamSectionListPorts() = default;
+    virtual bool openDetail(QWidget* owner, properties::HaikinHariDanmenList& list, int16_t setNo,
+                            platform::Ui* ui);
+};
+
 class BeamSectionListDialog : public QDialog {
   public:
     BeamSectionListDialog(properties::HaikinHariDanmenList& list, QWidget* owner,
@@ -26,14 +35,16 @@ class BeamSectionListDialog : public QDialog {
     void accept() override;
     void reject() override;
 
-    // Opens the detail of entry setNo; true when confirmed. Default: the section dialog.
-    std::function<bool(int16_t setNo)> openDetail;
+    // The section detail the "..." opens (null: on the screen).
+    void registerPorts(BeamSectionListPorts* ports);
 
   private:
     void build();
     std::vector<properties::BeamRow> rows() const;
     void showEntry(std::size_t n);
 
+    BeamSectionListPorts screenPorts_;
+    BeamSectionListPorts* ports_ = &screenPorts_;
     properties::HaikinHariDanmenList& list_;
     const std::vector<properties::Haikin_HariDanmen> saved_;
     platform::Ui* ui_;

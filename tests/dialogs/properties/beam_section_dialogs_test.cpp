@@ -11,6 +11,7 @@
 #include "dialogs/properties/beam_section_dialog.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "support/fake_ui.h"
+#include "support/scripted_beam_detail.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -74,7 +75,9 @@ TEST(BeamSectionListDialog, DetailBelowTheListStartsANewEntryAndCancelRemovesIt)
     testing::FakeUi ui;
     BeamSectionListDialog d(list, nullptr, &ui);
     int16_t opened = 0;
-    d.openDetail = [&](int16_t setNo) {
+    testing::ScriptedBeamDetail detail;
+    d.registerPorts(&detail);
+    detail.open = [&](int16_t setNo) {
         opened = setNo;
         list.Entries.push_back(properties::HaikinHariDefault());
         list.Entries.back().HariName = "G3";
@@ -91,7 +94,9 @@ TEST(BeamSectionListDialog, TheGridGrowsWithTheList) {
     HaikinHariDanmenList list;
     testing::FakeUi ui;
     BeamSectionListDialog d(list, nullptr, &ui);
-    d.openDetail = [&](int16_t) {
+    testing::ScriptedBeamDetail detail;
+    d.registerPorts(&detail);
+    detail.open = [&](int16_t) {
         for (int i = 0; i < 35; ++i) {
             list.Entries.push_back(properties::HaikinHariDefault());
             list.Entries.back().HariName = "S" + std::to_string(i + 1);
