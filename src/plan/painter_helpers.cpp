@@ -257,10 +257,7 @@ int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc) {
                 PlanSurfaceTwips(surface, tw, th);
                 float W = page.Pic.contains(0) ? page.Pic(0).W : 0;
                 float H = page.Pic.contains(0) ? page.Pic(0).H : 0;
-                if (!(W > 0) || !(H > 0)) {
-                    H = 50000;
-                    W = tw > 0 && th > 0 ? static_cast<float>(H * tw / th) : H;
-                }
+                if (!(W > 0) || !(H > 0)) DefaultPageExtent(tw, th, W, H);
                 const FitWindow f = Get_FitScale(tw, th, 0, 0, W, H);
                 surface.setScale(f.Left, f.Top, f.Right, f.Bottom);
                 mapped = true;

@@ -50,6 +50,11 @@ FitWindow Get_FitScale(const Workspace& ws, float X1, float Y1, float X2, float 
     return Get_FitScale(ws.PlanSurfaceWidth, ws.PlanSurfaceHeight, X1, Y1, X2, Y2);
 }
 
+void DefaultPageExtent(double w, double h, float& W, float& H) {
+    H = static_cast<float>(kDefaultExtentHeight);
+    W = static_cast<float>(w > 0 && h > 0 ? kDefaultExtentHeight * w / h : kDefaultExtentHeight);
+}
+
 void View_100(Workspace& ws) {
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
@@ -61,12 +66,8 @@ void View_100(Workspace& ws) {
     float W = 0, H = 0;
     if (page.Pic.contains(0)) {
         document::PictureData& extent = page.Pic(0);
-        if (!(extent.W > 0) || !(extent.H > 0)) {
-            const double w = ws.PlanSurfaceWidth, h = ws.PlanSurfaceHeight;
-            extent.H = static_cast<float>(kDefaultExtentHeight);
-            extent.W = static_cast<float>(w > 0 && h > 0 ? kDefaultExtentHeight * w / h
-                                                         : kDefaultExtentHeight);
-        }
+        if (!(extent.W > 0) || !(extent.H > 0))
+            DefaultPageExtent(ws.PlanSurfaceWidth, ws.PlanSurfaceHeight, extent.W, extent.H);
         extent.X = 0;
         extent.Y = 0;
         W = extent.W;

@@ -26,6 +26,10 @@ FitWindow Get_FitScale(double w, double h, float X1, float Y1, float X2, float Y
 // The same for the plan surface of the workspace (ws.PlanSurfaceWidth, PlanSurfaceHeight).
 FitWindow Get_FitScale(const Workspace& ws, float X1, float Y1, float X2, float Y2);
 
+// The extent of a page that has none: 50000 mm high, as wide as the proportions of a surface
+// w × h give (square for a surface without a size).
+void DefaultPageExtent(double w, double h, float& W, float& H);
+
 // Shows the whole page extent at 100 %. A page whose extent was never set gets a height of
 // 50000 mm and a width in the proportions of the plan surface; the extent's origin becomes
 // (0, 0). SnapDist becomes 4 points in plan units until the next repaint.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "document/categories.h"
+#include "plan/scale_window.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/text_helpers.h"
@@ -325,10 +326,7 @@ bool OfferBackupRecovery(Shell& shell) {
 }
 
 void DefaultPageExtent(const PlanSize& plan, float& width, float& height) {
-    height = 50000;
-    width = plan.width > 0 && plan.height > 0
-                ? static_cast<float>(50000.0 * plan.width / plan.height)
-                : 50000;
+    plan::DefaultPageExtent(plan.width, plan.height, width, height);
 }
 
 void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& bytes, double pw,

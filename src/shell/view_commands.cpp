@@ -102,13 +102,8 @@ void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double
              std::optional<std::pair<double, double>> picture) {
     if (!page.Pic.contains(0)) page.Pic.redimPreserve(0, 0);
     PictureData& E = page.Pic(0);
-    if (E.W <= 0 || E.H <= 0) {
-        // An extent never set: 50000 mm high in the plan surface's proportions.
-        E.H = 50000;
-        E.W = surface.first > 0 && surface.second > 0
-                  ? static_cast<float>(50000 * surface.first / surface.second)
-                  : 50000;
-    }
+    // An extent never set: 50000 mm high in the plan surface's proportions.
+    if (E.W <= 0 || E.H <= 0) plan::DefaultPageExtent(surface.first, surface.second, E.W, E.H);
     if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
     E.W *= ratio;
     E.H *= ratio;
