@@ -70,19 +70,6 @@ const char* FigureKindName(int syu) {
     }
 }
 
-const char* MachineKindName(int syubetsu) {
-    switch (syubetsu) {
-        case MachineData::SyubetsuTower:
-            return "TC";
-        case MachineData::SyubetsuCrawler:
-            return "CC";
-        case MachineData::SyubetsuRough:
-            return "RC";
-        default:
-            return "MAC";
-    }
-}
-
 struct Visit {
     Workspace& ws;
     const HitView& view;
@@ -373,6 +360,19 @@ struct Visit {
 };
 
 }  // namespace
+
+const char* MachineKindName(int syubetsu) {
+    switch (syubetsu) {
+        case MachineData::SyubetsuTower:
+            return "TC";
+        case MachineData::SyubetsuCrawler:
+            return "CC";
+        case MachineData::SyubetsuRough:
+            return "RC";
+        default:
+            return "MAC";
+    }
+}
 
 int16_t DrugPointPointer(int16_t code, const std::string& syu, float ashibaDx, float ashibaDy) {
     if (code == 0) return kPointerDefault;

@@ -53,6 +53,10 @@ constexpr bool IsTurnHandle(int16_t code) {
     return code == kHandleBoomTip || code == kHandleBodyCentre;
 }
 
+// The edit mode a machine of kind `syubetsu` is turned in (DrugObjSyu, EditMode): "TC" tower
+// crane, "CC" crawler crane, "RC" rough-terrain crane, "MAC" any other machine.
+const char* MachineKindName(int syubetsu);
+
 // Mouse pointers of the plan: the toolkit's standard pointer codes.
 inline constexpr int16_t kPointerDefault = 0;
 inline constexpr int16_t kPointerCross = 2;

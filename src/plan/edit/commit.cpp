@@ -16,6 +16,7 @@
 #include "plan/edit/pitch_copy.h"
 #include "plan/elevation_painter.h"
 #include "plan/figure_painter.h"
+#include "plan/handles.h"
 #include "plan/machine_painters.h"
 #include "plan/page_objects.h"
 #include "plan/painter_helpers.h"
@@ -311,17 +312,10 @@ bool KaitenCrane(Workspace& ws, EditSession& s, bool body) {
     document::PageData& page = doc.curPage();
     auto* m = ListItem(page.Mc, page.McCount, in.EditObjNo);
     if (!m) return false;
-    using M = document::MachineData;
     in.DragSw = -1;
-    if (m->Syubetsu == M::SyubetsuTower) {
-        in.EditMode = "TC";
-        in.EditMode2 = "Boom";
-    } else {
-        in.EditMode = m->Syubetsu == M::SyubetsuCrawler ? "CC"
-                      : m->Syubetsu == M::SyubetsuRough ? "RC"
-                                                        : "MAC";
-        in.EditMode2 = body ? "Body" : "Boom";
-    }
+    in.EditMode = MachineKindName(m->Syubetsu);
+    // A tower crane turns only its jib.
+    in.EditMode2 = body && m->Syubetsu != document::MachineData::SyubetsuTower ? "Body" : "Boom";
     s.work.WorkMachine = *m;
     m->SelFlg = -1;
     in.EditNo = in.EditObjNo;
