@@ -66,28 +66,14 @@ struct PropertyState {
     std::unique_ptr<PageLevelList> levelList;
 };
 
-// The pickers offer the tool bar's palette; the other colour starts as the tool bar's and then
-// lives on in the pickers.
-void SyncPalette(shell::Shell& shell, dialogs::ColourPalette& palette, bool other) {
-    char name[16];
-    for (int i = 0; i < 40; ++i) {
-        std::snprintf(name, sizeof name, "Color%02d", i + 1);
-        if (auto c = shell.toolBar.Get_ColorTable(name)) palette.Colors[i] = *c;
-    }
-    if (other)
-        if (auto c = shell.toolBar.Get_ColorTable("Color99")) palette.Other = *c;
-}
-
 }  // namespace
 
 dialogs::ColourPalette ToolBarPalette(shell::Shell& shell) {
+    // The pickers offer the tool bar's palette; the other colour starts as the tool bar's and
+    // then lives on in the pickers.
     dialogs::ColourPalette palette = dialogs::ColourPalette::Default();
-    SyncPalette(shell, palette, true);
-    palette.refresh = [&shell](dialogs::ColourPalette& p) { SyncPalette(shell, p, true); };
-    palette.otherChosen = [&shell](int32_t colour) {
-        shell.toolBar.SelSonotaColor = colour;
-        shell.toolBar.Set_ColorToolTip_SonotaColor(colour);
-    };
+    shell.toolBar.Get_Palette(palette.Colors, palette.Other);
+    palette.toolBar = &shell.toolBar;
     return palette;
 }
 
@@ -104,7 +90,9 @@ std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
 template <class F>
 void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
              bool measures = true) {
-    SyncPalette(shell, state.dialogs.palette(), false);
+    // The dialogs show the tool bar's swatches; their other colour stays the pickers' own.
+    int32_t pickersOther = 0;
+    shell.toolBar.Get_Palette(state.dialogs.palette().Colors, pickersOther);
     properties::PropertyEnv env{shell.ws, shell.ui, state.guided, shell.undo};
     env.tools = &shell.tools;
     struct ShellRepaint final : properties::PropertyView {

@@ -302,16 +302,16 @@ bool View3DBinding::makeView() {
     }
     stack_.addWidget(view);
     view->setDocument(&shell_.doc);
-    view->showError = [s = &shell_](const std::string& text) {
+    QObject::connect(view, &view3d::View3DWidget::errorRaised, [s = &shell_](const std::string& text) {
         s->ui.message(text, "", platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-    };
+    });
     const std::string folder = shell_.run ? shell_.run->path().string() : std::string();
     slot_->textures = std::make_unique<view3d::core::TextureCache>(
         folder, *window_.planHost().ImageDecoder(), &shell_.ui);
     view->setTextureCache(slot_->textures.get());
-    view->afterDrag = [slot = slot_] {
+    QObject::connect(view, &view3d::View3DWidget::dragDrawn, [slot = slot_] {
         if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
-    };
+    });
     slot_->view = view;
     window_.setView3D(view);
     return true;

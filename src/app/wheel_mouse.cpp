@@ -41,7 +41,7 @@ bool WheelMouse::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel: {
             const auto* e = static_cast<QWheelEvent*>(event);
             const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
-            if (delta != 0 && MouseWheel) MouseWheel(delta < 0 ? -1 : 1);
+            if (delta != 0) emit MouseWheel(delta < 0 ? -1 : 1);
             break;
         }
         case QEvent::MouseButtonPress:
@@ -51,11 +51,10 @@ bool WheelMouse::eventFilter(QObject* watched, QEvent* event) {
             const double t = TwipsPerPixel(owner_);
             const auto x = static_cast<float>(e->position().x() * t);
             const auto y = static_cast<float>(e->position().y() * t);
-            if (event->type() == QEvent::MouseButtonPress) {
-                if (MouseWheelButtonDown) MouseWheelButtonDown(x, y);
-            } else if (MouseWheelButtonUp) {
-                MouseWheelButtonUp(x, y);
-            }
+            if (event->type() == QEvent::MouseButtonPress)
+                emit MouseWheelButtonDown(x, y);
+            else
+                emit MouseWheelButtonUp(x, y);
             break;
         }
         default:

@@ -1,17 +1,17 @@
 #pragma once
 // The mouse-wheel hook of one window: turns the wheel and the middle button of a widget into
-// calls of this object's handlers, leaving every event to the widget as well (nothing is
-// swallowed). A widget is hooked by at most one object.
+// this object's signals, leaving every event to the widget as well (nothing is swallowed). A
+// widget is hooked by at most one object.
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 namespace plenova::app {
 
 class WheelMouse : public QObject {
+    Q_OBJECT
   public:
     WheelMouse() = default;
     ~WheelMouse() override { Terminate(); }
@@ -24,14 +24,15 @@ class WheelMouse : public QObject {
     QWidget* Owner() const { return owner_; }
     bool hooked() const { return !owner_.isNull(); }
 
-    // +1 for a wheel turn away from the user, -1 towards.
-    std::function<void(int16_t vector)> MouseWheel;
-    // The middle button, at a point in twips of the widget's client area.
-    std::function<void(float x, float y)> MouseWheelButtonDown;
-    std::function<void(float x, float y)> MouseWheelButtonUp;
-
     // Twips per pixel of the screen (1440 / logical dots per inch).
     static double TwipsPerPixel(const QWidget* w);
+
+  signals:
+    // +1 for a wheel turn away from the user, -1 towards.
+    void MouseWheel(int16_t vector);
+    // The middle button, at a point in twips of the widget's client area.
+    void MouseWheelButtonDown(float x, float y);
+    void MouseWheelButtonUp(float x, float y);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

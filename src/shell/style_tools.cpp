@@ -107,8 +107,7 @@ void ToolBar::paletteTool(const std::string& name) {
         const auto chosen = ui_.chooseColor(SelSonotaColor ? SelSonotaColor : 16777215);
         if (!chosen) return;
         c = *chosen;
-        SelSonotaColor = c;
-        Set_ColorToolTip_SonotaColor(c);
+        Set_SonotaColor(c);
     } else {
         const auto swatch = Get_ColorTable(name);
         if (!swatch) return;
@@ -383,6 +382,20 @@ std::optional<int32_t> ToolBar::Get_ColorTable(const std::string& tool) const {
     // The other colour: none chosen yet is 0, what the tool shows and gives.
     if (tool == "Color99") return SelSonotaColor;
     return PaletteColor(tool);
+}
+
+void ToolBar::Get_Palette(std::array<int32_t, 40>& colors, int32_t& other) const {
+    char name[16];
+    for (int i = 0; i < 40; ++i) {
+        std::snprintf(name, sizeof name, "Color%02d", i + 1);
+        if (auto c = PaletteColor(name)) colors[i] = *c;
+    }
+    other = SelSonotaColor;
+}
+
+void ToolBar::Set_SonotaColor(int32_t color) {
+    SelSonotaColor = color;
+    Set_ColorToolTip_SonotaColor(color);
 }
 
 void ToolBar::Set_ColorToolIcon(int32_t color, const std::string& tool) {

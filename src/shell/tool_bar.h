@@ -14,6 +14,7 @@
 //
 // No Qt here.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -109,6 +110,12 @@ class ToolBar : public platform::ToolEventHandler {
     void Draw_BillGazou();
     // The colour of a palette tool: the fixed swatches, "Color99" the other colour.
     std::optional<int32_t> Get_ColorTable(const std::string& tool) const;
+    // What the colour pickers of the dialogs offer: the palette tools "Color01".."Color40" and
+    // the other colour, read afresh each time a picker opens.
+    void Get_Palette(std::array<int32_t, 40>& colors, int32_t& other) const;
+    // An other colour chosen (here or in a picker): the tool bar keeps it and shows it on
+    // "Color99".
+    void Set_SonotaColor(int32_t color);
 
     // ---- ToolEventHandler
     void comboChanged(platform::ToolRef tool) override;

@@ -169,7 +169,7 @@ document::PageData* View3DWidget::page() {
 
 bool View3DWidget::enter() {
     if (!createContext() || !makeCurrent()) {
-        if (showError) showError(kNoContextMessage);
+        emit errorRaised(kNoContextMessage);
         entered_ = false;
         return false;
     }
@@ -349,7 +349,7 @@ core::Navigator View3DWidget::navigator() {
 }
 
 void View3DWidget::apply(const core::NavResult& r) {
-    if (!r.errorMessage.empty() && showError) showError(r.errorMessage);
+    if (!r.errorMessage.empty()) emit errorRaised(r.errorMessage);
     if (r.sizeCursor) setCursor(Qt::SizeAllCursor);
     if (r.defaultCursor) unsetCursor();
     if (r.fit) {
@@ -360,7 +360,7 @@ void View3DWidget::apply(const core::NavResult& r) {
     // A repaint (the end of a drag) draws the anti-aliased frame after the plain one.
     if (r.repaint) {
         renderAA();
-        if (afterDrag) afterDrag();
+        emit dragDrawn();
     }
 }
 

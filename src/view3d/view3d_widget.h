@@ -57,11 +57,6 @@ class View3DWidget : public QWidget {
     // The document whose current page is shown (not owned).
     void setDocument(document::Document* doc) { doc_ = doc; }
     void setSheetDefaults(models::SheetDefaults d) { sheets_ = d; }
-    // Called after the end of a drag has drawn its frames (the walk tools follow the camera).
-    std::function<void()> afterDrag;
-    // The error message shown once when there is no usable context.
-    std::function<void(const std::string&)> showError;
-
     // GL_Init: state, light, camera fit and lists for the current page, then its stored view.
     // False when there is no usable context.
     bool enter();
@@ -107,6 +102,12 @@ class View3DWidget : public QWidget {
     // What the view shows: the last frame, or the background while none was drawn.
     QImage grabFramebuffer();
     int compiledLists() const { return renderer_.compiledLists(); }
+
+  signals:
+    // The end of a drag has drawn its frames (the walk tools follow the camera).
+    void dragDrawn();
+    // An error to show the user: no usable context on entering, or a refused navigation.
+    void errorRaised(const std::string& text);
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -63,9 +63,11 @@ TEST(WheelMouseTest, DirectionAndMiddleButtonReachTheHandlersAndTheWidget) {
     WheelMouse hook;
     std::vector<int> vectors;
     std::vector<std::pair<float, float>> downs, ups;
-    hook.MouseWheel = [&](int16_t v) { vectors.push_back(v); };
-    hook.MouseWheelButtonDown = [&](float x, float y) { downs.emplace_back(x, y); };
-    hook.MouseWheelButtonUp = [&](float x, float y) { ups.emplace_back(x, y); };
+    QObject::connect(&hook, &WheelMouse::MouseWheel, [&](int16_t v) { vectors.push_back(v); });
+    QObject::connect(&hook, &WheelMouse::MouseWheelButtonDown,
+                     [&](float x, float y) { downs.emplace_back(x, y); });
+    QObject::connect(&hook, &WheelMouse::MouseWheelButtonUp,
+                     [&](float x, float y) { ups.emplace_back(x, y); });
     ASSERT_EQ(hook.Initialize(&w), -1);
 
     for (int delta : {120, -120, 240, -1}) Wheel(w, delta);

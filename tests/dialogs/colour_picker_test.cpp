@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/tool_bar_fixture.h"
+
 namespace plenova::dialogs {
 namespace {
 
@@ -53,20 +55,16 @@ TEST(ColourPicker, OkHandsBackTheChosenSwatchAndPattern) {
 // A palette that lives elsewhere (the tool bar's): each picker that opens takes its swatches
 // and other colour afresh, and an other colour chosen in one picker is handed back, so the
 // next picker, in any dialog, offers it as swatch 40.
-TEST(ColourPicker, TheOtherColourChosenInOnePickerIsOfferedByTheNext) {
-    int32_t toolBarOther = 0x00FF00;
-    int refreshed = 0;
-    ColourPalette palette;  // every swatch 0 until refreshed
-    palette.refresh = [&](ColourPalette& p) {
-        ++refreshed;
-        p = ColourPalette{ColourPalette::Default().Colors, toolBarOther, p.refresh, p.otherChosen};
-    };
-    palette.otherChosen = [&](int32_t c) { toolBarOther = c; };
+TEST(ColourPicker, PickersOfferTheToolBarsPaletteAndGiveItTheOtherColour) {
+    shell::testfix::ToolBarFixture f;
+    f.bar.Set_SonotaColor(0x00FF00);
+    ColourPalette palette;  // every swatch 0 until the picker reads the tool bar
+    palette.toolBar = &f.bar;
     {
         PaintColorValues v;
         v.SetPColor = 0x00FF00;
         PaintColorSelect picker(v, palette, nullptr);
-        EXPECT_EQ(refreshed, 1);
+        EXPECT_EQ(palette.Colors[26], f.bar.Get_ColorTable("Color27"));
         EXPECT_EQ(v.SetPColorNo, 40) << "the tool bar's other colour is swatch 40";
         // The free colour button: the system colour dialog answers a blue.
         QTimer::singleShot(0, [] {
@@ -76,17 +74,16 @@ TEST(ColourPicker, TheOtherColourChosenInOnePickerIsOfferedByTheNext) {
             d->accept();
         });
         QTest::mouseClick(picker.findChild<QAbstractButton*>("CommandSonota"), Qt::LeftButton);
-        EXPECT_EQ(toolBarOther, 0xFF0000)
+        EXPECT_EQ(f.bar.SelSonotaColor, 0xFF0000)
             << "the tool bar takes the chosen colour (R + 256·G + 65536·B)";
         EXPECT_EQ(v.SetPColorNo, 40);
     }
-    ColourPalette another = palette;  // another dialog's copy of the hooks
+    ColourPalette another = palette;  // another dialog's copy
     another.Other = 0;
     PaintColorValues v;
     v.SetPColor = 0xFF0000;
     PaintColorSelect next(v, another, nullptr);
-    EXPECT_EQ(v.SetPColorNo, 40);
-    EXPECT_EQ(another.Colors[7], ColourPalette::Default().Colors[7]);
+    EXPECT_EQ(v.SetPColorNo, 40) << "the next picker offers the other colour chosen before";
 }
 
 TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {

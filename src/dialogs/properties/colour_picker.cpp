@@ -12,6 +12,7 @@
 
 #include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
+#include "shell/tool_bar.h"
 
 namespace plenova::dialogs {
 
@@ -163,7 +164,7 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     setObjectName("Dlg_PaintColorSelect");
     setWindowTitle(caption.isEmpty() ? QString::fromUtf8("塗りつぶし設定") : caption);
     // The swatches take the tool bar's colours, and the other colour chosen last, afresh.
-    if (palette_.refresh) palette_.refresh(palette_);
+    if (palette_.toolBar) palette_.toolBar->Get_Palette(palette_.Colors, palette_.Other);
 
     auto* grid = new QGridLayout;
     for (int i = 0; i <= 40; ++i) {
@@ -270,7 +271,7 @@ void PaintColorSelect::chooseOther() {
     PlaceWindow(dialog, Placement::besideCursor());
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return;
     palette_.Other = FromQColor(dialog.selectedColor());
-    if (palette_.otherChosen) palette_.otherChosen(palette_.Other);
+    if (palette_.toolBar) palette_.toolBar->Set_SonotaColor(palette_.Other);
     static_cast<Swatch*>(swatches_[40])->colour = palette_.Other;
     swatches_[40]->update();
     chooseSwatch(40);

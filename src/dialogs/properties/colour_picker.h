@@ -8,8 +8,11 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+namespace plenova::shell {
+class ToolBar;
+}
 
 class QAbstractButton;
 class QFrame;
@@ -22,11 +25,10 @@ namespace plenova::dialogs {
 struct ColourPalette {
     std::array<int32_t, 40> Colors{};
     int32_t Other = 0xFFFFFF;
-    // Where the palette lives beyond one picker (the tool bar's palette tools and its other
-    // colour): `refresh` fills the swatches and the other colour each time a picker opens;
-    // `otherChosen` is told the other colour the user picked. Unset: the palette's own values.
-    std::function<void(ColourPalette&)> refresh;
-    std::function<void(int32_t)> otherChosen;
+    // Where the palette lives beyond one picker: the tool bar whose palette tools fill the
+    // swatches and the other colour each time a picker opens, and which keeps the other colour
+    // the user picks (not owned). None: the palette's own values.
+    shell::ToolBar* toolBar = nullptr;
     // The standard palette: eight rows of five.
     static ColourPalette Default();
 };

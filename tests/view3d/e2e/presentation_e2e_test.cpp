@@ -283,6 +283,22 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     EXPECT_EQ(back.DocPageViews(1).Vp(1).VpName, "入口");
     EXPECT_NEAR(back.DocPageViews(1).Vp(1).EyeX, eyeX1, 1);
 
+    // A drag pans the eye off the viewpoint; the walk tools follow at its end: the moved view
+    // may now be stored over the viewpoint ("Update").
+    walk->chooseViewpoint(0);
+    EXPECT_FALSE(walk->tool("Update")->isEnabled());
+    const QPoint c(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::RightButton, {}, c);
+    QMouseEvent move(QEvent::MouseMove, QPointF(c + QPoint(30, 10)),
+                     view->mapToGlobal(QPointF(c + QPoint(30, 10))), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::qWait(1100);  // the hold test of the press decides
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::RightButton, {}, c + QPoint(30, 10));
+    EXPECT_NE(view->camera().GL_EyeX, eyeX1);
+    EXPECT_TRUE(walk->tool("Update")->isEnabled());
+
     // The model view closes the walk-through window.
     walk->tool("ModelView")->trigger();
     QApplication::processEvents();
