@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::bench {
 
-class MeshOutputHash final : public platform::MeshSink {
+class MeshOutputHash final : public view3d::models::MeshSink {
   public:
     std::string hex() const {
         char text[17];
@@ -26,12 +26,12 @@ class MeshOutputHash final : public platform::MeshSink {
         return text;
     }
 
-    void begin(platform::MeshPrimitive primitive) override {
+    void begin(view3d::models::MeshPrimitive primitive) override {
         kind_ = primitive;
         vertices_.clear();
     }
     void end() override {
-        if (kind_ == platform::MeshPrimitive::Lines) {
+        if (kind_ == view3d::models::MeshPrimitive::Lines) {
             for (std::size_t i = 0; i + 1 < vertices_.size(); i += 2) {
                 head(kind_);
                 add(vertices_[i]);
@@ -45,7 +45,7 @@ class MeshOutputHash final : public platform::MeshSink {
     void vertex(const geometry::Vec3& p) override { vertices_.push_back({normal_, p, edge_}); }
     void normal(const geometry::Vec3& n) override { normal_ = n; }
     void edgeFlag(bool on) override { edge_ = on; }
-    void shadeModel(platform::ShadeModel model) override { shade_ = model; }
+    void shadeModel(view3d::models::ShadeModel model) override { shade_ = model; }
     void pushMatrix() override { mix(uint8_t{1}); }
     void popMatrix() override { mix(uint8_t{2}); }
     void translate(const geometry::Vec3& t) override {
@@ -98,7 +98,7 @@ class MeshOutputHash final : public platform::MeshSink {
         mix(v.y);
         mix(v.z);
     }
-    void head(platform::MeshPrimitive kind) {
+    void head(view3d::models::MeshPrimitive kind) {
         mix(uint8_t{8});
         mix(kind);
         mix(colour_);
@@ -113,8 +113,8 @@ class MeshOutputHash final : public platform::MeshSink {
 
     uint64_t hash_ = 1469598103934665603ull;
     std::vector<Vertex> vertices_;
-    platform::MeshPrimitive kind_{};
-    platform::ShadeModel shade_ = platform::ShadeModel::Flat;
+    view3d::models::MeshPrimitive kind_{};
+    view3d::models::ShadeModel shade_ = view3d::models::ShadeModel::Flat;
     geometry::Vec3 normal_{0, 0, 1};
     bool edge_ = true;
     int32_t colour_ = 0;

@@ -18,9 +18,9 @@
 #include "document/object_records.h"
 #include "geometry/vector.h"
 #include "mesh_output_hash.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/crawler_crane_model.h"
 #include "view3d/models/machine_model.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/rough_terrain_crane_model.h"
 #include "view3d/models/scaffold_model.h"
 #include "view3d/models/tower_crane_model.h"
@@ -29,7 +29,7 @@ namespace m = plenova::view3d::models;
 using namespace plenova::document;
 using plenova::geometry::Vec3;
 using plenova::platform::BoundedArray;
-using plenova::platform::CountingMeshSink;
+using plenova::view3d::models::CountingMeshSink;
 
 namespace {
 
@@ -114,7 +114,7 @@ Site MakeSite() {
     return s;
 }
 
-void BuildSite(plenova::platform::MeshSink& sink, const Site& s) {
+void BuildSite(plenova::view3d::models::MeshSink& sink, const Site& s) {
     m::GL_DrawAshibaFrames(sink, s.scaffold);
     m::GL_DrawAshibaSheets(sink, s.scaffold, m::SheetDefaults{});
     const m::MachineScene scene;

@@ -27,7 +27,6 @@
 #include "import/members/member_builder.h"
 #include "import/members/member_file.h"
 #include "import/stbridge/stb_convert.h"
-#include "platform/mesh_sink.h"
 #include "platform/recording_canvas.h"
 #include "stb_building.h"
 #include "view3d/core/camera.h"
@@ -35,6 +34,7 @@
 #include "view3d/core/scene.h"
 #include "view3d/models/bars.h"
 #include "view3d/models/crawler_crane_model.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/rough_terrain_crane_model.h"
 #include "view3d/models/scaffold_model.h"
 #include "view3d/models/tower_crane_model.h"
@@ -47,10 +47,10 @@ using namespace plenova::document;
 using plenova::geometry::Mat4;
 using plenova::geometry::Vec3;
 using plenova::platform::BoundedArray;
-using plenova::platform::MeshPrimitive;
-using plenova::platform::MeshSink;
 using plenova::view3d::OffscreenGl;
 using plenova::view3d::SceneRenderer;
+using plenova::view3d::models::MeshPrimitive;
+using plenova::view3d::models::MeshSink;
 
 namespace {
 
@@ -220,7 +220,7 @@ class ArraySink final : public MeshSink {
     }
     void normal(const Vec3& n) override { normal_ = n; }
     void edgeFlag(bool) override {}
-    void shadeModel(plenova::platform::ShadeModel) override {}
+    void shadeModel(plenova::view3d::models::ShadeModel) override {}
     void pushMatrix() override { stack_.push_back(stack_.back()); }
     void popMatrix() override {
         if (stack_.size() > 1) stack_.pop_back();

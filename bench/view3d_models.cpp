@@ -15,8 +15,8 @@
 #include "document/object_records.h"
 #include "geometry/vector.h"
 #include "mesh_output_hash.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace m = plenova::view3d::models;
 using plenova::document::ZukeiData;
@@ -134,7 +134,7 @@ std::vector<ZukeiData> MakePage(int count) {
 }
 
 std::size_t CountVertices(const std::vector<ZukeiData>& page, const m::TextListRec& texts) {
-    plenova::platform::CountingMeshSink sink;
+    plenova::view3d::models::CountingMeshSink sink;
     for (const auto& z : page) m::DrawFigureInPass(sink, z, texts, m::FigurePass::Opaque);
     return sink.vertices;
 }
@@ -174,7 +174,7 @@ void BM_PageOfFiguresIntoCountingSink(benchmark::State& state) {
     const auto page = MakePage(10000);
     const std::size_t n = CountVertices(page, kTexts);
     for (auto _ : state) {
-        plenova::platform::CountingMeshSink sink;
+        plenova::view3d::models::CountingMeshSink sink;
         for (const auto& z : page) m::DrawFigureInPass(sink, z, kTexts, m::FigurePass::Opaque);
         benchmark::DoNotOptimize(sink.vertices);
     }
@@ -189,7 +189,7 @@ void BM_PageOfFiguresIntoCountingSink(benchmark::State& state) {
         build =
             std::min(build, SecondsPerRun(
                                 [&] {
-                                    plenova::platform::CountingMeshSink sink;
+                                    plenova::view3d::models::CountingMeshSink sink;
                                     for (const auto& z : page) {
                                         m::DrawFigureInPass(sink, z, kTexts, m::FigurePass::Opaque);
                                     }
@@ -220,7 +220,7 @@ void BM_OneKindOfFigure(benchmark::State& state) {
     }
     std::size_t vertices = 0;
     for (auto _ : state) {
-        plenova::platform::CountingMeshSink sink;
+        plenova::view3d::models::CountingMeshSink sink;
         for (const auto& z : page) m::DrawFigureInPass(sink, z, kTexts, m::FigurePass::Opaque);
         vertices = sink.vertices;
         benchmark::DoNotOptimize(sink.vertices);

@@ -11,7 +11,7 @@
 
 #include "document/object_records.h"
 #include "model_fuzz_support.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
 #include "shapes/triangulation.h"
 

@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::fuzz {
 
 // Checks begin/end and matrix push/pop pairing, that machine labels are placed outside any
 // matrix and primitive, and the range of material alphas.
-class CheckingSink final : public plenova::platform::MeshSink {
+class CheckingSink final : public plenova::view3d::models::MeshSink {
   public:
-    void begin(plenova::platform::MeshPrimitive) override { Require(!open_), open_ = true; }
+    void begin(plenova::view3d::models::MeshPrimitive) override { Require(!open_), open_ = true; }
     void end() override { Require(open_), open_ = false; }
     void vertex(const plenova::geometry::Vec3&) override { Require(open_); }
     void normal(const plenova::geometry::Vec3&) override {}
     void edgeFlag(bool) override {}
-    void shadeModel(plenova::platform::ShadeModel) override { Require(!open_); }
+    void shadeModel(plenova::view3d::models::ShadeModel) override { Require(!open_); }
     void pushMatrix() override { Require(!open_), ++depth_; }
     void popMatrix() override { Require(!open_ && depth_ > 0), --depth_; }
     void translate(const plenova::geometry::Vec3&) override { Require(!open_); }

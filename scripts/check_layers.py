@@ -17,12 +17,6 @@ import sys
 SPLIT = ["platform/qt", "view3d/models", "view3d/core"]
 # The front end (Qt): it may include shell/.
 FRONT_END = {"app", "dialogs", "view3d", "platform/qt"}
-# Circles known and not yet broken, each with its reason. Keep this list short.
-KNOWN_CIRCLES = [
-    # platform/mesh_sink.h takes geometry's Vec3, and geometry/polygon.h keeps its points in
-    # platform's BoundedArray: the vector types and the small containers belong to one layer.
-    {"platform", "geometry"},
-]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -102,8 +96,6 @@ def main():
         graph.setdefault(a, set()).add(b)
     failed = False
     for comp in circles(graph):
-        if comp in KNOWN_CIRCLES:
-            continue
         failed = True
         print("Folders include each other in a circle: " + ", ".join(sorted(comp)))
         for (a, b), where in sorted(found.items()):

@@ -9,7 +9,7 @@ namespace plenova::view3d {
 
 using geometry::Mat4;
 using geometry::Vec3;
-using platform::MeshPrimitive;
+using models::MeshPrimitive;
 
 BatchingGlSink::~BatchingGlSink() {
     flush();
@@ -86,9 +86,9 @@ void BatchingGlSink::end() {
     run_.clear();
 }
 
-void BatchingGlSink::shadeModel(platform::ShadeModel model) {
+void BatchingGlSink::shadeModel(models::ShadeModel model) {
     flush();
-    glShadeModel(model == platform::ShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
+    glShadeModel(model == models::ShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
 }
 
 void BatchingGlSink::translate(const Vec3& t) {

@@ -12,26 +12,26 @@
 #include <vector>
 
 #include "geometry/matrix4.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d {
 
 // GL_DrawMacName as the engine provides it to the machine builders.
-using MachineLabeler = std::function<void(platform::MeshSink&, const geometry::Vec3& at,
+using MachineLabeler = std::function<void(models::MeshSink&, const geometry::Vec3& at,
                                           int32_t machineIndex, float markerLift, float nameLift)>;
 
-class BatchingGlSink final : public platform::MeshSink {
+class BatchingGlSink final : public models::MeshSink {
   public:
     ~BatchingGlSink() override;
     // Writes what is pending; call before glEndList.
     void flush();
 
-    void begin(platform::MeshPrimitive primitive) override;
+    void begin(models::MeshPrimitive primitive) override;
     void end() override;
     void vertex(const geometry::Vec3& p) override;
     void normal(const geometry::Vec3& n) override { normal_ = n; }
     void edgeFlag(bool) override {}
-    void shadeModel(platform::ShadeModel model) override;
+    void shadeModel(models::ShadeModel model) override;
     void pushMatrix() override { stack_.push_back(stack_.back()); }
     void popMatrix() override {
         if (stack_.size() > 1) stack_.pop_back();
@@ -55,7 +55,7 @@ class BatchingGlSink final : public platform::MeshSink {
     struct V {
         geometry::Vec3 n, p;
     };
-    platform::MeshPrimitive primitive_ = platform::MeshPrimitive::Triangles;
+    models::MeshPrimitive primitive_ = models::MeshPrimitive::Triangles;
     std::vector<V> run_;
     std::vector<V> triangles_, lines_;
     std::vector<geometry::Mat4> stack_{geometry::Mat4::Identity()};

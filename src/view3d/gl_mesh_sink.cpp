@@ -5,7 +5,7 @@
 namespace plenova::view3d {
 
 using geometry::Vec3;
-using platform::MeshPrimitive;
+using models::MeshPrimitive;
 
 void GL_SetMaterial(int32_t colour, float alpha) {
     const float r = static_cast<float>(colour & 255) / 256.0f;
@@ -57,8 +57,8 @@ void GlMeshSink::normal(const Vec3& n) {
 void GlMeshSink::edgeFlag(bool on) {
     glEdgeFlag(on ? GL_TRUE : GL_FALSE);
 }
-void GlMeshSink::normalVertexRun(std::span<const platform::MeshVertex> run) {
-    for (const platform::MeshVertex& v : run) {
+void GlMeshSink::normalVertexRun(std::span<const models::MeshVertex> run) {
+    for (const models::MeshVertex& v : run) {
         glNormal3f(v.normal.x, v.normal.y, v.normal.z);
         glVertex3f(v.position.x, v.position.y, v.position.z);
     }
@@ -66,8 +66,8 @@ void GlMeshSink::normalVertexRun(std::span<const platform::MeshVertex> run) {
 void GlMeshSink::vertexRun(std::span<const Vec3> run) {
     for (const Vec3& p : run) glVertex3f(p.x, p.y, p.z);
 }
-void GlMeshSink::shadeModel(platform::ShadeModel model) {
-    glShadeModel(model == platform::ShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
+void GlMeshSink::shadeModel(models::ShadeModel model) {
+    glShadeModel(model == models::ShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
 }
 void GlMeshSink::pushMatrix() {
     glPushMatrix();

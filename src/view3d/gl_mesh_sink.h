@@ -3,8 +3,8 @@
 // so that builders run inside glNewList/glEndList compile straight into a display list.
 // Needs a current compatibility context.
 
-#include "platform/mesh_sink.h"
 #include "view3d/batching_gl_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d {
 
@@ -12,16 +12,16 @@ namespace plenova::view3d {
 // surrounding and diffuse terms brighten faces turned to the light; alpha on every term.
 void GL_SetMaterial(int32_t colour, float alpha);
 
-class GlMeshSink final : public platform::MeshSink {
+class GlMeshSink final : public models::MeshSink {
   public:
-    void begin(platform::MeshPrimitive primitive) override;
+    void begin(models::MeshPrimitive primitive) override;
     void end() override;
     void vertex(const geometry::Vec3& p) override;
     void normal(const geometry::Vec3& n) override;
     void edgeFlag(bool on) override;
-    void normalVertexRun(std::span<const platform::MeshVertex> run) override;
+    void normalVertexRun(std::span<const models::MeshVertex> run) override;
     void vertexRun(std::span<const geometry::Vec3> run) override;
-    void shadeModel(platform::ShadeModel model) override;
+    void shadeModel(models::ShadeModel model) override;
     void pushMatrix() override;
     void popMatrix() override;
     void translate(const geometry::Vec3& t) override;

@@ -70,7 +70,7 @@ uint32_t ScenePresentation::textureFor(int16_t gazouNo, int32_t touka) {
 
 MachineLabeler ScenePresentation::machineLabeler() {
     if (page_ == nullptr) return {};
-    return [this](platform::MeshSink& sink, const geometry::Vec3& at, int32_t m, float marker,
+    return [this](models::MeshSink& sink, const geometry::Vec3& at, int32_t m, float marker,
                   float name) { core::GL_DrawMacName(sink, at, m, marker, name, lists_, labels_); };
 }
 

@@ -6,7 +6,7 @@ namespace plenova::testing {
 
 using geometry::Mat4;
 using geometry::Vec3;
-using platform::MeshPrimitive;
+using view3d::models::MeshPrimitive;
 
 void Bounds::add(const Vec3& p) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
@@ -50,7 +50,7 @@ void RecordingMeshSink::edgeFlag(bool on) {
     edge_ = on;
 }
 
-void RecordingMeshSink::shadeModel(platform::ShadeModel model) {
+void RecordingMeshSink::shadeModel(view3d::models::ShadeModel model) {
     if (open_) ++misuse_;
     shade_ = model;
 }

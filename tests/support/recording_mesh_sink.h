@@ -13,7 +13,7 @@
 
 #include "geometry/matrix4.h"
 #include "geometry/vector.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::testing {
 
@@ -24,11 +24,11 @@ struct RecordedVertex {
 };
 
 struct RecordedPrimitive {
-    platform::MeshPrimitive kind{};
+    view3d::models::MeshPrimitive kind{};
     std::vector<RecordedVertex> vertices;
     int32_t colour = 0;  // material in force at begin
     float alpha = 1.0f;
-    platform::ShadeModel shade = platform::ShadeModel::Flat;
+    view3d::models::ShadeModel shade = view3d::models::ShadeModel::Flat;
     std::size_t sequence = 0;  // position among all calls, for order checks
 };
 
@@ -69,16 +69,16 @@ struct Bounds {
     void add(const geometry::Vec3& p);
 };
 
-class RecordingMeshSink : public platform::MeshSink {
+class RecordingMeshSink : public view3d::models::MeshSink {
   public:
     RecordingMeshSink();
 
-    void begin(platform::MeshPrimitive primitive) override;
+    void begin(view3d::models::MeshPrimitive primitive) override;
     void end() override;
     void vertex(const geometry::Vec3& p) override;
     void normal(const geometry::Vec3& n) override;
     void edgeFlag(bool on) override;
-    void shadeModel(platform::ShadeModel model) override;
+    void shadeModel(view3d::models::ShadeModel model) override;
     void pushMatrix() override;
     void popMatrix() override;
     void translate(const geometry::Vec3& t) override;
@@ -93,12 +93,12 @@ class RecordingMeshSink : public platform::MeshSink {
     const std::vector<RecordedTextList>& textLists() const { return textLists_; }
     const std::vector<RecordedLabel>& labels() const { return labels_; }
     const std::vector<RecordedMaterial>& materials() const { return materials_; }
-    platform::ShadeModel shade() const { return shade_; }
+    view3d::models::ShadeModel shade() const { return shade_; }
     std::size_t matrixDepth() const { return stack_.size() - 1; }
     // Misuse so far, plus one when the matrix stack is not back at its bottom.
     int misuse() const { return misuse_ + (stack_.size() == 1 ? 0 : 1); }
 
-    std::size_t count(platform::MeshPrimitive kind) const;
+    std::size_t count(view3d::models::MeshPrimitive kind) const;
     std::size_t vertexCount() const;
     bool emptyOutput() const {
         return primitives_.empty() && textLists_.empty() && labels_.empty();
@@ -120,7 +120,7 @@ class RecordingMeshSink : public platform::MeshSink {
     geometry::Vec3 normal_{0, 0, 1};
     bool edge_ = true;
     bool open_ = false;
-    platform::ShadeModel shade_ = platform::ShadeModel::Flat;
+    view3d::models::ShadeModel shade_ = view3d::models::ShadeModel::Flat;
     int32_t colour_ = 0;
     float alpha_ = 1.0f;
     std::size_t sequence_ = 0;

@@ -19,7 +19,7 @@ using document::RitsumenData;
 using document::ZukeiData;
 using geometry::Vec3;
 using models::FigurePass;
-using platform::MeshSink;
+using models::MeshSink;
 
 namespace {
 
@@ -223,7 +223,7 @@ void BuildFrameFamily(MeshSink& sink, const SceneInputs& in) {
     if (!in.page.Pic.contains(0)) return;
     const document::PictureData& p = in.page.Pic(0);
     sink.material(in.doc.PlanBackColor ^ 16777215, 1.0f);
-    sink.begin(platform::MeshPrimitive::Lines);
+    sink.begin(models::MeshPrimitive::Lines);
     const Vec3 a{p.X, p.Y, 0}, b{p.X + p.W, p.Y, 0}, c{p.X + p.W, p.Y + p.H, 0},
         d{p.X, p.Y + p.H, 0};
     for (const auto& [s, e] : {std::pair{a, b}, {b, c}, {d, c}, {a, d}}) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/document.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/machine_pose.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/scaffold_model.h"
 
 namespace plenova::view3d::core {
@@ -30,16 +30,16 @@ struct SceneInputs {
 };
 
 // Edges of the opaque figures of the page and of its visible elevations.
-void BuildEdgeFamily(platform::MeshSink& sink, const SceneInputs& in);
+void BuildEdgeFamily(models::MeshSink& sink, const SceneInputs& in);
 // Opaque figures, gates, enclosure supports and opaque panels, scaffold frames with decks and
 // stair rails, opaque figures of visible elevations.
-void BuildObjectFamily(platform::MeshSink& sink, const SceneInputs& in);
+void BuildObjectFamily(models::MeshSink& sink, const SceneInputs& in);
 // Every shown crane and machine except the one under control.
-void BuildMachineFamily(platform::MeshSink& sink, const SceneInputs& in);
+void BuildMachineFamily(models::MeshSink& sink, const SceneInputs& in);
 // The machine under control, drawn directly each frame (nothing when none is).
-void BuildControlledMachine(platform::MeshSink& sink, const SceneInputs& in);
+void BuildControlledMachine(models::MeshSink& sink, const SceneInputs& in);
 // The page extent at height 0 in the inverse of the background colour.
-void BuildFrameFamily(platform::MeshSink& sink, const SceneInputs& in);
+void BuildFrameFamily(models::MeshSink& sink, const SceneInputs& in);
 
 // One entry of the translucent order: draw-order position × 10000 plus, for an elevation's
 // figure, its place in the elevation's list; sorted by rising key.
@@ -49,7 +49,7 @@ struct TranslucentItem {
 };
 std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in);
 // Translucent figures, scaffold sheets and translucent enclosure panels in that order.
-void BuildTranslucentFamily(platform::MeshSink& sink, const SceneInputs& in);
+void BuildTranslucentFamily(models::MeshSink& sink, const SceneInputs& in);
 
 // Whether a face of the translucent family, drawn with material alpha `alpha`, writes depth.
 // Faces that blend (0 < alpha < 1) do not: one translucent face must not hide part of another
@@ -78,7 +78,7 @@ class SceneSource {
     virtual bool empty() const = 0;
     // Whether the site outline is shown (background pictures shown).
     virtual bool frameShown() const { return false; }
-    virtual void build(Family family, platform::MeshSink& sink) const = 0;
+    virtual void build(Family family, models::MeshSink& sink) const = 0;
 };
 
 // The current page of a document.
@@ -90,7 +90,7 @@ class PageSceneSource final : public SceneSource {
     bool frameShown() const override {
         return in_.doc.ShowBackImage != 0 || in_.elevation != nullptr;
     }
-    void build(Family family, platform::MeshSink& sink) const override;
+    void build(Family family, models::MeshSink& sink) const override;
 
   private:
     SceneInputs in_;

@@ -14,7 +14,7 @@ namespace plenova::view3d::core {
 using document::PageData;
 using document::ZukeiData;
 using geometry::Vec3;
-using platform::MeshSink;
+using models::MeshSink;
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/document.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/figure_builder.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::core {
 
@@ -67,7 +67,7 @@ struct MachineLabelState {
 
 // GL_DrawMacName: the marker "▼" above the controlled machine and the machine's name, at the
 // label anchor `at`, lifted by the marker and name factors.
-void GL_DrawMacName(platform::MeshSink& sink, const geometry::Vec3& at, int32_t machine,
+void GL_DrawMacName(models::MeshSink& sink, const geometry::Vec3& at, int32_t machine,
                     float markerLift, float nameLift, const PageTextLists& lists,
                     const MachineLabelState& state);
 
@@ -78,7 +78,7 @@ struct TextFacing {
 
 // Scene texts of a plan page (the text list of a frame): every shown text figure of the page on a
 // shown level, then those of the shown elevations, each with its plate.
-void DrawSceneTexts(platform::MeshSink& sink, const document::PageData& page,
+void DrawSceneTexts(models::MeshSink& sink, const document::PageData& page,
                     const PageTextLists& lists, TextFacing facing);
 
 // The sheet edited in the elevation mode as the 3D view stands it up: lifted to the height of
@@ -95,14 +95,14 @@ std::optional<SheetPlacement> ElevationSheetPlacement(const document::PageData& 
 
 // Scene texts in the elevation mode: every shown text figure of the working page on a shown
 // level stands on the sheet (facing angle 0), with its plate, each in its own placement.
-void DrawElevationModeTexts(platform::MeshSink& sink, const document::PageData& page,
+void DrawElevationModeTexts(models::MeshSink& sink, const document::PageData& page,
                             const PageTextLists& lists, const SheetPlacement& sheet);
 
 // One text figure placed on the page (plan placement) or on a sheet (sheet placement), then its
 // plate. A record without lines or characters places no lines; the plate is still drawn.
-void PlacePlanText(platform::MeshSink& sink, const document::ZukeiData& z, const TextListRec& r,
+void PlacePlanText(models::MeshSink& sink, const document::ZukeiData& z, const TextListRec& r,
                    TextFacing facing);
-void PlaceSheetText(platform::MeshSink& sink, const document::ZukeiData& z, const TextListRec& r,
+void PlaceSheetText(models::MeshSink& sink, const document::ZukeiData& z, const TextListRec& r,
                     TextFacing facing);
 
 }  // namespace plenova::view3d::core

@@ -11,9 +11,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-using platform::ShadeModel;
-
 namespace {
 
 constexpr std::array<Vec2, 4> kBoxNormals{Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}};
@@ -124,7 +121,7 @@ void GL_CylSolid(MeshSink& sink, bool caps, float ra1, float rb1, float ra2, flo
     CylRings r;
     if (!MakeCylRings(ra1, rb1, ra2, rb2, p1, p2, n, r)) return;
     const Vec3 axis = r.normals.back();
-    std::vector<platform::MeshVertex> strip(2 * std::size_t(n + 1));
+    std::vector<MeshVertex> strip(2 * std::size_t(n + 1));
     for (int i = 0; i <= n; ++i) {
         const int k = i == 0 ? n - 1 : i - 1;  // point n for i = 0 closes the strip
         strip[2 * i] = {r.normals[k], r.base[k]};

@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // Rectangular bar of width (along c2) and depth (along c3): four side quads and, with caps, the
 // two end faces. A width or depth of 0 or less gives the single line P1–P2 (normal (0, 0, 1)).

@@ -8,9 +8,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-using platform::MeshSink;
-
 void GL_Beam(MeshSink& sink, bool endFaces, float w, float d, float x1, float y1, float z1,
              float x2, float y2, float z2) {
     if (w == 0 || d == 0) {
@@ -67,7 +64,7 @@ void GL_Cone(MeshSink& sink, float p1, float p2, float p3, float p4, float x1, f
         S[i] = start + f.direction(0, corner[i][0], corner[i][1]);
         E[i] = finish + f.direction(0, corner[i][0], corner[i][1]);
     }
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
     sink.begin(MeshPrimitive::QuadStrip);
     for (int i = 0; i <= 6; ++i) {
         int k = i % 6;

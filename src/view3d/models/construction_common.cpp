@@ -28,22 +28,21 @@ float CosDeg(float degrees) {
     return std::cos(degrees * plan::kMachinePi / 180.0f);
 }
 
-void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
-         float z2) {
+void Bar(MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2, float z2) {
     GL_Pipe(sink, false, r, {x1, y1, z1}, {x2, y2, z2});
 }
 
-void CappedBar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
+void CappedBar(MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
                float z2) {
     GL_Pipe(sink, true, r, {x1, y1, z1}, {x2, y2, z2});
 }
 
-void CappedFrustum(platform::MeshSink& sink, float r1, float r2, float x1, float y1, float z1,
-                   float x2, float y2, float z2, float& top) {
+void CappedFrustum(MeshSink& sink, float r1, float r2, float x1, float y1, float z1, float x2,
+                   float y2, float z2, float& top) {
     GL_Pipe(sink, true, r1, {x1, y1, z1}, {x2, y2, z2}, r2, top);
 }
 
-void Line(platform::MeshSink& sink, float x1, float y1, float z1, float x2, float y2, float z2) {
+void Line(MeshSink& sink, float x1, float y1, float z1, float x2, float y2, float z2) {
     GL_Line(sink, {x1, y1, z1}, {x2, y2, z2});
 }
 

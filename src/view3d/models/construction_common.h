@@ -6,7 +6,7 @@
 
 #include "geometry/view_angles.h"
 #include "platform/bounded_array.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -30,17 +30,15 @@ int32_t RoundCount(double v);
 int32_t OneBasedCount(const platform::BoundedArray<float>& list);
 
 // A round bar of radius r without caps (a line when r is 0).
-void Bar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
-         float z2);
+void Bar(MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2, float z2);
 // The same with end caps.
-void CappedBar(platform::MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2,
-               float z2);
+void CappedBar(MeshSink& sink, float r, float x1, float y1, float z1, float x2, float y2, float z2);
 // A capped pipe of radius r1 at P1 and r2 at P2 (r2 ≤ 0: r1); raises `top` to the highest z of
 // its P2 ring.
-void CappedFrustum(platform::MeshSink& sink, float r1, float r2, float x1, float y1, float z1,
-                   float x2, float y2, float z2, float& top);
+void CappedFrustum(MeshSink& sink, float r1, float r2, float x1, float y1, float z1, float x2,
+                   float y2, float z2, float& top);
 
 // One two-vertex line.
-void Line(platform::MeshSink& sink, float x1, float y1, float z1, float x2, float y2, float z2);
+void Line(MeshSink& sink, float x1, float y1, float z1, float x2, float y2, float z2);
 
 }  // namespace plenova::view3d::models

@@ -15,8 +15,6 @@ using document::CranePartData;
 using document::KCraneSpec;
 using document::MachineData;
 using geometry::Vec3;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -385,7 +383,7 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
     sink.popMatrix();
 
     if (!scene.Moving) sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

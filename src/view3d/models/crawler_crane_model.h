@@ -16,15 +16,15 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/machine_pose.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
 // One crane part in the current frame: `Syu` 2 a side profile (X, Z) extruded between y = Y(1)
 // and y = Y(2); 3 a plan polygon (X, Y) extruded from z = Z(1) to Z(2) without a bottom face;
 // other values nothing.
-void GL_CranePart(platform::MeshSink& sink, const document::CranePartData& part);
+void GL_CranePart(MeshSink& sink, const document::CranePartData& part);
 
 // Model families of crawler cranes, by name.
 enum class CrawlerFamily { Plain, Liebherr, U100, OJ13 };
@@ -45,7 +45,7 @@ CrawlerBoom CrawlerCrane_Boom(CrawlerFamily family, int32_t boomLength, bool wit
 float CrawlerCrane_JibMiddleEnd(float jibLength);
 
 // Builds crawler crane `m` (its index in the page's machine list is `machineIndex`).
-void GL_DrawCrawlerCrane(platform::MeshSink& sink, const document::MachineData& m,
+void GL_DrawCrawlerCrane(MeshSink& sink, const document::MachineData& m,
                          const document::Catalogues& catalogues, const MachineScene& scene,
                          int32_t machineIndex);
 

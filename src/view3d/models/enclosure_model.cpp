@@ -9,8 +9,6 @@ namespace plenova::view3d::models {
 
 using document::GateData;
 using document::KarikakoiData;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -104,7 +102,7 @@ void GL_DrawKarikakoiOpaque(MeshSink& sink, const KarikakoiData& k) {
     if (k.ShowFlg == 0) return;
     sink.material(k.LineCr, 1.0f);
     GL_DrawKarikakoi(sink, k, k.PaintStyle <= 1, true);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 void GL_DrawKarikakoiTranslucent(MeshSink& sink, const KarikakoiData& k) {
@@ -164,7 +162,7 @@ void GL_DrawGateOpaque(MeshSink& sink, const GateData& g) {
     if (g.ShowFlg == 0) return;
     sink.material(g.LineCr, 1.0f);
     GL_DrawGate(sink, g);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

@@ -11,26 +11,24 @@
 #include <vector>
 
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
 // A slab of thickness t from plan point (x1, y1) to (x2, y2), bottom b1 and top t1 at the start,
 // b2 and t2 at the end. Thicker than 20 it is a closed slab of six quads; otherwise one quad in
 // its middle plane. A panel of no plan length draws nothing.
-void GL_Panel(platform::MeshSink& sink, float t, float x1, float y1, float x2, float y2, float b1,
-              float t1, float b2, float t2);
+void GL_Panel(MeshSink& sink, float t, float x1, float y1, float x2, float y2, float b1, float t1,
+              float b2, float t2);
 // The same with the end heights equal to the start heights.
-void GL_Panel(platform::MeshSink& sink, float t, float x1, float y1, float x2, float y2, float b1,
-              float t1);
+void GL_Panel(MeshSink& sink, float t, float x1, float y1, float x2, float y2, float b1, float t1);
 
 // Where the raking supports of an enclosure of run length L stand along the run: one every 1800,
 // equally far from both ends; for an exact multiple of 1800 at 900 + 1800·m.
 std::vector<float> Karikakoi_SupportPositions(float length);
 
 // An enclosure: the panel when `panel` is set, the supports when `supports` is set.
-void GL_DrawKarikakoi(platform::MeshSink& sink, const document::KarikakoiData& k, bool panel,
-                      bool supports);
+void GL_DrawKarikakoi(MeshSink& sink, const document::KarikakoiData& k, bool panel, bool supports);
 
 // The alpha of an enclosure's panel when it is drawn in the translucent pass ((PaintStyle − 1)/8
 // below 1); nothing when the panel is opaque (style 1, or 0 as pages are read) or not drawn at
@@ -39,8 +37,8 @@ std::optional<float> Karikakoi_PanelAlpha(const document::KarikakoiData& k);
 
 // The enclosure's part of the opaque list (material, supports, and the panel when opaque) and of
 // the translucent pass (material and panel when translucent). Nothing for a hidden enclosure.
-void GL_DrawKarikakoiOpaque(platform::MeshSink& sink, const document::KarikakoiData& k);
-void GL_DrawKarikakoiTranslucent(platform::MeshSink& sink, const document::KarikakoiData& k);
+void GL_DrawKarikakoiOpaque(MeshSink& sink, const document::KarikakoiData& k);
+void GL_DrawKarikakoiTranslucent(MeshSink& sink, const document::KarikakoiData& k);
 
 // Folding leaves of a gate of opening L and leaf width w: the number of leaves n across the
 // opening and the last leaf index m of each half (leaves 0..m); nothing when w is not above 0.
@@ -54,8 +52,8 @@ std::optional<GateLeaves> Gate_Leaves(float length, float leafWidth);
 
 // A gate: two posts, the lintel, the sign above it and the folding leaves standing open at 80°
 // beside the posts.
-void GL_DrawGate(platform::MeshSink& sink, const document::GateData& g);
+void GL_DrawGate(MeshSink& sink, const document::GateData& g);
 // The gate's part of the opaque list: its line colour, then the gate. Nothing for a hidden gate.
-void GL_DrawGateOpaque(platform::MeshSink& sink, const document::GateData& g);
+void GL_DrawGateOpaque(MeshSink& sink, const document::GateData& g);
 
 }  // namespace plenova::view3d::models

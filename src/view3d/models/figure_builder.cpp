@@ -19,7 +19,6 @@
 namespace plenova::view3d::models {
 
 using document::ZukeiData;
-using platform::ShadeModel;
 
 namespace {
 

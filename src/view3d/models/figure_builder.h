@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // The 3D text lists of one figure, built by the 3D view from its text: MaxLen the length in
 // characters of the longest line (0 when no line has characters), LineNum the number of lines,

@@ -6,8 +6,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshSink;
-
 namespace {
 
 constexpr float kChordR = 30;

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "document/catalogue.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -30,7 +30,7 @@ int32_t MacArm_LacingSteps(float sectionLength, float halfDepth);
 
 // Draws one arm in the current frame (the machine's origin), turned by its RotNo's angle, in
 // material `colour` with the arm's alpha. Y of the arm's points is taken negated.
-void GL_MacArm(platform::MeshSink& sink, const document::BuhinArmData& arm,
-               const PartAngles& angles, int32_t colour);
+void GL_MacArm(MeshSink& sink, const document::BuhinArmData& arm, const PartAngles& angles,
+               int32_t colour);
 
 }  // namespace plenova::view3d::models

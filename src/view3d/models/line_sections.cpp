@@ -11,8 +11,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-
 namespace {
 
 struct SectionVertex {

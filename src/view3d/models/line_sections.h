@@ -12,12 +12,10 @@
 
 #include <cstdint>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // Sections, by the 3D shape code of a line.
 enum class MemberSection : uint8_t { RectBar, HBeam, Channel, AngleBar };

@@ -12,8 +12,6 @@ namespace plenova::view3d::models {
 
 using document::BuhinData;
 using geometry::Vec3;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -48,7 +46,7 @@ void TrackOutline(MeshSink& s, float halfL, float m, float y, float ny) {
 void GL_MacWheels(MeshSink& s, const document::BuhinWheelData& w, const PartAngles& angles,
                   int32_t colour) {
     OpenPart(s, angles, w.RotNo);
-    s.shadeModel(platform::ShadeModel::Smooth);
+    s.shadeModel(ShadeModel::Smooth);
     s.material(colour, PartAlpha(w.Alpha));
     const float R = w.WheelD / 2;
     const float cxz = w.Z + R;
@@ -88,7 +86,7 @@ void GL_MacCrawler(MeshSink& s, const document::BuhinCrawlerData& c, const PartA
     s.pushMatrix();
     s.translate({c.X, c.Y, c.Z});
     s.rotate(angles.of(c.RotNo), {0, 0, 1});
-    s.shadeModel(platform::ShadeModel::Flat);
+    s.shadeModel(ShadeModel::Flat);
     s.material(kMachineDarkGrey, PartAlpha(c.Alpha));
     const float hl = c.TrackL / 2, w = c.TrackW, m = c.TrackH / 2;
     for (float side : {-1.0f, 1.0f}) {
@@ -140,7 +138,7 @@ void GL_MacPrism(MeshSink& s, const document::BuhinPolygonData& p, const PartAng
     const Vec3 u = vl > 0 ? V / vl : Vec3{0, 0, 1};
 
     OpenPart(s, angles, p.RotNo);
-    s.shadeModel(p.Smooth != 0 ? platform::ShadeModel::Smooth : platform::ShadeModel::Flat);
+    s.shadeModel(p.Smooth != 0 ? ShadeModel::Smooth : ShadeModel::Flat);
     s.material(colour, PartAlpha(p.Alpha));
     Vec3 nt = Normal3(P[0], P[1], P[2]);
     if (geometry::Dot(nt, u) < 0) nt = -nt;
@@ -222,7 +220,7 @@ void GL_DrawMachine(MeshSink& sink, const document::MachineData& m,
     sink.popMatrix();
     if (!scene.Moving)
         sink.machineLabel({origin.x, origin.y, origin.z + top}, machineIndex, 0.5f, 1.5f);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

@@ -15,28 +15,27 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/lattice_arm.h"
 #include "view3d/models/machine_pose.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
 // Part builders, each drawing one record in the current frame (the machine's origin) in material
 // `colour` with the part's alpha. The prism and the frustum raise `top` to their highest z.
-void GL_MacWheels(platform::MeshSink& sink, const document::BuhinWheelData& w,
-                  const PartAngles& angles, int32_t colour);
-void GL_MacCrawler(platform::MeshSink& sink, const document::BuhinCrawlerData& c,
-                   const PartAngles& angles);
-void GL_MacPrism(platform::MeshSink& sink, const document::BuhinPolygonData& p,
-                 const PartAngles& angles, int32_t colour, float& top);
-void GL_MacFrustum(platform::MeshSink& sink, const document::BuhinConeData& c,
-                   const PartAngles& angles, int32_t colour, float& top);
-void GL_MacLine(platform::MeshSink& sink, const document::BuhinPipeData& p,
-                const PartAngles& angles, int32_t colour);
+void GL_MacWheels(MeshSink& sink, const document::BuhinWheelData& w, const PartAngles& angles,
+                  int32_t colour);
+void GL_MacCrawler(MeshSink& sink, const document::BuhinCrawlerData& c, const PartAngles& angles);
+void GL_MacPrism(MeshSink& sink, const document::BuhinPolygonData& p, const PartAngles& angles,
+                 int32_t colour, float& top);
+void GL_MacFrustum(MeshSink& sink, const document::BuhinConeData& c, const PartAngles& angles,
+                   int32_t colour, float& top);
+void GL_MacLine(MeshSink& sink, const document::BuhinPipeData& p, const PartAngles& angles,
+                int32_t colour);
 
 // Builds catalogue machine `m` (its index in the page's machine list is `machineIndex`). Its label
 // stands at its ground height plus the highest z of its prisms and frustums.
-void GL_DrawMachine(platform::MeshSink& sink, const document::MachineData& m,
+void GL_DrawMachine(MeshSink& sink, const document::MachineData& m,
                     const document::Catalogues& catalogues, const MachineScene& scene,
                     int32_t machineIndex);
 

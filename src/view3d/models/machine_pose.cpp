@@ -28,7 +28,7 @@ MachinePose Machine_ScenePose(const MachineScene& scene, int32_t machineIndex) {
     return pose;
 }
 
-void GL_CraneHook(platform::MeshSink& sink, float x, float zb) {
+void GL_CraneHook(MeshSink& sink, float x, float zb) {
     CappedBar(sink, 30, x, 0, zb - 500, x, 0, zb - 1100);
     const float s = zb - 1100;
     const std::array<std::array<float, 2>, 7> p{{{0, s},

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "document/page_records.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -44,6 +44,6 @@ MachinePose Machine_ScenePose(const MachineScene& scene, int32_t machineIndex);
 
 // The shank and the hexagonal hook below a hook block hanging at height zb at x (in the current
 // frame, in the y–z plane): capped pipes of radius 30, in the current material.
-void GL_CraneHook(platform::MeshSink& sink, float x, float zb);
+void GL_CraneHook(MeshSink& sink, float x, float zb);
 
 }  // namespace plenova::view3d::models

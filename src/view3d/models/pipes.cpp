@@ -6,9 +6,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-using platform::ShadeModel;
-
 int PipeSides(float radius) {
     if (radius < 50.0f) return 6;
     if (radius <= 1000.0f) return 10;
@@ -107,7 +104,7 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
     // The side strip goes to the sink as one run; the caps reuse its ring points. Side i is
     // normal = normalV·c2 + normalW·c3 (after −0, which changes nothing), start point =
     // origin + cos·u1 + sin·w1 and end point = end + cos·u2 + sin·w2, made in lanes.
-    static_assert(sizeof(platform::MeshVertex) == 6 * sizeof(float));
+    static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
     const Lanes4 X[3] = {
         {f.c2.x, f.c2.y, f.c2.z, u1.x}, {u1.y, u1.z, f.c2.x, f.c2.y}, {f.c2.z, u2.x, u2.y, u2.z}};
     const Lanes4 Y[3] = {
@@ -115,7 +112,7 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
     const Lanes4 shift[3] = {{-0.0f, -0.0f, -0.0f, f.origin.x},
                              {f.origin.y, f.origin.z, -0.0f, -0.0f},
                              {-0.0f, end.x, end.y, end.z}};
-    ScratchArray<platform::MeshVertex, 2 * (kMaxPipeSides + 1)> strip;
+    ScratchArray<MeshVertex, 2 * (kMaxPipeSides + 1)> strip;
     for (int i = 0; i < n; ++i) {
         const std::array<Lanes4, 6>& w = ring.weight[i];
         const Lanes4 lanes[3] = {(shift[0] + w[0] * X[0]) + w[1] * Y[0],

@@ -4,12 +4,10 @@
 // through which every builder draws its edges and thin members. GL_LineEnds draws the end rings
 // of a pipe as lines, the edge companion of a pipe figure. The caller sets the material.
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // A pipe of radius r1 at P1 and r2 at P2. r1 ≤ 0: one two-vertex line (normal (0, 1, 0)),
 // caps ignored. Otherwise 6 sides below radius 50, 10 up to 1000, 36 above; nothing when P1 and
@@ -24,7 +22,7 @@ void GL_Pipe(MeshSink& sink, bool caps, float r1, const Vec3& p1, const Vec3& p2
 // The line primitive: GL_Pipe with radius 0, one two-vertex line with normal (0, 1, 0).
 inline void GL_Line(MeshSink& sink, const Vec3& p1, const Vec3& p2) {
     sink.normal({0.0f, 1.0f, 0.0f});
-    sink.begin(platform::MeshPrimitive::Lines);
+    sink.begin(MeshPrimitive::Lines);
     sink.vertex(p1);
     sink.vertex(p2);
     sink.end();

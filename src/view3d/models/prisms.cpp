@@ -12,8 +12,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-
 namespace {
 
 struct Outline {
@@ -64,8 +62,7 @@ void GL_PrismSolid(MeshSink& sink, int16_t mode, std::span<const float> X, std::
     if ((mode == 2 || mode == 3) && o.closed) {
         Vec3 normal;
         if (smooth) {
-            ScratchBuffer<platform::MeshVertex, 2 * (kInlinePoints + 1)> strip(2 *
-                                                                               std::size_t(n + 1));
+            ScratchBuffer<MeshVertex, 2 * (kInlinePoints + 1)> strip(2 * std::size_t(n + 1));
             std::size_t used = 0;
             for (int i = 1; i <= n + 1; ++i) {
                 const int j = i == n + 1 ? 0 : i - 1;

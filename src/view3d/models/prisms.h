@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // mode 1 top and bottom faces, 2 sides, 3 both. smooth: one quad strip with a normal per point
 // (cylinders); else separate quads with one normal per side. A convex outline's top follows the

@@ -12,8 +12,6 @@ namespace plenova::view3d::models {
 
 using document::RCraneSpec;
 using geometry::Vec3;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -134,7 +132,7 @@ void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
         pose.Active ? RoughCrane_ClampExtension(*model, m.BoomLength, pose.BoomExtend) : 0.0f;
     const float hook = pose.WireLength;
 
-    sink.shadeModel(platform::ShadeModel::Smooth);
+    sink.shadeModel(ShadeModel::Smooth);
     sink.pushMatrix();
     sink.translate({cx, cy, base});
     sink.rotate(carrierDir, {0, 0, 1});
@@ -188,7 +186,7 @@ void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
     sink.popMatrix();
 
     if (!scene.Moving) sink.machineLabel({cx, cy, base}, machineIndex, 3, 4);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

@@ -12,9 +12,9 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
 #include "shapes/machine_geometry.h"
 #include "view3d/models/machine_pose.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -33,7 +33,7 @@ struct Outrigger {
 Outrigger RoughCrane_Outrigger(const document::RCraneSpec& model, int i, float out);
 
 // Builds rough-terrain crane `m` (its index in the page's machine list is `machineIndex`).
-void GL_DrawRoughCrane(platform::MeshSink& sink, const document::MachineData& m,
+void GL_DrawRoughCrane(MeshSink& sink, const document::MachineData& m,
                        const document::Catalogues& catalogues, const MachineScene& scene,
                        int32_t machineIndex);
 

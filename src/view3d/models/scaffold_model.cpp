@@ -10,8 +10,6 @@
 namespace plenova::view3d::models {
 
 using document::AshibaData;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -242,7 +240,7 @@ void GL_DrawAshibaFrames(MeshSink& sink, const AshibaData& a) {
             }
         }
     }
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 std::optional<SheetLook> Ashiba_SheetLook(const AshibaData& a, const SheetDefaults& defaults) {

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -32,19 +32,18 @@ enum AshibaEndType : int32_t {
 // One module: end type, jack flag and jack height (the standards start this high and jacks fill
 // the gap), frame width, lift height h, start point S, the lift's foot height z0, end point E.
 // A bay of no plan length draws nothing.
-void GL_DrawAshiba(platform::MeshSink& sink, int32_t endType, bool jack, float jackHeight,
-                   float frameWidth, float h, float sx, float sy, float z0, float ex, float ey);
+void GL_DrawAshiba(MeshSink& sink, int32_t endType, bool jack, float jackHeight, float frameWidth,
+                   float h, float sx, float sy, float z0, float ex, float ey);
 
 // The deck of a bay at `deckHeight` above z0: full width for code 0, the outer half otherwise.
-void GL_AshibaLanding(platform::MeshSink& sink, int32_t code, float frameWidth, float deckHeight,
-                      float sx, float sy, float z0, float ex, float ey);
+void GL_AshibaLanding(MeshSink& sink, int32_t code, float frameWidth, float deckHeight, float sx,
+                      float sy, float z0, float ex, float ey);
 // The guard rail round the stair opening of a bay (code 1: the flight climbs towards E, −1
 // towards S); nothing for code 0.
-void GL_AshibaStair(platform::MeshSink& sink, int32_t code, float frameWidth, float deckHeight,
-                    float sx, float sy, float z0, float ex, float ey);
+void GL_AshibaStair(MeshSink& sink, int32_t code, float frameWidth, float deckHeight, float sx,
+                    float sy, float z0, float ex, float ey);
 // One sheet of height h standing on the plan segment P→Q at height z0, facing left of P→Q.
-void GL_AshibaSheet(platform::MeshSink& sink, float h, float px, float py, float z0, float qx,
-                    float qy);
+void GL_AshibaSheet(MeshSink& sink, float h, float px, float py, float z0, float qx, float qy);
 
 // The highest lift of span `span` that holds a frame: the stored `SpanSyu` when it is set, else
 // found from the bay table (0 when the span has no frame).
@@ -54,7 +53,7 @@ int32_t Ashiba_EndType(const document::AshibaData& a, int32_t span, int32_t lift
 
 // The frames, decks and stair rails of one scaffold, in the scaffold's line colour. Nothing for a
 // scaffold whose shown flag is 0. Leaves flat shading selected.
-void GL_DrawAshibaFrames(platform::MeshSink& sink, const document::AshibaData& a);
+void GL_DrawAshibaFrames(MeshSink& sink, const document::AshibaData& a);
 
 // The sheet colour and style of scaffolds that carry none (settings "AsSheetColor" and
 // "AsSheetStyle").
@@ -76,7 +75,7 @@ std::optional<SheetLook> Ashiba_SheetLook(const document::AshibaData& a,
 
 // The sheets of one scaffold: every bay with code 2 gets one sheet on its outer line, in the
 // sheet material. Nothing for a hidden scaffold or when Ashiba_SheetLook gives nothing.
-void GL_DrawAshibaSheets(platform::MeshSink& sink, const document::AshibaData& a,
+void GL_DrawAshibaSheets(MeshSink& sink, const document::AshibaData& a,
                          const SheetDefaults& defaults);
 
 }  // namespace plenova::view3d::models

@@ -10,9 +10,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-using platform::ShadeModel;
-
 void GL_ExtrudeSection(MeshSink& sink, int16_t mode, std::span<const float> x,
                        std::span<const float> y, std::span<const float> z, const Vec3& start,
                        const Vec3& end) {

@@ -9,12 +9,10 @@
 #include <span>
 #include <string>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // Structures of a flight (the figure's 3D shape code).
 inline constexpr int16_t kStairsConcrete = 1;

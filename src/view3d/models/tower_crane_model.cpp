@@ -15,8 +15,6 @@ namespace plenova::view3d::models {
 using document::MachineData;
 using document::TCraneSpec;
 using geometry::Vec3;
-using platform::MeshPrimitive;
-using platform::MeshSink;
 
 namespace {
 
@@ -355,7 +353,7 @@ void GL_DrawTowerCrane(MeshSink& sink, const MachineData& m, const document::Cat
     sink.popMatrix();
 
     if (!scene.Moving) sink.machineLabel({cx, cy, top + 5000}, machineIndex, 3, 4);
-    sink.shadeModel(platform::ShadeModel::Flat);
+    sink.shadeModel(ShadeModel::Flat);
 }
 
 }  // namespace plenova::view3d::models

@@ -13,8 +13,8 @@
 
 #include "document/catalogue.h"
 #include "document/object_records.h"
-#include "platform/mesh_sink.h"
 #include "view3d/models/machine_pose.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::view3d::models {
 
@@ -43,7 +43,7 @@ TowerJib TowerCrane_Jib(const document::TCraneSpec& model, int32_t boomLength);
 int32_t TowerCrane_MastSections(float mastHeight);
 
 // Builds tower crane `m` (its index in the page's machine list is `machineIndex`).
-void GL_DrawTowerCrane(platform::MeshSink& sink, const document::MachineData& m,
+void GL_DrawTowerCrane(MeshSink& sink, const document::MachineData& m,
                        const document::Catalogues& catalogues, const MachineScene& scene,
                        int32_t machineIndex);
 

@@ -13,9 +13,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-using platform::ShadeModel;
-
 namespace {
 
 // The sides of a ring of radius r in the directions u·cos + v·sin, made straight into mesh
@@ -44,8 +41,8 @@ class RingLanes {
     };
     Side side(float c, float s) const { return {u1_ * c + v1_ * s, u2_ * c + v2_ * s}; }
     // The side's vertex on the ring around `centre` into `out`.
-    void put(const Side& side, const Centre& centre, platform::MeshVertex& out) const {
-        static_assert(sizeof(platform::MeshVertex) == 6 * sizeof(float));
+    void put(const Side& side, const Centre& centre, MeshVertex& out) const {
+        static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
         const Lanes4 first = side.first * scale1_ + centre.first;
         const Lanes4 second = side.second * r_ + centre.second;
         auto* const bytes = reinterpret_cast<unsigned char*>(&out);
@@ -77,15 +74,15 @@ void GL_TubeSeg(MeshSink& sink, bool caps, float r, const Vec3& p1, const Vec3& 
     // Rings of up to kFixed sides are built on the stack.
     constexpr int kFixed = 64;
     ScratchArray<Vec3, kFixed> fixedRing;
-    ScratchArray<platform::MeshVertex, 2 * (kFixed + 1)> fixedStrip;
+    ScratchArray<MeshVertex, 2 * (kFixed + 1)> fixedStrip;
     std::vector<Vec3> manyRing;
-    std::vector<platform::MeshVertex> manyStrip;
+    std::vector<MeshVertex> manyStrip;
     if (N > kFixed) {
         manyRing.resize(N);
         manyStrip.resize(2 * std::size_t(N + 1));
     }
     Vec3* ring = N > kFixed ? manyRing.data() : fixedRing.data();
-    platform::MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
+    MeshVertex* strip = N > kFixed ? manyStrip.data() : fixedStrip.data();
     // Sides 1 .. N in pairs from place 1 on, then side N again in place 0.
     const RingLanes lanes(f.c2, f.c3, r);
     const RingLanes::Centre first(p1), second(p2);
@@ -277,15 +274,15 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
     const std::size_t stripSize = 2 * (std::size_t(sides) + 1);
     // The two strips and the cap; on the stack for the usual side counts.
     constexpr int kFixed = 64;
-    ScratchArray<platform::MeshVertex, 4 * (kFixed + 1)> fixedStrips;
+    ScratchArray<MeshVertex, 4 * (kFixed + 1)> fixedStrips;
     ScratchArray<Vec3, kFixed> fixedCap;
-    std::vector<platform::MeshVertex> manyStrips;
+    std::vector<MeshVertex> manyStrips;
     std::vector<Vec3> manyCap;
     if (sides > kFixed) {
         manyStrips.resize(2 * stripSize);
         manyCap.resize(std::size_t(sides));
     }
-    platform::MeshVertex* const strips = sides > kFixed ? manyStrips.data() : fixedStrips.data();
+    MeshVertex* const strips = sides > kFixed ? manyStrips.data() : fixedStrips.data();
     Vec3* const cap = sides > kFixed ? manyCap.data() : fixedCap.data();
     // Two strips in turn: a ring goes into the even places of the strip it closes and into the
     // odd places of the other one, which the next ring closes.
@@ -303,8 +300,8 @@ void GL_TubeBend(MeshSink& sink, bool caps, float r, const Vec3& T1, const Vec3&
         }
         // The ring turned so that its point nearest the centre (the inside of the bend) comes
         // first: sides nearest .. N − 1, then 0 .. nearest − 1, made straight into the strips.
-        platform::MeshVertex* const strip = strips + current * stripSize;
-        platform::MeshVertex* const next = strips + (current ^ 1) * stripSize;
+        MeshVertex* const strip = strips + current * stripSize;
+        MeshVertex* const next = strips + (current ^ 1) * stripSize;
         const RingLanes lanes(f.u, f.v, r);
         const RingLanes::Centre centre(f.A);
         for (int place = 1, i = f.nearest; place <= sides;

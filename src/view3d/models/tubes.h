@@ -8,12 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // Side and step counts of GL_Tube.
 inline constexpr int16_t kTubeSides = 37;

@@ -8,8 +8,6 @@
 
 namespace plenova::view3d::models {
 
-using platform::MeshPrimitive;
-
 void GL_WallFootprint(float W, const Vec3& S, const Vec3& E, WallFootprint& footprint) {
     const float dx = E.x - S.x, dy = E.y - S.y;
     const float l = std::sqrt(dx * dx + dy * dy);

@@ -7,12 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 
 namespace plenova::view3d::models {
-
-using platform::MeshSink;
 
 // Corners of a segment S→E of width W, o = (W/2)·(−dy, dx)/ℓ pointing left: 1 = S − o (right,
 // start), 2 = S + o (left, start), 3 = E + o (left, end), 4 = E − o (right, end), at the top

@@ -19,7 +19,7 @@ namespace {
 
 using core::Family;
 using geometry::Vec2;
-using platform::MeshSink;
+using models::MeshSink;
 
 constexpr int kSize = 64;
 
@@ -94,7 +94,7 @@ void TurnedSquare(MeshSink& s) {
     s.pushMatrix();
     s.rotate(30, {0, 0, 1});
     s.material(0xFFFFFF, 1);
-    s.begin(platform::MeshPrimitive::Quads);
+    s.begin(models::MeshPrimitive::Quads);
     s.normal({0, 0, 1});
     s.vertex({-1200, -1200, 0});
     s.vertex({1200, -1200, 0});
@@ -140,7 +140,7 @@ TEST_F(GlPresentation, AntiAliasedFrameIsTheMeanOfItsPasses) {
     scene.objects = [](MeshSink& s) {
         TurnedSquare(s);
         s.material(0x0000FF, 0.5f);
-        s.begin(platform::MeshPrimitive::Quads);
+        s.begin(models::MeshPrimitive::Quads);
         s.normal({0, 0, 1});
         s.vertex({-300, -1700, 10});
         s.vertex({1700, -1700, 10});

@@ -15,7 +15,7 @@ namespace {
 
 using core::Family;
 using geometry::Vec3;
-using platform::MeshSink;
+using models::MeshSink;
 
 constexpr int kSize = 64;
 
@@ -39,7 +39,7 @@ class TestScene final : public core::SceneSource {
 void Square(MeshSink& s, int32_t colour, float alpha, float z, float x0 = -5000, float x1 = 5000,
             float h = 5000) {
     s.material(colour, alpha);
-    s.begin(platform::MeshPrimitive::Quads);
+    s.begin(models::MeshPrimitive::Quads);
     s.normal({0, 0, 1});
     s.vertex({x0, -h, z});
     s.vertex({x1, -h, z});
@@ -268,7 +268,7 @@ void Faces(MeshSink& s) {
     s.pushMatrix();
     s.translate({-2000, 0, 0});
     s.rotate(20, {0, 0, 1});
-    s.begin(platform::MeshPrimitive::Quads);  // lit by its fourth vertex
+    s.begin(models::MeshPrimitive::Quads);  // lit by its fourth vertex
     const Vec3 quad[4] = {{-1500, -2500, 0}, {0, -2500, 0}, {0, 2500, 0}, {-1500, 2500, 0}};
     const Vec3 normals[4] = {{1, 0, 0.2f}, {0, 1, 0.3f}, {-1, 0, 0.4f}, {0, 0, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -277,7 +277,7 @@ void Faces(MeshSink& s) {
     }
     s.end();
     s.popMatrix();
-    s.begin(platform::MeshPrimitive::Polygon);  // lit by its first vertex
+    s.begin(models::MeshPrimitive::Polygon);  // lit by its first vertex
     const Vec3 poly[5] = {
         {500, -2500, 0}, {2500, -2500, 0}, {2600, 0, 0}, {2500, 2500, 0}, {500, 2500, 0}};
     for (int i = 0; i < 5; ++i) {
@@ -286,7 +286,7 @@ void Faces(MeshSink& s) {
     }
     s.end();
     s.scale({1, 1, 1});
-    s.begin(platform::MeshPrimitive::QuadStrip);
+    s.begin(models::MeshPrimitive::QuadStrip);
     for (int i = 0; i < 6; ++i) {
         s.normal(normals[i % 4]);
         s.vertex({-2600.0f + 1000.0f * (i / 2), i % 2 == 0 ? -2600.0f : -2400.0f, 10});

@@ -8,7 +8,7 @@
 
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(LeaningBars, HexagonalCylinderWithSmoothSidesAndFlatCaps) {
     ASSERT_EQ(sink.primitives().size(), 3u);
     EXPECT_EQ(sink.primitives()[0].kind, MeshPrimitive::QuadStrip);
     EXPECT_EQ(sink.primitives()[0].vertices.size(), 14u);
-    EXPECT_EQ(sink.shade(), plenova::platform::ShadeModel::Smooth);
+    EXPECT_EQ(sink.shade(), plenova::view3d::models::ShadeModel::Smooth);
     ExpectNear(sink.primitives()[1].vertices[0].normal, {0, 0, -1});
     ExpectNear(sink.primitives()[2].vertices[0].normal, {0, 0, 1});
     EXPECT_EQ(sink.primitives()[1].vertices.size(), 6u);

@@ -6,10 +6,10 @@
 
 using namespace plenova::view3d::models;
 using plenova::geometry::Vec3;
-using plenova::platform::MeshPrimitive;
 using plenova::testing::Near;
 using plenova::testing::QuadsOf;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::MeshPrimitive;
 
 TEST(GLBeam, VerticalColumnHasFourSidesWidthAlongYDepthAlongX) {
     RecordingMeshSink s;
@@ -81,7 +81,7 @@ TEST(GLCone, HookBlockPlateHangsBelowItsAxisWithBothEndFaces) {
     GL_Cone(s, 300, 600, 250, 550, x - 50, 0, z, x + 50, 0, z);
     ASSERT_EQ(s.count(MeshPrimitive::QuadStrip), 1u);
     ASSERT_EQ(s.count(MeshPrimitive::Polygon), 2u);
-    EXPECT_EQ(s.shade(), plenova::platform::ShadeModel::Flat);
+    EXPECT_EQ(s.shade(), plenova::view3d::models::ShadeModel::Flat);
     const auto& start = s.primitives()[1];
     ASSERT_EQ(start.vertices.size(), 6u);
     const Vec3 want[6] = {{x - 50, -150, z},      {x - 50, 150, z},        {x - 50, 300, z - 250},

@@ -17,8 +17,8 @@
 using namespace plenova::view3d::models;
 using namespace plenova::document;
 using plenova::platform::BoundedArray;
-using plenova::platform::CountingMeshSink;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::CountingMeshSink;
 
 namespace {
 

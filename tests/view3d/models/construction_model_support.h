@@ -27,7 +27,7 @@ struct RecordedBar {
 inline std::vector<RecordedBar> BarsOf(const RecordingMeshSink& sink) {
     std::vector<RecordedBar> bars;
     for (const RecordedPrimitive& p : sink.primitives()) {
-        if (p.kind != platform::MeshPrimitive::QuadStrip || p.vertices.size() < 6) continue;
+        if (p.kind != view3d::models::MeshPrimitive::QuadStrip || p.vertices.size() < 6) continue;
         const std::size_t n = p.vertices.size() / 2 - 1;  // the last pair closes the strip
         geometry::Vec3 c1{0, 0, 0}, c2{0, 0, 0};
         for (std::size_t i = 0; i < n; ++i) {
@@ -65,7 +65,7 @@ struct RecordedQuad {
 inline std::vector<RecordedQuad> QuadsOf(const RecordingMeshSink& sink) {
     std::vector<RecordedQuad> out;
     for (const RecordedPrimitive& p : sink.primitives()) {
-        if (p.kind != platform::MeshPrimitive::Quads) continue;
+        if (p.kind != view3d::models::MeshPrimitive::Quads) continue;
         for (std::size_t i = 0; i + 3 < p.vertices.size(); i += 4) {
             RecordedQuad q;
             for (int k = 0; k < 4; ++k) q.p[k] = p.vertices[i + k].position;

@@ -94,7 +94,7 @@ TEST(ConstructionPage, EveryObjectReachesTheSinkInItsPasses) {
         EXPECT_FALSE(opaque.emptyOutput());
         EXPECT_EQ(opaque.misuse(), 0);
         EXPECT_EQ(translucent.misuse(), 0);
-        EXPECT_EQ(opaque.shade(), plenova::platform::ShadeModel::Flat);
+        EXPECT_EQ(opaque.shade(), plenova::view3d::models::ShadeModel::Flat);
     }
     EXPECT_EQ(built, 7u);  // scaffold, enclosure, gate, tower crane, machine, crawler, rough
     EXPECT_EQ(page, pageBefore);

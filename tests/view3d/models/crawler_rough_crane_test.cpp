@@ -14,11 +14,11 @@ using plenova::document::MachineData;
 using plenova::document::RCraneSpec;
 using plenova::geometry::Vec3;
 using plenova::platform::BoundedArray;
-using plenova::platform::MeshPrimitive;
 using plenova::testing::BarsOfRadius;
 using plenova::testing::Near;
 using plenova::testing::QuadsOf;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 

@@ -100,10 +100,10 @@ TEST(ElevationSheet, SolidFigureStandsUprightAlongTheBaseLine) {
         SCOPED_TRACE(c.angle);
         const SheetPlacement sheet{3200, c.angle, 1000};
         const RecordingMeshSink sink = Built(Family::Objects, doc, page, &sheet);
-        ASSERT_GT(sink.count(platform::MeshPrimitive::Quads) +
-                      sink.count(platform::MeshPrimitive::Polygon) +
-                      sink.count(platform::MeshPrimitive::Triangles) +
-                      sink.count(platform::MeshPrimitive::QuadStrip),
+        ASSERT_GT(sink.count(models::MeshPrimitive::Quads) +
+                      sink.count(models::MeshPrimitive::Polygon) +
+                      sink.count(models::MeshPrimitive::Triangles) +
+                      sink.count(models::MeshPrimitive::QuadStrip),
                   0u);
         const auto b = sink.bounds();
         models::testing::ExpectNear(b.min, c.min, 0.05f);

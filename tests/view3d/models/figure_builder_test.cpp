@@ -12,7 +12,7 @@
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
 using plenova::document::ZukeiData;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 using Array = plenova::platform::BoundedArray<float>;
 
 namespace {
@@ -338,7 +338,7 @@ TEST(GLDrawFigure, SlopedAndLeaningSolids) {
         EXPECT_NEAR(ovalSink.bounds().max.y - ovalSink.bounds().min.y, 400.0f, 1.0f);
         EXPECT_NEAR(ovalSink.bounds().max.x - ovalSink.bounds().min.x, 200 * std::sqrt(0.75f),
                     1.0f);
-        EXPECT_EQ(leaning.shade(), plenova::platform::ShadeModel::Flat);  // restored
+        EXPECT_EQ(leaning.shade(), plenova::view3d::models::ShadeModel::Flat);  // restored
     }
     {  // A leaning box: width and depth from the sizes around the centre of points 1 and 3.
         ZukeiData z = Box();

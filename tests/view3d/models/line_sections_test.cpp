@@ -13,7 +13,7 @@ using namespace plenova::view3d::models::testing;
 using plenova::geometry::Cross;
 using plenova::geometry::Dot;
 using plenova::geometry::Length;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 

@@ -20,12 +20,12 @@ using plenova::document::MacControlData;
 using plenova::document::MachineData;
 using plenova::geometry::Vec3;
 using plenova::platform::BoundedArray;
-using plenova::platform::MeshPrimitive;
 using plenova::testing::BarsOf;
 using plenova::testing::BarsOfRadius;
 using plenova::testing::HasBar;
 using plenova::testing::Near;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 

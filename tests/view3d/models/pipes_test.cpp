@@ -6,8 +6,8 @@
 
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
-using plenova::platform::MeshPrimitive;
-using plenova::platform::ShadeModel;
+using plenova::view3d::models::MeshPrimitive;
+using plenova::view3d::models::ShadeModel;
 
 TEST(GLPipe, SideCountFollowsTheRadius) {
     struct Case {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 using plenova::geometry::Vec3;
-using plenova::platform::MeshPrimitive;
-using plenova::platform::ShadeModel;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::MeshPrimitive;
+using plenova::view3d::models::ShadeModel;
 
 namespace {
 

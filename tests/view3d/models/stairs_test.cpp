@@ -9,7 +9,7 @@
 
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 

@@ -13,10 +13,10 @@ using plenova::document::MachineData;
 using plenova::document::TCraneSpec;
 using plenova::geometry::Vec3;
 using plenova::platform::BoundedArray;
-using plenova::platform::MeshPrimitive;
 using plenova::testing::BarsOfRadius;
 using plenova::testing::Near;
 using plenova::testing::RecordingMeshSink;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 

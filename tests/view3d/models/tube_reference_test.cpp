@@ -12,7 +12,7 @@
 
 #include "geometry/vector.h"
 #include "geometry/vector3d.h"
-#include "platform/mesh_sink.h"
+#include "view3d/models/mesh_sink.h"
 #include "view3d/models/model_frame.h"
 #include "view3d/models/pipes.h"
 #include "view3d/models/prisms.h"
@@ -20,10 +20,10 @@
 
 using namespace plenova::view3d::models;
 using plenova::geometry::Vec3;
-using plenova::platform::MeshPrimitive;
-using plenova::platform::MeshSink;
-using plenova::platform::MeshVertex;
-using plenova::platform::ShadeModel;
+using plenova::view3d::models::MeshPrimitive;
+using plenova::view3d::models::MeshSink;
+using plenova::view3d::models::MeshVertex;
+using plenova::view3d::models::ShadeModel;
 
 namespace {
 

@@ -9,7 +9,7 @@
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
 using plenova::geometry::Length;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST(GLTubeSeg, LinesVerticalPiecesAndDegenerateInput) {
         GL_TubeSeg(sink, true, 100, {0, 0, 0}, {0, 0, 1000}, 4);
         ExpectNear(sink.primitives()[0].vertices[0].position, {0, 100, 0});
         ExpectNear(sink.primitives()[0].vertices[1].position, {0, 100, 1000});
-        EXPECT_EQ(sink.shade(), plenova::platform::ShadeModel::Flat);
+        EXPECT_EQ(sink.shade(), plenova::view3d::models::ShadeModel::Flat);
         ExpectOutwardNormals(sink, {0, 0, 500});
     }
     RecordingMeshSink none;

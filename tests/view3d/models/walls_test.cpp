@@ -6,7 +6,7 @@
 
 using namespace plenova::view3d::models;
 using namespace plenova::view3d::models::testing;
-using plenova::platform::MeshPrimitive;
+using plenova::view3d::models::MeshPrimitive;
 
 TEST(GLWall, SegmentFootprintFacesAndNormals) {
     WallFootprint fp;

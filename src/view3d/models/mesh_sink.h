@@ -16,7 +16,7 @@
 
 #include "geometry/vector.h"
 
-namespace plenova::platform {
+namespace plenova::view3d::models {
 
 // glBegin modes used by the builders.
 enum class MeshPrimitive : uint8_t {
@@ -111,4 +111,4 @@ class CountingMeshSink final : public MeshSink {
     void machineLabel(const geometry::Vec3&, int32_t, float, float) override { ++labels; }
 };
 
-}  // namespace plenova::platform
+}  // namespace plenova::view3d::models
