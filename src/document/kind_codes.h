@@ -65,18 +65,6 @@ inline std::optional<ObjectKind> KindFromWord(std::string_view word) {
     return std::nullopt;
 }
 
-// The kind of a code or a long word, whatever its case.
-inline std::optional<ObjectKind> KindFromCodeOrWord(std::string_view text) {
-    for (const auto& k : kObjectKindWords)
-        if (platform::EqualsIgnoreCase(text, k.code)) return k.kind;
-    return KindFromWord(text);
-}
-
-// True for the six codes of a draw-order list.
-constexpr bool IsObjectKind(std::string_view code) {
-    return KindFromCode(code).has_value();
-}
-
 // How a file spells the kind of a draw-order entry: the two-letter code (pages and sheets), the
 // long word (clip and registration sets), or there "TEXT" for a text figure.
 enum class KindSpelling : uint8_t { Code, Word, TextWord };

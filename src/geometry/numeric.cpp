@@ -69,20 +69,6 @@ bool ParseNumber(std::string_view s, double& value) {
     return ec == std::errc() && end == digits.data() + digits.size();
 }
 
-// The leading numeric part: an optional "-", digits, an optional "." and digits; 0 when none.
-double LeadingNumber(std::string_view s) {
-    std::size_t i = 0;
-    if (i < s.size() && s[i] == '-') ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i;
-    }
-    double value = 0.0;
-    if (!ParseNumber(s.substr(0, i), value)) return 0.0;
-    return value;
-}
-
 std::string_view TrimBlanks(std::string_view s) {
     return platform::TrimWhitespace(s);
 }
@@ -106,7 +92,7 @@ float Val_NumText(std::string_view text) {
         if (IsDigit(c) || c == '.' || c == ',' || (c == '-' && kept.empty())) kept += c;
     }
     if (ParseNumber(kept, value)) return ToSingle(value);
-    return ToSingle(LeadingNumber(kept));
+    return ToSingle(platform::LeadingValue(kept));
 }
 
 float Val_NumText(double value) {

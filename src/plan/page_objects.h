@@ -16,7 +16,6 @@ using document::RitsumenData;
 using document::ZukeiData;
 
 using document::DrawOrderEntry;
-using document::IsObjectKind;
 using document::ListItem;
 using document::VisitObject;
 using document::VisitObjectAt;

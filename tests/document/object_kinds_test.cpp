@@ -15,31 +15,30 @@ namespace {
 TEST(ObjectKinds, CodesAndWordsNameTheSameKind) {
     struct Case {
         const char* text;
-        std::optional<ObjectKind> fromCode, fromWord, fromEither;
+        std::optional<ObjectKind> fromCode, fromWord;
     };
     const std::optional<ObjectKind> none;
     const Case cases[] = {
-        {"ZU", ObjectKind::Zukei, ObjectKind::Zukei, ObjectKind::Zukei},
-        {"TEXT", none, ObjectKind::Zukei, ObjectKind::Zukei},
-        {"text", none, ObjectKind::Zukei, ObjectKind::Zukei},
-        {"MC", ObjectKind::Machine, none, ObjectKind::Machine},
-        {"Mac", none, ObjectKind::Machine, ObjectKind::Machine},
-        {"RT", ObjectKind::Ritsumen, none, ObjectKind::Ritsumen},
-        {"RITSUMEN", none, ObjectKind::Ritsumen, ObjectKind::Ritsumen},
-        {"as", none, none, ObjectKind::Ashiba},
-        {"ASHIBA", none, ObjectKind::Ashiba, ObjectKind::Ashiba},
-        {"KARIKAKOI", none, ObjectKind::Karikakoi, ObjectKind::Karikakoi},
-        {"GT", ObjectKind::Gate, none, ObjectKind::Gate},
-        {"GATE", none, ObjectKind::Gate, ObjectKind::Gate},
-        {"", none, none, none},
-        {"ZUX", none, none, none},
-        {"TC", none, none, none},
+        {"ZU", ObjectKind::Zukei, ObjectKind::Zukei},
+        {"TEXT", none, ObjectKind::Zukei},
+        {"text", none, ObjectKind::Zukei},
+        {"MC", ObjectKind::Machine, none},
+        {"Mac", none, ObjectKind::Machine},
+        {"RT", ObjectKind::Ritsumen, none},
+        {"RITSUMEN", none, ObjectKind::Ritsumen},
+        {"as", none, none},
+        {"ASHIBA", none, ObjectKind::Ashiba},
+        {"KARIKAKOI", none, ObjectKind::Karikakoi},
+        {"GT", ObjectKind::Gate, none},
+        {"GATE", none, ObjectKind::Gate},
+        {"", none, none},
+        {"ZUX", none, none},
+        {"TC", none, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KindFromCode(c.text), c.fromCode);
         EXPECT_EQ(KindFromWord(c.text), c.fromWord);
-        EXPECT_EQ(KindFromCodeOrWord(c.text), c.fromEither);
     }
     for (const auto& k : kObjectKindWords) {
         EXPECT_EQ(KindFromCode(KindCode(k.kind)), k.kind);
@@ -99,8 +98,6 @@ TEST(ObjectKinds, EveryKindMapsToItsCodeAndWordAndBack) {
         // Text to kind.
         EXPECT_EQ(KindFromCode(s.code), s.kind);
         EXPECT_EQ(KindFromWord(s.word), s.kind);
-        EXPECT_EQ(KindFromCodeOrWord(s.code), s.kind);
-        EXPECT_EQ(KindFromCodeOrWord(s.word), s.kind);
         // No other kind answers to this code or word.
         for (const Spelling& other : kSpellings) {
             if (other.kind == s.kind) continue;

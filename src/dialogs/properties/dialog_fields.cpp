@@ -11,6 +11,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "document/levels.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::dialogs {
 
@@ -25,17 +26,8 @@ QString DefaultThickText(float defaultThick) {
 }
 
 double LeadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == '-' || t[end] == '+')) ++end;
-    bool dot = false;
-    while (end < t.size() && (t[end].isDigit() || (t[end] == '.' && !dot))) {
-        if (t[end] == '.') dot = true;
-        ++end;
-    }
-    bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    // A box's own trim, which also takes the full-width blanks typed with the Japanese input.
+    return platform::LeadingValue(text.trimmed().toStdString());
 }
 
 bool FieldFocusGuard::eventFilter(QObject* o, QEvent* e) {

@@ -9,6 +9,7 @@
 #include "document/figure_shape.h"
 #include "geometry/plane_geometry.h"
 #include "import/members/member_build_context.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::import::members {
 
@@ -50,8 +51,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 // The leading number of a text, 0 when it has none.
 double LeadingNumber(const std::string& text) {
-    const double v = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    return platform::LeadingValue(text, platform::kWhitespace);
 }
 
 float Sign(int v) {

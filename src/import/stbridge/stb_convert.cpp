@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -42,14 +43,11 @@ std::size_t CodePoints(std::string_view s) {
     return n;
 }
 
-// The leading number of a text, 0 when it has none.
+// The leading number of a text after blanks and tabs, 0 when it has none or it is beyond a
+// single.
 float LeadingNumber(std::string_view s) {
-    s = TrimSpaces(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    float v = 0;
-    const auto [p, ec] =
-        std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-    return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
+    const double v = platform::LeadingValue(s, platform::kSpacesAndTabs);
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0.0f;
 }
 
 // The next size separator ("x", "X", "*", "×") at or after `from`; its length in `len`.

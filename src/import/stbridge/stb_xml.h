@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::import::stbridge {
 
 // Decoding of an XML file's bytes. A byte-order mark decides the encoding; otherwise the
@@ -95,10 +97,7 @@ class StbXmlDoc {
 namespace StbValue {
 // Without the XML white space at either end (inline: it runs for every attribute value).
 inline std::string_view Trim(std::string_view v) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!v.empty() && space(v.front())) v.remove_prefix(1);
-    while (!v.empty() && space(v.back())) v.remove_suffix(1);
-    return v;
+    return platform::TrimWhitespace(v);
 }
 // A whole number of at most nine digits with an optional sign (most values of a file): exact
 // in float and double alike, so it gives what the general reading gives. Read here, inline,
