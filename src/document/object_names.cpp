@@ -61,25 +61,8 @@ StemSuffix SplitSuffix(const std::string& text) {
     std::size_t b = text.rfind(')');
     if (a == std::string::npos || b == std::string::npos || a >= b) return {text, 0};
     // The number at the start of the characters between the brackets (blanks skipped).
-    const std::string inner = text.substr(a + 1, b - a - 1);
-    std::size_t i = inner.find_first_not_of(" \t");
-    double k = 0;
-    if (i != std::string::npos) {
-        std::size_t j = i;
-        if (inner[j] == '+' || inner[j] == '-') ++j;
-        const std::size_t digitsFrom = j;
-        while (j < inner.size() &&
-               (std::isdigit(static_cast<unsigned char>(inner[j])) || inner[j] == '.'))
-            ++j;
-        if (j > digitsFrom) {
-            try {
-                k = std::stod(inner.substr(i, j - i));
-            } catch (...) {
-                k = 0;
-            }
-        }
-    }
-    k = std::nearbyint(k);
+    const std::string_view inner = std::string_view(text).substr(a + 1, b - a - 1);
+    const double k = std::nearbyint(platform::LeadingValue(inner, platform::kSpacesAndTabs));
     if (!(k > 0) || !std::isfinite(k)) return {text, 0};
     return {text.substr(0, a), k};
 }

@@ -8,6 +8,7 @@
 #include "plan/page_objects.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::plan {
 
@@ -372,8 +373,7 @@ void DoOff(Workspace& ws) {
 }  // namespace
 
 bool Groupe_SetOff(Workspace& ws, document::UndoHistory& undo, std::string_view flg) {
-    std::string word(flg);
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string word = platform::AsciiUpper(flg);
     if (word != "SET" && word != "OFF" && word != "RESET") return false;
     if (!HasCurrentPage(ws) || ws.SelectObjects.empty()) return false;
     if ((word == "SET" || word == "OFF") && ws.SelectObjects.size() < 2) return false;

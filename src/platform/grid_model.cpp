@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/text_helpers.h"
+
 namespace plenova::platform {
 
 namespace {
@@ -27,10 +29,7 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 }
 
 std::optional<double> AsNumber(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::nullopt;
-    std::size_t b = s.find_last_not_of(' ');
-    std::string t = s.substr(a, b - a + 1);
+    std::string t(TrimWhitespace(s, kSpaces));
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     if (t.empty()) return std::nullopt;
     char* end = nullptr;

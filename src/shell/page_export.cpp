@@ -8,16 +8,12 @@
 #include "document/file_helpers.h"
 #include "document/page_mapping.h"
 #include "platform/printer.h"
+#include "platform/text_helpers.h"
 #include "shell/page_printing.h"
 
 namespace plenova::shell {
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 size_t NameStart(const std::string& path) {
     const size_t cut = path.find_last_of("\\/");
@@ -38,8 +34,8 @@ platform::ImageFormat ExportFormatOf(const std::string& path) {
     const size_t start = NameStart(path);
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || dot < start) return platform::ImageFormat::Jpeg;
-    return Upper(path.substr(dot + 1)) == "BMP" ? platform::ImageFormat::Bmp
-                                                : platform::ImageFormat::Jpeg;
+    return platform::AsciiUpper(path.substr(dot + 1)) == "BMP" ? platform::ImageFormat::Bmp
+                                                               : platform::ImageFormat::Jpeg;
 }
 
 std::string Menu_Export(ExportState& state, ExportContext& ctx) {

@@ -10,6 +10,7 @@
 #include "document/page_mapping.h"
 #include "geometry/plane_geometry.h"
 #include "plan/page_objects.h"
+#include "platform/text_helpers.h"
 #include "shapes/machine_geometry.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_icons.h"
@@ -41,10 +42,8 @@ std::string FixedText(double v, int decimals) {
 
 // A number written alone in a text (blanks around it allowed); nullopt for anything else.
 std::optional<double> TextNumber(std::string_view text) {
-    const auto b = text.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return std::nullopt;
-    const auto e = text.find_last_not_of(" \t");
-    const std::string t(text.substr(b, e - b + 1));
+    const std::string t(platform::TrimWhitespace(text, platform::kSpacesAndTabs));
+    if (t.empty()) return std::nullopt;
     // Decimal notation only (no hexadecimal, no "inf" or "nan").
     if (t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
     char* end = nullptr;

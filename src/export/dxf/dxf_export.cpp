@@ -16,6 +16,7 @@
 #include "export/dxf/dxf_rough_crane.h"
 #include "export/dxf/dxf_scaffold.h"
 #include "export/dxf/dxf_tower_crane.h"
+#include "platform/text_helpers.h"
 
 namespace plenova::exports::dxf {
 
@@ -332,9 +333,7 @@ std::string Dxf_ProposedName(const std::string& docFilePath) {
     if (!document::File_Exists(docFilePath)) return "修正.DXF";
     std::string name;
     document::Split_PathFile(docFilePath, name);
-    const auto b = name.find_first_not_of(' ');
-    const auto e = name.find_last_not_of(' ');
-    name = b == std::string::npos ? std::string() : name.substr(b, e - b + 1);
+    name = std::string(platform::TrimWhitespace(name, platform::kSpaces));
     const std::string ext = document::Get_PathExtension(name);
     if (!ext.empty()) name.resize(name.size() - ext.size() - 1);
     return name + ".DXF";
