@@ -1,7 +1,6 @@
 #include "app/levels_binding.h"
 
 #include <QPointer>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,20 +67,25 @@ std::string LayerSignature(const shell::Shell& shell) {
     return s;
 }
 
-// The level dialogs behind the level commands, as InstallLevelCommands makes them.
-class LevelCommands final : public shell::LevelDialogs {
-  public:
-    void LevelLayer_Show() override { layerShow(); }
-    void ListLevel() override { list(); }
-    void ListLevelView() override { listView(); }
-    bool Dlg_V_Copy() override { return verticalCopy(); }
-    void Set_PropertyShow(int16_t showsw) override { show(showsw); }
-    void Set_PropertyShowAll() override { showAll(); }
+// LevelLayer_Show_Refresh("REFRESH"): the display lists dropped, the plan repainted and the
+// display levels window rebuilt.
+void RefreshLevels(shell::Shell& shell, LevelState& state) {
+    shell.window().clearDisplayLists({"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
+    shell.requestRepaint();
+    if (state.layer) {
+        state.layer->FlexSet();
+        state.builtFrom = LayerSignature(shell);
+    }
+}
 
-    std::function<void()> layerShow, list, listView, showAll;
-    std::function<bool()> verticalCopy;
-    std::function<void(int16_t)> show;
-};
+// The display levels window closes; its size is kept for the run.
+void CloseLevelLayer(LevelState& state) {
+    if (!state.layer) return;
+    state.LevelLayerW = state.layer->meWidth;
+    state.LevelLayerH = state.layer->meHeight;
+    state.layer->deleteLater();
+    state.layer = nullptr;
+}
 
 // The search text of show and hide by name starts empty with every opened or new document.
 class LevelSearchText final : public shell::DocumentArea {
@@ -93,129 +97,129 @@ class LevelSearchText final : public shell::DocumentArea {
     std::shared_ptr<LevelState> state_;
 };
 
-}  // namespace
-
-std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
-    auto state = std::make_shared<LevelState>(shell);
-    auto levels = std::make_unique<LevelCommands>();
-    LevelCommands& level = *levels;
-
-    // LevelLayer_Show_Refresh("REFRESH"): the display lists dropped, the plan repainted and
-    // the display levels window rebuilt.
-    auto refresh = [&shell, state] {
-        shell.window().clearDisplayLists(
-            {"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
-        shell.requestRepaint();
-        if (state->layer) {
-            state->layer->FlexSet();
-            state->builtFrom = LayerSignature(shell);
+// The level dialogs behind the level commands. The state they keep for the run is shared with
+// the windows' signal connections, which may outlive this object while the main window closes.
+class LevelCommands final : public shell::LevelDialogs, private dialogs::DlgVCopyPorts {
+  public:
+    LevelCommands(shell::Shell& shell, MainWindow& window)
+        : shell_(shell), window_(window), state_(std::make_shared<LevelState>(shell)) {
+        state_->clip.clipPath = shell.paths.clipFile().string();
+        state_->clip.clipboard = &state_->clipboard;
+        shell.files.addDocumentArea(std::make_shared<LevelSearchText>(state_));
+        // The window keeps in step with page changes, level-list edits, undo, redo, open and
+        // new: each of them repaints the plan, and the window is rebuilt when what it shows
+        // changed.
+        if (PlanSurface* plan = window.plan()) {
+            QObject::connect(plan, &PlanSurface::repainted, plan, [s = &shell, state = state_] {
+                if (state->layer && LayerSignature(*s) != state->builtFrom) {
+                    state->layer->FlexSet();
+                    state->builtFrom = LayerSignature(*s);
+                }
+            });
         }
-    };
-    auto close = [state] {
-        if (!state->layer) return;
-        state->LevelLayerW = state->layer->meWidth;
-        state->LevelLayerH = state->layer->meHeight;
-        state->layer->deleteLater();
-        state->layer = nullptr;
-    };
-    level.layerShow = [&shell, &window, state, refresh, close] {
-        if (state->layer) return;
-        auto* layer = new dialogs::DlgLevelLayer(shell.ws, shell.undo, shell.ui, &window);
-        QObject::connect(layer, &dialogs::DlgLevelLayer::refreshRequested, layer, refresh);
-        QObject::connect(layer, &dialogs::DlgLevelLayer::closeRequested, layer, close);
-        if (state->LevelLayerW > 0 && state->LevelLayerH > 0)
-            layer->resize(state->LevelLayerW * layer->logicalDpiX() / 1440,
-                          state->LevelLayerH * layer->logicalDpiY() / 1440);
-        dialogs::PlaceWindow(
-            *layer,
-            dialogs::Placement::stored(window.pos() + QPoint(window.logicalDpiX() * 1000 / 1440,
-                                                             window.logicalDpiY() * 2000 / 1440)));
-        state->layer = layer;
-        layer->FlexSet();
-        state->builtFrom = LayerSignature(shell);
-        layer->show();
-    };
-    // The window keeps in step with page changes, level-list edits, undo, redo, open and new:
-    // each of them repaints the plan, and the window is rebuilt when what it shows changed.
-    if (PlanSurface* plan = window.plan()) {
-        QObject::connect(plan, &PlanSurface::repainted, plan, [&shell, state] {
-            if (state->layer && LayerSignature(shell) != state->builtFrom) {
-                state->layer->FlexSet();
-                state->builtFrom = LayerSignature(shell);
-            }
-        });
     }
 
-    // The level list editor, beside the cursor; true when it applied a changed list.
-    auto levelList = [&shell, state, refresh](QWidget* owner) {
-        dialogs::DlgLevelList dialog(shell.ws, shell.undo, shell.ui, state->clipboard, owner);
-        dialog.meWidth = state->listWidth;
-        dialog.meHeight = state->listHeight;
-        dialog.load();  // placed with the remembered size it opens with
-        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
-        dialog.exec();
-        state->listWidth = dialog.meWidth;
-        state->listHeight = dialog.meHeight;
-        if (dialog.Ok == -1) refresh();
-        return dialog.Ok == -1;
-    };
-    level.list = [&window, levelList] { levelList(&window); };
+    void LevelLayer_Show() override {
+        if (state_->layer) return;
+        auto* layer = new dialogs::DlgLevelLayer(shell_.ws, shell_.undo, shell_.ui, &window_);
+        QObject::connect(layer, &dialogs::DlgLevelLayer::refreshRequested, layer,
+                         [s = &shell_, state = state_] { RefreshLevels(*s, *state); });
+        QObject::connect(layer, &dialogs::DlgLevelLayer::closeRequested, layer,
+                         [state = state_] { CloseLevelLayer(*state); });
+        if (state_->LevelLayerW > 0 && state_->LevelLayerH > 0)
+            layer->resize(state_->LevelLayerW * layer->logicalDpiX() / 1440,
+                          state_->LevelLayerH * layer->logicalDpiY() / 1440);
+        dialogs::PlaceWindow(
+            *layer, dialogs::Placement::stored(window_.pos() +
+                                               QPoint(window_.logicalDpiX() * 1000 / 1440,
+                                                      window_.logicalDpiY() * 2000 / 1440)));
+        state_->layer = layer;
+        layer->FlexSet();
+        state_->builtFrom = LayerSignature(shell_);
+        layer->show();
+    }
 
-    state->clip.clipPath = shell.paths.clipFile().string();
-    state->clip.clipboard = &state->clipboard;
-    level.verticalCopy = [&shell, &window, state, levelList] {
-        dialogs::DlgVCopy dialog(shell.ws, state->clip, state->services, shell.ui, &window);
-        // The level list editor and the options dialog "DlgVCopySub".
-        using LevelList = decltype(levelList);
-        struct Ports : dialogs::DlgVCopyPorts {
-            shell::Shell& shell;
-            const LevelList& list;
-            Ports(shell::Shell& s, const LevelList& l) : shell(s), list(l) {}
-            bool openLevelList(QWidget* owner) override { return list(owner); }
-            bool askOptions(QWidget* owner, levels::LevelCopyOptions& options) override {
-                dialogs::DlgVCopySub sub(owner);
-                sub.palette = ToolBarPalette(shell);
-                sub.CopyKaisu = options.CopyKaisu;
-                sub.CopyPaintFlg = options.CopyPaintFlg;
-                sub.CopyPaintColor = options.CopyPaintColor;
-                sub.exec();
-                if (sub.Ok != -1) return false;
-                options.CopyKaisu = sub.CopyKaisu;
-                options.CopyPaintFlg = sub.CopyPaintFlg;
-                options.CopyPaintColor = sub.CopyPaintColor;
-                return true;
-            }
-        } ports(shell, levelList);
-        dialog.registerPorts(&ports);
-        dialog.exec();
-        return dialog.Ok == -1;
-    };
-    shell.files.addDocumentArea(std::make_shared<LevelSearchText>(state));
-    level.listView = [&shell, &window, state, refresh] {
-        if (!shell.doc.hasPage(shell.doc.CurPageNo)) return;
-        dialogs::DlgLevelListView dialog(shell.ws, shell.undo, shell.ui, state->names,
-                                         state->LevelListViewFind, &window);
-        dialog.WorkPage = shell.doc.curPage();
-        dialog.SetTab = state->viewTab;
-        dialog.meWidth = state->viewWidth;
-        dialog.meHeight = state->viewHeight;
-        QObject::connect(&dialog, &dialogs::DlgLevelListView::applied, &dialog, refresh);
+    void ListLevel() override { openLevelList(&window_); }
+
+    void ListLevelView() override {
+        if (!shell_.doc.hasPage(shell_.doc.CurPageNo)) return;
+        LevelState& state = *state_;
+        dialogs::DlgLevelListView dialog(shell_.ws, shell_.undo, shell_.ui, state.names,
+                                         state.LevelListViewFind, &window_);
+        dialog.WorkPage = shell_.doc.curPage();
+        dialog.SetTab = state.viewTab;
+        dialog.meWidth = state.viewWidth;
+        dialog.meHeight = state.viewHeight;
+        QObject::connect(&dialog, &dialogs::DlgLevelListView::applied, &dialog,
+                         [this] { RefreshLevels(shell_, *state_); });
         dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
         dialog.exec();
         if (dialog.Ok != -1) return;
-        shell.doc.curPage() = dialog.WorkPage;
-        state->viewTab = dialog.SetTab;
-        state->viewWidth = dialog.meWidth;
-        state->viewHeight = dialog.meHeight;
-        refresh();
-    };
-    level.show = [&shell, refresh](int16_t showsw) {
-        if (levels::Set_PropertyShow(shell.ws, shell.undo, showsw)) refresh();
-    };
-    level.showAll = [&shell, refresh] {
-        levels::Set_PropertyShowAll(shell.ws, shell.undo);
-        refresh();
-    };
+        shell_.doc.curPage() = dialog.WorkPage;
+        state.viewTab = dialog.SetTab;
+        state.viewWidth = dialog.meWidth;
+        state.viewHeight = dialog.meHeight;
+        RefreshLevels(shell_, state);
+    }
+
+    bool Dlg_V_Copy() override {
+        dialogs::DlgVCopy dialog(shell_.ws, state_->clip, state_->services, shell_.ui, &window_);
+        dialog.registerPorts(this);
+        dialog.exec();
+        return dialog.Ok == -1;
+    }
+
+    void Set_PropertyShow(int16_t showsw) override {
+        if (levels::Set_PropertyShow(shell_.ws, shell_.undo, showsw))
+            RefreshLevels(shell_, *state_);
+    }
+
+    void Set_PropertyShowAll() override {
+        levels::Set_PropertyShowAll(shell_.ws, shell_.undo);
+        RefreshLevels(shell_, *state_);
+    }
+
+  private:
+    // The level list editor, beside the cursor; true when it applied a changed list (also what
+    // the copy to other levels opens).
+    bool openLevelList(QWidget* owner) override {
+        LevelState& state = *state_;
+        dialogs::DlgLevelList dialog(shell_.ws, shell_.undo, shell_.ui, state.clipboard, owner);
+        dialog.meWidth = state.listWidth;
+        dialog.meHeight = state.listHeight;
+        dialog.load();  // placed with the remembered size it opens with
+        dialogs::PlaceWindow(dialog, dialogs::Placement::besideCursor());
+        dialog.exec();
+        state.listWidth = dialog.meWidth;
+        state.listHeight = dialog.meHeight;
+        if (dialog.Ok == -1) RefreshLevels(shell_, state);
+        return dialog.Ok == -1;
+    }
+
+    // The options of the copy to other levels ("DlgVCopySub").
+    bool askOptions(QWidget* owner, levels::LevelCopyOptions& options) override {
+        dialogs::DlgVCopySub sub(owner);
+        sub.palette = ToolBarPalette(shell_);
+        sub.CopyKaisu = options.CopyKaisu;
+        sub.CopyPaintFlg = options.CopyPaintFlg;
+        sub.CopyPaintColor = options.CopyPaintColor;
+        sub.exec();
+        if (sub.Ok != -1) return false;
+        options.CopyKaisu = sub.CopyKaisu;
+        options.CopyPaintFlg = sub.CopyPaintFlg;
+        options.CopyPaintColor = sub.CopyPaintColor;
+        return true;
+    }
+
+    shell::Shell& shell_;
+    MainWindow& window_;
+    std::shared_ptr<LevelState> state_;
+};
+
+}  // namespace
+
+std::unique_ptr<shell::LevelDialogs> InstallLevelCommands(shell::Shell& shell, MainWindow& window) {
+    auto levels = std::make_unique<LevelCommands>(shell, window);
     shell::RegisterLevelCommands(shell.dispatcher.commands, shell.ws, shell.tools, shell.ui,
                                  shell.window(), *levels);
     return levels;
