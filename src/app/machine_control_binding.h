@@ -4,8 +4,6 @@
 // close it (a page change opens it again for the new page when that has machines). Its poses
 // reach the 3D view through the view's machine scene.
 
-#include <functional>
-
 namespace plenova::dialogs {
 class MachineControlWindow;
 }
@@ -18,10 +16,9 @@ namespace plenova::app {
 
 class MainWindow;
 
-// Registers "Move_Mac" and the window's side of leaving the 3D view and of page changes.
-// `opened` is called with each window made (tests).
-void InstallMachineControl(shell::Shell& shell, MainWindow& window,
-                           std::function<void(dialogs::MachineControlWindow&)> opened = {});
+// Registers "Move_Mac" and the window's side of leaving the 3D view, of page changes and of
+// another document.
+void InstallMachineControl(shell::Shell& shell, MainWindow& window);
 
 // The open machine control window, or nullptr.
 dialogs::MachineControlWindow* OpenMachineControl(MainWindow& window);
