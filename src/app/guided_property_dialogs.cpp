@@ -1,5 +1,6 @@
 #include "app/guided_property_dialogs.h"
 
+#include "app/plan_surface.h"
 #include "plan/input/plan_guides.h"
 
 namespace plenova::app {
@@ -7,8 +8,8 @@ namespace plenova::app {
 namespace P = properties;
 
 void GuidedPropertyDialogs::guides(bool slopes) {
-    if (!drawRetained_) return;
-    drawRetained_([this, slopes](platform::Canvas& c) {
+    if (!plan_) return;
+    plan_->drawRetained([this, slopes](platform::Canvas& c) {
         plan::input::DrawSizeGuides(ws_, c, plan::input::GuideKinds::BoxesCylinders);
         if (slopes) plan::input::DrawSelectedSlopes(ws_, c);
     });

@@ -4,8 +4,6 @@
 // dialog is open the slope arrows of the selected sloped figures with "K1" and "K2". They are
 // drawn into the plan's retained image, which the repaint ending the command renews.
 
-#include <functional>
-
 #include "properties/dialog_port.h"
 
 namespace plenova::plan {
@@ -17,12 +15,14 @@ class Canvas;
 
 namespace plenova::app {
 
+class PlanSurface;
+
 class GuidedPropertyDialogs : public properties::PropertyDialogs {
   public:
-    using DrawRetained = std::function<void(const std::function<void(platform::Canvas&)>&)>;
+    // The guides are drawn on `plan` (none: no guides).
     GuidedPropertyDialogs(properties::PropertyDialogs& inner, const plan::Workspace& ws,
-                          DrawRetained drawRetained)
-        : inner_(inner), ws_(ws), drawRetained_(std::move(drawRetained)) {}
+                          PlanSurface* plan)
+        : inner_(inner), ws_(ws), plan_(plan) {}
 
     bool show(properties::FigureLevelDialog& d, const properties::DialogContext& c) override;
     bool show(properties::TwoLevelDialog& d, const properties::DialogContext& c) override;
@@ -45,7 +45,7 @@ class GuidedPropertyDialogs : public properties::PropertyDialogs {
 
     properties::PropertyDialogs& inner_;
     const plan::Workspace& ws_;
-    DrawRetained drawRetained_;
+    PlanSurface* plan_;
 };
 
 }  // namespace plenova::app

@@ -77,9 +77,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     tabs_->tabBar()->marker = marker_;
     connect(plan_, &PlanSurface::repainted, this, [this] { afterRepaint(); });
     // The page repaint draws into the plan surface's retained picture.
-    plan_->setPagePainter([this](shell::Shell& s, platform::Canvas& canvas) {
-        plan::Form_Paint(s.ws, canvas, planHost_);
-    });
+    plan_->setPlanHost(&planHost_);
 
     shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
         shell::DispatchCommand(shell_, name, tool);

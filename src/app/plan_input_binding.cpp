@@ -42,13 +42,7 @@ class PlanInputBinding::EditServices final : public plan::edit::EditServices {
     plan::edit::TextMeasureFn textMeasure() const override {
         PlanInputBinding& b = b_;
         return [&b](const document::ZukeiData& z) {
-            const int w = std::max(1, b.input_->surfaceWidth());
-            const int h = std::max(1, b.input_->surfaceHeight());
-            if (!b.measure_ || b.measure_->deviceWidth() != w || b.measure_->deviceHeight() != h)
-                b.measure_ = std::make_unique<platform::QtCanvas>(w, h);
-            const plan::Workspace& ws = b.shell_.ws;
-            b.measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-            return plan::edit::TextMeasureOn(ws, *b.measure_)(z);
+            return plan::edit::TextMeasureOn(b.shell_.ws, *b.textSurface())(z);
         };
     }
 
@@ -265,6 +259,16 @@ void PlanInputBinding::repaint() {
 
 void PlanInputBinding::updateOverlay() {
     window_.plan()->update();
+}
+
+platform::Canvas* PlanInputBinding::textSurface() {
+    const int w = std::max(1, input_->surfaceWidth());
+    const int h = std::max(1, input_->surfaceHeight());
+    if (!measure_ || measure_->deviceWidth() != w || measure_->deviceHeight() != h)
+        measure_ = std::make_unique<platform::QtCanvas>(w, h);
+    const plan::Workspace& ws = shell_.ws;
+    measure_->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+    return measure_.get();
 }
 
 void PlanInputBinding::drawRetained(const std::function<void(platform::Canvas&)>& draw) {

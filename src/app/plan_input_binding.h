@@ -85,6 +85,8 @@ class PlanInputBinding : public plan::input::InputPorts,
     void repaint() override;
     void updateOverlay() override;
     void drawRetained(const std::function<void(platform::Canvas&)>& draw) override;
+    // A surface of the plan's size mapped as the plan is, for measuring texts.
+    platform::Canvas* textSurface() override;
     void setPointer(int16_t pointer) override;
     void showHint(const std::string& text, double px, double py) override;
     void hideHint() override;

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "plan/input/plan_input.h"
+#include "plan/repaint.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_input.h"
 #include "platform/recording_canvas.h"
@@ -24,7 +25,6 @@ PlanSurface::PlanSurface(shell::Shell& shell, QWidget* parent) : QWidget(parent)
     setMinimumSize(64, 48);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    painter_ = PaintBackgroundOnly;
 }
 
 void PlanSurface::setInput(plan::input::PlanInput* input) {
@@ -95,10 +95,15 @@ void PlanSurface::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void PlanSurface::PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas) {
+namespace {
+
+// A surface without a window to paint for shows the page's background colour.
+void PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas) {
     canvas.setBackColor(shell.doc.PlanBackColor);
     canvas.clear();
 }
+
+}  // namespace
 
 void PlanSurface::repaintPage() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
@@ -110,7 +115,10 @@ void PlanSurface::repaintPage() {
     shell_.ws.PlanSurfaceHeight = size.height();
     {
         platform::QtCanvas canvas(&retained_);
-        if (painter_) painter_(shell_, canvas);
+        if (host_)
+            plan::Form_Paint(shell_.ws, canvas, *host_);
+        else
+            PaintBackgroundOnly(shell_, canvas);
     }
     shell_.ws.RefreshFlg = 0;
     ++fullRepaints_;

@@ -1,7 +1,7 @@
 #pragma once
 // The plan surface: the retained picture of the current page. A full repaint (requested by
-// setting RefreshFlg, or by a change of size) redraws the page into the retained image through
-// the page painter; every paint event then shows that image. Files dropped on it reach the
+// setting RefreshFlg, or by a change of size) redraws the page into the retained image with the
+// plan's page repaint; every paint event then shows that image. Files dropped on it reach the
 // shell's drop handling as drops on the plan.
 
 #include <QImage>
@@ -10,6 +10,9 @@
 
 #include "platform/canvas.h"
 
+namespace plenova::plan {
+class PlanHost;
+}
 namespace plenova::plan::input {
 class PlanInput;
 }
@@ -23,12 +26,11 @@ namespace plenova::app {
 class PlanSurface : public QWidget {
     Q_OBJECT
   public:
-    // Draws the current page on a canvas that covers the whole surface.
-    using PagePainter = std::function<void(shell::Shell&, platform::Canvas&)>;
-
     PlanSurface(shell::Shell& shell, QWidget* parent = nullptr);
 
-    void setPagePainter(PagePainter painter) { painter_ = std::move(painter); }
+    // The window the page repaint draws for (its pictures, fonts and status); null: the
+    // surface paints only the page's background colour.
+    void setPlanHost(plan::PlanHost* host) { host_ = host; }
     // The plan input that takes the surface's mouse, key and wheel events (as values in plan
     // millimetres) and whose feedback is drawn over the retained image; null: none.
     void setInput(plan::input::PlanInput* input);
@@ -38,9 +40,6 @@ class PlanSurface : public QWidget {
     // full repaint) and shows it.
     void drawRetained(const std::function<void(platform::Canvas&)>& draw);
     int fullRepaints() const { return fullRepaints_; }
-
-    // The painter of a surface without the page repaint: the page's background colour.
-    static void PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas);
 
   signals:
     // After every full repaint (the tabs are rebuilt and the tools refreshed).
@@ -66,7 +65,7 @@ class PlanSurface : public QWidget {
     shell::Shell& shell_;
     void sendMouse(QMouseEvent* event, int action);
 
-    PagePainter painter_;
+    plan::PlanHost* host_ = nullptr;
     plan::input::PlanInput* input_ = nullptr;
     int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;

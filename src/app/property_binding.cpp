@@ -55,7 +55,7 @@ class PageLevelList final : public dialogs::LevelListEditor {
 struct PropertyState {
     PropertyState(MainWindow& window, const plan::Workspace& ws)
         : dialogs(&window),
-          guided(dialogs, ws, [&window](const auto& draw) { window.plan()->drawRetained(draw); }) {
+          guided(dialogs, ws, window.plan()) {
         dialogs.setBeamSections(&beams);
     }
     dialogs::QtPropertyDialogs dialogs;

@@ -42,15 +42,15 @@ class StbState final : public shell::StbridgeImportArea {
 
 }  // namespace
 
-void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run) {
+void InstallStbridgeImport(shell::Shell& shell) {
     auto state = std::make_shared<StbState>(shell);
     shell.areas.registerStbridgeImport(shell.areas.adopt(state));
-    auto importDialog = [&shell, state, run] {
+    auto importDialog = [&shell, state] {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 1));
             dialog.colours = ToolBarPalette(shell);
-            run(dialog);
+            dialog.exec();
             ok = dialog.Ok;
         }
         if (ok != -1) return false;  // cancelled: the document stays

@@ -3,8 +3,6 @@
 // mode, then the import), the entry for a file named on the command line or dropped on the
 // window, and the start-up load of the import settings.
 
-#include "app/structural_import.h"
-
 namespace plenova::shell {
 class Shell;
 }
@@ -13,6 +11,6 @@ namespace plenova::app {
 
 // Registers the ST-Bridge import in the shell's areas and its command. The import's state (the
 // settings, the category list) stays with the shell for the whole run.
-void InstallStbridgeImport(shell::Shell& shell, ImportDialogRunner run = ExecImportDialog);
+void InstallStbridgeImport(shell::Shell& shell);
 
 }  // namespace plenova::app

@@ -48,19 +48,15 @@ bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& p
 
 }  // namespace
 
-void ExecImportDialog(dialogs::ImportDialog& dialog) {
-    dialog.exec();
-}
-
-void InstallStructuralImport(shell::Shell& shell, ImportDialogRunner run) {
+void InstallStructuralImport(shell::Shell& shell) {
     auto state = std::make_shared<StructuralState>(shell);
     shell.areas.registerStructuralImport(shell.areas.adopt(state));
-    auto importDialog = [&shell, state, run] {
+    auto importDialog = [&shell, state] {
         int16_t ok = 0;
         {
             dialogs::ImportDialog dialog(state->settings, shell.ui, ImportDialogSetup(shell, 0));
             dialog.colours = ToolBarPalette(shell);
-            run(dialog);
+            dialog.exec();
             ok = dialog.Ok;
             if (ok == -1) state->imp.ColAngleInpFile = dialog.ColAngleInpFile;
         }

@@ -7,6 +7,7 @@
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
 #include "shell/shell_fixture.h"
+#include "support/qt/modal_answer.h"
 
 namespace plenova::app::testing {
 namespace {
@@ -23,12 +24,7 @@ using namespace plenova::shell;
 
 class StbridgeImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
-    StbridgeImportTool() {
-        InstallStbridgeImport(*shell, [this](dialogs::ImportDialog& d) {
-            ++shown;
-            if (pressOk) d.okButton()->click();
-        });
-    }
+    StbridgeImportTool() { InstallStbridgeImport(*shell); }
     void saveSettings(const std::string& lastFile) {
         import::members::ImportSettings s;
         import::members::Imp_SetDefault(s);
@@ -38,6 +34,11 @@ class StbridgeImportTool : public shell::testing::ShellFixture, public ::testing
     }
     int shown = 0;
     bool pressOk = true;
+    // The dialog is counted and confirmed, or left to be cancelled.
+    plenova::testing::ModalAnswer<dialogs::ImportDialog> answer{[this](dialogs::ImportDialog& d) {
+        ++shown;
+        if (pressOk) d.okButton()->click();
+    }};
 };
 
 const std::string kSample = std::string(PLENOVA_FIXTURES_DIR) + "/stb/s-braces-walls-v1.3.stb";

@@ -8,6 +8,7 @@
 #include "import/members/import_settings.h"
 #include "import/structural/driver.h"
 #include "shell/shell_fixture.h"
+#include "support/qt/modal_answer.h"
 
 namespace plenova::app::testing {
 namespace {
@@ -25,12 +26,7 @@ namespace fs = std::filesystem;
 class StructuralImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
     StructuralImportTool() {
-        // The dialog's browse runs (answered by the fake user), then OK when it is enabled.
-        InstallStructuralImport(*shell, [this](dialogs::ImportDialog& d) {
-            d.browse();
-            okEnabled = d.okButton()->isEnabled();
-            if (okEnabled) d.okButton()->click();
-        });
+        InstallStructuralImport(*shell);
         input = root / "input";
         fs::create_directories(input);
     }
@@ -39,6 +35,12 @@ class StructuralImportTool : public shell::testing::ShellFixture, public ::testi
     }
     fs::path input;
     bool okEnabled = false;
+    // The dialog's browse runs (answered by the fake user), then OK when it is enabled.
+    plenova::testing::ModalAnswer<dialogs::ImportDialog> answer{[this](dialogs::ImportDialog& d) {
+        d.browse();
+        okEnabled = d.okButton()->isEnabled();
+        if (okEnabled) d.okButton()->click();
+    }};
 };
 
 constexpr const char* kGrid = "SHA1 2 2 2\nSHA2 X A B Y 1 2 Z 1F 2F\nSHA3 X 600 Y 800 Z 350\n";

@@ -182,7 +182,9 @@ void PlanInput::updateViewMetrics() {
 }
 
 HitView PlanInput::view() const {
-    return HitViewOf(ws, measureText);
+    // A text's frame is laid out at the current zoom, as the plan draws it.
+    platform::Canvas* surface = ports.textSurface();
+    return HitViewOf(ws, surface ? CanvasTextFrame(*surface) : TextFrameFn{});
 }
 
 void PlanInput::snapNow(float& X, float& Y, int16_t& kind, document::EntryKind excludeKind,

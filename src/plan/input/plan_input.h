@@ -74,6 +74,9 @@ class InputPorts {
     virtual void updateOverlay() {}
     // Draws into the plan's retained image (kept until the next full repaint).
     virtual void drawRetained(const std::function<void(platform::Canvas&)>& /*draw*/) {}
+    // The surface hit tests lay texts out on to find their frames: the plan's fonts at the
+    // view's scale. Null: a text's frame comes from its stored size.
+    virtual platform::Canvas* textSurface() { return nullptr; }
     virtual void setPointer(int16_t /*pointer*/) {}
     // The hint label: lines separated by "\r", centred on the cursor (device pixels) with its
     // top edge three label heights below it.
@@ -171,8 +174,6 @@ class PlanInput {
     Workspace& ws;
     InputPorts& ports;
     platform::Clock& clock;
-    // How hit tests measure text frames (the surface's metrics); none: the stored sizes.
-    TextFrameFn measureText;
     // The wheel hook is installed: a middle press first shows the page at 100 %.
     bool wheelHook = true;
     // The edit operations (none: drags change nothing); they must outlive their use here.

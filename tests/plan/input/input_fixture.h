@@ -74,6 +74,9 @@ struct RecordingPorts : InputPorts {
     void drawRetained(const std::function<void(platform::Canvas&)>& draw) override {
         draw(retained);
     }
+    // The surface texts are measured on (none: their stored sizes).
+    platform::Canvas* measuring = nullptr;
+    platform::Canvas* textSurface() override { return measuring; }
 };
 
 // Moves a figure by (x1 - x0, y1 - y0): the "Move" of the edit operations, enough for the

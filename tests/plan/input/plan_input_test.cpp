@@ -313,6 +313,26 @@ TEST_F(InputTest, DraggingASelectedBodyMovesItWithOneUndoStep) {
     EXPECT_EQ(ws.input.EditMode, "");
 }
 
+// A click inside a text's body selects it by the frame the text is laid out in at the current
+// zoom; without a surface to measure on, the stored size stands in (here none is stored, so the
+// frame is only the top edge and the click misses).
+TEST_F(InputTest, AClickInATextsBodyHitsTheFrameMeasuredOnTheSurface) {
+    document::ZukeiData& text = doc.page(1).Zu(4);  // "ABC" from (1000,8000) towards (4000,8000)
+    text.TextW = 0;
+    text.TextH = 0;
+    click(2500, 7800);
+    EXPECT_TRUE(ws.SelectObjects.empty());
+
+    platform::RecordingCanvas surface{1000, 800, 96};
+    surface.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
+    ports.measuring = &surface;
+    click(2500, 7800);
+    ASSERT_EQ(ws.SelectObjects.size(), 1u);
+    EXPECT_EQ(ws.SelectObjects[0].Kind, document::ObjectKind::Zukei);
+    EXPECT_EQ(ws.SelectObjects[0].ObjNo, fixture::PosText);
+    EXPECT_EQ(text.TextH, 0) << "measuring for a hit test leaves the figure alone";
+}
+
 TEST_F(InputTest, APressAndReleaseOnASelectedObjectChangesNothing) {
     edits().MoveObjectKetteiFn = TranslateFigure;
     select({PosBox});
