@@ -79,9 +79,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     // The page repaint draws into the plan surface's retained picture.
     plan_->setPlanHost(&planHost_);
 
-    shell.tools.setDispatch([this](const std::string& name, platform::ToolRef tool) {
-        shell::DispatchCommand(shell_, name, tool);
-    });
     binding_ = new ToolBarBinding(shell.tools, this);
     // The font list of the text band and the window's own font, for the load handler.
     shell.installedFonts.clear();
@@ -122,7 +119,6 @@ MainWindow::~MainWindow() {
     properties_.reset();
     input_.reset();
     if (shell_.host == this) shell_.host = nullptr;
-    shell_.tools.setDispatch(nullptr);
 }
 
 void MainWindow::repaint() {

@@ -149,10 +149,10 @@ void ToolModel::notifyBand(int band, BandProperty what) {
 }
 
 void ToolModel::userClick(ToolAddress at) {
-    if (!valid(at) || !dispatch_) return;
+    if (!valid(at) || !events_) return;
     // The name is copied: the command may change the layout while it runs.
     const std::string name = tools_[masterOf(at)].def.name;
-    dispatch_(name, ToolRef(this, at));
+    events_->toolClicked(name, ToolRef(this, at));
 }
 
 void ToolModel::userSelectListIndex(ToolAddress at, int i) {

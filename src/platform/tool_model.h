@@ -215,10 +215,13 @@ class ToolObserver {
     virtual void layoutRequested() {}
 };
 
-// Events of the user other than the tool click; each receives the copy the user worked on.
+// Events of the user; each receives the copy the user worked on.
 class ToolEventHandler {
   public:
     virtual ~ToolEventHandler() = default;
+    // A tool was clicked: its command runs by the tool's name (which the handler is given apart,
+    // as the command may change the layout while it runs).
+    virtual void toolClicked(const std::string& name, ToolRef tool) {}
     virtual void comboChanged(ToolRef tool) {}      // a list entry was chosen
     virtual void bandOpening(BandRef band) {}       // a band is about to open
     virtual void dropDownOpened(ToolRef tool) {}    // a drop-down tool opened its band
@@ -230,8 +233,6 @@ class ToolEventHandler {
 
 class ToolModel {
   public:
-    using Dispatch = std::function<void(const std::string& name, ToolRef tool)>;
-
     ToolModel() = default;
     ToolModel(const ToolModel&) = delete;
     ToolModel& operator=(const ToolModel&) = delete;
@@ -252,7 +253,6 @@ class ToolModel {
 
     void addObserver(ToolObserver* o);
     void removeObserver(ToolObserver* o);
-    void setDispatch(Dispatch d) { dispatch_ = std::move(d); }
     void setEventHandler(ToolEventHandler* h) { events_ = h; }
 
     void requestLayout();
@@ -305,7 +305,6 @@ class ToolModel {
     std::vector<MasterTool> tools_;
     std::vector<Band> bands_;
     std::vector<ToolObserver*> observers_;
-    Dispatch dispatch_;
     ToolEventHandler* events_ = nullptr;
 };
 

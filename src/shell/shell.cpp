@@ -147,6 +147,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     RegisterStyleCommands(dispatcher.commands, toolBar);
     undo.registerToolRefresh(&toolRefresh_);
     tools.setEventHandler(&toolBar);
+    toolBar.registerCommands(&dispatcher);
     toolBar.AppTitle = kAppTitle;
     toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
     ResetToNewDocument(*this);

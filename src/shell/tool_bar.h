@@ -31,6 +31,8 @@
 
 namespace plenova::shell {
 
+class Dispatcher;
+
 // The sizes the size band shows: -9999 for a value that differs over the selection.
 struct SizeBandValues {
     bool boxes = false;  // boxes, cylinders or polygons selected: both rows, "サイズ Dx:"
@@ -126,6 +128,9 @@ class ToolBar : public platform::ToolEventHandler {
     void editDone(platform::ToolRef tool) override;
     // Tab in a box of the tool bar gives the plan the focus.
     void keyDown(platform::ToolRef tool, int key) override { ActBar1_TabKey(key); }
+    // A click runs the tool's command through the commands registered (none: nothing).
+    void toolClicked(const std::string& name, platform::ToolRef tool) override;
+    void registerCommands(Dispatcher* commands) { commands_ = commands; }
 
     // Tab in the tool bar gives the plan the focus.
     void ActBar1_TabKey(int key);
@@ -159,6 +164,7 @@ class ToolBar : public platform::ToolEventHandler {
     platform::Ui& ui_;
     ShellWindow& window_;
     const ShellAreas& areas_;
+    Dispatcher* commands_ = nullptr;
     bool textSizeEdited_ = false;
     // What the model list "MacKisyu" holds: the machine kind (1..3 a crane catalogue, 4 the
     // parts of kind name modelListPart_), 0 before it was first filled.

@@ -9,6 +9,7 @@
 #include "plan/groups.h"
 #include "plan/page_objects.h"
 #include "shell/command_registry.h"
+#include "shell/dispatcher.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_icons.h"
 
@@ -512,6 +513,10 @@ void ToolBar::editDone(platform::ToolRef tool) {
 void ToolBar::ActBar1_TabKey(int key) {
     if (ws_.SlideShowSw || key != 9) return;
     window_.focusPlan();
+}
+
+void ToolBar::toolClicked(const std::string& name, platform::ToolRef) {
+    if (commands_) commands_->ActBar1_ToolClick(name);
 }
 
 }  // namespace plenova::shell

@@ -190,15 +190,16 @@ struct EventLog : ToolEventHandler {
     void editBegin(ToolRef t) override { log.push_back("begin " + t.text()); }
     void editTextChanged(ToolRef t) override { log.push_back("text " + t.text()); }
     void editDone(ToolRef t) override { log.push_back("done " + t.text()); }
+    void toolClicked(const std::string& name, ToolRef tool) override {
+        clicks.push_back(name + "@" + tool.band().name());
+        tool.band().removeTool(tool.address().index);  // a command may change the layout
+    }
+    std::vector<std::string> clicks;
 };
 
 TEST_F(ToolModelTest, UserActionsRaiseEventsAndDispatchByName) {
-    std::vector<std::string> clicks;
-    model.setDispatch([&](const std::string& name, ToolRef tool) {
-        clicks.push_back(name + "@" + tool.band().name());
-        tool.band().removeTool(tool.address().index);  // a command may change the layout
-    });
     EventLog events;
+    std::vector<std::string>& clicks = events.clicks;
     model.setEventHandler(&events);
     auto combo = model.band("bandFile").tool("textSize");
     combo.setList({{"10", 10}, {"20", 20}});

@@ -211,7 +211,8 @@ TEST_F(ShellTest, ScrollToolIsCheckedOnlyWithAScrollPadToShow) {
     EXPECT_TRUE(withPad.shell->tools.tool("ScrollTool").checked());
     withPad.shell->dispatcher.ActBar1_ToolClick("ScrollTool");
     EXPECT_FALSE(withPad.shell->tools.tool("ScrollTool").checked());
-    withPad.shell->dispatcher.ActBar1_ToolClick("ScrollTool");
+    // The user's click on the tool bar runs the same command.
+    withPad.shell->tools.userClick(withPad.shell->tools.tool("ScrollTool").address());
     EXPECT_TRUE(withPad.shell->tools.tool("ScrollTool").checked());
     EXPECT_EQ(withPad.host.padShown, (std::vector<bool>{false, true}));
 }

@@ -89,7 +89,7 @@ class StbXmlDoc {
 
   private:
     std::unique_ptr<pugi::xml_document> doc_;
-    std::string text_;  // the decoded text the document was parsed in place from, and padding
+    std::string text_;  // the decoded text the document was parsed in place from
     std::string reason_;
 };
 
