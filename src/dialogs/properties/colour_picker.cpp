@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -43,7 +42,8 @@ class Swatch : public QToolButton {
         setCheckable(true);
         setFixedSize(28, 22);
     }
-    std::function<void()> onDoubleClick;
+    // A double click chooses the swatch and confirms the picker (the palette's swatches).
+    bool confirmsOnDoubleClick = false;
     int32_t colour = 0;
     int16_t style = 0;
     bool pattern = false;
@@ -69,7 +69,9 @@ class Swatch : public QToolButton {
         }
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
-        if (onDoubleClick) onDoubleClick();
+        if (!confirmsOnDoubleClick) return;
+        emit clicked();  // chosen as by a click, without toggling it
+        if (auto* picker = qobject_cast<QDialog*>(window())) picker->accept();
     }
 
   private:
@@ -172,10 +174,7 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
         s->setObjectName(QString("Swatch%1").arg(i, 2, 10, QChar('0')));
         s->colour = i < 40 ? palette_.Colors[i] : palette_.Other;
         connect(s, &QToolButton::clicked, this, [this, i] { chooseSwatch(i); });
-        s->onDoubleClick = [this, i] {
-            chooseSwatch(i);
-            accept();
-        };
+        s->confirmsOnDoubleClick = true;
         swatches_.push_back(s);
         if (i < 40) grid->addWidget(s, i / 5, i % 5);
     }
