@@ -56,7 +56,7 @@ void GridModel::notify(Change change, int r1, int c1, int r2, int c2) {
         changedWhileHidden_ = true;
         return;
     }
-    if (listener_) listener_(change, r1, c1, r2, c2);
+    if (observer_) observer_->gridChanged(change, r1, c1, r2, c2);
 }
 
 void GridModel::keepCursorInside() {

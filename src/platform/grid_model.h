@@ -16,7 +16,6 @@
 // outside the grid give empty text; writes and moves outside it change nothing.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +38,8 @@ class GridEditEvents {
     ~GridEditEvents() = default;
 };
 
+class GridObserver;
+
 class GridModel {
   public:
     // What changed, for a view that mirrors the grid.
@@ -48,7 +49,6 @@ class GridModel {
         Selection,  // the current cell or the selection
         Layout,     // widths, heights, hidden columns, top row
     };
-    using Listener = std::function<void(Change, int r1, int c1, int r2, int c2)>;
 
     // The check box of a cell.
     enum class CellCheck : std::uint8_t { None = 0, Checked = 1, Unchecked = 2 };
@@ -149,7 +149,8 @@ class GridModel {
     // Numbers compare as numbers, other texts as texts; empty cells stay at the end.
     void sort(int order);
 
-    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // The view that shows the grid, told of each change (none: nobody).
+    void setObserver(GridObserver* observer) { observer_ = observer; }
 
     // --- Cell formats -------------------------------------------------------------------
     CellCheck cellChecked(int r, int c) const;
@@ -264,8 +265,17 @@ class GridModel {
     bool changedWhileHidden_ = false;
     bool enterMovesDown_ = true;
     std::string editStartText_;
-    Listener listener_;
+    GridObserver* observer_ = nullptr;
     GridEditEvents* events_ = nullptr;
+};
+
+// What a grid's view is told when the grid changes: the cells r1..r2 × c1..c2 for a change of
+// cells, the whole grid otherwise. Changes while redraw is off come as one Structure change
+// when it is turned on again.
+class GridObserver {
+  public:
+    virtual ~GridObserver() = default;
+    virtual void gridChanged(GridModel::Change change, int r1, int c1, int r2, int c2) = 0;
 };
 
 }  // namespace plenova::platform

@@ -76,13 +76,18 @@ TEST(GridModelTest, SortsNumbersAsNumbersWithEmptyRowsLast) {
     EXPECT_EQ(g.textMatrix(0, 1), "");  // the header row stays
 }
 
-TEST(GridModelTest, ListenerHearsChangesAndWaitsWhileRedrawIsOff) {
+TEST(GridModelTest, ObserverHearsChangesAndWaitsWhileRedrawIsOff) {
     GridModel g(4, 3);
-    int cells = 0, structure = 0;
-    g.setListener([&](GridModel::Change ch, int, int, int, int) {
-        cells += ch == GridModel::Change::Cells;
-        structure += ch == GridModel::Change::Structure;
-    });
+    struct Counts final : GridObserver {
+        int cells = 0, structure = 0;
+        void gridChanged(GridModel::Change ch, int, int, int, int) override {
+            cells += ch == GridModel::Change::Cells;
+            structure += ch == GridModel::Change::Structure;
+        }
+    } seen;
+    g.setObserver(&seen);
+    const int& cells = seen.cells;
+    const int& structure = seen.structure;
     g.setTextMatrix(1, 1, "x");
     EXPECT_EQ(cells, 1);
     g.setRedraw(false);

@@ -54,13 +54,11 @@ class ButtonCellEditor : public QWidget {
 
 QtGridModel::QtGridModel(GridModel& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
-    grid_.setListener([this](GridModel::Change change, int r1, int c1, int r2, int c2) {
-        onGridChanged(change, r1, c1, r2, c2);
-    });
+    grid_.setObserver(this);
 }
 
 QtGridModel::~QtGridModel() {
-    grid_.setListener({});
+    grid_.setObserver(nullptr);
 }
 
 int QtGridModel::rowCount(const QModelIndex& parent) const {
@@ -174,7 +172,7 @@ bool QtGridModel::eventFilter(QObject* watched, QEvent* event) {
     return QAbstractTableModel::eventFilter(watched, event);
 }
 
-void QtGridModel::onGridChanged(GridModel::Change change, int r1, int c1, int r2, int c2) {
+void QtGridModel::gridChanged(GridModel::Change change, int r1, int c1, int r2, int c2) {
     switch (change) {
         case GridModel::Change::Cells: {
             int fr = grid_.fixedRows(), fc = grid_.fixedCols();

@@ -15,7 +15,7 @@
 
 namespace plenova::platform {
 
-class QtGridModel : public QAbstractTableModel {
+class QtGridModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
 
   public:
@@ -48,7 +48,7 @@ class QtGridModel : public QAbstractTableModel {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void onGridChanged(GridModel::Change change, int r1, int c1, int r2, int c2);
+    void gridChanged(GridModel::Change change, int r1, int c1, int r2, int c2) override;
     void applyLayout();
     void selectionToView();
     void selectionFromView();
