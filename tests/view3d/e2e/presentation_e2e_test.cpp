@@ -139,6 +139,20 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
     std::unique_ptr<MainWindow> window;
 };
 
+// A right drag of 30 by 10 pixels from the middle of the view, held past the press's hold
+// test (a right press never zooms, so the drag pans).
+void RightDrag(view3d::View3DWidget* view) {
+    const QPoint c(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::RightButton, {}, c);
+    QMouseEvent move(QEvent::MouseMove, QPointF(c + QPoint(30, 10)),
+                     view->mapToGlobal(QPointF(c + QPoint(30, 10))), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::qWait(1100);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::RightButton, {}, c + QPoint(30, 10));
+}
+
 TEST_F(Presentation3D, AntiAliasedFramesTextsAndGround) {
     OpenSite();
     shell->settings.GL_AntiAlias = 8;
@@ -172,15 +186,7 @@ TEST_F(Presentation3D, AntiAliasedFramesTextsAndGround) {
     EXPECT_GT(withText, Reds(view->lastFrame()) + 200);
 
     // A drag pans; its release draws the anti-aliased frame again.
-    const QPoint c(view->width() / 2, view->height() / 2);
-    QTest::mousePress(view, Qt::RightButton, {}, c);
-    QMouseEvent move(QEvent::MouseMove, QPointF(c + QPoint(30, 10)),
-                     view->mapToGlobal(QPointF(c + QPoint(30, 10))), Qt::NoButton, Qt::RightButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QTest::qWait(1100);  // the hold test of the press decides (a right press never zooms)
-    QApplication::sendEvent(view, &move);
-    QTest::mouseRelease(view, Qt::RightButton, {}, c + QPoint(30, 10));
+    RightDrag(view);
     EXPECT_EQ(view->antiAliasedFrames(), 2);
 
     // No anti-aliasing (a count without a table): the refresh tool draws nothing more.
@@ -287,15 +293,7 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     // may now be stored over the viewpoint ("Update").
     walk->chooseViewpoint(0);
     EXPECT_FALSE(walk->tool("Update")->isEnabled());
-    const QPoint c(view->width() / 2, view->height() / 2);
-    QTest::mousePress(view, Qt::RightButton, {}, c);
-    QMouseEvent move(QEvent::MouseMove, QPointF(c + QPoint(30, 10)),
-                     view->mapToGlobal(QPointF(c + QPoint(30, 10))), Qt::NoButton, Qt::RightButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QTest::qWait(1100);  // the hold test of the press decides
-    QApplication::sendEvent(view, &move);
-    QTest::mouseRelease(view, Qt::RightButton, {}, c + QPoint(30, 10));
+    RightDrag(view);
     EXPECT_NE(view->camera().GL_EyeX, eyeX1);
     EXPECT_TRUE(walk->tool("Update")->isEnabled());
 
