@@ -8,6 +8,7 @@ namespace plenova::draw {
 namespace {
 
 using platform::GridModel;
+using platform::GridObserver;
 using platform::MemoryClipboard;
 using testing::FakeUi;
 using Col = std::vector<std::string>;
