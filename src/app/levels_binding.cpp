@@ -67,15 +67,18 @@ std::string LayerSignature(const shell::Shell& shell) {
     return s;
 }
 
+// The display levels window built again from what it shows now.
+void RebuildLayer(const shell::Shell& shell, LevelState& state) {
+    state.layer->FlexSet();
+    state.builtFrom = LayerSignature(shell);
+}
+
 // LevelLayer_Show_Refresh("REFRESH"): the display lists dropped, the plan repainted and the
 // display levels window rebuilt.
 void RefreshLevels(shell::Shell& shell, LevelState& state) {
     shell.window().clearDisplayLists({"GL_ListObj", "GL_ListAlpha", "GL_ListEdge", "GL_ListMac"});
     shell.requestRepaint();
-    if (state.layer) {
-        state.layer->FlexSet();
-        state.builtFrom = LayerSignature(shell);
-    }
+    if (state.layer) RebuildLayer(shell, state);
 }
 
 // The display levels window closes; its size is kept for the run.
@@ -111,10 +114,8 @@ class LevelCommands final : public shell::LevelDialogs, private dialogs::DlgVCop
         // changed.
         if (PlanSurface* plan = window.plan()) {
             QObject::connect(plan, &PlanSurface::repainted, plan, [s = &shell, state = state_] {
-                if (state->layer && LayerSignature(*s) != state->builtFrom) {
-                    state->layer->FlexSet();
-                    state->builtFrom = LayerSignature(*s);
-                }
+                if (state->layer && LayerSignature(*s) != state->builtFrom)
+                    RebuildLayer(*s, *state);
             });
         }
     }
@@ -134,8 +135,7 @@ class LevelCommands final : public shell::LevelDialogs, private dialogs::DlgVCop
                                                QPoint(window_.logicalDpiX() * 1000 / 1440,
                                                       window_.logicalDpiY() * 2000 / 1440)));
         state_->layer = layer;
-        layer->FlexSet();
-        state_->builtFrom = LayerSignature(shell_);
+        RebuildLayer(shell_, *state_);
         layer->show();
     }
 

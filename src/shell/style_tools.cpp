@@ -384,11 +384,8 @@ std::optional<int32_t> ToolBar::Get_ColorTable(const std::string& tool) const {
 }
 
 void ToolBar::Get_Palette(std::array<int32_t, 40>& colors, int32_t& other) const {
-    char name[16];
-    for (int i = 0; i < 40; ++i) {
-        std::snprintf(name, sizeof name, "Color%02d", i + 1);
-        if (auto c = PaletteColor(name)) colors[i] = *c;
-    }
+    for (int k = 1; k <= 40; ++k)
+        if (auto c = PaletteColor(PaletteToolName(k))) colors[k - 1] = *c;
     other = SelSonotaColor;
 }
 
@@ -470,7 +467,7 @@ void ToolBar::Set_ColorToolTip_SonotaColor(int32_t color) {
 
 void ToolBar::Draw_PaletteIcons() {
     for (int k = 1; k <= 40; ++k) {
-        const std::string name = (k < 10 ? "Color0" : "Color") + std::to_string(k);
+        const std::string name = PaletteToolName(k);
         tools_.tool(name).setPicture(SwatchIcon(*PaletteColor(name)));
     }
     tools_.tool("Color99").setPicture(SwatchIcon(*Get_ColorTable("Color99")));

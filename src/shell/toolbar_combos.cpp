@@ -441,7 +441,7 @@ void ToolBar::bandOpening(platform::BandRef band) {
             }
         }
         for (int k = 1; k <= 40; ++k) {
-            const std::string n = (k < 10 ? "Color0" : "Color") + std::to_string(k);
+            const std::string n = PaletteToolName(k);
             band.tool(n).setChecked(Get_ColorTable(n) == b);
         }
         band.tool("Color99").setChecked(Get_ColorTable("Color99") == b);

@@ -160,6 +160,10 @@ std::optional<int32_t> PaletteColor(std::string_view name) {
     return Widen15(c[0], c[1], c[2]);
 }
 
+std::string PaletteToolName(int k) {
+    return (k < 10 ? "Color0" : "Color") + std::to_string(k);
+}
+
 void InpSettei_Init(plan::input::InpSetteiData& d, const PresetLists& l,
                     const std::string& windowFont) {
     d.LineCr = *PaletteColor("Color17");

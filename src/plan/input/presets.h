@@ -66,6 +66,8 @@ int32_t Widen15(int r, int g, int b);
 // The colour of a palette tool: "Color01" … "Color40" by their swatches (the names exactly);
 // nullopt for any other name. "Color99" is not fixed: it is the other colour chosen last.
 std::optional<int32_t> PaletteColor(std::string_view toolName);
+// The name of palette tool k (1..40): "Color01" … "Color40".
+std::string PaletteToolName(int k);
 
 // ---------------------------------------------------------------------------------------------
 // Input defaults
