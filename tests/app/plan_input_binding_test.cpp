@@ -96,6 +96,31 @@ TEST_F(PlanInputBindingTest, EnteringADrawingToolShowsItsPenWidthOnTheWidthTool)
     }
 }
 
+// A text is hit inside the frame it is laid out in on the plan, also when the file stored no
+// size for it.
+TEST_F(PlanInputBindingTest, AClickInsideATextWithoutStoredSizeSelectsIt) {
+    ZukeiData text;
+    text.Syu = ZukeiData::SyuText;
+    text.PointNum = 2;
+    for (auto [x, y] : {std::pair{10000.0f, 20000.0f}, {30000.0f, 20000.0f}}) {
+        text.X.append(x);
+        text.Y.append(y);
+    }
+    text.Kai.redim(1, 1);
+    text.Lvl.redim(1, 1);
+    text.Name = "ABC";
+    text.FontName = "ＭＳ ゴシック";
+    text.FontSize = 10;
+    text.ShowFlg = -1;
+    const int16_t pos = testing::AddFigure(page(), text);
+    refit();
+    // Below the top edge, inside the first line's height of about a third of its width.
+    click(20000, 18000);
+    ASSERT_EQ(shell->ws.SelectObjects.size(), 1u);
+    EXPECT_EQ(shell->ws.SelectObjects[0].ObjNo, pos);
+    EXPECT_EQ(page().Zu(page().ObjList(pos).No).TextH, 0) << "the hit test writes nothing";
+}
+
 TEST_F(PlanInputBindingTest, TheCustomPenWidthOfTheObjectPopUpIsTheWidthItApplies) {
     ZukeiData box = testing::BoxFigure(10000, 10000, 20000, 20000, 0xFF0000);
     box.LineWidth = 250;
