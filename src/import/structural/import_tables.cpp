@@ -62,8 +62,10 @@ int16_t Category_GetNo(ImportTables& t, const std::string& name) {
 
 int16_t FindListName(const std::vector<members::Mem_Kai>& list, int16_t count,
                      const std::string& name) {
-    for (int16_t i = 1; i <= count && i < static_cast<int32_t>(list.size()); ++i)
-        if (list[i].KaiName == name) return i;
+    // A wider index: with a full list of 32767 names a 16-bit one wrapped past the end and read
+    // before the list.
+    for (int32_t i = 1; i <= count && i < static_cast<int32_t>(list.size()); ++i)
+        if (list[i].KaiName == name) return static_cast<int16_t>(i);
     return 0;
 }
 

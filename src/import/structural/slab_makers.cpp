@@ -424,7 +424,7 @@ SubAreas Kobari_Make_T(ImportTables& t, int16_t beamCat, int32_t row, int32_t ka
         }
         return 0.0f;
     };
-    for (int16_t i = 1; i <= w && i < static_cast<int16_t>(regions.size()); ++i) {
+    for (int32_t i = 1; i <= w && i < static_cast<int32_t>(regions.size()); ++i) {
         SlabArea s;
         const ImpRegion& g = regions[i];
         for (int32_t c = 0; c < g.PointNum(); ++c) {

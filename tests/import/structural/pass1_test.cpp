@@ -1002,6 +1002,17 @@ TEST(Tables, PerNodeTablesHaveTheirBounds) {
     EXPECT_EQ(t.KaiList.size(), 5u);
 }
 
+// A name looked up in a list of the largest count: found at its place, and a name not there
+// ends the walk at the count (a grid record of 32767 axes).
+TEST(Tables, ListNamesAreFoundUpToTheLargestCount) {
+    std::vector<members::Mem_Kai> list(32769);
+    list[32767].KaiName = "X32767";
+    list[32768].KaiName = "beyond";
+    EXPECT_EQ(FindListName(list, 32767, "X32767"), 32767);
+    EXPECT_EQ(FindListName(list, 32767, "beyond"), 0);
+    EXPECT_EQ(FindListName(list, 32767, "none"), 0);
+}
+
 TEST(Tables, CategoriesKeepTheirIndex) {
     ImportTables t;
     EXPECT_EQ(Category_GetNo(t, "柱"), 1);
