@@ -101,7 +101,7 @@ class PageViewBinding final : public shell::PageViewWindow {
         d.BuiBunrui = {v.BuiBunrui, 0};
         if (s->ws.PlanPages.contains(s->ws.PlanCurPageNo))
             d.LevelPage = &s->ws.PlanPages(s->ws.PlanCurPageNo);
-        for (int16_t n = 1; n <= s->doc.DocPageCount; ++n)
+        for (int32_t n = 1; n <= s->doc.DocPageCount; ++n)
             if (n != s->doc.CurPageNo && s->doc.hasPage(n))
                 d.OtherNames.push_back(s->doc.page(n).PageName);
         dialogs::ElevationSheetDialog dialog(d, {&s->doc, true}, w);

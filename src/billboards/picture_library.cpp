@@ -104,7 +104,7 @@ TextureListSession::TextureListSession(BillboardPages pages, int16_t& billGazouN
     used_.assign(count_ + 1, false);
     dropCache_.assign(count_ + 1, false);
     origAt_.assign(count_ + 1, 0);
-    for (int16_t n = 1; n <= count_; ++n) pos_[n] = origAt_[n] = n;
+    for (int32_t n = 1; n <= count_; ++n) pos_[n] = origAt_[n] = n;
     const int16_t count = count_;
     ForEachBillboard(pages, [&](ZukeiData& f) {
         if (f.GazouNo < 1 || f.GazouNo > count)
@@ -112,7 +112,7 @@ TextureListSession::TextureListSession(BillboardPages pages, int16_t& billGazouN
         else
             used_[f.GazouNo] = true;
     });
-    for (int16_t n = 1; n <= count_; ++n) {
+    for (int32_t n = 1; n <= count_; ++n) {
         if (!used_[n] && n != SelectNo) {
             GazouSakujyo(n);
             break;
@@ -164,7 +164,7 @@ bool TextureListSession::okFileTab(PictureLibraryState& state, const std::string
         return false;
     }
     int16_t found = 0;
-    for (int16_t n = 1; n <= count_ && found == 0; ++n) {
+    for (int32_t n = 1; n <= count_ && found == 0; ++n) {
         const TextureData& t = list_(n);
         if (t.FilePath == path && std::ranges::equal(t.GazouData.elements(), bytes)) found = n;
     }

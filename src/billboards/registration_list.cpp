@@ -135,7 +135,7 @@ std::string ObjectRegistration::defaultNewName() const {
 }
 
 bool ObjectRegistration::hasName(const std::string& name, int16_t except) const {
-    for (int16_t k = 1; k <= list.ZuFileNum; ++k)
+    for (int32_t k = 1; k <= list.ZuFileNum; ++k)
         if (k != except && list.ZuFileName.contains(k) && list.ZuFileName(k) == name) return true;
     return false;
 }

@@ -362,7 +362,7 @@ void MachineControlWindow::fillGrid() {
     filling_ = true;
     const int16_t n = control_->sceneCount();
     grid_->setRowCount(n);
-    for (int16_t j = 1; j <= n; ++j) showRow(j);
+    for (int32_t j = 1; j <= n; ++j) showRow(j);
     grid_->resizeColumnsToContents();
     highlight(control_->selected());
     filling_ = was;
@@ -421,7 +421,7 @@ void MachineControlWindow::registerScene() {
     int16_t setNo = control_->selected();
     int16_t ok = 0;
     std::vector<std::string> names;
-    for (int16_t j = 1; j <= control_->sceneCount(); ++j)
+    for (int32_t j = 1; j <= control_->sceneCount(); ++j)
         names.push_back(control_->scene(j).SceneName);
     ports_->askRegistration(this, names, control_->canAppend(), setNo, ok);
     if (ok != -1) return;

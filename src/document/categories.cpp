@@ -56,7 +56,7 @@ void Bunrui_MakeDefault(BoundedArray<BunruiData>& list, int16_t& count) {
 }
 
 int16_t Bunrui_Find(const BoundedArray<BunruiData>& list, int16_t count, const std::string& name) {
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         if (list.contains(i) && list(i).BunruiName == name) return i;
     }
     return 0;
@@ -129,7 +129,7 @@ bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::
                 BunruiData& cat = read(at);
                 if (cat.NameNum == INT16_MAX) continue;
                 bool listed = false;
-                for (int16_t j = 1; j <= cat.NameNum; ++j)
+                for (int32_t j = 1; j <= cat.NameNum; ++j)
                     listed = listed || cat.Names(j) == fields[1];
                 if (!listed) cat.appendName(fields[1]);
             }
@@ -141,7 +141,7 @@ bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::
     }
 
     std::vector<std::string> out{kObjPrpHeader};
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         if (!list.contains(i)) break;
         const BunruiData& cat = list(i);
         // A category without values is one line with an empty value, which reads back as the
@@ -150,7 +150,7 @@ bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::
             out.push_back(ObjPrp_FormatLine(cat.BunruiName, ""));
             continue;
         }
-        for (int16_t j = 1; j <= cat.NameNum; ++j) {
+        for (int32_t j = 1; j <= cat.NameNum; ++j) {
             if (!cat.Names.contains(j)) break;
             out.push_back(ObjPrp_FormatLine(cat.BunruiName, cat.Names(j)));
         }

@@ -180,7 +180,7 @@ DocFileResult DocReader::run() {
     if (section(14, bad) && !r_.read(doc_.ShowBackImage))
         return fail(DocFileStatus::Damaged, "background switch");
     if (section(15, bad)) {
-        for (int16_t i = 1; i <= filePages_; ++i) {
+        for (int32_t i = 1; i <= filePages_; ++i) {
             if (!r_.read(doc_.DocPageMacCtl(i))) return fail(DocFileStatus::Damaged, "scenes");
         }
     }
@@ -188,7 +188,7 @@ DocFileResult DocReader::run() {
 
     // The value index lists of every draw-order item cover every category.
     uint64_t items = 0;
-    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) items += doc_.DocPages(i).ObjList.size();
+    for (int32_t i = 1; i <= doc_.DocPageCount; ++i) items += doc_.DocPages(i).ObjList.size();
     if (items * uint64_t(doc_.BunruiNum) > kBuiBudget)
         return fail(DocFileStatus::Damaged, "too many category values");
 
@@ -219,7 +219,7 @@ template <class Fn>
 void DocReader::eachPage(uint64_t objects, const Fn& fn) {
     const int16_t count = doc_.DocPageCount;
     if (count < 2 || objects < kParallelObjects) {
-        for (int16_t i = 1; i <= count; ++i) fn(doc_.DocPages(i));
+        for (int32_t i = 1; i <= count; ++i) fn(doc_.DocPages(i));
         return;
     }
     std::optional<platform::WorkerPool> ownPool;
@@ -254,7 +254,7 @@ bool DocReader::readPages() {
     std::vector<RepairNotes> notes(static_cast<std::size_t>(count));
     if (version_ >= DocumentVersion) {
         std::vector<PageSlot> slots(static_cast<std::size_t>(count));
-        for (int16_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count; ++i) {
             slots[i - 1] = {&doc_.DocPages(i), views ? &doc_.DocPageViews(i) : nullptr};
         }
         if (!ReadPageSequence(
@@ -263,7 +263,7 @@ bool DocReader::readPages() {
             return false;
         }
     } else {
-        for (int16_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count; ++i) {
             PageData& page = doc_.DocPages(i);
             if (!readPage(page)) return false;
             if (views && !r_.read(doc_.DocPageViews(i))) return false;
@@ -551,7 +551,7 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
 }
 
 void DocReader::finishDocument() {
-    for (int16_t i = 1; i <= doc_.DocPageCount; ++i) {
+    for (int32_t i = 1; i <= doc_.DocPageCount; ++i) {
         const PageData& page = doc_.DocPages(i);
         PageViewData& view = doc_.DocPageViews(i);
         Fit1(view.GroupCount, view.Group);
@@ -612,7 +612,7 @@ class DocWriter {
         int16_t n = count;
         Fit1(n, list);
         w_.write(n);
-        for (int16_t i = 1; i <= n; ++i) w_.write(list(i));
+        for (int32_t i = 1; i <= n; ++i) w_.write(list(i));
     }
 
     BinaryWriter& w_;
@@ -636,7 +636,7 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     w_.write(count);
     const PageViewData noView;
     std::vector<StoredPageRef> pages(static_cast<std::size_t>(count));
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         pages[i - 1] = {&ps.pages(i), ps.views.contains(i) ? &ps.views(i) : &noView};
     }
     WritePageSequence(
@@ -673,7 +673,7 @@ void DocWriter::run(const Document& doc, const PageSetRef& ps,
     // 15: the machine scenes of every page.
     entry(15);
     const MacControlData noScenes;
-    for (int16_t i = 1; i <= count; ++i) w_.write(ps.scenes.contains(i) ? ps.scenes(i) : noScenes);
+    for (int32_t i = 1; i <= count; ++i) w_.write(ps.scenes.contains(i) ? ps.scenes(i) : noScenes);
 }
 
 // What encoding came to. Fails (WriteFailed, detail set) only when a text was too long for

@@ -263,7 +263,7 @@ void Conv_ZukeiData_Old(const ZukeiDataOld& oldRec, ZukeiData& out) {
     out.Size3D.erase();
     if (!sizes.empty()) {
         out.Size3D = BoundedArray<float>::withBounds(1, out.SizeNum);
-        for (int16_t i = 1; i <= out.SizeNum; ++i) out.Size3D(i) = sizes[i - 1];
+        for (int32_t i = 1; i <= out.SizeNum; ++i) out.Size3D(i) = sizes[i - 1];
     }
 }
 

@@ -154,7 +154,7 @@ LevelCopyGrid BuildLevelCopyGrid(const PageData& page, const std::vector<int16_t
     LevelCopyGrid g;
     // Bottom-up: levels 1..KaiCount with "G.L." before the first level of height 0 or more.
     bool ground = false;
-    for (int16_t k = 1; k <= page.KaiCount; ++k) {
+    for (int32_t k = 1; k <= page.KaiCount; ++k) {
         if (!ground && LevelHeight(page, k) >= 0) {
             g.kaiJun.push_back(0);
             ground = true;

@@ -424,7 +424,7 @@ NewLevelList BuildLevelList(const GridModel& grid, const PageData& oldPage) {
     out.count = static_cast<int16_t>(levels.size());
     out.kai.redim(0, out.count);
     out.kai(0).ShowFlg = oldPage.Kai.contains(0) ? oldPage.Kai(0).ShowFlg : int16_t(-1);
-    for (int16_t n = 1; n <= out.count; ++n) out.kai(n) = std::move(levels[n - 1]);
+    for (int32_t n = 1; n <= out.count; ++n) out.kai(n) = std::move(levels[n - 1]);
     return out;
 }
 

@@ -124,7 +124,7 @@ const char* LevelStatusText(uint8_t status) {
 std::vector<int16_t> LevelDisplayOrder(const PageData& page) {
     std::vector<int16_t> bottomUp;
     bool groundPlaced = false;
-    for (int16_t k = 1; k <= page.KaiCount; ++k) {
+    for (int32_t k = 1; k <= page.KaiCount; ++k) {
         const float h = page.Kai.contains(k) ? page.Kai(k).Takasa : 0.0f;
         if (!groundPlaced && h >= 0) {
             bottomUp.push_back(0);

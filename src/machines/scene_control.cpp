@@ -82,7 +82,7 @@ SceneControl::SceneControl(document::Document& doc, int16_t pageNo, MachineContr
     for (int32_t i = 1; i <= n; ++i) {
         MacSceneList& m = c.Mac(i);
         SizeFromZero(m.State, c.SceneNum);
-        for (int16_t j = 1; j <= c.SceneNum; ++j)
+        for (int32_t j = 1; j <= c.SceneNum; ++j)
             if (c.Scene(j).TourokuFlg == 0 || m.State(j).MacTourokuFlg() == 0) m.State(j) = {};
         m.SceneCount = c.SceneNum;
         backup_[static_cast<std::size_t>(i - 1)] = m;
@@ -465,7 +465,7 @@ void SceneControl::close() {
         m.SceneCount = num;
         SizeFromZero(m.State, num);
         const bool known = static_cast<std::size_t>(i) <= backup_.size();
-        for (int16_t j = 1; j <= num; ++j) {
+        for (int32_t j = 1; j <= num; ++j) {
             const int16_t f = c.Scene(j).TourokuFlg;
             const MacSceneData* b =
                 known && backup_[static_cast<std::size_t>(i - 1)].State.contains(j)

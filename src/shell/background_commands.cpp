@@ -35,7 +35,7 @@ void HandOverOldBackground(Shell& shell, const PictureData& old) {
     if (old.ExistFlg == 0) return;
     const bool oldIsReference = std::string_view(old.GazouName).starts_with(RefPagePrefix);
     int16_t holder = 0;
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         if (p == cur) continue;
         PageData& page = doc.page(p);
         if (!HasBackground(page) || BackgroundReference(page) != cur) continue;

@@ -218,7 +218,7 @@ void FoldBack(Shell& shell) {
         plan.ObjList.redimPreserve(plan.ObjCount);
         plan.ObjList(plan.ObjCount) = item;
     }
-    for (int16_t i = 1; i <= plan.ObjCount && plan.ObjList.contains(i); ++i) {
+    for (int32_t i = 1; i <= plan.ObjCount && plan.ObjList.contains(i); ++i) {
         document::DrawOrderItem& entry = plan.ObjList(i);
         if (entry.Kind != document::ObjectKind::Ritsumen) continue;
         const int16_t j = entry.No;
@@ -248,10 +248,10 @@ void MoveData0ToRTObject(PageData& page, float originX, float originY, int16_t n
 void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t sheetPage) {
     if (P.KaiCount < 1 || P.KaiCount == S.KaiCount) return;
     std::vector<int16_t> map(static_cast<std::size_t>(P.KaiCount) + 1, 0);
-    for (int16_t i = 0; i <= P.KaiCount; ++i) {
+    for (int32_t i = 0; i <= P.KaiCount; ++i) {
         if (!P.Kai.contains(i)) continue;
         const std::string key = LevelKey(P.Kai(i).KaiName);
-        for (int16_t j = 1; j <= S.KaiCount; ++j) {
+        for (int32_t j = 1; j <= S.KaiCount; ++j) {
             if (!S.Kai.contains(j)) continue;
             if (S.Kai(j).Takasa == P.Kai(i).Takasa && LevelKey(S.Kai(j).KaiName) == key) {
                 map[i] = j;
@@ -268,7 +268,7 @@ void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t she
         for (ZukeiData& z : figures.elements()) remap(z.Levellayer);
     };
 
-    for (int16_t i = 1; i <= P.ObjCount && P.ObjList.contains(i); ++i) {
+    for (int32_t i = 1; i <= P.ObjCount && P.ObjList.contains(i); ++i) {
         const document::DrawOrderItem& item = P.ObjList(i);
         const int16_t no = item.No;
         if (item.Kind == document::ObjectKind::Ritsumen) {
@@ -328,7 +328,7 @@ void KaiResetRitsumen(Document& doc, PageData& P, const PageData& S, int16_t she
         }
     }
 
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         if (p == sheetPage || !doc.hasPage(p)) continue;
         PageData& work = doc.page(p);
         remapFigures(work.Zu);
@@ -376,7 +376,7 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
         doc.PrintPageSw.erase();
         doc.DocPageCount = 0;
         doc.resizePages(count);
-        for (int16_t j = 1; j <= count; ++j) {
+        for (int32_t j = 1; j <= count; ++j) {
             doc.DocPageViews(j) = document::PageViewData{};
             doc.DocPageMacCtl(j) = document::MacControlData{};
             doc.DocPageGroupeOff(j) = document::IntListData{};
@@ -433,7 +433,7 @@ void Set_Ritsumen(Shell& shell, const std::string& Flg, int16_t RTNo, float X1, 
     doc.PrintPageSw = e.PlanPrintPageSw;
     doc.DocPageCount = e.PlanPageCount;
     doc.CurPageNo = ws.PlanCurPageNo;
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         PageData& page = doc.page(p);
         if (!page.Kai.contains(0)) {
             page.Kai.redimPreserve(0, 0);
@@ -487,7 +487,7 @@ void RitsumenzuShow(Shell& shell) {
         sheet = page.ObjList(sel[0].ObjNo).No;
     } else {
         if (page.RtCount < 1) return;
-        for (int16_t i = 1; i <= page.ObjCount && page.ObjList.contains(i); ++i)
+        for (int32_t i = 1; i <= page.ObjCount && page.ObjList.contains(i); ++i)
             if (page.ObjList(i).Kind == document::ObjectKind::Ritsumen) {
                 sheet = page.ObjList(i).No;
                 break;

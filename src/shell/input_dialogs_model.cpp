@@ -100,7 +100,7 @@ std::string PageListEntry(int number, const std::string& name) {
 
 std::vector<std::string> PageCopyEntries(const document::Document& doc) {
     std::vector<std::string> out;
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p)
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p)
         out.push_back(PageListEntry(p, doc.hasPage(p) ? doc.page(p).PageName : std::string()));
     out.emplace_back(kInsertAtEndEntry);
     return out;
@@ -111,7 +111,7 @@ std::vector<std::string> PageSelectEntries(const document::Document& doc, bool r
                                            int& current) {
     std::vector<std::string> out;
     current = -1;
-    for (int16_t t = 1; t <= doc.DocPageCount; ++t) {
+    for (int32_t t = 1; t <= doc.DocPageCount; ++t) {
         int16_t p = document::Get_PlanPageNo(ritsumenMode, TabPageNo, t);
         std::string name = doc.hasPage(p) ? doc.page(p).PageName : std::string();
         if (p == doc.CurPageNo) current = t - 1;
@@ -122,7 +122,7 @@ std::vector<std::string> PageSelectEntries(const document::Document& doc, bool r
 
 std::vector<std::string> CopyPictureEntries(const document::Document& doc) {
     std::vector<std::string> out;
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) out.push_back(std::to_string(p) + " ページ");
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) out.push_back(std::to_string(p) + " ページ");
     return out;
 }
 

@@ -104,14 +104,14 @@ TabStripState Tabset(Shell& shell) {
     if (ritsumen) {
         shell.TabPageNo.redim(1, doc.DocPageCount);
         RitsumenTabJunReset_RitsumenzuView(doc, doc.DocPageCount);
-        for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+        for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
             const int16_t t = document::Get_RitsumenPageNo(true, doc, p);
             if (shell.TabPageNo.contains(t)) shell.TabPageNo(t) = p;
         }
     } else if (doc.hasPage(doc.CurPageNo)) {
         document::Renumber_RitsumenRef(doc.curPage());
     }
-    for (int16_t t = 1; t <= doc.DocPageCount; ++t) {
+    for (int32_t t = 1; t <= doc.DocPageCount; ++t) {
         const int16_t p = document::Get_PlanPageNo(ritsumen, shell.TabPageNo, t);
         state.captions.push_back(doc.hasPage(p) ? doc.page(p).PageName : std::string());
     }
@@ -186,7 +186,7 @@ void PageIdo(Document& doc, int16_t fromPos, int16_t toPos) {
     MoveEntry(doc.DocPageGroupeOff, fromPos, toPos);
     MoveEntry(doc.PrintPageSw, fromPos, toPos);
     // A reference to a number that is no page stays as it is.
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         PageData& page = doc.page(p);
         if (!HasBackground(page)) continue;
         const int16_t ref = BackgroundReference(page);
@@ -203,7 +203,7 @@ void Page_IdoCopy(Shell& shell, bool copy, int16_t& fromPos, int16_t& toPos) {
     if (copy) {
         const int16_t n = static_cast<int16_t>(doc.DocPageCount + 1);
         std::vector<std::string> names;
-        for (int16_t p = 1; p <= doc.DocPageCount; ++p) names.push_back(doc.page(p).PageName);
+        for (int32_t p = 1; p <= doc.DocPageCount; ++p) names.push_back(doc.page(p).PageName);
         doc.resizePages(n);
         doc.DocPages(n) = doc.DocPages(fromPos);
         doc.DocPageViews(n) = doc.DocPageViews(fromPos);
@@ -232,7 +232,7 @@ void RitsumenTabJunReset_RitsumenzuView(Document& doc, int16_t count) {
     int16_t given = 0;
     while (given < count && given < pages) {
         int16_t best = 0;
-        for (int16_t p = 1; p <= pages; ++p) {
+        for (int32_t p = 1; p <= pages; ++p) {
             const int16_t pos = FirstSheetPosition(doc.page(p));
             if (number[p] != 0 || pos <= 0) continue;
             // The smallest position; on equal positions the higher page number.
@@ -241,9 +241,9 @@ void RitsumenTabJunReset_RitsumenzuView(Document& doc, int16_t count) {
         if (best == 0) break;
         number[best] = ++given;
     }
-    for (int16_t p = 1; p <= pages; ++p)
+    for (int32_t p = 1; p <= pages; ++p)
         if (number[p] == 0) number[p] = ++given;
-    for (int16_t p = 1; p <= pages; ++p) {
+    for (int32_t p = 1; p <= pages; ++p) {
         PageData& page = doc.page(p);
         if (page.RtCount > 0 && page.Rt.contains(1)) page.Rt(1).PageNo = number[p];
     }
@@ -253,7 +253,7 @@ void DelHaikeiSyori(Document& doc, int16_t pageNo) {
     if (!doc.hasPage(pageNo) || !doc.page(pageNo).Pic.contains(1)) return;
     document::PictureData& source = doc.page(pageNo).Pic(1);
     int16_t holder = 0;
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         if (p == pageNo) continue;
         PageData& page = doc.page(p);
         if (!HasBackground(page) || BackgroundReference(page) != pageNo) continue;
@@ -323,7 +323,7 @@ void TabStrip_MouseUp(Shell& shell, TabStripMouse& mouse, bool ctrlOnly, int16_t
     UndoSave(shell, "All_1");
     doc.markChanged();
     // Only the sheets' tab positions change.
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         PageData& page = doc.page(p);
         if (page.RtCount <= 0 || !page.Rt.contains(1)) continue;
         int16_t& pos = page.Rt(1).PageNo;

@@ -42,7 +42,7 @@ std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent) {
         if (v.ThisPage >= 1 && v.ThisPage <= v.TotalPageNum) out.push_back(v.ThisPage);
         return out;
     }
-    for (int16_t p = 1; p <= v.TotalPageNum; ++p) {
+    for (int32_t p = 1; p <= v.TotalPageNum; ++p) {
         const bool marked = v.Printflg == 1 || (std::size_t(p - 1) < v.PrintPageSw.size() &&
                                                 v.PrintPageSw[std::size_t(p - 1)] != 0);
         if (marked) out.push_back(p);

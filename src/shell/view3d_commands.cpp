@@ -105,7 +105,7 @@ void Settei_3DSitenToAllPage(Shell& shell) {
     document::Document& doc = shell.doc;
     doc.markChanged();
     shell.UndoData_Save("ALL_1");
-    for (int16_t p = 1; p <= doc.DocPageCount; ++p) {
+    for (int32_t p = 1; p <= doc.DocPageCount; ++p) {
         if (!doc.hasPage(p)) continue;
         if (cam->GL_WalkMode == 1) {
             if (!doc.DocPageViews.contains(p)) continue;

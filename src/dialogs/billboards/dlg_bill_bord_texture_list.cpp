@@ -196,7 +196,7 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
 
 void Dlg_BillBordTextureList::refillPictures() {
     std::vector<ThumbnailPane::Entry> entries;
-    for (int16_t n = 1; n <= session_.count(); ++n) {
+    for (int32_t n = 1; n <= session_.count(); ++n) {
         ThumbnailPane::Entry e;
         e.picture = Decode(codec_, session_.picture(n).GazouData.elements());
         e.caption = QString::number(n);

@@ -134,7 +134,7 @@ void Dlg_ZuFile::fill(int16_t select) {
     const bool none = l.ZuFileNum == 0;
     list_->setVisible(!none);
     empty_->setVisible(none);
-    for (int16_t k = 1; k <= l.ZuFileNum; ++k) {
+    for (int32_t k = 1; k <= l.ZuFileNum; ++k) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(0, Q(billboards::RegistrationNumberText(k)));
         row->setText(1, Q(l.ZuFileName(k)));

@@ -407,7 +407,7 @@ template <class F>
 void SetOpenings(Mem_Buzai& m, const std::vector<StbOpenRec>& list, F place) {
     m.KaikoNum = static_cast<int16_t>(list.size());
     m.Kaiko.redim(0, m.KaikoNum);
-    for (int16_t k = 1; k <= m.KaikoNum; ++k) {
+    for (int32_t k = 1; k <= m.KaikoNum; ++k) {
         const StbOpenRec& o = list[k - 1];
         members::Mem_Kaiko& kk = m.Kaiko(k);
         kk.Haba = o.length_X / 10;
@@ -638,7 +638,7 @@ class StoryBands {
     // The plain search: the first band that holds z.
     static int16_t StoryOfPlain(const std::vector<float>& levels, float z) {
         const auto n = static_cast<int16_t>(levels.size());
-        for (int16_t j = 1; j <= n; ++j) {
+        for (int32_t j = 1; j <= n; ++j) {
             const float l = levels[j - 1];
             const float lo = j == 1 ? l - 999999 : (levels[j - 2] + l) / 2;
             const float hi = j == n ? l + 999999 : (l + levels[j]) / 2;
@@ -716,7 +716,7 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     members::BoundedArray<Mem_Tori>& grid = s.out.MemGridLines;
     grid.elements().reserve(static_cast<std::size_t>(storyCount) *
                             (s.xAxisPos.size() + s.yAxisPos.size()));
-    for (int16_t k = 1; k <= storyCount; ++k) {
+    for (int32_t k = 1; k <= storyCount; ++k) {
         auto line = [&](const char* xy, const std::string& name, float ax, float bx, float ay,
                         float by) {
             Mem_Tori& t = grid.elements().emplace_back();
@@ -746,7 +746,7 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     for (const StbAxisRec& a : m.StbYAxisList)
         for (int32_t id : a.NodeIds)
             if (!s.nodeIndexById.contains(id)) StoryMessage(ctx, kMsgYAxisNode);
-    for (int16_t k = 1; k <= storyCount; ++k) {
+    for (int32_t k = 1; k <= storyCount; ++k) {
         for (int32_t id : m.StbStoryList[order[k - 1]].NodeIds) {
             const int32_t at = s.nodeIndexById.find(id);
             if (at == 0)
@@ -757,7 +757,7 @@ int16_t ConvertModel(StbSession& s, const StbReadContext& ctx, int16_t read) {
     }
     // Nodes no story lists take the story whose height band holds them.
     std::vector<float> levels(static_cast<std::size_t>(storyCount));
-    for (int16_t j = 1; j <= storyCount; ++j) levels[j - 1] = s.out.MemStories(j).Takasa * 10;
+    for (int32_t j = 1; j <= storyCount; ++j) levels[j - 1] = s.out.MemStories(j).Takasa * 10;
     const StoryBands bands(levels);
     for (std::size_t p = 0; p < m.StbNodeList.size(); ++p)
         if (s.nodeStory[p] < 1) s.nodeStory[p] = bands.storyOf(m.StbNodeList[p].Z);

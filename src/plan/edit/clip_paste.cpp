@@ -110,7 +110,7 @@ void ClipDataSet(const Workspace& ws, ClipBuffer& clip) {
         clip.ClipLevelNum = page.KaiCount;
     }
     std::vector<int16_t> itemOfPos(page.ObjCount + 1, 0);
-    for (int16_t pos = 1; pos <= page.ObjCount && clip.ClipObjNum < n; ++pos) {
+    for (int32_t pos = 1; pos <= page.ObjCount && clip.ClipObjNum < n; ++pos) {
         const DrawOrderItem* src = DrawOrderEntry(page, pos);
         if (!src || !Selected(ws, pos, src->Kind)) continue;
         const int16_t i = ++clip.ClipObjNum;

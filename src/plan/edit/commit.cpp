@@ -425,7 +425,7 @@ void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
     document::PageData& page = doc.curPage();
     // The selected draw-order positions, in draw order.
     std::vector<int16_t> positions;
-    for (int16_t pos = 1; pos <= page.ObjCount; ++pos) {
+    for (int32_t pos = 1; pos <= page.ObjCount; ++pos) {
         const auto* item = DrawOrderEntry(page, pos);
         if (!item) continue;
         bool selected = false;

@@ -178,7 +178,7 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
     for (std::size_t t = 0; t < touched.size(); ++t) dropped[touched[t]] = scratch[t].PointNum < 1;
     bool removes = false, reorders = false;
     int16_t pos = 0, fig = 0;
-    for (int16_t old = 1; old <= page.ObjCount; ++old) {
+    for (int32_t old = 1; old <= page.ObjCount; ++old) {
         const auto* item = DrawOrderEntry(page, old);
         if (!item) continue;
         if (item->Kind == document::ObjectKind::Zukei && item->No >= 1 &&
@@ -214,7 +214,7 @@ bool Erase_PenStroke(Workspace& ws, const std::vector<float>& strokeX,
     platform::BoundedArray<document::DrawOrderItem> order;
     if (fig > 0) figures.redim(1, fig);
     if (pos > 0) order.redim(1, pos);
-    for (int16_t old = 1; old <= page.ObjCount; ++old) {
+    for (int32_t old = 1; old <= page.ObjCount; ++old) {
         auto* item = DrawOrderEntry(page, old);
         if (!item) continue;
         const bool figure =

@@ -197,7 +197,7 @@ void CopyJunSort(Workspace& ws) {
     const document::PageData& page = doc.curPage();
     SelectCollection sorted;
     const std::size_t n = ws.SelectObjects.size();
-    for (int16_t pos = 1; pos <= page.ObjCount && sorted.size() < n; ++pos) {
+    for (int32_t pos = 1; pos <= page.ObjCount && sorted.size() < n; ++pos) {
         const auto* item = DrawOrderEntry(page, pos);
         if (!item) continue;
         for (const SelectEntry& e : ws.SelectObjects)

@@ -36,7 +36,7 @@ void Reset_Menudata_Kai(document::PageData& page, int16_t& MenudataKai1, int16_t
     int16_t n = 0;
     bool lowerIsFirst = true;
     if (pair) {
-        for (int16_t k = 1; k <= page.KaiCount; ++k) {
+        for (int32_t k = 1; k <= page.KaiCount; ++k) {
             if (HeightOf(page, k) > 0) {
                 n = k;
                 break;
@@ -57,7 +57,7 @@ void Reset_Menudata_Kai(document::PageData& page, int16_t& MenudataKai1, int16_t
     if (L < 0 || L > page.KaiCount) return;
     if (page.Kai.contains(L) && page.Kai(L).ShowFlg == -1) return;
     int16_t S = -1;
-    for (int16_t k = 0; k <= page.KaiCount; ++k) {
+    for (int32_t k = 0; k <= page.KaiCount; ++k) {
         if (Shown(page, k)) {
             S = k;
             break;

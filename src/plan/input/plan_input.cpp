@@ -1051,7 +1051,7 @@ void PlanInput::completeDrag(const MouseEvent& e) {
             auto appended = [&](auto& list, int16_t before, int16_t now, document::ObjectKind kind,
                                 bool figures) {
                 if (!figures && ws.RitsumenMode == -1) return;
-                for (int16_t i = before + 1; i <= now; ++i) {
+                for (int32_t i = before + 1; i <= now; ++i) {
                     if (!list.contains(i)) continue;
                     if (select) {
                         int16_t pos = 0, data = i;
