@@ -27,6 +27,7 @@
 #include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
 #include "shell/shell_fixture.h"
+#include "support/qt/modal_answer.h"
 #include "support/quiet_start.h"
 #include "view3d/view3d_widget.h"
 
@@ -251,20 +252,18 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
 
     // The list editor: the second viewpoint moves up; OK writes the list back.
     // Answered from a timer once the editor's own loop runs.
-    QTimer answer;
     bool answered = false;
-    QObject::connect(&answer, &QTimer::timeout, [&answered] {
-        auto* editor = dynamic_cast<dialogs::ViewpointListDialog*>(QApplication::activeModalWidget());
-        if (answered || !editor) return;
-        answered = true;
-        EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("視点リスト編集"));
-        editor->grid()->setCurrentCell(1, 1);
-        editor->runTool("Up");
-        editor->runTool("OK");
-    });
-    answer.start(10);
-    walk->tool("EdltList")->trigger();
-    answer.stop();
+    {
+        plenova::testing::ModalAnswer<dialogs::ViewpointListDialog> answer{
+            [&answered](dialogs::ViewpointListDialog& editor) {
+                answered = true;
+                EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("視点リスト編集"));
+                editor.grid()->setCurrentCell(1, 1);
+                editor.runTool("Up");
+                editor.runTool("OK");
+            }};
+        walk->tool("EdltList")->trigger();
+    }
     EXPECT_TRUE(answered);
     ASSERT_EQ(views.VpCount, 2);
     EXPECT_EQ(views.Vp(1).VpName, "奥");
