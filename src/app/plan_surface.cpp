@@ -105,6 +105,14 @@ void PaintBackgroundOnly(shell::Shell& shell, platform::Canvas& canvas) {
 
 }  // namespace
 
+std::unique_ptr<platform::Canvas> PlanSurface::measuringSurface() const {
+    auto surface = std::make_unique<platform::QtCanvas>(std::max(1, width()), std::max(1, height()),
+                                                        logicalDpiX());
+    const plan::Workspace& ws = shell_.ws;
+    surface->setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);  // none while unmapped
+    return surface;
+}
+
 void PlanSurface::repaintPage() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (retained_.size() != size) {

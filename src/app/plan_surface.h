@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/canvas.h"
 
@@ -39,6 +40,9 @@ class PlanSurface : public QWidget {
     // Draws into the retained image on a canvas mapped as the plan is (kept until the next
     // full repaint) and shows it.
     void drawRetained(const std::function<void(platform::Canvas&)>& draw);
+    // A surface of this one's size and resolution mapped as the plan is, for measuring texts
+    // as the page repaint lays them out.
+    std::unique_ptr<platform::Canvas> measuringSurface() const;
     int fullRepaints() const { return fullRepaints_; }
 
   signals:

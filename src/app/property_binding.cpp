@@ -16,7 +16,6 @@
 #include "dialogs/properties/property_dialogs.h"
 #include "dialogs/properties/slope_dialog.h"
 #include "plan/input/presets.h"
-#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "properties/draw_order_commands.h"
 #include "properties/level_shift.h"
@@ -105,13 +104,8 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
         f(env);
         return;
     }
-    const PlanSurface* plan = window.plan();
-    platform::QtCanvas measure(std::max(1, plan->width()), std::max(1, plan->height()),
-                               plan->logicalDpiX());
-    const plan::Workspace& ws = shell.ws;
-    if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
-        measure.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-    env.surface = &measure;
+    const std::unique_ptr<platform::Canvas> measure = window.plan()->measuringSurface();
+    env.surface = measure.get();
     f(env);
 }
 

@@ -18,7 +18,6 @@
 #include "dialogs/propgrid/property_grid_dialog.h"
 #include "document/categories.h"
 #include "plan/painter_helpers.h"
-#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
@@ -181,16 +180,11 @@ void InstallPropertyGridCommands(shell::Shell& shell, MainWindow& window) {
         const PlanSurface* plan = window.plan();
         struct PlanTextFrames final : properties::grid::TextFrames {
             plan::Workspace& ws;
-            platform::QtCanvas surface;
+            std::unique_ptr<platform::Canvas> surface;
             PlanTextFrames(plan::Workspace& w, const PlanSurface& plan)
-                : ws(w),
-                  surface(std::max(1, plan.width()), std::max(1, plan.height()),
-                          plan.logicalDpiX()) {
-                if (ws.ScaleX2 != ws.ScaleX1 && ws.ScaleY2 != ws.ScaleY1)
-                    surface.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
-            }
+                : ws(w), surface(plan.measuringSurface()) {}
             void measure(document::ZukeiData& f) override {
-                plan::Refresh_FigureText(ws, surface, f);
+                plan::Refresh_FigureText(ws, *surface, f);
             }
         } frames(shell.ws, *plan);
         env.textFrames = &frames;
