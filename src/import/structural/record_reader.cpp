@@ -249,4 +249,82 @@ bool Tori_ExpandRange(std::string_view name, std::vector<std::string>& names) {
     return true;
 }
 
+bool Tori_ExpandRange2(std::string_view name, std::vector<std::string>& names) {
+    return Tori_ExpandRange(name, names);
+}
+
+bool Rec_SplitValues2(std::string_view text, std::vector<double>& values) {
+    values.clear();
+    for (const std::string& part : SplitAt(text, " ")) {
+        std::size_t star = part.find('*');
+        if (star == std::string::npos) {
+            values.push_back(NumberValue(part));
+            continue;
+        }
+        int32_t n = RoundWhole(NumberValue(std::string_view(part).substr(0, star)));
+        std::string_view rest = std::string_view(part).substr(star + 1);
+        double v = NumberValue(rest.substr(0, rest.find('*')));
+        if (n > 0 && static_cast<std::size_t>(n) > kMaxRecordFields - values.size()) {
+            values.clear();
+            return false;
+        }
+        for (int32_t k = 0; k < n; ++k) values.push_back(v);
+    }
+    return true;
+}
+
+namespace {
+
+// Appends the names of one range part of Tori_ExpandList; false when the list would pass
+// kMaxRangeNames names.
+bool ExpandListRange(const std::string& a, const std::string& b, std::vector<std::string>& names) {
+    const auto room = [&](int64_t count) {
+        return count <= kMaxRangeNames - static_cast<int64_t>(names.size());
+    };
+    if (!a.empty() && !b.empty() && a.back() == 'F' && b.back() == 'F') {
+        std::string na = a;
+        std::string nb = b;
+        std::erase(na, 'F');
+        std::erase(nb, 'F');
+        const int64_t from = RoundWhole(NumberValue(na));
+        const int64_t to = RoundWhole(NumberValue(nb));
+        if (to >= from && !room(to - from + 1)) return false;
+        for (int64_t v = from; v <= to; ++v) names.push_back(std::to_string(v) + "F");
+    } else if (NumberValue(a) > 0) {
+        const int64_t from = RoundWhole(NumberValue(a));
+        const int64_t to = RoundWhole(NumberValue(b));
+        if (to >= from && !room(to - from + 1)) return false;
+        for (int64_t v = from; v <= to; ++v) names.push_back(std::to_string(v));
+    } else {
+        // Characters by their codes; a range whose ends do not begin with a single-byte
+        // character would cut multi-byte characters apart and gives no names.
+        if (a.empty() || b.empty()) return true;
+        const auto from = static_cast<unsigned char>(a[0]);
+        const auto to = static_cast<unsigned char>(b[0]);
+        if (from >= 0x80 || to >= 0x80) return true;
+        for (unsigned c = from; c <= to; ++c) names.emplace_back(1, static_cast<char>(c));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Tori_ExpandList(std::string_view text, std::vector<std::string>& names) {
+    names.clear();
+    if (text.empty()) return true;
+    for (const std::string& part : SplitAt(text, " ")) {
+        std::size_t colon = part.find(':');
+        if (colon == std::string::npos) {
+            names.push_back(part);
+            continue;
+        }
+        std::vector<std::string> ends = SplitAt(part, ":");
+        if (!ExpandListRange(ends[0], ends[1], names)) {
+            names.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace plenova::import::structural

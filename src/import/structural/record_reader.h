@@ -76,4 +76,15 @@ bool Rec_SplitValues(std::string_view text, std::vector<double>& values);
 inline constexpr int64_t kMaxRangeNames = 65536;
 bool Tori_ExpandRange(std::string_view name, std::vector<std::string>& names);
 
+// Variants the import itself does not call, kept with the reader's family.
+// The same expansion as Tori_ExpandRange.
+bool Tori_ExpandRange2(std::string_view name, std::vector<std::string>& names);
+// As Rec_SplitValues, except that a lone "*" is a repeat of count 0 and adds nothing.
+bool Rec_SplitValues2(std::string_view text, std::vector<double>& values);
+// A blank-separated list: a part without ":" is copied; a:b with both ends ending in "F" gives
+// the floors a..b (each end read without its "F"s), each followed by "F"; otherwise the
+// numbers a..b when a is above 0, else the single characters from a's first to b's first.
+// False, with no names, when the list expands beyond kMaxRangeNames names.
+bool Tori_ExpandList(std::string_view text, std::vector<std::string>& names);
+
 }  // namespace plenova::import::structural

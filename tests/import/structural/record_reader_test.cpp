@@ -176,6 +176,9 @@ TEST_P(RangeRules, Expands) {
     std::vector<std::string> names;
     ASSERT_TRUE(Tori_ExpandRange(GetParam().name, names));
     EXPECT_EQ(names, GetParam().expected);
+    std::vector<std::string> again{"old"};
+    ASSERT_TRUE(Tori_ExpandRange2(GetParam().name, again));
+    EXPECT_EQ(again, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RangeRules,
@@ -190,6 +193,39 @@ TEST(RecordReader, HugeRangeIsRefused) {
     std::vector<std::string> names;
     EXPECT_FALSE(Tori_ExpandRange("1:99999999", names));
     EXPECT_TRUE(names.empty());
+    names = {"old"};
+    EXPECT_FALSE(Tori_ExpandList("X1 1:99999999", names));
+    EXPECT_TRUE(names.empty());
+    names = {"old"};
+    EXPECT_FALSE(Tori_ExpandList("1F:40000F 1F:40000F", names));
+    EXPECT_TRUE(names.empty());
 }
+
+TEST(RecordReader, SplitValuesVariantDropsALoneStar) {
+    std::vector<double> v{9};
+    ASSERT_TRUE(Rec_SplitValues2("600 2*700 * 3*50*9 1.5", v));
+    EXPECT_EQ(v, (std::vector<double>{600, 700, 700, 50, 50, 50, 1.5}));
+    EXPECT_FALSE(Rec_SplitValues2("999999999*700", v));
+    EXPECT_TRUE(v.empty());
+}
+
+class ListRules : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ListRules, Expands) {
+    std::vector<std::string> names{"old"};
+    ASSERT_TRUE(Tori_ExpandList(GetParam().name, names));
+    EXPECT_EQ(names, GetParam().expected);
+}
+
+// The list variant decides by the value of the first end: floors when both ends end in "F"
+// (every "F" removed before reading), numbers when the first end is above 0, else characters
+// by code from the first end's first character to the second's.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListRules,
+    ::testing::Values(RangeCase{"X1 1F:3F A:C 2:4",
+                                {"X1", "1F", "2F", "3F", "A", "B", "C", "2", "3", "4"}},
+                      RangeCase{"1FF:2F", {"1F", "2F"}}, RangeCase{"3:1", {}},
+                      RangeCase{"-1:1", {"-", ".", "/", "0", "1"}}, RangeCase{"X1:X4", {"X"}},
+                      RangeCase{"C:A", {}}, RangeCase{"", {}}, RangeCase{"A  B", {"A", "", "B"}}));
 
 }  // namespace
