@@ -317,9 +317,10 @@ void PlanInputBinding::hideHint() {
     if (hint_) hint_->hide();
 }
 
-void PlanInputBinding::saveUndo(std::initializer_list<std::string_view> keywords) {
+void PlanInputBinding::saveUndo(std::initializer_list<std::string_view> keywords,
+                                int32_t undoObjNo) {
     shell_.doc.markChanged();
-    plan::UndoData_Save(shell_.ws, shell_.undo, keywords);
+    plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
 }
 
 void PlanInputBinding::Set_PenWidth99Caption(float width) {

@@ -90,7 +90,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     void setPointer(int16_t pointer) override;
     void showHint(const std::string& text, double px, double py) override;
     void hideHint() override;
-    void saveUndo(std::initializer_list<std::string_view> keywords) override;
+    void saveUndo(std::initializer_list<std::string_view> keywords, int32_t undoObjNo = 0) override;
     void Set_PenWidth99Caption(float width) override;
     void Draw_PenWidthIcon(float width) override;
     void deleteSelection() override;

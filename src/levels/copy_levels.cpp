@@ -379,9 +379,12 @@ int RunLevelCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
         options.CopyKaisu > 1 ? SuccessorMap(g, sources, newKaiNo) : newKaiNo;
     std::vector<int16_t> map = newKaiNo;
     int16_t ct = 0, purasu = 0;
+    // The objects first selected are the sources of every repetition: the automatic colour of
+    // repetition k steps from their colour, not from the copies of repetition k - 1. Each
+    // repetition still copies the selection it finds (the copies of the one before).
+    const std::vector<int> sourcePositions = SelectedPositions(ws);
     for (;;) {
-        const std::vector<int> sourcePositions = SelectedPositions(ws);
-        if (sourcePositions.empty()) break;
+        if (sourcePositions.empty() || SelectedPositions(ws).empty()) break;
         plan::edit::Edit_Copy(ws, clip, ui);
         plan::edit::PasteCounters counters;
         plan::edit::Obj_Paste(ws, clip.clip, counters, -1, true, 0, 0, services);

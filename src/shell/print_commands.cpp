@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/page_printing.h"
+#include "shell/print_dialog_logic.h"
 
 namespace plenova::shell {
 
@@ -23,6 +24,16 @@ void Set_PrintDefaults(document::PrintSettings& print, const std::string& fontNa
     header.Offset = 567;
     print.PrintHeader = header;
     print.PrintFooter = header;
+}
+
+bool Set_PrinterPaper(platform::Printer& printer, int16_t paperSize, int orientation) {
+    // The printer's own paper ("プリンター設定の用紙サイズ") is used as the printer is set up,
+    // its orientation included.
+    if (paperSize == kPrinterPaperCode) return true;
+    // A code the printer does not know keeps the printer's own paper.
+    const bool paperOk =
+        paperSize == 0 || !platform::FindPaperSize(paperSize) || printer.setPaperSize(paperSize);
+    return paperOk && printer.setOrientation(orientation);
 }
 
 std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies, bool collate) {
@@ -119,11 +130,7 @@ int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::strin
     if (pages.empty()) return 0;
     if (!window.prepareJob()) return 0;
     BusyGuard busy(window);
-    // The paper: a code the printer does not know keeps the printer's own paper.
-    const bool paperOk = print.PrintPaperSize == 0 ||
-                         !platform::FindPaperSize(print.PrintPaperSize) ||
-                         ctx.printer.setPaperSize(print.PrintPaperSize);
-    if (!paperOk || !ctx.printer.setOrientation(print.PrintPaperHoko)) {
+    if (!Set_PrinterPaper(ctx.printer, print.PrintPaperSize, print.PrintPaperHoko)) {
         ctx.ui.message(kPrinterSetupFailed, "", platform::MsgButtons::Ok,
                        platform::MsgIcon::Exclamation);
         return 0;

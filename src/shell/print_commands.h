@@ -48,6 +48,10 @@ struct PrintDialogValues {
 // 10, black, header and footer offsets 567.
 void Set_PrintDefaults(document::PrintSettings& print, const std::string& fontName);
 
+// Sets the printer's paper and orientation for a job: true when the printer accepted them. With
+// the printer's own paper (kPrinterPaperCode) nothing is set, the orientation included.
+bool Set_PrinterPaper(platform::Printer& printer, int16_t paperSize, int orientation);
+
 // The pages of a job in print order: each chosen page `copies` times in a row, or with
 // `collate` the chosen pages `copies` times over.
 std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies, bool collate);

@@ -106,5 +106,50 @@ TEST(LevelsProgram, TheLevelListCopyPutsACopyOnTheChosenLevel) {
     EXPECT_FLOAT_EQ(page.Zu(2).X(1), page.Zu(1).X(1));  // the same place on the plan
 }
 
+// Seven repetitions of the level list copy with the automatic colour ("自動色" in the options):
+// the red box on 1F of eight levels gets a copy on each level above it, each copy's colour
+// stepped from the box's own RGB(200, 10, 10).
+TEST(LevelsProgram, RepeatedLevelListCopiesTakeTheirColoursFromTheSelectedBox) {
+    ProgramHome home("plenova-levels");
+    const std::string path = (home.root / "site.ZVQ").string();
+    auto rgb = [](int r, int g, int b) { return r + 256 * g + 65536 * b; };
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            page.Kai.redim(0, 8);
+            for (int k = 1; k <= 8; ++k) {
+                page.Kai(k).KaiName = std::to_string(k) + "F";
+                page.Kai(k).Takasa = 1000.f * static_cast<float>(k - 1);
+            }
+            page.KaiCount = 8;
+            document::ZukeiData box = LevelBox(1, 0, 3000, 0);
+            box.PaintCr = rgb(200, 10, 10);
+            testing::AddFigure(page, box);
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
+    const std::string err = home.runChecked(path,
+                                            "tool SetMode_Mark\nwait 100\n"
+                                            "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\n"
+                                            "move 0.75 0.75\nrelease 1 0.75 0.75\nwait 400\n"
+                                            "modal click Command1_0\n"
+                                            "modal set Text1 7\n"
+                                            "modal set Option2_2\n"
+                                            "modal click Command1_0\n"
+                                            "tool PitchCopy_V_Level\nwait 300\n"
+                                            "tool Save\nwait 300\nobjects\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok()) << err;
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 8) << err;
+    const int32_t expected[] = {rgb(250, 10, 10), rgb(200, 10, 60), rgb(200, 60, 10),
+                                rgb(250, 10, 60), rgb(200, 60, 60), rgb(250, 60, 10),
+                                rgb(45, 10, 10)};
+    EXPECT_EQ(page.Zu(1).PaintCr, rgb(200, 10, 10));
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(page.Zu(1 + k).Kai(1), 1 + k) << k;
+        EXPECT_EQ(page.Zu(1 + k).PaintCr, expected[k - 1]) << k;
+    }
+}
+
 }  // namespace
 }  // namespace plenova::app

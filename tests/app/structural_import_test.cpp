@@ -7,7 +7,9 @@
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
 #include "import/structural/driver.h"
+#include "shell/file_commands.h"
 #include "shell/shell_fixture.h"
+#include "support/page_objects.h"
 #include "support/qt/modal_answer.h"
 
 namespace plenova::app::testing {
@@ -69,6 +71,44 @@ TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
     EXPECT_FALSE(ClickImport(*this));
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::structural::kNoMainInputMessage}));
+}
+
+// The import starts with "New": the save prompt of the changed document comes before the input
+// is read. A damaged input then leaves the new empty document; Cancel at the prompt reads
+// nothing and keeps the document.
+TEST_F(StructuralImportTool, TheSavePromptComesBeforeTheReadingAndADamagedInputLeavesANewDocument) {
+    writeInput("SHA1 2 0 2\nSHA2 X A B\n");
+    struct Case {
+        platform::MsgAnswer answer;
+        std::vector<std::string> messages;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {platform::MsgAnswer::No, {shell::kSavePromptText, "Error : TxListNum ≦0"}, false},
+        {platform::MsgAnswer::Cancel, {shell::kSavePromptText}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keeps);
+        document::ZukeiData line;  // a changed document
+        line.Syu = document::ZukeiData::SyuLine;
+        line.PointNum = 2;
+        for (float x : {0.f, 1000.f}) {
+            line.X.append(x);
+            line.Y.append(0);
+        }
+        line.Kai.redim(1, 2);
+        line.Lvl.redim(1, 2);
+        line.Takasa.redim(1, 2);
+        plenova::testing::AddObject(shell->doc.curPage(), line);
+        shell->doc.markChanged();
+        const int16_t figures = shell->doc.curPage().ZuCount;
+        ui.log.clear();
+        ui.fileAnswers.push_back(input.string());
+        ui.messageAnswers = {c.answer};
+        EXPECT_FALSE(ClickImport(*this));
+        EXPECT_EQ(ui.messages(), c.messages);
+        EXPECT_EQ(shell->doc.curPage().ZuCount, c.keeps ? figures : 0);
+    }
 }
 
 TEST_F(StructuralImportTool, StartUpEntryImportsTheNamedInput) {

@@ -1,8 +1,8 @@
 // The structural import in the real program, started as a separate process under the test's
 // display (the X server of xvfb-run, else offscreen) with every folder inside a temporary home:
 // the input folder named on the command line is imported at start-up, the document is saved
-// through File > Save As, a damaged input is imported through the tool and its dialog, and the
-// saved files are read back.
+// through File > Save As, a damaged input is imported through the tool and its dialog (into a
+// new empty document), and the saved files are read back.
 
 #include <gtest/gtest.h>
 
@@ -68,13 +68,15 @@ TEST_F(StructuralProgramTest, ImportsTheInputFolderAndRefusesADamagedOne) {
     const std::string& err = run.err;
     ASSERT_TRUE(run.finished) << err;
     EXPECT_EQ(run.exitCode, 0) << err;
-    // The damaged input is refused with the grid's condition; the page keeps its objects.
+    // The damaged input is refused with the grid's condition, read into the new document that
+    // the import started first: the page is empty.
     EXPECT_NE(err.find("plenova: message Error : TxListNum ≦0"), std::string::npos) << err;
     const std::size_t a = err.find("plenova: page objects=");
     ASSERT_NE(a, std::string::npos) << err;
     const std::size_t b = err.find("plenova: page objects=", a + 1);
     ASSERT_NE(b, std::string::npos) << err;
-    EXPECT_EQ(err.substr(a, err.find('\n', a) - a), err.substr(b, err.find('\n', b) - b));
+    EXPECT_NE(err.substr(a, err.find('\n', a) - a), "plenova: page objects=0") << err;
+    EXPECT_EQ(err.compare(b, 24, "plenova: page objects=0 "), 0) << err.substr(b, 60);
 
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", first.string(), saved, {}).ok()) << err;
@@ -96,8 +98,8 @@ TEST_F(StructuralProgramTest, ImportsTheInputFolderAndRefusesADamagedOne) {
 
     document::Document after;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", second.string(), after, {}).ok()) << err;
-    EXPECT_EQ(after.curPage().ZuCount, page.ZuCount);
-    EXPECT_EQ(KindsOnPage(after.curPage()), kinds);
+    EXPECT_EQ(after.curPage().ZuCount, 0);
+    EXPECT_EQ(after.curPage().KaiCount, 0);
 }
 
 }  // namespace

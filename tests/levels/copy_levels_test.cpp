@@ -156,8 +156,79 @@ TEST_F(CopyLevelsTest, ADownwardCopyStepsDownAndRecolours) {
     // On G.L. the copy stands at its offset, on B1F at -3500 + offset.
     EXPECT_FLOAT_EQ(figure(3).Takasa(2), 1000);
     EXPECT_FLOAT_EQ(figure(4).Takasa(1), -3500);
+    // Both repetitions recolour from the selected object's RGB(200, 10, 10), not from the copy
+    // before.
     EXPECT_EQ(figure(3).PaintCr, 250 + 256 * 10 + 65536 * 10);
-    EXPECT_EQ(figure(4).PaintCr, 250 + 256 * 10 + 65536 * 60);
+    EXPECT_EQ(figure(4).PaintCr, 200 + 256 * 10 + 65536 * 60);
+}
+
+// Seven repetitions upward with the automatic colour: a box and an elevation sheet of two
+// figures, all on the lowest of eight levels. Every repetition's colours step from the
+// selected objects' own colours: a red RGB(200, 10, 10) gives (250, 10, 10), (200, 10, 60),
+// (200, 60, 10), (250, 10, 60), (200, 60, 60), (250, 60, 10) and (45, 10, 10).
+TEST(CopyLevelsRepeatTest, EveryRepetitionRecoloursFromTheSelectedObjects) {
+    CopyLevelsPage t;
+    t.setLevels({{"1F", 0},
+                 {"2F", 1000},
+                 {"3F", 2000},
+                 {"4F", 3000},
+                 {"5F", 4000},
+                 {"6F", 5000},
+                 {"7F", 6000},
+                 {"8F", 7000}});
+    auto rgb = [](int r, int g, int b) { return r + 256 * g + 65536 * b; };
+    document::PageData& page = t.page();
+    // The fixture's own figures are left out of the selection.
+    const int16_t box = t.addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    t.figure(box).PaintCr = rgb(200, 10, 10);
+    document::RitsumenData sheet;
+    sheet.Name = "A";
+    sheet.Kai = 1;
+    for (int32_t colour : {rgb(200, 10, 10), rgb(10, 10, 10)}) {
+        ZukeiData item;
+        item.Syu = ZukeiData::SyuBox;
+        item.PaintCr = colour;
+        sheet.Zu.append(item);
+    }
+    sheet.ZuCount = 2;
+    page.Rt.append(sheet);
+    page.RtCount = 1;
+    t.addEntry(plenova::document::ObjectKind::Ritsumen, 1);
+    plan::SelectClear(t.ws);
+    for (auto [kind, no] : {std::pair{plenova::document::ObjectKind::Zukei, box},
+                            std::pair{plenova::document::ObjectKind::Ritsumen, int16_t(1)}}) {
+        int16_t pos = 0, data = no;
+        ASSERT_TRUE(plan::ObjSelectSet(t.ws, kind, pos, "", data));
+    }
+    const V sources = SourceLevels(page, t.ws.SelectObjects);
+    ASSERT_EQ(sources, (V{1}));
+    LevelCopyGrid g = BuildLevelCopyGrid(page, sources);
+    auto map = CheckLevelCopy(g, page.KaiCount, t.ui);
+    ASSERT_TRUE(map);
+    LevelCopyOptions options;
+    options.CopyKaisu = 7;
+    options.CopyPaintFlg = 2;
+    ASSERT_EQ(RunLevelCopy(t.ws, t.clip, t.services, t.ui, g, sources, *map, options), 7);
+
+    const int32_t boxes[] = {rgb(250, 10, 10), rgb(200, 10, 60), rgb(200, 60, 10), rgb(250, 10, 60),
+                             rgb(200, 60, 60), rgb(250, 60, 10), rgb(45, 10, 10)};
+    const int32_t greys[] = {rgb(60, 10, 10), rgb(10, 10, 60), rgb(10, 60, 10), rgb(60, 10, 60),
+                             rgb(10, 60, 60), rgb(60, 60, 10), rgb(110, 10, 10)};
+    ASSERT_EQ(page.ZuCount, box + 7);
+    ASSERT_EQ(page.RtCount, 8);
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        const ZukeiData& copy = t.figure(static_cast<int16_t>(box + k));
+        EXPECT_EQ(copy.Kai(1), 1 + k);
+        EXPECT_EQ(copy.PaintCr, boxes[k - 1]);
+        const document::RitsumenData& s = page.Rt(1 + k);
+        EXPECT_EQ(s.Kai, 1 + k);
+        EXPECT_EQ(s.Zu(1).PaintCr, boxes[k - 1]);
+        EXPECT_EQ(s.Zu(2).PaintCr, greys[k - 1]);
+    }
+    // The selected objects keep their colours.
+    EXPECT_EQ(t.figure(box).PaintCr, rgb(200, 10, 10));
+    EXPECT_EQ(page.Rt(1).Zu(2).PaintCr, rgb(10, 10, 10));
 }
 
 TEST_F(CopyLevelsTest, PensGiveNoSourcesAndPolylinesGiveEveryLevel) {

@@ -230,6 +230,37 @@ TEST_F(PrintCommandsTest, APrinterThatRefusesThePaperPrintsNothing) {
     EXPECT_EQ(ui.messages().back(), kPrintJobFailed);
 }
 
+// "プリンター設定の用紙サイズ" prints on the printer as it is set up: neither its paper nor its
+// orientation is touched, whatever orientation the dialog holds.
+TEST_F(PrintCommandsTest, ThePrintersOwnPaperLeavesPaperAndOrientationAlone) {
+    printer.paper = platform::kPaperB4;
+    printer.orient = platform::kOrientationPortrait;
+    window.edit = [](PrintDialogValues& v) {
+        v.Printflg = 0;
+        v.PrintBusu = 1;
+        v.Ok = 1;
+        v.PaperSize = kPrinterPaperCode;
+        v.PaperHoko = platform::kOrientationLandscape;
+    };
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 1);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(printer.paper, platform::kPaperB4);
+    EXPECT_EQ(printer.orient, platform::kOrientationPortrait);
+    EXPECT_EQ(doc.Print.PrintPaperSize, kPrinterPaperCode);
+
+    // A paper of the list sets both.
+    window.edit = [](PrintDialogValues& v) {
+        v.Printflg = 0;
+        v.PrintBusu = 1;
+        v.Ok = 1;
+        v.PaperSize = platform::kPaperA3;
+        v.PaperHoko = platform::kOrientationLandscape;
+    };
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 1);
+    EXPECT_EQ(printer.paper, platform::kPaperA3);
+    EXPECT_EQ(printer.orient, platform::kOrientationLandscape);
+}
+
 TEST_F(PrintCommandsTest, APictureIsPrintedOnceOnTheCurrentPage) {
     const platform::Image shot(40, 30);
     ctx.picture = &shot;

@@ -570,4 +570,124 @@ void Dxf_Mesh(DxfModel& m, int32_t b, float R, const document::CranePartData& pa
         }
 }
 
+// ---- Sloped deck
+
+namespace {
+
+// The plan direction of (dx, dy) and its length; (0, 0) for a null vector.
+struct PlanDirection {
+    float x = 0, y = 0, length = 0;
+};
+PlanDirection PlanUnit(float dx, float dy) {
+    PlanDirection u;
+    u.length = static_cast<float>(std::hypot(double(dx), double(dy)));
+    if (u.length > 0) {
+        u.x = dx / u.length;
+        u.y = dy / u.length;
+    }
+    return u;
+}
+
+// Rods across a deck are cut to this many, as the meshes are.
+constexpr int32_t kMaxDeckRods = 10000;
+
+}  // namespace
+
+void Dxf_OutSlopeDeck(DxfModel& m, int32_t b, const DxfSlopeDeckData& d) {
+    const std::size_t corners = std::min({d.X.size(), d.Y.size(), d.Z.size()});
+    if (d.PointNum < 3 || d.PointNum > 4 || corners < static_cast<std::size_t>(d.PointNum)) return;
+    auto P = [&](int i) { return PointXYZ{d.X[i - 1], d.Y[i - 1], d.Z[i - 1]}; };
+    auto mid = [](const PointXYZ& p, const PointXYZ& q) {
+        return PointXYZ{(p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2};
+    };
+    auto bar = [&](const PointXYZ& p, const PointXYZ& q) {
+        Dxf_Prism(m, b, true, 50, 50, p.X, p.Y, p.Z, q.X, q.Y, q.Z);
+    };
+    const bool below = d.Mode == 1;
+    const float drop = 200 * std::sin(static_cast<float>(d.Angle) * kPi / 180);
+    // A prop from 1700 below (or a hanger from 3400 above) the height z0 at (x, y) to `to`, and
+    // the post at (x, y) from 1900 to 1500 below (or from 3200 to 3600 above) z0.
+    auto prop = [&](float x, float y, float z0, const PointXYZ& to) {
+        bar({x, y, below ? z0 - 1700 : z0 + 3400}, to);
+    };
+    auto post = [&](float x, float y, float z0) {
+        if (below)
+            bar({x, y, z0 - 1900}, {x, y, z0 - 1500});
+        else
+            bar({x, y, z0 + 3200}, {x, y, z0 + 3600});
+    };
+    const PointXYZ p1 = P(1), p2 = P(2), p3 = P(3);
+
+    if (d.PointNum == 3) {
+        const float xs[3] = {p1.X, p2.X, p3.X}, ys[3] = {p1.Y, p2.Y, p3.Y},
+                    zs[3] = {p1.Z, p2.Z, p3.Z};
+        Dxf_Polygon(m, b, xs, ys, zs, 3);
+        bar(p1, p2);
+        bar(p1, p3);
+        const PointXYZ M{(p2.X + p3.X) / 2, (p2.Y + p3.Y) / 2, p2.Z};
+        bar(p1, M);
+        bar(mid(p1, p2), mid(p1, p3));
+        const PlanDirection away = PlanUnit(M.X - p1.X, M.Y - p1.Y);
+        Dxf_Prism(m, b, true, geometry::Get_Length3D(p3.X - p2.X, p3.Y - p2.Y, p3.Z - p2.Z) + 50,
+                  50, M.X, M.Y, M.Z, M.X + 50 * away.x, M.Y + 50 * away.y, M.Z);
+        for (const PointXYZ& t : {p2, p3, M}) {
+            const PlanDirection u = PlanUnit(t.X - p1.X, t.Y - p1.Y);
+            prop(p1.X, p1.Y, p1.Z, {t.X - 200 * u.x, t.Y - 200 * u.y, t.Z - drop});
+        }
+        post(p1.X, p1.Y, p1.Z);
+        return;
+    }
+
+    const PointXYZ p4 = P(4);
+    const PlanDirection along = PlanUnit(p2.X - p1.X, p2.Y - p1.Y);   // P1 → P2
+    const PlanDirection across = PlanUnit(p3.X - p2.X, p3.Y - p2.Y);  // P2 → P3
+    const float offX = p3.X - p2.X, offY = p3.Y - p2.Y;
+    const PointXYZ m12{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2, p1.Z};
+    const PointXYZ m34{(p3.X + p4.X) / 2, (p3.Y + p4.Y) / 2, p3.Z};
+    Dxf_Prism(m, b, true, along.length, 10, m12.X, m12.Y, m12.Z, m34.X, m34.Y, m34.Z);
+    bar(p1, p4);
+    bar(p2, p3);
+    Dxf_Prism(m, b, true,
+              static_cast<float>(Dxf_Length3D(p2.X - p1.X, p2.Y - p1.Y, p2.Z - p1.Z)) + 50, 50,
+              m34.X, m34.Y, m34.Z, m34.X + 50 * across.x, m34.Y + 50 * across.y, m34.Z);
+    // Joist i starts at A (at Z1) on P1P2 and ends at A + (P3 − P2) (at Z3); its middle is at
+    // the deck's mid-height.
+    auto start = [&](float di) { return PointXYZ{p1.X + di * along.x, p1.Y + di * along.y, p1.Z}; };
+    auto end = [&](const PointXYZ& a) { return PointXYZ{a.X + offX, a.Y + offY, p3.Z}; };
+    auto middle = [&](const PointXYZ& a) {
+        return PointXYZ{a.X + offX / 2, a.Y + offY / 2, (p1.Z + p3.Z) / 2};
+    };
+    const int joists =
+        std::min<int>(std::max<int>(d.JoistNum, 0), static_cast<int>(d.Joist.size()));
+    PointXYZ before{};
+    for (int i = 1; i <= joists; ++i) {
+        const float di = d.Joist[i - 1];
+        const PointXYZ a = start(di);
+        bar(a, end(a));
+        const float reach = across.length - 200;
+        prop(a.X, a.Y, p1.Z, {a.X + reach * across.x, a.Y + reach * across.y, p3.Z - drop - 50});
+        post(a.X, a.Y, p1.Z);
+        // Between this joist and the one before, two diagonals meet at the middle of one of
+        // them, from the ends of the other: of this joist for odd i, of the one before for even.
+        if (i >= 2 && di > 500) {
+            const PointXYZ& from = i % 2 == 1 ? before : a;
+            const PointXYZ& to = i % 2 == 1 ? a : before;
+            bar(from, middle(to));
+            bar(middle(to), end(from));
+        }
+        before = a;
+    }
+    const float g = joists > 0 ? d.Joist[joists - 1] : along.length;
+    if (!std::isfinite(g)) return;
+    // A half goes to the even number.
+    const float k = std::min(std::nearbyint(g / 300), static_cast<float>(kMaxDeckRods));
+    if (!(k >= 2)) return;
+    for (int32_t j = 1; j < static_cast<int32_t>(k); ++j) {
+        const PointXYZ a = start(static_cast<float>(j) * g / k);
+        const PointXYZ e = end(a);
+        for (const float dz : {15.0f, -15.0f})
+            Dxf_Pipe(m, b, true, 5, a.X, a.Y, a.Z + dz, e.X, e.Y, e.Z + dz, int16_t{6});
+    }
+}
+
 }  // namespace plenova::exports::dxf

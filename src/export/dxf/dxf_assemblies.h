@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "document/catalogue.h"
 #include "export/dxf/dxf_model.h"
@@ -114,5 +115,24 @@ void Dxf_Band(DxfModel& m, int32_t b, float W, float x1, float y1, float x2, flo
 // parallelogram of points 1, 2, 3 (every ~200). A line's count is cut to 10000, each side of a grid
 // to 1000.
 void Dxf_Mesh(DxfModel& m, int32_t b, float R, const document::CranePartData& part);
+
+// ---- Sloped deck
+// A sloped deck frame on three or four corners, with props from below or hangers from above.
+struct DxfSlopeDeckData {
+    uint8_t Mode = 0;          // 1: props from below; any other value: hangers from above
+    int16_t Angle = 0;         // α in degrees: the props end 200·sin α below their points
+    int16_t JoistNum = 0;      // joists of a four-corner deck
+    std::vector<float> Joist;  // their distances from P1 along P1 → P2, 1..JoistNum at [0..]
+    int16_t PointNum = 0;      // corners 1..PointNum at [0..]
+    std::vector<float> X, Y, Z;
+};
+// Members are capped 50 × 50 prisms. Three corners: the triangle's face, bars P1–P2, P1–P3,
+// P1–M (M the middle of P2P3 at the height of P2) and between the middles of P1P2 and P1P3, an
+// edge beam |P2P3| + 50 wide reaching 50 beyond M away from P1, three props from P1 to 200 (in
+// plan) short of P2, P3 and M, and a post at P1. Four corners: a 10 mm plate from the middle of
+// P1P2 (at Z1) to the middle of P3P4 (at Z3), edge bars P1–P4 and P2–P3, an edge beam at P3P4,
+// and per joist a joist bar, its prop with its post and diagonals to the joist before, then
+// pairs of rods across the deck about every 300. Any other corner count builds nothing.
+void Dxf_OutSlopeDeck(DxfModel& m, int32_t b, const DxfSlopeDeckData& d);
 
 }  // namespace plenova::exports::dxf

@@ -8,6 +8,7 @@
 #include "export/dxf/dxf_polygons.h"
 #include "export/dxf/dxf_solids.h"
 #include "view3d/models/construction_common.h"
+#include "view3d/models/machine_model.h"
 
 namespace plenova::exports::dxf {
 
@@ -70,6 +71,32 @@ void Dxf_MacWheels(DxfModel& m, int32_t b, const document::BuhinWheelData& w,
     Dxf_Pipe(m, b, true, R / 2, w.X, -w.Gauge / 2 - 50 + y, c, w.X, w.Gauge / 2 + 50 + y, c,
              int16_t{36});
     m.Dxf_GroupEnd();
+}
+
+namespace {
+
+// The body directions as the 3D view's part builders take them.
+view3d::models::PartAngles ViewAngles(const DxfPartAngles& a) {
+    view3d::models::PartAngles v;
+    v.Deg = {a.DxfPartAngle[1], a.DxfPartAngle[2]};
+    return v;
+}
+
+}  // namespace
+
+void Dxf_MacWheelsDraft(DxfModel& m, int32_t b, const document::BuhinWheelData& w,
+                        const DxfPartAngles& a, view3d::models::MeshSink& sink) {
+    (void)b;  // the draft adds nothing to the bucket
+    BeginPart(m, w.RotNo, a);
+    view3d::models::GL_MacWheels(sink, w, ViewAngles(a), w.PartCr);
+    m.Dxf_GroupEnd();
+}
+
+void Dxf_MacPrismDraft(DxfModel& m, int32_t b, const document::BuhinPolygonData& p, float& top,
+                       const DxfPartAngles& a, view3d::models::MeshSink& sink) {
+    (void)m;
+    (void)b;  // the draft adds nothing to any bucket
+    view3d::models::GL_MacPrism(sink, p, ViewAngles(a), p.PartCr, top);
 }
 
 void Dxf_MacCrawler(DxfModel& m, int32_t b, const document::BuhinCrawlerData& c,

@@ -10,6 +10,7 @@
 #include "document/catalogue.h"
 #include "document/object_records.h"
 #include "export/dxf/dxf_model.h"
+#include "view3d/models/mesh_sink.h"
 
 namespace plenova::exports::dxf {
 
@@ -31,6 +32,15 @@ void Dxf_MacPrism(DxfModel& m, int32_t b, const document::BuhinPolygonData& p,
                   const DxfPartAngles& a);
 void Dxf_MacCone(DxfModel& m, int32_t b, const document::BuhinConeData& c, const DxfPartAngles& a);
 void Dxf_MacPipe(DxfModel& m, int32_t b, const document::BuhinPipeData& p, const DxfPartAngles& a);
+
+// Drafts of the wheel pair and the extruded polygon that draw through the 3D view's calls (on
+// `sink`) and add nothing to the bucket; no export path calls them. The wheel draft opens and
+// closes an empty part group turned with its body; the prism draft raises `top` to the prism's
+// highest z when that is higher.
+void Dxf_MacWheelsDraft(DxfModel& m, int32_t b, const document::BuhinWheelData& w,
+                        const DxfPartAngles& a, view3d::models::MeshSink& sink);
+void Dxf_MacPrismDraft(DxfModel& m, int32_t b, const document::BuhinPolygonData& p, float& top,
+                       const DxfPartAngles& a, view3d::models::MeshSink& sink);
 
 // The whole machine at its position, height and directions; nothing when its `Kisyu` is not an
 // entry of the machine catalogue.

@@ -138,9 +138,10 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
         std::string found = FindInputFile(document::Split_PathFile(path, name), name);
         if (!found.empty()) path = found;
     }
-    // The whole input is read and converted before the open document is closed: an input that
-    // cannot be read is refused with its message and leaves the document (and the tables of
-    // the last import) as they were.
+    // A new document comes first (the save prompt of the open one, then the reading), as for
+    // the ST-Bridge import. An input that cannot be read then leaves the new empty document;
+    // the tables of the last import stay as they were.
+    if (!host.target || !host.target->newDocument()) return 0;
     StructuralImport next;
     next.tables.ImpTitle = imp.tables.ImpTitle;
     BuzaiList_Read(next.tables, host.ui, host.listDir);
@@ -153,7 +154,6 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     }
     next.Hw5InpFile = FindInputFile(folder.empty() ? std::string(".") : folder, kPileInputName);
     if (!Zenbo_ReadInp(next, host.ui, path)) return 0;
-    if (!host.target || !host.target->newDocument()) return 0;
     imp = std::move(next);
 
     const std::string handOff = (std::filesystem::path(host.runFolder) / kHandOffFileName).string();

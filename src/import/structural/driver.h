@@ -54,11 +54,12 @@ std::string FindInputFile(const std::string& folder, const std::string& name);
 // the condition, "Error : TxListNum ≦0" …); -1 when every step ran.
 int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string& path);
 
-// Zenbo_Import: the whole import of the main input at `path`. The input is read and converted
-// first: when that fails (after its message) nothing else happens, the open document and the
-// tables of the last import stay. Then "New"; 0 when it was cancelled (the tables stay too), or
-// when writing or reading back the hand-off file failed (the new empty document then stays and
-// no hand-off file is left); -1 when the objects were built and the view is to be fitted.
+// Zenbo_Import: the whole import of the main input at `path`. "New" first: 0 when it was
+// cancelled, with nothing read. Then the input is read and converted: when that fails (after its
+// message) the result is 0, the new empty document stays and the tables of the last import
+// stay. 0 also when writing or reading back the hand-off file failed (the new empty document
+// then stays and no hand-off file is left); -1 when the objects were built and the view is to
+// be fitted.
 int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host, const std::string& path);
 
 // The tool's folder choice: asks for the input folder (starting at `initialDir`) and refuses a

@@ -327,8 +327,9 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             in.ports.setPointer(kPointerDefault);
             document::AshibaData edit = *scaffold;
             if (p.scaffoldEditor(edit) != true) return true;
-            // The replacement is an undo step of its own.
-            in.ports.saveUndo({"Ashiba_1"});
+            // The replacement is an undo step of its own, of this one scaffold: without it,
+            // undoing an earlier step would silently take the edit back as well.
+            in.ports.saveUndo({"Ashiba_3"}, item->No);
             st.InpAshiba = edit;
             st.scaffold.SheetColor = edit.SheetCr;
             st.scaffold.SheetStyle = edit.SheetStyle;

@@ -82,8 +82,10 @@ class InputPorts {
     // top edge three label heights below it.
     virtual void showHint(const std::string& /*text*/, double /*px*/, double /*py*/) {}
     virtual void hideHint() {}
-    // An undo snapshot of the named parts of the current page.
-    virtual void saveUndo(std::initializer_list<std::string_view> /*keywords*/) {}
+    // An undo snapshot of the named parts of the current page; a single-record keyword ("_3")
+    // keeps record `undoObjNo` of its kind.
+    virtual void saveUndo(std::initializer_list<std::string_view> /*keywords*/,
+                          int32_t /*undoObjNo*/ = 0) {}
     // Makes "PenWidth99" the chosen custom width: checked, its description the number (the
     // width the tool applies) and its caption the number followed by "㎜". The default sets
     // them on tools(); the window also draws its icon.

@@ -578,6 +578,141 @@ TEST(DxfAssemblies, MeshSagsBelowItsEnds) {
     ExpectExtent(grid, {0, 0, 0}, {2000, 1000, 500}, "grid", 2);
 }
 
+// ---------------------------------------------------------------- sloped deck
+
+// Expects the two buckets to hold the same faces and lines, corner by corner.
+void ExpectSameBucket(const Built& got, const Built& want, const std::string& what) {
+    ASSERT_EQ(got.faces().size(), want.faces().size()) << what;
+    ASSERT_EQ(got.lines().size(), want.lines().size()) << what;
+    for (std::size_t i = 0; i < got.faces().size(); ++i)
+        for (int c = 0; c < 4; ++c) {
+            const PointXYZ& g = got.faces()[i].Vtx[c];
+            const PointXYZ& w = want.faces()[i].Vtx[c];
+            EXPECT_NEAR(g.X, w.X, 0.05) << what << " face " << i << " corner " << c;
+            EXPECT_NEAR(g.Y, w.Y, 0.05) << what << " face " << i << " corner " << c;
+            EXPECT_NEAR(g.Z, w.Z, 0.05) << what << " face " << i << " corner " << c;
+        }
+}
+
+DxfSlopeDeckData Deck(uint8_t mode, std::vector<float> x, std::vector<float> y,
+                      std::vector<float> z, std::vector<float> joists = {}) {
+    DxfSlopeDeckData d;
+    d.Mode = mode;
+    d.Angle = 30;  // the props end 200·sin 30° = 100 below their points
+    d.PointNum = static_cast<int16_t>(x.size());
+    d.X = std::move(x);
+    d.Y = std::move(y);
+    d.Z = std::move(z);
+    d.JoistNum = static_cast<int16_t>(joists.size());
+    d.Joist = std::move(joists);
+    return d;
+}
+
+// A triangle P1 (0, 0, 1000), P2 (2000, -1000, 2000), P3 (2000, 1000, 2000): its face, the bars
+// P1–P2, P1–P3, P1–M (M = (2000, 0) at the height of P2) and between the middles of P1P2 and
+// P1P3, the edge beam 2000 + 50 wide from M 50 away from P1, three props from 1700 below P1 (or
+// 3400 above it) to 200 in plan short of P2, P3 and M and 100 below them, and the post at P1.
+TEST(DxfAssemblies, SlopeDeckOnThreeCorners) {
+    auto bar = [](Built& t, PointXYZ p, PointXYZ q) {
+        Dxf_Prism(t.model, t.b, true, 50, 50, p.X, p.Y, p.Z, q.X, q.Y, q.Z);
+    };
+    for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
+        Built got;
+        Dxf_OutSlopeDeck(got.model, got.b,
+                         Deck(mode, {0, 2000, 2000}, {0, -1000, 1000}, {1000, 2000, 2000}));
+        Built want;
+        const float tx[3] = {0, 2000, 2000}, ty[3] = {0, -1000, 1000}, tz[3] = {1000, 2000, 2000};
+        Dxf_Polygon(want.model, want.b, tx, ty, tz, 3);
+        bar(want, {0, 0, 1000}, {2000, -1000, 2000});
+        bar(want, {0, 0, 1000}, {2000, 1000, 2000});
+        bar(want, {0, 0, 1000}, {2000, 0, 2000});
+        bar(want, {1000, -500, 1500}, {1000, 500, 1500});
+        Dxf_Prism(want.model, want.b, true, 2050, 50, 2000, 0, 2000, 2050, 0, 2000);
+        const float foot = mode == 1 ? -700 : 4400;
+        // 200 short of P2 in plan: along (2000, -1000) / 2236.068.
+        bar(want, {0, 0, foot}, {1821.115f, -910.557f, 1900});
+        bar(want, {0, 0, foot}, {1821.115f, 910.557f, 1900});
+        bar(want, {0, 0, foot}, {1800, 0, 1900});
+        if (mode == 1)
+            bar(want, {0, 0, -900}, {0, 0, -500});
+        else
+            bar(want, {0, 0, 4200}, {0, 0, 4600});
+        ExpectSameBucket(got, want, "mode " + std::to_string(mode));
+    }
+}
+
+// A rectangle 3000 along X from P1 (0, 0, 1000) and 2000 across up to Z 2000, joists at 400,
+// 1500 and 3000: the 10 mm plate 3000 wide from (1500, 0, 1000) to (1500, 2000, 2000), the
+// edge bars, the edge beam 3000 + 50 wide for 50 beyond P3P4, each joist with its prop (to
+// 2000 - 200 across, 100 + 50 below Z3) and post, diagonals from the second joist on (over
+// 500), and nine pairs of rods 15 above and below the deck, every 3000/10.
+TEST(DxfAssemblies, SlopeDeckOnFourCornersWithJoists) {
+    Built got;
+    Dxf_OutSlopeDeck(got.model, got.b,
+                     Deck(1, {0, 3000, 3000, 0}, {0, 0, 2000, 2000}, {1000, 1000, 2000, 2000},
+                          {400, 1500, 3000}));
+    Built want;
+    auto bar = [&](PointXYZ p, PointXYZ q) {
+        Dxf_Prism(want.model, want.b, true, 50, 50, p.X, p.Y, p.Z, q.X, q.Y, q.Z);
+    };
+    Dxf_Prism(want.model, want.b, true, 3000, 10, 1500, 0, 1000, 1500, 2000, 2000);
+    bar({0, 0, 1000}, {0, 2000, 2000});
+    bar({3000, 0, 1000}, {3000, 2000, 2000});
+    Dxf_Prism(want.model, want.b, true, 3050, 50, 1500, 2000, 2000, 1500, 2050, 2000);
+    for (const float x : {400.f, 1500.f, 3000.f}) {
+        bar({x, 0, 1000}, {x, 2000, 2000});
+        bar({x, 0, -700}, {x, 1800, 1850});
+        bar({x, 0, -900}, {x, 0, -500});
+        if (x == 1500) {  // even: from this joist's ends to the middle of the one before
+            bar({1500, 0, 1000}, {400, 1000, 1500});
+            bar({400, 1000, 1500}, {1500, 2000, 2000});
+        }
+        if (x == 3000) {  // odd: from the ends of the one before to this joist's middle
+            bar({1500, 0, 1000}, {3000, 1000, 1500});
+            bar({3000, 1000, 1500}, {1500, 2000, 2000});
+        }
+    }
+    for (int j = 1; j <= 9; ++j) {
+        const float x = 300.f * static_cast<float>(j);
+        for (const float dz : {15.f, -15.f})
+            Dxf_Pipe(want.model, want.b, true, 5, x, 0, 1000 + dz, x, 2000, 2000 + dz, int16_t{6});
+    }
+    ExpectSameBucket(got, want, "four corners");
+}
+
+// Without joists the rods divide the plan length of P1P2 into g/300 parts, a half rounded to
+// the even number; a first joist of 500 or less, or a second one at 500, gets no diagonals.
+TEST(DxfAssemblies, SlopeDeckRodsAndDiagonals) {
+    auto faces = [](const DxfSlopeDeckData& d) {
+        Built t;
+        Dxf_OutSlopeDeck(t.model, t.b, d);
+        return static_cast<int>(t.faces().size());
+    };
+    const int prism = 6, frame = 4 * prism;  // plate, two edge bars and the edge beam
+    Built rod;
+    Dxf_Pipe(rod.model, rod.b, true, 5, 0, 0, 0, 0, 1000, 0, int16_t{6});
+    const int rodPair = 2 * static_cast<int>(rod.faces().size());
+    struct Case {
+        float length;
+        int rodPairs;
+    } const cases[] = {{750, 1}, {1050, 3}, {1200, 3}, {1350, 3}, {1650, 5}, {400, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(faces(Deck(2, {0, c.length, c.length, 0}, {0, 0, 1000, 1000}, {0, 0, 500, 500})),
+                  frame + c.rodPairs * rodPair)
+            << c.length;
+    // Joists at 300 and 500: three members each, no diagonals; g = 500 gives 2 parts.
+    EXPECT_EQ(faces(Deck(1, {0, 3000, 3000, 0}, {0, 0, 1000, 1000}, {0, 0, 500, 500}, {300, 500})),
+              frame + 2 * 3 * prism + 1 * rodPair);
+    // At 510 the second joist gets its two diagonals.
+    EXPECT_EQ(faces(Deck(1, {0, 3000, 3000, 0}, {0, 0, 1000, 1000}, {0, 0, 500, 500}, {300, 510})),
+              frame + 2 * 3 * prism + 2 * prism + 1 * rodPair);
+    // Other corner counts, and corner lists shorter than their count, build nothing.
+    EXPECT_EQ(faces(Deck(1, {0, 1000}, {0, 0}, {0, 0})), 0);
+    DxfSlopeDeckData shortList = Deck(1, {0, 1000, 1000}, {0, 0, 1000}, {0, 0, 0});
+    shortList.PointNum = 4;
+    EXPECT_EQ(faces(shortList), 0);
+}
+
 TEST(DxfAssemblies, StrangeValuesStayBoundedAndFinite) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

@@ -10,6 +10,7 @@
 #include "dxf_test_support.h"
 #include "export/dxf/dxf_machine.h"
 #include "support/fake_ui.h"
+#include "support/recording_mesh_sink.h"
 
 namespace plenova::exports::dxf {
 namespace {
@@ -167,6 +168,68 @@ TEST(DxfMachine, ThinPipeConeAndPrism) {
     EXPECT_GT(FaceNormal(prism.faces()[0])[2], 0);
     EXPECT_LT(FaceNormal(prism.faces()[1])[2], 0);
     EXPECT_EQ(prism.model.DxfRefNormal, (std::array<float, 3>{0, 0, 0}));
+}
+
+// The drafts draw through the 3D view's calls and add nothing to the bucket: the wheel pair
+// (end discs and an axle of radius 100 from y = -Gauge/2 - Y to Gauge/2 - Y at height
+// WheelD/2 + Z) inside an empty part group turned with its body; the prism raises the caller's
+// top to its highest point.
+TEST(DxfMachine, DraftsDrawThroughThe3DViewOnly) {
+    DxfPartAngles angles;
+    angles.DxfPartAngle[2] = 90;  // the upper body points along +Y
+    document::BuhinWheelData w;
+    w.RotNo = 2;
+    w.Y = 100, w.Z = 200, w.Gauge = 2000, w.WheelW = 300, w.WheelD = 1000;
+    w.PartCr = 0x123456;
+    Built t;
+    plenova::testing::RecordingMeshSink sink;
+    Dxf_MacWheelsDraft(t.model, t.b, w, angles, sink);
+    EXPECT_TRUE(t.faces().empty());
+    EXPECT_TRUE(t.lines().empty());
+    ASSERT_EQ(t.model.DxfGroupCnt(), 1);
+    EXPECT_EQ(t.model.DxfGroupDepth(), 0);
+    EXPECT_EQ(t.model.group(1).GrpState, 2);
+    EXPECT_FLOAT_EQ(t.model.group(1).AngZ, 90);
+    EXPECT_EQ(sink.misuse(), 0);
+    ASSERT_FALSE(sink.primitives().empty());
+    EXPECT_EQ(sink.primitives().front().colour, 0x123456);
+    // Turned by 90 degrees: the machine's y runs along -X. Wheels from y = -1250 to -950 and
+    // from 750 to 1050, radius 500 about height 700.
+    const plenova::testing::Bounds all = sink.bounds();
+    EXPECT_NEAR(all.min.x, -1050, 0.5);
+    EXPECT_NEAR(all.max.x, 1250, 0.5);
+    EXPECT_NEAR(all.min.z, 200, 0.5);
+    EXPECT_NEAR(all.max.z, 1200, 0.5);
+    plenova::testing::Bounds axle;
+    for (const auto& v : sink.primitives().back().vertices) axle.add(v.position);
+    EXPECT_NEAR(axle.min.x, -900, 0.5);  // y from -1100 to 900
+    EXPECT_NEAR(axle.max.x, 1100, 0.5);
+    EXPECT_NEAR(axle.min.z, 600, 0.5);
+    EXPECT_NEAR(axle.max.z, 800, 0.5);
+
+    document::BuhinPolygonData poly;
+    poly.RotNo = 1;
+    poly.Num = 4;
+    poly.X = Floats({0, 1000, 1000, 0});
+    poly.Y = Floats({0, 0, 500, 500});
+    poly.Z = Floats({100, 100, 100, 100});
+    poly.DZ = 800;
+    struct Case {
+        float before, after;
+    } const cases[] = {{500, 900}, {2000, 2000}};
+    for (const Case& c : cases) {
+        Built p;
+        plenova::testing::RecordingMeshSink drawn;
+        float top = c.before;
+        Dxf_MacPrismDraft(p.model, p.b, poly, top, DxfPartAngles{}, drawn);
+        EXPECT_FLOAT_EQ(top, c.after);
+        EXPECT_TRUE(p.faces().empty());
+        EXPECT_TRUE(p.lines().empty());
+        EXPECT_EQ(p.model.DxfGroupCnt(), 0);
+        EXPECT_EQ(drawn.misuse(), 0);
+        EXPECT_EQ(drawn.primitives().size(), 3u);  // top, base and the sides
+        EXPECT_NEAR(drawn.bounds().max.z, 900, 0.01);
+    }
 }
 
 TEST(DxfMachine, PlacedTurnedAndOutsideTheCatalogue) {

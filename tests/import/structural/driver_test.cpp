@@ -103,8 +103,12 @@ TEST_F(Driver, CancelledNewDocumentReadsNothing) {
 }
 
 TEST_F(Driver, MissingMainInputShowsOpenErrorAndBuildsNothing) {
+    // "New" comes before the reading: no message has been shown when it runs.
+    std::size_t messagesAtNew = 99;
+    onNew_ = [&] { messagesAtNew = ui_.log.size(); };
     EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
-    EXPECT_EQ(newCalls_, 0);  // the open document stays
+    EXPECT_EQ(newCalls_, 1);  // the new empty document stays
+    EXPECT_EQ(messagesAtNew, 0u);
     EXPECT_EQ(builds_, 0);
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0].title, "File Open Error (" + input() + ")");
@@ -121,7 +125,7 @@ class DriverStops : public Driver, public ::testing::WithParamInterface<StopCase
 TEST_P(DriverStops, UnusableGridStopsAfterPass1) {
     write("ferroxa.inp", GetParam().text);
     EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
-    EXPECT_EQ(newCalls_, 0);
+    EXPECT_EQ(newCalls_, 1);  // the new empty document stays
     EXPECT_EQ(builds_, 0);
     EXPECT_EQ(ui_.messages(), (std::vector<std::string>{GetParam().message}));
     EXPECT_TRUE(runFolderEmpty());
@@ -169,13 +173,15 @@ TEST_F(Driver, ReadingEndsWithDerivedSectionsAndWithoutSectionlessFrames) {
     EXPECT_EQ(enlarged, 2);
 }
 
-TEST_F(Driver, DamagedSecondImportChangesNothing) {
+// A damaged second input is read into a new empty document (started before the reading) and
+// builds nothing; the tables of the first import stay.
+TEST_F(Driver, DamagedSecondImportKeepsTheTablesOfTheFirst) {
     write("ferroxa.inp", kGridOnly);
     ASSERT_EQ(Zenbo_Import(imp_, host_, input()), -1);
     write("ferroxa.inp", "SHA1 2 0 2\nSHA2 X A B\n");
     EXPECT_EQ(Zenbo_Import(imp_, host_, input()), 0);
     EXPECT_EQ(ui_.messages(), (std::vector<std::string>{"Error : TxListNum ≦0"}));
-    EXPECT_EQ(newCalls_, 1);
+    EXPECT_EQ(newCalls_, 2);
     EXPECT_EQ(builds_, 1);
     EXPECT_EQ(imp_.tables.TxListNum, 3);
     EXPECT_EQ(imp_.tables.ImpTori.size(), 2u * 2 + 3u * 1);

@@ -911,7 +911,9 @@ TEST_F(CreateTest, DoubleClickOnASingleScaffoldOpensTheEditorWithItsOwnUndoStep)
     };
     dbl();
     EXPECT_FLOAT_EQ(page().As(no).TateHaba, 900);
-    EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_1"});
+    // One snapshot of this one scaffold.
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"Ashiba_3"});
+    EXPECT_EQ(ports.undoObjNos, std::vector<int32_t>{no});
     // The next scaffold starts with the edited one's sizes and sheet.
     EXPECT_FLOAT_EQ(state.InpAshiba.TateHaba, 900);
     EXPECT_EQ(state.scaffold.SheetColor, 0x00FFFF);

@@ -52,6 +52,7 @@ struct RecordingPorts : InputPorts {
     plenova::testing::FakeUi fakeUi;
     platform::ToolModel* toolModel = nullptr;
     std::vector<std::string> popups, commands, undo, hints;
+    std::vector<int32_t> undoObjNos;  // the record number given with each snapshot
     int repaints = 0, overlayUpdates = 0, deletes = 0;
     bool pageList = false;
     std::function<void(std::initializer_list<std::string_view>)> onUndo;
@@ -63,8 +64,10 @@ struct RecordingPorts : InputPorts {
     void repaint() override { ++repaints; }
     void updateOverlay() override { ++overlayUpdates; }
     void showHint(const std::string& text, double, double) override { hints.push_back(text); }
-    void saveUndo(std::initializer_list<std::string_view> keywords) override {
+    void saveUndo(std::initializer_list<std::string_view> keywords,
+                  int32_t undoObjNo = 0) override {
         for (auto k : keywords) undo.emplace_back(k);
+        undoObjNos.push_back(undoObjNo);
         if (onUndo) onUndo(keywords);
     }
     void deleteSelection() override { ++deletes; }
