@@ -98,6 +98,9 @@ void Settei_3DSitenToAllPage(Shell& shell);
 // again at the page's walk position (View3D_ModeChange with -1) before the scroll pad is placed.
 // The view gets the focus once entered.
 void EnterView3D(Shell& shell, View3DCommands& view);
+// The machine tools of the 3D view ("Move_Mac", "ViewMcnName") are enabled exactly when the
+// current page has machines.
+void Enable3DMachineTools(Shell& shell);
 // "2D" and "2DRitsumen" in the 3D view: a walk position moved since its viewpoint was chosen is
 // kept as the page's viewpoint 0; the view is left while no full repaint may start, the
 // background picture cache is read again, and the plan is shown with a full repaint; the
