@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -163,8 +164,22 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
         menu.close();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    // The view shown after entering, after a menu over it and after the same camera is drawn
-    // again (the anti-aliasing refresh, then a plain frame and the refresh once more) is one
+    // A drag of the left button by `dx` pixels from `from` (the orbit), released there.
+    static void Drag(view3d::View3DWidget* view, QPoint from, int dx) {
+        const auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                                 Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, from + QPoint(dx * step / 4, 0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    // The view shown after entering, after a menu over it, after a 20-pixel orbit and back, and
+    // after the same camera is drawn again (the anti-aliasing refresh, then a plain frame and the refresh once more) is one
     // picture, the view's own last frame.
     void ExpectOnePicture(view3d::View3DWidget* view, QImage* shown) {
         const QImage first = Seen(view);
@@ -172,6 +187,15 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
         EXPECT_EQ(Differing(first, frame), 0) << "the screen shows another picture than the frame";
         MenuOver(view);
         EXPECT_EQ(Differing(Seen(view), first), 0) << "a menu over the view changed its picture";
+        const view3d::core::CameraState before = view->camera();
+        const QPoint centre = view->rect().center();
+        Drag(view, centre, 20);
+        EXPECT_NE(view->camera().GL_RotZ, before.GL_RotZ) << "the drag did not orbit";
+        Drag(view, centre + QPoint(20, 0), -20);
+        if (view->camera().GL_RotZ == before.GL_RotZ && view->camera().GL_RotX == before.GL_RotX)
+            EXPECT_EQ(Differing(Seen(view), first), 0) << "the orbit back drew another picture";
+        else
+            ADD_FAILURE() << "the orbit did not come back";
         window->runCommand("View_3D_AntiA_Refresh");
         if (shell->settings.GL_AntiAlias == 0) view->renderFrame();
         EXPECT_EQ(Differing(Seen(view), first), 0) << "the same camera drew another picture";
