@@ -1,8 +1,12 @@
 #include "app/view3d_binding.h"
 
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -35,6 +39,9 @@ struct ViewSlot {
     std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
     std::unique_ptr<dialogs::ScrollPadPorts> padPorts;  // outlives the pad it serves
+    // "3D Drawing..." over the plan surface while the ground pictures are made.
+    QFrame* drawing = nullptr;
+    QProgressBar* drawingBar = nullptr;
 };
 
 namespace {
@@ -120,19 +127,19 @@ void MovePadAfterLayout(const shell::Shell& s, const ViewSlot& slot, MainWindow&
                              dialogs::Placement::stored(PixelPoint(after.left, after.top, tpp)));
 }
 
-// The page's ground picture cut into tiles when it is marked for rebuilding: the page painted
-// as the plan shows its background and pen strokes.
-void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
-    if (!s.doc.hasPage(s.doc.CurPageNo)) return;
-    document::PageData& page = s.doc.curPage();
-    if (page.GroundTexFlg != 0 || s.doc.ShowBackImage == 0) return;
-    const plan::PageTextureLayout layout = plan::Get_PageTextureLayout(s.ws, s.doc.CurPageNo);
+// Page `no`'s ground picture cut into its tiles: the page painted as the plan shows its
+// background and pen strokes. Pages whose ground is up to date are left as they are.
+void BuildGroundTiles(shell::Shell& s, MainWindow& window, int32_t no) {
+    if (!s.doc.hasPage(no)) return;
+    document::PageData& page = s.doc.page(no);
+    if (page.GroundTexFlg == -1) return;
+    s.ws.GazouLoadSw = 0;
+    const plan::PageTextureLayout layout = plan::Get_PageTextureLayout(s.ws, no);
     if (!layout.valid) return;
     const int w = std::clamp(static_cast<int>(layout.WidthTwips / 15), 2, 2048);
     const int h = std::clamp(static_cast<int>(layout.HeightTwips / 15), 2, 2048);
     platform::QtCanvas canvas(w, h);
-    const plan::PageTextureLayout used =
-        plan::Draw_PageTexture(s.ws, window.planHost(), canvas, s.doc.CurPageNo);
+    const plan::PageTextureLayout used = plan::Draw_PageTexture(s.ws, window.planHost(), canvas, no);
     const QImage* img = canvas.image();
     if (img == nullptr) return;
     const QImage rgb = img->convertToFormat(QImage::Format_RGB32);
@@ -147,6 +154,48 @@ void BuildGroundTiles(shell::Shell& s, MainWindow& window) {
     page.GroundTex.TexW = used.TexW;
     page.GroundTex.TexH = used.TexH;
     page.GroundTexFlg = -1;
+}
+
+// The ground pictures of every page that needs one, under the frame "3D Drawing..." with its
+// progress bar laid over the whole plan surface (a step for each page).
+void BuildAllGroundTiles(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
+    QWidget* plan = window.plan();
+    if (slot.drawing == nullptr) {
+        slot.drawing = new QFrame(plan);
+        slot.drawing->setObjectName("Frame3DDrawing");
+        slot.drawing->setFrameShape(QFrame::Box);
+        slot.drawing->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(slot.drawing);
+        layout->addStretch(1);
+        auto* label = new QLabel(QStringLiteral("3D Drawing..."), slot.drawing);
+        label->setObjectName("Label3DDrawing");
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        slot.drawingBar = new QProgressBar(slot.drawing);
+        slot.drawingBar->setObjectName("ProgressBar3DDrawing");
+        slot.drawingBar->setTextVisible(false);
+        layout->addWidget(slot.drawingBar, 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+    }
+    window.tabStrip()->setEnabled(false);
+    const int count = std::max<int>(0, s.doc.DocPageCount);
+    slot.drawingBar->setRange(0, std::max(1, count));
+    slot.drawingBar->setValue(0);
+    slot.drawingBar->setFixedWidth(std::max(100, plan->width() / 3));
+    slot.drawing->setGeometry(plan->rect());
+    slot.drawing->raise();
+    slot.drawing->show();
+    slot.drawing->repaint();
+    for (int32_t i = 1; i <= count; ++i) {
+        slot.drawingBar->setValue(i);
+        slot.drawingBar->repaint();
+        BuildGroundTiles(s, window, i);
+    }
+}
+
+void HideDrawing(ViewSlot& slot, MainWindow& window) {
+    if (slot.drawing != nullptr) slot.drawing->hide();
+    window.tabStrip()->setEnabled(true);
 }
 
 // The anti-aliased frame with the settings' choice of anti-aliasing (nothing without a view).
@@ -328,7 +377,7 @@ void View3DBinding::prepareView() {
     view->setAntiAlias(shell_.settings.GL_AntiAlias);
     view->presentation().setMachineLabels(shell_.dispatcher.state.ViewMcnNameSw != 0, 0, false);
     view->presentation().setElevationSheet(ElevationSheetOf(shell_));
-    BuildGroundTiles(shell_, window_);
+    BuildAllGroundTiles(shell_, *slot_, window_);
 }
 
 void View3DBinding::showView3D() {
@@ -347,7 +396,10 @@ void View3DBinding::showToolBands() {
 }
 
 bool View3DBinding::enterView() {
-    return slot_->view != nullptr && slot_->view->enter();
+    const bool entered = slot_->view != nullptr && slot_->view->enter();
+    // The first frame is drawn: the message over the plan goes, the tabs take clicks again.
+    HideDrawing(*slot_, window_);
+    return entered;
 }
 
 void View3DBinding::leaveView() {
@@ -380,7 +432,10 @@ void View3DBinding::focusView() {
 }
 
 void View3DBinding::fitView() {
-    if (slot_->view) slot_->view->fit();
+    if (!slot_->view) return;
+    // The full fit drawn plainly, then anti-aliased as every view command ends.
+    slot_->view->fit();
+    RenderAA(shell_, *slot_);
 }
 
 // ---- The 3D view's commands -----------------------------------------------------------------
@@ -539,11 +594,15 @@ void View3DBinding::DropTextureCache(int pictureNo) {
 }
 
 void View3DBinding::rebuildGround() {
-    BuildGroundTiles(shell_, window_);
+    BuildGroundTiles(shell_, window_, shell_.doc.CurPageNo);
 }
 
 void View3DBinding::View_3D() {
     if (!slot_->view) return;
+    // Pages added or moved in 3D: their ground pictures are made as on entering.
+    BuildAllGroundTiles(shell_, *slot_, window_);
+    HideDrawing(*slot_, window_);
+    shell::Enable3DMachineTools(shell_);
     slot_->view->invalidateLists();
     slot_->view->pageChanged(false);
 }

@@ -69,7 +69,16 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
     }
     Busy(shell, false);
     view.padButtons();
-    if (entered) view.focusView();
+    if (entered) {
+        Enable3DMachineTools(shell);
+        view.focusView();
+    }
+}
+
+void Enable3DMachineTools(Shell& shell) {
+    const document::Document& doc = shell.doc;
+    const bool machines = doc.hasPage(doc.CurPageNo) && doc.page(doc.CurPageNo).McCount >= 1;
+    for (const char* name : {"Move_Mac", "ViewMcnName"}) shell.tools.tool(name).setEnabled(machines);
 }
 
 void LeaveView3D(Shell& shell, View3DCommands& view) {

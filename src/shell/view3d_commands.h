@@ -45,10 +45,11 @@ class View3DCommands {
     // The 3D side of a page change: stores the camera of the page left, loads the new page's.
     // Called with `before` true before the current page changes, then false.
     virtual void PageChange3D(bool before) {}
-    // Renders the 3D view again after pages moved.
+    // Renders the 3D view again after pages were added or moved: the pages' ground pictures
+    // made as on entering, the machine tools set for the current page.
     virtual void View_3D() {}
     // The current page's ground picture is painted again into its tiles (when it is marked for
-    // rebuilding and the document shows background pictures).
+    // rebuilding).
     virtual void rebuildGround() {}
 
     // ---- The steps of the view switch (Menu_View3D orders them) ----
@@ -56,7 +57,8 @@ class View3DCommands {
     // made); false when there is no usable context, then and at every later attempt.
     virtual bool makeView() { return false; }
     // The view takes the current page as it stands: the sheet defaults, anti-aliasing, machine
-    // labels, the elevation sheet being edited and the page's ground picture.
+    // labels, the elevation sheet being edited; the ground picture of every page marked for
+    // rebuilding is made (under the "3D Drawing..." message over the plan).
     virtual void prepareView() {}
     // The central area shows the 3D view, or the plan.
     virtual void showView3D() {}
@@ -98,6 +100,9 @@ void Settei_3DSitenToAllPage(Shell& shell);
 // again at the page's walk position (View3D_ModeChange with -1) before the scroll pad is placed.
 // The view gets the focus once entered.
 void EnterView3D(Shell& shell, View3DCommands& view);
+// The machine tools of the 3D view ("Move_Mac", "ViewMcnName") are enabled exactly when the
+// current page has machines.
+void Enable3DMachineTools(Shell& shell);
 // "2D" and "2DRitsumen" in the 3D view: a walk position moved since its viewpoint was chosen is
 // kept as the page's viewpoint 0; the view is left while no full repaint may start, the
 // background picture cache is read again, and the plan is shown with a full repaint; the

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/page_mapping.h"
+#include "geometry/plane_geometry.h"
 #include "plan/draw_order.h"
 #include "plan/scale_window.h"
 #include "shell/background_commands.h"
@@ -203,6 +204,131 @@ void GLFit100(Shell& shell, float ratio, int16_t undo) {
         picture = shell.pageView.window().pictureSize(bytes->elements());
     }
     FitPage(page, shell.ws.RitsumenMode, ratio, surface, picture);
+    plan::View_100(shell.ws);
+    doc.markChanged();
+    shell.requestRepaint();
+    shell.runCommand("SetMode_Line");
+}
+
+void RefitPage(PageData& page, int16_t ritsumenMode, float ratio,
+               std::optional<std::pair<double, double>> picture) {
+    if (!page.Pic.contains(0)) page.Pic.redimPreserve(0, 0);
+    PictureData& E = page.Pic(0);
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
+    E.W *= ratio;
+    E.H *= ratio;
+    const bool back = HasBack(page);
+    if (back) {
+        page.Pic(1).W *= ratio;
+        page.Pic(1).H *= ratio;
+    }
+    // The extent as it stood before the fit (scaled).
+    const double oldX1 = E.X, oldY1 = E.Y, oldX2 = double(E.X) + E.W, oldY2 = double(E.Y) + E.H;
+
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const bool objects = plan::Get_Obj_MinMax(page, ritsumenMode, minX, maxX, minY, maxY) != 0;
+    if (!objects && !back) {
+        // Nothing to fit the extent to: a box of zero size would shrink the page to 1.2 mm.
+        page.GroundTex.TexShow = 0;
+        return;
+    }
+
+    // The box to fit, as its centre and half sizes.
+    double cx = 0, cy = 0, hw = 0, hh = 0;
+    if (back) {
+        const PictureData& B = page.Pic(1);
+        cx = double(B.X) + B.W / 2.0;
+        cy = double(B.Y) + B.H / 2.0;
+        if (objects) {
+            const double x1 = std::min<double>(minX, B.X), x2 = std::max<double>(maxX, B.X + B.W);
+            const double y1 = std::min<double>(minY, B.Y), y2 = std::max<double>(maxY, B.Y + B.H);
+            hw = std::max(cx - x1, x2 - cx);
+            hh = std::max(cy - y1, y2 - cy);
+        } else {
+            hw = B.W / 2.0;
+            hh = B.H / 2.0;
+            if (picture && picture->first > 0 && picture->second > 0)
+                hh = hw * picture->second / picture->first;
+        }
+    } else {
+        cx = (double(minX) + maxX) / 2;
+        cy = (double(minY) + maxY) / 2;
+        hw = (double(maxX) - minX) / 2;
+        hh = (double(maxY) - minY) / 2;
+    }
+
+    // Widened to the extent's aspect (a zero size counts as 1), then 1.2 times, at 0, 0.
+    double bw = 2 * hw, bh = 2 * hh;
+    if (bw == 0) bw = 1;
+    if (bh == 0) bh = 1;
+    const double ew = E.W != 0 ? E.W : 1, eh = E.H != 0 ? E.H : 1;
+    if (bh / bw < eh / ew)
+        bh = bw * eh / ew;
+    else
+        bw = bh * ew / eh;
+    E.X = 0;
+    E.Y = 0;
+    E.W = static_cast<float>(bw * 1.2);
+    E.H = static_cast<float>(bh * 1.2);
+
+    if (objects) {
+        const double ocx = (double(minX) + maxX) / 2, ocy = (double(minY) + maxY) / 2;
+        const bool nearOne = ratio >= 0.9f && ratio <= 1.1f;
+        double dx = 0, dy = 0;
+        if (back) {
+            PictureData& B = page.Pic(1);
+            const float nx = (E.W - B.W) / 2, ny = (E.H - B.H) / 2;
+            const bool inside =
+                geometry::Check_RectInRect(minX, minY, maxX, maxY, oldX1, oldY1, oldX2, oldY2) != 0;
+            if (inside || nearOne) {
+                dx = double(nx) - B.X;
+                dy = double(ny) - B.Y;
+            } else {
+                dx = (double(nx) + B.W / 2.0) - ocx;
+                dy = (double(ny) + B.H / 2.0) - ocy;
+            }
+            B.X = nx;
+            B.Y = ny;
+        } else {
+            dx = E.W / 2.0 - ocx;
+            dy = E.H / 2.0 - ocy;
+        }
+        ShiftPageObjects(page, static_cast<float>(dx), static_cast<float>(dy));
+        if (!nearOne && page.Zu.isSized())
+            for (auto& z : page.Zu.elements())
+                if (z.Syu == document::ZukeiData::SyuText)
+                    z.FontSize = std::floor(z.FontSize / ratio + 0.5f);
+    } else {
+        PictureData& B = page.Pic(1);
+        B.X = (E.W - B.W) / 2;
+        B.Y = (E.H - B.H) / 2;
+    }
+
+    if (back) {
+        const PictureData& B = page.Pic(1);
+        page.GroundTex.TexShow = -1;
+        page.GroundTex.TexX = B.X;
+        page.GroundTex.TexY = B.Y;
+        page.GroundTex.TexW = B.W;
+        page.GroundTex.TexH = B.H;
+    } else {
+        page.GroundTex.TexShow = 0;
+    }
+}
+
+void GLFit100Moto(Shell& shell, float ratio, int16_t undo) {
+    document::Document& doc = shell.doc;
+    if (!doc.hasPage(doc.CurPageNo)) return;
+    PageData& page = doc.curPage();
+    if (undo != 0) {
+        doc.markChanged();
+        page.GroundTexFlg = 0;
+        shell.UndoData_Save("All_1");
+    }
+    std::optional<std::pair<double, double>> picture;
+    if (const auto* bytes = BackgroundBytes(doc, page); bytes && bytes->isSized())
+        picture = shell.pageView.window().pictureSize(bytes->elements());
+    RefitPage(page, shell.ws.RitsumenMode, ratio, picture);
     plan::View_100(shell.ws);
     doc.markChanged();
     shell.requestRepaint();

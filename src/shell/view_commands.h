@@ -31,6 +31,23 @@ void FitPage(document::PageData& page, int16_t ritsumenMode, float ratio,
 // the whole page shown and the line tool chosen.
 void GLFit100(Shell& shell, float ratio, int16_t undo);
 
+// The page re-fit `GLFit100Moto` works on: the extent (picture 0) and the background (picture
+// 1, when it has one) scaled by `ratio`, keeping their aspect; the extent made 1.2 times the box
+// of the objects and the background (symmetric about the background's centre), widened to the
+// extent's aspect, at 0, 0; the background centred in it. The objects move with the background,
+// keeping their place on it, when they lay inside the extent or `ratio` is within 0.9 … 1.1,
+// else their centre goes to the background's centre (the extent's without a background); with
+// objects and `ratio` outside 0.9 … 1.1 each text's font size is divided by `ratio`. Without
+// objects the box is the background at its picture's natural proportions (`picture`, the
+// natural width and height in any unit; the background's own without it). A page with neither
+// objects nor a background keeps its scaled extent.
+void RefitPage(document::PageData& page, int16_t ritsumenMode, float ratio,
+               std::optional<std::pair<double, double>> picture);
+
+// `GLFit100Moto`: RefitPage on the current page, with an undo snapshot first when `undo` is not
+// 0, then the whole page shown, the document changed and the line tool chosen.
+void GLFit100Moto(Shell& shell, float ratio, int16_t undo);
+
 // `Menu_View` for the plan's own commands: "Zoom", "View100" and "Fit" in the plan view. True
 // when the name was handled here (the 3D view's commands are not).
 bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw);

@@ -223,8 +223,12 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     const qreal dpr = devicePixelRatioF();
     const QSize size(std::max(1, int(width() * dpr)), std::max(1, int(height() * dpr)));
     if (!frame_ || frame_->size() != size) {
+        // Colour only, as the view's format: translucent faces blend their alpha into the
+        // target too, and a frame that kept it was read back as a translucent picture, laid
+        // over whatever the screen showed before (the walls of one camera came out red once,
+        // teal the next time, and overlaps sprinkled with stray colours).
         frame_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth,
-                                                            GL_TEXTURE_2D, GL_RGBA8);
+                                                            GL_TEXTURE_2D, GL_RGB8);
         frameValid_ = false;
     }
     cam_.GL_Aspect = static_cast<double>(size.width()) / size.height();

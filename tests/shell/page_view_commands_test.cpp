@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
 #include "document/document_file.h"
 #include "plan/undo_steps.h"
@@ -380,6 +382,147 @@ TEST(FitPage, PictureAloneGetsTheSurfaceAspectBoxEnlarged) {
     FitPage(page, 0, 1, {800, 600}, std::pair<double, double>{100, 500});
     EXPECT_FLOAT_EQ(page.Pic(0).H, 6000);
     EXPECT_FLOAT_EQ(page.Pic(0).W, 8000);
+}
+
+// The page re-fit: the box of objects and background, symmetric about the background's centre,
+// widened to the extent's aspect and enlarged by 1.2 at 0, 0; the background centred in it.
+TEST(RefitPage, ExtentBackgroundAndObjects) {
+    struct Case {
+        const char* what;
+        float ratio;
+        float ew0, eh0;                // extent before
+        bool back;                     // background 20000 × 10000 at (5000, 5000) before
+        std::array<float, 4> line;     // x1, y1, x2, y2 (all 0: no objects)
+        float ew, eh;                  // extent afterwards (at 0, 0)
+        float bx, by, bw, bh;          // background afterwards
+        float lx, ly;                  // the line's first point afterwards
+    };
+    const Case cases[] = {
+        // Only a line 10000 × 5000: widened to 10000 × 7500 (3:4), times 1.2; its centre goes
+        // to the extent's centre (6000, 4500).
+        {"objects alone", 1, 40000, 30000, false, {0, 0, 10000, 5000},
+         12000, 9000, 0, 0, 0, 0, 1000, 2000},
+        // Ratio 2: extent 80000 × 60000, background 40000 × 20000 at (5000, 5000), centre
+        // (25000, 15000). The line lies inside the extent: the box 5000..45000 × 5000..25000 is
+        // symmetric already, widened to 40000 × 30000 and enlarged to 48000 × 36000; the
+        // background goes to (4000, 8000), the line with it by (-1000, 3000).
+        {"inside, ratio 2", 2, 40000, 30000, true, {10000, 10000, 12000, 10000},
+         48000, 36000, 4000, 8000, 40000, 20000, 9000, 13000},
+        // Ratio 2 and a line outside the extent (20000 × 15000 after scaling): the box
+        // 5000..45000 × 0..25000 made symmetric about the background's centre (25000, 15000) is
+        // 40000 × 30000 → 48000 × 36000. The background goes to (4000, 8000); the line's centre
+        // (31000, 0) onto its centre (24000, 18000).
+        {"outside, ratio 2", 2, 10000, 7500, true, {30000, 0, 32000, 0},
+         48000, 36000, 4000, 8000, 40000, 20000, 23000, 18000},
+        // A line outside the extent with ratio 1 keeps its place on the background: the box
+        // 5000..52000 × 0..15000 made symmetric about (15000, 10000) is 74000 × 20000 → 74000 ×
+        // 55500 → 88800 × 66600; the background goes to (34400, 28300), the line with it by
+        // (29400, 23300).
+        {"outside, ratio 1", 1, 40000, 30000, true, {50000, 0, 52000, 0},
+         88800, 66600, 34400, 28300, 20000, 10000, 79400, 23300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageData page = document::MakeNewPage("P", c.ew0, c.eh0);
+        AddFigure(page, Line(c.line[0], c.line[1], c.line[2], c.line[3]));
+        if (c.back) {
+            page.Pic(1).ExistFlg = -1;
+            page.Pic(1).X = 5000;
+            page.Pic(1).Y = 5000;
+            page.Pic(1).W = 20000;
+            page.Pic(1).H = 10000;
+        }
+        RefitPage(page, 0, c.ratio, std::nullopt);
+        EXPECT_FLOAT_EQ(page.Pic(0).X, 0);
+        EXPECT_FLOAT_EQ(page.Pic(0).Y, 0);
+        EXPECT_NEAR(page.Pic(0).W, c.ew, 0.01);
+        EXPECT_NEAR(page.Pic(0).H, c.eh, 0.01);
+        EXPECT_NEAR(page.Zu(1).X(1), c.lx, 0.01);
+        EXPECT_NEAR(page.Zu(1).Y(1), c.ly, 0.01);
+        // The objects keep their size.
+        EXPECT_FLOAT_EQ(page.Zu(1).X(2) - page.Zu(1).X(1), c.line[2] - c.line[0]);
+        if (c.back) {
+            EXPECT_NEAR(page.Pic(1).X, c.bx, 0.01);
+            EXPECT_NEAR(page.Pic(1).Y, c.by, 0.01);
+            EXPECT_FLOAT_EQ(page.Pic(1).W, c.bw);
+            EXPECT_FLOAT_EQ(page.Pic(1).H, c.bh);
+            EXPECT_EQ(page.GroundTex.TexShow, -1);
+            EXPECT_FLOAT_EQ(page.GroundTex.TexX, page.Pic(1).X);
+            EXPECT_FLOAT_EQ(page.GroundTex.TexY, page.Pic(1).Y);
+            EXPECT_FLOAT_EQ(page.GroundTex.TexW, page.Pic(1).W);
+            EXPECT_FLOAT_EQ(page.GroundTex.TexH, page.Pic(1).H);
+        } else {
+            EXPECT_EQ(page.GroundTex.TexShow, 0);
+        }
+    }
+}
+
+// Texts take the scale back when the ratio lies outside 0.9 … 1.1: the font size divided by the
+// ratio, rounded half up; within it they keep their size.
+TEST(RefitPage, TextSizesFollowALargeRatio) {
+    for (const auto& [ratio, size, want] :
+         std::vector<std::tuple<float, float, float>>{{2, 15, 8}, {0.5f, 7, 14}, {1.05f, 15, 15}}) {
+        SCOPED_TRACE(ratio);
+        PageData page = document::MakeNewPage("P", 40000, 30000);
+        ZukeiData text = Line(1000, 1000, 1000, 1000);
+        text.Syu = ZukeiData::SyuText;
+        text.PointNum = 1;
+        text.FontSize = size;
+        AddFigure(page, text);
+        ZukeiData line = Line(0, 0, 2000, 2000);
+        line.FontSize = 10;
+        AddFigure(page, line);
+        RefitPage(page, 0, ratio, std::nullopt);
+        EXPECT_FLOAT_EQ(page.Zu(1).FontSize, want);
+        EXPECT_FLOAT_EQ(page.Zu(2).FontSize, 10) << "only texts change";
+    }
+}
+
+// A background without objects: the box is the picture at its natural proportions (here
+// square: 10000 × 10000), widened to 3:4 and enlarged, the picture centred. A page with neither
+// keeps its extent, scaled.
+TEST(RefitPage, BackgroundAloneAndAnEmptyPage) {
+    PageData page = document::MakeNewPage("P", 40000, 30000);
+    page.Pic(1).ExistFlg = -1;
+    page.Pic(1).X = 300;
+    page.Pic(1).Y = 700;
+    page.Pic(1).W = 10000;
+    page.Pic(1).H = 5000;
+    RefitPage(page, 0, 1, std::pair<double, double>{400, 400});
+    EXPECT_NEAR(page.Pic(0).W, 16000, 0.01);
+    EXPECT_NEAR(page.Pic(0).H, 12000, 0.01);
+    EXPECT_NEAR(page.Pic(1).X, 3000, 0.01);
+    EXPECT_NEAR(page.Pic(1).Y, 3500, 0.01);
+    EXPECT_EQ(page.GroundTex.TexShow, -1);
+
+    PageData empty = document::MakeNewPage("P", 40000, 30000);
+    empty.Pic(0).X = 100;
+    RefitPage(empty, 0, 2, std::nullopt);
+    EXPECT_FLOAT_EQ(empty.Pic(0).X, 100);
+    EXPECT_FLOAT_EQ(empty.Pic(0).W, 80000);
+    EXPECT_FLOAT_EQ(empty.Pic(0).H, 60000);
+}
+
+// GLFit100Moto on the current page: with the undo flag one undo step (which brings the page
+// back), the ground marked for rebuilding, the document changed and the line tool chosen.
+TEST_F(PageViewTest, RefitIsOneUndoStepAndChoosesTheLineTool) {
+    MakePages(1);
+    AddFigure(shell->doc.curPage(), Line(100, 100, 200, 200));
+    shell->doc.curPage().GroundTexFlg = -1;
+    const std::string before = Bytes();
+    GLFit100Moto(*shell, 1, -1);
+    EXPECT_EQ(shell->doc.curPage().GroundTexFlg, 0);
+    EXPECT_NE(shell->doc.DocModified, 0);
+    EXPECT_NEAR(shell->doc.curPage().Pic(0).W, 1.2 * 100 * 50000 / 35000, 0.01);
+    EXPECT_EQ(host.log.back(), "command:SetMode_Line");
+    Undo();
+    EXPECT_EQ(Bytes(), before);
+    // Without the flag no snapshot is taken and the ground keeps its mark.
+    shell->doc.curPage().GroundTexFlg = -1;
+    shell->doc.DocModified = 0;
+    GLFit100Moto(*shell, 1, 0);
+    EXPECT_EQ(shell->doc.curPage().GroundTexFlg, -1);
+    EXPECT_NE(shell->doc.DocModified, 0);
 }
 
 TEST_F(PageViewTest, FitCommandIsOneUndoStepAndChoosesTheLineTool) {
