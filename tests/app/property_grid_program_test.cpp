@@ -137,7 +137,7 @@ TEST(PropertyGridProgram, TheMachineDialogOfARowReachesTheSavedDocument) {
 }
 
 // A box's row: the "..." button of its colour cell opens the style dialog with its colour tab
-// only (the grid sets widths in its own column); cancelled there, OK in the grid.
+// only (the grid sets widths in its own column); OK there and in the grid.
 TEST(PropertyGridProgram, TheColourDialogOfARowShowsOnlyItsColourTab) {
     const testing::ProgramHome home("plenova-grid");
     const std::string path = (home.root / "site.ZVQ").string();
@@ -145,11 +145,11 @@ TEST(PropertyGridProgram, TheColourDialogOfARowShowsOnlyItsColourTab) {
         testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
             testing::AddFigure(page, testing::BoxFigure(10000, 10000, 20000, 15000, 0xFF));
         }));
-    // The colour cell is column 8, the seventh right of the row numbers.
+    // The colour cell is column 7, the sixth right of the row numbers.
     const std::string err = RunGridOverAll(home, path,
-                                           "modal cellbutton 0 7\n"
+                                           "modal cellbutton 0 6\n"
                                            "modal report\n"
-                                           "modal click ｷｬﾝｾﾙ\n"
+                                           "modal click OK\n"
                                            "modal click OK\n");
     if (HasFailure()) return;
     EXPECT_NE(err.find("plenova: modal Dlg_ZuPropSet tabs 色\n"), std::string::npos) << err;
