@@ -35,11 +35,11 @@
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "app/view3d_binding.h"
-#include "app/wheel_mouse.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/backup_choice_dialog.h"
 #include "dialogs/dlg_input.h"
 #include "dialogs/dlg_option.h"
+#include "dialogs/placement.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
 #include "shell/command_dispatch.h"
@@ -97,8 +97,6 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     levels_ = InstallLevelCommands(shell, *this);
     statusBar();
 
-    wheel_ = std::make_unique<WheelMouse>();
-    wheel_->Initialize(plan_);
     input_ = std::make_unique<PlanInputBinding>(shell, *this);
     InstallBillboards(shell, *this, *input_);
     // After the plan input: the property dialogs also serve its tools.
@@ -331,7 +329,7 @@ void WindowPlanHost::FocusPlan() {
 void MainWindow::restorePlacement() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const double t = WheelMouse::TwipsPerPixel(this);
+    const double t = dialogs::TwipsPerPixel(*this);
     const QRect s = screen->geometry();
     if (!shell::WindowPlacementFits(shell_.settings, static_cast<int32_t>(s.width() * t),
                                     static_cast<int32_t>(s.height() * t)))
@@ -344,7 +342,7 @@ void MainWindow::restorePlacement() {
 void MainWindow::keepPlacement() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     if (!isVisible()) return;
-    const double t = WheelMouse::TwipsPerPixel(this);
+    const double t = dialogs::TwipsPerPixel(*this);
     const QRect g = geometry();
     // Rounded to whole twips.
     shell_.settings.WinLeft = static_cast<int32_t>(std::lround(g.x() * t));
@@ -369,7 +367,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    wheel_->Terminate();
     event->accept();
     ports_->closed();
 }

@@ -26,7 +26,6 @@ class View3DBinding;
 class PlanSurface;
 class TabStrip;
 class ToolBarBinding;
-class WheelMouse;
 
 class MainWindow;
 
@@ -72,7 +71,6 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void setView3D(view3d::View3DWidget* view) { view3d_ = view; }
     TabStrip* tabStrip() const { return tabs_; }
     ToolBarBinding* toolBars() const { return binding_; }
-    WheelMouse* wheel() const { return wheel_.get(); }
     PlanInputBinding* planInput() const { return input_.get(); }
     // The dialogs behind the level commands (nullptr before they are installed).
     shell::LevelDialogs* levelDialogs() const { return levels_.get(); }
@@ -143,7 +141,6 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     QLabel* savingLabel_ = nullptr;
     QProgressBar* savingBar_ = nullptr;
     ToolBarBinding* binding_ = nullptr;
-    std::unique_ptr<WheelMouse> wheel_;
     std::unique_ptr<View3DBinding> view3dBinding_;
     std::unique_ptr<shell::LevelDialogs> levels_;
     std::unique_ptr<PlanInputBinding> input_;

@@ -94,6 +94,13 @@ void ReportModal(const QWidget& w) {
         if (l->isVisible() && !l->text().isEmpty()) labels << l->text();
     std::fprintf(stderr, "plenova: modal %s labels %s\n", qPrintable(name),
                  qPrintable(labels.join('|')));
+    for (const QTabWidget* tabs : w.findChildren<QTabWidget*>()) {
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
+        std::fprintf(stderr, "plenova: modal %s tabs %s\n", qPrintable(name),
+                     qPrintable(shown.join('|')));
+    }
 }
 
 // The script's name of a message box's standard button.
@@ -562,6 +569,17 @@ struct Player {
                 } else if (combo->isVisible()) {
                     combo->setCurrentIndex(i);
                     emit combo->activated(i);
+                }
+            } else if (c == "combo") {
+                // "combo NAME": the entries of a combo box, the one shown and whether it shows.
+                if (auto* combo = window.findChild<QComboBox*>(w.value(1))) {
+                    QStringList items;
+                    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+                    std::fprintf(stderr, "plenova: combo %s shown=%d current=%s items=%s\n",
+                                 qPrintable(w.value(1)), combo->isVisible() ? 1 : 0,
+                                 qPrintable(combo->currentText()), qPrintable(items.join('|')));
+                } else {
+                    std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(w.value(1)));
                 }
             } else if (c == "defaults") {
                 const auto& d = window.shell().ws.input.InpSettei;

@@ -61,10 +61,7 @@ view3d::models::SheetDefaults SheetDefaultsOf(const shell::Shell& shell) {
 
 // Window frames in twips, as the placement rules of the walk-through window and the scroll pad
 // are given, and back.
-double TwipsPerPixel(const QWidget& w) {
-    const int dpi = w.logicalDpiX();
-    return 1440.0 / (dpi > 0 ? dpi : 96);
-}
+using dialogs::TwipsPerPixel;
 
 view3d::core::PadRect TwipRect(const QRect& r, double tpp) {
     const auto t = [tpp](int v) { return static_cast<int>(std::lround(v * tpp)); };

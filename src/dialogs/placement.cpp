@@ -75,6 +75,11 @@ void KeepOnScreen(QWidget& w) {
     w.move(kept.topLeft());
 }
 
+double TwipsPerPixel(const QWidget& w) {
+    const int dpi = w.logicalDpiX();
+    return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
 void PlaceWindow(QWidget& w, const Placement& how) {
     // The size the window will open with: the one it was given, else the one its layout asks.
     if (!w.isVisible()) {
@@ -94,8 +99,7 @@ void PlaceWindow(QWidget& w, const Placement& how) {
     const QRect area = screen->availableGeometry();
     if (how.from != Placement::From::Stored) {
         // Worked out in twips over the available area, as the dialogs' margins are given.
-        const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
-        const double twipsPerPixel = 1440.0 / dpi;
+        const double twipsPerPixel = TwipsPerPixel(w);
         const auto twips = [twipsPerPixel](int px) {
             return static_cast<int32_t>(std::lround(px * twipsPerPixel));
         };

@@ -38,6 +38,10 @@ struct Placement {
     static Placement stored(QPoint topLeft) { return {From::Stored, 0, 0, 0, topLeft}; }
 };
 
+// Twips per pixel of the screen the widget shows on (1440 / its logical dots per inch; 96 dots
+// per inch when it reports none). Window places and margins are given in twips.
+double TwipsPerPixel(const QWidget& w);
+
 // Moves the top-level window `w` to its place (its size settled first when it has not been
 // given one) and keeps it on the screen.
 void PlaceWindow(QWidget& w, const Placement& how);

@@ -157,6 +157,9 @@ void ToolModel::userClick(ToolAddress at) {
 
 void ToolModel::userSelectListIndex(ToolAddress at, int i) {
     if (!valid(at)) return;
+    // The choice is the tool's, not only this copy's: the tool read by its name and every
+    // other copy show it too (a copy with a list of its own still takes it).
+    ToolRef(this, {-1, masterOf(at)}).setListIndex(i);
     ToolRef(this, at).setListIndex(i);
     if (events_) events_->comboChanged(ToolRef(this, at));
 }

@@ -200,7 +200,8 @@ struct ColourWidthDialog {
     bool ShowFill = true;     // the fill colour and style frame
     bool ShowWidth = true;    // the width frame
     bool ShowNotice = false;  // "※設定できません。"
-    bool withOwner = false;   // shown without the main window as owner
+    bool ShowWidthTab = true;  // the width tab "線太さ" (the colours alone without it)
+    bool withOwner = false;    // shown without the main window as owner
     bool operator==(const ColourWidthDialog&) const = default;
 };
 

@@ -76,13 +76,21 @@ void AfterImport(Shell& shell, const PictureData& old) {
     shell.runCommand("SetMode_Scale");
 }
 
+// The undo step of an import, recorded before anything changes. In the elevation mode only the
+// page's pictures change. On the plan the fit that ends the import moves every object of the
+// page, the pages that showed the old background take it over and the page's ground-texture
+// record follows the new picture: one step of all pages brings all of that back together.
+void SaveImportUndo(Shell& shell) {
+    shell.UndoData_Save(shell.ws.RitsumenMode != 0 ? "Pic_1" : "All_1");
+}
+
 void ImportPicture(Shell& shell, const PictureFile& picture) {
     document::Document& doc = shell.doc;
     PageData& page = doc.curPage();
     EnsureBackgroundSlot(page);
     const PictureData old = page.Pic(1);
-    // One undo step brings back the old background and the objects the fit moves.
-    shell.UndoData_Save("All_1");
+    // A replaced picture can be brought back: the import is an undo step of its own.
+    SaveImportUndo(shell);
     doc.markChanged();
     if (!(page.Pic(0).W > 0) || !(page.Pic(0).H > 0)) plan::View_100(shell.ws);
     PlaceBackgroundPicture(page, picture);
@@ -125,7 +133,7 @@ void ImportFromPage(Shell& shell) {
     PageData& page = doc.curPage();
     EnsureBackgroundSlot(page);
     const PictureData old = page.Pic(1);
-    shell.UndoData_Save("All_1");
+    SaveImportUndo(shell);
     doc.markChanged();
     const PageData& source = doc.page(s);
     PictureData pic = doc.page(r).Pic(1);
@@ -229,7 +237,8 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
         const std::optional<int32_t> colour = shell.ui.chooseColor(doc.PlanBackColor);
         if (!colour) return;
         doc.PlanBackColor = *colour;
-        // The colour is stored with the document.
+        // The colour is stored with the document: the change marks it changed, or closing
+        // would not offer to save it and the new colour would be lost without a word.
         doc.markChanged();
         doc.curPage().GroundTexFlg = 0;
         shell.requestRepaint();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <cstdio>
 #include <string>
 
 #include "document/document.h"
@@ -128,6 +131,48 @@ TEST(CreationProgramTest, ADrawnDimensionLineKeepsItsValueTextSizeAndItsThreeDim
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, reread, {}).ok());
     EXPECT_FLOAT_EQ(reread.DocPages(1).Zu(1).TextW, dim.TextW) << again;
     EXPECT_FLOAT_EQ(reread.DocPages(1).Zu(1).TextH, dim.TextH);
+}
+
+// The polyline's preview on the plan is the band the figure will be: as wide as the line width
+// chosen ("極太"), filled with the fill colour and outlined in the line colour, not a thick line
+// of the line colour.
+TEST(CreationProgramTest, PolylinePreviewShowsTheFilledBandOfTheFigure) {
+    const testing::ProgramHome home("plenova-polyline-preview");
+    const std::string path = (home.root / "preview.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    const std::string shown = (home.root / "preview.png").string();
+    const std::string script = "wait 200\ntool Free\ntool SetMode_Lines\ntool PenWidth5\n" +
+                               ClickAt(0.25, 0.50) + ClickAt(0.55, 0.50) +
+                               "move 0.55 0.20\nwait 100\ndefaults\ntop frmMain/Plan grab " +
+                               shown + "\n";
+    const std::string err = RunScript(home, path, script);
+    int line = -1, fill = -1, style = -1;
+    const std::size_t at = err.find("plenova: defaults ");
+    ASSERT_NE(at, std::string::npos) << err;
+    ASSERT_EQ(std::sscanf(err.c_str() + at, "plenova: defaults line=%d fill=%d style=%d", &line,
+                          &fill, &style),
+              3)
+        << err;
+    ASSERT_EQ(style, 0) << err;  // a solid fill
+    ASSERT_NE(line, fill);
+    auto rgb = [](int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+
+    QImage grab(QString::fromStdString(shown));
+    ASSERT_FALSE(grab.isNull()) << err;
+    // Across the first piece, halfway between its clicks: the fill inside, the line colour at
+    // its two edges, the page around it.
+    const int x = static_cast<int>(0.40 * grab.width());
+    const int mid = static_cast<int>(0.50 * grab.height());
+    ASSERT_EQ(grab.pixelColor(x, mid), rgb(fill)) << err;
+    int top = mid, bottom = mid;
+    while (top > 0 && grab.pixelColor(x, top - 1) == rgb(fill)) --top;
+    while (bottom < grab.height() - 1 && grab.pixelColor(x, bottom + 1) == rgb(fill)) ++bottom;
+    EXPECT_GT(bottom - top, 8);  // a band, not a line
+    EXPECT_EQ(grab.pixelColor(x, top - 1), rgb(line));
+    EXPECT_EQ(grab.pixelColor(x, bottom + 1), rgb(line));
+    EXPECT_EQ(grab.pixelColor(x, top - 4), QColor(Qt::white));
+    EXPECT_EQ(grab.pixelColor(x, bottom + 4), QColor(Qt::white));
 }
 
 }  // namespace

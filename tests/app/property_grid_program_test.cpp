@@ -136,6 +136,26 @@ TEST(PropertyGridProgram, TheMachineDialogOfARowReachesTheSavedDocument) {
     EXPECT_FLOAT_EQ(m.Out, 3800) << err;
 }
 
+// A box's row: the "..." button of its colour cell opens the style dialog with its colour tab
+// only (the grid sets widths in its own column); OK there and in the grid.
+TEST(PropertyGridProgram, TheColourDialogOfARowShowsOnlyItsColourTab) {
+    const testing::ProgramHome home("plenova-grid");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
+            testing::AddFigure(page, testing::BoxFigure(10000, 10000, 20000, 15000, 0xFF));
+        }));
+    // The colour cell is column 7, the sixth right of the row numbers.
+    const std::string err = RunGridOverAll(home, path,
+                                           "modal cellbutton 0 6\n"
+                                           "modal report\n"
+                                           "modal click OK\n"
+                                           "modal click OK\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: modal Dlg_ZuPropSet tabs 色\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("線太さ"), std::string::npos) << err;
+}
+
 // The category editor: a value no object uses is renamed in the grid, OK; the saved document
 // and the category file hold the new name, and the object keeps its value.
 TEST(PropertyGridProgram, ARenamedCategoryValueReachesTheDocumentAndTheCategoryFile) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "document/catalogue.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "export/dxf/dxf_test_support.h"
 #include "plan/input/presets.h"
 #include "program_harness.h"
 
@@ -58,6 +61,76 @@ TEST(ToolBarProgramTest, ComboAndPaletteColourInTheRealWindow) {
     ASSERT_EQ(saved.DocPages(1).ZuCount, 1);
     EXPECT_EQ(saved.DocPages(1).Zu(1).LineCr, red);
     EXPECT_EQ(saved.DocPages(1).Zu(1).PaintCr, 0xFF0000);
+}
+
+// The crane band of the machine input: each kind chosen in "種別" fills "機種" with the models
+// of that kind's catalogue and shows the rows of that kind (jib for crawler cranes, outriggers
+// for rough-terrain cranes, the base frame for tower cranes).
+TEST(ToolBarProgramTest, EachCraneKindShowsItsModelsAndItsRows) {
+    const ProgramHome home("plenova-crane-kinds");
+    const std::string path = WriteDocument(home);
+    const char* kRows[] = {"MacSyubetsu", "MacKisyu", "JibuLength", "OutLiger", "View_CraneBase"};
+    auto report = [&](const std::string& mark) {
+        std::string s = "mark " + mark + "\n";
+        for (const char* combo : kRows) s += std::string("combo ") + combo + "\n";
+        return s;
+    };
+    const std::string script =
+        "wait 200\ntool SetMode_Machine\nwait 300\n" + report("start") +
+        "choose MacSyubetsu タワークレーン\nwait 300\n" + report("tower") +
+        "choose MacSyubetsu クローラークレーン\nwait 300\n" + report("crawler") +
+        "choose MacSyubetsu ラフタークレーン\nwait 300\n" + report("rough");
+    const testing::ProgramResult run = home.runOn(path, script);
+    ASSERT_TRUE(run.finished);
+    const std::string& err = run.err;
+    EXPECT_EQ(run.exitCode, 0) << err;
+    EXPECT_EQ(err.find("plenova: no "), std::string::npos) << err;
+
+    const document::Catalogues& c = exports::dxf::testing::ProgramCatalogues();
+    auto names = [&](document::CatalogueKind kind) {
+        std::string out;
+        for (int i = 1; i <= document::Catalogue_Count(c, kind); ++i)
+            out += (i > 1 ? "|" : "") + document::Catalogue_ModelName(c, kind, i);
+        return out;
+    };
+    // The line of one combo in the report after a mark.
+    auto line = [&](const std::string& mark, const std::string& combo) {
+        const std::size_t from = err.find("plenova: mark " + mark + "\n");
+        if (from == std::string::npos) return std::string("(no mark)");
+        const std::size_t at = err.find("plenova: combo " + combo + " ", from);
+        if (at == std::string::npos) return std::string("(no combo)");
+        return err.substr(at, err.find('\n', at) - at);
+    };
+    auto shown = [&](const std::string& mark, const std::string& combo) {
+        return line(mark, combo).find(" shown=1 ") != std::string::npos;
+    };
+    struct Case {
+        const char* mark;
+        const char* kind;
+        document::CatalogueKind models;
+        bool jib, outrigger, base;
+    } cases[] = {
+        {"start", "ラフタークレーン", document::CatalogueKindOf(3), false, true, false},
+        {"tower", "タワークレーン", document::CatalogueKindOf(1), false, false, true},
+        {"crawler", "クローラークレーン", document::CatalogueKindOf(2), true, false, false},
+        {"rough", "ラフタークレーン", document::CatalogueKindOf(3), false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mark);
+        EXPECT_NE(line(k.mark, "MacSyubetsu").find(std::string(" current=") + k.kind + " "),
+                  std::string::npos)
+            << line(k.mark, "MacSyubetsu");
+        const std::string models = names(k.models);
+        ASSERT_FALSE(models.empty());
+        const std::string kisyu = line(k.mark, "MacKisyu");
+        const std::size_t items = kisyu.find(" items=");
+        ASSERT_NE(items, std::string::npos) << kisyu;
+        EXPECT_EQ(kisyu.substr(items + 7), models);
+        EXPECT_TRUE(shown(k.mark, "MacKisyu"));
+        EXPECT_EQ(shown(k.mark, "JibuLength"), k.jib);
+        EXPECT_EQ(shown(k.mark, "OutLiger"), k.outrigger);
+        EXPECT_EQ(shown(k.mark, "View_CraneBase"), k.base);
+    }
 }
 
 }  // namespace

@@ -103,6 +103,24 @@ TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {
     EXPECT_EQ(v.SetPStyle, 1);
 }
 
+// A picker opened without a pattern chosen yet: selecting the colour's swatch on opening
+// chooses the solid pattern, which shows selected and is handed back.
+TEST(ColourPicker, WithoutAPatternYetTheSolidOneIsChosen) {
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.ToumeiAri = true;
+    v.SetPColor = palette.Colors[4];
+    v.SetPStyle = -99;
+    PaintColorSelect picker(v, palette, nullptr);
+    for (auto* b : picker.findChildren<QAbstractButton*>())
+        if (b->objectName().startsWith("Pattern"))
+            EXPECT_EQ(b->isChecked(), b->objectName() == "Pattern0") << b->objectName().toStdString();
+    EXPECT_EQ(v.SetPStyle, 0);
+    picker.accept();
+    EXPECT_EQ(v.SetPColor, palette.Colors[4]);
+    EXPECT_EQ(v.SetPStyle, 0);
+}
+
 TEST(ColourPicker, ColourOnlyHidesThePatternsAndDoubleClickConfirms) {
     ColourPalette palette = ColourPalette::Default();
     PaintColorValues v;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace plenova::dialogs {
 namespace {
@@ -61,6 +62,23 @@ TEST(ColourWidthDialog, ColoursAndTheNotice) {
     d.accept();
     EXPECT_EQ(v.Colours.LineCr, (DialogValue<int32_t>{0x0000FF, 0}));
     EXPECT_EQ(v.Colours.PaintCr.Sw, 0);
+}
+
+// Without its width tab the dialog offers the colours alone; by default it has both tabs.
+TEST(ColourWidthDialog, TheWidthTabCanBeLeftOut) {
+    ColourPalette palette = ColourPalette::Default();
+    for (const bool widthTab : {true, false}) {
+        properties::ColourWidthDialog v;
+        v.ShowWidth = false;
+        v.ShowWidthTab = widthTab;
+        ColourWidthDialog d(v, palette, nullptr);
+        auto* tabs = d.findChild<QTabWidget*>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), 2);
+        EXPECT_EQ(tabs->tabText(1).toStdString(), "線太さ");
+        EXPECT_TRUE(tabs->isTabVisible(0));
+        EXPECT_EQ(tabs->isTabVisible(1), widthTab);
+    }
 }
 
 }  // namespace

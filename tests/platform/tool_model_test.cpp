@@ -218,5 +218,20 @@ TEST_F(ToolModelTest, UserActionsRaiseEventsAndDispatchByName) {
                                                     "done 12", "open mnuFile", "drop Export"}));
 }
 
+// A choice the user makes in one copy of a combo is the tool's: the tool read by its name and
+// its other copies show it as well.
+TEST_F(ToolModelTest, AChoiceInOneCopyIsTheToolsChoice) {
+    auto other = model.band("mnuFile").addTool("textSize");
+    auto combo = model.band("bandFile").tool("textSize");
+    model.tool("textSize").setList({{"10", 10}, {"20", 20}, {"30", 30}});
+    model.tool("textSize").setListIndex(0);
+    model.userSelectListIndex(combo.address(), 2);
+    EXPECT_EQ(model.tool("textSize").listIndex(), 2);
+    EXPECT_EQ(model.tool("textSize").text(), "30");
+    EXPECT_EQ(combo.listIndex(), 2);
+    EXPECT_EQ(other.listIndex(), 2);
+    EXPECT_EQ(other.text(), "30");
+}
+
 }  // namespace
 }  // namespace plenova::platform

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -705,6 +707,59 @@ TEST_F(PageViewTest, ImportedPictureIsFittedHandedOverAndUndone) {
     EXPECT_EQ(Bg(5), Ref(3));
     Undo();
     EXPECT_EQ(Bytes(), before);
+}
+
+// In the elevation mode nothing but the page's pictures changes on an import (no fit, no other
+// page), and that is the undo step each import records; on the plan the fit moves the objects
+// and the step holds every page.
+TEST_F(PageViewTest, ImportsRecordThePicturesStepWhereNoObjectMoves) {
+    struct Case {
+        const char* cmd;
+        std::function<void(FakePageView&)> setup;
+    };
+    const Case cases[] = {
+        {"InportGazouFile",
+         [](FakePageView& s) { s.opened = PictureFile{"/data/site.png", {5, 6}, 400, 100}; }},
+        {"InportGazouClip",
+         [](FakePageView& s) {
+             s.clipboard = ClipboardPicture::Ok;
+             s.clipboardContent = PictureFile{"", {9, 9, 9}, 100, 100};
+         }},
+        {"InportGazouPage",
+         [](FakePageView& s) {
+             s.picturePage = 2;
+             s.size = std::pair{640.0, 480.0};
+         }},
+    };
+    for (const bool elevation : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.cmd) + (elevation ? " elevation" : " plan"));
+            MakePages(2);
+            SetBackground(1, "one.jpg", 1);
+            SetBackground(2, "two.jpg", 2);
+            AddFigure(shell->doc.page(1), Line(0, 0, 1000, 0));
+            shell->ws.RitsumenMode = elevation ? -1 : 0;
+            if (elevation) {
+                const std::filesystem::path folder = root / "elevation-undo";
+                std::filesystem::create_directories(folder);
+                shell->undo.setRitsumenFolder(folder);
+            }
+            pageView = FakePageView{};
+            c.setup(pageView);
+            const int32_t before = shell->undo.counters(elevation).UndoNo;
+            Menu_Haikei(*shell, c.cmd);
+            const document::UndoCounters& history = shell->undo.counters(elevation);
+            ASSERT_EQ(history.UndoNo, before + 1);
+            const document::UndoFlags& step = history.UndoParts.back();
+            EXPECT_EQ(step.Part[document::UndoPictures], elevation ? 1 : 0);
+            EXPECT_EQ(step.Part[document::UndoAllPages], elevation ? 0 : 1);
+            EXPECT_NE(Bg(1), "one.jpg");
+            Undo();
+            EXPECT_EQ(Bg(1), "one.jpg");
+            EXPECT_EQ(shell->doc.page(1).Pic(1).GazouData(0), 1);
+            shell->ws.RitsumenMode = 0;
+        }
+    }
 }
 
 TEST_F(PageViewTest, FailedImportsSayWhyAndChangeNothing) {

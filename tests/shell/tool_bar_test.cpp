@@ -372,6 +372,56 @@ TEST_F(ToolBarTest, CraneKindChoiceInMarkModeIsRefusedForAnotherKind) {
     EXPECT_EQ(inputs, (std::vector<std::string>{"Input SetMode_Machine"}));
 }
 
+// Choosing a crane kind in the band enters that crane's input; the refresh that follows keeps
+// the chosen kind with its own models and shows the rows of that kind only.
+TEST_F(ToolBarTest, ChosenCraneKindKeepsItsModelsAndRowsThroughTheRefresh) {
+    document::Catalogues& c = doc.Catalogue;
+    c.TCraneNum = 2;
+    c.TCraneList.redim(1, 2);
+    c.TCraneList(1).KisyuName = "JCC-V720";
+    c.TCraneList(2).KisyuName = "OTH-180";
+    c.KCraneNum = 1;
+    c.KCraneList.redim(1, 1);
+    c.KCraneList(1).KisyuName = "100t";
+    c.RCraneNum = 3;
+    c.RCraneList.redim(1, 3);
+    c.RCraneList(1).KisyuName = "25t級";
+    c.RCraneList(2).KisyuName = "50t級";
+    c.RCraneList(3).KisyuName = "70t級";
+    bar.ActbarCombo_Init();
+    auto models = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < t("MacKisyu").listCount(); ++i) out.push_back(t("MacKisyu").listText(i));
+        return out;
+    };
+    ws.input.SetMode = "R_Crane";
+    bar.Set_ActbarTools();
+    EXPECT_EQ(models(), (std::vector<std::string>{"25t級", "50t級", "70t級"}));
+    struct Case {
+        const char* kind;
+        const char* mode;  // the input the choice enters
+        std::vector<std::string> models;
+        bool jib, outrigger, base;
+    } cases[] = {
+        {"タワークレーン", "T_Crane", {"JCC-V720", "OTH-180"}, false, false, true},
+        {"クローラークレーン", "K_Crane", {"100t"}, true, false, false},
+        {"ラフタークレーン", "R_Crane", {"25t級", "50t級", "70t級"}, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        choose("MacSyubetsu", k.kind);
+        ASSERT_FALSE(inputs.empty());
+        EXPECT_EQ(inputs.back(), "Input SetMode_Machine");
+        ws.input.SetMode = k.mode;  // as the machine input takes the kind chosen
+        bar.Set_ActbarTools();
+        EXPECT_EQ(t("MacSyubetsu").text(), k.kind);
+        EXPECT_EQ(models(), k.models);
+        EXPECT_EQ(t("JibuLength").visible(), k.jib);
+        EXPECT_EQ(t("OutLiger").visible(), k.outrigger);
+        EXPECT_EQ(t("View_CraneBase").visible(), k.base);
+    }
+}
+
 TEST_F(ToolBarTest, ModelListAlwaysHoldsTheModelsOfTheKindShown) {
     document::Catalogues& c = doc.Catalogue;
     c.TCraneNum = 2;

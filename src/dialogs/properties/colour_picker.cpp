@@ -231,11 +231,10 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     layout->addWidget(patternFrame_);
     layout->addLayout(buttons);
 
-    // The swatch of the colour given, as by a click; then the pattern given, none when there
-    // is none yet or it is the transparent one.
-    const int16_t style = values_.SetPStyle;
+    // The swatch of the colour given, as by a click (which gives a picker without a pattern
+    // yet the solid one); then that pattern, none for the transparent one.
     chooseSwatch(MatchSwatch(palette_, values_.SetPColor));
-    values_.SetPStyle = style;
+    const int16_t style = values_.SetPStyle;
     for (QAbstractButton* b : patterns_) b->setChecked(false);
     if (style != -99 && style != 1) chooseStyle(style);
     sample_->showFill(static_cast<Swatch*>(swatches_[values_.SetPColorNo])->colour,

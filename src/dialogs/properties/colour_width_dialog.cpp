@@ -79,8 +79,10 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     notice->setVisible(values.ShowNotice || !values.ShowWidth);
 
     auto* tabs = new QTabWidget;
+    tabs->setObjectName("SSTab1");
     tabs->addTab(colourPage, QString::fromUtf8("色"));
     tabs->addTab(widthPage, QString::fromUtf8("線太さ"));
+    tabs->setTabVisible(1, values.ShowWidthTab);
     QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);

@@ -8,6 +8,7 @@
 #include "document/levels.h"
 #include "draw/draw_primitives.h"
 #include "draw/text_figure.h"
+#include "draw/wide_polyline.h"
 #include "geometry/numeric.h"
 #include "geometry/plane_geometry.h"
 #include "plan/create/create_common.h"
@@ -281,17 +282,31 @@ class PolyTool : public CreationTool {
         if (n < 1) return;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
         input::Marume_InputPoint(s.InpSettei, s.ClickX[n], s.ClickY[n], x, y);
-        std::vector<platform::PointD> pts;
-        for (int i = 1; i <= n; ++i) pts.push_back({s.ClickX[i], s.ClickY[i]});
-        pts.push_back({x, y});
-        c.setForeColor(s.Cur.CurLCr);
         if (polygon_) {
+            std::vector<platform::PointD> pts;
+            for (int i = 1; i <= n; ++i) pts.push_back({s.ClickX[i], s.ClickY[i]});
+            pts.push_back({x, y});
+            c.setForeColor(s.Cur.CurLCr);
             in.Set_PlanDrawWidth(s.Cur.CurPenWidth);
+            c.drawPolyline(pts);
         } else {
-            c.setDrawWidth(1);
-            in.Set_PlanDrawWidth(s.Cur.CurPenWidth);
+            // The band the polyline figure will be: as wide as the pen, its bends rounded to
+            // the pen width, outlined in the line colour and filled as the figure is filled.
+            platform::BoundedArray<float> X, Y, R;
+            X.redim(1, n + 1);
+            Y.redim(1, n + 1);
+            R.redim(1, n + 1);
+            for (int i = 1; i <= n; ++i) {
+                X(i) = s.ClickX[i];
+                Y(i) = s.ClickY[i];
+            }
+            X(n + 1) = x;
+            Y(n + 1) = y;
+            for (int i = 1; i <= n + 1; ++i) R(i) = s.Cur.CurPenWidth;
+            draw::Set_DrawAttr(c, std::nullopt, s.Cur.CurLCr, s.Cur.CurPStyle, s.Cur.CurPCr, 1);
+            draw::Draw_WidePolyline(c, s.Cur.CurPenWidth, X, Y, R, n + 1);
+            c.setFillStyle(platform::FillStyle::Transparent);
         }
-        c.drawPolyline(pts);
         c.setDrawWidth(1);
         in.Draw_SnapMarkAll();
         const double up = 5 * std::fabs(c.textHeight("0"));

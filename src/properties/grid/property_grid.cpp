@@ -911,6 +911,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
             d.Colours.PaintStyle.set(p.PaintStyle);
         }
         d.ShowWidth = false;
+        d.ShowWidthTab = false;  // the grid sets widths in its own column
         d.SetToumeiAri = p.Kind == document::KindAshiba ? 0 : 1;
         if ((ok = dialogs.show(d, dc))) {
             p.LineCr = d.Colours.LineCr.Value;

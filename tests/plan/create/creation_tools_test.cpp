@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -417,6 +418,51 @@ TEST_F(CreateTest, PolylineEndsOnAClickOnItsLastPointOrADoubleClick) {
     in.mouse(event(MouseAction::DoubleClick, 4000, 6800, P::kButtonLeft, 0, 0));
     EXPECT_EQ(page().ZuCount, n0 + 2);
     EXPECT_EQ(ws.input.ClickNum, 1);
+}
+
+// The polyline's preview is the band the figure will be: pieces as wide as the line width,
+// each bend a ring sector rounded to the line width, outlined in the line colour and filled
+// with the fill pattern and colour, its edges 1 pixel wide.
+TEST_F(CreateTest, PolylinePreviewIsTheWideBandOfTheFigure) {
+    ws.input.InpSettei.LineWidth = 400;
+    ws.input.InpSettei.LineCr = 0x0000FF;
+    ws.input.InpSettei.PaintCr = 0x00FF00;
+    ws.input.InpSettei.PaintStyle = 6;
+    use("Lines");
+    click(4000, 4000);
+    click(6000, 4000);
+    move(6000, 6000);
+    std::vector<const P::RecordedOp*> polygons;
+    for (const P::RecordedOp& op : in.overlay().ops()) {
+        EXPECT_FALSE(op.kind == "polyline" && op.state.foreColor == 0x0000FF) << op.str();
+        if (op.kind == "polygon") polygons.push_back(&op);
+    }
+    // Two pieces and the bend between them.
+    ASSERT_EQ(polygons.size(), 3u);
+    for (const P::RecordedOp* op : polygons) {
+        EXPECT_EQ(op->state.foreColor, 0x0000FF);
+        EXPECT_EQ(op->state.fillStyle, 6);
+        EXPECT_EQ(op->state.fillColor, 0x00FF00);
+        EXPECT_EQ(op->state.drawWidth, 1);
+    }
+    // The first piece stops one bend radius (400) before the corner, 400 wide.
+    const std::vector<double> first = polygons[0]->args;
+    ASSERT_EQ(first.size(), 8u);
+    const double xs[4] = {first[0], first[2], first[4], first[6]};
+    const double ys[4] = {first[1], first[3], first[5], first[7]};
+    EXPECT_NEAR(*std::min_element(xs, xs + 4), 4000, 0.5);
+    EXPECT_NEAR(*std::max_element(xs, xs + 4), 5600, 0.5);
+    EXPECT_NEAR(*std::min_element(ys, ys + 4), 3800, 0.5);
+    EXPECT_NEAR(*std::max_element(ys, ys + 4), 4200, 0.5);
+    // The bend: a quarter ring about (5600, 4400) between the radii 200 and 600.
+    const std::vector<double> ring = polygons[1]->args.size() == 48 ? polygons[1]->args
+                                                                     : polygons[2]->args;
+    ASSERT_EQ(ring.size(), 48u);
+    for (std::size_t k = 0; k < ring.size(); k += 2) {
+        const double r = std::hypot(ring[k] - 5600, ring[k + 1] - 4400);
+        EXPECT_TRUE(std::fabs(r - 200) < 1 || std::fabs(r - 600) < 1) << r;
+    }
+    in.Menu_InputCancel(1);
 }
 
 TEST_F(CreateTest, FiveClickPolygonClosesOnItsFirstPoint) {

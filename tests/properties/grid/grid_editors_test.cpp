@@ -212,6 +212,7 @@ TEST_F(EditorTest, LineColoursOfPensGatesAndEnclosures) {
     };
     dialogs.answer<ColourWidthDialog>([](ColourWidthDialog& d) {
         EXPECT_TRUE(d.ShowFill) << "a box has a fill: the fill dialog";
+        EXPECT_FALSE(d.ShowWidthTab) << "widths are set in the grid's own column";
         d.Colours.PaintCr.set(0x123456);
         return true;
     });
