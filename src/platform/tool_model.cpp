@@ -170,6 +170,9 @@ void ToolModel::userEditBegin(ToolAddress at) {
 
 void ToolModel::userEditText(ToolAddress at, const std::string& text) {
     if (!valid(at)) return;
+    // Typed text is the tool's, as a choice is: read by its name or in another copy the tool
+    // shows what the user typed.
+    ToolRef(this, {-1, masterOf(at)}).setText(text);
     ToolRef(this, at).setText(text);
     if (events_) events_->editTextChanged(ToolRef(this, at));
 }

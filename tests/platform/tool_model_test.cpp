@@ -233,5 +233,15 @@ TEST_F(ToolModelTest, AChoiceInOneCopyIsTheToolsChoice) {
     EXPECT_EQ(other.text(), "30");
 }
 
+TEST_F(ToolModelTest, TextTypedInOneCopyIsTheToolsText) {
+    auto other = model.band("mnuFile").addTool("textSize");
+    auto box = model.band("bandFile").tool("textSize");
+    model.tool("textSize").setText("10");
+    model.userEditText(box.address(), "25");
+    EXPECT_EQ(model.tool("textSize").text(), "25");
+    EXPECT_EQ(box.text(), "25");
+    EXPECT_EQ(other.text(), "25");
+}
+
 }  // namespace
 }  // namespace plenova::platform
