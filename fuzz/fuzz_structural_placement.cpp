@@ -4,7 +4,8 @@
 // points its line claims and lie on the grid (horizontal braces name no axes). The same bytes
 // are then read as the pile file and its piles and footings placed.
 // Bytes after the first NUL are the column-angle file ("tv5.inp") beside the main input, read
-// by the column flush of pass 2; without a NUL there is none.
+// by the column flush of pass 2; without a NUL there is none. Grids larger than the targets'
+// bound are skipped (see structural_fuzz_support.h).
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "import/structural/regions.h"
 #include "import/structural/slabs.h"
 #include "platform/text_codec.h"
+#include "structural_fuzz_support.h"
 #include "support/fake_ui.h"
 
 using namespace plenova::import::structural;
@@ -35,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (nul != std::string_view::npos)
         in.colAngleFile = scratch.put("tv5.inp", {data + nul + 1, size - nul - 1});
     InputRecords input = Inp_ReadRecordsText(text, MainInputCodes());
+    if (plenova::fuzzing::AsksForLargeGrid(input.records)) return 0;
     ImportTables t;
     Inport_Init(t);
     for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);

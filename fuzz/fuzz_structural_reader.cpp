@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes, as a CP932 main input of the structural import, to the record reader
 // and pass 1. Every record must split, every handling order must name each record once, and
-// the tables pass 1 leaves must encode into a hand-off file that the member reader reads back.
+// the tables pass 1 leaves on a usable grid must encode into a hand-off file that the member
+// reader reads back.
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,8 +18,8 @@ using namespace plenova::import::structural;
 namespace members = plenova::import::members;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string text = plenova::platform::Cp932ToUtf8(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        plenova::platform::Cp932ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     InputRecords input = Inp_ReadRecordsText(text, MainInputCodes());
     if (input.order.size() != input.records.size()) std::abort();
     std::vector<bool> seen(input.records.size(), false);
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ImportTables t;
     Inport_Init(t);
     for (int32_t i : input.order) Inp_Pass1_Record(t, input.records[i]);
+    // The import stops here on an unusable grid, as the program does (with its message).
+    if (!GridCondition(t).empty()) return 0;
     Danmen_DelDouble(t);
     Make_ToriLines(t);
     Danmen_PlmsDerive(t);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "view3d/models/mesh_sink.h"
 
@@ -19,6 +20,17 @@ class CheckingSink final : public plenova::view3d::models::MeshSink {
     void end() override { Require(open_), open_ = false; }
     void vertex(const plenova::geometry::Vec3&) override { Require(open_); }
     void normal(const plenova::geometry::Vec3&) override {}
+    // A run is checked once, its ends read (AddressSanitizer sees a run past its array there):
+    // pipes and panels send thousands of points, and a call per point took most of the time
+    // of a large model.
+    void normalVertexRun(std::span<const plenova::view3d::models::MeshVertex> run) override {
+        Require(open_);
+        if (!run.empty()) Touch(run.front().position.x + run.back().position.x);
+    }
+    void vertexRun(std::span<const plenova::geometry::Vec3> run) override {
+        Require(open_);
+        if (!run.empty()) Touch(run.front().x + run.back().x);
+    }
     void edgeFlag(bool) override {}
     void shadeModel(plenova::view3d::models::ShadeModel) override { Require(!open_); }
     void pushMatrix() override { Require(!open_), ++depth_; }
@@ -36,6 +48,10 @@ class CheckingSink final : public plenova::view3d::models::MeshSink {
   private:
     static void Require(bool ok) {
         if (!ok) std::abort();
+    }
+    static void Touch(float v) {
+        static volatile float seen;
+        seen = v;
     }
     bool open_ = false;
     int depth_ = 0;

@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
 
 #include "draw/gdi_text.h"
 #include "draw/font_lists.h"
@@ -83,6 +85,41 @@ TEST(ImageCodecTest, HugeDimensionsAreRefusedBeforeDecoding) {
     put32(22, 100000);
     QtImageCodec codec;
     EXPECT_FALSE(codec.decode(bmp));
+}
+
+// An uncompressed BMP whose declared rows the file cannot hold is refused before decoding: Qt
+// would give back the picture at its declared size with the missing rows unset. Compressed
+// pictures are not judged by their size: a small PNG may hold many pixels.
+TEST(ImageCodecTest, BmpsShorterThanTheirDeclaredRowsAreRefused) {
+    QtImageCodec codec;
+    std::ifstream in(PLENOVA_FIXTURES_DIR "/fuzz/truncated_tall.bmp", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::vector<uint8_t> tall{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    ASSERT_EQ(tall.size(), 672u);  // declares 2 × 16721153 pixels of 24 bits
+    EXPECT_FALSE(codec.decode(tall));
+    EXPECT_TRUE(DecodeQImage(tall).isNull());
+
+    const std::vector<uint8_t> whole = codec.encode(TestPicture(), ImageFormat::Bmp);
+    ASSERT_TRUE(codec.decode(whole));
+    for (std::size_t cut : {std::size_t{1}, std::size_t{4}, whole.size() / 2}) {
+        SCOPED_TRACE(cut);
+        const std::vector<uint8_t> shorter(whole.begin(), whole.end() - cut);
+        EXPECT_FALSE(codec.decode(shorter));
+    }
+    // Top-down rows (a negative height) are counted the same.
+    std::vector<uint8_t> topDown = whole;
+    const uint32_t down = static_cast<uint32_t>(-3);
+    for (int k = 0; k < 4; ++k) topDown[22 + k] = static_cast<uint8_t>(down >> (8 * k));
+    ASSERT_TRUE(codec.decode(topDown));
+    EXPECT_FALSE(codec.decode(std::vector<uint8_t>(topDown.begin(), topDown.end() - 4)));
+
+    // A 2000 × 2000 PNG of one colour is a few kilobytes and decodes.
+    const std::vector<uint8_t> png = codec.encode(Image(2000, 2000, 0xFF3366CCu), ImageFormat::Png);
+    ASSERT_LT(png.size(), 50'000u);
+    const auto big = codec.decode(png);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->width, 2000);
 }
 
 TEST(FontMapTest, WindowsFacesAreDrawnWithTheirStandIns) {

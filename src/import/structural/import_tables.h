@@ -194,7 +194,8 @@ struct ImportTables {
     std::vector<members::Mem_Kai> KaiList;
     int16_t AxisNameCount[4] = {0, 0, 0, 0};
     Table3<Inp_Node> ImpNode;  // (floor, Ty, Tx); floors, Ty and Tx from 1
-    // The condition text that stopped the grid (an SHA1 grid too large to hold), or "".
+    // The condition text that stopped the grid (an SHA1 grid too large to hold or with a count
+    // of 0 or less), or "".
     std::string GridError;
 
     // Per-node and per-span tables, created with SHA1.

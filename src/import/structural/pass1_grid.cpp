@@ -37,6 +37,14 @@ bool HasField(const std::vector<std::string>& f, std::size_t i) {
     return i < f.size();
 }
 
+// The first count of 0 or less, as the condition that stops the import; "" when none.
+std::string CountCondition(int64_t tx, int64_t ty, int64_t kai) {
+    if (tx <= 0) return "Error : TxListNum ≦0";
+    if (ty <= 0) return "Error : TyListNum ≦0";
+    if (kai <= 0) return "Error : KaiListNum ≦0";
+    return {};
+}
+
 // Every node of floors [k1, k2] inside the two axis ranges.
 template <class F>
 void ForNodes(ImportTables& t, int16_t k1, int16_t k2, IndexRange ty, IndexRange tx, F&& f) {
@@ -140,20 +148,25 @@ void CreateGrid(ImportTables& t, const std::vector<std::string>& f) {
     t.NodeKakudo.clear();
     t.GridError.clear();
     const bool usable = ty > 0 && tx > 0 && kai > 0;
-    if (usable && (!countsFit || places > kMaxGridPlaces)) {
+    if (!usable) {
+        // A count of 0 or less stops the import after pass 1; the grid is refused here with that
+        // condition and holds nothing. Kept as read, the other counts (up to 32767 floors and
+        // axes each) would have every later grid record walk floors × axes for no node at all.
+        t.GridError = CountCondition(tx, ty, kai);
+        t.TyListNum = t.TxListNum = t.KaiListNum = 0;
+    } else if (!countsFit || places > kMaxGridPlaces) {
         t.GridError =
             "Error : TxListNum × TyListNum × KaiListNum > " + std::to_string(kMaxGridPlaces);
         t.TyListNum = t.TxListNum = t.KaiListNum = 0;
     } else {
-        // Counts of 0 or less stay as read, for the condition that stops the import.
-        t.TyListNum = static_cast<int16_t>(std::clamp(ty, -32768, 32767));
-        t.TxListNum = static_cast<int16_t>(std::clamp(tx, -32768, 32767));
-        t.KaiListNum = static_cast<int16_t>(std::clamp(kai, -32768, 32767));
+        t.TyListNum = static_cast<int16_t>(ty);
+        t.TxListNum = static_cast<int16_t>(tx);
+        t.KaiListNum = static_cast<int16_t>(kai);
     }
-    t.TxList.assign(std::max<int32_t>(t.TxListNum, 0) + 1, {});
-    t.TyList.assign(std::max<int32_t>(t.TyListNum, 0) + 1, {});
-    t.KaiList.assign(std::max<int32_t>(t.KaiListNum, 0) + 1, {});
-    if (!usable || !t.GridError.empty()) return;
+    t.TxList.assign(t.TxListNum + 1, {});
+    t.TyList.assign(t.TyListNum + 1, {});
+    t.KaiList.assign(t.KaiListNum + 1, {});
+    if (!t.GridError.empty()) return;
 
     const int32_t K = t.KaiListNum, J = t.TyListNum, L = t.TxListNum;
     t.ImpNode.create(K + 1, J + 1, L + 1);
@@ -476,10 +489,7 @@ void AxisLines(ImportTables& t, const char* dir, const std::string& name, int32_
 
 std::string GridCondition(const ImportTables& t) {
     if (!t.GridError.empty()) return t.GridError;
-    if (t.TxListNum <= 0) return "Error : TxListNum ≦0";
-    if (t.TyListNum <= 0) return "Error : TyListNum ≦0";
-    if (t.KaiListNum <= 0) return "Error : KaiListNum ≦0";
-    return {};
+    return CountCondition(t.TxListNum, t.TyListNum, t.KaiListNum);
 }
 
 void FloorRange(const ImportTables& t, std::string_view field, int16_t& kai1, int16_t& kai2) {

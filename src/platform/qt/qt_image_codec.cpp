@@ -6,8 +6,55 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace plenova::platform {
+
+namespace {
+
+uint32_t Le16(std::span<const uint8_t> b, std::size_t at) {
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8;
+}
+
+uint32_t Le32(std::span<const uint8_t> b, std::size_t at) {
+    return Le16(b, at) | Le16(b, at + 2) << 16;
+}
+
+// True for an uncompressed BMP whose pixel rows, as its header declares them, are more than
+// the bytes after the header. Qt's reader stops at the end of such a file and gives back the
+// picture at its declared size with the missing rows unset, having allocated and converted
+// all of them (a 672-byte file declaring 2 × 16721153 pixels). Only what is certain is
+// refused: run-length and JPEG/PNG BMPs may hold many pixels in few bytes, and the rows are
+// counted from the end of the header, without the palette or colour masks after it.
+bool BmpCannotHoldItsPixels(std::span<const uint8_t> b) {
+    if (b.size() < 18 || b[0] != 'B' || b[1] != 'M') return false;
+    const uint32_t headerSize = Le32(b, 14);
+    int64_t width = 0, height = 0;
+    uint32_t bits = 0, compression = 0;
+    if (headerSize == 12 && b.size() >= 26) {  // the OS/2 core header
+        width = Le16(b, 18);
+        height = Le16(b, 20);
+        bits = Le16(b, 24);
+    } else if (headerSize >= 40 && b.size() >= 34) {
+        width = static_cast<int32_t>(Le32(b, 18));
+        height = static_cast<int32_t>(Le32(b, 22));  // below 0: the rows run top-down
+        bits = Le16(b, 28);
+        compression = Le32(b, 30);
+    } else {
+        return false;
+    }
+    constexpr uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return false;
+    if (width <= 0 || height == 0 || bits == 0 || bits > 32) return false;
+    const int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const int64_t rows = height < 0 ? -height : height;
+    const int64_t headerEnd = 14 + static_cast<int64_t>(headerSize);
+    const int64_t after = static_cast<int64_t>(b.size()) - headerEnd;
+    return after < 0 || rowBytes > after / rows;  // rowBytes × rows > after, unbounded
+}
+
+}  // namespace
 
 Image ImageFromQImage(const QImage& image) {
     if (image.isNull()) return {};
@@ -33,6 +80,7 @@ QImage QImageFromImage(const Image& image) {
 
 QImage DecodeQImage(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    if (BmpCannotHoldItsPixels(bytes)) return {};
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "import/structural/handoff.h"
 #include "import/structural/record_reader.h"
+#include "platform/text_codec.h"
 
 using namespace plenova::import::structural;
 namespace members = plenova::import::members;
@@ -233,6 +236,49 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Error : TxListNum ≦0"},
                       ConditionCase{"SHA1 1E300 -1E300 2\n", "Error : TxListNum ≦0"},
                       ConditionCase{"SHA1 1 1 1\n", ""}));
+
+// A count of 0 or less is refused at its SHA1 record with the condition that stops the import:
+// the grid then holds no floors or axes, so that the grid records after it (node offsets, base
+// floor, spans) find nothing to walk. Kept as read, 32767 floors × 32767 axes were walked for
+// each of them before the import stopped.
+TEST(Grid, CountOfZeroOrLessRefusesTheGridAtItsRecord) {
+    const ConditionCase cases[] = {
+        {"SHA1 32767 0 32767\n", "Error : TxListNum ≦0"},
+        {"SHA1 0 32767 32767\n", "Error : TyListNum ≦0"},
+        {"SHA1 32767 32767 0\n", "Error : KaiListNum ≦0"},
+        {"SHA1 -7 32767 32767\n", "Error : TyListNum ≦0"},
+        {"SHA1 3 4 2\nSHA1 32767 -1 32767\n", "Error : TxListNum ≦0"},
+    };
+    for (const ConditionCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        ImportTables t;
+        Inport_Init(t);
+        InputRecords r = Inp_ReadRecordsText(c.input, MainInputCodes());
+        for (int32_t i : r.order) Inp_Pass1_Record(t, r.records[i]);
+        EXPECT_EQ(t.GridError, c.condition);
+        EXPECT_EQ(GridCondition(t), c.condition);
+        EXPECT_EQ(t.KaiListNum, 0);
+        EXPECT_EQ(t.TyListNum, 0);
+        EXPECT_EQ(t.TxListNum, 0);
+        EXPECT_EQ(t.KaiList.size(), 1u);
+        EXPECT_EQ(t.TyList.size(), 1u);
+        EXPECT_EQ(t.TxList.size(), 1u);
+    }
+    // A later usable SHA1 replaces the refused grid.
+    EXPECT_EQ(GridCondition(Pass1(std::string("SHA1 32767 0 32767\n") + kGrid)), "");
+}
+
+// The input the fuzzer found (an SHA1 of a huge count and a 0 among other grid records): the
+// import stops with the condition of its counts.
+TEST(Grid, FuzzedInputWithAZeroCountStopsWithItsCondition) {
+    std::ifstream in(PLENOVA_FIXTURES_DIR "/fuzz/zero_count_grid.inp", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const ImportTables t = Pass1(plenova::platform::Cp932ToUtf8(bytes));
+    EXPECT_EQ(GridCondition(t), "Error : TxListNum ≦0");
+    EXPECT_EQ(t.KaiList.size(), 1u);
+    EXPECT_EQ(t.TyList.size(), 1u);
+}
 
 TEST(Title, TitleAndBaseRecords) {
     ImportTables t = Pass1("TIT1 /物件名/x/設計者/y/事務所/\nTIT2 /a/b/c/d/1.5/e/2.5/\nBASB 7\n");
