@@ -31,8 +31,9 @@ TEST(DialogTextsProgram, TheHintOverTheSelectionGoesWhileAFileDialogIsUp) {
     const testing::ProgramHome home("plenova-hint");
     const std::string path = WriteOneBox(home);
     const std::string err = home.runChecked(
-        path, "wait 200\n" + ClickAt(0.5, 0.5) +
-                  "wait 200\nmove 0.5 0.5\nwait 100\nmove 0.51 0.5\nwait 200\nvisible LabelCom\n"
+        path, "wait 200\ntool SetMode_Mark\nwait 100\n" + ClickAt(0.5, 0.5) +
+                  "wait 200\nreport\nmove 0.5 0.5\nwait 100\nmove 0.51 0.5\nwait 200\n"
+                  "visible LabelCom\n"
                   "modal visible LabelCom\nmodal key Escape\ntool SaveAs\nwait 200\n");
     EXPECT_NE(err.find("plenova: visible LabelCom shown\nplenova: visible LabelCom hidden\n"),
               std::string::npos)
