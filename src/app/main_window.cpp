@@ -42,6 +42,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/start_dialog.h"
 #include "plan/repaint.h"
+#include "platform/qt/font_map.h"
 #include "shell/command_dispatch.h"
 #include "shell/pages.h"
 #include "view3d/view3d_widget.h"
@@ -84,7 +85,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     shell.installedFonts.clear();
     for (const QString& family : QFontDatabase::families())
         shell.installedFonts.push_back(family.toStdString());
-    shell.windowFont = font().family().toStdString();
+    shell.windowFont = platform::JapaneseFamilyOf(font()).toStdString();
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
     InstallStructuralImport(shell);

@@ -1,7 +1,10 @@
 #include "app/plan_input_binding.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QPointer>
 #include <algorithm>
 
@@ -69,6 +72,27 @@ class DimensionTextsOnRead final : public shell::DocumentArea {
     QPointer<PlanSurface> plan_;
 };
 
+// A modal window coming up (a message box, a file dialog, …) hides the hint over the plan: the
+// plan takes no pointer until it closes, and the next movement over it shows the hint again.
+class HintHider final : public QObject {
+  public:
+    explicit HintHider(QLabel* hint) : QObject(hint), hint_(hint) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->isModal() && hint_) hint_->hide();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QLabel> hint_;
+};
+
 }  // namespace
 
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
@@ -83,6 +107,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     f.setBold(true);
     hint_->setFont(f);
     hint_->hide();
+    new HintHider(hint_);
     window.plan()->setInput(input_.get());
     bindEdits();
     creation_.scaffold.SheetColor = shell.settings.SheetColor;
@@ -109,6 +134,11 @@ std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaff
 bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
     shell::PropertyDialogs* dialogs = window_.propertyDialogs();
     return dialogs == nullptr || dialogs->stairsDialog(values);
+}
+
+// The real size of the measured distance in the number box, captioned by its prompt.
+std::optional<double> PlanInputBinding::realLength(platform::Ui&, double measured) {
+    return askNumber(plan::create::kRealSizePrompt, measured, "#");
 }
 
 void PlanInputBinding::rescalePage(double ratio) {

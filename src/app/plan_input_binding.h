@@ -105,6 +105,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) override;
     bool stairsDialog(plan::create::StairsValues& values) override;
     void rescalePage(double ratio) override;
+    std::optional<double> realLength(platform::Ui& ui, double measured) override;
     void applyColor(const std::string& target, int32_t color) override;
     void colorToolsChanged() override;
     void setColorToolIcon(int32_t color, const std::string& tool) override;

@@ -101,6 +101,25 @@ void ReportModal(const QWidget& w) {
         std::fprintf(stderr, "plenova: modal %s tabs %s\n", qPrintable(name),
                      qPrintable(shown.join('|')));
     }
+    // The caption and the buttons the window manager is asked to put in the title bar.
+    const Qt::WindowFlags f = w.windowFlags();
+    const bool custom = f.testFlag(Qt::CustomizeWindowHint);
+    QStringList box;
+    if (!custom || f.testFlag(Qt::WindowCloseButtonHint)) box << "close";
+    if (!custom || f.testFlag(Qt::WindowMinimizeButtonHint)) box << "min";
+    if (!custom || f.testFlag(Qt::WindowMaximizeButtonHint)) box << "max";
+    std::fprintf(stderr, "plenova: modal %s title %s box %s\n", qPrintable(name),
+                 qPrintable(w.windowTitle()), qPrintable(box.isEmpty() ? "none" : box.join('|')));
+}
+
+// "plenova: visible NAME shown" (or "hidden", "missing"): the main window's widget NAME.
+void ReportVisible(const QString& name) {
+    const char* state = "missing";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (dynamic_cast<MainWindow*>(top))
+            if (const QWidget* w = top->findChild<QWidget*>(name))
+                state = w->isVisible() ? "shown" : "hidden";
+    std::fprintf(stderr, "plenova: visible %s %s\n", qPrintable(name), state);
 }
 
 // The script's name of a message box's standard button.
@@ -208,6 +227,27 @@ struct ScriptAnswers {
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "key" || a.value(0) == "close") {
+            // "modal key Escape" (or Return): the key pressed in the dialog up; "modal close":
+            // the window manager's close. The dialog may stay up: the next answer goes to it
+            // when it does.
+            modal.pop_front();
+            QPointer<QWidget> target = w->focusWidget() ? w->focusWidget() : w;
+            const int key = a.value(1) == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+            const bool close = a.value(0) == "close";
+            QTimer::singleShot(0, w, [w, target, key, close] {
+                if (close) {
+                    w->close();
+                    return;
+                }
+                if (!target) return;
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QApplication::sendEvent(target, &release);
+            });
+            return;
+        }
         if (a.value(0) == "grow") {
             // The user drags the dialog's corner out to these fractions of the screen.
             if (const QScreen* screen = w->screen()) {
@@ -216,6 +256,11 @@ struct ScriptAnswers {
                 w->resize(static_cast<int>(p.value(0).toDouble() * g.width()),
                           static_cast<int>(p.value(1).toDouble() * g.height()));
             }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "visible") {
+            ReportVisible(a.value(1));
             modal.pop_front();
             return;
         }
@@ -541,6 +586,8 @@ struct Player {
                 window.plan()->retained().save(w.value(1), "PNG");
             } else if (c == "dialog") {
                 AnswerDialog(w.value(1), 100);
+            } else if (c == "visible") {
+                ReportVisible(w.value(1));
             } else if (c == "report") {
                 const auto& ws = window.shell().ws;
                 std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
@@ -583,9 +630,9 @@ struct Player {
                 }
             } else if (c == "defaults") {
                 const auto& d = window.shell().ws.input.InpSettei;
-                std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g\n",
+                std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g font=%s\n",
                              d.LineCr, d.PaintCr, static_cast<int>(d.PaintStyle),
-                             static_cast<double>(d.FontSize));
+                             static_cast<double>(d.FontSize), d.FontName.c_str());
             } else if (c == "answer") {
                 // The next input box gets this text and is confirmed.
                 const QString text = lines[next - 1].simplified().section(' ', 1);

@@ -21,7 +21,7 @@
 //   click NAME         clicks the action of tool NAME in its first tool bar or menu
 //   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
-//   defaults           writes "plenova: defaults line=C fill=C style=S size=F"
+//   defaults           writes "plenova: defaults line=C fill=C style=S size=F font=NAME"
 //   answer TEXT        the next input box gets TEXT and is confirmed
 //   type NAME TEXT     types TEXT into the edit box (or typing combo box) NAME, then Enter
 //   clipboard TEXT     puts TEXT on the system clipboard (as another program would)
@@ -56,6 +56,14 @@
 //                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the
 //                      texts of its buttons and labels); the next answer goes to the same
 //                      dialog
+//                      and "plenova: modal NAME title TITLE box B" (its caption and the
+//                      title-bar buttons it asks for: "close|min|max" or some, "none")
+//   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
+//                      window's widget NAME; "modal visible NAME" the same while a modal
+//                      dialog is up (the next answer goes to it)
+//   modal key KEY      the key KEY (Escape or Return) is pressed in the modal dialog up;
+//                      "modal close" closes it as the window manager's close button does; the
+//                      next answer goes to it when it stays up
 //   modal grow FW FH   the modal dialog up is resized to those fractions of the screen's free
 //                      area, as the user drags its corner; the next answer goes to it
 //   modal rowheader R  writes "plenova: rowheader R TEXT lines=N text=H row=H" for row R of

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "shell/version.h"
 
 namespace plenova::dialogs {
@@ -17,7 +18,7 @@ namespace plenova::dialogs {
 BackupChoiceDialog::BackupChoiceDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Dlg_BackupKakunin");
     setWindowTitle("自動保存ファイルの保存確認");
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    NoControlBox(*this);
     auto* text1 = new QLabel("開かれなかった自動保存ファイルは破棄されます。");
     auto* text2 = new QLabel("破棄したくない場合は、「名前をつけて保存」をクリックしてください。");
     auto* save = new QPushButton("名前をつけて保存...");

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the dialogs share: text conversion, a warning box through Ui when one is given,
-// and a button with a caption of our own.
+// a button with a caption of our own, and windows without a control box.
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -24,6 +24,13 @@ inline void Warn(platform::Ui* ui, QWidget* parent, const char* text, const QStr
         ui->message(text, S(title), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     else
         QMessageBox::warning(parent, title, QString::fromUtf8(text));
+}
+
+// A window without a control box: its title bar offers no close, minimise or maximise button,
+// so the window manager shows none; only the window's own buttons end it. `kind` is the
+// window's type (Qt::Dialog, Qt::Tool).
+inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
+    w.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,

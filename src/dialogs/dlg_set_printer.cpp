@@ -13,7 +13,7 @@ namespace plenova::dialogs {
 DlgSetPrinter::DlgSetPrinter(platform::Printer& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
     setWindowTitle(Q(shell::kPrinterChoiceTitle));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    NoControlBox(*this);  // "ｷｬﾝｾﾙ" and Esc close it
     auto* grid = new QGridLayout(this);
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("Combo1"));

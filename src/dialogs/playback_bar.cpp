@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
+
 namespace plenova::dialogs {
 
 PlaybackBar::PlaybackBar(QWidget* parent, int16_t firstScene)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      SetRow(firstScene) {
+    : QDialog(parent), SetRow(firstScene) {
+    NoControlBox(*this, Qt::Tool);
     setWindowTitle(QStringLiteral("連続場面表示"));
     setModal(false);
     setAutoFillBackground(true);

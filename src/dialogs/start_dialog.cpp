@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
+#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -47,6 +48,20 @@ QColor ToColor(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The drives of the folder box: the root of the file system, then the volumes mounted under
+// /media, /run/media and /mnt (removable disks, other partitions), as a drive list offers them.
+std::vector<std::string> DriveRoots() {
+    std::vector<std::string> roots = {"/"};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (volume.isValid() && volume.isReady() &&
+            (root.startsWith("/media/") || root.startsWith("/run/media/") ||
+             root.startsWith("/mnt/")))
+            roots.push_back(S(root));
+    }
+    return roots;
+}
+
 const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更新日時"};
 const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
 
@@ -57,6 +72,8 @@ StartDialog::StartDialog(platform::Ui& ui, const shell::StartDialogRequest& requ
     : QDialog(parent), ui_(ui), request_(request), newPageTab_(newPageTab) {
     setWindowTitle("新しいデータ");
     setObjectName(newPageTab ? "Dlg_Start" : "Dlg_StartFile");
+    // The start dialog has no control box: "開く" and "ｷｬﾝｾﾙ" (also Esc) end it.
+    if (newPageTab) NoControlBox(*this);
     result_.SetColor = request.SetColor;
     result_.CustumColor = request.CustumColor;
     result_.PictDir = request.PictDir;
@@ -200,6 +217,7 @@ QWidget* StartDialog::makeFolderTab() {
     folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folderModel_->setRootPath("/");
     folderTree_ = new QTreeView;
+    folderTree_->setObjectName("Dir1");
     folderTree_->setModel(folderModel_);
     for (int c = 1; c < folderModel_->columnCount(); ++c) folderTree_->hideColumn(c);
     folderTree_->setHeaderHidden(true);
@@ -209,17 +227,13 @@ QWidget* StartDialog::makeFolderTab() {
     folderList_->setRootIsDecorated(false);
     folderList_->header()->setSectionsClickable(true);
 
-    std::vector<std::string> drives = {"/"};
+    // The folders of the recent files, then the drives.
     const std::vector<std::string> folders =
-        shell::Set_FolderCombo(request_.DataDir, "", "", request_.RecentFiles, drives);
+        shell::Set_FolderCombo("", "", "", request_.RecentFiles, DriveRoots());
     for (const std::string& f : folders) folderCombo_->addItem(Q(f));
 
     connect(folderCombo_, &QComboBox::currentTextChanged, this, [this](const QString& folder) {
-        const QModelIndex index = folderModel_->index(folder);
-        if (index.isValid()) {
-            folderTree_->setCurrentIndex(index);
-            folderTree_->scrollTo(index);
-        }
+        showFolderInTree(folder);
         fillFolderList(folder);
     });
     connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -244,8 +258,7 @@ QWidget* StartDialog::makeFolderTab() {
     layout->addLayout(top);
     layout->addLayout(lists);
     if (!folders.empty()) {
-        const QModelIndex index = folderModel_->index(Q(folders.front()));
-        if (index.isValid()) folderTree_->setCurrentIndex(index);
+        showFolderInTree(Q(folders.front()));
         fillFolderList(Q(folders.front()));
     }
     sortList(folderList_, 1);
@@ -276,6 +289,17 @@ QWidget* StartDialog::makeRecentTab() {
     stack->setCurrentIndex(request_.RecentFiles.empty() ? 1 : 0);
     sortList(recentList_, 2);
     return page;
+}
+
+void StartDialog::showFolderInTree(const QString& folder) {
+    // As a folder list shows it: the path down to the folder opened, the folder chosen, its
+    // subfolders shown.
+    const QModelIndex index = folderModel_->index(folder);
+    if (!index.isValid()) return;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) folderTree_->expand(up);
+    folderTree_->expand(index);
+    folderTree_->setCurrentIndex(index);
+    folderTree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void StartDialog::fillFolderList(const QString& folder) {
@@ -349,7 +373,7 @@ void StartDialog::browse() {
     r.title = "開く";
     r.initialDir = S(currentFolder_);
     r.initialName = result_.Fname;
-    r.filters.push_back(document::DocumentFileFilter(shell::kAppTitle));
+    r.filters.push_back(document::DocumentOpenFilter(shell::kAppTitle));
     auto chosen = ui_.openFile(r);
     if (!chosen) return;
     result_.Ok = true;

@@ -31,6 +31,7 @@ class StartDialog : public QDialog {
     QWidget* makeFolderTab();
     QWidget* makeRecentTab();
     void fillFolderList(const QString& folder);
+    void showFolderInTree(const QString& folder);
     void sortList(QTreeWidget* list, int column);
     void openPressed();
     void chooseDocument(const std::string& path);

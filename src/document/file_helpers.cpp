@@ -271,6 +271,10 @@ platform::FileFilter DocumentFileFilter(const std::string& appTitle) {
     return platform::FileFilter{appTitle + "(*.ZVQ)", {"*.ZVQ"}};
 }
 
+platform::FileFilter DocumentOpenFilter(const std::string& appTitle) {
+    return platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}};
+}
+
 bool CmDlg_SaveAs(platform::Ui& ui, const std::string& appTitle, std::string& fileName,
                   std::string& folder) {
     platform::FileDialogRequest req;

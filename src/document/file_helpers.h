@@ -105,8 +105,11 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
 bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
                         int* err = nullptr);
 
-// The file filter of the document dialogs: the application title + "(*.ZVQ)".
+// The file filter of the document save dialogs: the application title + "(*.ZVQ)".
 platform::FileFilter DocumentFileFilter(const std::string& appTitle);
+// The file filter of the document open dialogs (and of keeping a backup under a name): the
+// application title + "のﾌｧｲﾙ (*.ZVQ)".
+platform::FileFilter DocumentOpenFilter(const std::string& appTitle);
 
 // Save dialog for documents. `fileName` proposes the name (its real extension removed) and
 // receives the chosen path as chosen; `folder` (empty: the current folder) is the initial

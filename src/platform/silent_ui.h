@@ -21,7 +21,9 @@ class SilentUi : public Ui {
     std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+    std::optional<int32_t> chooseColor(int32_t, const std::string&) override {
+        return std::nullopt;
+    }
     ScreenPoint cursorPos() override { return {}; }
     int mouseButtons() override { return 0; }
     int modifierKeys() override { return 0; }

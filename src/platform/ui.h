@@ -50,8 +50,9 @@ public:
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> chooseFolder(const std::string& title,
                                                     const std::string& initialDir) = 0;
-    // Colour as R + 256·G + 65536·B.
-    virtual std::optional<int32_t> chooseColor(int32_t initial) = 0;
+    // Colour as R + 256·G + 65536·B; `title` captions the dialog (empty: the system's own).
+    virtual std::optional<int32_t> chooseColor(int32_t initial,
+                                               const std::string& title = {}) = 0;
 
     // Cursor position in screen pixels.
     virtual ScreenPoint cursorPos() = 0;

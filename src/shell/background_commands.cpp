@@ -234,7 +234,7 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
         shell.ws.GazouLoadSw = 0;
         shell.requestRepaint();
     } else if (cmd == "GamenColor") {
-        const std::optional<int32_t> colour = shell.ui.chooseColor(doc.PlanBackColor);
+        const std::optional<int32_t> colour = shell.ui.chooseColor(doc.PlanBackColor, "画面色");
         if (!colour) return;
         doc.PlanBackColor = *colour;
         // The colour is stored with the document: the change marks it changed, or closing

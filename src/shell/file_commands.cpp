@@ -360,7 +360,7 @@ void FileCommands::loadDocument() {
     platform::FileDialogRequest req;
     req.title = "開く";
     req.initialDir = settings_.DataDir;
-    req.filters.push_back(platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ", "*.zvq"}});
+    req.filters.push_back(document::DocumentOpenFilter(appTitle));
     std::optional<std::string> chosen = window_.Dlg_StartFile(ui_, req);
     if (chosen && !chosen->empty()) OpenDocument(*chosen, true, true);
     backup_.restartTimer();
@@ -475,7 +475,7 @@ bool FileCommands::OfferBackupRecovery() {
             std::string name = left.file.filename().string();
             if (name.size() >= 3) name.replace(name.size() - 3, 3, "ZVQ");
             req.initialName = name;
-            req.filters.push_back(platform::FileFilter{appTitle + "のﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}});
+            req.filters.push_back(document::DocumentOpenFilter(appTitle));
             req.defaultSuffix = "ZVQ";
             std::optional<std::string> target = ui_.saveFile(req);
             if (!target || target->empty()) continue;

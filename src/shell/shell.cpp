@@ -63,7 +63,6 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
                                              const platform::FileDialogRequest&) override {
         StartDialogRequest request;
         request.RecentFiles = shell_.recent.RecentFiles;
-        request.DataDir = shell_.settings.DataDir;
         request.PictDir = shell_.settings.PictDir;
         return HostOf(shell_).showStartFileDialog(request);
     }
@@ -110,6 +109,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     void placementOrigin(int& windowLeft, int& cursorY) override {
         HostOf(shell_).placementOrigin(windowLeft, cursorY);
     }
+    platform::ImageCodec* pictureCodec() override { return HostOf(shell_).pictureCodec(); }
 
   private:
     Shell& shell_;
@@ -384,7 +384,6 @@ void ShowStartDialog(Shell& shell) {
     request.SetColor = shell.doc.PlanBackColor;
     request.CustumColor = shell.settings.UserBackColor;
     request.RecentFiles = shell.recent.RecentFiles;
-    request.DataDir = shell.DataDir();
     request.PictDir = shell.settings.PictDir;
     const StartDialogResult result = host.showStartDialog(request);
     shell.settings.UserBackColor = result.CustumColor;

@@ -52,7 +52,6 @@ struct StartDialogRequest {
     int32_t SetColor = 0;     // current screen colour
     int32_t CustumColor = 0;  // last custom colour
     std::vector<std::string> RecentFiles;
-    std::string DataDir;
     std::string PictDir;
 };
 
@@ -135,6 +134,8 @@ class ShellHost {
     // The main window's left edge and the cursor's height on the screen (floating bands shown
     // for the first time are placed from them); left as they are by default.
     virtual void placementOrigin(int& windowLeft, int& cursorY) {}
+    // Decodes the pictures the tool bar shows; none by default.
+    virtual platform::ImageCodec* pictureCodec() { return nullptr; }
     // The 3D view: cached display lists cleared, a frame, the anti-aliased frame.
     virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) {}
     virtual void render3D() {}

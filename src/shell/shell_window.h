@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+namespace plenova::platform {
+class ImageCodec;
+}
+
 namespace plenova::shell {
 
 // What the option dialog edits: the backup interval in minutes (0 off) and the grip size.
@@ -69,6 +73,8 @@ class ShellWindow {
     // The main window's left edge and the cursor's height on the screen, from which floating
     // bands shown for the first time are placed; left as they are by default.
     virtual void placementOrigin(int& windowLeft, int& cursorY) {}
+    // Decodes the pictures the tool bar shows (the billboard band's); none by default.
+    virtual platform::ImageCodec* pictureCodec() { return nullptr; }
 };
 
 }  // namespace plenova::shell

@@ -8,8 +8,10 @@
 #include <cstdlib>
 
 #include "document/page_mapping.h"
+#include "draw/pictures.h"
 #include "geometry/plane_geometry.h"
 #include "plan/page_objects.h"
+#include "platform/image_codec.h"
 #include "platform/text_helpers.h"
 #include "shapes/machine_geometry.h"
 #include "shell/tool_bar.h"
@@ -487,6 +489,22 @@ void ToolBar::Draw_BillGazou() {
         no = 1;
     }
     const document::TextureData& t = doc.TextureList(no);
+    // The picture first: one that does not decode leaves the band's icons, sizes and colour
+    // as they were.
+    platform::ImageCodec* codec = window_.pictureCodec();
+    if (!codec) return;
+    const auto& bytes = t.GazouData.elements();
+    if (!billIconMade_ || billIconBytes_.size() != bytes.size() ||
+        !std::equal(bytes.begin(), bytes.end(), billIconBytes_.begin())) {
+        billIconBytes_.assign(bytes.begin(), bytes.end());
+        billIcon_.reset();
+        billIconMade_ = true;
+        platform::Image picture;
+        if (draw::Load_PictureBytes(*codec, picture, billIconBytes_) == -1)
+            billIcon_ = PictureIcon(picture);
+    }
+    if (!billIcon_) return;
+    tools_.tool("Set_BillGazou").setPicture(*billIcon_);
     if (t.Haba > 0 && t.Takasa > 0) {
         d.BillWidth = t.Haba;
         d.BillHeight = t.Takasa;

@@ -108,7 +108,8 @@ class ToolBar : public platform::ToolEventHandler {
     void Set_TextWakuTools(int16_t style);
     void Set_ColorToolTip_SonotaColor(int32_t color);
     void Draw_PaletteIcons();
-    // The billboard band: the size captions, the style check and the transparent colour.
+    // The billboard band: the picture, the size captions, the style check and the transparent
+    // colour; a picture that does not decode leaves the band as it was.
     void Draw_BillGazou();
     // The colour of a palette tool: the fixed swatches, "Color99" the other colour.
     std::optional<int32_t> Get_ColorTable(const std::string& tool) const;
@@ -171,6 +172,12 @@ class ToolBar : public platform::ToolEventHandler {
     int modelListKind_ = 0;
     std::string modelListPart_;
     uint8_t ownAntiAlias_ = 0;
+    // The billboard picture last drawn into the band's icon (its file bytes) and that icon,
+    // none when the bytes did not decode: every refresh redraws the band, a picture is
+    // decoded only when it changed.
+    std::vector<uint8_t> billIconBytes_;
+    std::optional<platform::ToolPicture> billIcon_;
+    bool billIconMade_ = false;
 };
 
 }  // namespace plenova::shell

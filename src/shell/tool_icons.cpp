@@ -169,6 +169,46 @@ ToolPicture StripIcon(int32_t color) {
     return Blank(700 / kTwipsPerPixel, kIconPixels, color, -1);
 }
 
+ToolPicture PictureIcon(const platform::Image& picture) {
+    constexpr int side = kPictureIconPixels;
+    ToolPicture p = Blank(side, side, kButtonFace, kButtonFace);
+    if (picture.empty()) return p;
+    const double scale =
+        std::min({1.0, double(side) / picture.width, double(side) / picture.height});
+    const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    const int left = (side - w) / 2, top = (side - h) / 2;
+    // Each icon pixel is the mean of the picture's pixels it covers, laid over the face
+    // colour by their opacity.
+    const double face[3] = {double(kButtonFace & 0xFF), double((kButtonFace >> 8) & 0xFF),
+                            double((kButtonFace >> 16) & 0xFF)};
+    for (int y = 0; y < h; ++y) {
+        const int sy1 = static_cast<int>(static_cast<long long>(y) * picture.height / h);
+        const int sy2 = std::max(
+            sy1 + 1, static_cast<int>(static_cast<long long>(y + 1) * picture.height / h));
+        for (int x = 0; x < w; ++x) {
+            const int sx1 = static_cast<int>(static_cast<long long>(x) * picture.width / w);
+            const int sx2 = std::max(
+                sx1 + 1, static_cast<int>(static_cast<long long>(x + 1) * picture.width / w));
+            double sum[3] = {0, 0, 0};
+            long long n = 0;
+            for (int sy = sy1; sy < sy2; ++sy)
+                for (int sx = sx1; sx < sx2; ++sx, ++n) {
+                    const uint32_t px = picture.at(sx, sy);
+                    const double a = ((px >> 24) & 0xFF) / 255.0;
+                    const double rgb[3] = {double((px >> 16) & 0xFF), double((px >> 8) & 0xFF),
+                                           double(px & 0xFF)};
+                    for (int k = 0; k < 3; ++k) sum[k] += a * rgb[k] + (1 - a) * face[k];
+                }
+            int32_t c = 0;
+            for (int k = 0; k < 3; ++k)
+                c |= static_cast<int32_t>(std::lround(sum[k] / double(n))) << (8 * k);
+            Put(p, left + x, top + y, c);
+        }
+    }
+    return p;
+}
+
 int32_t IconPixel(const ToolPicture& p, int x, int y) {
     if (x < 0 || y < 0 || x >= p.width || y >= p.height ||
         p.pixels.size() < static_cast<std::size_t>(p.width) * p.height)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/image.h"
 #include "platform/tool_model.h"
 
 namespace plenova::shell {
@@ -37,6 +38,12 @@ platform::ToolPicture TextFrameIcon(int style);
 platform::ToolPicture SwatchIcon(int32_t color);
 // A 700 × 247 twips strip of the colour (the billboard's transparent colour).
 platform::ToolPicture StripIcon(int32_t color);
+
+// The side of the billboard picture's square, 700 twips.
+inline constexpr int kPictureIconPixels = 700 / kTwipsPerPixel;
+// A 700 × 700 twips square of the button face (transparent) with the picture centred in it,
+// keeping its aspect and shrunk only when it is larger than the square.
+platform::ToolPicture PictureIcon(const platform::Image& picture);
 
 // The pixel at (x, y) of an icon; -1 outside it.
 int32_t IconPixel(const platform::ToolPicture& p, int x, int y);

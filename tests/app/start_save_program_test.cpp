@@ -154,6 +154,55 @@ TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows)
     EXPECT_TRUE(BackupFiles(home.home).empty());
 }
 
+// The backup choice has no control box and no cancel: Esc and the window manager's close leave
+// it up (they used to discard the backup unasked), and only its buttons end it. The start
+// dialog that follows has no control box either; Esc there is its "ｷｬﾝｾﾙ".
+TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
+    const testing::ProgramHome home("plenova-choice");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+    ASSERT_EQ(LeaveABackup(home, path).size(), 1u);
+
+    const std::string kept = (home.root / "kept.ZVQ").string();
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal box no\nmodal report\nmodal key Escape\nmodal close\nmodal click SaveAs\n"
+                 "modal file " +
+                     kept +
+                     "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n",
+                 120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: modal Dlg_BackupKakunin title 自動保存ファイルの保存確認 box none\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("plenova: modal Dlg_Start title 新しいデータ box none\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
+    ASSERT_TRUE(fs::exists(kept)) << r.err;
+    EXPECT_EQ(Read(kept).DocPages(1).ZuCount, 1);
+    EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+// With no recent files the start dialog's folder box starts at the root and its browse button
+// offers the documents under the program's title.
+TEST(StartSaveProgram, TheStartDialogsFolderBoxStartsAtTheRootWithoutRecentFiles) {
+    const testing::ProgramHome home("plenova-folders");
+    const testing::ProgramResult r = home.run(
+        {},
+        "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
+        "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
+        "counts\n",
+        120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("plenova: text ComboFolder = /\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("plenova: text fileTypeCombo = Plenovaのﾌｧｲﾙ (*.ZVQ)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
+}
+
 TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
     const testing::ProgramHome home("plenova-close");
     const std::string path = WriteEmptyDocument(home, "site.ZVQ");

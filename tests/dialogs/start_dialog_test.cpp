@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -74,7 +78,6 @@ TEST(StartDialogTest, ListsOpenNewestFirstAndEveryHeaderClickFlipsTheOrder) {
     ASSERT_TRUE(docs.dir.isValid());
     testing::FakeUi ui;
     shell::StartDialogRequest request;
-    request.DataDir = docs.dir.path().toStdString();
     request.RecentFiles = docs.paths;
     StartDialog dialog(ui, request, true);
     auto* folder = dialog.findChild<QTreeWidget*>("ListView2");
@@ -207,11 +210,11 @@ TEST(StartDialogTest, OpenWithoutAChoiceWarnsOnTheFolderTabOnly) {
     ThreeDocuments docs;
     testing::FakeUi ui;
     shell::StartDialogRequest request;
-    request.DataDir = docs.dir.path().toStdString();
     StartDialog dialog(ui, request, true);
     auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
     auto* folder = dialog.findChild<QTreeWidget*>("ListView2");
-    ASSERT_TRUE(tabs && folder);
+    auto* tree = dialog.findChild<QTreeView*>("Dir1");
+    ASSERT_TRUE(tabs && folder && tree);
     folder->setCurrentItem(nullptr);
     folder->clearSelection();
     Button(dialog, "PushOK")->click();
@@ -229,10 +232,60 @@ TEST(StartDialogTest, OpenWithoutAChoiceWarnsOnTheFolderTabOnly) {
 
     // A chosen document of the folder list is handed back by its whole path.
     tabs->setCurrentIndex(1);
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_TRUE(model);
+    tree->setCurrentIndex(model->index(docs.dir.path()));
+    ASSERT_EQ(folder->topLevelItemCount(), 3);
     folder->setCurrentItem(folder->topLevelItem(0));
     Button(dialog, "PushOK")->click();
     EXPECT_TRUE(dialog.result().Ok);
     EXPECT_EQ(dialog.result().Fname, docs.paths[2]);
+}
+
+TEST(StartDialogTest, TheFolderBoxOffersTheRecentFoldersThenTheDrivesAndTheTreeOpensThere) {
+    testing::FakeUi ui;
+    auto entries = [](const QComboBox& box) {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+        return texts;
+    };
+    auto isDrive = [](const QString& f) {
+        return f == "/" || f.startsWith("/media/") || f.startsWith("/run/media/") ||
+               f.startsWith("/mnt/");
+    };
+    {
+        // No recent files: only the drives, the root first.
+        StartDialog dialog(ui, shell::StartDialogRequest{}, true);
+        auto* box = dialog.findChild<QComboBox*>("ComboFolder");
+        ASSERT_TRUE(box);
+        const QStringList folders = entries(*box);
+        ASSERT_FALSE(folders.isEmpty());
+        EXPECT_EQ(folders.front(), "/");
+        for (const QString& f : folders) EXPECT_TRUE(isDrive(f)) << f.toStdString();
+    }
+    // A recent file two folders down: its folder first, shown opened in the tree with the
+    // path down to it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("site/plans"));
+    const QString folder = dir.filePath("site/plans");
+    const std::string path = (folder + "/a.ZVQ").toStdString();
+    std::ofstream(path) << "x";
+    shell::StartDialogRequest request;
+    request.RecentFiles = {path};
+    StartDialog dialog(ui, request, true);
+    auto* box = dialog.findChild<QComboBox*>("ComboFolder");
+    auto* tree = dialog.findChild<QTreeView*>("Dir1");
+    ASSERT_TRUE(box && tree);
+    const QStringList folders = entries(*box);
+    ASSERT_GE(folders.size(), 2);
+    EXPECT_EQ(folders[0], folder);
+    EXPECT_EQ(folders[1], "/");
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_TRUE(model);
+    const QModelIndex shown = tree->currentIndex();
+    EXPECT_EQ(model->filePath(shown), folder);
+    for (QModelIndex up = shown.parent(); up.isValid(); up = up.parent())
+        EXPECT_TRUE(tree->isExpanded(up)) << model->filePath(up).toStdString();
 }
 
 }  // namespace

@@ -469,9 +469,12 @@ class ShellWindowTest : public ::testing::Test, public testing::ShellFixture {
 TEST_F(ShellWindowTest, CommandsReachTheHostsDialogsAndDesktop) {
     own.chosen = WriteDocument("two.ZVQ", 2);
     shell->settings.DataDir = paths->folders().documents.string();
+    shell->recent.RecentFiles = {WriteDocument("one.ZVQ", 1)};
+    const std::vector<std::string> recentBefore = shell->recent.RecentFiles;
     shell->dispatcher.ActBar1_ToolClick("Load");
     ASSERT_EQ(own.fileRequests.size(), 1u);
-    EXPECT_EQ(own.fileRequests[0].DataDir, shell->settings.DataDir);
+    // The chooser starts from the recent files (and the drives), not the data folder.
+    EXPECT_EQ(own.fileRequests[0].RecentFiles, recentBefore);
     EXPECT_EQ(shell->doc.DocFilePath, *own.chosen);
     EXPECT_EQ(shell->doc.DocPageCount, 2);
     EXPECT_TRUE(ui.log.empty()) << "no dialog of the Ui's own";

@@ -858,6 +858,11 @@ TEST_F(PageViewTest, ScreenColourIsStoredWithTheDocument) {
     shell->doc.PlanBackColor = 0x010203;
     ui.colorAnswers.push_back(std::nullopt);
     Menu_Haikei(*shell, "GamenColor");
+    // The colour dialog "画面色" starts at the screen colour.
+    ASSERT_FALSE(ui.log.empty());
+    EXPECT_EQ(ui.log.back().kind, "color");
+    EXPECT_EQ(ui.log.back().title, "画面色");
+    EXPECT_EQ(ui.log.back().text, std::to_string(0x010203));
     EXPECT_EQ(shell->doc.PlanBackColor, 0x010203);
     EXPECT_EQ(shell->doc.DocModified, 0);
     ui.colorAnswers.push_back(0x405060);

@@ -22,6 +22,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
+#include "platform/image_codec.h"
 #include "platform/tool_model.h"
 #include "properties/property_command.h"
 #include "properties/setters.h"
@@ -204,6 +205,9 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
     void placementOrigin(int& windowLeft, int& cursorY) override {
         if (origin) std::tie(windowLeft, cursorY) = *origin;
     }
+    platform::ImageCodec* pictureCodec() override { return codec; }
+    // The window's picture decoder (none unless a test gives one).
+    platform::ImageCodec* codec = nullptr;
 
     // PlanInputArea
     void enterInputTool(const std::string& tool) override { inputs.push_back("Input " + tool); }

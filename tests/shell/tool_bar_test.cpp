@@ -783,6 +783,20 @@ TEST(TextNumberTest, OnlyPlainDecimalNumbersCount) {
     for (const auto& [text, value] : cases) EXPECT_EQ(TextNumber(text), value) << text;
 }
 
+// Pictures made of "PIC", width, height and a grey level; anything else does not decode.
+struct GreyCodec : platform::ImageCodec {
+    std::optional<platform::Image> decode(std::span<const uint8_t> b) override {
+        ++decodes;
+        if (b.size() != 6 || b[0] != 'P' || b[1] != 'I' || b[2] != 'C') return std::nullopt;
+        const uint32_t g = b[5];
+        return platform::Image(b[3], b[4], 0xFF000000u | g << 16 | g << 8 | g);
+    }
+    std::vector<uint8_t> encode(const platform::Image&, platform::ImageFormat, int) override {
+        return {};
+    }
+    int decodes = 0;
+};
+
 TEST_F(ToolBarTest, BillboardBandWithoutPictures) {
     ws.input.InpSettei.TextureStyle = 0;
     ws.input.InpSettei.GazouNo = 3;
@@ -792,20 +806,75 @@ TEST_F(ToolBarTest, BillboardBandWithoutPictures) {
     EXPECT_EQ(ws.input.InpSettei.GazouNo, 0);
     EXPECT_EQ(ws.input.InpSettei.TextureStyle, 1);
     EXPECT_TRUE(t("Set_TextureStyle").checked());
+    EXPECT_TRUE(t("Set_BillGazou").picture().empty());
+}
 
+TEST_F(ToolBarTest, BillboardBandShowsItsPictureOrStaysAsItWas) {
+    GreyCodec pictures;
+    codec = &pictures;
+    ws.input.SetMode = "BillBord";
+    bar.Set_ActbarTools();
+    const std::string widthShown = t("Set_BillW").caption();
+    const platform::ToolPicture colourShown = t("Set_BillCr").picture();
+
+    // A picture whose bytes do not decode: the band's icons, sizes and colour stay.
     document::TextureData pic;
     pic.Haba = 1500;
     pic.Takasa = 2500;
     pic.ToukaColor = 0x00FF00;
+    pic.GazouData.append('J');
+    pic.GazouData.append('P');
     doc.TextureList.redim(1, 1);
     doc.TextureList(1) = pic;
     doc.TextureNum = 1;
+    ws.input.InpSettei.TextureStyle = 0;
     bar.Set_ActbarTools();
+    EXPECT_EQ(ws.input.InpSettei.GazouNo, 0);
+    EXPECT_EQ(ws.input.InpSettei.BillWidth, 1000);
+    EXPECT_EQ(ws.input.InpSettei.BillHeight, 2000);
+    EXPECT_EQ(ws.input.InpSettei.TextureStyle, 0);
+    EXPECT_EQ(t("Set_BillW").caption(), widthShown);
+    EXPECT_EQ(t("Set_BillCr").picture(), colourShown);
+    EXPECT_TRUE(t("Set_BillGazou").picture().empty());
+
+    // A wide picture (92 × 46 pixels) is shrunk into the 700-twip square and centred.
+    const uint8_t wide[] = {'P', 'I', 'C', 92, 46, 0x40};
+    doc.TextureList(1).GazouData.erase();
+    for (uint8_t b : wide) doc.TextureList(1).GazouData.append(b);
+    bar.Set_ActbarTools();
+    const platform::ToolPicture shown = t("Set_BillGazou").picture();
+    ASSERT_EQ(shown.width, 46);
+    ASSERT_EQ(shown.height, 46);
+    EXPECT_EQ(shown.maskColor, kButtonFace);
+    EXPECT_EQ(IconPixel(shown, 0, 11), 0x404040);
+    EXPECT_EQ(IconPixel(shown, 45, 33), 0x404040);
+    EXPECT_EQ(IconPixel(shown, 23, 10), kButtonFace);
+    EXPECT_EQ(IconPixel(shown, 23, 34), kButtonFace);
     EXPECT_EQ(ws.input.InpSettei.BillWidth, 1500);
+    EXPECT_EQ(ws.input.InpSettei.BillHeight, 2500);
     EXPECT_EQ(t("Set_BillW").caption(), "1500");
+    EXPECT_EQ(ws.input.InpSettei.TextureStyle, 1);
+    EXPECT_TRUE(t("Set_TextureStyle").checked());
     EXPECT_EQ(IconPixel(t("Set_BillCr").picture(), 20, 8), 0x00FF00);
     bar.DrawingStyleTool("Set_TextureStyle");
     EXPECT_EQ(ws.input.InpSettei.TextureStyle, 2);
+
+    // The same picture is not decoded again at the next refresh.
+    const int decodes = pictures.decodes;
+    bar.Set_ActbarTools();
+    EXPECT_EQ(pictures.decodes, decodes);
+
+    // A small one (10 × 20) keeps its size, centred.
+    doc.TextureList(1).GazouData(4) = 10;
+    doc.TextureList(1).GazouData(5) = 20;
+    bar.Set_ActbarTools();
+    const platform::ToolPicture small = t("Set_BillGazou").picture();
+    EXPECT_EQ(IconPixel(small, 18, 13), 0x404040);
+    EXPECT_EQ(IconPixel(small, 27, 32), 0x404040);
+    EXPECT_EQ(IconPixel(small, 17, 20), kButtonFace);
+    EXPECT_EQ(IconPixel(small, 28, 20), kButtonFace);
+    EXPECT_EQ(IconPixel(small, 22, 12), kButtonFace);
+    EXPECT_EQ(IconPixel(small, 22, 33), kButtonFace);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -70,8 +70,8 @@ public:
         log.push_back({"folder", dir, title});
         return next(fileAnswers, std::nullopt);
     }
-    std::optional<int32_t> chooseColor(int32_t initial) override {
-        log.push_back({"color", std::to_string(initial), ""});
+    std::optional<int32_t> chooseColor(int32_t initial, const std::string& title) override {
+        log.push_back({"color", std::to_string(initial), title});
         if (colorAnswers.empty()) return std::nullopt;
         auto a = colorAnswers.front();
         colorAnswers.pop_front();

@@ -35,8 +35,8 @@ class DefaultPointerForMessages final : public platform::Ui {
                                             const std::string& initialDir) override {
         return ui_.chooseFolder(title, initialDir);
     }
-    std::optional<int32_t> chooseColor(int32_t initial) override {
-        return ui_.chooseColor(initial);
+    std::optional<int32_t> chooseColor(int32_t initial, const std::string& title) override {
+        return ui_.chooseColor(initial, title);
     }
     platform::ScreenPoint cursorPos() override { return ui_.cursorPos(); }
     int mouseButtons() override { return ui_.mouseButtons(); }

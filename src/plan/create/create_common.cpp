@@ -1,5 +1,6 @@
 #include "plan/create/create_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -100,6 +101,21 @@ Vec UnitVector(double x1, double y1, double x2, double y2, Vec none) {
 
 void Badge(platform::Canvas& c, double x, double y, std::string_view text) {
     Draw_NumberMark(c, x, y, text, false, kBadgeNavy);
+}
+
+void CursorBadge(platform::Canvas& c, double x, double y, std::string_view text) {
+    // Measured in the badge's own type (bold, 10 points), with its margin on each side.
+    const bool italic = c.fontItalic();
+    c.setFontBold(true);
+    c.setFontItalic(false);
+    c.setFontSize(10);
+    const double width = std::fabs(c.textWidth(text)) + std::fabs(0.6 * c.textHeight("0"));
+    c.setFontBold(false);
+    c.setFontItalic(italic);
+    const double left = std::min(c.scaleLeft(), c.scaleLeft() + c.scaleWidth());
+    const double right = std::max(c.scaleLeft(), c.scaleLeft() + c.scaleWidth());
+    if (x + width > right) x = std::max(left, right - width);
+    Badge(c, x, y, text);
 }
 
 void GreyBadge(platform::Canvas& c, double x, double y, std::string_view text) {

@@ -58,6 +58,9 @@ Vec UnitVector(double x1, double y1, double x2, double y2, Vec none);
 void Badge(platform::Canvas& c, double x, double y, std::string_view text);
 // A dark grey badge (measured distances).
 void GreyBadge(platform::Canvas& c, double x, double y, std::string_view text);
+// A tool's hint beside the cursor at (x, y): the navy badge, moved left as far as it must be to
+// show whole on the surface when the cursor is near its right edge.
+void CursorBadge(platform::Canvas& c, double x, double y, std::string_view text);
 
 // A number as VB's general format shows it: no trailing zeros, no exponent for plan values.
 std::string GeneralNumber(double v);

@@ -101,7 +101,7 @@ class GageTool : public CreationTool {
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {
         InputState& s = in.ws.input;
         const double S = in.ws.SnapDist;
-        Badge(c, e.x + 3 * S, e.y - 5 * S, "【計測】2点間の距離を測ります。");
+        CursorBadge(c, e.x + 3 * S, e.y - 5 * S, "【計測】2点間の距離を測ります。");
         if (s.ClickNum != 1) return;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
         s.NowSnap = Snap_InputPoint(in.ws, in.view(), in.ws.SnapDist, x, y, std::nullopt, 0);
@@ -147,7 +147,7 @@ class ScaleTool : public CreationTool {
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {
         InputState& s = in.ws.input;
         const double S = in.ws.SnapDist;
-        Badge(c, e.x + 3 * S, e.y - 5 * S,
+        CursorBadge(c, e.x + 3 * S, e.y - 5 * S,
               "【背景の実寸計測】　画面上の2点をクリックして、その実寸を入力します。");
         if (s.ClickNum != 1) return;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
@@ -201,7 +201,7 @@ class BackgroundMoveTool : public CreationTool {
     void feedback(PlanInput& in, Canvas& c, const MouseEvent& e) override {
         InputState& s = in.ws.input;
         const double S = in.ws.SnapDist;
-        Badge(c, e.x + 3 * S, e.y - 5 * S,
+        CursorBadge(c, e.x + 3 * S, e.y - 5 * S,
               s.ClickNum == 0 ? "【背景移動】1点目:背景上の移動ポイントをクリック"
                               : "【背景移動】2点目:画面上の移動先位置をクリック");
         if (s.ClickNum != 1) return;

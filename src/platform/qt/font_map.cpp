@@ -1,6 +1,7 @@
 #include "platform/qt/font_map.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -41,6 +42,14 @@ QString DefaultJapaneseFamily() {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     if (!japanese.isEmpty()) return japanese.front();
     return QFont().family();
+}
+
+QString JapaneseFamilyOf(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Japanese);
+    if (raw.isValid() && QFontDatabase::hasFamily(raw.familyName()) &&
+        QFontDatabase::families(QFontDatabase::Japanese).contains(raw.familyName()))
+        return raw.familyName();
+    return DefaultJapaneseFamily();
 }
 
 QString SubstituteFontFamily(std::string_view faceName) {

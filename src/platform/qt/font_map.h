@@ -22,6 +22,9 @@ QString SubstituteFontFamily(std::string_view faceName);
 
 // The family used for faces that are neither in the table nor installed.
 QString DefaultJapaneseFamily();
+// The installed family that draws the Japanese texts of a widget font (whose own family may be
+// a generic name such as "Sans Serif"); the default Japanese family when none is found.
+QString JapaneseFamilyOf(const QFont& font);
 
 // A font for drawing: the substituted family with the em height in device pixels.
 QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,

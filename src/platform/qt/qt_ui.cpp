@@ -38,15 +38,35 @@ QString SelectedFilter(const FileDialogRequest& r) {
 QString FileDialogFilter(const std::vector<FileFilter>& filters) {
     QStringList parts;
     for (const FileFilter& f : filters) {
+        // The dialog matches names without regard to case: each pattern once.
         QStringList patterns;
         for (const std::string& p : f.patterns) {
             const QString q = Q(p);
-            if (!patterns.contains(q.toUpper())) patterns << q.toUpper();
-            if (!patterns.contains(q.toLower())) patterns << q.toLower();
+            if (!patterns.contains(q, Qt::CaseInsensitive)) patterns << q;
         }
-        // The description may already name the patterns ("…(*.ZVQ)"); Qt reads the last
-        // parenthesis, so the full list goes last.
-        parts << Q(f.description) + " (" + patterns.join(' ') + ")";
+        // Qt takes the patterns from the parenthesis that ends the text. A description that
+        // already ends with exactly these ("PDFファイル(*.PDF)") is shown as it is; any other
+        // gets the list appended.
+        const QString description = Q(f.description);
+        QStringList named;
+        if (description.endsWith(')')) {
+            const qsizetype open = description.lastIndexOf('(');
+            if (open >= 0)
+                named = description.mid(open + 1, description.size() - open - 2)
+                            .split(' ', Qt::SkipEmptyParts);
+        }
+        auto sameList = [](QStringList a, QStringList b) {
+            for (QStringList* l : {&a, &b}) {
+                for (QString& s : *l) s = s.toLower();
+                l->sort();
+                l->removeDuplicates();
+            }
+            return a == b;
+        };
+        if (!patterns.isEmpty() && sameList(named, patterns))
+            parts << description;
+        else
+            parts << description + " (" + patterns.join(' ') + ")";
     }
     return parts.join(";;");
 }
@@ -173,10 +193,10 @@ std::optional<std::string> QtUi::chooseFolder(const std::string& title,
     return S(path);
 }
 
-std::optional<int32_t> QtUi::chooseColor(int32_t initial) {
+std::optional<int32_t> QtUi::chooseColor(int32_t initial, const std::string& title) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
     const QColor c =
-        QColorDialog::getColor(start, parent_, QString(), QColorDialog::DontUseNativeDialog);
+        QColorDialog::getColor(start, parent_, Q(title), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return std::nullopt;
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }

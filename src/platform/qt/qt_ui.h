@@ -22,7 +22,7 @@ class QtUi : public Ui {
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFolder(const std::string& title,
                                             const std::string& initialDir) override;
-    std::optional<int32_t> chooseColor(int32_t initial) override;
+    std::optional<int32_t> chooseColor(int32_t initial, const std::string& title) override;
     ScreenPoint cursorPos() override;
     int mouseButtons() override;
     int modifierKeys() override;
@@ -32,8 +32,9 @@ class QtUi : public Ui {
     QPointer<QWidget> parent_;
 };
 
-// A file dialog's filter text: "description (*.ZVQ *.zvq)" per filter, joined by ";;"; the
-// patterns are offered in upper and lower case, as file names on Linux keep their case.
+// A file dialog's filter text, filters joined by ";;": the description as it is when it ends
+// with its patterns in parentheses ("PDFファイル(*.PDF)"), else the description followed by
+// " (" and the patterns. The dialog matches the patterns without regard to case.
 QString FileDialogFilter(const std::vector<FileFilter>& filters);
 // Message text with the line breaks of Windows texts (CR LF or CR) as plain line breaks.
 QString MessageText(const std::string& text);

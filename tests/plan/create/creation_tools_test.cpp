@@ -1034,6 +1034,29 @@ TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     EXPECT_EQ(ratios.size(), 1u);
 }
 
+// The hints beside the cursor show whole: near the surface's right edge they move left.
+TEST_F(CreateTest, CursorHintsStayWhollyOnTheSurface) {
+    for (const char* tool : {"Scale", "Gage", "HaikeiSet"}) {
+        SCOPED_TRACE(tool);
+        use(tool);
+        const P::RecordingCanvas& c = in.overlay();
+        const double left = c.scaleLeft(), right = c.scaleLeft() + c.scaleWidth();
+        ASSERT_GT(right, left);
+        for (double at : {0.5, 0.98}) {
+            SCOPED_TRACE(at);
+            move(left + at * (right - left), 4000);
+            const P::RecordedOp* badge = nullptr;
+            for (const P::RecordedOp& op : c.ops())
+                if (op.kind == "filledRect" && !badge) badge = &op;
+            ASSERT_NE(badge, nullptr);
+            ASSERT_GE(badge->args.size(), 4u);
+            EXPECT_LE(std::max(badge->args[0], badge->args[2]), right);
+            EXPECT_GE(std::min(badge->args[0], badge->args[2]), left);
+        }
+        in.Menu_InputCancel(1);
+    }
+}
+
 TEST_F(CreateTest, BackgroundMovesByEachPairOfClicks) {
     document::PictureData pic;
     pic.X = 1000;

@@ -1,0 +1,95 @@
+// The file dialogs' filters as the user reads them, and what they offer: a description that
+// already ends with its patterns is shown once, as written, and still offers names of either
+// case; the colour dialog carries the caption it is given.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "platform/qt/qt_ui.h"
+
+using namespace plenova::platform;
+
+namespace {
+
+TEST(FileDialogFilterTest, ADescriptionNamingItsPatternsIsShownOnce) {
+    struct Case {
+        FileFilter filter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}, "PDFファイル(*.PDF)"},
+        {{"Plenovaのﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}}, "Plenovaのﾌｧｲﾙ (*.ZVQ)"},
+        {{"DXF (*.DXF)", {"*.DXF"}}, "DXF (*.DXF)"},
+        // Patterns the dialog cannot read from the description are added once.
+        {{"JPEGファイル(*.JPG,*.JPEG)", {"*.JPG", "*.JPEG", "*.jpg", "*.jpeg"}},
+         "JPEGファイル(*.JPG,*.JPEG) (*.JPG *.JPEG)"},
+        {{"画像", {"*.PNG"}}, "画像 (*.PNG)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileDialogFilter({c.filter}).toStdString(), c.shown) << c.filter.description;
+    EXPECT_EQ(FileDialogFilter({cases[0].filter, cases[2].filter}).toStdString(),
+              "PDFファイル(*.PDF);;DXF (*.DXF)");
+}
+
+TEST(FileDialogFilterTest, TheOpenDialogShowsTheFilterOnceAndOffersBothCases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"upper.PDF", "lower.pdf", "other.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest req;
+    req.title = "PDFファイルへ印刷";
+    req.initialDir = dir.path().toStdString();
+    req.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
+    QString shownFilter;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo"))
+            shownFilter = combo->currentText();
+        // The folder is read in the background: wait until its names are listed.
+        auto* list = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < 50 && offered.size() < 2; ++i) {
+            QTest::qWait(50);
+            offered.clear();
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                offered << list->model()->index(r, 0, root).data().toString();
+        }
+        dialog->reject();
+    });
+    QtUi ui;
+    EXPECT_EQ(ui.openFile(req), std::nullopt);
+    EXPECT_EQ(shownFilter.toStdString(), "PDFファイル(*.PDF)");
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({"lower.pdf", "upper.PDF"}));
+}
+
+TEST(ColourDialogTest, CarriesTheCaptionGiven) {
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QtUi ui;
+    EXPECT_EQ(ui.chooseColor(0x102030, "画面色"), std::nullopt);
+    EXPECT_EQ(title.toStdString(), "画面色");
+}
+
+}  // namespace
