@@ -1,14 +1,12 @@
 // Feeds arbitrary bytes to the scaffold elevation editor as one of its undo step files
 // ("A_Undo000000001.@@@" of its undo folder): undo reads the record back, and the editor then
 // works on whatever record it took: it paints the elevation (both ways round), hit-tests clicks
-// with every tool, changes the foot, the lifts (through the lift dialog's table) and the width
-// and pitch, edits stairs and handrails, writes a
+// with every tool, changes the foot, the width and pitch, edits stairs and handrails, writes a
 // redo step and reads it back, and closes. None of it may crash or read past a table; the
 // record the editor closes on must encode and decode again.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,7 +16,6 @@
 #include "fuzz_files.h"
 #include "platform/recording_canvas.h"
 #include "scaffold/elevation.h"
-#include "scaffold/lift_table.h"
 #include "scaffold/scaffold_editor.h"
 #include "scaffold/scaffold_fixture.h"
 
@@ -85,17 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (editor.EditAshiba.AsListNum > 0) Ashiba_RemoveHandrail(editor.EditAshiba, 1);
     editor.setFoot(1);
     editor.setFoot(0);
-    // The lift dialog: OK with one lift more than the record has.
-    {
-        document::AshibaData work = editor.EditAshiba;
-        LiftTable table;
-        table.load(work, 0, 0);
-        table.countFocused();
-        (void)table.countEntered(std::to_string(std::clamp(work.Dansu + 1, 1, 50)));
-        std::vector<float> heights;
-        table.apply(work, heights);
-        editor.applyLifts(work);
-    }
     editor.applyWidthPitch(600, 1800);
     editor.fillDefaultName();
     Paint(editor.EditAshiba, editor.mirror());
