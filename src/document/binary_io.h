@@ -494,7 +494,7 @@ inline bool FieldCursor::arrayHeader(const char* name, std::array<ArrayDim, R>& 
         return false;
     }
     if (!promise(8 * R, ReadError::Truncated, name)) return false;
-    total = 1;
+    bool none = false;
     for (int d = R - 1; d >= 0; --d) {
         const int32_t count = next<int32_t>();
         const int32_t lower = next<int32_t>();
@@ -507,10 +507,21 @@ inline bool FieldCursor::arrayHeader(const char* name, std::array<ArrayDim, R>& 
             return false;
         }
         dims[d] = ArrayDim{lower, count};
-        total *= static_cast<uint64_t>(count);
-        if (total > size_ - committed_) {  // every element takes at least one byte
-            fail(ReadError::BadCount, name);
-            return false;
+        none = none || count == 0;
+    }
+    // The element count is taken once every dimension is known: a dimension of no elements
+    // anywhere makes the array empty however large the others are (the writer writes such
+    // arrays, e.g. a bay table of no lifts over five spans). Checking the product dimension by
+    // dimension refused those before it met the empty one.
+    total = 0;
+    if (!none) {
+        total = 1;
+        for (int d = R - 1; d >= 0; --d) {
+            total *= static_cast<uint64_t>(dims[d].count);
+            if (total > size_ - committed_) {  // every element takes at least one byte
+                fail(ReadError::BadCount, name);
+                return false;
+            }
         }
     }
     return promise(total * MinEncodedSize<T>(), ReadError::BadCount, name);

@@ -109,7 +109,7 @@ bool Set_AshibaDansu(AshibaData& s, int16_t n) {
 
     s.Dansu = n;
     Resize_AshibaDanTable(s, 0);
-    s.DanH.redimPreserve(n, 0);
+    ResizeScaffoldList(s.DanH, 0, n);  // never sized by a damaged lower bound
     if (n > old) {
         int first = old < 0 ? 0 : old;
         if (!s.DanH.contains(first)) first = s.DanH.lbound();
@@ -176,15 +176,12 @@ bool Set_AshibaPitchTable(AshibaData& s, int16_t reverse) {
     const int spans = static_cast<int>(lengths.size());
     s.PointNum = static_cast<int16_t>(spans);
     // The lines hold points 0..spans. A record from a damaged file (an editor step file) may
-    // carry an outer line that starts above point 0; it is laid anew from point 0 instead of
-    // being written outside its bounds (the inner line holds point 0, checked above).
-    for (platform::BoundedArray<float>* line : {&s.X, &s.Y, &s.OutX, &s.OutY}) {
-        if (line->isSized() && line->lbound() <= 0)
-            line->redimPreserve(spans, 0);
-        else
-            line->redim(0, spans);
-    }
-    s.SpanSyu.redimPreserve(spans, 1);
+    // carry an outer line that starts above point 0, or lines and span codes starting far
+    // below it: they are laid from point 0 (span 1) instead of being written outside their
+    // bounds or sized by the damaged bound (the inner line holds point 0, checked above).
+    for (platform::BoundedArray<float>* line : {&s.X, &s.Y, &s.OutX, &s.OutY})
+        ResizeScaffoldList(*line, 0, spans);
+    ResizeScaffoldList(s.SpanSyu, 1, spans);
     if (s.OutX.contains(0) && s.OutY.contains(0)) {
         s.OutX(0) = s.X(0) + ox;
         s.OutY(0) = s.Y(0) + oy;
@@ -220,8 +217,8 @@ bool Set_AshibaHabaPitch(AshibaData& s, int16_t width, int16_t pitch) {
         const int last = s.PointNum;
         if (HasPoint(s, 0) && HasPoint(s, last)) {
             if (!HasOutPoint(s, 0) || !HasOutPoint(s, last)) {
-                s.OutX.redimPreserve(last, 0);
-                s.OutY.redimPreserve(last, 0);
+                ResizeScaffoldList(s.OutX, 0, last);
+                ResizeScaffoldList(s.OutY, 0, last);
             }
             Set_AshibaOuterEnds(s);
         }

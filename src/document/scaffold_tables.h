@@ -12,6 +12,7 @@
 // refused with the scaffold unchanged: a pitch of 0 or less, a run of no length, a run missing
 // its end points, or tables that would exceed kMaxAshibaBays bays.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "document/document.h"
@@ -22,6 +23,37 @@ namespace plenova::document {
 inline constexpr int32_t kMaxAshibaSpans = 32767;
 // Largest number of bays (lifts 0..Dansu times spans) the tables are sized to.
 inline constexpr int64_t kMaxAshibaBays = int64_t(1) << 22;
+
+// The lower bound one of a scaffold's lists keeps when it is re-sized. The list is meant to
+// start at `lower` (0 for the lines and the lift heights, 1 for the span codes, stairs and
+// handrails) and keeps its own lower bound when that lies between 0 and `lower`, as the
+// program writes it. A list read from a damaged file can start anywhere (-520093695, or 257):
+// keeping such a bound sized the list by the damage (gigabytes for a bound far below 0) or left
+// the indexes the code writes outside it, so such a list starts at `lower` instead.
+template <class T>
+int32_t ScaffoldListLower(const platform::BoundedArray<T>& list, int32_t lower) {
+    const bool own =
+        list.isSized() && list.lbound() >= std::min(0, lower) && list.lbound() <= lower;
+    return own ? list.lbound() : lower;
+}
+
+// Re-sizes one of a scaffold's lists to end at `upper`, keeping the values of the indexes it
+// keeps (like ReDim Preserve), from the lower bound ScaffoldListLower gives.
+template <class T>
+void ResizeScaffoldList(platform::BoundedArray<T>& list, int32_t lower, int32_t upper) {
+    const int32_t from = ScaffoldListLower(list, lower);
+    if (list.isSized() && list.lbound() == from) {
+        list.redimPreserve(upper);
+        return;
+    }
+    platform::BoundedArray<T> old = std::move(list);
+    list = {};
+    list.redim(from, upper);
+    if (!old.isSized()) return;
+    const int64_t first = std::max(from, old.lbound()), last = std::min(upper, old.ubound());
+    for (int64_t i = first; i <= last; ++i)
+        list(static_cast<int32_t>(i)) = std::move(old(static_cast<int32_t>(i)));
+}
 
 // Sets the lift count to n (n <= 0 changes nothing), resizes the bay tables and extends DanH:
 // new lifts repeat the height of the old top lift (jack height excluded), or DanTakasa for a

@@ -35,28 +35,62 @@ Flight FlightOf(const AshibaData& a, int i) {
             At(a.KaidanY2, i) + base};
 }
 
+// The number of entries of a count field that its list holds (entries 1..count). A list of a
+// damaged record can end below 0; clamping to such an upper bound below the lower one was
+// undefined, so the upper bound counts as 0 then.
+int ListedCount(int16_t count, const platform::BoundedArray<float>& list) {
+    const int last = list.isSized() ? std::max(0, list.ubound()) : 0;
+    return std::clamp<int>(count, 0, last);
+}
+
 int StairCount(const AshibaData& a) {
-    return std::clamp<int>(a.KaidanNum, 0, a.KaidanX1.isSized() ? a.KaidanX1.ubound() : 0);
+    return ListedCount(a.KaidanNum, a.KaidanX1);
 }
 
 int HandrailCount(const AshibaData& a) {
-    return std::clamp<int>(a.AsListNum, 0, a.AsList.isSized() ? a.AsList.ubound() : 0);
+    return ListedCount(a.AsListNum, a.AsList);
 }
 
 std::string Num(double v) {
     return document::Format_Num1(v);
 }
 
-// Removes element i of each list and shrinks them to n - 1 elements (erased at none).
+// Removes element i of each list (elements 1..n) and shrinks them to n - 1 elements (erased at
+// none). A list read from a damaged file may start anywhere: the shrunk list is built anew from
+// the elements that are there (moving them in place read the next one after checking only
+// that, and wrote below a list starting at 257, which ended the program), and it starts at 1
+// rather than at a damaged bound (a list starting at -520093695 grew to 2 GB).
 void RemoveAt(std::initializer_list<platform::BoundedArray<float>*> lists, int i, int n) {
     for (auto* l : lists) {
         if (!l->isSized()) continue;
-        for (int k = i; k < n && l->contains(k + 1); ++k) (*l)(k) = (*l)(k + 1);
-        if (n - 1 <= 0)
+        if (n - 1 <= 0) {
             l->erase();
-        else
-            l->redimPreserve(n - 1);
+            continue;
+        }
+        const platform::BoundedArray<float> old = std::move(*l);
+        *l = {};
+        l->redim(document::ScaffoldListLower(old, 1), n - 1);
+        for (int k = l->lbound(); k <= n - 1; ++k) {
+            const int from = k < i ? k : k + 1;
+            if (old.contains(from)) (*l)(k) = old(from);
+        }
     }
+}
+
+// The lifts (from 1) and spans of the frame table that lie within Dansu and PointNum; empty
+// (lo > hi) when there is no table.
+struct FrameRange {
+    int liftLo = 1, liftHi = 0, spanLo = 1, spanHi = 0;
+};
+
+FrameRange FramesOf(const AshibaData& a) {
+    FrameRange r;
+    if (!a.Waku.isSized() || a.Waku.empty()) return r;
+    r.liftLo = std::max(1, a.Waku.lbound(1));
+    r.liftHi = std::min<int>(a.Dansu, a.Waku.ubound(1));
+    r.spanLo = std::max(1, a.Waku.lbound(2));
+    r.spanHi = std::min<int>(a.PointNum, a.Waku.ubound(2));
+    return r;
 }
 
 }  // namespace
@@ -148,7 +182,11 @@ std::string Ashiba_LiftDimText(const AshibaData& a) {
 std::string Ashiba_SpanDimText(const AshibaData& a, bool mirror) {
     std::vector<double> spans;
     double total = 0;
-    for (int k = 1; k <= a.PointNum && a.X.contains(k) && a.Y.contains(k); ++k) {
+    // Both ends of a span must be there: a line of a damaged record may start at point 1, and
+    // reading point 0 of it ended the program on the editor's first paint.
+    for (int k = 1; k <= a.PointNum && a.X.contains(k) && a.Y.contains(k) &&
+                    a.X.contains(k - 1) && a.Y.contains(k - 1);
+         ++k) {
         const double d =
             geometry::Get_Length3D(double(a.X(k)) - a.X(k - 1), double(a.Y(k)) - a.Y(k - 1), 0);
         spans.push_back(std::floor(10 * d + 0.5) / 10);
@@ -206,11 +244,15 @@ void Ashiba_DrawElevation(Canvas& c, const AshibaData& a, bool mirror) {
 
     // 4. Frames.
     const int sheetFill = a.SheetStyle == 1 ? FillStyle::Solid : a.SheetStyle;
-    for (int k = 1; k <= a.Dansu && a.DanH.contains(k); ++k) {
+    // Only bays of the stored frame table can hold a frame: the walk covers those, not every
+    // span of every lift of a damaged record (32767 spans by thousands of lifts per paint).
+    const FrameRange frames = FramesOf(a);
+    for (int k = 1; k <= std::min<int>(a.Dansu, frames.liftHi) && a.DanH.contains(k); ++k) {
+        if (k < frames.liftLo) continue;
         const bool jackLift = k == 1 && a.JackFlg == 0;
         const double t = DanHAt(a, k);
         const double b = DanHAt(a, k - 1) + (jackLift ? a.JackTakasa : 0);
-        for (int l = 1; l <= a.PointNum; ++l) {
+        for (int l = frames.spanLo; l <= frames.spanHi; ++l) {
             const int code = a.waku(l, k);
             if (code < 1) continue;
             const double xa = Ashiba_Dist(a, l - 1), xb = Ashiba_Dist(a, l);
@@ -361,10 +403,16 @@ bool Ashiba_RemoveHandrail(AshibaData& a, int i) {
 
 void Ashiba_CloseUpdate(AshibaData& a) {
     const double base = DanHAt(a, 0);
+    // A bay outside the stored frame table holds no frame (waku() is 0 there), so the walks
+    // below cover only the lifts and spans the table shares with Dansu and PointNum: a damaged
+    // record of 13623 lifts by 14638 spans without tables looked up 2e8 empty bays on closing.
+    const FrameRange frames = FramesOf(a);
     // Openings: an empty cell under a frame; neighbours on one lift join.
     std::vector<std::array<float, 3>> openings;
-    for (int j = 1; j <= a.Dansu - 1; ++j) {
-        for (int k = 1; k <= a.PointNum; ++k) {
+    constexpr std::size_t kMaxOpenings = 32767;  // DanoNum is a 16-bit count
+    for (int j = std::max(1, frames.liftLo - 1);
+         j <= std::min(a.Dansu - 1, frames.liftHi - 1) && openings.size() < kMaxOpenings; ++j) {
+        for (int k = frames.spanLo; k <= frames.spanHi; ++k) {
             if (a.waku(k, j) != 0 || a.waku(k, j + 1) == 0) continue;
             const double d0 = Ashiba_Dist(a, k - 1), d1 = Ashiba_Dist(a, k);
             const auto h = static_cast<float>(DanHAt(a, j) - base);
@@ -376,7 +424,9 @@ void Ashiba_CloseUpdate(AshibaData& a) {
                 openings.back()[1] = static_cast<float>(d1);
             else
                 openings.push_back({static_cast<float>(d0), static_cast<float>(d1), h});
-            if (openings.size() >= 32767) break;
+            // Both loops end at the limit: ending only this one let every later lift add one
+            // more, and the count wrapped negative in DanoNum.
+            if (openings.size() >= kMaxOpenings) break;
         }
     }
     a.DanoNum = static_cast<int16_t>(openings.size());
@@ -401,8 +451,9 @@ void Ashiba_CloseUpdate(AshibaData& a) {
         a.SpanSyu.redim(1, a.PointNum);
         for (int k = 1; k <= a.PointNum; ++k) {
             int16_t top = 0;
-            for (int j = 1; j <= a.Dansu; ++j)
-                if (a.waku(k, j) != 0) top = static_cast<int16_t>(j);
+            if (k >= frames.spanLo && k <= frames.spanHi)
+                for (int j = frames.liftLo; j <= frames.liftHi; ++j)
+                    if (a.waku(k, j) != 0) top = static_cast<int16_t>(j);
             a.SpanSyu(k) = top;
         }
     }
@@ -412,9 +463,11 @@ void Ashiba_CloseUpdate(AshibaData& a) {
     if (a.Dansu >= 0 && a.PointNum >= 1 &&
         (int64_t(a.Dansu) + 1) * a.PointNum <= document::kMaxAshibaBays)
         a.DanSyu.redim(0, a.Dansu, 1, a.PointNum);
+    std::vector<double> dist(a.PointNum >= 0 ? a.PointNum + 1 : 0);
+    for (int k = 0; k < static_cast<int>(dist.size()); ++k) dist[k] = Ashiba_Dist(a, k);
     auto pointOf = [&](double x) {
-        for (int k = 0; k <= a.PointNum; ++k)
-            if (std::abs(Ashiba_Dist(a, k) - x) <= 10) return k;
+        for (int k = 0; k < static_cast<int>(dist.size()); ++k)
+            if (std::abs(dist[k] - x) <= 10) return k;
         return 0;
     };
     auto liftOf = [&](double h) {

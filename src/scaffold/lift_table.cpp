@@ -162,8 +162,10 @@ void LiftTable::apply(document::AshibaData& a, std::vector<float>& heights) cons
         a.Dansu = old;
         return;
     }
-    if (!a.DanH.isSized()) a.DanH.redim(0, 0);
-    a.DanH.redimPreserve(a.Dansu, 0);
+    // Heights from lift 0 up, whatever bound a damaged record's list had: keeping a list that
+    // starts above 0 read a height below it and ended the program, and one far below 0 was
+    // sized by that bound.
+    document::ResizeScaffoldList(a.DanH, 0, a.Dansu);
     for (int i = 1; i <= a.Dansu; ++i) {
         const double h = i <= static_cast<int>(heights.size()) ? heights[i - 1] : 0;
         double v = double(a.DanH(i - 1)) + (h > 0 ? h : a.DanTakasa);

@@ -39,7 +39,8 @@ void Common(int16_t& common, double value) {
 
 // Rebuilds DanH from DanH(0) with the given frame heights (lift 1 plus the jack base).
 void Relift(document::AshibaData& a, const std::vector<double>& h, double jack) {
-    for (int j = 1; j <= a.Dansu && a.DanH.contains(j); ++j) {
+    // Both lifts must be listed: a damaged record's heights may start at lift 1 or above.
+    for (int j = 1; j <= a.Dansu && a.DanH.contains(j) && a.DanH.contains(j - 1); ++j) {
         double v = double(a.DanH(j - 1)) + (j <= static_cast<int>(h.size()) ? h[j - 1] : 0);
         if (j == 1 && a.JackFlg == 0) v += jack;
         a.DanH(j) = static_cast<float>(v);
@@ -154,7 +155,8 @@ void AshibaDansu_Set(plan::Workspace& ws, document::AshibaData& InpAshiba,
                     a->Dansu = oldCount;
                     Relift(*a, own, jack);
                 } else {
-                    a->DanH.redimPreserve(a->Dansu, 0);
+                    // From lift 0, never sized by a damaged lower bound.
+                    document::ResizeScaffoldList(a->DanH, 0, a->Dansu);
                     std::vector<double> h;
                     for (int j = 1; j <= a->Dansu; ++j) {
                         const double given =

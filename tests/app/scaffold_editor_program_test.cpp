@@ -163,5 +163,43 @@ TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
     EXPECT_EQ(page.As(1).Name, "足場");
 }
 
+// A scaffold of a damaged document whose heights start at lift 1: the editor opens on it, the
+// lift dialog raises the lift count to 11 (its OK read the height below lift 1 and ended the
+// program), and the document is saved with the heights laid from lift 0.
+TEST(ScaffoldEditorProgram, AScaffoldWhoseHeightsStartAtLiftOneIsEditedAndSaved) {
+    const ProgramHome home("plenova-ashiba");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            document::AshibaData a = SiteScaffold();
+            const auto heights = a.DanH;
+            a.DanH.redim(1, 10);
+            for (int k = 1; k <= 10; ++k) a.DanH(k) = heights(k);
+            plenova::testing::AddObject(page, a);
+        }));
+
+    const std::string script =
+        "wait 200\ntool SetMode_Mark\nwait 100\n"
+        "press 1 0.02 0.02\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.98 0.98\n"
+        "release 1 0.98 0.98\nwait 400\nreport\n"
+        "modal press Command3\nmodal set Text1_0 11\nmodal click Command1_1\n"
+        "modal click Command2_1\ntool SetAshibaEL\nwait 500\n"
+        "tool Save\nwait 300\n";
+    const ProgramResult run = home.runOn(path, script, 90000);
+    ASSERT_TRUE(run.finished) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("selected=1"), std::string::npos) << run.err;
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.AsCount, 1);
+    const document::AshibaData& a = page.As(1);
+    ASSERT_EQ(a.Dansu, 11);
+    EXPECT_EQ(a.DanH.lbound(), 0);
+    ASSERT_EQ(a.DanH.ubound(), 11);
+    EXPECT_FLOAT_EQ(a.DanH(11) - a.DanH(10), 1700);
+}
+
 }  // namespace
 }  // namespace plenova::app

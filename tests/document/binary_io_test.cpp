@@ -163,3 +163,56 @@ TEST(BinaryIo, TruncationAtEveryByteIsRefused) {
         EXPECT_FALSE(r.read(dest)) << "cut at " << n;
     }
 }
+
+namespace {
+
+template <class T, int R>
+void ExpectReadsBack(const BoundedArray<T, R>& a, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::vector<uint8_t> bytes = EncodeValue(a);
+    BoundedArray<T, R> back;
+    BinaryReader r(bytes);
+    ASSERT_TRUE(r.read(back)) << ReadErrorName(r.error());
+    EXPECT_EQ(back, a);
+    EXPECT_EQ(back.dims(), a.dims());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+}  // namespace
+
+// Whatever shape the writer writes reads back, each array written alone so that no bytes follow
+// it: an empty dimension makes the array empty however large the other dimensions are (a bay
+// table sized to lifts 0..-1 over five spans is one the scaffold tables produce).
+TEST(BinaryIo, EveryArrayShapeTheWriterWritesReadsBack) {
+    struct Shape2 {
+        int32_t l1, u1, l2, u2;
+    };
+    for (const Shape2 s : {Shape2{0, -1, 1, 5}, Shape2{0, 3, 1, 0}, Shape2{0, -1, 1, 0},
+                           Shape2{0, -1, 1, 32767}, Shape2{0, 32767, 1, 0}, Shape2{0, 0, 1, 1},
+                           Shape2{0, 2, 1, 3}, Shape2{5, 4, -100, 100000}}) {
+        BoundedArray<int16_t, 2> table;
+        table.redim(s.l1, s.u1, s.l2, s.u2);
+        if (table.size() > 0) table.elements().back() = 7;
+        ExpectReadsBack(table, "2-D " + std::to_string(s.l1) + ".." + std::to_string(s.u1) +
+                                   ", " + std::to_string(s.l2) + ".." + std::to_string(s.u2));
+        BoundedArray<Inner, 2> records;
+        records.redim(s.l1, s.u1, s.l2, s.u2);
+        if (records.size() <= 64) ExpectReadsBack(records, "2-D records");
+    }
+    // An empty dimension in each place of a 3-D array, the others large.
+    for (int empty = 0; empty < 3; ++empty) {
+        int32_t upper[3] = {99999, 99999, 99999};
+        upper[empty] = -1;
+        BoundedArray<uint8_t, 3> pixels;
+        pixels.redim(0, upper[0], 0, upper[1], 0, upper[2]);
+        ExpectReadsBack(pixels, "3-D, dimension " + std::to_string(empty + 1) + " empty");
+    }
+    BoundedArray<uint8_t, 3> one;
+    one.redim(0, 0, 0, 0, 0, 0);
+    ExpectReadsBack(one, "3-D single element");
+    for (const int32_t lower : {0, 1, 257, -520093695}) {
+        ExpectReadsBack(BoundedArray<float>::withBounds(lower, lower - 1), "1-D empty");
+        ExpectReadsBack(BoundedArray<float>::withBounds(lower, lower + 2), "1-D three");
+    }
+    ExpectReadsBack(BoundedArray<float>{}, "never sized");
+}

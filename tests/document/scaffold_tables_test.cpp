@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "document/binary_io.h"
+
 using namespace plenova::document;
 
 namespace {
@@ -355,4 +357,61 @@ TEST(ScaffoldTablesTest, BayTablesOfAScaffoldWithoutTables) {
     const AshibaData before = huge;
     EXPECT_FALSE(Resize_AshibaDanTable(huge, 0));
     EXPECT_EQ(huge, before);
+}
+
+// A record of a damaged file can hold lists starting far below their first index: the tables
+// size them from their first index (0 for lines and heights, 1 for span codes) keeping the
+// values there, instead of keeping the bound (100 million elements for a few) or writing
+// outside the list. Lists starting at their first index keep it, as do span codes from 0.
+TEST(ScaffoldTablesTest, ListsOfADamagedRecordAreNeverSizedByTheirBound) {
+    constexpr int32_t kFarBelow = -100663552;
+    auto farBelow = [](int n) { return BoundedArray<float>::withBounds(kFarBelow, kFarBelow + n - 1); };
+
+    AshibaData lifts = WithLifts({0, 1900, 3600});
+    lifts.DanH = farBelow(3);
+    ASSERT_TRUE(Set_AshibaDansu(lifts, 4));
+    EXPECT_EQ(lifts.DanH.lbound(), 0);
+    EXPECT_EQ(lifts.DanH.ubound(), 4);
+
+    AshibaData outer = StraightRun(0, 0, 3600, 0);
+    outer.OutX = farBelow(2);
+    outer.OutY = farBelow(2);
+    ASSERT_TRUE(Set_AshibaHabaPitch(outer, 900, 0));
+    EXPECT_EQ(outer.OutX.lbound(), 0);
+    EXPECT_EQ(outer.OutY.lbound(), 0);
+    EXPECT_EQ(outer.OutX.ubound(), outer.PointNum);
+    EXPECT_FLOAT_EQ(outer.OutY(0), 900);
+
+    AshibaData spans = StraightRun(0, 0, 3600, 0);
+    spans.TatePitch = 1800;
+    spans.SpanSyu = {};
+    spans.SpanSyu.redim(kFarBelow, kFarBelow + 1);
+    ASSERT_TRUE(Set_AshibaPitchTable(spans, 0));
+    EXPECT_EQ(spans.SpanSyu.lbound(), 1);
+    EXPECT_EQ(spans.SpanSyu.ubound(), 2);
+
+    AshibaData kept = StraightRun(0, 0, 3600, 0);
+    kept.TatePitch = 1800;
+    kept.SpanSyu.redim(0, 1);
+    kept.SpanSyu(0) = 7;
+    kept.SpanSyu(1) = 3;
+    ASSERT_TRUE(Set_AshibaPitchTable(kept, 0));
+    EXPECT_EQ(kept.SpanSyu.elements(), (std::vector<int16_t>{7, 3, kept.Dansu}));
+    EXPECT_EQ(kept.X.lbound(), 0);
+}
+
+// Bay tables of a record with fewer than no lifts have no elements over their spans; such a
+// record (many spans, so that the spans outnumber the bytes after the table) reads back.
+TEST(ScaffoldTablesTest, TablesOfNoLiftsReadBack) {
+    AshibaData s = StraightRun(0, 0, 3600, 0);
+    s.PointNum = 5000;
+    s.Dansu = -1;
+    ASSERT_TRUE(Resize_AshibaDanTable(s, 0));
+    EXPECT_EQ(s.Waku.count(1), 0);
+    EXPECT_EQ(s.Waku.count(2), 5000);
+    const std::vector<uint8_t> bytes = EncodeValue(s);
+    BinaryReader r(bytes);
+    AshibaData back;
+    ASSERT_TRUE(r.read(back)) << ReadErrorName(r.error()) << " at " << r.errorOffset();
+    EXPECT_EQ(back, s);
 }

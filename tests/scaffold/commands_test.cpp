@@ -119,6 +119,22 @@ TEST_F(ScaffoldCommands, MixedLiftTablesKeepEachScaffoldsOwnLifts) {
     EXPECT_EQ(undoSteps, 2);
 }
 
+// A scaffold of a damaged file whose heights start at lift 1 among mixed lift tables: the
+// heights are laid again only where both a lift and the one below are listed (reading the one
+// below lift 1 ended the program); the other scaffold keeps its own lifts.
+TEST_F(ScaffoldCommands, MixedLiftTablesWithHeightsStartingAtLiftOne) {
+    Add(MakeScaffold(3, 1800, 10, 1500, 200));
+    AshibaData damaged = MakeScaffold(2, 1800, 12, 1700, 200);
+    damaged.DanH = platform::BoundedArray<float>::withBounds(1, 12);
+    for (int k = 1; k <= 12; ++k) damaged.DanH(k) = 1900.0f + 1700.0f * (k - 1);
+    Add(damaged);
+    Select({1, 2});
+    ASSERT_NO_THROW(AshibaDansu_Set(ws, inp, ports));
+    EXPECT_EQ(seenWakuSw, -1);
+    EXPECT_EQ(At(2).DanH, damaged.DanH);
+    EXPECT_FLOAT_EQ(At(1).DanH(10), 200 + 10 * 1500);
+}
+
 // Scaffolds of one lift count whose heights differ in some lifts: the dialog shows the heights
 // they share and leaves the others empty; an empty lift keeps each scaffold's own height, a
 // filled one is given to all of them.

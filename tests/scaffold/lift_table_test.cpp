@@ -144,6 +144,25 @@ TEST(LiftTable, OkWritesCountHeightsJackAndOption) {
     EXPECT_FLOAT_EQ(a.DanH(1), 500 + 1700);
 }
 
+// Heights of a damaged record that start at lift 1, or far below 0: OK lays the lifts from a
+// foot at 0 with the table's heights. It read the height below lift 1 and ended the program, or
+// sized the list by the damaged bound (100 million heights for four).
+TEST(LiftTable, OkLaysHeightsOfADamagedRecordFromLiftZero) {
+    for (const int32_t lower : {1, -100663552}) {
+        SCOPED_TRACE(lower);
+        AshibaData a = MakeScaffold(2, 1800, 3, 1700, 200);
+        a.DanH = platform::BoundedArray<float>::withBounds(lower, lower + 3);
+        LiftTable t;
+        t.load(a, 0, 0);
+        std::vector<float> heights;
+        ASSERT_NO_THROW(t.apply(a, heights));
+        EXPECT_EQ(a.DanH.lbound(), 0);
+        ASSERT_EQ(a.DanH.ubound(), 3);
+        EXPECT_FLOAT_EQ(a.DanH(1), a.DanH(0) + 1700 + 200);
+        EXPECT_FLOAT_EQ(a.DanH(3), a.DanH(2) + 1700);
+    }
+}
+
 TEST(LiftTable, MixedHeightsStayEmptyAndOkChangesOnlyTheCount) {
     AshibaData a = MakeScaffold(2, 1800, 4, 1700, 200);
     const auto danH = a.DanH;
