@@ -119,8 +119,6 @@ void PlanSurface::repaintPage() {
         retained_ = QImage(size, QImage::Format_RGB32);
         retained_.fill(Qt::white);
     }
-    shell_.ws.PlanSurfaceWidth = size.width();
-    shell_.ws.PlanSurfaceHeight = size.height();
     {
         platform::QtCanvas canvas(&retained_);
         if (host_)
@@ -146,7 +144,13 @@ void PlanSurface::drawRetained(const std::function<void(platform::Canvas&)>& dra
 }
 
 void PlanSurface::paintEvent(QPaintEvent*) {
-    if (shell_.ws.RefreshFlg != 0 || retained_.size() != size()) {
+    // A picture of another size than the surface's is a full repaint due, whether or not the
+    // request is still standing: a size that changed while the last repaint ran (its tool
+    // refresh can show or hide a band) had its request cleared by that repaint, and a new
+    // picture left undrawn would show the plan blank.
+    const bool resized = retained_.size() != size();
+    if (resized && shell_.ws.LoadSw == 0) shell_.ws.RefreshFlg = -1;
+    if (shell_.ws.RefreshFlg != 0 || resized) {
         if (shell_.ws.LoadSw == 0 || retained_.isNull()) repaintPage();
     }
     QPainter p(this);
@@ -163,11 +167,54 @@ void PlanSurface::paintEvent(QPaintEvent*) {
 
 void PlanSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    shell_.ws.PlanSurfaceWidth = width();
-    shell_.ws.PlanSurfaceHeight = height();
+    followPlace();
+}
+
+void PlanSurface::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followPlace();
+}
+
+void PlanSurface::followPlace() {
+    QWidget* top = window();
+    const QRect place(top == this ? QPoint(0, 0) : mapTo(top, QPoint(0, 0)), size());
+    const QSize windowSize = top->size();
+    if (place == place_ && windowSize == windowSize_) return;
+    const QRect was = place_;
+    const bool windowResized = windowSize != windowSize_;
+    place_ = place;
+    windowSize_ = windowSize;
+
+    plan::Workspace& ws = shell_.ws;
+    // The plan's size in twips, the surface's own unit that the zoom, the 100 % view's snap
+    // distance and the ground texture's zoom are reckoned in.
+    const double dpiX = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const double dpiY = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    ws.PlanSurfaceWidth = width() * 1440.0 / dpiX;
+    ws.PlanSurfaceHeight = height() * 1440.0 / dpiY;
+
+    const bool mapped = ws.ScaleX2 - ws.ScaleX1 > 0 && ws.ScaleY2 - ws.ScaleY1 > 0;
+    if (windowResized && ws.LoadSw == 0) {
+        // The window was resized: the next repaint shows the whole page again.
+        ws.ZoomRefresh = -1;
+    } else if (mapped && !was.isEmpty()) {
+        // Only the surface changed in its window (a band of tools came or went), or the window
+        // changed while it loads or repaints: the plan keeps its scale and stays where it was
+        // on the screen, its window growing or shrinking by as many pixels as the surface's
+        // edges moved. A window kept as it was would be stretched onto the new size, and
+        // clicks would land elsewhere than where they were given.
+        const double ux = (double(ws.ScaleX2) - ws.ScaleX1) / was.width();
+        const double uy = (double(ws.ScaleY2) - ws.ScaleY1) / was.height();
+        const double left = ws.ScaleX1 + (place.left() - was.left()) * ux;
+        const double topY = ws.ScaleY2 - (place.top() - was.top()) * uy;
+        ws.ScaleX1 = static_cast<float>(left);
+        ws.ScaleX2 = static_cast<float>(left + place.width() * ux);
+        ws.ScaleY2 = static_cast<float>(topY);
+        ws.ScaleY1 = static_cast<float>(topY - place.height() * uy);
+    }
     if (input_) input_->resize(width(), height(), logicalDpiX());
-    if (shell_.ws.LoadSw == 0) shell_.ws.ZoomRefresh = -1;
-    shell_.ws.RefreshFlg = -1;
+    ws.RefreshFlg = -1;
+    update();
 }
 
 std::vector<std::string> DroppedFiles(const QDropEvent* event) {
