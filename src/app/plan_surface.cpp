@@ -167,24 +167,10 @@ void PlanSurface::paintEvent(QPaintEvent*) {
 
 void PlanSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    followPlace();
+    followSize();
 }
 
-void PlanSurface::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    followPlace();
-}
-
-void PlanSurface::followPlace() {
-    QWidget* top = window();
-    const QRect place(top == this ? QPoint(0, 0) : mapTo(top, QPoint(0, 0)), size());
-    const QSize windowSize = top->size();
-    if (place == place_ && windowSize == windowSize_) return;
-    const QRect was = place_;
-    const bool windowResized = windowSize != windowSize_;
-    place_ = place;
-    windowSize_ = windowSize;
-
+void PlanSurface::followSize() {
     plan::Workspace& ws = shell_.ws;
     // The plan's size in twips, the surface's own unit that the zoom, the 100 % view's snap
     // distance and the ground texture's zoom are reckoned in.
@@ -193,25 +179,10 @@ void PlanSurface::followPlace() {
     ws.PlanSurfaceWidth = width() * 1440.0 / dpiX;
     ws.PlanSurfaceHeight = height() * 1440.0 / dpiY;
 
-    const bool mapped = ws.ScaleX2 - ws.ScaleX1 > 0 && ws.ScaleY2 - ws.ScaleY1 > 0;
-    if (windowResized && ws.LoadSw == 0) {
-        // The window was resized: the next repaint shows the whole page again.
-        ws.ZoomRefresh = -1;
-    } else if (mapped && !was.isEmpty()) {
-        // Only the surface changed in its window (a band of tools came or went), or the window
-        // changed while it loads or repaints: the plan keeps its scale and stays where it was
-        // on the screen, its window growing or shrinking by as many pixels as the surface's
-        // edges moved. A window kept as it was would be stretched onto the new size, and
-        // clicks would land elsewhere than where they were given.
-        const double ux = (double(ws.ScaleX2) - ws.ScaleX1) / was.width();
-        const double uy = (double(ws.ScaleY2) - ws.ScaleY1) / was.height();
-        const double left = ws.ScaleX1 + (place.left() - was.left()) * ux;
-        const double topY = ws.ScaleY2 - (place.top() - was.top()) * uy;
-        ws.ScaleX1 = static_cast<float>(left);
-        ws.ScaleX2 = static_cast<float>(left + place.width() * ux);
-        ws.ScaleY2 = static_cast<float>(topY);
-        ws.ScaleY1 = static_cast<float>(topY - place.height() * uy);
-    }
+    // The plan is shown whole again at its new size. A change that comes while a repaint runs
+    // (its tool refresh can show or hide a band) is followed too: the window kept as it was would
+    // be stretched onto the new size, and clicks would land elsewhere than where they were given.
+    if (ws.LoadSw == 0 || ws.PaintBusy != 0) ws.ZoomRefresh = -1;
     if (input_) input_->resize(width(), height(), logicalDpiX());
     ws.RefreshFlg = -1;
     update();

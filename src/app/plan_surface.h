@@ -54,7 +54,6 @@ class PlanSurface : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,9 +65,9 @@ class PlanSurface : public QWidget {
 
   private:
     void repaintPage();
-    // Follows a new size or place of the surface in its window: the plan's size in twips, the
-    // input's surface, the plan's window for the new rectangle, and a full repaint.
-    void followPlace();
+    // Follows a new size of the surface: the plan's size in twips, the input's surface, the
+    // whole page shown again, and a full repaint at once.
+    void followSize();
 
     shell::Shell& shell_;
     void sendMouse(QMouseEvent* event, int action);
@@ -78,8 +77,6 @@ class PlanSurface : public QWidget {
     int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;
     int fullRepaints_ = 0;
-    QRect place_;       // the surface's rectangle in its window when last followed
-    QSize windowSize_;  // the window's size then
 
 };
 

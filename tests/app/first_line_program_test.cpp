@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <vector>
 #include <string>
 
 #include "document/document.h"
@@ -29,24 +30,26 @@ struct ShownMapping {
     bool found = false;
     double left = 0, bottom = 0, right = 0, top = 0;
     int x = 0, y = 0, w = 0, h = 0;
-    // The plan point shown at pixel (px, py) of the main window.
+    // The plan point shown at pixel (px, py) of the main window, and the pixel of a plan point.
     double planX(double px) const { return left + (px - x) * (right - left) / w; }
     double planY(double py) const { return top - (py - y) * (top - bottom) / h; }
+    int pixelX(double planX) const { return x + int(std::lround((planX - left) * w / (right - left))); }
+    int pixelY(double planY) const { return y + int(std::lround((top - planY) * h / (top - bottom))); }
     double mmPerPixel() const { return (right - left) / w; }
 };
 
-ShownMapping LastShownMapping(const std::string& err) {
+// Every "plenova: mapping" line of a run, in order.
+std::vector<ShownMapping> ShownMappings(const std::string& err) {
     static const std::regex line(
         "plenova: mapping (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) plan (-?\\d+) (-?\\d+) "
         "(\\d+) (\\d+)");
-    ShownMapping m;
+    std::vector<ShownMapping> out;
     for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it) {
         const std::smatch& s = *it;
-        m = {true,          std::stod(s[1]),  std::stod(s[2]),  std::stod(s[3]),
-             std::stod(s[4]), std::stoi(s[5]), std::stoi(s[6]), std::stoi(s[7]),
-             std::stoi(s[8])};
+        out.push_back({true, std::stod(s[1]), std::stod(s[2]), std::stod(s[3]), std::stod(s[4]),
+                       std::stoi(s[5]), std::stoi(s[6]), std::stoi(s[7]), std::stoi(s[8])});
     }
-    return m;
+    return out;
 }
 
 // A click of the left button at a point of the main window ("at" positions).
@@ -64,7 +67,8 @@ struct FirstLineRun {
     std::string err;
     document::Document doc;
     QImage window;  // the main window's picture after the line
-    ShownMapping mapping;
+    ShownMapping clicked;  // the plan's mapping when the line's points were clicked
+    ShownMapping shown;    // and when the window's picture was taken
 };
 
 // Starts the program on the start dialog's new black page and, with `measure`, measures its real
@@ -87,7 +91,7 @@ FirstLineRun DrawFirstLine(bool measure) {
     }
     // The measurement leaves the line tool picked; without it the user picks it.
     if (!measure) script += "click SetMode_Line\nwait 300\n";
-    script += ClickInWindow("0.4", "0.72") +
+    script += "mapping\n" + ClickInWindow("0.4", "0.72") +
               ClickInWindow("0.4+150", "0.72") + "wait 500\ntop frmMain grab " + grab.string() +
               "\nmapping\ntop frmMain size\nmodal file " + saved + "\ntool Save\nwait 300\n";
     FirstLineRun d;
@@ -101,7 +105,12 @@ FirstLineRun DrawFirstLine(bool measure) {
         const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
         EXPECT_NE(line.find(" on Plan"), std::string::npos) << line << "\n" << r.err;
     }
-    d.mapping = LastShownMapping(r.err);
+    const std::vector<ShownMapping> mappings = ShownMappings(r.err);
+    EXPECT_EQ(mappings.size(), 2u) << r.err;
+    if (mappings.size() == 2) {
+        d.clicked = mappings[0];
+        d.shown = mappings[1];
+    }
     d.window.load(QString::fromStdString(grab.string()));
     EXPECT_TRUE(fs::exists(saved)) << r.err;
     if (fs::exists(saved)) {
@@ -115,46 +124,49 @@ class FirstLineProgram : public ::testing::TestWithParam<bool> {};
 TEST_P(FirstLineProgram, TheLineIsShownAndSavedWhereItWasClicked) {
     const bool measure = GetParam();
     const FirstLineRun d = DrawFirstLine(measure);
-    ASSERT_TRUE(d.mapping.found) << d.err;
+    ASSERT_TRUE(d.clicked.found && d.shown.found) << d.err;
     ASSERT_FALSE(d.window.isNull()) << d.err;
     const int W = d.window.width(), H = d.window.height();
-    const int x1 = WindowPixel(0.4, 0, W), x2 = WindowPixel(0.4, 150, W), y = WindowPixel(0.72, 0, H);
+    const int x1 = WindowPixel(0.4, 0, W), x2 = WindowPixel(0.4, 150, W);
+    const int y = WindowPixel(0.72, 0, H);
 
-    // The plan shows the black page, not a blank white picture.
-    const ShownMapping& m = d.mapping;
-    for (int fy = 1; fy <= 3; ++fy)
-        for (int fx = 1; fx <= 3; ++fx) {
-            const int px = m.x + m.w * fx / 4, py = m.y + m.h * fy / 4 + 7;
-            EXPECT_NE(d.window.pixelColor(px, py), QColor(Qt::white)) << "at " << px << "," << py;
-        }
-    // The new line is shown where it was clicked.
-    auto lineNear = [&](int px) {
-        for (int dy = -2; dy <= 2; ++dy)
-            if (d.window.pixelColor(px, y + dy) != QColor(Qt::black)) return true;
-        return false;
-    };
-    EXPECT_TRUE(lineNear((x1 + x2) / 2));
-    EXPECT_TRUE(lineNear(x1 + 10));
-    EXPECT_TRUE(lineNear(x2 - 10));
-    EXPECT_FALSE(lineNear(x2 + 60));  // past the end and its "P2" mark
-
-    // The saved line runs from the first click to the second, in the mapping the plan shows.
+    // The saved line runs from the first click to the second, in the mapping the plan had then.
     ASSERT_EQ(d.doc.DocPageCount, 1) << d.err;
     const document::PageData& page = d.doc.page(1);
     ASSERT_EQ(page.ZuCount, 1) << d.err;
     const document::ZukeiData& line = page.Zu(1);
     ASSERT_EQ(line.Syu, document::ZukeiData::SyuLine);
-    const double tolerance = 2 * m.mmPerPixel();
-    EXPECT_NEAR(line.X(1), m.planX(x1), tolerance) << d.err;
-    EXPECT_NEAR(line.X(2), m.planX(x2), tolerance) << d.err;
-    EXPECT_NEAR(line.Y(1), m.planY(y), tolerance) << d.err;
-    EXPECT_NEAR(line.Y(2), m.planY(y), tolerance) << d.err;
+    const ShownMapping& c = d.clicked;
+    const double tolerance = 2 * c.mmPerPixel();
+    EXPECT_NEAR(line.X(1), c.planX(x1), tolerance) << d.err;
+    EXPECT_NEAR(line.X(2), c.planX(x2), tolerance) << d.err;
+    EXPECT_NEAR(line.Y(1), c.planY(y), tolerance) << d.err;
+    EXPECT_NEAR(line.Y(2), c.planY(y), tolerance) << d.err;
     EXPECT_LT(line.X(1), line.X(2));  // P1 on the left
     if (measure) {
         // 300 pixels are 30000 mm: 150 pixels are 15000 mm.
         EXPECT_NEAR(std::hypot(line.X(2) - line.X(1), line.Y(2) - line.Y(1)), 15000, 150)
             << d.err;
     }
+
+    // The plan shows the black page, not a blank white picture, and on it the new line.
+    const ShownMapping& m = d.shown;
+    for (int fy = 1; fy <= 3; ++fy)
+        for (int fx = 1; fx <= 3; ++fx) {
+            const int px = m.x + m.w * fx / 4, py = m.y + m.h * fy / 4 + 7;
+            EXPECT_NE(d.window.pixelColor(px, py), QColor(Qt::white)) << "at " << px << "," << py;
+        }
+    const int ly = m.pixelY((line.Y(1) + line.Y(2)) / 2);
+    const int lx1 = m.pixelX(line.X(1)), lx2 = m.pixelX(line.X(2));
+    auto lineNear = [&](int px) {
+        for (int dy = -2; dy <= 2; ++dy)
+            if (d.window.pixelColor(px, ly + dy) != QColor(Qt::black)) return true;
+        return false;
+    };
+    EXPECT_TRUE(lineNear((lx1 + lx2) / 2)) << lx1 << ".." << lx2 << " at " << ly;
+    EXPECT_TRUE(lineNear(lx1 + 8)) << lx1 << ".." << lx2 << " at " << ly;
+    EXPECT_TRUE(lineNear(lx2 - 8)) << lx1 << ".." << lx2 << " at " << ly;
+    EXPECT_FALSE(lineNear(lx2 + 60));  // past the end and its "P2" mark
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutMeasuring, FirstLineProgram, ::testing::Bool(),
