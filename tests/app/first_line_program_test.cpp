@@ -36,6 +36,7 @@ struct ShownMapping {
     int pixelX(double planX) const { return x + int(std::lround((planX - left) * w / (right - left))); }
     int pixelY(double planY) const { return y + int(std::lround((top - planY) * h / (top - bottom))); }
     double mmPerPixel() const { return (right - left) / w; }
+    double mmPerPixelDown() const { return (top - bottom) / h; }
 };
 
 // Every "plenova: mapping" line of a run, in order.
@@ -149,8 +150,11 @@ TEST_P(FirstLineProgram, TheLineIsShownAndSavedWhereItWasClicked) {
             << d.err;
     }
 
-    // The plan shows the black page, not a blank white picture, and on it the new line.
+    // The plan shows the black page, not a blank white picture, and on it the new line; the
+    // band of sizes that came with the line left the plan unstretched.
     const ShownMapping& m = d.shown;
+    EXPECT_NEAR(m.mmPerPixelDown(), m.mmPerPixel(), 0.005 * m.mmPerPixel()) << d.err;
+    EXPECT_NEAR(c.mmPerPixelDown(), c.mmPerPixel(), 0.005 * c.mmPerPixel()) << d.err;
     for (int fy = 1; fy <= 3; ++fy)
         for (int fx = 1; fx <= 3; ++fx) {
             const int px = m.x + m.w * fx / 4, py = m.y + m.h * fy / 4 + 7;
