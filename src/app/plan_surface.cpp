@@ -119,8 +119,6 @@ void PlanSurface::repaintPage() {
         retained_ = QImage(size, QImage::Format_RGB32);
         retained_.fill(Qt::white);
     }
-    shell_.ws.PlanSurfaceWidth = size.width();
-    shell_.ws.PlanSurfaceHeight = size.height();
     {
         platform::QtCanvas canvas(&retained_);
         if (host_)
@@ -146,7 +144,13 @@ void PlanSurface::drawRetained(const std::function<void(platform::Canvas&)>& dra
 }
 
 void PlanSurface::paintEvent(QPaintEvent*) {
-    if (shell_.ws.RefreshFlg != 0 || retained_.size() != size()) {
+    // A picture of another size than the surface's is a full repaint due, whether or not the
+    // request is still standing: a size that changed while the last repaint ran (its tool
+    // refresh can show or hide a band) had its request cleared by that repaint, and a new
+    // picture left undrawn would show the plan blank.
+    const bool resized = retained_.size() != size();
+    if (resized && shell_.ws.LoadSw == 0) shell_.ws.RefreshFlg = -1;
+    if (shell_.ws.RefreshFlg != 0 || resized) {
         if (shell_.ws.LoadSw == 0 || retained_.isNull()) repaintPage();
     }
     QPainter p(this);
@@ -163,11 +167,25 @@ void PlanSurface::paintEvent(QPaintEvent*) {
 
 void PlanSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    shell_.ws.PlanSurfaceWidth = width();
-    shell_.ws.PlanSurfaceHeight = height();
+    followSize();
+}
+
+void PlanSurface::followSize() {
+    plan::Workspace& ws = shell_.ws;
+    // The plan's size in twips, the surface's own unit that the zoom, the 100 % view's snap
+    // distance and the ground texture's zoom are reckoned in.
+    const double dpiX = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const double dpiY = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    ws.PlanSurfaceWidth = width() * 1440.0 / dpiX;
+    ws.PlanSurfaceHeight = height() * 1440.0 / dpiY;
+
+    // The plan is shown whole again at its new size. A change that comes while a repaint runs
+    // (its tool refresh can show or hide a band) is followed too: the window kept as it was would
+    // be stretched onto the new size, and clicks would land elsewhere than where they were given.
+    if (ws.LoadSw == 0 || ws.PaintBusy != 0) ws.ZoomRefresh = -1;
     if (input_) input_->resize(width(), height(), logicalDpiX());
-    if (shell_.ws.LoadSw == 0) shell_.ws.ZoomRefresh = -1;
-    shell_.ws.RefreshFlg = -1;
+    ws.RefreshFlg = -1;
+    update();
 }
 
 std::vector<std::string> DroppedFiles(const QDropEvent* event) {

@@ -65,6 +65,9 @@ class PlanSurface : public QWidget {
 
   private:
     void repaintPage();
+    // Follows a new size of the surface: the plan's size in twips, the input's surface, the
+    // whole page shown again, and a full repaint at once.
+    void followSize();
 
     shell::Shell& shell_;
     void sendMouse(QMouseEvent* event, int action);
@@ -74,6 +77,7 @@ class PlanSurface : public QWidget {
     int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;
     int fullRepaints_ = 0;
+
 };
 
 // The local paths of files in a drop.

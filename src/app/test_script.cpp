@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,7 +29,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -539,6 +542,38 @@ struct Player {
         }
         QApplication::sendEvent(target, &e);
     }
+    // "at press B X Y", "at move X Y", "at release B X Y": a mouse event at a point of the main
+    // window's inside, given to its window as the window system gives it, so that it
+    // reaches the widget under that point wherever the window's layout has put it.
+    void atCommand(const QStringList& w) {
+        const QString& c = w.value(1);
+        const bool isMove = c == "move";
+        // "F" or "F+N" / "F-N": the fraction F of the inside's width (height), N pixels on.
+        auto coordinate = [](const QString& word, int size) {
+            const qsizetype sign = word.indexOf(QRegularExpression("[+-]"), 1);
+            const double f = (sign < 0 ? word : word.left(sign)).toDouble();
+            const double n = sign < 0 ? 0 : word.mid(sign).toDouble();
+            return std::round(f * size) + n;
+        };
+        const QPointF p(coordinate(w.value(isMove ? 2 : 3), window.width()),
+                        coordinate(w.value(isMove ? 3 : 4), window.height()));
+        const Qt::MouseButton b = isMove ? Qt::NoButton : button(w.value(2).toInt());
+        QEvent::Type type = QEvent::MouseMove;
+        if (c == "press") {
+            held |= b;
+            type = QEvent::MouseButtonPress;
+        } else if (c == "release") {
+            held &= ~Qt::MouseButtons(b);
+            type = QEvent::MouseButtonRelease;
+        }
+        const QWidget* under = window.childAt(p.toPoint());
+        std::fprintf(stderr, "plenova: at %s %g %g on %s\n", qPrintable(c), p.x(), p.y(),
+                     under ? qPrintable(under->objectName()) : "(none)");
+        QWindow* handle = window.windowHandle();
+        if (!handle) return;
+        QMouseEvent e(type, p, window.mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(handle, &e);
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -674,6 +709,15 @@ struct Player {
                                  page.ZuCount, page.McCount, page.AsCount, page.KkCount,
                                  page.GtCount);
                 }
+            } else if (c == "at") {
+                atCommand(w);
+            } else if (c == "mapping") {
+                const auto& ws = window.shell().ws;
+                const QWidget* plan = window.plan();
+                const QPoint o = plan->mapTo(&window, QPoint(0, 0));
+                std::fprintf(stderr, "plenova: mapping %.3f %.3f %.3f %.3f plan %d %d %d %d\n",
+                             double(ws.ScaleX1), double(ws.ScaleY1), double(ws.ScaleX2),
+                             double(ws.ScaleY2), o.x(), o.y(), plan->width(), plan->height());
             } else if (c == "top") {
                 topCommand(w);
             } else if (c == "cursor") {

@@ -72,6 +72,15 @@
 //   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
 //                      NAME of the modal dialog; the next answer goes to the same dialog
 //   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
+//   at press B X Y, at move X Y, at release B X Y
+//                      a mouse event at a point of the main window's inside, given to the window
+//                      as the window system gives it (it reaches the widget under the point);
+//                      X and Y are fractions of the inside's width and height, each optionally
+//                      followed by +N or -N pixels ("0.4+150"); writes "plenova: at ACTION PX PY
+//                      on NAME" (the point in pixels and the widget under it)
+//   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
+//                      bottom, right, top in mm) and the plan surface's place and size in pixels
+//                      inside the main window
 //   cursor FX FY       the mouse pointer moves to that point of the plan (without an event)
 //   popup BAND SX SY   the pop-up menu BAND opens (without waiting) at that point of the screen
 //                      (fractions of its size)

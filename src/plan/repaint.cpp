@@ -217,7 +217,6 @@ void Plan_Repaint(Workspace& ws, Canvas& plan, PlanHost& host) {
     host.SetPlanEnabled(false);
     plan.clear();
     draw::Set_DrawAttr(plan, DS::Solid, std::nullopt, FS::Transparent);
-    PlanSurfaceTwips(plan, ws.PlanSurfaceWidth, ws.PlanSurfaceHeight);
 
     ChooseWindow(ws);
     const PageData& page = doc.curPage();

@@ -153,8 +153,9 @@ struct Workspace {
     // The scale window in plan millimetres: left, bottom, right, top.
     float ScaleX1 = 0, ScaleY1 = 0, ScaleX2 = 0, ScaleY2 = 0;
     float ZoomPer = 100;  // 100: the page extent fits the plan surface
-    // Size of the plan surface in device units (any unit, the same on both axes); the shell
-    // keeps it up to date, the repaint takes it from the surface it draws on.
+    // Size of the plan surface in twips (its own unit: the 100 % view's snap distance and the
+    // ground texture's zoom are reckoned in it); the plan surface writes it whenever its size
+    // changes, everything else only reads it.
     double PlanSurfaceWidth = 0;
     double PlanSurfaceHeight = 0;
 

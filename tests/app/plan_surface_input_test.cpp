@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "app/main_window.h"
 #include "app/main_window_fixture.h"
 #include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
+#include "plan/scale_window.h"
 #include "shell/command_dispatch.h"
 #include "shell/shell_fixture.h"
 
@@ -87,6 +89,25 @@ TEST_F(PlanSurfaceInputTest, KeysReachThePlanAsVirtualKeyCodes) {
     QKeyEvent out(QEvent::KeyPress, Qt::Key_Space, Qt::ShiftModifier, " ");
     QApplication::sendEvent(window->plan(), &out);
     EXPECT_NEAR(shell->ws.ZoomPer, zoom / 0.8f / 1.2f, 1e-3);
+}
+
+// The plan's size is kept in twips, the unit the 100 % view reckons its snap distance in, from
+// the moment the surface takes a new size (not only after the next repaint).
+TEST_F(PlanSurfaceInputTest, ThePlansSizeIsInTwipsAsSoonAsItChanges) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* plan = window->plan();
+    plan->resize(500, 400);
+    plan::Workspace& ws = shell->ws;
+    EXPECT_DOUBLE_EQ(ws.PlanSurfaceWidth, 500 * 1440.0 / plan->logicalDpiX());
+    EXPECT_DOUBLE_EQ(ws.PlanSurfaceHeight, 400 * 1440.0 / plan->logicalDpiY());
+
+    // 100 %: the snap distance is 4 points in plan units until the next repaint.
+    plan::View_100(ws);
+    const double mmPerPixel = (double(ws.ScaleX2) - ws.ScaleX1) / 500;
+    EXPECT_NEAR(ws.SnapDist, 4 * plan->logicalDpiX() / 72.0 * mmPerPixel, 1e-3 * mmPerPixel);
+    Paint();
+    EXPECT_DOUBLE_EQ(ws.PlanSurfaceWidth, 500 * 1440.0 / plan->logicalDpiX());
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct RepaintTest : ::testing::Test {
     void SetUp() override {
         host.ws = &ws;
         ws.ZoomRefresh = -1;
+        // The plan surface keeps its size in the workspace, in twips.
+        ws.PlanSurfaceWidth = 15000;
+        ws.PlanSurfaceHeight = 9000;
     }
     void repaint() {
         RequestRepaint(ws);

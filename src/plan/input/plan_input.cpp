@@ -677,6 +677,17 @@ void PlanInput::pressTools(const MouseEvent& e, int button) {
     }
     if (in.SetMode == "Scale") {
         if (InputTool* t = tool(in.SetMode)) t->press(*this, e);
+        // The click then only sets the input point. A measurement it ended has rescaled the
+        // page and picked the line tool; the click is not that tool's first point, and its plan
+        // point is taken again in the new scale, where the click now lies.
+        if (button != platform::kButtonLeft || !in.EditMode.empty()) return;
+        const platform::PointD p = toPlan(e.px, e.py);
+        in.InputDownSw = -1;
+        in.NowX = in.SetMode == "Scale" ? X : static_cast<float>(p.x);
+        in.NowY = in.SetMode == "Scale" ? Y : static_cast<float>(p.y);
+        updateViewMetrics();
+        snapNow(in.NowX, in.NowY, in.NowSnap);
+        return;
     }
     if (TransformTool(in.SetMode)) {
         // A press while a one-figure rotation is armed is left to that rotation's release.
