@@ -160,9 +160,6 @@ void MachineControlWindow::buildMachinePart() {
             const int index = b.Index;
             button->setProperty("holdIndex", index);
             button->installEventFilter(this);
-            connect(button, &QToolButton::pressed, this,
-                    [this, index, button] { holdStart(index, button); });
-            connect(button, &QToolButton::released, this, [this] { holdStop(); });
             grid->addWidget(button, k / 4, k % 4);
             ++k;
         }
@@ -205,26 +202,29 @@ void MachineControlWindow::chooseMachine() {
 }
 
 bool MachineControlWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A hold button acts on the mouse press of any button (not on a click or a key): one step
+    // at once, then more for as long as the left or the right mouse button stays down.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (event->type() == QEvent::MouseButtonPress && button != nullptr &&
+        button->property("holdIndex").isValid()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         pressModifiers_ = Modifiers(mouse->modifiers());
-        // The right button moves the machine as the left one does, for as long as it is held.
-        auto* button = qobject_cast<QToolButton*>(watched);
-        if (mouse->button() == Qt::RightButton && button != nullptr &&
-            button->property("holdIndex").isValid()) {
-            holdStart(button->property("holdIndex").toInt(), button);
-            if (holdButton_ >= 0) holdRight_ = true;
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton &&
-               holdRight_) {
-        holdStop();
-        return true;
+        holdStart(button->property("holdIndex").toInt());
+        // The left button also shows the button pressed.
+        return mouse->button() != Qt::LeftButton;
+    }
+    // The hold button keeps the mouse until its release: the last of the left and right
+    // buttons let go ends the hold at once.
+    if (event->type() == QEvent::MouseButtonRelease && button != nullptr &&
+        button->property("holdIndex").isValid()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if ((mouse->buttons() & (Qt::LeftButton | Qt::RightButton)) == 0) holdStop();
+        return mouse->button() != Qt::LeftButton;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void MachineControlWindow::holdStart(int button, QToolButton* widget) {
+void MachineControlWindow::holdStart(int button) {
     if (control_->controlled() <= 0 || control_->busy() || holdButton_ >= 0) return;
     // The first step takes the modifiers of the press, Alt included.
     const machines::StepResult r = control_->step(button, pressModifiers_);
@@ -234,13 +234,13 @@ void MachineControlWindow::holdStart(int button, QToolButton* widget) {
     }
     if (r != machines::StepResult::Moved) return;
     holdButton_ = button;
-    holdWidget_ = widget;
     holdTimer_.start();
 }
 
 void MachineControlWindow::holdStep() {
     if (holdButton_ < 0) return;
-    if (holdWidget_ == nullptr || (!holdRight_ && !holdWidget_->isDown())) {
+    // The hold lasts while the left or the right mouse button is down, wherever the pointer is.
+    if ((ui_.mouseButtons() & 3) == 0) {
         holdStop();
         return;
     }
@@ -251,8 +251,6 @@ void MachineControlWindow::holdStep() {
 void MachineControlWindow::holdStop() {
     holdTimer_.stop();
     holdButton_ = -1;
-    holdWidget_ = nullptr;
-    holdRight_ = false;
 }
 
 void MachineControlWindow::renameMachine() {
@@ -262,8 +260,10 @@ void MachineControlWindow::renameMachine() {
     const auto answer = ui_.inputBox("重機の名称を入力してください。", "重機名称の変更", current);
     if (!answer || answer->empty() || *answer == current) return;
     combo_->setItemText(combo_->currentIndex(), QString::fromStdString(*answer));
-    ports_->renamed();
+    // The name first: the 3D name labels are made from the record.
     control_->renameMachine(*answer);
+    ports_->renamed();
+    ports_->render();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,6 +319,13 @@ void MachineControlWindow::buildScenePart() {
     grid_->horizontalHeader()->setFixedHeight(3 * line);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The selected row is the one painted light cyan: the selection shows that colour too.
+    QPalette pal = grid_->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Highlight, QColor(0, 255, 255));
+        pal.setColor(g, QPalette::HighlightedText, QColor(Qt::black));
+    }
+    grid_->setPalette(pal);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     v->addWidget(grid_, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // "重機コントロール": the modeless window that operates the cranes and machines of a page in the
 // 3D view. The upper half picks the controlled machine and moves it while a button is held
-// (repeated by a timer); the lower half lists the page's scenes, registers, reorders, deletes,
+// (repeated by a timer while a mouse button stays down); the lower half lists the page's scenes, registers, reorders, deletes,
 // clears and plays them back. Scene moves run one step per timer tick with every control
 // disabled. Closing writes the poses back into the page's scene data.
 
@@ -74,7 +74,7 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     void buildScenePart();
     void fillMachines();
     void chooseMachine();
-    void holdStart(int button, QToolButton* widget);
+    void holdStart(int button);
     void holdStep();
     void holdStop();
     void fillGrid();
@@ -109,8 +109,6 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     QTimer holdTimer_;
     QTimer moveTimer_;
     int holdButton_ = -1;
-    QToolButton* holdWidget_ = nullptr;
-    bool holdRight_ = false;        // the hold runs on the right button
     int pressModifiers_ = 0;        // of the last press on a hold button
     bool filling_ = false;          // the machine list or the grid is being filled
     bool playbackPending_ = false;  // the bar is shown once the first scene is reached

@@ -9,20 +9,30 @@
 
 namespace plenova::view3d {
 
-void ScenePresentation::setPage(const document::Document* doc, const document::PageData* page,
-                                int32_t macControlNo) {
+void ScenePresentation::setPage(const document::Document* doc, const document::PageData* page) {
     doc_ = doc;
     page_ = page;
+    invalidateGround();
+    makeTextLists();
+}
+
+void ScenePresentation::makeTextLists() {
     maker_.releaseLists();
     lists_ = {};
-    invalidateGround();
     if (page_ == nullptr) return;
     core::GL_MakeTextLists(
-        *page_, macControlNo,
+        *page_, labels_.macControlNo,
         [this](const std::string& line, const std::string& font) {
             return maker_.makeLine(line, font);
         },
         lists_);
+}
+
+void ScenePresentation::setMachineControl(int32_t macControlNo, bool moving, bool remake) {
+    labels_.macMoving = moving;
+    if (macControlNo == labels_.macControlNo) return;
+    labels_.macControlNo = macControlNo;
+    if (remake) makeTextLists();
 }
 
 void ScenePresentation::invalidateGround() {

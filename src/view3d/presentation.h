@@ -23,10 +23,14 @@ class ScenePresentation final : public FrameExtras {
     explicit ScenePresentation(core::TextureCache* textures) : textures_(textures) {}
     void setTextures(core::TextureCache* textures) { textures_ = textures; }
 
-    // The page shown (not owned); rebuilds the text lists (GL_MakeTextLists). The context must be
-    // current.
-    void setPage(const document::Document* doc, const document::PageData* page,
-                 int32_t macControlNo = 0);
+    // The page shown (not owned); rebuilds the text lists (GL_MakeTextLists) with the marker of
+    // the machine under control. The context must be current.
+    void setPage(const document::Document* doc, const document::PageData* page);
+    // The machine under control (0 none) and whether machines move to a scene: a change of the
+    // machine makes the text lists again when `remake` (the context is current), so that the
+    // marker "▼" stands over the new one.
+    void setMachineControl(int32_t macControlNo, bool moving, bool remake);
+    int32_t machineControl() const { return labels_.macControlNo; }
     // The ground list and the billboard textures are made again at the next frame.
     void invalidateGround();
     void invalidateTextures();
@@ -55,6 +59,7 @@ class ScenePresentation final : public FrameExtras {
 
   private:
     uint32_t textureFor(int16_t gazouNo, int32_t touka);
+    void makeTextLists();
     void compileGround();
 
     const document::Document* doc_ = nullptr;

@@ -249,9 +249,15 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
 }
 
 void View3DWidget::setMachineScene(const models::MachineScene& machines) {
-    if ((machines.MacControlNo != machines_.MacControlNo || machines.Moving != machines_.Moving) &&
-        makeCurrent())
-        renderer_.invalidateMachines();
+    // The labels (the marker and the red name of the controlled machine) are drawn into the
+    // machine lists: a new controlled machine needs both made again.
+    const bool labels = machines.MacControlNo != presentation_.machineControl();
+    const bool current =
+        (machines.MacControlNo != machines_.MacControlNo || machines.Moving != machines_.Moving ||
+         labels) &&
+        makeCurrent();
+    if (current) renderer_.invalidateMachines();
+    presentation_.setMachineControl(machines.MacControlNo, machines.Moving, current && entered_);
     machines_ = machines;
 }
 

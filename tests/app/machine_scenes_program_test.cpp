@@ -29,6 +29,8 @@
 #include "export/dxf/dxf_test_support.h"
 #include "shell/pages.h"
 #include "shell/shell_fixture.h"
+#include "support/recording_mesh_sink.h"
+#include "view3d/presentation.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -206,6 +208,45 @@ TEST_F(MachineScenesProgram, APageChangeOpensTheWindowForTheNewPageAndASlideShow
     shell->dispatcher.state.SlideTime = 0.01f;
     Action("Band3D", "SlideShow_Start")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return OpenMachineControl(*window) == nullptr; }, 5000));
+    Action("Band3D", "2D")->trigger();
+}
+
+// The red marker "▼" stands over the machine under control: it follows the machine chosen in
+// the list, stays after a rename and goes when the window closes.
+TEST_F(MachineScenesProgram, TheMarkerStandsOverTheControlledMachine) {
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteCraneDocument()));
+    dialogs::MachineControlWindow* w = OpenControl();
+    ASSERT_NE(w, nullptr);
+    view3d::ScenePresentation& shown = window->view3d()->presentation();
+    // The list ids of the marker the labels of machine `m` draw (none: no marker over it).
+    auto markerOver = [&](int32_t m) {
+        ::plenova::testing::RecordingMeshSink sink;
+        shown.machineLabeler()(sink, {0, 0, 0}, m, 3, 4);
+        const auto& marker = shown.textLists().GL_MacMarker;
+        int found = 0;
+        for (const auto& t : sink.textLists())
+            for (int32_t id : marker.ListNo)
+                if (id != 0 && t.listId == id) ++found;
+        return found;
+    };
+    const int32_t first = w->control().controlled();
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(markerOver(first), 1);
+    auto* combo = w->findChild<QComboBox*>("Combo1");
+    ASSERT_GE(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    const int32_t second = w->control().controlled();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(markerOver(second), 1);
+    EXPECT_EQ(markerOver(first), 0);
+    ui.textAnswers = {std::string("Crane B")};
+    QTest::mouseClick(w->findChild<QPushButton*>("Push_Name"), Qt::LeftButton);
+    EXPECT_EQ(shell->doc.page(1).Mc(second).Name, "Crane B");
+    EXPECT_EQ(markerOver(second), 1);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(markerOver(second), 0);
     Action("Band3D", "2D")->trigger();
 }
 

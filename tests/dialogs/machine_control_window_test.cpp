@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -141,12 +143,39 @@ TEST_F(MachineWindow, TheSceneToolsCarryTheirTooltipsAndUpDownFollowTheSelection
     EXPECT_TRUE(Child<QToolButton>("Push_RowDown")->isEnabled());
 }
 
+// The selected scene's row shows light cyan across its cells, the others white, whether or not
+// the grid has the focus.
+TEST_F(MachineWindow, TheSelectedSceneRowIsPaintedLightCyan) {
+    Open();
+    QTest::mouseClick(Child<QToolButton>("Push_Toroku"), Qt::LeftButton);
+    WaitIdle();
+    ASSERT_EQ(Grid()->currentRow(), 1);
+    auto colourAt = [&](int row, int col) {
+        const QImage shot = Grid()->viewport()->grab().toImage();
+        const QRect r = Grid()->visualItemRect(Grid()->item(row, col));
+        return QColor(shot.pixel(r.right() - 3, r.top() + 3));
+    };
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused) {
+            win->activateWindow();
+            Grid()->setFocus();
+        }
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(colourAt(1, col), QColor(0, 255, 255)) << col;
+            EXPECT_EQ(colourAt(0, col), QColor(Qt::white)) << col;
+        }
+    }
+}
+
 TEST_F(MachineWindow, HoldingAButtonRepeatsOnTheTimerAndShiftOnlyDoublesThePress) {
     Open();
     QToolButton* slew = Child<QToolButton>("Command2_4");  // tower crane "ブーム回転1"
+    ui.buttons = 1;                                        // the left mouse button held
     QTest::mousePress(slew, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_FLOAT_EQ(Shown(2).BodyAngle(), 4);  // the press step with Shift
     ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(2).BodyAngle() >= 10; }, 5000));
+    ui.buttons = 0;
     QTest::mouseRelease(slew, Qt::LeftButton);
     const float released = Shown(2).BodyAngle();
     EXPECT_EQ(static_cast<int>(released) % 2, 0);  // later steps of 2 without Shift
@@ -156,13 +185,71 @@ TEST_F(MachineWindow, HoldingAButtonRepeatsOnTheTimerAndShiftOnlyDoublesThePress
 
     // The right button holds as well.
     QToolButton* wireDown = Child<QToolButton>("Command2_1");  // "ワイヤーDown"
+    ui.buttons = 2;
     QTest::mousePress(wireDown, Qt::RightButton);
     EXPECT_FLOAT_EQ(Shown(2).WireLength(), 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(2).WireLength() >= 1200; }, 5000));
+    ui.buttons = 0;
     QTest::mouseRelease(wireDown, Qt::RightButton);
     const float wire = Shown(2).WireLength();
     QTest::qWait(30);
     EXPECT_FLOAT_EQ(Shown(2).WireLength(), wire);
+}
+
+TEST_F(MachineWindow, AHoldLastsWhileTheMouseButtonIsDownWhereverThePointerGoes) {
+    Open();
+    Choose("KC1");  // heading +x
+    QToolButton* forward = Child<QToolButton>("Command3_0");  // "前進"
+    // Shift at the press: the first step is 200 mm; Shift released: the next steps are 100 mm.
+    ui.buttons = 1;
+    QTest::mousePress(forward, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(Shown(1).MoveX(), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(1).MoveX() >= 400; }, 5000));
+    // The pointer leaves the button with the mouse button still down: the crane keeps going.
+    QTest::mouseMove(forward, QPoint(-40, -40));
+    ASSERT_FALSE(forward->isDown());
+    const float left = Shown(1).MoveX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(1).MoveX() >= left + 300; }, 5000));
+    ui.buttons = 0;  // released
+    QTest::qWait(20);
+    const float stopped = Shown(1).MoveX();
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(Shown(1).MoveX(), stopped);
+    EXPECT_FLOAT_EQ(std::fmod(stopped - 200, 100.0f), 0);
+    EXPECT_FLOAT_EQ(Shown(1).MoveY(), 0);
+
+    // A middle-button press gives one step; a key on the button none.
+    QTest::mousePress(forward, Qt::MiddleButton);
+    QTest::mouseRelease(forward, Qt::MiddleButton);
+    QTest::qWait(20);
+    EXPECT_FLOAT_EQ(Shown(1).MoveX(), stopped + 100);
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Space);
+    QTest::qWait(20);
+    EXPECT_FLOAT_EQ(Shown(1).MoveX(), stopped + 100);
+}
+
+TEST_F(MachineWindow, ATowerCranesBoomStopsAtItsLimitsWhileHeld) {
+    Open();  // the tower crane is chosen first
+    ui.buttons = 1;
+    QToolButton* up = Child<QToolButton>("Command2_2");  // "ブームUp"
+    document::MacControlData& c = doc.DocPageMacCtl(1);
+    c.Mac(2).State(c.Mac(2).SceneNo).setBoomAngle(78);
+    QTest::mousePress(up, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(Shown(2).BoomAngle(), 80);
+    QTest::qWait(30);  // held on: stays at 80
+    EXPECT_FLOAT_EQ(Shown(2).BoomAngle(), 80);
+    ui.buttons = 0;
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QTest::qWait(10);
+    ui.buttons = 1;
+    QToolButton* down = Child<QToolButton>("Command2_6");  // "ブームDown"
+    QTest::mousePress(down, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(2).BoomAngle() <= -10; }, 5000));
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(Shown(2).BoomAngle(), -10);
+    ui.buttons = 0;
+    QTest::mouseRelease(down, Qt::LeftButton);
 }
 
 TEST_F(MachineWindow, ACrawlerWithoutJibRefusesTheJibButtons) {

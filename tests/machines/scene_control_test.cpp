@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace plenova::machines {
 namespace {
 
@@ -126,6 +128,33 @@ TEST_F(Scenes, ASceneMoveAnimatesEachMachineInTurnAlongTheShorterWay) {
     }
     EXPECT_NEAR(body.front(), 350.2, 1e-3);
     EXPECT_FLOAT_EQ(shown(1).BodyAngle(), 0);
+}
+
+// 350° to 10° turns +20° and 10° to 350° turns −20°, step by step.
+TEST_F(Scenes, ATurnAcrossNorthTakesTheShorterWayBothWays) {
+    auto c = Open();
+    Slew(*c, 5, 3);  // 350°
+    c->registerScene(0);
+    Slew(*c, 10, 4);  // 10°
+    c->registerScene(0);
+    c->select(2);
+    c->finish();
+    ASSERT_FLOAT_EQ(shown(1).BodyAngle(), 350);
+    c->setSpeed(3);  // 50 steps
+    for (const auto& [scene, first, last] : {std::tuple<int16_t, float, float>{3, 350.4f, 10},
+                                             std::tuple<int16_t, float, float>{2, 9.6f, 350}}) {
+        SCOPED_TRACE(scene);
+        c->select(scene);
+        std::vector<float> body;
+        while (c->busy()) {
+            c->tick();
+            body.push_back(shown(1).BodyAngle());
+        }
+        ASSERT_EQ(body.size(), 50u);
+        EXPECT_NEAR(body.front(), first, 1e-3);
+        EXPECT_NEAR(body[48], first + 48 * (first - (scene == 3 ? 350 : 10)), 1e-2);
+        EXPECT_FLOAT_EQ(body.back(), last);
+    }
 }
 
 TEST_F(Scenes, SpeedsGiveTheirStepCounts) {
