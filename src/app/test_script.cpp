@@ -432,6 +432,30 @@ struct Player {
         }
         return nullptr;
     }
+    // "layout": where the main window's parts stand on the screen (global pixels).
+    void layout() {
+        auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        std::fprintf(stderr, "plenova: layout window %s inner %s\n",
+                     qPrintable(RectText(window.frameGeometry())),
+                     qPrintable(RectText(global(&window))));
+        if (const QWidget* menu = window.menuWidget(); menu && menu->isVisible())
+            std::fprintf(stderr, "plenova: layout menu %s\n", qPrintable(RectText(global(menu))));
+        if (const QWidget* views = window.plan()->parentWidget())
+            std::fprintf(stderr, "plenova: layout view %s\n", qPrintable(RectText(global(views))));
+        for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+            // The bands' tool bars (no filler of the layout).
+            if (!bar->isVisible() || !bar->property("plenovaBand").isValid()) continue;
+            const QWidget* top = bar->window();
+            if (top == &window) {
+                std::fprintf(stderr, "plenova: layout docked %s %s\n",
+                             qPrintable(bar->objectName()), qPrintable(RectText(global(bar))));
+            } else {
+                std::fprintf(stderr, "plenova: layout floating %s %s frame %s\n",
+                             qPrintable(bar->objectName()), qPrintable(RectText(global(bar))),
+                             qPrintable(RectText(top->frameGeometry())));
+            }
+        }
+    }
     // "top PATH ..." on another window of the program than the plan surface.
     void topCommand(const QStringList& w) {
         QWidget* target = topWidget(w.value(1));
@@ -639,6 +663,8 @@ struct Player {
                                  qPrintable(bar->objectName()), hidden,
                                  qPrintable(RectText(bar->geometry())));
                 }
+            } else if (c == "layout") {
+                layout();
             } else if (c == "mark") {
                 std::fprintf(stderr, "plenova: mark %s\n",
                              qPrintable(lines[next - 1].simplified().section(' ', 1)));
