@@ -85,6 +85,10 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     plan_->setPlanHost(&planHost_);
 
     binding_ = new ToolBarBinding(shell.tools, this, modeRows);
+    binding_->setInputModeSource([&ws = shell.ws] {
+        return ws.input.SetMode + "/" + std::to_string(ws.ViewMode) + "/" +
+               std::to_string(ws.RitsumenMode);
+    });
     // The font list of the text band and the window's own font, for the load handler.
     shell.installedFonts.clear();
     for (const QString& family : QFontDatabase::families())
@@ -247,6 +251,7 @@ void MainWindow::afterRepaint() {
     shell_.refreshShellTools();
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
 }
+
 
 // ---------------------------------------------------------------------------------------------
 // What the shell's commands ask of the window

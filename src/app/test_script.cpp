@@ -550,9 +550,12 @@ struct Player {
                 QApplication::sendEvent(plan, &e);
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
-                // The user's next action meets the window as it shows after the command: a band
-                // the command showed or hid has taken its row, and the plan its new place.
+                // The user's next action meets the window as it shows after the command: the plan
+                // repainted and the tools refreshed with it, a band the command showed or hid has
+                // taken its row, and the plan is painted in its new place.
+                if (window.plan()->isVisible()) window.plan()->repaint();
                 window.toolBars()->settleRows();
+                if (window.plan()->isVisible()) window.plan()->repaint();
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");

@@ -722,8 +722,33 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
         }
         if (row) row->addStretch(1);
     }
-    modeRows_->setVisible(anyShown);
-    if (QLayout* column = modeRows_->layout()) column->activate();
+    // The height its shown rows need, and no less than it has kept in this input mode (for
+    // this size of the window).
+    QLayout* column = modeRows_->layout();
+    const int needed = anyShown ? column->sizeHint().height() : 0;
+    if (window_->size() != modeRoomFor_) {
+        modeRoomFor_ = window_->size();
+        modeRoom_ = 0;
+    }
+    if (releaseModeRoom_) {
+        releaseModeRoom_ = false;
+        modeRoom_ = 0;
+    }
+    modeRoom_ = std::max(modeRoom_, needed);
+    modeRows_->setFixedHeight(modeRoom_);
+    modeRows_->setVisible(modeRoom_ > 0);
+    column->activate();
+}
+
+void ToolBarBinding::layoutRequested() {
+    // The tools were refreshed: in a new input mode the mode rows give up what they kept, and
+    // take what the bands of the new mode need.
+    if (!modeRows_ || !inputMode_) return;
+    std::string mode = inputMode_();
+    if (mode == modeRoomMode_) return;
+    modeRoomMode_ = std::move(mode);
+    releaseModeRoom_ = true;
+    requestRows();
 }
 
 void ToolBarBinding::watchTab(QWidget* box, ToolAddress at) {

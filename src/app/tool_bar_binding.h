@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/tool_model.h"
@@ -42,11 +44,18 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // Lays out the bands' rows now when a layout is pending, and lets the window place its
     // parts around them at once (as they stand once the events of the moment are handled).
     void settleRows();
+    // The mode bands' rows keep the room of bands that went with the selection, so that the
+    // plan stays where it is between the clicks of one input mode; once the tools have been
+    // refreshed in a new input mode (or view), as `inputMode` names it, they give that room up.
+    void setInputModeSource(std::function<std::string()> inputMode) {
+        inputMode_ = std::move(inputMode);
+    }
 
     // ToolObserver
     void toolChanged(platform::ToolAddress where, platform::ToolProperty what) override;
     void bandChanged(int band, platform::BandProperty what) override;
     void popupRequested(int band, int x, int y) override;
+    void layoutRequested() override;
 
   private:
     struct Item {
@@ -122,6 +131,11 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // The rows last laid out on each side: the bars in order, nullptr where a new row begins.
     std::vector<QToolBar*> rows_[4];
     std::vector<QToolBar*> modeRowsLaid_;  // the same for the mode rows' area
+    int modeRoom_ = 0;                       // the height the mode rows' area keeps
+    QSize modeRoomFor_;                      // the window's size it was kept for
+    std::function<std::string()> inputMode_;
+    std::string modeRoomMode_;       // the input mode it was kept in
+    bool releaseModeRoom_ = false;  // a new input mode's tools were refreshed
 };
 
 }  // namespace plenova::app
