@@ -669,8 +669,8 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     // Rows of the shown bands' bars as wide as the area, a band wider than a row on further rows;
     // a hidden band keeps its place in its row and takes no room.
     std::vector<QToolBar*> rows;
-    int used = 0;
-    bool rowEmpty = true, anyShown = false;
+    int used = 0, rowHeight = 0, needed = 0;
+    bool rowEmpty = true;
     for (int b : bands) {
         const bool shown = model_.bandAt(b).visible();
         BandView& view = bands_[b];
@@ -686,18 +686,20 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
                 rows.push_back(bar);
                 continue;
             }
-            const int length = bar->sizeHint().width();
-            if (!rowEmpty && used + length > room) {
+            const QSize hint = bar->sizeHint();
+            if (!rowEmpty && used + hint.width() > room) {
                 rows.push_back(nullptr);
-                used = 0;
+                needed += rowHeight;
+                used = rowHeight = 0;
                 rowEmpty = true;
             }
             rows.push_back(bar);
-            used += length + 2;
+            used += hint.width() + 2;
+            rowHeight = std::max(rowHeight, hint.height());
             rowEmpty = false;
-            anyShown = true;
         }
     }
+    needed += rowHeight;
     if (rows != modeRowsLaid_) {
         modeRowsLaid_ = rows;
         auto* column = static_cast<QVBoxLayout*>(modeRows_->layout());
@@ -724,8 +726,6 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     }
     // The height its shown rows need, and no less than it has kept in this input mode (for
     // this size of the window).
-    QLayout* column = modeRows_->layout();
-    const int needed = anyShown ? column->sizeHint().height() : 0;
     if (window_->size() != modeRoomFor_) {
         modeRoomFor_ = window_->size();
         modeRoom_ = 0;
@@ -737,7 +737,7 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     modeRoom_ = std::max(modeRoom_, needed);
     modeRows_->setFixedHeight(modeRoom_);
     modeRows_->setVisible(modeRoom_ > 0);
-    column->activate();
+    modeRows_->layout()->activate();
 }
 
 void ToolBarBinding::layoutRequested() {
