@@ -252,7 +252,6 @@ void MainWindow::afterRepaint() {
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // What the shell's commands ask of the window
 

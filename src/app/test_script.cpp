@@ -434,7 +434,9 @@ struct Player {
     }
     // "layout": where the main window's parts stand on the screen (global pixels).
     void layout() {
-        auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        auto global = [](const QWidget* w) {
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
         std::fprintf(stderr, "plenova: layout window %s inner %s\n",
                      qPrintable(RectText(window.frameGeometry())),
                      qPrintable(RectText(global(&window))));

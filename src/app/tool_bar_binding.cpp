@@ -2,16 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -612,8 +612,8 @@ void ToolBarBinding::layOutRows() {
                     continue;
                 }
                 const QSize hint = bar->sizeHint();
-                const int length = furtherRows ? (across ? hint.width() : hint.height())
-                                               : fullLength(bar, across);
+                const int length =
+                    furtherRows ? (across ? hint.width() : hint.height()) : fullLength(bar, across);
                 const int thickness = across ? hint.height() : hint.width();
                 if (!rowEmpty && used + length > room) newRow();
                 rows.push_back(bar);

@@ -131,10 +131,10 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // The rows last laid out on each side: the bars in order, nullptr where a new row begins.
     std::vector<QToolBar*> rows_[4];
     std::vector<QToolBar*> modeRowsLaid_;  // the same for the mode rows' area
-    int modeRoom_ = 0;                       // the height the mode rows' area keeps
-    QSize modeRoomFor_;                      // the window's size it was kept for
+    int modeRoom_ = 0;                     // the height the mode rows' area keeps
+    QSize modeRoomFor_;                    // the window's size it was kept for
     std::function<std::string()> inputMode_;
-    std::string modeRoomMode_;       // the input mode it was kept in
+    std::string modeRoomMode_;      // the input mode it was kept in
     bool releaseModeRoom_ = false;  // a new input mode's tools were refreshed
 };
 

@@ -93,10 +93,9 @@ std::vector<Layout> Layouts(const std::string& err) {
 
 // A page of 40 × 30 m with a box on it.
 bool WriteSite(const std::string& path) {
-    return testing::WriteOnePageDocument(
-        path, [](document::Document&, document::PageData& page) {
-            testing::AddFigure(page, testing::BoxFigure(15000, 10000, 25000, 16500, 0x0000FF));
-        });
+    return testing::WriteOnePageDocument(path, [](document::Document&, document::PageData& page) {
+        testing::AddFigure(page, testing::BoxFigure(15000, 10000, 25000, 16500, 0x0000FF));
+    });
 }
 
 // The band and its further rows ("bandFile", "bandFile_2", …).
@@ -123,9 +122,8 @@ void ExpectNoBandCovers(const Layout& l) {
             EXPECT_FALSE(f.frame.intersects(r)) << name << " covers " << other << "\n" << Text(l);
         for (const auto& [other, g] : l.floating)
             if (!OfBand(other, name) && !OfBand(name, other) && g.frame != f.frame)
-                EXPECT_FALSE(f.frame.intersects(g.frame))
-                    << name << " covers " << other << "\n"
-                    << Text(l);
+                EXPECT_FALSE(f.frame.intersects(g.frame)) << name << " covers " << other << "\n"
+                                                          << Text(l);
     }
 }
 
@@ -152,11 +150,9 @@ void ExpectNoEmptyRoom(const Layout& l) {
                                                << Text(l);
         covered = std::max(covered, bottom);
     }
-    EXPECT_LE(l.view.top() - covered - 1, kSpacing)
-        << "an empty strip above the view\n" << Text(l);
+    EXPECT_LE(l.view.top() - covered - 1, kSpacing) << "an empty strip above the view\n" << Text(l);
     EXPECT_LE(l.view.left() - left, kSpacing) << "an empty column left of the view\n" << Text(l);
-    EXPECT_LE(right - l.view.right(), kSpacing) << "an empty column right of the view\n"
-                                                << Text(l);
+    EXPECT_LE(right - l.view.right(), kSpacing) << "an empty column right of the view\n" << Text(l);
 }
 
 // The user goes through the input modes, draws a box (selected: its size band shows), and opens
@@ -228,10 +224,10 @@ TEST_F(WindowBandsProgram, TheBandsOfEveryModeStayPutAsTheModeChanges) {
             ASSERT_TRUE(l.docked.count(name)) << name << "\n" << Text(l);
             // The colour band's width follows the tools the mode shows; where it stands does not.
             const QRect now = l.docked.at(name);
-            EXPECT_EQ(now.topLeft(), r.topLeft())
-                << name << " moved from " << Text(r) << "\n"
-                << Text(l);
-            if (!OfBand(name, "bandColor")) EXPECT_EQ(now.size(), r.size()) << name << "\n" << Text(l);
+            EXPECT_EQ(now.topLeft(), r.topLeft()) << name << " moved from " << Text(r) << "\n"
+                                                  << Text(l);
+            if (!OfBand(name, "bandColor"))
+                EXPECT_EQ(now.size(), r.size()) << name << "\n" << Text(l);
         }
     }
     // The modes showed their bands.
@@ -267,7 +263,8 @@ TEST_F(WindowBandsProgram, TheViewTakesTheRoomNoBandUses) {
         for (const auto& [name, r] : view3d->docked)
             EXPECT_TRUE(OfBand(name, "Band3D") || OfBand(name, "BandPrint") ||
                         OfBand(name, "bandClipping"))
-                << name << "\n" << Text(*view3d);
+                << name << "\n"
+                << Text(*view3d);
     }
 }
 
