@@ -58,6 +58,11 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The bands that come and go with the input mode stand in rows of their own above the
+    // views, where they move neither the bands above nor the input-mode band beside them.
+    auto* modeRows = new QWidget(central);
+    modeRows->setObjectName("modeBands");
+    layout->addWidget(modeRows);
     auto* views = new QStackedWidget(central);
     plan_ = new PlanSurface(shell, views);
     views->addWidget(plan_);
@@ -80,7 +85,11 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     // The page repaint draws into the plan surface's retained picture.
     plan_->setPlanHost(&planHost_);
 
-    binding_ = new ToolBarBinding(shell.tools, this);
+    binding_ = new ToolBarBinding(shell.tools, this, modeRows);
+    binding_->setInputModeSource([&ws = shell.ws] {
+        return ws.input.SetMode + "/" + std::to_string(ws.ViewMode) + "/" +
+               std::to_string(ws.RitsumenMode);
+    });
     // The font list of the text band and the window's own font, for the load handler.
     shell.installedFonts.clear();
     for (const QString& family : QFontDatabase::families())
@@ -313,8 +322,10 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
-    // The "Level" tool's caption follows the selection.
-    if (shell::PropertyDialogs* p = window_.propertyDialogs())
+    // The "Level" tool's caption follows the selection; its band belongs to the plan view (the
+    // 3D view hides it).
+    if (shell::PropertyDialogs* p = window_.propertyDialogs();
+        p && window_.shell().ws.ViewMode != plan::ViewMode3D)
         p->Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }

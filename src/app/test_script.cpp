@@ -487,6 +487,32 @@ struct Player {
         }
         return nullptr;
     }
+    // "layout": where the main window's parts stand on the screen (global pixels).
+    void layout() {
+        auto global = [](const QWidget* w) {
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        std::fprintf(stderr, "plenova: layout window %s inner %s\n",
+                     qPrintable(RectText(window.frameGeometry())),
+                     qPrintable(RectText(global(&window))));
+        if (const QWidget* menu = window.menuWidget(); menu && menu->isVisible())
+            std::fprintf(stderr, "plenova: layout menu %s\n", qPrintable(RectText(global(menu))));
+        if (const QWidget* views = window.plan()->parentWidget())
+            std::fprintf(stderr, "plenova: layout view %s\n", qPrintable(RectText(global(views))));
+        for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+            // The bands' tool bars (no filler of the layout).
+            if (!bar->isVisible() || !bar->property("plenovaBand").isValid()) continue;
+            const QWidget* top = bar->window();
+            if (top == &window) {
+                std::fprintf(stderr, "plenova: layout docked %s %s\n",
+                             qPrintable(bar->objectName()), qPrintable(RectText(global(bar))));
+            } else {
+                std::fprintf(stderr, "plenova: layout floating %s %s frame %s\n",
+                             qPrintable(bar->objectName()), qPrintable(RectText(global(bar))),
+                             qPrintable(RectText(top->frameGeometry())));
+            }
+        }
+    }
     // "top PATH ..." on another window of the program than the plan surface.
     void topCommand(const QStringList& w) {
         QWidget* target = topWidget(w.value(1));
@@ -613,9 +639,12 @@ struct Player {
                 QApplication::sendEvent(plan, &e);
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
-                // The user's next action meets the window as it shows after the command: a band
-                // the command showed or hid has taken its row, and the plan its new place.
+                // The user's next action meets the window as it shows after the command: the plan
+                // repainted and the tools refreshed with it, a band the command showed or hid has
+                // taken its row, and the plan is painted in its new place.
+                if (window.plan()->isVisible()) window.plan()->repaint();
                 window.toolBars()->settleRows();
+                if (window.plan()->isVisible()) window.plan()->repaint();
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
@@ -748,6 +777,8 @@ struct Player {
                                  qPrintable(bar->objectName()), hidden,
                                  qPrintable(RectText(bar->geometry())));
                 }
+            } else if (c == "layout") {
+                layout();
             } else if (c == "mark") {
                 std::fprintf(stderr, "plenova: mark %s\n",
                              qPrintable(lines[next - 1].simplified().section(' ', 1)));

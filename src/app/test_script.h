@@ -86,6 +86,11 @@
 //                      (fractions of its size)
 //   bars               writes "plenova: bar NAME hidden=N X Y W H" for each shown tool bar: N
 //                      counts the shown tools it had no room for
+//   layout             writes "plenova: layout window FRAME inner RECT", "plenova: layout menu
+//                      RECT", "plenova: layout view RECT" (the plan or 3D view), "plenova:
+//                      layout docked NAME RECT" for each shown docked band's tool bar and "plenova:
+//                      layout floating NAME RECT frame RECT" for each shown floating one (its
+//                      tool window's frame); rectangles "X Y W H" in screen pixels
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")

@@ -2,15 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -83,8 +84,14 @@ Qt::ToolBarArea AreaOf(int dockArea) {
 
 }  // namespace
 
-ToolBarBinding::ToolBarBinding(platform::ToolModel& model, QMainWindow* window)
-    : QObject(window), model_(model), window_(window) {
+ToolBarBinding::ToolBarBinding(platform::ToolModel& model, QMainWindow* window, QWidget* modeRows)
+    : QObject(window), model_(model), window_(window), modeRows_(modeRows) {
+    if (modeRows_) {
+        auto* rows = new QVBoxLayout(modeRows_);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        modeRows_->setVisible(false);
+    }
     bands_.resize(static_cast<std::size_t>(model_.bandCount()));
     for (int b = 0; b < model_.bandCount(); ++b) buildBand(b);
     model_.addObserver(this);
@@ -405,6 +412,7 @@ void ToolBarBinding::placeToolBar(int b) {
         view.floater = nullptr;
         floater->deleteLater();
     }
+    leaveModeRows(b);
     window_->addToolBar(AreaOf(model_.bandAt(b).dockArea()), bar);
     requestRows();
 }
@@ -427,6 +435,7 @@ void ToolBarBinding::floatToolBar(int b) {
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
         rows->setSizeConstraint(QLayout::SetFixedSize);
+        leaveModeRows(b);
         for (const QPointer<QToolBar>& more : view.more)
             if (more) window_->removeToolBar(more);
         window_->removeToolBar(bar);
@@ -437,21 +446,48 @@ void ToolBarBinding::floatToolBar(int b) {
     movingBar_ = false;
     view.floater->setVisible(shown);
     if (shown) {
-        // Wholly on the screen, wherever the place asked for lies.
-        dialogs::KeepOnScreen(*view.floater);
+        keepFloaterInside(b);
         notePosition(b);
     }
     requestRows();
+}
+
+QRect ToolBarBinding::floatingRoom() const {
+    // The room the docked bands leave: the views and the page tabs below them.
+    QRect room;
+    if (const QWidget* central = window_->centralWidget(); central && window_->isVisible()) {
+        room = QRect(central->mapToGlobal(QPoint(0, 0)), central->size());
+        if (modeRows_ && modeRows_->isVisible())
+            room.setTop(modeRows_->mapToGlobal(QPoint(0, modeRows_->height())).y());
+    }
+    const QScreen* screen = window_->screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    if (room.isEmpty()) return free;
+    return free.isEmpty() ? room : (room & free);
+}
+
+void ToolBarBinding::keepFloaterInside(int b) {
+    QWidget* floater = bands_[b].floater;
+    if (!floater || !floater->isVisible()) return;
+    const QRect room = floatingRoom();
+    if (room.isEmpty()) return;
+    // Moved only: the band keeps the size its rows need (its rows were fitted to the room).
+    const QRect frame = floater->frameGeometry();
+    const QRect kept = dialogs::KeptInside(frame, room, frame.size());
+    if (kept.topLeft() == frame.topLeft()) return;
+    const bool moving = movingBar_;
+    movingBar_ = true;
+    floater->move(floater->pos() + (kept.topLeft() - frame.topLeft()));
+    movingBar_ = moving;
 }
 
 void ToolBarBinding::fitFloatingRows(int b) {
     BandView& view = bands_[b];
     QWidget* floater = view.floater;
     if (!floater || !view.bar) return;
-    // The free width of the screen the band stands on, less the window's frame.
-    const QScreen* screen = QGuiApplication::screenAt(floater->pos());
-    if (!screen) screen = window_->screen();
-    int room = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max() / 2;
+    // The width of the room the docked bands leave in the window, less the band window's frame.
+    int room = floatingRoom().width();
+    if (room <= 0) room = std::numeric_limits<int>::max() / 2;
     room -= floater->frameGeometry().width() - floater->width() + 2;
     const std::vector<QToolBar*> bars = splitBand(b, room, true);
     auto* rows = static_cast<QVBoxLayout*>(floater->layout());
@@ -464,7 +500,7 @@ void ToolBarBinding::fitFloatingRows(int b) {
     rows->activate();
     floater->adjustSize();
     if (floater->isVisible()) {
-        dialogs::KeepOnScreen(*floater);
+        keepFloaterInside(b);
         notePosition(b);
     }
 }
@@ -499,14 +535,27 @@ void ToolBarBinding::settleRows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+int ToolBarBinding::fullLength(QToolBar* bar, bool across) const {
+    // Every tool counts, shown or not, so that the band's room does not change as tools show
+    // and hide with the input mode.
+    const QSize hint = bar->sizeHint();
+    if (!across) return hint.height();
+    const QStyle* style = bar->style();
+    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
+    int length = style->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, bar) +
+                 2 * style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, bar) +
+                 2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, bar);
+    for (QAction* a : bar->actions())
+        if (const QWidget* w = bar->widgetForAction(a)) length += w->sizeHint().width() + spacing;
+    return std::max(length, hint.width());
+}
+
 void ToolBarBinding::layOutRows() {
-    // The floating bands first: their rows as their shown tools need.
-    for (int b = 0; b < static_cast<int>(bands_.size()); ++b)
-        if (bands_[b].floater && model_.bandAt(b).visible()) fitFloatingRows(b);
-    // Horizontal sides first: their rows take height from the sides' columns.
     const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea,
                                      Qt::RightToolBarArea};
-    int rowsHeight = 0;
+    // Horizontal sides first: their rows take height from the sides' columns.
+    int rowsHeight = 0, columnsWidth = 0;
+    std::vector<int> modeBands;
     for (const Qt::ToolBarArea area : areas) {
         const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
         int room = across ? window_->width()
@@ -518,72 +567,68 @@ void ToolBarBinding::layOutRows() {
         std::vector<int> bands;
         for (int b = 0; b < static_cast<int>(bands_.size()); ++b) {
             QToolBar* bar = bands_[b].bar;
-            if (bar && !bands_[b].floater && window_->toolBarArea(bar) == area)
+            if (bar && !bands_[b].floater &&
+                (bands_[b].inModeRows ? area == Qt::TopToolBarArea
+                                      : window_->toolBarArea(bar) == area))
                 bands.push_back(b);
         }
         std::stable_sort(bands.begin(), bands.end(), [this](int a, int b) {
             return model_.bandAt(a).dockRow() < model_.bandAt(b).dockRow();
         });
+        if (modeRows_ && area == Qt::TopToolBarArea) {
+            // The further rows go to their own area, once the sides' columns are known.
+            const auto further = std::find_if(bands.begin(), bands.end(), [this](int b) {
+                return model_.bandAt(b).dockRow() > 0;
+            });
+            modeBands.assign(further, bands.end());
+            bands.erase(further, bands.end());
+        }
+        // The bands of the first dock row stand in every input mode of their view; the bands of
+        // the further rows come and go with the input mode and the selection. These follow on
+        // rows of their own after the first ones, so that none of them moves a band of the
+        // first row, and each band of the first row takes the room of all its tools, so that
+        // tools showing and hiding in it do not move the bands after it. A hidden band takes no
+        // room: no empty row or column is left for it.
         std::vector<QToolBar*> rows;
-        int used = 0, rowThickness = 0, sideThickness = 0, lastRow = 0;
-        bool rowEmpty = true;
+        int used = 0, rowThickness = 0, sideThickness = 0;
+        bool rowEmpty = true, furtherRows = false;
+        auto newRow = [&] {
+            rows.push_back(nullptr);
+            sideThickness += rowThickness;
+            used = rowThickness = 0;
+            rowEmpty = true;
+        };
         for (int b : bands) {
             const bool shown = model_.bandAt(b).visible();
-            const int row = model_.bandAt(b).dockRow();
-            // Rows are laid out for shown and hidden bands alike, so that a band appearing or
-            // going does not move the others.
+            if (model_.bandAt(b).dockRow() > 0 && !furtherRows) {
+                furtherRows = true;
+                if (!rowEmpty) newRow();
+            }
             const std::vector<QToolBar*> bars =
                 across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
             for (QToolBar* bar : bars) {
-                const QSize hint = bar->sizeHint();
-                const int length = across ? hint.width() : hint.height();
-                const int thickness = across ? hint.height() : hint.width();
-                if (!rowEmpty && (row != lastRow || used + length > room)) {
-                    rows.push_back(nullptr);
-                    sideThickness += rowThickness;
-                    used = rowThickness = 0;
-                    rowEmpty = true;
+                if (!shown) {
+                    rows.push_back(bar);  // in its place for when it shows
+                    continue;
                 }
+                const QSize hint = bar->sizeHint();
+                const int length =
+                    furtherRows ? (across ? hint.width() : hint.height()) : fullLength(bar, across);
+                const int thickness = across ? hint.height() : hint.width();
+                if (!rowEmpty && used + length > room) newRow();
                 rows.push_back(bar);
                 used += length + 2;
-                if (shown) rowThickness = std::max(rowThickness, thickness);
+                rowThickness = std::max(rowThickness, thickness);
                 rowEmpty = false;
-                lastRow = row;
             }
         }
         sideThickness += rowThickness;
-        // A row whose bands are all hidden takes no room. So that bands going (as the input
-        // mode or the selection changes) do not move the plan under the pointer, the side keeps
-        // the thickness it has had since the window's size last changed: a strut after its rows
-        // fills what the hidden bands gave up.
+        (across ? rowsHeight : columnsWidth) += sideThickness;
         const int side = std::countr_zero(static_cast<unsigned>(area));
-        if (window_->size() != keptFor_[side]) {
-            keptFor_[side] = window_->size();
-            kept_[side] = 0;
-        }
-        kept_[side] = std::max(kept_[side], sideThickness);
-        if (across) rowsHeight += kept_[side];
-        QPointer<QToolBar>& strut = struts_[side];
-        if (!strut) {
-            strut = new QToolBar(window_);
-            strut->setObjectName(QStringLiteral("rowStrut"));
-            strut->setMovable(false);
-            strut->setFloatable(false);
-            strut->toggleViewAction()->setVisible(false);
-            strut->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; }"));
-            strut->setVisible(false);
-        }
-        const int gap = kept_[side] - sideThickness;
-        if (gap > 0) {
-            strut->setFixedSize(across ? QSize(1, gap) : QSize(gap, 1));
-            rows.push_back(nullptr);
-            rows.push_back(strut);
-        }
         auto& last = rows_[side];
         if (rows == last) continue;
         last = rows;
         // Laid out again in order; taking a bar out of the layout hides it.
-        window_->removeToolBar(strut);
         for (QToolBar* bar : rows)
             if (bar) window_->removeToolBar(bar);
         for (QToolBar* bar : rows) {
@@ -596,6 +641,114 @@ void ToolBarBinding::layOutRows() {
             bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
         }
     }
+    if (modeRows_) layOutModeRows(modeBands, window_->width() - columnsWidth - 4);
+    // The floating bands last, in the room the docked ones now leave: their rows as their
+    // shown tools need, inside the window and off the docked bands.
+    if (QLayout* layout = window_->layout()) layout->activate();
+    for (int b = 0; b < static_cast<int>(bands_.size()); ++b)
+        if (bands_[b].floater && model_.bandAt(b).visible()) fitFloatingRows(b);
+}
+
+void ToolBarBinding::leaveModeRows(int b) {
+    BandView& view = bands_[b];
+    if (!view.inModeRows) return;
+    view.inModeRows = false;
+    modeRowsLaid_.clear();  // laid out again without it
+    if (view.bar) {
+        view.bar->setParent(window_);
+        view.bar->setMovable(true);
+    }
+    for (const QPointer<QToolBar>& more : view.more)
+        if (more) {
+            more->setParent(window_);
+            more->setMovable(true);
+        }
+}
+
+void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
+    // Rows of the shown bands' bars as wide as the area, a band wider than a row on further rows;
+    // a hidden band keeps its place in its row and takes no room.
+    std::vector<QToolBar*> rows;
+    int used = 0, rowHeight = 0, needed = 0;
+    bool rowEmpty = true;
+    for (int b : bands) {
+        const bool shown = model_.bandAt(b).visible();
+        BandView& view = bands_[b];
+        if (!view.inModeRows) {
+            view.inModeRows = true;
+            for (const QPointer<QToolBar>& more : view.more)
+                if (more) window_->removeToolBar(more);
+            window_->removeToolBar(view.bar);
+        }
+        for (QToolBar* bar : splitBand(b, room)) {
+            bar->setMovable(false);
+            if (!shown) {
+                rows.push_back(bar);
+                continue;
+            }
+            const QSize hint = bar->sizeHint();
+            if (!rowEmpty && used + hint.width() > room) {
+                rows.push_back(nullptr);
+                needed += rowHeight;
+                used = rowHeight = 0;
+                rowEmpty = true;
+            }
+            rows.push_back(bar);
+            used += hint.width() + 2;
+            rowHeight = std::max(rowHeight, hint.height());
+            rowEmpty = false;
+        }
+    }
+    needed += rowHeight;
+    if (rows != modeRowsLaid_) {
+        modeRowsLaid_ = rows;
+        auto* column = static_cast<QVBoxLayout*>(modeRows_->layout());
+        while (QLayoutItem* item = column->takeAt(0)) {
+            if (QLayout* row = item->layout())
+                while (QLayoutItem* inRow = row->takeAt(0)) delete inRow;
+            delete item;
+        }
+        QHBoxLayout* row = nullptr;
+        for (QToolBar* bar : rows) {
+            if (!bar || !row) {
+                if (row) row->addStretch(1);
+                row = new QHBoxLayout;
+                row->setContentsMargins(0, 0, 0, 0);
+                row->setSpacing(2);
+                column->addLayout(row);
+                if (!bar) continue;
+            }
+            row->addWidget(bar);
+            const QVariant b = bar->property("plenovaBand");
+            bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
+        }
+        if (row) row->addStretch(1);
+    }
+    // The height its shown rows need, and no less than it has kept in this input mode (for
+    // this size of the window).
+    if (window_->size() != modeRoomFor_) {
+        modeRoomFor_ = window_->size();
+        modeRoom_ = 0;
+    }
+    if (releaseModeRoom_) {
+        releaseModeRoom_ = false;
+        modeRoom_ = 0;
+    }
+    modeRoom_ = std::max(modeRoom_, needed);
+    modeRows_->setFixedHeight(modeRoom_);
+    modeRows_->setVisible(modeRoom_ > 0);
+    modeRows_->layout()->activate();
+}
+
+void ToolBarBinding::layoutRequested() {
+    // The tools were refreshed: in a new input mode the mode rows give up what they kept, and
+    // take what the bands of the new mode need.
+    if (!modeRows_ || !inputMode_) return;
+    std::string mode = inputMode_();
+    if (mode == modeRoomMode_) return;
+    modeRoomMode_ = std::move(mode);
+    releaseModeRoom_ = true;
+    requestRows();
 }
 
 void ToolBarBinding::watchTab(QWidget* box, ToolAddress at) {
@@ -616,14 +769,38 @@ bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == window_) {
-        if (event->type() == QEvent::Resize) requestRows();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) requestRows();
         return QObject::eventFilter(watched, event);
     }
-    // A floating band the user moved keeps its new place in the model.
+    // The window system puts its frame round a band's window once it shows: the frame counts
+    // from then on, and may reach over the room's edge (no move is reported for it).
+    if (event->type() == QEvent::Show) {
+        const QVariant b = watched->property("plenovaBand");
+        auto* floater = qobject_cast<QWidget*>(watched);
+        if (floater && floater->isWindow() && b.isValid())
+            floater->setProperty("plenovaFramePending", true);
+    }
+    if (event->type() == QEvent::Paint && watched->property("plenovaFramePending").toBool()) {
+        watched->setProperty("plenovaFramePending", false);
+        const int band = watched->property("plenovaBand").toInt();
+        QTimer::singleShot(0, this, [this, band] {
+            keepFloaterInside(band);
+            notePosition(band);
+        });
+    }
+    // A floating band the user (or the window system) moved keeps its new place in the model,
+    // as far as it lies inside the window, off the docked bands.
     if (event->type() == QEvent::Move && !movingBar_) {
         auto* floater = qobject_cast<QWidget*>(watched);
         const QVariant b = watched->property("plenovaBand");
-        if (floater && floater->isWindow() && b.isValid()) notePosition(b.toInt());
+        if (floater && floater->isWindow() && b.isValid()) {
+            const int band = b.toInt();
+            notePosition(band);
+            QTimer::singleShot(0, this, [this, band] {
+                keepFloaterInside(band);
+                notePosition(band);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -717,7 +894,7 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
                 if (band.visible()) fitFloatingRows(b);
                 floater->setVisible(band.visible());
                 if (band.visible()) {
-                    dialogs::KeepOnScreen(*floater);
+                    keepFloaterInside(b);
                     notePosition(b);
                 }
                 break;
