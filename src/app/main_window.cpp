@@ -81,6 +81,7 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     savingBar_->setTextVisible(false);
     savingBar_->hide();
     tabs_->tabBar()->marker = marker_;
+    tabs_->tabBar()->forwardKey = [this](QKeyEvent* e) { QApplication::sendEvent(plan_, e); };
     connect(plan_, &PlanSurface::repainted, this, [this] { afterRepaint(); });
     // The page repaint draws into the plan surface's retained picture.
     plan_->setPlanHost(&planHost_);
@@ -256,6 +257,14 @@ void MainWindow::afterRepaint() {
 
 bool MainWindow::showOptionDialog(shell::OptionValues& v, bool) {
     return dialogs::ShowOptionDialog(this, v.TimerInterVal_CT, v.SelPointSize);
+}
+
+void MainWindow::slideShowTools(bool on) {
+    if (view3dBinding_) view3dBinding_->slideShowControls(on);
+}
+
+void MainWindow::showTabs() {
+    tabs_->apply(shell::Tabset(shell_));
 }
 
 bool MainWindow::hasScrollPad() const {

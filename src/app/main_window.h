@@ -102,6 +102,9 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     bool openWithDesktop(const std::string& path) override;
     void closeMainWindow() override;
     bool showOptionDialog(shell::OptionValues& values, bool in3D) override;
+    void showTabs() override;
+    // The slide show's state of the scroll pad and the walk-through window.
+    void slideShowTools(bool on);
     bool hasScrollPad() const override;
     void showScrollPad(bool show) override;
     // After start-up, while idle: the 3D view's context is made and prepared ahead of "3D".

@@ -169,6 +169,7 @@ class PageViewBinding final : public shell::PageViewWindow {
         w->tabStrip()->setEnabled(!on);
         w->plan()->setEnabled(!on);
         if (w->view3d()) w->view3d()->setEnabled(!on);
+        w->slideShowTools(on);
         if (!on) w->planHost().Set_ActbarTools();
     }
     void keepCamera() override {

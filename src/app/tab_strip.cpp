@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -29,6 +33,23 @@ int ButtonOf(Qt::MouseButton b) {
 
 bool CtrlOnly(Qt::KeyboardModifiers m) {
     return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
+// A small mark for the current tab: a filled square for a plan page, a filled triangle (a
+// view from the side) for an elevation sheet.
+QIcon TabMark(bool elevation) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 96, 192));
+    if (elevation)
+        p.drawPolygon(QPolygon({QPoint(1, 11), QPoint(6, 1), QPoint(11, 11)}));
+    else
+        p.drawRect(2, 2, 8, 8);
+    p.end();
+    return QIcon(pixmap);
 }
 
 double SecondsSinceMidnight() {
@@ -112,8 +133,18 @@ void PageTabBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void PageTabBar::wheelEvent(QWheelEvent*) {}
 
+void PageTabBar::keyPressEvent(QKeyEvent* event) {
+    // The tabs never move by themselves: the arrows and every other key act as on the window.
+    if (forwardKey) forwardKey(event);
+    event->accept();
+}
+
 TabStrip::TabStrip(shell::Shell& shell, QWidget* parent)
-    : QWidget(parent), shell_(shell), tabs_(new PageTabBar(shell, this)) {
+    : QWidget(parent),
+      shell_(shell),
+      tabs_(new PageTabBar(shell, this)),
+      pageMark_(TabMark(false)),
+      sheetMark_(TabMark(true)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -154,6 +185,11 @@ void TabStrip::apply(const shell::TabStripState& state) {
     }
     if (state.current >= 1 && state.current <= tabs_->count())
         tabs_->setCurrentIndex(state.current - 1);
+    // The current tab carries the mark of the mode (a page of the plan or an elevation sheet);
+    // every other tab none.
+    const QIcon& mark = state.elevation ? sheetMark_ : pageMark_;
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabIcon(i, i == state.current - 1 ? mark : QIcon());
     tabs_->setEnabled(shell_.ws.SlideShowSw == 0);
     for (int i = 0; i < 4; ++i) buttons_[static_cast<std::size_t>(i)]->setEnabled(state.scroll[i]);
 }

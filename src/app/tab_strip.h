@@ -3,9 +3,11 @@
 // one tab per page. Presses, drags and releases go to the shell's tab handling; the tabs are
 // rebuilt from the pages after every repaint.
 
+#include <QIcon>
 #include <QTabBar>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "shell/pages.h"
 
@@ -25,6 +27,8 @@ class PageTabBar : public QTabBar {
     shell::TabHit hitAt(int x) const;
     // Shows the drag marker on `marker` above the tab boundary at x (pixels of the tab bar).
     QLabel* marker = nullptr;
+    // Every key pressed on the tabs goes to the main window's key handling.
+    std::function<void(QKeyEvent*)> forwardKey;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +36,7 @@ class PageTabBar : public QTabBar {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void showMarker(int x, bool ctrlOnly);
@@ -50,6 +55,8 @@ class TabStrip : public QWidget {
     shell::Shell& shell_;
     PageTabBar* tabs_;
     std::array<QToolButton*, 4> buttons_{};
+    QIcon pageMark_;   // the current tab's mark in the plan mode
+    QIcon sheetMark_;  // and in the elevation mode
 };
 
 }  // namespace plenova::app

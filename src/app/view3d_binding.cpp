@@ -1,6 +1,7 @@
 #include "app/view3d_binding.h"
 
 #include <QFrame>
+#include <QToolButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -422,6 +423,12 @@ void View3DBinding::padButtons() {
         pad->show();
     }
     pad->ButtonSet();
+}
+
+void View3DBinding::slideShowControls(bool on) {
+    if (slot_->pad != nullptr && slot_->pad->isVisible())
+        for (int i = 0; i <= 10; ++i) slot_->pad->button(i)->setEnabled(!on);
+    if (slot_->walk != nullptr && slot_->walk->isVisible()) slot_->walk->setSlideShow(on);
 }
 
 void View3DBinding::focusView() {

@@ -68,6 +68,9 @@ class View3DBinding final : public shell::View3DCommands {
     void renderAA();
     // Drops the cached display lists (the names are kept for the record: all are rebuilt).
     void clearDisplayLists(std::initializer_list<std::string_view> lists);
+    // The slide show's state (true) of the shown scroll pad and walk-through window: their
+    // buttons and tools are disabled; false enables them again.
+    void slideShowControls(bool on);
     // The scroll pad (Dlg_Scrooll), shown or closed by "ScrollTool".
     void showScrollPad(bool show);
 

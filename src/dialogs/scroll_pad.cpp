@@ -65,6 +65,14 @@ QString Glyph(int picture) {
     }
 }
 
+// The hidden set of the mode symbols: 0 walking, 1..4 looking right, left, up, down; 5 the
+// orbit, 6..9 turning right, left, up, down.
+QString SymbolGlyph(int picture) {
+    static const char* const kGlyphs[] = {"歩", "歩→", "歩←", "歩↑", "歩↓",
+                                          "◎", "◎↻", "◎↺", "◎⤒", "◎⤓"};
+    return picture >= 0 && picture <= 9 ? QString::fromUtf8(kGlyphs[picture]) : QString();
+}
+
 }  // namespace
 
 ScrollPad::ScrollPad(ScrollPadPorts& ports, QWidget* parent)
@@ -93,6 +101,12 @@ ScrollPad::ScrollPad(ScrollPadPorts& ports, QWidget* parent)
             ports_.switchMode(r == walk_ ? 1 : 0);
         });
     }
+    for (int i = 0; i < 2; ++i) {
+        symbols_[i] = new QLabel(this);
+        symbols_[i]->setObjectName(QString("Image1_%1").arg(i));
+        symbols_[i]->setAlignment(Qt::AlignCenter);
+        symbols_[i]->hide();
+    }
     modeLabel_ = new QLabel(this);
     modeLabel_->setObjectName("Label1_1");
     speedLabel_ = new QLabel(QString::fromUtf8("移動ｽﾋﾟｰﾄﾞ調整:"), this);
@@ -118,6 +132,13 @@ void ScrollPad::ButtonSet() {
          std::initializer_list<QWidget*>{orbit_, walk_, slider_, speedLabel_, modeLabel_, frame_})
         w->setVisible(in3D);
     if (in3D) (view == PadView::Walk ? walk_ : orbit_)->setChecked(true);
+    // The symbol of the mode: Image1(0) walking, Image1(1) the orbit; none in the plan view.
+    for (QLabel* symbol : symbols_) symbol->hide();
+    if (in3D) {
+        QLabel* symbol = symbols_[view == PadView::Walk ? 0 : 1];
+        symbol->show();
+        showSymbol(view == PadView::Walk ? 0 : 5);
+    }
     modeLabel_->setText(QString::fromStdString(layout_.modeLabel));
     for (int i = 0; i < 11; ++i) {
         QToolButton* b = buttons_[i];
@@ -127,6 +148,7 @@ void ScrollPad::ButtonSet() {
         b->move(layout_.left[i] / kTwips, layout_.top[i] / kTwips);
     }
     modeLabel_->move(layout_.left[1] / kTwips, kLabelTop / kTwips);
+    for (QLabel* symbol : symbols_) symbol->setGeometry(8, 28, layout_.left[1] / kTwips - 24, 48);
     modeLabel_->resize(160, kLabelHeight / kTwips);
     const int bottom3D = (layout_.top[10] + kButton) / kTwips;
     orbit_->move(8, 4);
@@ -161,6 +183,8 @@ void ScrollPad::press(int i, Qt::KeyboardModifiers mods) {
         const QPointF c = ports_.centre3D();
         x_ = static_cast<float>(c.x());
         y_ = static_cast<float>(c.y());
+        // A turn button shows its direction on the mode symbol while it is held.
+        if (i >= 7) showSymbol((view == PadView::Walk ? 1 : 6) + i - 7);
         const view3d::core::PadPress p = view3d::core::PadPress3D(i);
         ports_.mouseDown3D(p.button, 0, x_, y_, p.startMode);
     }
@@ -180,6 +204,14 @@ void ScrollPad::tick() {
     ports_.mouseMove3D(code, shift, x_, y_);
 }
 
+void ScrollPad::showSymbol(int picture) {
+    for (QLabel* symbol : symbols_) {
+        if (symbol->isHidden()) continue;
+        symbol->setProperty("picture", picture);
+        symbol->setText(SymbolGlyph(picture));
+    }
+}
+
 void ScrollPad::release(int i) {
     if (held_ != i) return;
     repeat_.stop();
@@ -187,6 +219,7 @@ void ScrollPad::release(int i) {
     if (!in3D_) return;
     ports_.mouseUp3D(view3d::core::PadRelease3D(i), 0, x_, y_);
     const PadView view = ports_.view();
+    if (i >= 7) showSymbol(view == PadView::Walk ? 0 : 5);
     if (view == PadView::Walk) ports_.walkMoved();
     ports_.renderAA();
 }

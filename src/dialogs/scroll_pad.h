@@ -64,6 +64,9 @@ class ScrollPad : public QWidget {
     void release(int button);
     QToolButton* button(int i) const { return buttons_[i]; }
     QSlider* slider() const { return slider_; }
+    // Image1(0) (walk) and Image1(1) (orbit): the symbol of the 3D mode, showing the direction
+    // of a held turn button. Its picture number is the label's property "picture".
+    QLabel* symbol(int i) const { return symbols_[i]; }
     const view3d::core::PadLayout& layout() const { return layout_; }
     // Repetitions run so far (plan steps or 3D moves).
     int steps() const { return steps_; }
@@ -73,6 +76,8 @@ class ScrollPad : public QWidget {
 
   private:
     void tick();
+    // Gives the shown mode symbol picture `picture` of its hidden set.
+    void showSymbol(int picture);
 
     ScrollPadPorts& ports_;
     std::array<QToolButton*, 11> buttons_{};
@@ -82,6 +87,7 @@ class ScrollPad : public QWidget {
     QLabel* speedLabel_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     QFrame* frame_ = nullptr;
+    std::array<QLabel*, 2> symbols_{};
     QTimer repeat_;
     view3d::core::PadLayout layout_;
     bool buttonSetSw_ = false;

@@ -124,13 +124,22 @@ void WalkthroughWindow::ActBarSet() {
     const bool changed = viewChanged && *viewChanged;
     const view3d::core::WalkToolState s =
         v ? view3d::core::ActBarSet(*v, changed) : view3d::core::WalkToolState{};
-    if (mover_.running()) return;
+    // Each page of a slide show reloads the list: the tools stay off until the show ends.
+    if (mover_.running() || slideShow_) return;
     tool("Delete")->setEnabled(s.Delete);
     for (const char* n : {"Up", "Backward", "Backward_All"}) tool(n)->setEnabled(s.Up);
     for (const char* n : {"Down", "Fward", "Fward_All"}) tool(n)->setEnabled(s.Down);
     tool("Update")->setEnabled(s.Update);
     tool("Stop")->setEnabled(false);
     ports_.actBarMain();
+}
+
+void WalkthroughWindow::setSlideShow(bool on) {
+    slideShow_ = on;
+    for (auto& [name, action] : tools_)
+        if (action->isVisible()) action->setEnabled(!on);
+    if (combo_->isVisible()) combo_->setEnabled(!on);
+    if (!on) ActBarSet();
 }
 
 void WalkthroughWindow::SetMoveOn(bool on) {

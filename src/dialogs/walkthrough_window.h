@@ -59,6 +59,9 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
 
     // ActBarSet: the enabled state of the tools.
     void ActBarSet();
+    // The slide show's state (true): every visible tool disabled; false enables them and sets
+    // them again.
+    void setSlideShow(bool on);
     // SetMoveOn: locks (true) or unlocks the user interface around a move.
     void SetMoveOn(bool on);
     // Empties and refills the viewpoint combo, showing the current viewpoint.
@@ -102,6 +105,7 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
     QString vpListText_;  // VpListText
     bool filling_ = false;
     bool moveStop_ = false;  // MoveStopFlg
+    bool slideShow_ = false;
     // Enabled states of the walk tools before a move locked them.
     std::map<QString, bool> lockedStates_;
 };

@@ -146,6 +146,8 @@ void Page_Henkou(Shell& shell, int16_t tabPos) {
     shell.doc.CurPageNo = page;
     if (in3D) {
         PageChange3D(shell, false);
+        // No repaint of the plan follows here: the new tab is marked and the scroll buttons set.
+        if (shell.host) shell.host->showTabs();
         return;
     }
     shell.ws.GazouLoadSw = 0;

@@ -117,6 +117,9 @@ class ShellHost {
     // The option dialog: shown with the values; true (values changed) when confirmed.
     virtual bool showOptionDialog(OptionValues& values, bool in3D) { return false; }
     // The scroll pad: whether the window has one, and showing or closing it.
+    // The page tabs and their scroll buttons rebuilt from the pages (the plan's repaint does it;
+    // in the 3D view a page change asks for it).
+    virtual void showTabs() {}
     virtual bool hasScrollPad() const { return false; }
     virtual void showScrollPad(bool show) {}
     // The plan surface gets the focus.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,6 +123,54 @@ TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {
     EXPECT_EQ(shell->doc.CurPageNo, 3);
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_FALSE(window->tabStrip()->scrollButton(3)->isEnabled());
+}
+
+// The tab of the current page carries a mark, the mark of the elevation mode on an elevation
+// sheet; the tab left loses it.
+TEST_F(MainWindowTest, CurrentTabCarriesTheMarkOfTheMode) {
+    const std::string path = WriteDocument("three.ZVQ", 3);
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
+    Paint();
+    QTabBar* tabs = window->tabStrip()->tabBar();
+    ASSERT_EQ(tabs->count(), 3);
+    const auto marked = [tabs] {
+        std::vector<int> on;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!tabs->tabIcon(i).isNull()) on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    const QImage pageMark = tabs->tabIcon(0).pixmap(12, 12).toImage();
+
+    window->tabStrip()->scrollButton(3)->click();
+    Paint();
+    EXPECT_EQ(marked(), std::vector<int>{2});
+
+    shell::TabStripState sheets = shell::Tabset(*shell);
+    sheets.elevation = true;
+    window->tabStrip()->apply(sheets);
+    EXPECT_EQ(marked(), std::vector<int>{2});
+    EXPECT_NE(tabs->tabIcon(2).pixmap(12, 12).toImage(), pageMark);
+}
+
+// A key pressed on the tabs acts as on the window ("F" fits the plan); the arrows do not move
+// the tabs away from the current page.
+TEST_F(MainWindowTest, KeysOnTheTabsGoToTheWindow) {
+    const std::string path = WriteDocument("three.ZVQ", 3);
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
+    Paint();
+    QTabBar* tabs = window->tabStrip()->tabBar();
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &right);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+
+    const float fittedX1 = shell->ws.ScaleX1;
+    shell->ws.ScaleX1 = fittedX1 - 12345;
+    QKeyEvent fit(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, "f");
+    QApplication::sendEvent(tabs, &fit);
+    EXPECT_NE(shell->ws.ScaleX1, fittedX1 - 12345);
 }
 
 TEST_F(MainWindowTest, SavingShowsItsLabelAndBarAtThePlansLowerLeft) {

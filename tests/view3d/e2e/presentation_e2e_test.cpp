@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QBuffer>
 #include <QComboBox>
@@ -369,6 +370,52 @@ TEST_F(Presentation3D, TheWalkViewComesBackWithItsWindowAfterThePlan) {
     EXPECT_FALSE(walk->isVisible());
     EXPECT_EQ(pad->button(7)->toolTip(), QString::fromUtf8("右回転"));
     window->runCommand("2D");
+}
+
+// The pad shows the symbol of the 3D mode (none in the plan view); a held turn button shows its
+// direction on it, and the release gives the symbol back.
+TEST_F(Presentation3D, ScrollPadShowsTheModeSymbolAndTheTurnDirection) {
+    OpenSite();
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    QApplication::processEvents();
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    QLabel* walkSymbol = pad->symbol(0);
+    QLabel* orbitSymbol = pad->symbol(1);
+    EXPECT_FALSE(walkSymbol->isVisible());
+    EXPECT_FALSE(orbitSymbol->isVisible());
+
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    EXPECT_FALSE(walkSymbol->isVisible());
+    ASSERT_TRUE(orbitSymbol->isVisible());
+    EXPECT_EQ(orbitSymbol->property("picture").toInt(), 5);
+    QTest::mousePress(pad->button(8), Qt::LeftButton);
+    EXPECT_EQ(orbitSymbol->property("picture").toInt(), 7);
+    QTest::mouseRelease(pad->button(8), Qt::LeftButton);
+    EXPECT_EQ(orbitSymbol->property("picture").toInt(), 5);
+
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    EXPECT_FALSE(orbitSymbol->isVisible());
+    ASSERT_TRUE(walkSymbol->isVisible());
+    EXPECT_EQ(walkSymbol->property("picture").toInt(), 0);
+    QTest::mousePress(pad->button(9), Qt::LeftButton);
+    EXPECT_EQ(walkSymbol->property("picture").toInt(), 3);
+    QTest::mouseRelease(pad->button(9), Qt::LeftButton);
+    EXPECT_EQ(walkSymbol->property("picture").toInt(), 0);
+    // A move button leaves the symbol as it is.
+    QTest::mousePress(pad->button(0), Qt::LeftButton);
+    EXPECT_EQ(walkSymbol->property("picture").toInt(), 0);
+    QTest::mouseRelease(pad->button(0), Qt::LeftButton);
+
+    window->runCommand("ModelView");
+    window->runCommand("2D");
+    QApplication::processEvents();
+    EXPECT_FALSE(walkSymbol->isVisible());
+    EXPECT_FALSE(orbitSymbol->isVisible());
 }
 
 TEST_F(Presentation3D, ScrollPadRepeatsWhileAButtonIsHeld) {

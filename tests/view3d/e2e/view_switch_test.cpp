@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -18,6 +21,8 @@
 #include "shell/pages.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
+#include "dialogs/scroll_pad.h"
+#include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
 #include "support/quiet_start.h"
 #include "view3d/view3d_widget.h"
@@ -155,6 +160,105 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
 
 // The context made and warmed up while the program is idle draws the same first frames as one
 // made on entering: the warm-up only readies the driver.
+// In the 3D view no plan repaint rebuilds the tabs: a page change by a scroll button or a tab
+// click still marks and selects the new tab and sets the scroll buttons.
+TEST_F(ViewSwitch, PageChangesIn3DMoveTheTabsAndScrollButtons) {
+    document::Document site = SiteDocument();
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    QApplication::processEvents();
+    window->runCommand("3D");
+    QApplication::processEvents();
+    ASSERT_NE(window->view3d(), nullptr);
+    ASSERT_TRUE(window->view3d()->hasContext()) << "no OpenGL context on the display";
+    ASSERT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    TabStrip* strip = window->tabStrip();
+    PageTabBar* tabs = strip->tabBar();
+    ASSERT_EQ(tabs->currentIndex(), 0);
+
+    strip->scrollButton(3)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(tabs->tabIcon(0).isNull());
+    EXPECT_FALSE(tabs->tabIcon(1).isNull());
+    EXPECT_TRUE(strip->scrollButton(0)->isEnabled());
+    EXPECT_TRUE(strip->scrollButton(1)->isEnabled());
+    EXPECT_FALSE(strip->scrollButton(2)->isEnabled());
+    EXPECT_FALSE(strip->scrollButton(3)->isEnabled());
+
+    const QPoint onTab1 = tabs->tabRect(0).center();
+    QMouseEvent press(QEvent::MouseButtonPress, onTab1, tabs->mapToGlobal(onTab1),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onTab1, tabs->mapToGlobal(onTab1),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(tabs->tabIcon(0).isNull());
+    EXPECT_TRUE(tabs->tabIcon(1).isNull());
+    EXPECT_FALSE(strip->scrollButton(0)->isEnabled());
+    EXPECT_TRUE(strip->scrollButton(3)->isEnabled());
+    window->runCommand("2D");
+    QApplication::processEvents();
+}
+
+// While a slide show runs in the walk view, the eleven buttons of the shown scroll pad and
+// the tools of the walk-through window are off; afterwards they are on again.
+TEST_F(ViewSwitch, TheSlideShowSwitchesOffTheScrollPadAndTheWalkTools) {
+    document::Document site = SiteDocument();
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    QApplication::processEvents();
+    // Start-up leaves "ScrollTool" checked: closed and opened again.
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    window->runCommand("3D");
+    QApplication::processEvents();
+    ASSERT_NE(window->view3d(), nullptr);
+    ASSERT_TRUE(window->view3d()->hasContext()) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(walk, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    ASSERT_TRUE(walk->isVisible());
+    const char* walkTools[] = {"Update", "After",    "Before", "EdltList", "Backward_All",
+                               "Fward",  "Fward_All", "Speed",  "ModelView"};
+
+    shell->dispatcher.state.SlideTime = 0.05f;
+    window->runCommand("SlideShow_Start");
+    ASSERT_EQ(shell->ws.SlideShowSw, -1);
+    // The first page is shown (and its viewpoints loaded) before the checks.
+    clock.advance(std::chrono::milliseconds(1));
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i <= 10; ++i) EXPECT_FALSE(pad->button(i)->isEnabled()) << "button " << i;
+    for (const char* t : walkTools) EXPECT_FALSE(walk->tool(t)->isEnabled()) << t;
+    EXPECT_FALSE(walk->viewpointCombo()->isEnabled());
+
+    QElapsedTimer showing;
+    showing.start();
+    while (shell->pageView.slide.running && showing.elapsed() < 5000) {
+        clock.advance(std::chrono::milliseconds(20));
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(shell->ws.SlideShowSw, 0);
+    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(pad->button(i)->isEnabled()) << "button " << i;
+    for (const char* t : {"Speed", "ModelView", "After", "Before", "EdltList"})
+        EXPECT_TRUE(walk->tool(t)->isEnabled()) << t;
+    EXPECT_TRUE(walk->viewpointCombo()->isEnabled());
+    window->runCommand("2D");
+    QApplication::processEvents();
+}
+
 TEST_F(ViewSwitch, AViewWarmedUpBeforehandDrawsTheSameFrames) {
     document::Document site = SiteDocument();
     view3d::View3DWidget plain, warmed;
