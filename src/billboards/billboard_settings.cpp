@@ -51,8 +51,8 @@ SizeBoxes OpeningSizes(const BillBordValues& v, int pw, int ph) {
         b.height = GeneralNumber(kNewBillHeight);
         HabaTakaseSet(b, false, pw, ph);
     } else if (v.SetR == 0 || v.SetH == 0) {
-        b.width = v.SetR == 0 ? "" : GeneralNumber(v.SetR);
-        b.height = v.SetH == 0 ? "" : GeneralNumber(v.SetH);
+        b.width = GeneralNumber(v.SetR);
+        b.height = GeneralNumber(v.SetH);
         HabaTakaseSet(b, v.SetR > 0, pw, ph);
     } else {
         b.width = GeneralNumber(v.SetR);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -229,6 +230,12 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     grid_->resizeColumnsToContents();
     for (int c = 2; c < 4; ++c)
         grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), kSampleW + 16));
+
+    // A fixed tool window of 7080 × 7755 twips (larger only where its contents need more).
+    const double tpp = TwipsPerPixel(*this);
+    setFixedSize(QSize(static_cast<int>(std::lround(7080 / tpp)),
+                       static_cast<int>(std::lround(7755 / tpp)))
+                     .expandedTo(minimumSizeHint()));
 }
 
 void ImportDialog::FlexDrawDataRow(int row) {

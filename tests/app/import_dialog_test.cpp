@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
@@ -58,6 +61,46 @@ class ImportDialogTest : public ::testing::Test {
     fs::path root{folder.path()}, config{root / "config"};
     testing::FakeUi ui;
 };
+
+// What each mode shows: the window's and the frame's captions, the menu only in folder mode,
+// the grid's header, and a fixed tool window without minimise and maximise buttons.
+TEST_F(ImportDialogTest, EachModeShowsItsCaptionsInAFixedToolWindow) {
+    struct Case {
+        uint8_t fileFlg;
+        const char* title;
+        const char* frame;
+        bool menu;
+    };
+    for (const Case& c : {Case{0, "『FerroxaⅤ』インポート", "『FerroxaⅤ』データフォルダの指定", true},
+                          Case{1, "『ST-Bridge』インポート",
+                               "『ST-Bridge』データファイル(*.STB)の指定", false}}) {
+        SCOPED_TRACE(int(c.fileFlg));
+        members::ImportSettings live;
+        ImportDialog d(live, ui, setup(c.fileFlg));
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+        const QGroupBox* frame = d.findChild<QGroupBox*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QString::fromUtf8(c.frame));
+        const QMenuBar* bar = d.findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->isVisibleTo(&d), c.menu);
+        ASSERT_EQ(bar->actions().size(), 1);
+        EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("ファイル(&F)"));
+        ASSERT_EQ(bar->actions()[0]->menu()->actions().size(), 1);
+        EXPECT_EQ(bar->actions()[0]->menu()->actions()[0]->text(),
+                  QStringLiteral("『Ferroxa』共通ファイルの変更(&F)..."));
+        const std::vector<QString> header = {"オブジェクト", "塗り色", "線色/ﾌｫﾝﾄ"};
+        for (int col = 1; col < 4; ++col)
+            EXPECT_EQ(d.grid()->item(0, col)->text(), header[col - 1]);
+        EXPECT_TRUE(d.grid()->isColumnHidden(0));
+        EXPECT_EQ(d.okButton()->text(), QStringLiteral("OK"));
+        EXPECT_EQ(d.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "the user can resize the window";
+        EXPECT_GE(d.maximumWidth(), 472);  // 7080 × 7755 twips at 96 dots per inch
+        EXPECT_GE(d.maximumHeight(), 517);
+    }
+}
 
 TEST_F(ImportDialogTest, FolderModeDropsGoneRecentFolders) {
     members::ImportSettings s;

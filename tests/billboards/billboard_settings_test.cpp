@@ -27,6 +27,9 @@ TEST(BillboardSettings, OpeningSizesFollowThePictureProportions) {
         {"width only", 800, 0, 0, 0, 400, 300, "800", "600", true},
         // No picture: nothing is computed.
         {"no picture", 0, 0, 0, 0, 0, 0, "", "1600", true},
+        // One size missing and no picture: both boxes show their values, nothing is computed.
+        {"height only, no picture", 0, 600, 0, 0, 0, 0, "0", "600", true},
+        {"width only, no picture", 800, 0, 0, 0, 0, 0, "800", "0", true},
         // Mixed sizes: shown as they are, blank where mixed.
         {"mixed width", -999, 1500, -1, 0, 400, 300, "", "1500", false},
     };

@@ -135,6 +135,18 @@ TEST_F(BillBordDialogTest, ASquareBillboardClearsTheLockAndMixedValuesStay) {
     EXPECT_EQ(doc.TextureList(1).ToukaColor, billboards::kNoToukaSwatch);
 }
 
+// One size missing and no picture to compute it from: both boxes show their values.
+TEST_F(BillBordDialogTest, OneSizeMissingWithoutAPictureShowsBothValues) {
+    BillBordValues v;
+    v.SetR = 0;
+    v.SetH = 600;
+    Dlg_BillBord::Ports none;
+    Dlg_BillBord d(v, doc, palette, codec, &ui, none);
+    EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "0");
+    EXPECT_EQ(child<QLineEdit>(d, "Text1_1")->text(), "600");
+    EXPECT_TRUE(child<QCheckBox>(d, "Check2")->isChecked());
+}
+
 TEST_F(BillBordDialogTest, ThePictureButtonTakesTheHeightAndStyleOfTheChosenPicture) {
     document::TextureData t = Picture(Png(100, 200), 0xFFFFFF);
     t.Takasa = 3000;

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "dialogs/billboards/dlg_zu_file.h"
+#include "dialogs/placement.h"
 #include "document/temp_folder.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
@@ -56,6 +58,23 @@ TEST_F(RegistrationDialogTest, SavingOnAnEmptyListStartsANewRegistration) {
     d.reject();
     EXPECT_EQ(d.Ok, 0);
     EXPECT_EQ(reg.FileOptionFlg, 0);
+}
+
+// The list's columns: "No" 800 twips, "登録日時" 2150 twips, the name the rest of the list's
+// width less 2950 twips.
+TEST_F(RegistrationDialogTest, ColumnsHaveTheirWidths) {
+    reg.useDefaultList();
+    Register("entry");
+    Dlg_ZuFile d(reg, "READ");
+    d.show();
+    QApplication::processEvents();
+    auto* list = d.findChild<QTreeWidget*>("ListView1");
+    ASSERT_NE(list, nullptr);
+    const double tpp = TwipsPerPixel(d);
+    EXPECT_EQ(list->columnWidth(0), std::lround(800 / tpp));
+    EXPECT_EQ(list->columnWidth(2), std::lround(2150 / tpp));
+    EXPECT_EQ(list->columnWidth(1), list->width() - std::lround(2950 / tpp));
+    d.reject();
 }
 
 TEST_F(RegistrationDialogTest, RowsSortAsNumbersAndLoadingReturnsOk) {
