@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes as a picture another program put on the clipboard (image data of any
 // format Qt reads) and pastes it as the page background and as the start dialog's background:
-// Qt turns the clipboard's bytes into its picture as QClipboard::image() does
-// (QImage::fromData), the program keeps it as a JPEG of the best quality made in memory, and
-// both the page and the start dialog later show that JPEG through the picture decoder. The
+// the program reads the clipboard's bytes as it reads any picture another program offers
+// (ImageFromMimeData, through the picture decoder's checks), keeps it as a JPEG of the best
+// quality made in memory, and both the page and the start dialog later show that JPEG through the picture decoder. The
 // background is placed on a fresh page. A JPEG made must decode at the picture's size (or be
 // refused by the decoder's pixel limit), and the background must lie inside the page.
 
 #include <QByteArray>
 #include <QImage>
+#include <QMimeData>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,14 +17,19 @@
 #include "document/document.h"
 #include "draw/pictures.h"
 #include "platform/clipboard.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "shell/background_commands.h"
 
 using namespace plenova;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const QImage image = QImage::fromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    QMimeData offered;
+    offered.setData(QStringLiteral("image/png"),
+                    QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const platform::ClipboardImage read = platform::ImageFromMimeData(&offered, false);
+    if (!read.offered) std::abort();
+    const QImage& image = read.image;
     if (image.isNull()) return 0;  // "the clipboard's picture cannot be read"
 
     platform::MemoryClipboard clipboard;

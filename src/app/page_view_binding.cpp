@@ -138,10 +138,10 @@ class PageViewBinding final : public shell::PageViewWindow {
         return picture;
     }
     shell::ClipboardPicture clipboardPicture(shell::PictureFile& picture) override {
-        const QClipboard* clip = QGuiApplication::clipboard();
-        if (!clip->mimeData() || !clip->mimeData()->hasImage())
-            return shell::ClipboardPicture::None;
-        const QImage image = clip->image();
+        // Read through the picture decoder's checks: a damaged picture is refused, not decoded.
+        const platform::ClipboardImage offered = platform::ReadClipboardImage();
+        if (!offered.offered) return shell::ClipboardPicture::None;
+        const QImage& image = offered.image;
         if (image.isNull()) return shell::ClipboardPicture::Unreadable;
         // Kept as a JPEG of the best quality, made in memory.
         platform::QtClipboard clipboard;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -730,6 +731,15 @@ struct Player {
                 // Another program puts this text on the clipboard.
                 QApplication::clipboard()->setText(
                     lines[next - 1].simplified().section(' ', 1, -1));
+            } else if (c == "clippicture") {
+                // "clippicture MIME PATH": another program offers the file's bytes as a picture
+                // of that type.
+                QFile file(w.value(2));
+                if (file.open(QIODevice::ReadOnly)) {
+                    auto* data = new QMimeData;
+                    data->setData(w.value(1), file.readAll());
+                    QApplication::clipboard()->setMimeData(data);
+                }
             } else if (c == "counts") {
                 const auto& doc = window.shell().ws.document();
                 if (doc.hasPage(doc.CurPageNo)) {

@@ -25,6 +25,7 @@
 //   answer TEXT        the next input box gets TEXT and is confirmed
 //   type NAME TEXT     types TEXT into the edit box (or typing combo box) NAME, then Enter
 //   clipboard TEXT     puts TEXT on the system clipboard (as another program would)
+//   clippicture MIME PATH  puts the file's bytes on the clipboard as a picture of type MIME
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or

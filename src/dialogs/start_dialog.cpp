@@ -422,11 +422,12 @@ void StartDialog::choosePicture() {
 void StartDialog::pastePicture() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     // Text on the clipboard counts as no picture, even beside one.
-    if (!data || data->hasText() || !data->hasImage()) {
+    if (!data || data->hasText()) {
         ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;
     }
-    const QImage image = qvariant_cast<QImage>(data->imageData());
+    // Read through the picture decoder's checks: a damaged picture is refused, not decoded.
+    const QImage image = platform::ReadClipboardImage().image;
     if (image.isNull()) {
         ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;

@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
+#include "shell/background_commands.h"
 
 namespace plenova::app {
 namespace {
@@ -73,6 +74,55 @@ TEST(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     EXPECT_GT(across, grab.width() / 2);
     int corner = grab.pixelColor(2, 2) == magenta ? 1 : 0;
     EXPECT_EQ(corner, 0);
+}
+
+// Another program's picture on the clipboard pasted as the page background ("InportGazouClip"):
+// a truncated BMP declaring millions of rows is refused with the program's message and leaves
+// the page without a background; a readable BMP offered the same way becomes the background.
+TEST(PageViewProgramTest, ClipboardPictureIsReadThroughTheDecoder) {
+    const testing::ProgramHome home("plenova-clip-pictures");
+    const fs::path& root = home.root;
+    const fs::path good = root / "picture.bmp";
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    ASSERT_TRUE(picture.save(QString::fromStdString(good.string()), "BMP"));
+    const std::string damaged = PLENOVA_FIXTURES_DIR "/fuzz/clipboard_truncated_bmp.bin";
+    struct Case {
+        std::string bytes;
+        bool pasted;
+    };
+    for (const Case& c : {Case{damaged, false}, Case{good.string(), true}}) {
+        SCOPED_TRACE(c.bytes);
+        const std::string path = (root / "site.ZVQ").string();
+        ASSERT_TRUE(testing::WriteOnePageDocument(
+            path, [&](document::Document&, document::PageData&) {}));
+        const testing::ProgramResult run =
+            home.runOn(path, "wait 200\nclippicture image/bmp " + c.bytes +
+                                 "\ntool InportGazouClip\nwait 600\ntool Save\nwait 200\n");
+        const std::string& err = run.err;
+        ASSERT_TRUE(run.finished) << err;
+        EXPECT_EQ(run.exitCode, 0) << err;
+        EXPECT_EQ(err.find(std::string("plenova: message ") + shell::kMsgClipboardNotRead) !=
+                      std::string::npos,
+                  !c.pasted)
+            << err;
+
+        document::Document saved;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok()) << err;
+        ASSERT_EQ(saved.DocPageCount, 1);
+        const document::PageData& page = saved.page(1);
+        const bool hasBackground = page.Pic.contains(1) && page.Pic(1).ExistFlg != 0;
+        EXPECT_EQ(hasBackground, c.pasted);
+        if (c.pasted && hasBackground) {
+            const document::PictureData& back = page.Pic(1);
+            ASSERT_GT(back.H, 0);
+            EXPECT_NEAR(back.W / back.H, 4.0, 1e-3);
+            const auto& bytes = back.GazouData.elements();
+            ASSERT_GT(bytes.size(), 2u);
+            EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);  // kept as a JPEG
+            EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xD8);
+        }
+    }
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "dialogs/start_dialog.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "shell/start_dialog_logic.h"
 #include "support/fake_ui.h"
@@ -75,6 +80,76 @@ TEST(StartDialogPicture, SharedDecoderKeepsTheCodecLimit) {
                                             static_cast<std::size_t>(bytes.size()));
         EXPECT_EQ(!platform::DecodeQImage(span).isNull(), readable) << image.width();
         EXPECT_EQ(platform::QtImageCodec().decode(span).has_value(), readable) << image.width();
+    }
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
+}
+
+// A 79-byte BMP declaring 3 × 7143426 pixels with almost none of their rows: Qt's clipboard
+// decodes it by allocating and converting every declared row, which takes minutes.
+QByteArray TruncatedTallBmp() {
+    QFile file(PLENOVA_FIXTURES_DIR "/fuzz/clipboard_truncated_bmp.bin");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// Another program offers `bytes` on the clipboard as a picture of type `mime`.
+void OfferPicture(const char* mime, const QByteArray& bytes) {
+    auto* data = new QMimeData;
+    data->setData(mime, bytes);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void PastePicture(StartDialog& dialog) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == "貼り付け(&P)") return b->click();
+    FAIL() << "no paste button";
+}
+
+// Pictures another program offers on the clipboard are read through the picture decoder: a
+// truncated BMP is refused with the program's message (and the picture already chosen is
+// kept) instead of being decoded at its declared size; readable PNG and BMP bytes paste.
+TEST(StartDialogPicture, ForeignClipboardPicturesAreReadThroughTheDecoder) {
+    const QByteArray damaged = TruncatedTallBmp();
+    ASSERT_EQ(damaged.size(), 79);
+    QMimeData offered;
+    offered.setData("image/bmp", damaged);
+    const platform::ClipboardImage read = platform::ImageFromMimeData(&offered, false);
+    EXPECT_TRUE(read.offered);
+    EXPECT_TRUE(read.image.isNull());
+
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(0x336699);
+    struct Offer {
+        const char* mime;
+        QByteArray bytes;
+    };
+    for (const Offer& good : {Offer{"image/bmp", Encoded(small, "BMP")},
+                              Offer{"image/png", Encoded(small, "PNG")}}) {
+        SCOPED_TRACE(good.mime);
+        testing::FakeUi ui;
+        StartDialog dialog(ui, shell::StartDialogRequest{}, true);
+        OfferPicture(good.mime, good.bytes);
+        PastePicture(dialog);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_EQ(dialog.result().PictureWidth, 40);
+        EXPECT_EQ(dialog.result().PictureHeight, 30);
+        const std::vector<uint8_t> kept = dialog.result().PictureBytes;
+        ASSERT_GT(kept.size(), 2u);
+        EXPECT_EQ(kept[0], 0xFF);  // kept as a JPEG
+        EXPECT_EQ(kept[1], 0xD8);
+
+        OfferPicture("image/bmp", damaged);
+        PastePicture(dialog);
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{shell::kMsgNoClipboardPicture});
+        EXPECT_EQ(dialog.result().PictureBytes, kept);
+        EXPECT_EQ(dialog.result().PictureWidth, 40);
     }
 }
 
