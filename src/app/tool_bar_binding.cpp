@@ -899,6 +899,8 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
                 }
                 break;
             }
+            // The menu bar is a band too: the 3D view hides it with the plan's bands.
+            if (view.menuBar) window_->menuBar()->setVisible(band.visible());
             if (view.bar) view.bar->setVisible(band.visible());
             if (view.bar && !view.bar->isWindow()) requestRows();  // the side's strut
             for (const QPointer<QToolBar>& more : view.more)

@@ -265,6 +265,11 @@ TEST_F(WindowBandsProgram, TheViewTakesTheRoomNoBandUses) {
                         OfBand(name, "bandClipping"))
                 << name << "\n"
                 << Text(*view3d);
+        // The menu bar is one of the plan's bands: hidden in 3D, back in the plan.
+        EXPECT_FALSE(view3d->menu.isValid()) << Text(*view3d);
+        const Layout* back = find("2D");
+        ASSERT_NE(back, nullptr) << err;
+        EXPECT_TRUE(back->menu.isValid()) << Text(*back);
     }
 }
 
