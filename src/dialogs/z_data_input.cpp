@@ -31,6 +31,7 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("数値入力"));
     auto* v = new QVBoxLayout(this);
     box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("Text1"));
     box_->setAlignment(Qt::AlignRight);
     box_->setMaxLength(16);
     MakeNumberBox(box_);

@@ -87,7 +87,8 @@ FirstLineRun DrawFirstLine(bool measure) {
     if (!measure) script += "modal press 最初に実寸を計測する\n";
     script += "modal click PushOK\nstarted\nwait 300\n";
     if (measure) {
-        script += ClickInWindow("0.3", "0.72") + "answer 30000\n" + ClickInWindow("0.3+300", "0.72") +
+        script += ClickInWindow("0.3", "0.72") + "modal set Text1 30000\nmodal key Return\n" +
+                  ClickInWindow("0.3+300", "0.72") +
                   "wait 300\n";
     }
     // The measurement leaves the line tool picked; without it the user picks it.
@@ -144,11 +145,12 @@ TEST_P(FirstLineProgram, TheLineIsShownAndSavedWhereItWasClicked) {
     EXPECT_NEAR(line.Y(1), c.planY(y), tolerance) << d.err;
     EXPECT_NEAR(line.Y(2), c.planY(y), tolerance) << d.err;
     EXPECT_LT(line.X(1), line.X(2));  // P1 on the left
-    if (measure) {
-        // 300 pixels are 30000 mm: 150 pixels are 15000 mm.
-        EXPECT_NEAR(std::hypot(line.X(2) - line.X(1), line.Y(2) - line.Y(1)), 15000, 150)
-            << d.err;
-    }
+    // 150 pixels in the mapping the plan had at the clicks. After a measurement of 300 pixels as
+    // 30000 mm that is 15000 mm only while the plan keeps its size: the band the line tool
+    // brings refits the page to the plan's new size.
+    EXPECT_NEAR(std::hypot(line.X(2) - line.X(1), line.Y(2) - line.Y(1)), 150 * c.mmPerPixel(),
+                tolerance)
+        << d.err;
 
     // The plan shows the black page, not a blank white picture, and on it the new line; the
     // band of sizes that came with the line left the plan unstretched.

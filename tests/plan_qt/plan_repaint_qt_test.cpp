@@ -50,6 +50,9 @@ struct PlanQtTest : ::testing::Test {
         pic.W = 10000;
         pic.H = 10000;
         ws.ZoomRefresh = -1;
+        // The plan surface keeps its size in the workspace, in twips (15 to a pixel at 96 dpi).
+        ws.PlanSurfaceWidth = 15000;
+        ws.PlanSurfaceHeight = 9000;
     }
     void repaint() {
         RequestRepaint(ws);

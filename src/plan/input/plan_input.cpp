@@ -682,7 +682,9 @@ void PlanInput::pressTools(const MouseEvent& e, int button) {
         // point is taken again in the new scale, where the click now lies.
         if (button != platform::kButtonLeft || !in.EditMode.empty()) return;
         const platform::PointD p = toPlan(e.px, e.py);
-        in.InputDownSw = -1;
+        // Held down only while the measurement goes on: once it has ended (its number box may
+        // have been answered before this button comes up), the release belongs to no tool.
+        in.InputDownSw = in.SetMode == "Scale" ? -1 : 0;
         in.NowX = in.SetMode == "Scale" ? X : static_cast<float>(p.x);
         in.NowY = in.SetMode == "Scale" ? Y : static_cast<float>(p.y);
         updateViewMetrics();
