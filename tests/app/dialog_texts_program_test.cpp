@@ -35,9 +35,13 @@ TEST(DialogTextsProgram, TheHintOverTheSelectionGoesWhileAFileDialogIsUp) {
                   "wait 200\nreport\nmove 0.5 0.5\nwait 100\nmove 0.51 0.5\nwait 200\n"
                   "visible LabelCom\n"
                   "modal visible LabelCom\nmodal key Escape\ntool SaveAs\nwait 200\n");
-    EXPECT_NE(err.find("plenova: visible LabelCom shown\nplenova: visible LabelCom hidden\n"),
-              std::string::npos)
-        << err;
+    // Shown over the selection, then hidden once the file dialog is up (the platform may print
+    // its own lines between the two).
+    const std::size_t shown = err.find("plenova: visible LabelCom shown\n");
+    ASSERT_NE(shown, std::string::npos) << err;
+    const std::size_t next = err.find("plenova: visible LabelCom ", shown + 1);
+    ASSERT_NE(next, std::string::npos) << err;
+    EXPECT_EQ(err.compare(next, 32, "plenova: visible LabelCom hidden"), 0) << err;
 }
 
 TEST(DialogTextsProgram, TheRealSizeEntryIsCaptionedByItsPrompt) {
