@@ -66,6 +66,21 @@ void FinishSlideShow(Shell& shell) {
     Set_SlideOnFlg(shell, 0);
 }
 
+// The ground texture of the 3D view takes the background picture's place, or is switched off
+// without one.
+void GroundTextureFromBack(PageData& page, bool back) {
+    if (back) {
+        const PictureData& B = page.Pic(1);
+        page.GroundTex.TexShow = -1;
+        page.GroundTex.TexX = B.X;
+        page.GroundTex.TexY = B.Y;
+        page.GroundTex.TexW = B.W;
+        page.GroundTex.TexH = B.H;
+    } else {
+        page.GroundTex.TexShow = 0;
+    }
+}
+
 }  // namespace
 
 void ShiftPageObjects(PageData& page, float dx, float dy) {
@@ -173,16 +188,7 @@ void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double
         B.Y = (E.H - B.H) / 2;
     }
 
-    if (back) {
-        const PictureData& B = page.Pic(1);
-        page.GroundTex.TexShow = -1;
-        page.GroundTex.TexX = B.X;
-        page.GroundTex.TexY = B.Y;
-        page.GroundTex.TexW = B.W;
-        page.GroundTex.TexH = B.H;
-    } else {
-        page.GroundTex.TexShow = 0;
-    }
+    GroundTextureFromBack(page, back);
 }
 
 void GLFit100(Shell& shell, float ratio, int16_t undo) {
@@ -304,16 +310,7 @@ void RefitPage(PageData& page, int16_t ritsumenMode, float ratio,
         B.Y = (E.H - B.H) / 2;
     }
 
-    if (back) {
-        const PictureData& B = page.Pic(1);
-        page.GroundTex.TexShow = -1;
-        page.GroundTex.TexX = B.X;
-        page.GroundTex.TexY = B.Y;
-        page.GroundTex.TexW = B.W;
-        page.GroundTex.TexH = B.H;
-    } else {
-        page.GroundTex.TexShow = 0;
-    }
+    GroundTextureFromBack(page, back);
 }
 
 void GLFit100Moto(Shell& shell, float ratio, int16_t undo) {
