@@ -197,13 +197,17 @@ bool Rec_Split(std::string_view text, std::vector<std::string>& fields, int mini
     return true;
 }
 
-bool Rec_SplitValues(std::string_view text, std::vector<double>& values) {
+namespace {
+
+// The value lists of both splitters: "n*v" repeats v n times; a lone "*" is a 0 for the
+// import's splitter and a repeat of count 0 (nothing) for its variant.
+bool SplitValueList(std::string_view text, std::vector<double>& values, bool loneStarIsZero) {
     values.clear();
     for (const std::string& part : SplitAt(text, " ")) {
         std::size_t star = part.find('*');
         if (star == std::string::npos) {
             values.push_back(NumberValue(part));
-        } else if (TrimBlanks(part) == "*") {
+        } else if (loneStarIsZero && TrimBlanks(part) == "*") {
             values.push_back(0.0);
         } else {
             int32_t n = RoundWhole(NumberValue(std::string_view(part).substr(0, star)));
@@ -217,6 +221,12 @@ bool Rec_SplitValues(std::string_view text, std::vector<double>& values) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool Rec_SplitValues(std::string_view text, std::vector<double>& values) {
+    return SplitValueList(text, values, true);
 }
 
 bool Tori_ExpandRange(std::string_view name, std::vector<std::string>& names) {
@@ -254,23 +264,7 @@ bool Tori_ExpandRange2(std::string_view name, std::vector<std::string>& names) {
 }
 
 bool Rec_SplitValues2(std::string_view text, std::vector<double>& values) {
-    values.clear();
-    for (const std::string& part : SplitAt(text, " ")) {
-        std::size_t star = part.find('*');
-        if (star == std::string::npos) {
-            values.push_back(NumberValue(part));
-            continue;
-        }
-        int32_t n = RoundWhole(NumberValue(std::string_view(part).substr(0, star)));
-        std::string_view rest = std::string_view(part).substr(star + 1);
-        double v = NumberValue(rest.substr(0, rest.find('*')));
-        if (n > 0 && static_cast<std::size_t>(n) > kMaxRecordFields - values.size()) {
-            values.clear();
-            return false;
-        }
-        for (int32_t k = 0; k < n; ++k) values.push_back(v);
-    }
-    return true;
+    return SplitValueList(text, values, false);
 }
 
 namespace {
