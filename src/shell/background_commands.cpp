@@ -57,12 +57,7 @@ void HandOverOldBackground(Shell& shell, const PictureData& old) {
 void AfterImport(Shell& shell, const PictureData& old) {
     PageData& page = shell.doc.curPage();
     page.GroundTexFlg = 0;
-    const PictureData& B = page.Pic(1);
-    page.GroundTex.TexShow = -1;
-    page.GroundTex.TexX = B.X;
-    page.GroundTex.TexY = B.Y;
-    page.GroundTex.TexW = B.W;
-    page.GroundTex.TexH = B.H;
+    GroundTextureFromBack(page, true);
     shell.ws.GazouLoadSw = 0;
     if (shell.ws.RitsumenMode != 0) {
         shell.ws.ZoomRefresh = -1;

@@ -66,9 +66,11 @@ void FinishSlideShow(Shell& shell) {
     Set_SlideOnFlg(shell, 0);
 }
 
+}  // namespace
+
 // The ground texture of the 3D view takes the background picture's place, or is switched off
 // without one.
-void GroundTextureFromBack(PageData& page, bool back) {
+void GroundTextureFromBack(document::PageData& page, bool back) {
     if (back) {
         const PictureData& B = page.Pic(1);
         page.GroundTex.TexShow = -1;
@@ -80,8 +82,6 @@ void GroundTextureFromBack(PageData& page, bool back) {
         page.GroundTex.TexShow = 0;
     }
 }
-
-}  // namespace
 
 void ShiftPageObjects(PageData& page, float dx, float dy) {
     if (page.Zu.isSized())

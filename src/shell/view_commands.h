@@ -31,6 +31,10 @@ void FitPage(document::PageData& page, int16_t ritsumenMode, float ratio,
 // the whole page shown and the line tool chosen.
 void GLFit100(Shell& shell, float ratio, int16_t undo);
 
+// The ground texture of the 3D view takes the place of the page's background picture (`back`),
+// or is switched off.
+void GroundTextureFromBack(document::PageData& page, bool back);
+
 // The page re-fit `GLFit100Moto` works on: the extent (picture 0) and the background (picture
 // 1, when it has one) scaled by `ratio`, keeping their aspect; the extent made 1.2 times the box
 // of the objects and the background (symmetric about the background's centre), widened to the
