@@ -546,14 +546,7 @@ struct Player {
         const QPointF p(w.value(isMove ? 3 : 4).toDouble() * target->width(),
                         w.value(isMove ? 4 : 5).toDouble() * target->height());
         const Qt::MouseButton b = button(w.value(3).toInt());
-        QEvent::Type type = QEvent::MouseMove;
-        if (c == "press") {
-            held |= b;
-            type = QEvent::MouseButtonPress;
-        } else if (c == "release") {
-            held &= ~Qt::MouseButtons(b);
-            type = QEvent::MouseButtonRelease;
-        }
+        const QEvent::Type type = mouseEventType(c, b);
         QPointer<QWidget> guard(target);
         QMouseEvent e(type, p, target->mapToGlobal(p), isMove ? Qt::NoButton : b, held,
                       Qt::NoModifier);
@@ -572,6 +565,18 @@ struct Player {
     // "at press B X Y", "at move X Y", "at release B X Y": a mouse event at a point of the main
     // window's inside, given to its window as the window system gives it, so that it
     // reaches the widget under that point wherever the window's layout has put it.
+    // The event of a "press", "release" or "move" word; the buttons held follow it.
+    QEvent::Type mouseEventType(const QString& word, Qt::MouseButton b) {
+        if (word == "press") {
+            held |= b;
+            return QEvent::MouseButtonPress;
+        }
+        if (word == "release") {
+            held &= ~Qt::MouseButtons(b);
+            return QEvent::MouseButtonRelease;
+        }
+        return QEvent::MouseMove;
+    }
     void atCommand(const QStringList& w) {
         const QString& c = w.value(1);
         const bool isMove = c == "move";
@@ -585,14 +590,7 @@ struct Player {
         const QPointF p(coordinate(w.value(isMove ? 2 : 3), window.width()),
                         coordinate(w.value(isMove ? 3 : 4), window.height()));
         const Qt::MouseButton b = isMove ? Qt::NoButton : button(w.value(2).toInt());
-        QEvent::Type type = QEvent::MouseMove;
-        if (c == "press") {
-            held |= b;
-            type = QEvent::MouseButtonPress;
-        } else if (c == "release") {
-            held &= ~Qt::MouseButtons(b);
-            type = QEvent::MouseButtonRelease;
-        }
+        const QEvent::Type type = mouseEventType(c, b);
         const QWidget* under = window.childAt(p.toPoint());
         std::fprintf(stderr, "plenova: at %s %g %g on %s\n", qPrintable(c), p.x(), p.y(),
                      under ? qPrintable(under->objectName()) : "(none)");
