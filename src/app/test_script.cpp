@@ -108,12 +108,24 @@ void ReportModal(const QWidget& w) {
     // The caption and the buttons the window manager is asked to put in the title bar.
     const Qt::WindowFlags f = w.windowFlags();
     const bool custom = f.testFlag(Qt::CustomizeWindowHint);
+    const bool frameless = f.testFlag(Qt::FramelessWindowHint);
     QStringList box;
-    if (!custom || f.testFlag(Qt::WindowCloseButtonHint)) box << "close";
-    if (!custom || f.testFlag(Qt::WindowMinimizeButtonHint)) box << "min";
-    if (!custom || f.testFlag(Qt::WindowMaximizeButtonHint)) box << "max";
+    if (!frameless) {
+        if (!custom || f.testFlag(Qt::WindowCloseButtonHint)) box << "close";
+        if (!custom || f.testFlag(Qt::WindowMinimizeButtonHint)) box << "min";
+        if (!custom || f.testFlag(Qt::WindowMaximizeButtonHint)) box << "max";
+    }
     std::fprintf(stderr, "plenova: modal %s title %s box %s\n", qPrintable(name),
                  qPrintable(w.windowTitle()), qPrintable(box.isEmpty() ? "none" : box.join('|')));
+    // What the window manager actually put round the window (its frame and title bar, as it
+    // reports them), and the caption the window draws itself where it takes no title bar.
+    if (const QWindow* handle = w.windowHandle()) {
+        const QMargins m = handle->frameMargins();
+        const QWidget* strip = w.findChild<QWidget*>(QStringLiteral("CaptionStrip"));
+        std::fprintf(stderr, "plenova: modal %s decoration %d %d %d %d caption %s\n",
+                     qPrintable(name), m.left(), m.top(), m.right(), m.bottom(),
+                     strip && strip->isVisible() ? "own" : "none");
+    }
 }
 
 // "plenova: visible NAME shown" (or "hidden", "missing"): the main window's widget NAME.

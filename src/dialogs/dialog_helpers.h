@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "dialogs/caption_strip.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"
 
@@ -26,11 +27,13 @@ inline void Warn(platform::Ui* ui, QWidget* parent, const char* text, const QStr
         QMessageBox::warning(parent, title, QString::fromUtf8(text));
 }
 
-// A window without a control box: its title bar offers no close, minimise or maximise button,
-// so the window manager shows none; only the window's own buttons end it. `kind` is the
-// window's type (Qt::Dialog, Qt::Tool).
+// A window without a control box: no close, minimise or maximise button in its title bar; only
+// the window's own buttons end it. Window managers do not all honour a title bar without buttons,
+// so the window takes no frame from them and shows its title in a caption strip of its own.
+// `kind` is the window's type (Qt::Dialog, Qt::Tool).
 inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
-    w.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    w.setWindowFlags(kind | Qt::FramelessWindowHint);
+    CaptionStrip::Attach(w);
 }
 
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,

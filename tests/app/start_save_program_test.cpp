@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,34 @@ TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
     ASSERT_TRUE(fs::exists(kept)) << r.err;
     EXPECT_EQ(Read(kept).DocPages(1).ZuCount, 1);
     EXPECT_TRUE(BackupFiles(home.home).empty());
+}
+
+// Under a window manager (the openbox run sets PLENOVA_WM): the backup choice and the start dialog
+// get no frame and no title-bar buttons from it, and show their title in their own caption
+// strip; the question before them, an ordinary message box, keeps the manager's title bar.
+TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManager) {
+    if (qEnvironmentVariableIsEmpty("PLENOVA_WM"))
+        GTEST_SKIP() << "needs a window manager (scripts/with-openbox)";
+    const testing::ProgramHome home("plenova-wm-box");
+    const std::string path = WriteEmptyDocument(home, "site.ZVQ");
+    ASSERT_EQ(LeaveABackup(home, path).size(), 1u);
+
+    const testing::ProgramResult r = home.run(
+        {}, "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
+            "started\nwait 200\ncounts\n",
+        120000);
+    ASSERT_TRUE(r.finished) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const char* window : {"Dlg_BackupKakunin", "Dlg_Start"})
+        EXPECT_NE(r.err.find(std::string("plenova: modal ") + window +
+                             " decoration 0 0 0 0 caption own\n"),
+                  std::string::npos)
+            << window << "\n" << r.err;
+    // The message box: a frame whose top is the manager's title bar.
+    const std::regex framed(R"(plenova: modal \S+ decoration \d+ (\d+) \d+ \d+ caption none\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, framed)) << r.err;
+    EXPECT_GT(std::stoi(m[1]), 0) << r.err;
 }
 
 // With no recent files the start dialog's folder box starts at the root and its browse button

@@ -1,11 +1,14 @@
 // Windows without a control box: the start dialog, the backup choice, the printer choice, the
-// capture window and the playback bar ask the window manager for no close, minimise or maximise
-// button, and Esc does only what their own buttons do: it cancels the start dialog and the
+// capture window and the playback bar take no frame from the window manager (which could put
+// close, minimise and maximise buttons in it whatever the window asks); all but the capture
+// window show their title in a caption strip of their own, without buttons, above their
+// contents. Esc does only what their own buttons do: it cancels the start dialog and the
 // printer choice, and does nothing to the others. The backup choice also ignores a close from
 // outside (the window manager's), so only its two buttons end it.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
@@ -52,25 +55,43 @@ TEST(ControlBoxTest, WindowsWithoutAControlBoxAndWhatEscDoesThere) {
     struct Case {
         const char* window;
         std::function<std::unique_ptr<QWidget>()> make;
-        const char* buttons;  // the title-bar buttons asked for
+        bool ownCaption;  // the title in a strip of the window's own
         bool escCloses;
     };
     const Case cases[] = {
         {"start dialog",
-         [&] { return std::make_unique<StartDialog>(ui, request, true); }, "none", true},
-        {"backup choice", [] { return std::make_unique<BackupChoiceDialog>(); }, "none", false},
-        {"printer choice", [&] { return std::make_unique<DlgSetPrinter>(printers); }, "none",
+         [&] { return std::make_unique<StartDialog>(ui, request, true); }, true, true},
+        {"backup choice", [] { return std::make_unique<BackupChoiceDialog>(); }, true, false},
+        {"printer choice", [&] { return std::make_unique<DlgSetPrinter>(printers); }, true,
          true},
         {"capture window", [] { return std::make_unique<FrmCapture>(QImage(40, 30, QImage::Format_RGB32)); },
-         "frameless", false},
-        {"playback bar", [] { return std::make_unique<PlaybackBar>(nullptr, 1); }, "none", false},
+         false, false},
+        {"playback bar", [] { return std::make_unique<PlaybackBar>(nullptr, 1); }, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         std::unique_ptr<QWidget> w = c.make();
-        EXPECT_EQ(TitleButtons(*w), c.buttons);
+        EXPECT_EQ(TitleButtons(*w), "frameless");
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QWidget* strip = w->findChild<QWidget*>("CaptionStrip");
+        ASSERT_EQ(strip != nullptr, c.ownCaption);
+        if (strip) {
+            EXPECT_TRUE(strip->isVisible());
+            EXPECT_LE(strip->y(), 2);
+            EXPECT_GE(strip->width(), w->width() - 2);
+            EXPECT_TRUE(strip->findChildren<QAbstractButton*>().isEmpty());
+            // The window's own controls all sit below the strip.
+            for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child != strip && child->isVisible())
+                    EXPECT_GE(child->y(), strip->geometry().bottom())
+                        << child->objectName().toStdString();
+            // The strip shows the window's title, and a new title at once.
+            const QImage before = strip->grab().toImage();
+            w->setWindowTitle(w->windowTitle() + QStringLiteral(" 2"));
+            QCoreApplication::processEvents();
+            EXPECT_NE(strip->grab().toImage(), before);
+        }
         PressEscape(*w);
         EXPECT_EQ(w->isVisible(), !c.escCloses);
         if (auto* dialog = qobject_cast<QDialog*>(w.get()); dialog && c.escCloses)
