@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "plan/scale_window.h"
 #include "plan/input/plan_input.h"
 #include "plan/repaint.h"
 #include "platform/qt/qt_canvas.h"
@@ -52,6 +53,7 @@ void PlanSurface::sendMouse(QMouseEvent* event, int action) {
 
 void PlanSurface::mousePressEvent(QMouseEvent* event) {
     setFocus();
+    worked_ = true;
     sendMouse(event, static_cast<int>(platform::MouseAction::Press));
 }
 
@@ -71,6 +73,7 @@ void PlanSurface::wheelEvent(QWheelEvent* event) {
     // One notch per 120 units of vertical angle; events without a vertical delta are ignored.
     const int dy = event->angleDelta().y();
     if (!input_ || dy == 0) return;
+    worked_ = true;
     wheelRest_ += dy;
     const int notches = wheelRest_ / 120;
     wheelRest_ -= notches * 120;
@@ -167,10 +170,10 @@ void PlanSurface::paintEvent(QPaintEvent*) {
 
 void PlanSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    followSize();
+    followSize(event->oldSize());
 }
 
-void PlanSurface::followSize() {
+void PlanSurface::followSize(QSize old) {
     plan::Workspace& ws = shell_.ws;
     // The plan's size in twips, the surface's own unit that the zoom, the 100 % view's snap
     // distance and the ground texture's zoom are reckoned in.
@@ -179,10 +182,25 @@ void PlanSurface::followSize() {
     ws.PlanSurfaceWidth = width() * 1440.0 / dpiX;
     ws.PlanSurfaceHeight = height() * 1440.0 / dpiY;
 
-    // The plan is shown whole again at its new size. A change that comes while a repaint runs
-    // (its tool refresh can show or hide a band) is followed too: the window kept as it was would
-    // be stretched onto the new size, and clicks would land elsewhere than where they were given.
-    if (ws.LoadSw == 0 || ws.PaintBusy != 0) ws.ZoomRefresh = -1;
+    // When the main window itself changes size the page is shown whole again, and so it is
+    // while nobody has worked on the plan yet (the bands settle after the first page is shown).
+    // Later, when only the plan changes inside an unchanged window (a band that comes or goes
+    // with the input mode, a band docked or floated), the page keeps its scale and its top left
+    // corner: the window onto the page grows or shrinks with the plan, so nothing moves under
+    // the pointer and a length measured on the page stays true. Either way the window is never
+    // stretched onto the new size, which would make clicks land elsewhere than where they were
+    // given. A change that comes while a repaint runs (its tool refresh can show or hide a band)
+    // is followed too.
+    const QSize outer = window()->size();
+    const bool windowResized = outer != lastOuter_;
+    lastOuter_ = outer;
+    if (ws.LoadSw == 0 || ws.PaintBusy != 0) {
+        if (windowResized || !worked_ || old.width() <= 0 || old.height() <= 0 ||
+            width() <= 0 || height() <= 0)
+            ws.ZoomRefresh = -1;
+        else
+            plan::KeepScaleOnResize(ws, old.width(), old.height(), width(), height());
+    }
     if (input_) input_->resize(width(), height(), logicalDpiX());
     ws.RefreshFlg = -1;
     update();

@@ -67,7 +67,7 @@ class PlanSurface : public QWidget {
     void repaintPage();
     // Follows a new size of the surface: the plan's size in twips, the input's surface, the
     // whole page shown again, and a full repaint at once.
-    void followSize();
+    void followSize(QSize old);
 
     shell::Shell& shell_;
     void sendMouse(QMouseEvent* event, int action);
@@ -76,6 +76,8 @@ class PlanSurface : public QWidget {
     plan::input::PlanInput* input_ = nullptr;
     int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;
+    QSize lastOuter_;      // the main window's size when the plan last changed size
+    bool worked_ = false;  // a button pressed or the wheel turned on the plan
     int fullRepaints_ = 0;
 
 };

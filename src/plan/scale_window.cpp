@@ -55,6 +55,15 @@ void DefaultPageExtent(double w, double h, float& W, float& H) {
     W = static_cast<float>(w > 0 && h > 0 ? kDefaultExtentHeight * w / h : kDefaultExtentHeight);
 }
 
+void KeepScaleOnResize(Workspace& ws, int oldWidth, int oldHeight, int newWidth,
+                       int newHeight) {
+    if (oldWidth <= 0 || oldHeight <= 0 || newWidth <= 0 || newHeight <= 0) return;
+    ws.ScaleX2 = static_cast<float>(ws.ScaleX1 + (double(ws.ScaleX2) - ws.ScaleX1) * newWidth /
+                                                     oldWidth);
+    ws.ScaleY1 = static_cast<float>(ws.ScaleY2 + (double(ws.ScaleY1) - ws.ScaleY2) * newHeight /
+                                                     oldHeight);
+}
+
 void View_100(Workspace& ws) {
     Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;

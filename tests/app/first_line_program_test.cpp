@@ -146,11 +146,14 @@ TEST_P(FirstLineProgram, TheLineIsShownAndSavedWhereItWasClicked) {
     EXPECT_NEAR(line.Y(2), c.planY(y), tolerance) << d.err;
     EXPECT_LT(line.X(1), line.X(2));  // P1 on the left
     // 150 pixels in the mapping the plan had at the clicks. After a measurement of 300 pixels as
-    // 30000 mm that is 15000 mm only while the plan keeps its size: the band the line tool
-    // brings refits the page to the plan's new size.
-    EXPECT_NEAR(std::hypot(line.X(2) - line.X(1), line.Y(2) - line.Y(1)), 150 * c.mmPerPixel(),
-                tolerance)
-        << d.err;
+    // 30000 mm that is 15000 mm: the band the line tool brings changes the plan's size inside an
+    // unchanged window, which keeps the page's scale.
+    const double length = std::hypot(line.X(2) - line.X(1), line.Y(2) - line.Y(1));
+    EXPECT_NEAR(length, 150 * c.mmPerPixel(), tolerance) << d.err;
+    if (measure) {
+        EXPECT_NEAR(c.mmPerPixel(), 100, 1) << d.err;
+        EXPECT_NEAR(length, 15000, 200) << d.err;
+    }
 
     // The plan shows the black page, not a blank white picture, and on it the new line; the
     // band of sizes that came with the line left the plan unstretched.

@@ -35,6 +35,36 @@ struct ViewTest : ::testing::Test {
     }
 };
 
+// A plan that changes size inside an unchanged main window keeps its scale and its top left
+// corner: 100 mm a pixel before and after, whichever way it grows or shrinks.
+TEST(ScaleWindow, APlanResizedInsideTheWindowKeepsItsScaleAndTopLeftCorner) {
+    struct Case {
+        int oldW, oldH, newW, newH;
+        float x2, y1;  // the window's new right and bottom
+    };
+    const Case cases[] = {
+        {600, 400, 600, 371, 60000, 2900},    // a band appears above the plan
+        {600, 371, 600, 400, 60000, 0},       // and hides again
+        {600, 400, 408, 400, 40800, 0},       // a band docks beside it
+        {600, 400, 700, 450, 70000, -5000},   // both ways
+        {600, 400, 0, 400, 60000, 0},         // no size: left as it was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newW * 1000 + c.newH);
+        document::Document doc = MakeFixtureDocument();
+        Workspace ws{doc};
+        ws.ScaleX1 = 0;
+        ws.ScaleY2 = 40000;
+        ws.ScaleX2 = 60000 * c.oldW / 600.f;
+        ws.ScaleY1 = 40000 - 40000 * c.oldH / 400.f;
+        KeepScaleOnResize(ws, c.oldW, c.oldH, c.newW, c.newH);
+        EXPECT_FLOAT_EQ(ws.ScaleX1, 0);
+        EXPECT_FLOAT_EQ(ws.ScaleY2, 40000);
+        EXPECT_NEAR(ws.ScaleX2, c.x2, 0.01);
+        EXPECT_NEAR(ws.ScaleY1, c.y1, 0.01);
+    }
+}
+
 TEST_F(ViewTest, View100ShowsThePageExtentAndGivesAnUnsetExtentItsSize) {
     page().Pic(0).X = 500;
     page().Pic(0).Y = -700;
