@@ -66,8 +66,7 @@ bool Holds(const Touch& c, const ImpSegment& first, const ImpSegment& second, do
 // within `tol` of the line through their far ends; the first then runs between the far ends.
 bool Join(ImpSegment& first, const Touch& c, double tol) {
     const Point m = Mid(c.near1, c.near2);
-    if (!(geometry::Get_PointLineDistance(m.x, m.y, c.far1.x, c.far1.y, c.far2.x, c.far2.y) <=
-          tol))
+    if (!(geometry::Get_PointLineDistance(m.x, m.y, c.far1.x, c.far1.y, c.far2.x, c.far2.y) <= tol))
         return false;
     first = Segment(c.far1, c.far2);
     return true;
@@ -337,8 +336,7 @@ int16_t Merge_SegmentPair(ImpSegment& first, const ImpSegment& second, double to
     return 0;
 }
 
-void Merge_CollinearSegments(std::vector<ImpSegment>& segments, int32_t& count,
-                             double tolerance) {
+void Merge_CollinearSegments(std::vector<ImpSegment>& segments, int32_t& count, double tolerance) {
     const std::size_t n =
         std::min(segments.size(), static_cast<std::size_t>(std::max<int32_t>(count, 0)));
     std::vector<char> keep(n, 1);

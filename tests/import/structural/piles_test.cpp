@@ -406,11 +406,10 @@ TEST(FootingPlacement, FootingAtTheLowerGirderCentreAndPileHeadsAboveItsBottom) 
     Kui_PlacePiles(t, p);
     EXPECT_EQ(
         Members(t),
-        (std::vector<std::string>{"footing 1F_Ple_X2Y1 1 kai 1 (480,-120)-(720,120) z -80",
-                                  "pile 1F_Ple_X2Y1 1 (550,-50) -220..-1220",
-                                  "pile 1F_Ple_X2Y1 1 (650,-50) -220..-1220",
-                                  "pile 1F_Ple_X2Y1 1 (550,50) -220..-1220",
-                                  "pile 1F_Ple_X2Y1 1 (650,50) -220..-1220"}));
+        (std::vector<std::string>{
+            "footing 1F_Ple_X2Y1 1 kai 1 (480,-120)-(720,120) z -80",
+            "pile 1F_Ple_X2Y1 1 (550,-50) -220..-1220", "pile 1F_Ple_X2Y1 1 (650,-50) -220..-1220",
+            "pile 1F_Ple_X2Y1 1 (550,50) -220..-1220", "pile 1F_Ple_X2Y1 1 (650,50) -220..-1220"}));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.ImpBuzai[0].Zahyo1.Z(i), -80) << i;
 }
 

@@ -391,8 +391,7 @@ TEST(Walls, CarryOverBeforeAnyWallLeavesTheMemberBeforeAlone) {
     EXPECT_EQ(girder.Syu, members::KindGirder);
     EXPECT_EQ(Points(girder), (std::vector<std::string>{"(0,0,0)", "(600,0,0)"}));
     EXPECT_EQ(girder.TxNo, (std::array<int16_t, 2>{1, 2}));
-    EXPECT_EQ(Summary(t.ImpBuzai[1]),
-              "6 1-2 x2-3 y1-1 1F_Wal(耐震)_2A(W15) (600,0,0)-(600,0,350)");
+    EXPECT_EQ(Summary(t.ImpBuzai[1]), "6 1-2 x2-3 y1-1 1F_Wal(耐震)_2A(W15) (600,0,0)-(600,0,350)");
 }
 
 TEST(Walls, BracePointsAndMarks) {

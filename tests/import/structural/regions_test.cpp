@@ -216,7 +216,6 @@ TEST(ClosedRegionsAngles, EdgeWithoutADirectionHasAngleZero) {
     EXPECT_TRUE(faces == 0 || regions.size() == static_cast<std::size_t>(faces) + 1);
 }
 
-
 // ---- Merging collinear segments (a pair, and a list among itself) -----------------------------
 
 std::pair<std::pair<float, float>, std::pair<float, float>> Ends(const ImpSegment& s) {
@@ -233,16 +232,15 @@ struct SegmentPairCase {
 
 TEST(MergeSegments, APairMergesByTheFirstWayItTouches) {
     const SegmentPairCase cases[] = {
-        {"end of the first on the second and start of the second on the first",
-         Seg(0, 0, 600, 0), Seg(400, 0, 1000, 0), 10, -1, Seg(0, 0, 1000, 0)},
+        {"end of the first on the second and start of the second on the first", Seg(0, 0, 600, 0),
+         Seg(400, 0, 1000, 0), 10, -1, Seg(0, 0, 1000, 0)},
         {"end and end", Seg(0, 0, 600, 0), Seg(1000, 0, 400, 0), 10, -1, Seg(0, 0, 1000, 0)},
         {"start and start", Seg(600, 0, 0, 0), Seg(400, 0, 1000, 0), 10, -1, Seg(0, 0, 1000, 0)},
         {"start and end", Seg(600, 0, 1000, 0), Seg(0, 0, 800, 0), 10, -1, Seg(1000, 0, 0, 0)},
         {"apart", Seg(0, 0, 600, 0), Seg(700, 0, 1000, 0), 10, 0, Seg(0, 0, 600, 0)},
-        {"parallel, 20 apart", Seg(0, 0, 600, 0), Seg(400, 20, 1000, 20), 10, 0,
-         Seg(0, 0, 600, 0)},
-        {"parallel, 20 apart, within a tolerance of 30", Seg(0, 0, 600, 0),
-         Seg(400, 20, 1000, 20), 30, -1, Seg(0, 0, 1000, 20)},
+        {"parallel, 20 apart", Seg(0, 0, 600, 0), Seg(400, 20, 1000, 20), 10, 0, Seg(0, 0, 600, 0)},
+        {"parallel, 20 apart, within a tolerance of 30", Seg(0, 0, 600, 0), Seg(400, 20, 1000, 20),
+         30, -1, Seg(0, 0, 1000, 20)},
         {"a corner: the touching ends lie off the line through the far ends", Seg(0, 0, 600, 0),
          Seg(600, 0, 600, 600), 10, 0, Seg(0, 0, 600, 0)},
     };
