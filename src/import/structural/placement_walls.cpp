@@ -168,6 +168,9 @@ void Haichi_KabeBrace(ImportTables& t) {
                 continue;
             }
             if (field == "=") {
+                // Only a wall or brace of these records is carried on. Before the first one the
+                // member made last is a girder or column, which a carry-over would turn into a
+                // wall outline (two more points) and spoil; the field then carries nothing.
                 if (lastMade == 0 || dropped || markBlock) continue;
                 Mem_Buzai& m = t.ImpBuzai[lastMade - 1];
                 if (m.Syu == members::KindBrace) {

@@ -1,6 +1,7 @@
 #include "import/structural/regions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,16 +28,12 @@ Point End(const ImpSegment& s) {
     return {s.X[1], s.Y[1]};
 }
 
-bool OnSegment(Point p, Point a, Point b) {
-    return geometry::Check_PointOnSegment(a.x, a.y, b.x, b.y, p.x, p.y, kTol) != 0;
+bool OnSegment(Point p, Point a, Point b, double tol = kTol) {
+    return geometry::Check_PointOnSegment(a.x, a.y, b.x, b.y, p.x, p.y, tol) != 0;
 }
 
 Point Mid(Point a, Point b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-bool NearLine(Point p, Point a, Point b) {
-    return geometry::Get_PointLineDistance(p.x, p.y, a.x, a.y, b.x, b.y) <= kTol;
 }
 
 ImpSegment Segment(Point a, Point b) {
@@ -48,25 +45,58 @@ ImpSegment Segment(Point a, Point b) {
     return s;
 }
 
-// Merges l into k when one end of each lies on the other and the touching ends lie on the line
-// through the far ends; k then runs between the far ends.
+// Two segments that touch: an end of the first (kept) and an end of the second, each lying on
+// the other segment, and the far ends of both.
+struct Touch {
+    Point near1, far1, near2, far2;
+};
+
+// The four ways two segments P-Q and R-S can touch, in the order they are tried.
+std::array<Touch, 4> Touches(const ImpSegment& first, const ImpSegment& second) {
+    const Point P = Start(first), Q = End(first), R = Start(second), S = End(second);
+    return {{{P, Q, R, S}, {P, Q, S, R}, {Q, P, R, S}, {Q, P, S, R}}};
+}
+
+bool Holds(const Touch& c, const ImpSegment& first, const ImpSegment& second, double tol) {
+    return OnSegment(c.near1, Start(second), End(second), tol) &&
+           OnSegment(c.near2, Start(first), End(first), tol);
+}
+
+// Joins the two touching segments into the first when the midpoint of their touching ends lies
+// within `tol` of the line through their far ends; the first then runs between the far ends.
+bool Join(ImpSegment& first, const Touch& c, double tol) {
+    const Point m = Mid(c.near1, c.near2);
+    if (!(geometry::Get_PointLineDistance(m.x, m.y, c.far1.x, c.far1.y, c.far2.x, c.far2.y) <= tol))
+        return false;
+    first = Segment(c.far1, c.far2);
+    return true;
+}
+
+// Merges l into k: tried with k's start on l (against l's start, else its end), then, when
+// that merged nothing, with k's end on l.
 bool MergeInto(ImpSegment& k, const ImpSegment& l) {
-    const Point P = Start(k), Q = End(k), R = Start(l), S = End(l);
-    if (OnSegment(P, R, S)) {
-        if (OnSegment(R, P, Q)) {
-            if (NearLine(Mid(P, R), Q, S)) return k = Segment(Q, S), true;
-        } else if (OnSegment(S, P, Q)) {
-            if (NearLine(Mid(P, S), Q, R)) return k = Segment(Q, R), true;
-        }
-    }
-    if (OnSegment(Q, R, S)) {
-        if (OnSegment(R, P, Q)) {
-            if (NearLine(Mid(Q, R), P, S)) return k = Segment(P, S), true;
-        } else if (OnSegment(S, P, Q)) {
-            if (NearLine(Mid(Q, S), P, R)) return k = Segment(P, R), true;
+    const std::array<Touch, 4> c = Touches(k, l);
+    for (int end = 0; end < 2; ++end) {
+        const Touch& withStart = c[2 * end];
+        const Touch& withEnd = c[2 * end + 1];
+        if (!OnSegment(withStart.near1, Start(l), End(l))) continue;
+        if (OnSegment(withStart.near2, Start(k), End(k))) {
+            if (Join(k, withStart, kTol)) return true;
+        } else if (OnSegment(withEnd.near2, Start(k), End(k))) {
+            if (Join(k, withEnd, kTol)) return true;
         }
     }
     return false;
+}
+
+// Moves the kept segments among the first n to the front, in their order; returns their number.
+std::size_t KeptToFront(std::vector<ImpSegment>& segs, const std::vector<char>& keep) {
+    std::vector<ImpSegment> front, back;
+    for (std::size_t i = 0; i < keep.size(); ++i) (keep[i] ? front : back).push_back(segs[i]);
+    const std::size_t kept = front.size();
+    std::copy(front.begin(), front.end(), segs.begin());
+    std::copy(back.begin(), back.end(), segs.begin() + static_cast<std::ptrdiff_t>(kept));
+    return kept;
 }
 
 // Drops covered segments, merges collinear overlapping ones and moves the kept segments to the
@@ -99,12 +129,7 @@ std::size_t CleanSegments(std::vector<ImpSegment>& segs) {
             }
         }
     }
-    std::vector<ImpSegment> front, back;
-    for (std::size_t i = 0; i < n; ++i) (keep[i] ? front : back).push_back(segs[i]);
-    const std::size_t kept = front.size();
-    front.insert(front.end(), back.begin(), back.end());
-    segs = std::move(front);
-    return kept;
+    return KeptToFront(segs, keep);
 }
 
 // The pieces between consecutive crossings of every segment with the others.
@@ -303,6 +328,32 @@ int16_t Region_EdgeAngle(double x1, double y1, double x2, double y2) {
     // direction: it turns like a step of no length rather than casting a NaN.
     if (!std::isfinite(w)) return 0;
     return static_cast<int16_t>(std::nearbyint(1800 * w / pi));
+}
+
+int16_t Merge_SegmentPair(ImpSegment& first, const ImpSegment& second, double tolerance) {
+    for (const Touch& c : Touches(first, second))
+        if (Holds(c, first, second, tolerance)) return Join(first, c, tolerance) ? -1 : 0;
+    return 0;
+}
+
+void Merge_CollinearSegments(std::vector<ImpSegment>& segments, int32_t& count, double tolerance) {
+    const std::size_t n =
+        std::min(segments.size(), static_cast<std::size_t>(std::max<int32_t>(count, 0)));
+    std::vector<char> keep(n, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!keep[i]) continue;
+        // After a merge the scan starts again from the first segment: the longer segment may
+        // now reach one it did not touch before.
+        for (std::size_t j = 0; j < n;) {
+            if (j != i && keep[j] && Merge_SegmentPair(segments[i], segments[j], tolerance)) {
+                keep[j] = 0;
+                j = 0;
+            } else {
+                ++j;
+            }
+        }
+    }
+    count = static_cast<int32_t>(KeptToFront(segments, keep));
 }
 
 int16_t Find_ClosedRegions(std::vector<ImpSegment>& segments, std::vector<ImpRegion>& regions) {

@@ -32,6 +32,19 @@ inline constexpr int32_t kFaceStepLimit = 200;
 // rearranged: the kept and merged ones first, in their order.
 int16_t Find_ClosedRegions(std::vector<ImpSegment>& segments, std::vector<ImpRegion>& regions);
 
+// Merges the second segment into the first when they overlap on one line: the first of the
+// four ways they can touch (the start of the first on the second and the start of the second on
+// the first; start and end; end and start; end and end) that holds decides, and they merge when
+// the midpoint of the two touching ends lies within `tolerance` of the line through the two far
+// ends; the first segment then runs between the far ends. -1 when merged, else 0.
+int16_t Merge_SegmentPair(ImpSegment& first, const ImpSegment& second, double tolerance);
+
+// Merges the first `count` segments among themselves with Merge_SegmentPair (each kept segment
+// against every other kept one, again from the first after each merge), moves the kept ones to
+// the front in their order and sets `count` to their number. Find_ClosedRegions cleans its
+// segments its own way and does not call it.
+void Merge_CollinearSegments(std::vector<ImpSegment>& segments, int32_t& count, double tolerance);
+
 // Direction of the vector from (x1, y1) to (x2, y2) in tenths of a degree counter-clockwise from
 // +X, 0..3600; 0 for a zero vector.
 int16_t Region_EdgeAngle(double x1, double y1, double x2, double y2);

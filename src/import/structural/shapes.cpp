@@ -88,6 +88,25 @@ const Buzai_Catalog* FindCatalog(const ImportTables& t, std::string_view name) {
     return nullptr;
 }
 
+// Pipes "A-" (50 × 10) and solid bars "R-d" (a pipe of diameter d and wall d / 2). False for
+// any other text, which then leaves the shape as it was.
+bool PipeOrBar(std::string_view shapeText, Kozai_Shape& shape) {
+    if (Contains(shapeText, "A-")) {
+        shape.Katachi = members::ShapePipe;
+        shape.Size6 = 50;
+        shape.Size5 = 10;
+        return true;
+    }
+    if (Contains(shapeText, "R-")) {
+        shape.Katachi = members::ShapePipe;
+        float d = Value(RemoveAll(shapeText, "R-"));
+        shape.Size6 = d;
+        shape.Size5 = d / 2;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Danmen_ShapeParse(std::string_view shapeText, Kozai_Shape& shape) {
@@ -152,17 +171,8 @@ void Danmen_ShapeSpec(std::string_view shapeText, Kozai_Shape& shape) {
     else if (Contains(shapeText, "L#"))
         shape.Katachi = kAngleWorking;
 
-    if (Contains(shapeText, "A-")) {
-        shape.Katachi = members::ShapePipe;
-        shape.Size6 = 50;
-        shape.Size5 = 10;
-    } else if (Contains(shapeText, "R-")) {
-        shape.Katachi = members::ShapePipe;
-        float d = Value(RemoveAll(shapeText, "R-"));
-        shape.Size6 = d;
-        shape.Size5 = d / 2;
-    } else if (shape.Katachi == members::ShapePairedChannel ||
-               shape.Katachi == members::ShapeChannel) {
+    if (PipeOrBar(shapeText, shape)) return;
+    if (shape.Katachi == members::ShapePairedChannel || shape.Katachi == members::ShapeChannel) {
         std::string s(shapeText);
         if (Contains(s, "(") && Contains(s, ")")) s = RemoveAll(RemoveAll(s, "("), ")");
         s = RemoveAll(s, shape.Katachi == members::ShapePairedChannel ? "2C#" : "C#");
@@ -187,6 +197,10 @@ void Danmen_ShapeSpec(std::string_view shapeText, Kozai_Shape& shape) {
     } else {
         Danmen_ShapeParse(shapeText, shape);
     }
+}
+
+void Danmen_ShapeSpecAR(std::string_view shapeText, Kozai_Shape& shape) {
+    if (!PipeOrBar(shapeText, shape)) Danmen_ShapeParse(shapeText, shape);
 }
 
 void Danmen_ShapeOrName(const ImportTables& t, std::string_view shapeText, Kozai_Shape& shape) {

@@ -19,6 +19,10 @@ void Danmen_ShapeParse(std::string_view shapeText, members::Kozai_Shape& shape);
 // "L#n", "2L#n" from the standard tables.
 void Danmen_ShapeSpec(std::string_view shapeText, members::Kozai_Shape& shape);
 
+// The pipes "A-" and solid bars "R-d" of Danmen_ShapeSpec, every other text by the basic
+// grammar (no channel or angle codes). No step of the import uses it.
+void Danmen_ShapeSpecAR(std::string_view shapeText, members::Kozai_Shape& shape);
+
 // Girder shapes: "(shape|material)", a GME1 alias, a catalogue name, else H-300*150*6.5*9.
 void Danmen_ShapeOrName(const ImportTables& t, std::string_view shapeText,
                         members::Kozai_Shape& shape);

@@ -91,6 +91,21 @@ TEST(SlabAdjust, SlabsAndTheirBeamsSinkOntoTheGirderTops) {
                      "4 2F_Slb_1A(S1) (300,0,340) (600,0,340) (600,500,340) (300,500,340)"}));
 }
 
+// Only a level slab sinks: one whose corners lie at two levels stays where it is, although the
+// girders around it lie lower.
+TEST(SlabAdjust, SlabOfTwoLevelsDoesNotSink) {
+    ImportTables t = Read(std::string(kBays) +
+                              "PLM1 A:C 2F G1 G1\nPLM1 1:3 2F G1 G1\nPLM7 2F A:C 1:3 10\n"
+                              "PLS1 2F 1:2 S1\n",
+                          Steps::Slabs);
+    members::Mem_Buzai& slab = Named(t, "2F_Slb_1A(S1)");
+    ASSERT_EQ(slab.Zahyo1.Num, 4);
+    slab.Zahyo1.Z(3) = 360;
+    Slab_Kobari_Adjust(t);
+    EXPECT_EQ(Members(t, {members::KindSlab}),
+              Lines{"4 2F_Slb_1A(S1) (0,0,350) (600,0,350) (600,500,360) (0,500,350)"});
+}
+
 TEST(SlabAdjust, RepeatedCornerMakesATriangle) {
     struct Case {
         std::vector<std::array<float, 2>> corners;

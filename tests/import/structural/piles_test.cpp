@@ -296,6 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "PHPL P1 0 45 1000\nPLMP X1 P1\nPLG3 X1 Y1 50\n",
                   {"1F_Ple_X1Y1 1 (0,0) -90..-1090"}},
+        // The reader sorts the records by their codes: node records written before the pile
+        // types they name place the same piles.
+        PlaceCase{"NodeRecordsBeforeTheirDefinitions",
+                  true,
+                  "PLG3 X1 Y1 50\nPLMP X1 P1\nPHPL P1 0 45 1000\n",
+                  {"1F_Ple_X1Y1 1 (0,0) -90..-1090"}},
         PlaceCase{"GirderBottomsByDefault",
                   true,
                   "PHPL P1 0 45 1000\nPLMP X1 P1\n",
@@ -385,6 +391,26 @@ TEST(FootingPlacement, LevelFromTheGirderCentresAndTurnedByTheColumnAngle) {
     EXPECT_NEAR(pile.Zahyo1.X(1), -68.30, 0.01);
     EXPECT_NEAR(pile.Zahyo1.Y(1), -18.30, 0.01);
     EXPECT_NEAR(footing.Zahyo1.X(1), -120 * 0.866025 - 120 * 0.5, 0.01);
+}
+
+// The footing stands at the lower of the girder centre levels around its node, in X −80 and in
+// Y −60, and its piles start 10 above its bottom: −80 − 150 + 10.
+TEST(FootingPlacement, FootingAtTheLowerGirderCentreAndPileHeadsAboveItsBottom) {
+    ImportTables t = Grid();
+    t.NodeHari.create(t.TyListNum, t.TxListNum, t.KaiListNum);
+    Inp_NodeHari* h = t.NodeHari.get(1, 2, 1);  // node (X2, Y1) on floor 1
+    ASSERT_NE(h, nullptr);
+    h->MidX = -80;
+    h->MidY = -60;
+    PileInput p = Read(t, kFooting);
+    Kui_PlacePiles(t, p);
+    EXPECT_EQ(
+        Members(t),
+        (std::vector<std::string>{
+            "footing 1F_Ple_X2Y1 1 kai 1 (480,-120)-(720,120) z -80",
+            "pile 1F_Ple_X2Y1 1 (550,-50) -220..-1220", "pile 1F_Ple_X2Y1 1 (650,-50) -220..-1220",
+            "pile 1F_Ple_X2Y1 1 (550,50) -220..-1220", "pile 1F_Ple_X2Y1 1 (650,50) -220..-1220"}));
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.ImpBuzai[0].Zahyo1.Z(i), -80) << i;
 }
 
 // Axes X1..X3 and Y1, Y2 over two floors (1F at 0, 2F at 350).

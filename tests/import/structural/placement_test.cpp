@@ -381,6 +381,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {"6 1-2 x1-1 y1-2 1F_Wal(耐震)_1A(W15) (0,0,0)-(0,0,350)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A carry-over before the first wall or brace of the records has no wall or brace to carry on:
+// the member made before it (here a girder) keeps its two points instead of becoming a wall
+// outline.
+TEST(Walls, CarryOverBeforeAnyWallLeavesTheMemberBeforeAlone) {
+    ImportTables t = Place(kWalls + "PLM1 A 1F G1\nPLM3 A 1F = W15\n");
+    ASSERT_EQ(t.ImpBuzai.size(), 2u);
+    const auto& girder = t.ImpBuzai[0];
+    EXPECT_EQ(girder.Syu, members::KindGirder);
+    EXPECT_EQ(Points(girder), (std::vector<std::string>{"(0,0,0)", "(600,0,0)"}));
+    EXPECT_EQ(girder.TxNo, (std::array<int16_t, 2>{1, 2}));
+    EXPECT_EQ(Summary(t.ImpBuzai[1]), "6 1-2 x2-3 y1-1 1F_Wal(耐震)_2A(W15) (600,0,0)-(600,0,350)");
+}
+
 TEST(Walls, BracePointsAndMarks) {
     ImportTables t = Place(kWalls + "PLM3 A 1F B2 =\nPLM3 B 2F B2 || =\n");
     ASSERT_EQ(t.ImpBuzai.size(), 2u);

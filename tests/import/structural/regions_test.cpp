@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {},
                    {}},
+        // A bend of 1.0 degree or less (here 0.97°, 10 tenths) is no corner; one of 2 degrees
+        // is. The bend lies 85 and 175 mm off the line through the far ends, so the two edges
+        // are not merged first.
+        RegionCase{"BendOfOneDegreeIsNoCorner",
+                   {Seg(0, 0, 10000, 0), Seg(10000, 0, 20000, 170), Seg(20000, 170, 20000, 20000),
+                    Seg(20000, 20000, 0, 20000), Seg(0, 20000, 0, 0)},
+                   1,
+                   {4, 398.3},
+                   {{4, 398.3}}},
+        RegionCase{"BendOfTwoDegreesIsACorner",
+                   {Seg(0, 0, 10000, 0), Seg(10000, 0, 20000, 350), Seg(20000, 350, 20000, 20000),
+                    Seg(20000, 20000, 0, 20000), Seg(0, 20000, 0, 0)},
+                   1,
+                   {5, 398.25},
+                   {{5, 398.25}}},
         // Ends closer than 1 cm meet in one node.
         RegionCase{"NearlyTouchingEndsJoin",
                    {Seg(0, 0, 2000, 5), Seg(2004, 0, 2000, 2000), Seg(2000, 2000, 0, 2000),
@@ -199,6 +214,65 @@ TEST(ClosedRegionsAngles, EdgeWithoutADirectionHasAngleZero) {
     std::vector<ImpRegion> regions;
     const int16_t faces = Find_ClosedRegions(segments, regions);
     EXPECT_TRUE(faces == 0 || regions.size() == static_cast<std::size_t>(faces) + 1);
+}
+
+// ---- Merging collinear segments (a pair, and a list among itself) -----------------------------
+
+std::pair<std::pair<float, float>, std::pair<float, float>> Ends(const ImpSegment& s) {
+    return {{s.X[0], s.Y[0]}, {s.X[1], s.Y[1]}};
+}
+
+struct SegmentPairCase {
+    const char* what;
+    ImpSegment first, second;
+    double tolerance;
+    int16_t result;
+    ImpSegment merged;  // the first segment afterwards
+};
+
+TEST(MergeSegments, APairMergesByTheFirstWayItTouches) {
+    const SegmentPairCase cases[] = {
+        {"end of the first on the second and start of the second on the first", Seg(0, 0, 600, 0),
+         Seg(400, 0, 1000, 0), 10, -1, Seg(0, 0, 1000, 0)},
+        {"end and end", Seg(0, 0, 600, 0), Seg(1000, 0, 400, 0), 10, -1, Seg(0, 0, 1000, 0)},
+        {"start and start", Seg(600, 0, 0, 0), Seg(400, 0, 1000, 0), 10, -1, Seg(0, 0, 1000, 0)},
+        {"start and end", Seg(600, 0, 1000, 0), Seg(0, 0, 800, 0), 10, -1, Seg(1000, 0, 0, 0)},
+        {"apart", Seg(0, 0, 600, 0), Seg(700, 0, 1000, 0), 10, 0, Seg(0, 0, 600, 0)},
+        {"parallel, 20 apart", Seg(0, 0, 600, 0), Seg(400, 20, 1000, 20), 10, 0, Seg(0, 0, 600, 0)},
+        {"parallel, 20 apart, within a tolerance of 30", Seg(0, 0, 600, 0), Seg(400, 20, 1000, 20),
+         30, -1, Seg(0, 0, 1000, 20)},
+        {"a corner: the touching ends lie off the line through the far ends", Seg(0, 0, 600, 0),
+         Seg(600, 0, 600, 600), 10, 0, Seg(0, 0, 600, 0)},
+    };
+    for (const SegmentPairCase& c : cases) {
+        ImpSegment first = c.first;
+        EXPECT_EQ(Merge_SegmentPair(first, c.second, c.tolerance), c.result) << c.what;
+        EXPECT_EQ(Ends(first), Ends(c.merged)) << c.what;
+    }
+}
+
+// After a merge the longer segment is tried again against every other one from the first: here
+// the segment before the one it merged with now touches it too. Segments after the count are
+// left alone.
+TEST(MergeSegments, AListMergesAmongItselfAndKeepsItsMergedSegmentsFirst) {
+    std::vector<ImpSegment> segments = {Seg(0, 0, 600, 0), Seg(900, 0, 1500, 0),
+                                        Seg(0, 500, 0, 900), Seg(400, 0, 1000, 0),
+                                        Seg(1500, 0, 2000, 0)};
+    int32_t count = 4;
+    Merge_CollinearSegments(segments, count, 10);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(segments.size(), 5u);
+    EXPECT_EQ(Ends(segments[0]), Ends(Seg(0, 0, 1500, 0)));
+    EXPECT_EQ(Ends(segments[1]), Ends(Seg(0, 500, 0, 900)));
+    // the merged-away segments follow, then the one beyond the count, untouched
+    EXPECT_EQ(Ends(segments[2]), Ends(Seg(900, 0, 1500, 0)));
+    EXPECT_EQ(Ends(segments[3]), Ends(Seg(400, 0, 1000, 0)));
+    EXPECT_EQ(Ends(segments[4]), Ends(Seg(1500, 0, 2000, 0)));
+
+    std::vector<ImpSegment> none;
+    int32_t zero = 0;
+    Merge_CollinearSegments(none, zero, 10);
+    EXPECT_EQ(zero, 0);
 }
 
 }  // namespace

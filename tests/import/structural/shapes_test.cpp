@@ -67,6 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"2L#30", {9, {0, 0, 0, 0, 0, 0}}}, SpecCase{"2L#11", {9, {50, 50, 0, 0, 4, 0}}},
         SpecCase{"H", {0, {0, 0, 0, 0, 0, 0}}}));
 
+// The variant without channel and angle codes: "A-" and "R-" as in the full grammar, every
+// other text (codes such as "2C#17" included) by the basic grammar.
+TEST(Shapes, PipeAndBarVariantReadsCodesByTheBasicGrammar) {
+    const SpecCase cases[] = {
+        {"A-", {4, {0, 0, 0, 0, 10, 50}}},
+        {"STKA-89", {4, {0, 0, 0, 0, 10, 50}}},
+        {"R-32", {4, {0, 0, 0, 0, 16, 32}}},
+        {"H-400*200*8*13", {0, {200, 400, 8, 13, 0, 0}}},
+        {"PE-216.3*8.2", {4, {0, 0, 0, 0, 8.2f, 216.3f}}},
+        {"C-150*75*6.5*10", {6, {75, 150, 6.5f, 10, 0, 0}}},
+        {"2C#17", {0, {0, 0, 0, 0, 0, 0}}},
+        {"(C#17)", {0, {0, 0, 0, 0, 0, 0}}},
+        {"L#21", {0, {0, 0, 0, 0, 0, 0}}},
+        {"2L#11", {0, {0, 0, 0, 0, 0, 0}}},
+    };
+    for (const SpecCase& c : cases) {
+        Kozai_Shape s;
+        Danmen_ShapeSpecAR(c.shapeText, s);
+        ExpectShape(s, c.expected, c.shapeText);
+    }
+    // An empty text or "*" leaves the shape as it was.
+    for (const char* text : {"", "*"}) {
+        Kozai_Shape s;
+        s.Katachi = 2;
+        s.Size5 = 12;
+        Danmen_ShapeSpecAR(text, s);
+        ExpectShape(s, {2, {0, 0, 0, 0, 12, 0}}, text);
+    }
+}
+
 TEST(Shapes, EmptyOrStarSpecLeavesShape) {
     Kozai_Shape s;
     s.Katachi = 4;
