@@ -530,14 +530,16 @@ TEST(RecentFiles, NewestFirstWithoutDuplicatesAndAtMostTen) {
 }
 
 TEST(RecentFiles, CaptionsAreShortened) {
-    EXPECT_EQ(Get_MruCaption("C:\\d\\a.ZVQ"), "a.ZVQ (C:\\d)");
+    // The folder stands in brackets with a blank before the closing one.
+    EXPECT_EQ(Get_MruCaption("C:\\d\\a.ZVQ"), "a.ZVQ (C:\\d )");
+    EXPECT_EQ(Get_MruCaption("/home/user/plan.ZVQ"), "plan.ZVQ (/home/user )");
     EXPECT_EQ(Get_MruCaption("a.ZVQ"), "a.ZVQ");
     std::string name45 = std::string(41, 'n') + ".ZVQ";
     EXPECT_EQ(Get_MruCaption(name45), std::string(40, 'n') + "...");
-    EXPECT_EQ(Get_MruCaption("/f/" + name45), std::string(40, 'n') + "... (/f)");
+    EXPECT_EQ(Get_MruCaption("/f/" + name45), std::string(40, 'n') + "... (/f )");
     // Long folders are cut at 52 characters; characters, not bytes, are counted.
     std::string folder = "/" + std::string(60, 'x');
-    EXPECT_EQ(Get_MruCaption(folder + "/計画.ZVQ"), "計画.ZVQ (/" + std::string(43, 'x') + " ...)");
+    EXPECT_EQ(Get_MruCaption(folder + "/計画.ZVQ"), "計画.ZVQ (/" + std::string(43, 'x') + " ... )");
     std::string longName(60, 'k');
     EXPECT_EQ(Get_MruCaption(longName + "z"), std::string(40, 'k') + "...");
 }
