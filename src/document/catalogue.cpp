@@ -1,14 +1,13 @@
 #include "document/catalogue.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <unordered_map>
 
+#include "document/file_helpers.h"
 #include "document/record_lists.h"
 #include "document/str_conv.h"
 #include "platform/atomic_file.h"
@@ -328,8 +327,8 @@ BuhinFileStatus Buhin_FileRead(Catalogues& c, const std::filesystem::path& path,
                                platform::Ui& ui) {
     const std::string shown = path.string();
     const std::string errorTitle = "File Open Error (" + shown + ")";
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    // Only a file counts: a folder of that name is as good as no catalogue file.
+    if (!File_Exists(shown)) {
         if (warn) {
             ui.message("デフォルト用、クレーン・重機/部品ファイル「" + shown +
                            "」がありません。\n" +
@@ -342,31 +341,21 @@ BuhinFileStatus Buhin_FileRead(Catalogues& c, const std::filesystem::path& path,
     auto report = [&](const std::string& why) {
         ui.message(why, errorTitle, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     };
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        report("not a file");
-        return BuhinFileStatus::OpenFailed;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        report(std::strerror(errno ? errno : EACCES));
-        return BuhinFileStatus::OpenFailed;
-    }
+    // A file too large for any catalogue is refused before it is read.
+    std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        report(ec.message());
-        return BuhinFileStatus::OpenFailed;
-    }
-    if (size > kMaxCatalogueFileBytes) {
+    if (!ec && size > kMaxCatalogueFileBytes) {
         report("not a catalogue file (too large)");
         return BuhinFileStatus::Corrupt;
     }
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 &&
-        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        report("read failed");
+    // Opened as every file is: a failure shows the open-error box with its description.
+    int err = 0;
+    std::optional<std::vector<uint8_t>> read = ReadWholeFile(shown, &err);
+    if (!read) {
+        ShowFileOpenError(&ui, shown, err);
         return BuhinFileStatus::OpenFailed;
     }
+    const std::vector<uint8_t>& bytes = *read;
 
     BinaryReader r(bytes);
     if (!ReadCatalogues(r, c)) {

@@ -346,9 +346,9 @@ std::string Get_MruCaption(const std::string& path) {
     }
     if (!folder.empty()) {
         std::string text = name + " (" + folder;
-        // The folder closes with its bracket, no blank before it ("plan.ZVQ (/home/user)").
-        if (CharCount(text) <= limit) return text + ")";
-        return FirstChars(text, limit) + " ...)";
+        // The folder's bracket closes after a blank: "plan.ZVQ (/home/user )".
+        if (CharCount(text) <= limit) return text + " )";
+        return FirstChars(text, limit) + " ... )";
     }
     if (CharCount(name) <= limit) return name;
     return FirstChars(name, limit) + " ...";

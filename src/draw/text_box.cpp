@@ -123,7 +123,8 @@ void Draw_TextInBox(Canvas& surface, std::string_view text, Color color, double 
             }
         }
         // The next line lies one text height further down the surface (the height carries
-        // the sign of the vertical scale).
+        // the sign of the vertical scale). Stepping the other way (yl - h) would print the
+        // lines of a piece bottom to top, each above the one before it.
         yl += h;
     }
     surface.setForeColor(0);

@@ -82,7 +82,9 @@ void Fit_TextFontSize(Canvas& surface, const document::ZukeiData& figure, TextFi
     } else {
         return;
     }
-    if (sample.empty()) return;  // nothing to measure
+    // An empty text has no width to fit: growing the font the full 50 steps for it would only
+    // give its frame a line height 25 points too tall, so its size is left as it is.
+    if (sample.empty()) return;
     double width = surface.textWidth(sample);
     if (std::abs(width - target) <= 10) return;
     std::optional<TextFitCache::Key> key;

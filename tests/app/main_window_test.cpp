@@ -20,6 +20,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "document/file_helpers.h"
 #include "shell/shell_fixture.h"
 
 namespace plenova::app {
@@ -87,6 +88,29 @@ TEST_F(MainWindowTest, MenusAndToolBarsMirrorTheToolModel) {
     EXPECT_EQ(shell->ws.input.SetMode, "Box");
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(line->isChecked());
+}
+
+// The File menu lists the opened documents newest first, each once, under "&n name (folder )".
+TEST_F(MainWindowTest, TheFileMenuListsOpenedDocumentsNewestFirst) {
+    const std::string a = WriteDocument("a.ZVQ", 1);
+    const std::string b = WriteDocument("b.ZVQ", 1);
+    const std::string folder = fs::path(a).parent_path().string();
+    auto menuTexts = [&] {
+        QStringList shown;
+        for (int i = 0; i < document::RecentFileMenu::kToolCount; ++i) {
+            QAction* item = ActionOf("mnuFile", document::RecentFileMenu::ToolName(i).c_str());
+            if (item && item->isVisible()) shown << item->text();
+        }
+        return shown;
+    };
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, a));
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, b));
+    EXPECT_EQ(menuTexts(), (QStringList{QString::fromStdString("&1 b.ZVQ (" + folder + " )"),
+                                        QString::fromStdString("&2 a.ZVQ (" + folder + " )")}));
+    // Opening a listed document again moves it to the top without listing it twice.
+    ASSERT_TRUE(shell::OpenDocumentFile(*shell, a));
+    EXPECT_EQ(menuTexts(), (QStringList{QString::fromStdString("&1 a.ZVQ (" + folder + " )"),
+                                        QString::fromStdString("&2 b.ZVQ (" + folder + " )")}));
 }
 
 TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {

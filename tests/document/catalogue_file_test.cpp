@@ -153,11 +153,12 @@ TEST_F(CatalogueFile, DamagedFilesAreRefusedAndLeaveTheListsAlone) {
     EXPECT_EQ(Buhin_FileRead(c, write(huge.data()), false, ui), BuhinFileStatus::Corrupt);
     EXPECT_EQ(c, before);
 
-    // A folder in place of the file cannot be opened.
+    // A folder in place of the file is no catalogue file: the missing file's warning.
     fs::create_directories(dir_ / "folder.Dat");
     FakeUi ui2;
-    EXPECT_EQ(Buhin_FileRead(c, dir_ / "folder.Dat", true, ui2), BuhinFileStatus::OpenFailed);
-    EXPECT_EQ(ui2.log.size(), 1u);
+    EXPECT_EQ(Buhin_FileRead(c, dir_ / "folder.Dat", true, ui2), BuhinFileStatus::Missing);
+    ASSERT_EQ(ui2.messages().size(), 1u);
+    EXPECT_EQ(ui2.messages()[0].rfind("デフォルト用、クレーン・重機/部品ファイル「", 0), 0u);
     EXPECT_EQ(c, before);
 }
 

@@ -470,6 +470,9 @@ TEST(FileDialogs, SaveAsProposesTheNameWithoutItsExtensionAndKeepsTheChosenPath)
     EXPECT_EQ(ui.log[0].kind, "save");
     EXPECT_EQ(ui.log[0].title, "名前を付けて保存");
     EXPECT_EQ(ui.log[0].text, "My.Plan");
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].initialDir, "/old/place");
+    EXPECT_EQ(ui.saveRequests[0].defaultSuffix, "ZVQ");
     // Kept as chosen: no upper-casing; "v2" counts as the extension the user typed.
     EXPECT_EQ(name, "/work/Plans/Site.v2");
     EXPECT_EQ(folder, "/work/Plans");
@@ -491,6 +494,14 @@ TEST(FileDialogs, OpenPicture) {
     EXPECT_FALSE(CmDlg_OpenPicture(ui, path, folder));
     EXPECT_EQ(path, "");
     EXPECT_EQ(ui.log[0].title, "画像ファイル開く");
+    // No proposed name; the picture files by their usual endings.
+    ASSERT_EQ(ui.openRequests.size(), 1u);
+    EXPECT_EQ(ui.openRequests[0].initialName, "");
+    ASSERT_EQ(ui.openRequests[0].filters.size(), 1u);
+    EXPECT_EQ(ui.openRequests[0].filters[0].description,
+              "画像ファイル(*.JPG;*.BMP;*.WMF;*.EMF;*.GIF)");
+    EXPECT_EQ(ui.openRequests[0].filters[0].patterns,
+              (std::vector<std::string>{"*.BMP", "*.JPG", "*.JPEG", "*.WMF", "*.EMF", "*.GIF"}));
     ui.fileAnswers.push_back(std::string("/pics/Photo.jpg"));
     ASSERT_TRUE(CmDlg_OpenPicture(ui, path, folder));
     EXPECT_EQ(path, "/pics/Photo.jpg");
@@ -530,14 +541,16 @@ TEST(RecentFiles, NewestFirstWithoutDuplicatesAndAtMostTen) {
 }
 
 TEST(RecentFiles, CaptionsAreShortened) {
-    EXPECT_EQ(Get_MruCaption("C:\\d\\a.ZVQ"), "a.ZVQ (C:\\d)");
+    // The folder stands in brackets with a blank before the closing one.
+    EXPECT_EQ(Get_MruCaption("C:\\d\\a.ZVQ"), "a.ZVQ (C:\\d )");
+    EXPECT_EQ(Get_MruCaption("/home/user/plan.ZVQ"), "plan.ZVQ (/home/user )");
     EXPECT_EQ(Get_MruCaption("a.ZVQ"), "a.ZVQ");
     std::string name45 = std::string(41, 'n') + ".ZVQ";
     EXPECT_EQ(Get_MruCaption(name45), std::string(40, 'n') + "...");
-    EXPECT_EQ(Get_MruCaption("/f/" + name45), std::string(40, 'n') + "... (/f)");
+    EXPECT_EQ(Get_MruCaption("/f/" + name45), std::string(40, 'n') + "... (/f )");
     // Long folders are cut at 52 characters; characters, not bytes, are counted.
     std::string folder = "/" + std::string(60, 'x');
-    EXPECT_EQ(Get_MruCaption(folder + "/計画.ZVQ"), "計画.ZVQ (/" + std::string(43, 'x') + " ...)");
+    EXPECT_EQ(Get_MruCaption(folder + "/計画.ZVQ"), "計画.ZVQ (/" + std::string(43, 'x') + " ... )");
     std::string longName(60, 'k');
     EXPECT_EQ(Get_MruCaption(longName + "z"), std::string(40, 'k') + "...");
 }

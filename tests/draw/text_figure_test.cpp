@@ -71,6 +71,7 @@ TEST_F(TextFigure, FitLimits) {
         {"zoom halves the start", "あいうえお", 25, 50, 5},
         {"at most 50 steps", "A", 1000, 100, 35},
         {"never 1 point or less", "あいうえお", 1, 100, 1.5},
+        {"an empty text keeps its size", "", 500, 100, 10},
     };
     for (const auto& k : cases) {
         c.setFontSize(9);

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <cmath>
 
+#include "draw/gdi_text.h"
+
 namespace plenova::platform {
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(PlanCanvas, FillStylesSolidTransparentAndHatches) {
     }
     EXPECT_GT(blueRows, 3);
     EXPECT_GT(whiteRows, 30);
+}
+
+// The polygon of the plan painters fills with the surface's fill and outlines with its pen: a
+// transparent fill leaves the inside as it was, a solid one fills it.
+TEST_F(PlanCanvas, PolygonsFillByTheSurfacesFillStyle) {
+    const std::vector<PointD> triangle{{100, 100}, {900, 100}, {100, 900}};
+    c.setFillStyle(FillStyle::Transparent);
+    draw::Gdi_Polygon(c, triangle, kBlue, kBlack);
+    EXPECT_EQ(at(25, 75), kWhite);  // inside (250, 250) mm: as it was
+    EXPECT_EQ(at(50, 90), kBlack);  // on the lower edge (500, 100) mm
+    EXPECT_EQ(at(10, 50), kBlack);  // on the left edge (100, 500) mm
+
+    c.setFillStyle(FillStyle::Solid);
+    draw::Gdi_Polygon(c, triangle, kBlue, kBlack);
+    EXPECT_EQ(at(25, 75), kBlue);
+    EXPECT_EQ(at(50, 90), kBlack);
+    EXPECT_EQ(at(60, 50), kWhite);  // (600, 500) mm lies outside the triangle
 }
 
 TEST_F(PlanCanvas, DiagonalHatchRunsFromTopLeftToBottomRightOnTheDevice) {

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;  // open, save and folder dialogs
     std::deque<std::optional<int32_t>> colorAnswers;
     std::vector<platform::FileDialogRequest> saveRequests;  // every save dialog asked for
+    std::vector<platform::FileDialogRequest> openRequests;  // every open dialog asked for
     platform::ScreenPoint cursor{100, 100};
     int buttons = 0;
     int modifiers = 0;
@@ -58,6 +59,7 @@ public:
     }
     std::optional<std::string> openFile(const platform::FileDialogRequest& r) override {
         log.push_back({"open", r.initialName, r.title});
+        openRequests.push_back(r);
         return next(fileAnswers, std::nullopt);
     }
     std::optional<std::string> saveFile(const platform::FileDialogRequest& r) override {
