@@ -22,6 +22,11 @@ void ShellImportTarget::buildObjects(const members::MemTables& tables) {
     members::MemBuildSettings build;
     build.Style = settings_.Style;
     build.Font = settings_.Font;
+    // The input defaults: the arrow size of every member figure and the frame colour of the
+    // grid-line names.
+    const auto& defaults = shell_.ws.input.InpSettei;
+    build.ArrowSize = defaults.YaSize;
+    build.FillColor = defaults.PaintCr;
     platform::QtCanvas measure(16, 16, 96);  // grid-line names measured as a screen draws them
     members::Mem_BuildObjects(shell_.doc, built, build, measure, &shell_.ui);
 }

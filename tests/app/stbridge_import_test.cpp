@@ -54,6 +54,33 @@ TEST_F(StbridgeImportTool, OkImportsTheChosenFileWithTheSavedLook) {
     EXPECT_GT(gridLines, 0);
 }
 
+// Every member figure takes the input defaults' arrow size, and the grid-line names their fill
+// colour as frame colour.
+TEST_F(StbridgeImportTool, FiguresTakeTheInputDefaultsArrowSizeAndFillColour) {
+    saveSettings(kSample);
+    auto& defaults = shell->ws.input.InpSettei;
+    defaults.YaSize = 450;
+    defaults.PaintCr = 0x123456;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    int names = 0, others = 0;
+    for (int i = 1; i <= page.ZuCount; ++i) {
+        const auto& f = page.Zu(i);
+        if (f.Syu == document::ZukeiData::SyuText) {
+            ++names;
+            EXPECT_EQ(f.TextWakuCr, 0x123456) << f.Name;
+        } else {
+            ++others;
+            EXPECT_EQ(f.YaSize, 450) << f.Name;
+        }
+    }
+    EXPECT_GT(names, 0);
+    EXPECT_GT(others, 0);
+    // Walls that do not stand upright become elevation sheets with one figure each.
+    for (int i = 1; i <= page.RtCount; ++i)
+        for (int k = 1; k <= page.Rt(i).ZuCount; ++k) EXPECT_EQ(page.Rt(i).Zu(k).YaSize, 450);
+}
+
 TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {
     const auto before = shell->doc.curPage().ZuCount;
     // No last file: the file dialog runs first; cancelled, OK imports nothing.
