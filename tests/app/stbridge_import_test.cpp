@@ -81,6 +81,29 @@ TEST_F(StbridgeImportTool, FiguresTakeTheInputDefaultsArrowSizeAndFillColour) {
         for (int k = 1; k <= page.Rt(i).ZuCount; ++k) EXPECT_EQ(page.Rt(i).Zu(k).YaSize, 450);
 }
 
+// The grid-line names are measured on the plan surface showing the new page at 100 %: a
+// 20-point name is as tall on the page as 20 points are on that surface (here a plan of
+// 1000 × 500 pixels showing the default page of 100 × 50 m, so 100 mm a pixel).
+TEST_F(StbridgeImportTool, GridNamesAreMeasuredOnThePlanAtOneHundredPercent) {
+    saveSettings(kSample);
+    shell->ws.PlanSurfaceWidth = 1000 * 15;  // twips, at 96 dpi
+    shell->ws.PlanSurfaceHeight = 500 * 15;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    int names = 0;
+    for (int i = 1; i <= page.ZuCount; ++i) {
+        const auto& f = page.Zu(i);
+        if (f.Syu != document::ZukeiData::SyuText) continue;
+        ++names;
+        EXPECT_EQ(f.FontSize, 20);
+        const float pixelsHigh = f.TextH / 100;
+        EXPECT_GT(pixelsHigh, 20) << f.Name;  // 20 points are 26.7 pixels at 96 dpi
+        EXPECT_LT(pixelsHigh, 40) << f.Name;
+        EXPECT_GT(f.TextW, 0) << f.Name;
+    }
+    EXPECT_GT(names, 0);
+}
+
 TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {
     const auto before = shell->doc.curPage().ZuCount;
     // No last file: the file dialog runs first; cancelled, OK imports nothing.
