@@ -23,6 +23,11 @@ bool ShellImportTarget::newDocument() {
 }
 
 void ShellImportTarget::buildObjects(const members::MemTables& tables) {
+    // "New" leaves the extent of its page to the first repaint, which shows the page at 100 %;
+    // the wall elevation sheets are sized like that extent, so the page is shown at 100 % here.
+    const document::PageData& page = shell_.doc.curPage();
+    if (!page.Pic.contains(0) || !(page.Pic(0).W > 0) || !(page.Pic(0).H > 0))
+        plan::View_100(shell_.ws);
     members::MemTables built = tables;
     members::MemBuildSettings build;
     build.Style = settings_.Style;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
@@ -102,6 +104,41 @@ TEST_F(StbridgeImportTool, GridNamesAreMeasuredOnThePlanAtOneHundredPercent) {
         EXPECT_GT(f.TextW, 0) << f.Name;
     }
     EXPECT_GT(names, 0);
+}
+
+// Walls that do not stand upright become elevation sheets sized like the page's extent, the
+// wall's base line in the middle of the sheet's width, 5000 mm up.
+TEST_F(StbridgeImportTool, WallSheetsAreSizedLikeThePageWithTheWallInTheMiddle) {
+    // One RC wall 6 m long whose bottom rises by 50 cm: an elevation sheet.
+    const std::filesystem::path file = paths->folders().config / "wall.stb";
+    std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
+<ST_BRIDGE><StbModel>
+ <StbNodes><StbNode id="1" x="0" y="0" z="0"/><StbNode id="2" x="6000" y="0" z="500"/>
+  <StbNode id="3" x="6000" y="0" z="3000"/><StbNode id="4" x="0" y="0" z="3000"/></StbNodes>
+ <StbAxes><StbX_Axis id="10" name="X1" distance="0"/><StbY_Axis id="12" name="Y1" distance="0"/></StbAxes>
+ <StbStories><StbStory id="20" name="1F" height="0"/><StbStory id="21" name="2F" height="3000"/></StbStories>
+ <StbMembers><StbWalls><StbWall id="61" name="W1" id_section="5">
+  <StbNodeid_List><StbNodeid id="1"/><StbNodeid id="2"/><StbNodeid id="3"/><StbNodeid id="4"/></StbNodeid_List>
+ </StbWall></StbWalls></StbMembers>
+ <StbSections><StbSecWall_RC id="5" name="W1" depth="200"/></StbSections>
+</StbModel></ST_BRIDGE>
+)";
+    saveSettings(file.string());
+    shell->ws.PlanSurfaceWidth = 1000 * 15;
+    shell->ws.PlanSurfaceHeight = 500 * 15;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    ASSERT_GT(page.RtCount, 0);
+    const float W = page.Pic(0).W, H = page.Pic(0).H;
+    EXPECT_EQ(W, 100000);  // the default extent of a new page on this plan
+    EXPECT_EQ(H, 50000);
+    for (int i = 1; i <= page.RtCount; ++i) {
+        const auto& sheet = page.Rt(i);
+        EXPECT_EQ(sheet.Pic(0).W, W) << sheet.Name;
+        EXPECT_EQ(sheet.Pic(0).H, H) << sheet.Name;
+        EXPECT_NEAR((sheet.RtX1 + sheet.RtX2) / 2, W / 2, 0.01) << sheet.Name;
+        EXPECT_EQ(sheet.RtY1, 5000);
+    }
 }
 
 TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {
