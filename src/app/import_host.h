@@ -5,18 +5,20 @@
 // dialog's setup.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
 #include "import/members/import_target.h"
+#include "platform/qt/qt_canvas.h"
 #include "shell/shell.h"
 
 namespace plenova::app {
 
 // The shell's document as both imports' target: "New" through the file commands (false when
 // the user cancelled it or it was refused), and the hand-off tables' objects built with the
-// settings' style and font, grid-line names measured as a screen draws them.
+// settings' style and the input defaults, grid-line names measured on the plan surface at 100 %.
 class ShellImportTarget final : public import::members::ImportTarget {
   public:
     ShellImportTarget(shell::Shell& shell, const import::members::ImportSettings& settings)
@@ -30,6 +32,10 @@ class ShellImportTarget final : public import::members::ImportTarget {
     shell::Shell& shell_;
     const import::members::ImportSettings& settings_;
 };
+
+// The surface the grid-line names of an import are measured on (in plan millimetres): the plan
+// surface of the workspace showing the current page's whole extent at 100 %.
+std::unique_ptr<platform::QtCanvas> PlanSurfaceAtZoom100(const plan::Workspace& ws);
 
 // Where the hand-off file is written: the run folder, else the cache folder.
 std::string ImportRunFolder(const shell::Shell& shell);

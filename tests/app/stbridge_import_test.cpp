@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
@@ -52,6 +54,91 @@ TEST_F(StbridgeImportTool, OkImportsTheChosenFileWithTheSavedLook) {
     for (int i = 1; i <= page.ZuCount; ++i)
         gridLines += page.Zu(i).LineCr == 65280 && page.Zu(i).PaintCr == 65280;
     EXPECT_GT(gridLines, 0);
+}
+
+// Every member figure takes the input defaults' arrow size, and the grid-line names their fill
+// colour as frame colour.
+TEST_F(StbridgeImportTool, FiguresTakeTheInputDefaultsArrowSizeAndFillColour) {
+    saveSettings(kSample);
+    auto& defaults = shell->ws.input.InpSettei;
+    defaults.YaSize = 450;
+    defaults.PaintCr = 0x123456;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    int names = 0, others = 0;
+    for (int i = 1; i <= page.ZuCount; ++i) {
+        const auto& f = page.Zu(i);
+        if (f.Syu == document::ZukeiData::SyuText) {
+            ++names;
+            EXPECT_EQ(f.TextWakuCr, 0x123456) << f.Name;
+        } else {
+            ++others;
+            EXPECT_EQ(f.YaSize, 450) << f.Name;
+        }
+    }
+    EXPECT_GT(names, 0);
+    EXPECT_GT(others, 0);
+    // Walls that do not stand upright become elevation sheets with one figure each.
+    for (int i = 1; i <= page.RtCount; ++i)
+        for (int k = 1; k <= page.Rt(i).ZuCount; ++k) EXPECT_EQ(page.Rt(i).Zu(k).YaSize, 450);
+}
+
+// The grid-line names are measured on the plan surface showing the new page at 100 %: a
+// 20-point name is as tall on the page as 20 points are on that surface (here a plan of
+// 1000 × 500 pixels showing the default page of 100 × 50 m, so 100 mm a pixel).
+TEST_F(StbridgeImportTool, GridNamesAreMeasuredOnThePlanAtOneHundredPercent) {
+    saveSettings(kSample);
+    shell->ws.PlanSurfaceWidth = 1000 * 15;  // twips, at 96 dpi
+    shell->ws.PlanSurfaceHeight = 500 * 15;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    int names = 0;
+    for (int i = 1; i <= page.ZuCount; ++i) {
+        const auto& f = page.Zu(i);
+        if (f.Syu != document::ZukeiData::SyuText) continue;
+        ++names;
+        EXPECT_EQ(f.FontSize, 20);
+        const float pixelsHigh = f.TextH / 100;
+        EXPECT_GT(pixelsHigh, 20) << f.Name;  // 20 points are 26.7 pixels at 96 dpi
+        EXPECT_LT(pixelsHigh, 40) << f.Name;
+        EXPECT_GT(f.TextW, 0) << f.Name;
+    }
+    EXPECT_GT(names, 0);
+}
+
+// Walls that do not stand upright become elevation sheets sized like the page's extent, the
+// wall's base line in the middle of the sheet's width, 5000 mm up.
+TEST_F(StbridgeImportTool, WallSheetsAreSizedLikeThePageWithTheWallInTheMiddle) {
+    // One RC wall 6 m long whose bottom rises by 50 cm: an elevation sheet.
+    const std::filesystem::path file = paths->folders().config / "wall.stb";
+    std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
+<ST_BRIDGE><StbModel>
+ <StbNodes><StbNode id="1" x="0" y="0" z="0"/><StbNode id="2" x="6000" y="0" z="500"/>
+  <StbNode id="3" x="6000" y="0" z="3000"/><StbNode id="4" x="0" y="0" z="3000"/></StbNodes>
+ <StbAxes><StbX_Axis id="10" name="X1" distance="0"/><StbY_Axis id="12" name="Y1" distance="0"/></StbAxes>
+ <StbStories><StbStory id="20" name="1F" height="0"/><StbStory id="21" name="2F" height="3000"/></StbStories>
+ <StbMembers><StbWalls><StbWall id="61" name="W1" id_section="5">
+  <StbNodeid_List><StbNodeid id="1"/><StbNodeid id="2"/><StbNodeid id="3"/><StbNodeid id="4"/></StbNodeid_List>
+ </StbWall></StbWalls></StbMembers>
+ <StbSections><StbSecWall_RC id="5" name="W1" depth="200"/></StbSections>
+</StbModel></ST_BRIDGE>
+)";
+    saveSettings(file.string());
+    shell->ws.PlanSurfaceWidth = 1000 * 15;
+    shell->ws.PlanSurfaceHeight = 500 * 15;
+    ASSERT_TRUE(ClickImport(*this));
+    const auto& page = shell->doc.curPage();
+    ASSERT_GT(page.RtCount, 0);
+    const float W = page.Pic(0).W, H = page.Pic(0).H;
+    EXPECT_EQ(W, 100000);  // the default extent of a new page on this plan
+    EXPECT_EQ(H, 50000);
+    for (int i = 1; i <= page.RtCount; ++i) {
+        const auto& sheet = page.Rt(i);
+        EXPECT_EQ(sheet.Pic(0).W, W) << sheet.Name;
+        EXPECT_EQ(sheet.Pic(0).H, H) << sheet.Name;
+        EXPECT_NEAR((sheet.RtX1 + sheet.RtX2) / 2, W / 2, 0.01) << sheet.Name;
+        EXPECT_EQ(sheet.RtY1, 5000);
+    }
 }
 
 TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {

@@ -203,7 +203,10 @@ void Dxf_CranePart(DxfModel& m, int32_t b, const CranePartData& part) {
         const float y1 = part.Y(1), y2 = part.Y(2);
         // The section's first coordinate runs to the left of the extrusion axis, which is −x
         // for an axis along +y: the profile is given mirrored so that it stands at its own X,
-        // and reversed so that it keeps its turning sense.
+        // and reversed so that it keeps its turning sense. Fault fixed here: handed to the
+        // beam as it stands, a profile extruded towards +y would come out mirrored along the
+        // crane (a counterweight in front of the slewing axis), unlike the 3D view, which
+        // draws every part at its own X.
         const bool mirror = y2 > y1;
         std::vector<float> sb(n), sc(n);
         for (int32_t i = 0; i < n; ++i) {

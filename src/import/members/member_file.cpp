@@ -1,5 +1,6 @@
 #include "import/members/member_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -99,7 +100,13 @@ bool Mem_EncodeFile(const MemTables& t, MemFileLayout layout, std::vector<uint8_
 int16_t Mem_FileWrite(platform::Ui* ui, const std::string& path, const MemTables& tables,
                       MemFileLayout layout) {
     std::vector<uint8_t> bytes;
-    if (!Mem_EncodeFile(tables, layout, bytes)) return 0;
+    if (!Mem_EncodeFile(tables, layout, bytes)) {
+        // Fault fixed here: tables the file cannot hold (a text of 64 KB or more, too many
+        // records for a count) would end the import with an empty document and no word; the
+        // file's open-error box says that the member file could not be written.
+        document::ShowFileOpenError(ui, path, EOVERFLOW);
+        return 0;
+    }
     int err = 0;
     if (!document::WriteFileAtomic(path, bytes, &err)) {
         document::ShowFileOpenError(ui, path, err);

@@ -112,12 +112,18 @@ void MemBuild::makeColumn(Mem_Buzai& m, const Mem_HashiraDanmen& sec, int k, Zuk
             f.Keijo3D = ZukeiData::ShapeRound;
             float rx = s0.Size6 / 2, ry = s0.Size6 / 2;
             if (rx == 0) {
-                // No diameter: the fallback size of the other shapes is the pipe's diameter.
-                // (Taking the concrete size less 200 mm as the radius would put the pipe of an
-                // SRC column outside its own concrete, and give a pipe without concrete the
-                // radius −200.)
-                rx = fbB / 2;
-                ry = fbW / 2;
+                // No diameter: the radii are the concrete size less 200 mm, which without a
+                // concrete copy before it are −200, −200: a circle of radius 200 mm.
+                rx = cDx - 200;
+                ry = cDy - 200;
+                // Fault fixed here: behind a concrete copy (an SRC column) that radius would
+                // put the steel pipe outside its own concrete (an 800 mm column would get a
+                // pipe 1200 mm across), so there the concrete size less 200 mm is the pipe's
+                // diameter instead.
+                if (cDx > 0) {
+                    rx = fbB / 2;
+                    ry = fbW / 2;
+                }
             }
             MakeRing(f, cx, cy, rx, ry);
             SetSideSizes(f);

@@ -150,6 +150,39 @@ TEST(ImportSettings, WriteCutsToTenAndReadsBackEqual) {
     EXPECT_EQ(back, s);
 }
 
+// The sections and keys in the order the writer writes them; the recent files only when there
+// are some, "STBFile1" always.
+TEST(ImportSettings, WriterOrderOfSectionsAndKeys) {
+    const std::vector<std::string> kinds = {
+        "柱(S)", "柱(RC,SRC)", "大梁(S)", "大梁(RC,SRC)", "小梁(S)", "小梁(RC,SRC)", "スラブ",
+        "ブレース", "水平ブレース", "耐震壁", "コシ・タレ・ソデ壁", "パラペット", "開口", "杭", "基礎"};
+    std::vector<std::string> lineKeys = {"通り線"};
+    lineKeys.insert(lineKeys.end(), kinds.begin(), kinds.end());
+    for (const bool recent : {false, true}) {
+        ImportSettings s = Defaults();
+        if (recent) s.ImpRecentFiles = {"/a/ferroxa.inp", "/b/ferroxa.inp"};
+        const platform::IniFile ini = Imp_IniWrite(s);
+        EXPECT_EQ(ini.sections(), (std::vector<std::string>{"PaintColor", "LineColor",
+                                                             "PaintStyle", "LineFont", "Folder",
+                                                             "File"}));
+        EXPECT_EQ(ini.keys("PaintColor"), kinds);
+        EXPECT_EQ(ini.keys("LineColor"), lineKeys);
+        EXPECT_EQ(ini.keys("PaintStyle"), kinds);
+        EXPECT_EQ(ini.keys("LineFont"),
+                  (std::vector<std::string>{"FontName", "FontColor", "FontSize", "FontIchiX",
+                                            "FontIchiY", "FontItalic", "FontBold", "FontTopSw",
+                                            "FontBottomSw", "FontLeftSw", "FontRightSw"}));
+        EXPECT_EQ(ini.keys("Folder"), (std::vector<std::string>{"Zenbo", "StBridge"}));
+        EXPECT_EQ(ini.keys("File"),
+                  recent ? (std::vector<std::string>{"File1", "File2", "STBFile1"})
+                         : (std::vector<std::string>{"STBFile1"}));
+        // colour 255 is "255", booleans are words, the font size its shortest form
+        EXPECT_EQ(ini.value("LineColor", "通り線"), "255");
+        EXPECT_EQ(ini.value("LineFont", "FontItalic"), "False");
+        EXPECT_EQ(ini.value("LineFont", "FontSize"), "20");
+    }
+}
+
 TEST(ImportSettings, SaveDropsRecentKeysBeyondTheCount) {
     TempFolder dir;
     ImportSettings s = Defaults();

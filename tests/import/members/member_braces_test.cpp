@@ -213,6 +213,24 @@ TEST(BraceBars, FiguresOfBarsAndFrameMembers) {
         EXPECT_EQ(f.LineWidth, 100);
         EXPECT_EQ(f.PaintCr, b.settings.Style.Brace.PaintCr);
     }
+    // An upright frame member from (0, 0, 0) to (0, 0, 300) cm with a frame depth of 200 mm
+    // (and a width of 0, which leaves the bay as it is): a box from −100 to 3100 mm at (0, 0).
+    {
+        Build b;
+        BraceBay(b, {"X", 0, 0, 0, "3", 1});
+        Mem_BraceZai& rec = b.t.MemBraceBars(1);
+        rec.Kozai.Size1 = 0;
+        rec.Kozai.Size2 = 200;
+        rec.Text2 = rec.Text3 = "F";
+        b.run();
+        ASSERT_EQ(b.page().ZuCount, 4);
+        const ZukeiData& post = b.page().Zu(1);
+        EXPECT_EQ(post.Syu, ZukeiData::SyuBox);
+        EXPECT_NEAR(post.Takasa(1), -100, 0.05);
+        EXPECT_NEAR(post.Takasa(2), 3100, 0.05);
+        EXPECT_NEAR((post.X(1) + post.X(3)) / 2, 0, 0.05);
+        EXPECT_NEAR((post.Y(1) + post.Y(3)) / 2, 0, 0.05);
+    }
     // Frame members of a bay widened by 15 cm: upright boxes lengthened by half the frame
     // depth (10 cm) at each end.
     {

@@ -95,6 +95,8 @@ TEST(MemberBuilder, GridNamePositions) {
 
 TEST(MemberBuilder, LevelsFromStoriesAndEmptyTables) {
     Build b;
+    b.page().Kai(0).KaiName = "G.L.";
+    b.page().Kai(0).ShowFlg = 0;
     b.run();
     const auto& page = b.page();
     EXPECT_EQ(page.ObjCount, 0);
@@ -104,6 +106,10 @@ TEST(MemberBuilder, LevelsFromStoriesAndEmptyTables) {
     EXPECT_EQ(page.Kai(2).KaiName, "2F");
     EXPECT_EQ(page.Kai(2).Takasa, 3000);
     EXPECT_EQ(page.Kai(0).Takasa, 0);
+    // entry 0 is replaced too: shown, with an empty name
+    EXPECT_EQ(page.Kai(0).KaiName, "");
+    EXPECT_EQ(page.Kai(0).ShowFlg, -1);
+    EXPECT_EQ(page.Kai(1).ShowFlg, -1);
 
     // without stories the level list stays as it was
     Build none;

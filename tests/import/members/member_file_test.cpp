@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "document/file_helpers.h"
 #include "support/byte_builder.h"
 #include "support/fake_ui.h"
@@ -304,6 +306,25 @@ TEST(MemberFile, WriterRefusesTooManyStories) {
     t.MemStories.redim(1, 32768);
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(Mem_EncodeFile(t, MemFileLayout::Structural, bytes));
+}
+
+// Tables the file cannot hold are refused with the open-error box, and no file is made.
+TEST(MemberFile, TablesTheFileCannotHoldAreRefusedWithTheOpenErrorBox) {
+    namespace fs = std::filesystem;
+    MemTables stories;
+    stories.MemStories.redim(1, 32768);
+    MemTables longName = OneColumnTables();
+    longName.MemMembers(1).Name = std::string(70000, 'A');
+    const std::string path = (fs::temp_directory_path() /
+                              ("plenova_mem_too_big_" + std::to_string(::getpid()) + ".mem"))
+                                 .string();
+    for (const MemTables* t : {&stories, &longName}) {
+        testing::FakeUi ui;
+        EXPECT_EQ(Mem_FileWrite(&ui, path, *t, MemFileLayout::WithParapets), 0);
+        ASSERT_EQ(ui.log.size(), 1u);
+        EXPECT_EQ(ui.log[0].title, document::FileOpenErrorTitle(path));
+        EXPECT_FALSE(fs::exists(path));
+    }
 }
 
 }  // namespace

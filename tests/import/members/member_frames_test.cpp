@@ -80,13 +80,17 @@ TEST(ColumnBuilder, SteelEndsSwappedAndFallbackSizes) {
     EXPECT_EQ(steel.Kai(2), 1);  // both ends on the lower story
     EXPECT_EQ(steel.PaintCr, b.settings.Style.ColumnS.PaintCr);
 
-    // a pipe without a diameter and without a concrete copy: 100 mm across, like the other
-    // shapes without sizes
+    // a pipe without a diameter and without a concrete copy: the radii −200, −200, a circle of
+    // radius 200 mm whose first point lies 200 mm west of the centre, not turned by Kakudo
     const ZukeiData& ring = b.page().Zu(2);
     EXPECT_EQ(ring.Syu, ZukeiData::SyuCylinder);
-    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 50, 0.01);
-    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 50, 0.01);
-    EXPECT_NEAR(ring.X(1), 50, 0.01);
+    ASSERT_EQ(ring.PointNum, 72);
+    EXPECT_NEAR(std::hypot(ring.X(1), ring.Y(1)), 200, 0.01);
+    EXPECT_NEAR(std::hypot(ring.X(19), ring.Y(19)), 200, 0.01);
+    EXPECT_NEAR(ring.X(1), -200, 0.01);
+    EXPECT_NEAR(ring.Y(1), 0, 0.01);
+    EXPECT_NEAR(ring.Size3D(1), 400, 0.02);
+    EXPECT_NEAR(ring.Size3D(2), 400, 0.02);
 }
 
 TEST(ColumnBuilder, SteelSectionRows) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 
+#include "document/file_helpers.h"
 #include "import/members/member_file.h"
 #include "import/stbridge/stb_import.h"
 #include "platform/text_codec.h"
@@ -297,6 +298,21 @@ TEST_F(MiniBuilding, RefusedFilesLeaveTheNewDocumentEmpty) {
                 EXPECT_FALSE(shown[k].empty());  // the parser's own reason
         EXPECT_EQ(members::TableCount(session_.out.MemMembers), 0);
     }
+    EXPECT_FALSE(fs::exists(root_ / "run" / kHandOffFileName));
+}
+
+// A building the member file cannot hold (here a story name of 70000 bytes; a text of the file
+// takes at most 65535) stops the import with the file's open-error box and builds nothing.
+TEST_F(MiniBuilding, ABuildingTheMemberFileCannotHoldIsRefusedWithTheOpenErrorBox) {
+    std::string text = kMiniBuilding;
+    const std::size_t at = text.find("name=\"2F\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 9, "name=\"" + std::string(70000, 'F') + "\"");
+    EXPECT_EQ(Stb_Import(session_, host_, Write("long.stb", text).string()), 0);
+    EXPECT_EQ(builds_, 0);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_EQ(ui_.log[0].title,
+              plenova::document::FileOpenErrorTitle((root_ / "run" / kHandOffFileName).string()));
     EXPECT_FALSE(fs::exists(root_ / "run" / kHandOffFileName));
 }
 
