@@ -229,7 +229,9 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
             using R = typename std::decay_t<decltype(list)>::value_type;
             return document::AppendListItem(list, count, w.of<R>());
         });
-        Object_Add(ws, Obj, newNo, 0, 0);
+        // The copy's draw-order entry takes the category value of the input defaults, as a
+        // drawn object's does.
+        Object_Add(ws, Obj, newNo, 0, ws.input.InpSettei.Bui);
         if (op == "PitchCopy" && s.pitch.CopyV_Sw != 0) V_PitchCopy(ws, s.pitch, Obj, newNo, DDH);
         committed = true;
     } else {

@@ -110,6 +110,16 @@ TEST_F(CommitTest, StillReleaseRewritesOrStacksIdenticalCopies) {
     EXPECT_EQ(page().Zu(page().ZuCount), before);
 }
 
+TEST_F(CommitTest, AnAppendedCopyTakesTheCategoryValueOfTheInputDefaults) {
+    ws.input.InpSettei.Bui = 3;
+    for (const char* op : {"Copy", "V-Copy", "Duplicate", "PitchCopy"}) {
+        ASSERT_TRUE(commit(PosGate, op, 0, 0, 0, 500)) << op;
+        const auto& entry = page().ObjList(page().ObjCount);
+        ASSERT_TRUE(entry.Bui.contains(1)) << op;
+        EXPECT_EQ(entry.Bui(1), 3) << op;
+    }
+}
+
 // A dimension line's value text is measured again with every committed edit through the
 // edits' text measurer, as the plan would draw it; without a measurer it stays as it was.
 TEST_F(CommitTest, EditedDimensionLinesGetTheirValueTextMeasured) {
