@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,45 @@ TEST_F(InputTest, APitchCopyDragMakesTheConfirmedNumberOfCopiesAndSelectsThem) {
     for (int j = 1; j <= 5; ++j) EXPECT_FLOAT_EQ(page.Gt(1 + j).Y[0], 8000 + 1000 * j) << j;
     EXPECT_EQ(ws.SelectObjects.size(), 5u);
     EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
+}
+
+TEST_F(InputTest, TheDistanceIsAskedWithTheAimedPointMarkedOnThePlan) {
+    EditBinding edits;
+    plenova::testing::ScriptedEditServices editsServices;
+    edits.registerServices(&editsServices);
+    std::vector<std::string> shownWhileAsked;
+    plenova::testing::ScriptedPitchDialogs dialogs;
+    dialogs.askNumberFn = [&](const std::string&, double, const std::string&) {
+        shownWhileAsked = overlayLog();
+        return std::optional<double>();
+    };
+    edits.registerPitchDialogs(&dialogs);
+    InstallEditOps(in, edits);
+    // A distance drag armed from (0, 2000) on the line, released on the box's left edge.
+    ws.input.InpSettei.MarumeMode = 0;
+    ws.input.SetMode = "EditDistance";
+    ws.input.EditMode = "Select";
+    ws.input.EditMode2 = "EditDistance";
+    ws.input.DragSw = -1;
+    ws.input.ClickNum = 1;
+    ws.input.NowX = 0;
+    ws.input.NowY = 2000;
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
+    ws.input.EditObjNo = doc.curPage().ObjList(fixture::PosLine).No;
+    release(8010, 2000);
+    // The base-point cross (black under yellow) stands on the edge point (8000, 2000).
+    const double h = 2 * ws.SnapDist * ws.ZoomPer / 100.0;
+    const auto line = [](double x1, double y1, double x2, double y2) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "line %g %g %g %g c=65535", x1, y1, x2, y2);
+        return std::string(buf);
+    };
+    EXPECT_NE(std::find(shownWhileAsked.begin(), shownWhileAsked.end(),
+                        line(8000 - h, 2000, 8000 + h, 2000)),
+              shownWhileAsked.end());
+    EXPECT_NE(std::find(shownWhileAsked.begin(), shownWhileAsked.end(),
+                        line(8000, 2000 - h, 8000, 2000 + h)),
+              shownWhileAsked.end());
 }
 
 }  // namespace
