@@ -184,6 +184,22 @@ TEST_F(CommitTest, PreviewDrawsAnUnfilledGhostWithoutChangingThePage) {
     EXPECT_EQ(page().Zu(item(PosBox).No).PaintStyle, 0);
 }
 
+TEST_F(CommitTest, TheGhostOfATextIsTheTextInTheRubberBandColour) {
+    platform::RecordingCanvas c(1000, 800, 96);
+    c.setScale(0, 30000, 50000, 0);
+    ws.input.EditMode2 = "Move";
+    float x0 = 0, y0 = 0, x1 = 100, y1 = 100;
+    ASSERT_TRUE(MoveObjectDraw(ws, session, services, c, item(PosText).Kind, item(PosText).No, x0,
+                               y0, x1, y1));
+    int texts = 0;
+    for (const platform::RecordedOp& op : c.ops())
+        if (op.kind == "text") {
+            ++texts;
+            EXPECT_EQ(op.state.foreColor, 0xFFFF00) << op.text;
+        }
+    EXPECT_GT(texts, 0);
+}
+
 // ---- Rotation by an angle ----
 
 TEST_F(CommitTest, RotationByFixedAngle) {
