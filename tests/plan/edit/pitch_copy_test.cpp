@@ -208,6 +208,40 @@ TEST_F(PitchTest, TheDistanceIsSetAlongTheDrag) {
     EXPECT_EQ(ws.input.DragSw, -1);
 }
 
+TEST_F(PitchTest, TheDistanceIsRefusedOnItsOwnReferenceFigureButSetOnItsOwnGate) {
+    ws.input.InpSettei.MarumeMode = 0;
+    plenova::testing::FakeUi ui;
+    struct Case {
+        int16_t pos;
+        float baseX, baseY, x, y;
+        bool refused;
+    };
+    // The line (1000,3000)–(6000,3000) and the gate (20000,8000)–(25000,8000), each released
+    // over itself.
+    for (const Case c : {Case{PosLine, 0, 3000, 3000, 3010, true},
+                         Case{PosGate, 18000, 8000, 22000, 8010, false}}) {
+        ws.input.NowX = c.baseX;
+        ws.input.NowY = c.baseY;
+        ws.input.DragSw = 0;
+        ws.input.EditObjSyu = item(c.pos).Kind;
+        ws.input.EditObjNo = item(c.pos).No;
+        offered.clear();
+        const std::size_t messages = ui.messages().size();
+        const bool done = CompleteEditDistance(ws, session, &ports, ui, viewFn(), c.x, c.y);
+        EXPECT_EQ(done, !c.refused) << c.pos;
+        if (c.refused) {
+            ASSERT_EQ(ui.messages().size(), messages + 1);
+            EXPECT_EQ(ui.messages().back(), kMsgDistanceRefused);
+            EXPECT_EQ(ws.input.DragSw, -1);
+            EXPECT_TRUE(offered.empty());
+        } else {
+            EXPECT_EQ(ui.messages().size(), messages);
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_NEAR(offered[0], 4000, 0.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plenova::plan::edit
 

@@ -770,6 +770,25 @@ TEST_F(InputTest, EnteringToolsTakesTheInputDefaults) {
     EXPECT_EQ(ws.input.EditMode, "Select");
 }
 
+TEST_F(InputTest, AToolEntryDuringAnotherIsIgnored) {
+    // Redrawing the pen-width icon raises another tool entry, as an event during the entry
+    // would: the entry under way is not disturbed.
+    struct Reentering : RecordingPorts {
+        PlanInput* input = nullptr;
+        void Draw_PenWidthIcon(float) override {
+            if (input) input->Menu_Input("SetMode_Box");
+        }
+    } reentering;
+    PlanInput other(ws, reentering, clock);
+    reentering.input = &other;
+    other.Menu_Input("SetMode_Line");
+    EXPECT_EQ(ws.input.SetMode, "Line");
+    // Afterwards a tool is entered again as usual.
+    reentering.input = nullptr;
+    other.Menu_Input("SetMode_Box");
+    EXPECT_EQ(ws.input.SetMode, "Box");
+}
+
 TEST_F(InputTest, CancelStepsBackOrAborts) {
     ws.input.ClickNum = 3;
     const int repaints = ports.repaints;
