@@ -135,8 +135,11 @@ class PropertyCommands final : public shell::PropertyDialogs {
                 [&](properties::PropertyEnv& env) { properties::FormatEditedFigure(env); });
     }
     void Set_StepSyoshiki() override {
-        WithEnv(shell, window, *state,
-                [&](properties::PropertyEnv& env) { properties::Set_StepSyoshiki(env); });
+        PlanInputBinding* input = window.planInput();
+        plan::create::StairsValues* remembered = input ? &input->creation().stairs : nullptr;
+        WithEnv(shell, window, *state, [&](properties::PropertyEnv& env) {
+            properties::Set_StepSyoshiki(env, remembered);
+        });
     }
     void machineDialog(const std::string& tool) override {
         WithEnv(

@@ -147,25 +147,49 @@ void ProposalFromStairs(const StairsDialog& d, plan::create::StairsValues& v) {
     v.SetLCr = d.SetLCr.Value;
 }
 
-void Set_StepSyoshiki(PropertyEnv& env) {
+void RememberStairsValues(const StairsDialog& d, plan::input::InputState& input,
+                          plan::create::StairsValues& remembered) {
+    auto keep = [](const auto& value, auto& into) {
+        if (!value.mixed()) into = value.Value;
+    };
+    keep(d.BuiName, remembered.BuiName);
+    keep(d.Kozo, remembered.Kozo);
+    keep(d.DanNum, remembered.DanNum);
+    keep(d.SasaraB, remembered.SasaraB);
+    keep(d.T, remembered.T);
+    keep(d.HumiitaOnlySw, remembered.HumiitaOnlySw);
+    keep(d.Lower.Lvl, remembered.Lvl1);
+    keep(d.Upper.Lvl, remembered.Lvl2);
+    keep(d.SetLCr, input.Cur.CurLCr);
+    if (!d.SetPStyle.mixed()) input.InpSettei.PaintStyle = static_cast<uint8_t>(d.SetPStyle.Value);
+    keep(d.SetPCr, input.InpSettei.PaintCr);
+    keep(d.Lower.Kai, input.InpSettei.ZuKai[0]);
+    keep(d.Upper.Kai, input.InpSettei.ZuKai[1]);
+}
+
+void Set_StepSyoshiki(PropertyEnv& env, plan::create::StairsValues* remembered) {
     document::Document& doc = env.ws.document();
     if (!doc.hasPage(doc.CurPageNo)) return;
     document::PageData& page = doc.curPage();
     std::vector<int16_t> nos;
+    // Stairs only: a selection holding anything else edits nothing.
     for (const plan::SelectEntry& e : env.ws.SelectObjects) {
-        if (e.Kind != document::KindZukei || !page.ObjList.contains(e.ObjNo)) continue;
+        if (e.Kind != document::KindZukei || !page.ObjList.contains(e.ObjNo)) return;
         const int16_t no = page.ObjList(e.ObjNo).No;
-        if (page.Zu.contains(no) && page.Zu(no).Syu == ZukeiData::SyuStairs) nos.push_back(no);
+        if (!page.Zu.contains(no) || page.Zu(no).Syu != ZukeiData::SyuStairs) return;
+        nos.push_back(no);
     }
     if (nos.empty()) return;
     std::vector<const ZukeiData*> stairs;
     for (int16_t no : nos) stairs.push_back(&page.Zu(no));
     StairsDialog d = CommonStairsValues(stairs);
     if (!env.dialogs.show(d, DialogContext{&doc, env.ws.RitsumenMode != 0})) return;
-    plan::UndoData_Save(env.ws, env.undo, {"Zukei_9"});
+    plan::UndoData_Save(env.ws, env.undo, {"Zukei_1"});
     doc.markChanged();
     for (int16_t no : nos)
         if (page.Zu.contains(no)) ApplyStairsValues(page, d, page.Zu(no));
+    // The next new stairs start with what was confirmed here.
+    if (remembered) RememberStairsValues(d, env.ws.input, *remembered);
     env.ws.RefreshFlg = -1;
     if (env.view) env.view->repaint();
 }

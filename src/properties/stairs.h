@@ -13,6 +13,7 @@
 
 #include "document/document.h"
 #include "plan/create/creation_tools.h"
+#include "plan/input/input_state.h"
 #include "properties/dialog_port.h"
 
 namespace plenova::properties {
@@ -37,7 +38,15 @@ std::string Kaidan_KeageFumizura(const document::PageData& page, const StairsDia
 StairsDialog StairsFromProposal(const plan::create::StairsValues& v);
 void ProposalFromStairs(const StairsDialog& d, plan::create::StairsValues& v);
 
-// The stairs command ("Set_StepSyoshiki"): nothing without selected stairs.
-void Set_StepSyoshiki(PropertyEnv& env);
+// The values a confirmed stairs dialog leaves for the next new stairs: every value not mixed
+// goes into `remembered` (name, structure, steps, stringer, thickness, treads only, the two
+// offsets), the line colour into the current one, fill and the two levels into the input
+// defaults.
+void RememberStairsValues(const StairsDialog& d, plan::input::InputState& input,
+                          plan::create::StairsValues& remembered);
+
+// The stairs command ("Set_StepSyoshiki"): nothing unless the selection holds stairs only.
+// `remembered`: the values new stairs start with, updated from the confirmed dialog.
+void Set_StepSyoshiki(PropertyEnv& env, plan::create::StairsValues* remembered = nullptr);
 
 }  // namespace plenova::properties

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plan/create/creation_tools.h"
 #include "properties/slope_exchange.h"
 #include "property_fixture.h"
 
@@ -135,6 +136,51 @@ TEST_F(StairsTest, NothingWithoutSelectedStairs) {
     select({1});
     Set_StepSyoshiki(env);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StairsTest, NothingWhenTheSelectionHoldsAnythingBesideStairs) {
+    const int16_t box = addBox(0, 0, 1000, 1000);
+    const int16_t a = addStairs(0, 0, 0, 3000);
+    select({a, box});
+    const std::vector<uint8_t> before = bytes();
+    Set_StepSyoshiki(env);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(StairsTest, TheNextNewStairsStartWithWhatAnEditConfirmed) {
+    // Two stairs on different upper levels: the upper level stays mixed and is not remembered.
+    const int16_t a = addStairs(0, 0, 2, 0), b = addStairs(0, 0, 0, 3000);
+    select({a, b});
+    dialogs.answer<StairsDialog>([](StairsDialog& d) {
+        d.BuiName.set("スロープ");
+        d.Kozo.set(2);
+        d.SasaraB.set(150);
+        d.T.set(250);
+        d.HumiitaOnlySw.set(-1);
+        d.Lower.Lvl.set(50);
+        d.SetLCr.set(0x112233);
+        d.SetPCr.set(0x445566);
+        d.SetPStyle.set(3);
+        return true;
+    });
+    plan::create::StairsValues remembered;
+    remembered.Lvl2 = 777;
+    ws.input.InpSettei.ZuKai[1] = 9;
+    Set_StepSyoshiki(env, &remembered);
+    EXPECT_EQ(remembered.BuiName, "スロープ");
+    EXPECT_EQ(remembered.Kozo, 2);
+    EXPECT_EQ(remembered.DanNum, 12);
+    EXPECT_FLOAT_EQ(remembered.SasaraB, 150);
+    EXPECT_FLOAT_EQ(remembered.T, 250);
+    EXPECT_EQ(remembered.HumiitaOnlySw, -1);
+    EXPECT_FLOAT_EQ(remembered.Lvl1, 50);
+    EXPECT_FLOAT_EQ(remembered.Lvl2, 777);  // mixed: kept
+    EXPECT_EQ(ws.input.Cur.CurLCr, 0x112233);
+    EXPECT_EQ(ws.input.InpSettei.PaintCr, 0x445566);
+    EXPECT_EQ(ws.input.InpSettei.PaintStyle, 3);
+    EXPECT_EQ(ws.input.InpSettei.ZuKai[0], 0);
+    EXPECT_EQ(ws.input.InpSettei.ZuKai[1], 9);  // mixed: kept
 }
 
 TEST(SlopeExchange, UnchosenLevelsAreKeptAndTheRatioTabAnswersWithTheGradient) {

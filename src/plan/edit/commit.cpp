@@ -178,7 +178,12 @@ bool MoveObjectDraw(Workspace& ws, EditSession& s, const EditServices& sv, platf
             break;
         case document::ObjectKind::Zukei: {
             document::ZukeiData& z = w.WorkZukei;
-            if (z.ShowFlg != 0) {
+            if (z.ShowFlg != 0 && z.Syu == document::ZukeiData::SyuText) {
+                // A text's ghost is the text itself in the rubber-band colour.
+                draw::TextCorners frame;
+                draw::Draw_TextZukei(c, z, ws.ZoomPer, draw::TextFigureMode::Draw, kRubberColor,
+                                     frame, ws.FontNameList, &ws.TextFits);
+            } else if (z.ShowFlg != 0) {
                 const int16_t style = z.PaintStyle;
                 z.PaintStyle = 1;
                 Draw_Zukei(ws, c, z, kRubberColor, kRubberColor, z.LineWidth);
@@ -229,7 +234,9 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
             using R = typename std::decay_t<decltype(list)>::value_type;
             return document::AppendListItem(list, count, w.of<R>());
         });
-        Object_Add(ws, Obj, newNo, 0, 0);
+        // The copy's draw-order entry takes the category value of the input defaults, as a
+        // drawn object's does.
+        Object_Add(ws, Obj, newNo, 0, ws.input.InpSettei.Bui);
         if (op == "PitchCopy" && s.pitch.CopyV_Sw != 0) V_PitchCopy(ws, s.pitch, Obj, newNo, DDH);
         committed = true;
     } else {

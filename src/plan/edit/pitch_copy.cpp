@@ -422,7 +422,8 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
 }
 
 bool CompleteEditDistance(Workspace& ws, EditSession& s, PitchDialogs* dialogs, platform::Ui& ui,
-                          const HitViewFn& view, float X, float Y) {
+                          const HitViewFn& view, float X, float Y,
+                          const std::function<void(float, float)>& markBase) {
     (void)s;
     input::InputState& in = ws.input;
     const document::EntryKind refKind = in.EditObjSyu;
@@ -531,6 +532,7 @@ bool CompleteEditDistance(Workspace& ws, EditSession& s, PitchDialogs* dialogs, 
     const double ux = d > 0 ? (fx - in.NowX) / d : 1, uy = d > 0 ? (fy - in.NowY) / d : 0;
     float sx = fx, sy = fy;
     Snap_InputPoint(ws, v, ws.SnapDist, sx, sy, std::nullopt, 0);
+    if (markBase) markBase(sx, sy);
     const std::string fmt = d == std::nearbyint(d) ? "#" : "#.##";
     const auto answer = dialogs ? dialogs->askNumber(kPromptDistance, d, fmt) : std::nullopt;
     if (answer && *answer != d) {

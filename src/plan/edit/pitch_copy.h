@@ -74,8 +74,10 @@ bool CompletePitchCopy(Workspace& ws, EditSession& s, const EditServices& sv,
                        PitchDialogs* dialogs);
 
 // The release of a distance drag at (X, Y): false when the drag stays armed (nothing or the
-// reference figure under the point).
+// reference figure under the point). `markBase` is given the snapped aimed point before the
+// distance is asked for, to mark it on the plan while the box is open.
 bool CompleteEditDistance(Workspace& ws, EditSession& s, PitchDialogs* dialogs, platform::Ui& ui,
-                          const HitViewFn& view, float X, float Y);
+                          const HitViewFn& view, float X, float Y,
+                          const std::function<void(float, float)>& markBase = {});
 
 }  // namespace plenova::plan::edit

@@ -150,9 +150,13 @@ void Input_Koubai(Workspace& ws, const EditServices& services, const KoubaiDialo
                 z.Takasa(i) = h;
         }
         z.Size2 = thickness;
+        // The next box or polygon starts on the slope's lower face and its upper level, each
+        // with its offset.
         if (saved) {
             saved->ZuKai[0] = lowerKai;
             saved->ZuKai[1] = z2Kai;
+            saved->ZuLvl[0] = lowerLvl;
+            saved->ZuLvl[1] = z2Lvl;
         }
     }
     *figure = std::move(z);

@@ -103,6 +103,12 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
     InputState& st = ws.input;
     float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
     const double S = ws.SnapDist;
+    // The drag's labels are in the plan's own type, whatever font the text tool left on the
+    // surface.
+    c.setFontName("ＭＳ Ｐゴシック");
+    c.setFontSize(10);
+    c.setFontItalic(false);
+    c.setFontBold(false);
     if (st.EditMode2 == "EditDistance" || st.EditMode2 == "PitchCopy") {
         edit::PitchDragFeedback(ws, b.session, b.services(), c, X, Y);
         return;
@@ -117,6 +123,7 @@ void DragFeedback(PlanInput& in, EditBinding& b, platform::Canvas& c,
         Draw_NumberMark(c, X + 2 * S, Y + S, "伸縮", false, kBadgeNavy);
         return;
     }
+    c.setFontSize(9);
     if (op == "Kaiten") {
         c.setDrawWidth(1);
         c.drawLine(st.NowX, st.NowY, X, Y, kLineRed);
@@ -237,8 +244,13 @@ void EditBinding::Input_Koubai(PlanInput& p) {
 bool EditBinding::completeDistanceDrag(PlanInput& p, float x, float y) {
     if (p.ws.input.EditMode2 == "PitchCopy")
         return edit::CompletePitchCopy(p.ws, session, services(), pitchDialogs_);
+    // The aimed point carries the base-point cross while its distance is asked for.
     return edit::CompleteEditDistance(
-        p.ws, session, pitchDialogs_, p.ports.ui(), [&p] { return p.view(); }, x, y);
+        p.ws, session, pitchDialogs_, p.ports.ui(), [&p] { return p.view(); }, x, y,
+        [&p](float sx, float sy) {
+            Draw_BasePointMark(p.ws, p.overlayCanvas(), sx, sy);
+            p.ports.updateOverlay();
+        });
 }
 
 void InstallEditOps(PlanInput& in, EditBinding& b) {

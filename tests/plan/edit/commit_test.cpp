@@ -110,6 +110,16 @@ TEST_F(CommitTest, StillReleaseRewritesOrStacksIdenticalCopies) {
     EXPECT_EQ(page().Zu(page().ZuCount), before);
 }
 
+TEST_F(CommitTest, AnAppendedCopyTakesTheCategoryValueOfTheInputDefaults) {
+    ws.input.InpSettei.Bui = 3;
+    for (const char* op : {"Copy", "V-Copy", "Duplicate", "PitchCopy"}) {
+        ASSERT_TRUE(commit(PosGate, op, 0, 0, 0, 500)) << op;
+        const auto& entry = page().ObjList(page().ObjCount);
+        ASSERT_TRUE(entry.Bui.contains(1)) << op;
+        EXPECT_EQ(entry.Bui(1), 3) << op;
+    }
+}
+
 // A dimension line's value text is measured again with every committed edit through the
 // edits' text measurer, as the plan would draw it; without a measurer it stays as it was.
 TEST_F(CommitTest, EditedDimensionLinesGetTheirValueTextMeasured) {
@@ -172,6 +182,22 @@ TEST_F(CommitTest, PreviewDrawsAnUnfilledGhostWithoutChangingThePage) {
     EXPECT_FALSE(c.drawLog().empty());
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(page().Zu(item(PosBox).No).PaintStyle, 0);
+}
+
+TEST_F(CommitTest, TheGhostOfATextIsTheTextInTheRubberBandColour) {
+    platform::RecordingCanvas c(1000, 800, 96);
+    c.setScale(0, 30000, 50000, 0);
+    ws.input.EditMode2 = "Move";
+    float x0 = 0, y0 = 0, x1 = 100, y1 = 100;
+    ASSERT_TRUE(MoveObjectDraw(ws, session, services, c, item(PosText).Kind, item(PosText).No, x0,
+                               y0, x1, y1));
+    int texts = 0;
+    for (const platform::RecordedOp& op : c.ops())
+        if (op.kind == "text") {
+            ++texts;
+            EXPECT_EQ(op.state.foreColor, 0xFFFF00) << op.text;
+        }
+    EXPECT_GT(texts, 0);
 }
 
 // ---- Rotation by an angle ----

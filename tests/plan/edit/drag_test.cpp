@@ -67,6 +67,21 @@ TEST_F(EditDragTest, KeysSwitchTheOperationWhileDraggingAndTheReleaseCommitsTheL
     EXPECT_FLOAT_EQ(box().Y(1), 1000);
 }
 
+TEST_F(EditDragTest, TheDragLabelsAreInThePlansOwnTypeWhateverFontTheSurfaceHad) {
+    // A text input left its own font on the surface.
+    in.overlayCanvas().setFontName("ＭＳ 明朝");
+    select({PosBox});
+    grab(kBoxX, kBoxY);
+    move(kBoxX + 500, kBoxY + 200);
+    bool found = false;
+    for (const platform::RecordedOp& op : in.overlay().ops())
+        if (op.kind == "text" && op.text == "移動") {
+            found = true;
+            EXPECT_EQ(op.state.fontName, "ＭＳ Ｐゴシック");
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(EditDragTest, CtrlDragCopiesInPlaceAndMovesTheCopies) {
     select({PosBox});
     const int16_t n = doc.curPage().ObjCount;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,40 @@ TEST_F(PitchTest, TheDistanceIsSetAlongTheDrag) {
     EXPECT_EQ(ws.input.DragSw, -1);
 }
 
+TEST_F(PitchTest, TheDistanceIsRefusedOnItsOwnReferenceFigureButSetOnItsOwnGate) {
+    ws.input.InpSettei.MarumeMode = 0;
+    plenova::testing::FakeUi ui;
+    struct Case {
+        int16_t pos;
+        float baseX, baseY, x, y;
+        bool refused;
+    };
+    // The line (1000,3000)–(6000,3000) and the gate (20000,8000)–(25000,8000), each released
+    // over itself.
+    for (const Case c : {Case{PosLine, 0, 3000, 3000, 3010, true},
+                         Case{PosGate, 18000, 8000, 22000, 8010, false}}) {
+        ws.input.NowX = c.baseX;
+        ws.input.NowY = c.baseY;
+        ws.input.DragSw = 0;
+        ws.input.EditObjSyu = item(c.pos).Kind;
+        ws.input.EditObjNo = item(c.pos).No;
+        offered.clear();
+        const std::size_t messages = ui.messages().size();
+        const bool done = CompleteEditDistance(ws, session, &ports, ui, viewFn(), c.x, c.y);
+        EXPECT_EQ(done, !c.refused) << c.pos;
+        if (c.refused) {
+            ASSERT_EQ(ui.messages().size(), messages + 1);
+            EXPECT_EQ(ui.messages().back(), kMsgDistanceRefused);
+            EXPECT_EQ(ws.input.DragSw, -1);
+            EXPECT_TRUE(offered.empty());
+        } else {
+            EXPECT_EQ(ui.messages().size(), messages);
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_NEAR(offered[0], 4000, 0.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plenova::plan::edit
 
@@ -244,6 +280,45 @@ TEST_F(InputTest, APitchCopyDragMakesTheConfirmedNumberOfCopiesAndSelectsThem) {
     for (int j = 1; j <= 5; ++j) EXPECT_FLOAT_EQ(page.Gt(1 + j).Y[0], 8000 + 1000 * j) << j;
     EXPECT_EQ(ws.SelectObjects.size(), 5u);
     EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
+}
+
+TEST_F(InputTest, TheDistanceIsAskedWithTheAimedPointMarkedOnThePlan) {
+    EditBinding edits;
+    plenova::testing::ScriptedEditServices editsServices;
+    edits.registerServices(&editsServices);
+    std::vector<std::string> shownWhileAsked;
+    plenova::testing::ScriptedPitchDialogs dialogs;
+    dialogs.askNumberFn = [&](const std::string&, double, const std::string&) {
+        shownWhileAsked = overlayLog();
+        return std::optional<double>();
+    };
+    edits.registerPitchDialogs(&dialogs);
+    InstallEditOps(in, edits);
+    // A distance drag armed from (0, 2000) on the line, released on the box's left edge.
+    ws.input.InpSettei.MarumeMode = 0;
+    ws.input.SetMode = "EditDistance";
+    ws.input.EditMode = "Select";
+    ws.input.EditMode2 = "EditDistance";
+    ws.input.DragSw = -1;
+    ws.input.ClickNum = 1;
+    ws.input.NowX = 0;
+    ws.input.NowY = 2000;
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
+    ws.input.EditObjNo = doc.curPage().ObjList(fixture::PosLine).No;
+    release(8010, 2000);
+    // The base-point cross (black under yellow) stands on the edge point (8000, 2000).
+    const double h = 2 * ws.SnapDist * ws.ZoomPer / 100.0;
+    const auto line = [](double x1, double y1, double x2, double y2) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "line %g %g %g %g c=65535", x1, y1, x2, y2);
+        return std::string(buf);
+    };
+    EXPECT_NE(std::find(shownWhileAsked.begin(), shownWhileAsked.end(),
+                        line(8000 - h, 2000, 8000 + h, 2000)),
+              shownWhileAsked.end());
+    EXPECT_NE(std::find(shownWhileAsked.begin(), shownWhileAsked.end(),
+                        line(8000, 2000 - h, 8000, 2000 + h)),
+              shownWhileAsked.end());
 }
 
 }  // namespace

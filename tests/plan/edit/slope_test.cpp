@@ -84,6 +84,24 @@ TEST_F(SlopeTest, VertexHeightsFollowThePlaneAndTheUndoKeepsTheUntouchedFigure) 
     EXPECT_EQ(doc.DocModified, -1);
 }
 
+TEST_F(SlopeTest, TheNextFigureStartsOnTheSlopesLowerFaceAndUpperLevelWithTheirOffsets) {
+    // Lower face on the ground 100 up; the slope rises to level 1 plus 250.
+    answer = Heights(3000, 250);
+    answer->LowerLvl = 100;
+    answer->Z2Kai = 1;
+    input::InpSetteiData saved;
+    saved.ZuKai[0] = 7;
+    saved.ZuKai[1] = 8;
+    saved.ZuLvl[0] = 9;
+    saved.ZuLvl[1] = 10;
+    run(&saved);
+    ASSERT_EQ(box().Koubai, 1);
+    EXPECT_EQ(ws.input.InpSettei.ZuKai[0], 0);
+    EXPECT_EQ(ws.input.InpSettei.ZuKai[1], 1);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.ZuLvl[0], 100);
+    EXPECT_FLOAT_EQ(ws.input.InpSettei.ZuLvl[1], 250);
+}
+
 TEST_F(SlopeTest, GradientTabThicknessAndEqualHeights) {
     answer = KoubaiAnswer{};
     answer->SecondTab = true;

@@ -695,6 +695,32 @@ TEST_F(PopupTest, ACustomLineWidthIsWrittenWhereThePenWidthToolReadsIt) {
     }
 }
 
+TEST_F(PopupTest, TheLevelAndSlopeCaptionsOfABoxFollowTheModeAndItsSlope) {
+    RecordingPorts p;
+    p.toolModel = &model;
+    PlanInput input{ws, p, clock};
+    input.resize(1000, 800, 96);
+    struct Case {
+        bool elevation, sloped;
+        const char* setLevel;
+        const char* setKoubai;
+    };
+    for (const Case c : {Case{false, true, "3D 勾配レベル設定(&L)", "勾配設定(&K)"},
+                         Case{false, false, "3D レベル設定(&L)", "勾配設定(&K)"},
+                         Case{true, true, "3D 傾き設定(&L)", "傾き入力(&K)"},
+                         Case{true, false, "3D 奥行き設定(&L)", "傾き入力(&K)"}}) {
+        ws.RitsumenMode = c.elevation ? -1 : 0;
+        doc.curPage().Zu(5).Koubai = c.sloped ? 1 : 0;  // the box
+        MouseEvent e = event(MouseAction::Press, 8000, 2000, P::kButtonRight, P::kButtonRight, 0);
+        input.mouse(e);
+        ASSERT_EQ(p.popups.back(), "popupBox") << c.elevation << c.sloped;
+        platform::BandRef box = model.band("popupBox");
+        EXPECT_EQ(box.tool("SetLevel").caption(), c.setLevel) << c.elevation << c.sloped;
+        EXPECT_EQ(box.tool("SetKoubai").caption(), c.setKoubai) << c.elevation << c.sloped;
+        EXPECT_TRUE(box.tool("SetKoubai").enabled());
+    }
+}
+
 TEST_F(InputTest, ThePopupBandFollowsTheKindOfOneSelectedObject) {
     struct Case {
         int16_t pos;
@@ -742,6 +768,25 @@ TEST_F(InputTest, EnteringToolsTakesTheInputDefaults) {
     in.Menu_Input("SetMode_Lines");
     EXPECT_EQ(ws.input.ClickNum, 0);
     EXPECT_EQ(ws.input.EditMode, "Select");
+}
+
+TEST_F(InputTest, AToolEntryDuringAnotherIsIgnored) {
+    // Redrawing the pen-width icon raises another tool entry, as an event during the entry
+    // would: the entry under way is not disturbed.
+    struct Reentering : RecordingPorts {
+        PlanInput* input = nullptr;
+        void Draw_PenWidthIcon(float) override {
+            if (input) input->Menu_Input("SetMode_Box");
+        }
+    } reentering;
+    PlanInput other(ws, reentering, clock);
+    reentering.input = &other;
+    other.Menu_Input("SetMode_Line");
+    EXPECT_EQ(ws.input.SetMode, "Line");
+    // Afterwards a tool is entered again as usual.
+    reentering.input = nullptr;
+    other.Menu_Input("SetMode_Box");
+    EXPECT_EQ(ws.input.SetMode, "Box");
 }
 
 TEST_F(InputTest, CancelStepsBackOrAborts) {
