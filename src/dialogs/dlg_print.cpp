@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dlg_set_printer.h"
@@ -190,6 +191,12 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     connect(start_, &QPushButton::clicked, this, [this] { confirm(1); });
     connect(settings_, &QPushButton::clicked, this, [this] { confirm(2); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A fixed dialog of 6630 × 4725 twips (larger only where its contents need more).
+    const double tpp = TwipsPerPixel(*this);
+    setFixedSize(QSize(static_cast<int>(std::lround(6630 / tpp)),
+                       static_cast<int>(std::lround(4725 / tpp)))
+                     .expandedTo(minimumSizeHint()));
 }
 
 QLineEdit* DlgPrint::copiesBox() const {

@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "dialogs/dlg_print.h"
+#include "dialogs/placement.h"
 #include "dialogs/spin_field.h"
 #include "support/fake_ui.h"
 
@@ -99,6 +101,15 @@ TEST_F(PrintDialogTest, OnlyTheCurrentPageForOnePageOrAPicture) {
         EXPECT_EQ(dlg.values.Printflg, 0);
         EXPECT_EQ(dlg.values.Ok, 1);
     }
+}
+
+// "印刷" is a fixed dialog of 6630 × 4725 twips at least.
+TEST_F(PrintDialogTest, TheDialogHasAFixedSize) {
+    open(3);
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    const double tpp = TwipsPerPixel(dlg);
+    EXPECT_GE(dlg.maximumWidth(), std::lround(6630 / tpp));
+    EXPECT_GE(dlg.maximumHeight(), std::lround(4725 / tpp));
 }
 
 TEST_F(PrintDialogTest, ChosenPagesMustNotBeNone) {
