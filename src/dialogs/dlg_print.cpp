@@ -122,11 +122,14 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     auto* marginBox = new QGroupBox(Q("余白/ヘッダー・フッター(㎜)"));
     auto* ml = new QGridLayout(marginBox);
     const char* marginCaptions[] = {"左:", "上:", "右:", "下:", "ヘッダー", "フッター"};
+    // The boxes are indexed left, top, right, bottom, header, footer; they read top, left,
+    // right, bottom, header, footer.
+    const int rowOf[] = {1, 0, 2, 3, 4, 5};
     for (int i = 0; i < 6; ++i) {
         margins_[i] = new SpinField(0, i < 4 ? 99 : 50);
         margins_[i]->box()->setMaxLength(2);
-        ml->addWidget(new QLabel(Q(marginCaptions[i])), i, 0);
-        ml->addWidget(margins_[i], i, 1);
+        ml->addWidget(new QLabel(Q(marginCaptions[i])), rowOf[i], 0);
+        ml->addWidget(margins_[i], rowOf[i], 1);
         if (i < 4)
             connect(margins_[i], &SpinField::valueChanged, this, [this] {
                 if (!updating_) YohakuCheck();
