@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 
@@ -185,10 +186,25 @@ class PageViewBinding final : public shell::PageViewWindow {
     QTimer* timer = nullptr;
 };
 
+// The page list names the pages of the document it was opened on: another document (new,
+// opened, dropped, recent or recovered) closes it.
+class PageListOnNewDocument final : public shell::DocumentArea {
+  public:
+    explicit PageListOnNewDocument(MainWindow& window) : window_(&window) {}
+    void documentReplaced() override {
+        if (!window_) return;
+        for (dialogs::FrmPage* list : window_->findChildren<dialogs::FrmPage*>()) list->close();
+    }
+
+  private:
+    QPointer<MainWindow> window_;
+};
+
 }  // namespace
 
 void InstallPageView(shell::Shell& shell, MainWindow& window) {
     shell.pageView.adopt(std::make_unique<PageViewBinding>(shell, window));
+    shell.files.addDocumentArea(std::make_shared<PageListOnNewDocument>(window));
 }
 
 }  // namespace plenova::app

@@ -252,6 +252,13 @@ void PlanInputBinding::sizeGuides() {
     updateOverlay();
 }
 
+void PlanInputBinding::scaffoldTemplate(float width, float pitch, int16_t lifts) {
+    document::AshibaData& a = creation_.InpAshiba;
+    if (width > 0) a.TateHaba = width;
+    if (pitch > 0) a.TatePitch = pitch;
+    if (lifts > 0) a.Dansu = lifts;
+}
+
 void PlanInputBinding::enterInputTool(const std::string& tool) {
     // The scaffold tool opens the scaffold editor on each new scaffold while the tool
     // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.

@@ -210,6 +210,43 @@ void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     });
 }
 
+// The wait before the screen is taken shows the busy pointer (the window stays usable
+// meanwhile); the normal pointer is back before the screen is taken. A wait that never ends
+// (the window closes first) gives the pointer back as it goes.
+class CaptureWait final : public QObject {
+  public:
+    explicit CaptureWait(QObject* parent) : QObject(parent) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CaptureWait() override { end(); }
+    void end() {
+        if (!waiting_) return;
+        waiting_ = false;
+        QApplication::restoreOverrideCursor();
+    }
+
+  private:
+    bool waiting_ = true;
+};
+
+// "Capture0", "Capture5" and the preview's "コピー": the capture after `seconds`.
+void CaptureAfter(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window,
+                  int seconds) {
+    if (seconds <= 0) {
+        QTimer::singleShot(0, &window, [state = std::move(state), s = &shell, w = &window] {
+            RunCapture(state, *s, *w);
+        });
+        return;
+    }
+    auto* wait = new CaptureWait(&window);
+    QTimer::singleShot(seconds * 1000, wait,
+                       [wait, state = std::move(state), s = &shell, w = &window] {
+                           wait->end();
+                           wait->deleteLater();
+                           RunCapture(state, *s, *w);
+                       });
+}
+
 // "Preview": the pages as they print, in a window of their own beside the main window.
 void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
     document::Document& doc = shell.doc;
@@ -261,10 +298,7 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
             const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
             RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
         }
-        void copy(int seconds) override {
-            QTimer::singleShot(seconds * 1000, w,
-                               [st = state, sh = s, wi = w] { RunCapture(st, *sh, *wi); });
-        }
+        void copy(int seconds) override { CaptureAfter(state, *s, *w, seconds); }
     };
     auto ports = std::make_unique<Ports>(state, &shell, &window, paperW, paperH);
     Ports* own = ports.get();
@@ -290,9 +324,7 @@ class WindowPrintArea final : public shell::PrintArea {
         return state_->printer.currentName();
     }
     void capture(int waitSeconds) override {
-        QTimer::singleShot(
-            waitSeconds * 1000, &window_,
-            [state = state_, s = &shell_, w = &window_] { RunCapture(state, *s, *w); });
+        CaptureAfter(state_, shell_, window_, waitSeconds);
     }
 
   private:

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dlg_set_printer.h"
@@ -121,11 +122,14 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     auto* marginBox = new QGroupBox(Q("余白/ヘッダー・フッター(㎜)"));
     auto* ml = new QGridLayout(marginBox);
     const char* marginCaptions[] = {"左:", "上:", "右:", "下:", "ヘッダー", "フッター"};
+    // The boxes are indexed left, top, right, bottom, header, footer; they read top, left,
+    // right, bottom, header, footer.
+    const int rowOf[] = {1, 0, 2, 3, 4, 5};
     for (int i = 0; i < 6; ++i) {
         margins_[i] = new SpinField(0, i < 4 ? 99 : 50);
         margins_[i]->box()->setMaxLength(2);
-        ml->addWidget(new QLabel(Q(marginCaptions[i])), i, 0);
-        ml->addWidget(margins_[i], i, 1);
+        ml->addWidget(new QLabel(Q(marginCaptions[i])), rowOf[i], 0);
+        ml->addWidget(margins_[i], rowOf[i], 1);
         if (i < 4)
             connect(margins_[i], &SpinField::valueChanged, this, [this] {
                 if (!updating_) YohakuCheck();
@@ -190,6 +194,12 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     connect(start_, &QPushButton::clicked, this, [this] { confirm(1); });
     connect(settings_, &QPushButton::clicked, this, [this] { confirm(2); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A fixed dialog of 6630 × 4725 twips (larger only where its contents need more).
+    const double tpp = TwipsPerPixel(*this);
+    setFixedSize(QSize(static_cast<int>(std::lround(6630 / tpp)),
+                       static_cast<int>(std::lround(4725 / tpp)))
+                     .expandedTo(minimumSizeHint()));
 }
 
 QLineEdit* DlgPrint::copiesBox() const {

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/placement.h"
 
 namespace plenova::dialogs {
 
@@ -80,6 +82,11 @@ DlgCaptureSave::DlgCaptureSave(QWidget* parent) : QDialog(parent, Qt::Tool) {
             accept();
         });
     }
+    // A fixed tool window of 3510 × 840 twips (larger only where its buttons need more).
+    const double tpp = TwipsPerPixel(*this);
+    setFixedSize(QSize(static_cast<int>(std::lround(3510 / tpp)),
+                       static_cast<int>(std::lround(840 / tpp)))
+                     .expandedTo(minimumSizeHint()));
 }
 
 }  // namespace plenova::dialogs

@@ -156,6 +156,10 @@ FrmPreview::FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCoun
         paperMove(false);
     });
     resize(900, 650);
+    // The window's own size is the smallest it is laid out again for: it opens maximised, and
+    // made smaller again down to this size (restored) it lays its papers out anew.
+    v->activate();
+    minimumArea_ = area_->size();
 }
 
 FrmPreview::~FrmPreview() = default;
@@ -180,7 +184,6 @@ void FrmPreview::showEvent(QShowEvent* e) {
         cover_->setGeometry(rect());
         cover_->raise();
         cover_->show();
-        minimumArea_ = area_->size();
         chooseZoom(shell::kZoomWholePage);
         firstPaintDone_ = true;
         cover_->hide();

@@ -31,6 +31,9 @@ class PlanInputArea {
     // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan (the
     // size band shows their sizes).
     virtual void sizeGuides() {}
+    // The scaffold band's combos chose a frame width, pitch or lift count: the scaffold template
+    // of the next scaffold takes it (a value of 0 or less leaves that one as it is).
+    virtual void scaffoldTemplate(float width, float pitch, int16_t lifts) {}
 };
 
 // The machine control window beside the 3D view.

@@ -231,6 +231,11 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
             repaint();
         }
     };
+    // The next scaffold is drawn with what the scaffold band shows (its template keeps the
+    // values of the last one otherwise).
+    auto scaffoldTemplate = [&](float w, float p, int16_t n) {
+        if (areas_.planInput()) areas_.planInput()->scaffoldTemplate(w, p, n);
+    };
     auto font = [&](int16_t nameSw, int16_t sizeSw) {
         if (any && areas_.properties()) {
             areas_.properties()->Set_PropertyFont(nameSw, sizeSw, 0, 0, 0, 0);
@@ -246,12 +251,15 @@ void ToolBar::comboChanged(platform::ToolRef tool) {
         window_.render3DAntiAliased();
     } else if (name == "TatewakuWidth") {
         d.TatewakuWidth = geometry::Val_NumText(text);
+        scaffoldTemplate(d.TatewakuWidth, -1, -1);
         ashiba(d.TatewakuWidth, -1, -1);
     } else if (name == "TatewakuPitch") {
         d.TatewakuPitch = geometry::Val_NumText(text);
+        scaffoldTemplate(-1, d.TatewakuPitch, -1);
         ashiba(-1, d.TatewakuPitch, -1);
     } else if (name == "TatewakuDansu") {
         d.Dansu = static_cast<int16_t>(geometry::Val_NumText(text.substr(0, text.find("段"))));
+        scaffoldTemplate(-1, -1, d.Dansu);
         ashiba(-1, -1, d.Dansu);
     } else if (name == "MacSyubetsu") {
         craneKindChosen(tool);

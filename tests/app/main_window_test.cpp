@@ -281,5 +281,19 @@ TEST_F(MainWindowTest, TabPopupAndDragMarker) {
     EXPECT_EQ(shell->doc.CurPageNo, 4);
 }
 
+// "Capture5" waits five seconds before the screen is taken, with the busy pointer meanwhile;
+// "Capture0" takes it at once without one. A window that goes before the wait ends gives the
+// normal pointer back.
+TEST_F(MainWindowTest, TheCaptureWaitShowsTheBusyPointerUntilTheScreenIsTaken) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    shell->runCommand("Capture0");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    shell->runCommand("Capture5");
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace
 }  // namespace plenova::app

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "app/main_window.h"
 #include "app/main_window_fixture.h"
@@ -275,6 +276,77 @@ TEST_F(PlanInputBindingTest, WhileThePageListIsShownArrowsLeaveTheSelectionAndEs
     click(15000, 15000);
     key(Qt::Key_Right);
     EXPECT_GT(page().Zu(no).X(1), x);
+}
+
+// The page list shows the pages of the document it was opened on: a new document, one dropped
+// on the window or one opened from the recent files closes it.
+TEST_F(PlanInputBindingTest, ThePageListClosesWhenAnotherDocumentTakesOver) {
+    const std::string saved = WriteDocument("other.ZVQ", 1);
+    struct Case {
+        const char* how;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"New", [&] { DispatchCommand(*shell, "New"); }},
+        {"dropped on the plan", [&] { shell::DropFiles(*shell, {saved}, true); }},
+        {"dropped on the window", [&] { shell::DropFiles(*shell, {saved}, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        shell->doc.resizePages(2);
+        shell->doc.DocPages(2) = document::MakeNewPage("P2", 50000, 30000);
+        shell->doc.DocPageCount = 2;
+        shell->doc.DocModified = 0;
+        DispatchCommand(*shell, "PageSelect");
+        QApplication::processEvents();
+        const auto lists = window->findChildren<dialogs::FrmPage*>();
+        ASSERT_EQ(lists.size(), 1);
+        const QPointer<dialogs::FrmPage> list = lists[0];
+        ASSERT_TRUE(list->isVisible());
+        c.replace();
+        QApplication::processEvents();
+        EXPECT_EQ(shell->doc.DocPageCount, 1);
+        EXPECT_TRUE(!list || !list->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What the scaffold band shows is what the next scaffold is drawn with: its template does not
+// keep the frame width, pitch and lift count of the scaffold drawn before.
+TEST_F(PlanInputBindingTest, TheScaffoldBandsChoicesAreTheNextScaffoldsWidthPitchAndLifts) {
+    struct KeepAsProposed : ScaffoldEditorArea {
+        bool editScaffold(document::AshibaData&) override { return true; }
+    } editor;
+    window->planInput()->registerScaffoldEditor(&editor);
+    auto choose = [&](const std::string& tool, const std::string& text) {
+        for (auto at : shell->tools.copiesOf(shell->tools.tool(tool).masterIndex())) {
+            const int i = platform::ToolRef(&shell->tools, at).findListText(text);
+            if (i >= 0) return shell->tools.userSelectListIndex(at, i);
+        }
+        ADD_FAILURE() << "no entry " << text << " in " << tool;
+    };
+    auto draw = [&](double y) {
+        click(5000, y);
+        moveTo(12000, y);
+        moveTo(20000, y);
+        click(20000, y);
+    };
+    DispatchCommand(*shell, "SetMode_Ashiba");
+    draw(10000);
+    refit();  // the repaint shows the scaffold band
+    ASSERT_TRUE(shell->tools.band("bandAshiba").visible());
+    ASSERT_EQ(page().AsCount, 1);
+    EXPECT_FLOAT_EQ(page().As(1).TateHaba, 600);
+    EXPECT_FLOAT_EQ(page().As(1).TatePitch, 1800);
+    EXPECT_EQ(page().As(1).Dansu, 10);
+    choose("TatewakuWidth", "  900");
+    choose("TatewakuPitch", " 1200");
+    choose("TatewakuDansu", " 20段");
+    draw(20000);
+    ASSERT_EQ(page().AsCount, 2);
+    EXPECT_FLOAT_EQ(page().As(2).TateHaba, 900);
+    EXPECT_FLOAT_EQ(page().As(2).TatePitch, 1200);
+    EXPECT_EQ(page().As(2).Dansu, 20);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "dialogs/frm_capture.h"
+#include "dialogs/placement.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -58,6 +60,16 @@ TEST(CaptureWindowTest, TheChoiceDialogNamesTheButtonPressed) {
     DlgCaptureSave closed;
     closed.reject();
     EXPECT_EQ(closed.Ok, shell::CaptureChoice::None);
+}
+
+// The choice dialog is a fixed tool window of 3510 × 840 twips at least.
+TEST(CaptureWindowTest, TheChoiceDialogIsAFixedToolWindow) {
+    DlgCaptureSave dlg;
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    const double tpp = TwipsPerPixel(dlg);
+    EXPECT_GE(dlg.maximumWidth(), std::lround(3510 / tpp));
+    EXPECT_GE(dlg.maximumHeight(), std::lround(840 / tpp));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ struct PreviewWindowTest : ::testing::Test {
     std::optional<int16_t> printed;                 // the page "印刷" was pressed on
     std::vector<int> waits;                         // the waits "コピー" was chosen with
 
-    void open(int16_t pages, int16_t current = 1) {
+    // `shownSize`: the size the window first shows at (the program shows it maximised).
+    void open(int16_t pages, int16_t current = 1, QSize shownSize = {900, 650}) {
         // Each page is drawn as a black bar across the top of its paper; the buttons are
         // recorded.
         struct Ports : FrmPreviewPorts {
@@ -40,7 +41,7 @@ struct PreviewWindowTest : ::testing::Test {
         };
         frm = std::make_unique<FrmPreview>(kPaperW, kPaperH, pages, current, &ui,
                                            std::make_unique<Ports>(*this));
-        frm->resize(900, 650);
+        frm->resize(shownSize);
         frm->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->papers().empty(); }, 3000));
     }
@@ -145,6 +146,21 @@ TEST_F(PreviewWindowTest, AWiderWindowIsLaidOutAgainButOneSmallerThanAtFirstIsNo
     frm->resize(600, 400);  // smaller than at the first layout: kept as it was
     QApplication::processEvents();
     EXPECT_EQ(frm->layout().areaW, wide);
+}
+
+// The smallest size laid out again is the window's own size, not the larger size it first
+// shows at: a window shown maximised and then made smaller (restored) is laid out anew.
+TEST_F(PreviewWindowTest, AWindowShownLargerIsLaidOutAgainWhenMadeSmallerDownToItsOwnSize) {
+    open(5, 1, {1600, 1000});
+    click("PushPage1_1");
+    const double large = frm->layout().areaW;
+    frm->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_LT(frm->layout().areaW, large);
+    const double restored = frm->layout().areaW;
+    frm->resize(600, 400);  // smaller than the window's own size: kept as it was
+    QApplication::processEvents();
+    EXPECT_EQ(frm->layout().areaW, restored);
 }
 
 TEST_F(PreviewWindowTest, CopyWaitsAsChosenAndCloseHidesTheWindow) {

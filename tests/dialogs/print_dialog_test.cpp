@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,9 +15,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "dialogs/dlg_print.h"
+#include "dialogs/placement.h"
 #include "dialogs/spin_field.h"
 #include "support/fake_ui.h"
 
@@ -98,6 +101,33 @@ TEST_F(PrintDialogTest, OnlyTheCurrentPageForOnePageOrAPicture) {
         ASSERT_TRUE(dlg.confirm(1));
         EXPECT_EQ(dlg.values.Printflg, 0);
         EXPECT_EQ(dlg.values.Ok, 1);
+    }
+}
+
+// "印刷" is a fixed dialog of 6630 × 4725 twips at least.
+TEST_F(PrintDialogTest, TheDialogHasAFixedSize) {
+    open(3);
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    const double tpp = TwipsPerPixel(dlg);
+    EXPECT_GE(dlg.maximumWidth(), std::lround(6630 / tpp));
+    EXPECT_GE(dlg.maximumHeight(), std::lround(4725 / tpp));
+}
+
+// The margin tab reads "上:", "左:", "右:", "下:", "ヘッダー", "フッター" from the top, each caption
+// beside the box of its margin.
+TEST_F(PrintDialogTest, TheMarginBoxesReadTopLeftRightBottomHeaderFooter) {
+    open(3);
+    auto* frame = dlg.marginSpin(0)->parentWidget();
+    auto* grid = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
+    ASSERT_TRUE(grid);
+    const std::pair<const char*, int> rows[] = {{"上:", 1},     {"左:", 0},       {"右:", 2},
+                                                {"下:", 3},     {"ヘッダー", 4}, {"フッター", 5}};
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(r, 0)->widget());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text().toStdString(), rows[r].first);
+        EXPECT_EQ(grid->itemAtPosition(r, 1)->widget(), dlg.marginSpin(rows[r].second));
     }
 }
 

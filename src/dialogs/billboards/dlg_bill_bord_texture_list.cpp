@@ -126,7 +126,10 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     connect(fileScroll_, &QScrollBar::valueChanged, this, [this](int v) {
         filesPane_->setFirst(billboards::FirstShownEntry(v, filesPane_->columns()));
     });
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { updateDeleteButton(); });
+    // The picture tab brought to the front offers the delete button whenever the document has
+    // pictures (one in use then says that it cannot be deleted); the file tab never does.
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int i) { delete_->setEnabled(i == 0 && session_.count() > 0); });
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { treeClicked(item); });
     connect(dirs_, &QTreeView::clicked, this,

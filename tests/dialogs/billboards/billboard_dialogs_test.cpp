@@ -219,6 +219,31 @@ TEST_F(PictureListDialogTest, PicturesInUseCannotBeDeletedOthersCan) {
     EXPECT_EQ(doc.curPage().Zu(1).GazouNo, 1);
 }
 
+// The delete button goes with the tabs: off on the file tab; the picture tab brought to the
+// front offers it while the document has pictures, also with a picture in use selected (the
+// click then says it cannot be deleted, and nothing is deleted).
+TEST_F(PictureListDialogTest, ThePictureTabBroughtToTheFrontOffersTheDeleteButton) {
+    // Picture 1 in use and preselected; picture 2 goes on opening.
+    doc.curPage().Zu(1).GazouNo = 1;
+    billboards::TextureListSession s({doc, nullptr}, billGazouNo, 1);
+    ASSERT_EQ(s.count(), 2);
+    Dlg_BillBordTextureList d(s, state, codec, ui, 0);
+    auto* del = d.findChild<QPushButton*>("Command1_3");
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_TRUE(del && tabs);
+    ASSERT_EQ(s.SelectNo, 1);
+    ASSERT_TRUE(s.inUse(1));
+    EXPECT_FALSE(del->isEnabled());
+    tabs->setCurrentIndex(1);
+    EXPECT_FALSE(del->isEnabled());
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(del->isEnabled());
+    del->click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back(), "利用している画像は削除できません。");
+    EXPECT_EQ(s.count(), 2);
+}
+
 TEST_F(PictureListDialogTest, AFileOfTheLibraryIsAddedWithItsSettings) {
     namespace fs = std::filesystem;
     fs::create_directories(folder.file("lib/樹木"));
