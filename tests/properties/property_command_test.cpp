@@ -98,6 +98,62 @@ TEST_F(CommandTest, PolylineWidthDefaultAndTheCurrentPenWidth) {
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 
+// What a confirmed dialog makes the input defaults, the tools that show those defaults show
+// too: the colour icons, the pattern tools, the width tools and, after the text dialog, the
+// text band with the colour tool turned to the text colour. A cancelled dialog refreshes none.
+TEST_F(CommandTest, ConfirmedDefaultsReachTheToolsThatShowThem) {
+    const int16_t box = addBox(0, 0, 1000, 1000, 0, 0, 0, 0, 0, 0x00FF00);
+    const int16_t line = addLine(0, 0, 1000, 0);
+    ZukeiData t;
+    t.Syu = ZukeiData::SyuText;
+    t.Name = "A";
+    points(t, {{0, 0}, {10, 0}});
+    const int16_t text = addFigure(t);
+    const int16_t fence = addEnclosure(0, 3000);
+
+    select({box});
+    dialogs.answer<FigureLevelDialog>([](FigureLevelDialog& d) {
+        d.LineWidth.set(3);
+        return true;
+    });
+    command(2);
+    EXPECT_EQ(toolRefreshes, (std::vector<std::string>{"FillColor 65280", "patterns",
+                                                       "ForeColor 65280", "penWidth"}));
+
+    toolRefreshes.clear();
+    select({line});
+    dialogs.answer<LineDialog>([](LineDialog& d) {
+        d.Width.set(250);
+        return true;
+    });
+    command();
+    EXPECT_EQ(toolRefreshes.back(), "lineWidth");
+
+    toolRefreshes.clear();
+    select({text});
+    ws.input.ColorTarget = "ForeColor";
+    dialogs.answer<TextDialog>([](TextDialog&) { return true; });
+    command();
+    EXPECT_EQ(toolRefreshes, std::vector<std::string>{"text"});
+    EXPECT_EQ(ws.input.ColorTarget, "SetFontColor");
+
+    toolRefreshes.clear();
+    select({fence});
+    dialogs.answer<EnclosureDialog>([](EnclosureDialog& d) {
+        d.Color.set(0x0000FF);
+        return true;
+    });
+    command();
+    EXPECT_EQ(toolRefreshes, std::vector<std::string>{"ForeColor 255"});
+
+    toolRefreshes.clear();
+    select({box});
+    dialogs.cancel<FigureLevelDialog>();
+    command(2);
+    EXPECT_TRUE(toolRefreshes.empty());
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(CommandTest, CancelChangesNothing) {
     const int16_t a = addBox(0, 0, 1000, 1000);
     select({a});
