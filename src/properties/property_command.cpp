@@ -219,6 +219,7 @@ struct Exchange {
         } else {
             d.SizeTf.Sw = d.SizeTw.Sw = -1;
         }
+        ProposeHSection(d, defaults().Tf, defaults().Tw);
         d.ElevationLayout = elevation();
         d.PolygonNotice = v.Kind == "Polygon";
         d.Tab = SetTab == 0 ? 1 : SetTab == 1 ? 0 : 2;

@@ -154,6 +154,45 @@ TEST_F(CommandTest, ConfirmedDefaultsReachTheToolsThatShowThem) {
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 
+// Boxes and cylinders get the line-member flange and web defaults proposed for the H-section;
+// a default of 0 becomes 33 (also when the dialog is cancelled). A mixed selection of shapes
+// proposes nothing and leaves the defaults.
+TEST_F(CommandTest, TheBoxDialogProposesTheLineMemberFlangeAndWeb) {
+    const int16_t box = addBox(0, 0, 1000, 1000);
+    ZukeiData c;
+    c.Syu = ZukeiData::SyuCylinder;
+    points(c, {{0, 0}, {10, 0}, {10, 10}});
+    const int16_t cylinder = addFigure(c);
+    const struct {
+        int16_t first, second;       // the selection (0: none)
+        float tf, tw;                // the defaults before
+        float shownTf, shownTw;      // proposed
+        float afterTf, afterTw;      // the defaults after
+    } cases[] = {
+        {box, 0, 12, 9.5f, 12, 9.5f, 12, 9.5f},
+        {box, 0, 0, 0, 33, 33, 33, 33},
+        {cylinder, 0, 0, 7, 33, 7, 33, 7},
+        {box, cylinder, 0, 0, 33, 33, 0, 0},  // no shape in common: nothing proposed
+    };
+    for (const auto& k : cases) {
+        ws.input.InpSettei.Tf = k.tf;
+        ws.input.InpSettei.Tw = k.tw;
+        if (k.second != 0)
+            select({k.first, k.second});
+        else
+            select({k.first});
+        dialogs.cancel<FigureLevelDialog>();
+        command(1);
+        const FigureLevelDialog* shown = dialogs.last<FigureLevelDialog>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FLOAT_EQ(shown->LineTf, k.shownTf) << k.tf << " " << k.second;
+        EXPECT_FLOAT_EQ(shown->LineTw, k.shownTw) << k.tw << " " << k.second;
+        EXPECT_FLOAT_EQ(ws.input.InpSettei.Tf, k.afterTf);
+        EXPECT_FLOAT_EQ(ws.input.InpSettei.Tw, k.afterTw);
+    }
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(CommandTest, CancelChangesNothing) {
     const int16_t a = addBox(0, 0, 1000, 1000);
     select({a});
