@@ -41,9 +41,13 @@ struct BillboardSlot final : public shell::BillboardArea, public billboards::Bil
     int16_t pictureList(int16_t selectNo) override { return ShowPictureList(*this, selectNo); }
     void settingsDialog(billboards::BillBordValues& v) override { ShowSettings(*this, v); }
     void repaint() override { shell.requestRepaint(); }
+    // The billboard defaults changed: the picture tool, and the line and fill colour tools and
+    // the pattern tools, which show the input defaults whichever colour tool is current.
     void bandChanged() override {
+        const plan::input::InpSetteiData& d = shell.ws.input.InpSettei;
         shell.toolBar.Draw_BillGazou();
-        shell.toolBar.Draw_ColorToolIcons();
+        shell.toolBar.Set_ColorToolIcon(d.LineCr, "ForeColor");
+        shell.toolBar.Set_ColorToolIcon(d.PaintCr, "FillColor");
         shell.toolBar.Set_PatternTools();
     }
 

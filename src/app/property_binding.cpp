@@ -97,6 +97,13 @@ void WithEnv(shell::Shell& shell, MainWindow& window, PropertyState& state, F f,
     struct ShellRepaint final : properties::PropertyView {
         explicit ShellRepaint(shell::Shell& s) : shell(s) {}
         void repaint() override { shell.requestRepaint(); }
+        void colourToolIcon(int32_t color, const std::string& tool) override {
+            shell.toolBar.Set_ColorToolIcon(color, tool);
+        }
+        void patternTools() override { shell.toolBar.Set_PatternTools(); }
+        void penWidthTools() override { shell.toolBar.Set_PenWidthTools(); }
+        void lineWidthTools() override { shell.toolBar.Set_LineWidthTools(); }
+        void textTools() override { shell.toolBar.Show_TextDefaults(); }
         shell::Shell& shell;
     } view{shell};
     env.view = &view;

@@ -108,8 +108,22 @@ struct FigureLevelDialog {
     bool PolygonNotice = false;      // "※設定できません。" on the size page (polygons)
     bool SlopeNotice = false;        // "※勾配は設定できません。" (only sloped boxes)
     bool SizeOnly = false;           // only the "サイズ" tab (the object property grid)
+    // Boxes and cylinders: the flange and web the H-section fields propose, the line-member
+    // defaults (ProposeHSection).
+    float LineTf = 33, LineTw = 33;
     bool operator==(const FigureLevelDialog&) const = default;
 };
+
+// Boxes or cylinders (CircleBoxFlg 1 or 2) whose flange or web is common are offered the
+// H-section with the line-member flange and web defaults, which become 33 where they are 0.
+inline void ProposeHSection(FigureLevelDialog& d, float& lineTf, float& lineTw) {
+    if (d.SizeTf.mixed() && d.SizeTw.mixed()) return;
+    if (d.CircleBoxFlg != 1 && d.CircleBoxFlg != 2) return;
+    if (lineTw == 0) lineTw = 33;
+    if (lineTf == 0) lineTf = 33;
+    d.LineTf = lineTf;
+    d.LineTw = lineTw;
+}
 
 // Two levels with colours: the tower-crane placement dialog, also the input defaults of boxes.
 struct TwoLevelDialog {

@@ -103,30 +103,22 @@ struct Exchange {
     // Confirmed colours become the input defaults and the current drawing colours.
     void coloursToDefaults(const ColourValues& c) {
         plan::input::CurrentDrawing& cur = env.ws.input.Cur;
-        bool changed = false;
         if (!c.PaintCr.mixed()) {
             defaults().PaintCr = cur.CurPCr = c.PaintCr.Value;
-            changed = true;
+            if (env.view) env.view->colourToolIcon(c.PaintCr.Value, "FillColor");
         }
         if (!c.PaintStyle.mixed()) {
             defaults().PaintStyle = static_cast<uint8_t>(c.PaintStyle.Value);
             cur.CurPStyle = defaults().PaintStyle;
-            changed = true;
+            if (env.view) env.view->patternTools();
         }
-        if (!c.LineCr.mixed()) {
-            defaults().LineCr = cur.CurLCr = c.LineCr.Value;
-            changed = true;
-        }
-        if (changed) defaultsChanged();
+        if (!c.LineCr.mixed()) lineColourDefault(c.LineCr);
     }
     // A line colour alone (enclosures and gates have no fill).
     void lineColourDefault(const DialogValue<int32_t>& c) {
         if (c.mixed()) return;
         defaults().LineCr = env.ws.input.Cur.CurLCr = c.Value;
-        defaultsChanged();
-    }
-    void defaultsChanged() {
-        if (env.view) env.view->defaultsChanged();
+        if (env.view) env.view->colourToolIcon(c.Value, "ForeColor");
     }
 
     // The values of a dialog as arguments: a mixed value leaves its property unchanged.
@@ -227,6 +219,7 @@ struct Exchange {
         } else {
             d.SizeTf.Sw = d.SizeTw.Sw = -1;
         }
+        ProposeHSection(d, defaults().Tf, defaults().Tw);
         d.ElevationLayout = elevation();
         d.PolygonNotice = v.Kind == "Polygon";
         d.Tab = SetTab == 0 ? 1 : SetTab == 1 ? 0 : 2;
@@ -244,7 +237,7 @@ struct Exchange {
         if (!d.LineWidth.mixed()) {
             in.PenWidth = d.LineWidth.Value;
             env.ws.input.Cur.CurPenWidth = in.PenWidth;
-            defaultsChanged();
+            if (env.view) env.view->penWidthTools();
         }
         if (onlySloped()) {
             // Only sloped boxes: the slope dialog sets their levels; these stay.
@@ -369,7 +362,7 @@ struct Exchange {
         defaults().LineWidth = width;
         const std::string& mode = env.ws.input.SetMode;
         if (current && (mode == "Line" || mode == "Lines")) env.ws.input.Cur.CurPenWidth = width;
-        defaultsChanged();
+        if (env.view) env.view->lineWidthTools();
     }
 
     void line() {
@@ -444,7 +437,9 @@ struct Exchange {
         if (!d.FontItalic.mixed()) in.FontItalic = d.FontItalic.Value != 0 ? -1 : 0;
         if (!d.FontCr.mixed()) in.FontCr = env.ws.input.Cur.CurFontCr = d.FontCr.Value;
         if (!d.FontWaku.mixed()) in.TextWaku = static_cast<uint8_t>(d.FontWaku.Value);
-        defaultsChanged();
+        // The text band shows the defaults, and the colour tool now sets the text colour.
+        env.ws.input.ColorTarget = "SetFontColor";
+        if (env.view) env.view->textTools();
 
         PropertyLevelArgs a = args();
         levelArgs(a, d.Level);

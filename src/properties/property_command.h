@@ -26,8 +26,19 @@ class PropertyView {
     virtual ~PropertyView() = default;
     // A full repaint of the plan (RefreshFlg is set before).
     virtual void repaint() {}
-    // The input defaults or current drawing values changed: the tool icons follow them.
-    virtual void defaultsChanged() {}
+    // An input default changed; the tools that show it follow.
+    // A colour default: the icon of "ForeColor", "FillColor" or "FontColor" shows `color`.
+    virtual void colourToolIcon(int32_t /*color*/, const std::string& /*tool*/) {}
+    // The fill style default: the pattern tools.
+    virtual void patternTools() {}
+    // The pen width default: the pen-width tools.
+    virtual void penWidthTools() {}
+    // The line width default: the preset width tool of that value is checked (else the other
+    // width's tool, captioned with it) and the width icon drawn for it.
+    virtual void lineWidthTools() {}
+    // The text defaults: the text band shows the font, size, bold, italic and frame, and the
+    // colour tool turns to the text colour.
+    virtual void textTools() {}
 };
 
 // What the property commands work with. Only ws, ui, dialogs and undo are required.

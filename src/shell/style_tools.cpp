@@ -440,6 +440,40 @@ void ToolBar::Set_PenWidth99Caption(float width) {
     t.setPicture(PenDotIcon(ws_.input.InpSettei.LineCr, PenDotRadius(width)));
 }
 
+void ToolBar::Set_LineWidthTools() {
+    plan::input::InpSetteiData& d = ws_.input.InpSettei;
+    bool any = false;
+    for (int i = 1; i <= 5; ++i) {
+        const bool on = d.LineWidth == PresetValue(lists.LineWidthList, i);
+        tools_.tool("PenWidth" + std::to_string(i)).setChecked(on);
+        any = any || on;
+    }
+    if (any) {
+        d.PenWidth = d.LineWidth;
+        tools_.tool("PenWidth99").setChecked(false);
+    } else {
+        Set_PenWidth99Caption(d.LineWidth);
+    }
+    Draw_PenWidthIcon(d.LineWidth);
+}
+
+void ToolBar::Show_TextDefaults() {
+    const plan::input::InpSetteiData& d = ws_.input.InpSettei;
+    platform::ToolRef font = tools_.tool("textFont");
+    const int fi = font.findListText(d.FontName);
+    font.setListIndex(fi);
+    if (fi < 0) font.setText(d.FontName);
+    platform::ToolRef size = tools_.tool("textSize");
+    const bool whole = d.FontSize == static_cast<float>(static_cast<int32_t>(d.FontSize));
+    const int si = whole ? size.findItemData(static_cast<int32_t>(d.FontSize)) : -1;
+    size.setListIndex(si);
+    if (si < 0) size.setText(document::Format_Num(d.FontSize, "#0.0"));
+    tools_.tool("textItalic").setChecked(d.FontItalic != 0);
+    tools_.tool("textBold").setChecked(d.FontBold != 0);
+    Set_TextWakuTools(d.TextWaku);
+    Set_ColorToolIcon(d.FontCr, "FontColor");
+}
+
 void ToolBar::Set_PatternTools() {
     const int style = ws_.input.InpSettei.PaintStyle;
     platform::ToolRef fill = tools_.band("bandColor").tool("FillStyle");

@@ -104,6 +104,13 @@ class ToolBar : public platform::ToolEventHandler {
     void Draw_PenWidthIcon(float width);
     void Set_PenWidthTools();
     void Set_PenWidth99Caption(float width);
+    // The width tools after the line width default changed: the preset tool of that width is
+    // checked (the pen width then takes it), else "PenWidth99" shows and checks it; the width
+    // icon is drawn for it.
+    void Set_LineWidthTools();
+    // The text band shows the text defaults (font, size, bold, italic, frame) and the colour
+    // tool paints the text colour.
+    void Show_TextDefaults();
     void Set_PatternTools();
     void Set_TextWakuTools(int16_t style);
     void Set_ColorToolTip_SonotaColor(int32_t color);

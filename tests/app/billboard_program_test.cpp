@@ -17,6 +17,7 @@
 #include "document/clip_file.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "plan/input/presets.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -32,10 +33,9 @@ void WriteEmptyDocument(const std::string& path) {
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
 }
 
-TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
-    ProgramHome run("plenova-billboard");
-    // An installed layout: bin/plenova beside share/plenova with the catalogue and a picture
-    // library of one picture.
+// An installed layout under `run`: bin/plenova beside share/plenova with the catalogue and a
+// picture library of one picture; the program's path.
+fs::path InstallWithOnePicture(const ProgramHome& run) {
     const fs::path build = PLENOVA_BUILD_DIR;
     const fs::path program = run.root / "bin" / "plenova";
     const fs::path share = run.root / "share" / "plenova";
@@ -46,9 +46,33 @@ TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
         fs::copy_file(build / "data" / "PN_Buhin.Dat", share / "PN_Buhin.Dat");
     QImage tree(60, 120, QImage::Format_RGB32);
     tree.fill(Qt::white);
-    ASSERT_TRUE(tree.save(
+    EXPECT_TRUE(tree.save(
         QString::fromStdString((share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp").string()),
         "BMP"));
+    return program;
+}
+
+// Runs the installed program on `path` with the script already written; its standard error.
+std::string RunInstalled(const ProgramHome& run, const fs::path& program,
+                         const std::string& path) {
+    QProcess p;
+    p.setProcessEnvironment(run.environment(run.grabPath(), run.scriptPath()));
+    p.start(QString::fromStdString(program.string()), {QString::fromStdString(path)});
+    EXPECT_TRUE(p.waitForStarted(10000));
+    const bool finished = p.waitForFinished(120000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    EXPECT_TRUE(finished) << err;
+    EXPECT_EQ(p.exitCode(), 0) << err;
+    return err;
+}
+
+TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
+    ProgramHome run("plenova-billboard");
+    const fs::path program = InstallWithOnePicture(run);
     const std::string path = (run.root / "site.ZVQ").string();
     WriteEmptyDocument(path);
 
@@ -58,18 +82,7 @@ TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
         << "wait 200\ntool SetMode_BillBord\n"
            "modal click Command1_0\nmodal click Command1_0\n"
         << ClickAt(0.5, 0.5) << "wait 600\ncounts\ntool Save\nwait 300\n";
-    QProcess p;
-    p.setProcessEnvironment(run.environment(run.grabPath(), run.scriptPath()));
-    p.start(QString::fromStdString(program.string()), {QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool finished = p.waitForFinished(120000);
-    if (!finished) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    const std::string err = QString::fromUtf8(p.readAllStandardError()).toStdString();
-    ASSERT_TRUE(finished) << err;
-    EXPECT_EQ(p.exitCode(), 0) << err;
+    const std::string err = RunInstalled(run, program, path);
     EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
 
     document::Document doc;
@@ -90,6 +103,31 @@ TEST(BillboardProgram, APictureFromTheLibraryBecomesABillboardThatIsSaved) {
     EXPECT_FLOAT_EQ(b.Takasa(2) - b.Takasa(1), 1600);
     EXPECT_FLOAT_EQ(2 * b.Size3D(1), 800);
     EXPECT_EQ(b.ToukaColor, 0xFFFFFF);
+}
+
+// A fill colour chosen in the settings dialog of a new billboard becomes the fill default: the
+// fill colour tool shows it (whichever colour tool is current), and the billboard has it.
+TEST(BillboardProgram, AFillChosenForANewBillboardShowsOnTheFillTool) {
+    ProgramHome run("plenova-billboard-fill");
+    const fs::path program = InstallWithOnePicture(run);
+    const std::string path = (run.root / "site.ZVQ").string();
+    WriteEmptyDocument(path);
+    std::ofstream(run.scriptPath())
+        << "wait 200\ntool SetMode_BillBord\n"
+           "modal click Command1_0\n"
+           "modal click Push_0\nmodal set Swatch31\nmodal click OK\n"
+           "modal click Command1_0\n"
+        << ClickAt(0.5, 0.5) << "wait 600\npixel FillColor 3 14\ntool Save\nwait 300\n";
+    const std::string err = RunInstalled(run, program, path);
+    const int32_t fill = *shell::PaletteColor("Color32");
+    const std::string bar = "plenova: pixel FillColor 3 14 = " + std::to_string(fill & 0xFF) +
+                            " " + std::to_string((fill >> 8) & 0xFF) + " " +
+                            std::to_string((fill >> 16) & 0xFF);
+    EXPECT_NE(err.find(bar), std::string::npos) << bar << "\n" << err;
+    document::Document doc;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
+    ASSERT_EQ(doc.DocPages(1).ZuCount, 1) << err;
+    EXPECT_EQ(doc.DocPages(1).Zu(1).PaintCr, fill);
 }
 
 TEST(BillboardProgram, ARegisteredBoxIsReadBackOntoThePage) {

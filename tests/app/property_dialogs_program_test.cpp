@@ -35,13 +35,21 @@ TEST(PropertyDialogsProgram, SelectedBoxTakesColourAndHeightFromItsLevelDialog) 
                    "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 20\n"
                    "dblclick 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 100\n"
                    "tool Level\nwait 600\n"
+                   "pixel FillColor 3 14\n"
                    "tool Save\nwait 300\nreport\n");
     ASSERT_TRUE(r.finished) << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The confirmed fill colour is the default for new objects: the fill tool's colour bar
+    // shows it.
+    const int32_t fill = *shell::PaletteColor("Color32");
+    const std::string bar = "plenova: pixel FillColor 3 14 = " + std::to_string(fill & 0xFF) +
+                            " " + std::to_string((fill >> 8) & 0xFF) + " " +
+                            std::to_string((fill >> 16) & 0xFF);
+    EXPECT_NE(r.err.find(bar), std::string::npos) << bar << "\n" << r.err;
     document::Document saved;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
     const document::ZukeiData& box = saved.DocPages(1).Zu(1);
-    EXPECT_EQ(box.PaintCr, *shell::PaletteColor("Color32")) << r.err;  // the tool bar's swatch
+    EXPECT_EQ(box.PaintCr, fill) << r.err;  // the tool bar's swatch
     EXPECT_EQ(box.LineCr, 0x0000FF);
     EXPECT_FLOAT_EQ(box.Lvl(2), 2500) << r.err;
     EXPECT_FLOAT_EQ(box.Lvl(1), 0);

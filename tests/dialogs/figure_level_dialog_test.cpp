@@ -123,6 +123,21 @@ TEST_F(FigureLevelDialogTest, SwitchingToTheHSectionAndBackExchangesTheSizesTwic
     EXPECT_FLOAT_EQ(v.SizeTf.Value, 33);
 }
 
+// A box opened for a switch to the H-section proposes the flange and web the caller gives (the
+// line-member defaults), not the box's own zeros.
+TEST_F(FigureLevelDialogTest, TheHSectionFieldsProposeTheLineMemberDefaults) {
+    v.LineTf = 12;
+    v.LineTw = 9.5f;
+    FigureLevelDialog d(v, context, palette, nullptr, &ui);
+    EXPECT_EQ(get<QLineEdit>(d, "Text1_5")->text().toStdString(), "9.50");   // Tw
+    EXPECT_EQ(get<QLineEdit>(d, "Text1_6")->text().toStdString(), "12");     // Tf
+    QTest::mouseClick(get<QToolButton>(d, "Option2_2"), Qt::LeftButton);
+    d.accept();
+    EXPECT_EQ(v.CircleBoxFlg, 3);
+    EXPECT_FLOAT_EQ(v.SizeTw.Value, 9.5f);
+    EXPECT_FLOAT_EQ(v.SizeTf.Value, 12);
+}
+
 TEST_F(FigureLevelDialogTest, FieldLimitsRefuseWithTheirMessageAndRestoreTheText) {
     struct Case {
         const char* field;

@@ -193,13 +193,29 @@ TEST_F(CollectTest, Captions) {
     EXPECT_EQ(LevelCaption(ws, collect()), "");  // "Object" has no caption
 }
 
-// The text band names the level a text stands on before how it is shown.
-TEST_F(CollectTest, TheTextCaptionNamesItsLevel) {
+// The text caption carries no level text: its label, then how the text is shown (only outside
+// the elevation mode and while the display mode is common).
+TEST_F(CollectTest, TheTextCaptionTellsHowTheTextIsShownWithoutALevel) {
     ws.input.InpSettei.TextKai = 2;
     ws.input.InpSettei.TextLvl = 150;
-    ws.input.InpSettei.Text3D = 0;
-    EXPECT_EQ(LevelCaption(ws, CollectCommonValues(ws, "Text", "", 0, "", 9)),
-              "テキストレベル:2FL(3500)+150(mm) , 平面に表示。");
+    const struct {
+        uint8_t text3D;
+        int16_t ritsumenMode;
+        const char* caption;
+    } cases[] = {
+        {0, 0, "テキストレベル: , 平面に表示。"},
+        {1, 0, "テキストレベル: , 垂直に立てて表示。常に正面を向く。"},
+        {2, 0, "テキストレベル: , 垂直に立てて表示。"},
+        {3, 0, "テキストレベル:"},
+        {1, -1, "テキスト水平位置:"},
+    };
+    for (const auto& c : cases) {
+        ws.input.InpSettei.Text3D = c.text3D;
+        ws.RitsumenMode = c.ritsumenMode;
+        EXPECT_EQ(LevelCaption(ws, CollectCommonValues(ws, "Text", "", 0, "", 9)), c.caption)
+            << int(c.text3D) << " " << c.ritsumenMode;
+    }
+    ws.RitsumenMode = 0;
 }
 
 }  // namespace

@@ -98,6 +98,101 @@ TEST_F(CommandTest, PolylineWidthDefaultAndTheCurrentPenWidth) {
     EXPECT_EQ(dialogs.unexpected, 0);
 }
 
+// What a confirmed dialog makes the input defaults, the tools that show those defaults show
+// too: the colour icons, the pattern tools, the width tools and, after the text dialog, the
+// text band with the colour tool turned to the text colour. A cancelled dialog refreshes none.
+TEST_F(CommandTest, ConfirmedDefaultsReachTheToolsThatShowThem) {
+    const int16_t box = addBox(0, 0, 1000, 1000, 0, 0, 0, 0, 0, 0x00FF00);
+    const int16_t line = addLine(0, 0, 1000, 0);
+    ZukeiData t;
+    t.Syu = ZukeiData::SyuText;
+    t.Name = "A";
+    points(t, {{0, 0}, {10, 0}});
+    const int16_t text = addFigure(t);
+    const int16_t fence = addEnclosure(0, 3000);
+
+    select({box});
+    dialogs.answer<FigureLevelDialog>([](FigureLevelDialog& d) {
+        d.LineWidth.set(3);
+        return true;
+    });
+    command(2);
+    EXPECT_EQ(toolRefreshes, (std::vector<std::string>{"FillColor 65280", "patterns",
+                                                       "ForeColor 65280", "penWidth"}));
+
+    toolRefreshes.clear();
+    select({line});
+    dialogs.answer<LineDialog>([](LineDialog& d) {
+        d.Width.set(250);
+        return true;
+    });
+    command();
+    EXPECT_EQ(toolRefreshes.back(), "lineWidth");
+
+    toolRefreshes.clear();
+    select({text});
+    ws.input.ColorTarget = "ForeColor";
+    dialogs.answer<TextDialog>([](TextDialog&) { return true; });
+    command();
+    EXPECT_EQ(toolRefreshes, std::vector<std::string>{"text"});
+    EXPECT_EQ(ws.input.ColorTarget, "SetFontColor");
+
+    toolRefreshes.clear();
+    select({fence});
+    dialogs.answer<EnclosureDialog>([](EnclosureDialog& d) {
+        d.Color.set(0x0000FF);
+        return true;
+    });
+    command();
+    EXPECT_EQ(toolRefreshes, std::vector<std::string>{"ForeColor 255"});
+
+    toolRefreshes.clear();
+    select({box});
+    dialogs.cancel<FigureLevelDialog>();
+    command(2);
+    EXPECT_TRUE(toolRefreshes.empty());
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
+// Boxes and cylinders get the line-member flange and web defaults proposed for the H-section;
+// a default of 0 becomes 33 (also when the dialog is cancelled). A mixed selection of shapes
+// proposes nothing and leaves the defaults.
+TEST_F(CommandTest, TheBoxDialogProposesTheLineMemberFlangeAndWeb) {
+    const int16_t box = addBox(0, 0, 1000, 1000);
+    ZukeiData c;
+    c.Syu = ZukeiData::SyuCylinder;
+    points(c, {{0, 0}, {10, 0}, {10, 10}});
+    const int16_t cylinder = addFigure(c);
+    const struct {
+        int16_t first, second;       // the selection (0: none)
+        float tf, tw;                // the defaults before
+        float shownTf, shownTw;      // proposed
+        float afterTf, afterTw;      // the defaults after
+    } cases[] = {
+        {box, 0, 12, 9.5f, 12, 9.5f, 12, 9.5f},
+        {box, 0, 0, 0, 33, 33, 33, 33},
+        {cylinder, 0, 0, 7, 33, 7, 33, 7},
+        {box, cylinder, 0, 0, 33, 33, 0, 0},  // no shape in common: nothing proposed
+    };
+    for (const auto& k : cases) {
+        ws.input.InpSettei.Tf = k.tf;
+        ws.input.InpSettei.Tw = k.tw;
+        if (k.second != 0)
+            select({k.first, k.second});
+        else
+            select({k.first});
+        dialogs.cancel<FigureLevelDialog>();
+        command(1);
+        const FigureLevelDialog* shown = dialogs.last<FigureLevelDialog>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FLOAT_EQ(shown->LineTf, k.shownTf) << k.tf << " " << k.second;
+        EXPECT_FLOAT_EQ(shown->LineTw, k.shownTw) << k.tw << " " << k.second;
+        EXPECT_FLOAT_EQ(ws.input.InpSettei.Tf, k.afterTf);
+        EXPECT_FLOAT_EQ(ws.input.InpSettei.Tw, k.afterTw);
+    }
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(CommandTest, CancelChangesNothing) {
     const int16_t a = addBox(0, 0, 1000, 1000);
     select({a});

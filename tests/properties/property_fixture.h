@@ -220,12 +220,23 @@ struct PropertyTest : ::testing::Test {
     plenova::testing::FakeUi ui;
     ScriptedDialogs dialogs;
     int repaints = 0;
-    // Counts the plan's repaints the commands ask for.
+    // The tools the commands refreshed after a default changed, in order ("FillColor 255",
+    // "patterns", "penWidth", "lineWidth", "text").
+    std::vector<std::string> toolRefreshes;
+    // Counts the plan's repaints the commands ask for and logs the tool refreshes.
     struct CountingView final : properties::PropertyView {
-        explicit CountingView(int& n) : count(n) {}
+        CountingView(int& n, std::vector<std::string>& log) : count(n), tools(log) {}
         void repaint() override { ++count; }
+        void colourToolIcon(int32_t color, const std::string& tool) override {
+            tools.push_back(tool + " " + std::to_string(color));
+        }
+        void patternTools() override { tools.push_back("patterns"); }
+        void penWidthTools() override { tools.push_back("penWidth"); }
+        void lineWidthTools() override { tools.push_back("lineWidth"); }
+        void textTools() override { tools.push_back("text"); }
         int& count;
-    } countingView{repaints};
+        std::vector<std::string>& tools;
+    } countingView{repaints, toolRefreshes};
     PropertyEnv env{ws, ui, dialogs, undo};
 };
 

@@ -228,9 +228,9 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     if (!values.SizeTf.mixed()) tf_->setText(Num(values.SizeTf.Value, 2));
     if (!(values.SizeTw.mixed() && values.SizeTf.mixed())) {
         if (values.CircleBoxFlg == 1 || values.CircleBoxFlg == 2) {
-            // Ready for a switch to the H-section.
-            if (tw_->text().isEmpty() || tw_->text() == "0") tw_->setText("33");
-            if (tf_->text().isEmpty() || tf_->text() == "0") tf_->setText("33");
+            // Ready for a switch to the H-section: the line-member flange and web defaults.
+            tw_->setText(Num(values.LineTw, 2));
+            tf_->setText(Num(values.LineTf, 2));
         }
         if (values.CircleBoxFlg >= 1 && values.CircleBoxFlg <= 3)
             chooseShape(values.CircleBoxFlg == 1 ? 1 : values.CircleBoxFlg == 2 ? 0 : 2);

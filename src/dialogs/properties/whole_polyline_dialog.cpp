@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,6 +147,24 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         grid_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid_, &QWidget::customContextMenuRequested, this,
                 &WholePolylineDialog::showContextMenu);
+        // The menu's commands belong to the grid, so that their keys (Ctrl+P pastes, as the
+        // menu says) work without the menu; cut stays off in the level column, where the menu
+        // does not offer it.
+        auto command = [this](const char* caption, const char* keys, auto run) {
+            auto* a = new QAction(U(caption), grid_);
+            a->setShortcut(QKeySequence(keys));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            connect(a, &QAction::triggered, this, run);
+            grid_->addAction(a);
+            return a;
+        };
+        cut_ = command("切り取り(&T)", "Ctrl+X", [this] {
+            if (grid_->currentColumn() != kLevelColumn) cutSelection();
+        });
+        copy_ = command("コピー(&C)", "Ctrl+C",
+                        [this] { QGuiApplication::clipboard()->setText(copySelection()); });
+        paste_ = command("貼り付け(&P)", "Ctrl+P",
+                         [this] { paste(QGuiApplication::clipboard()->text()); });
         pictureLabel_ = new CanvasPicture("PicturePoint");
         pictureNote_ = new QLabel;
         auto* gridLayout = new QHBoxLayout(gridPage);
@@ -359,6 +378,7 @@ void WholePolylineDialog::paste(const QString& text) {
             }
     }
     pasting_ = true;
+    const bool hadFocus = grid_->hasFocus();
     grid_->setEnabled(false);
     const int lastRow = grid_->rowCount() - 1;
     const bool one = top == bottom && left == right;
@@ -397,22 +417,17 @@ void WholePolylineDialog::paste(const QString& text) {
                 item->setText(Q(properties::CellNumberText(v)));
             }
     grid_->setEnabled(true);
+    // Disabling the grid moved the focus on to the buttons; it comes back to the grid, where the
+    // user pasted (Enter would otherwise press a button).
+    if (hadFocus) grid_->setFocus();
     pasting_ = false;
 }
 
 void WholePolylineDialog::showContextMenu(const QPoint& at) {
     QMenu menu(this);
-    const bool levelColumn = grid_->currentColumn() == kLevelColumn;
-    if (!levelColumn) {
-        QAction* cut = menu.addAction(U("切り取り(&T)"), this, [this] { cutSelection(); });
-        cut->setShortcut(QKeySequence("Ctrl+X"));
-    }
-    QAction* copy = menu.addAction(
-        U("コピー(&C)"), this, [this] { QGuiApplication::clipboard()->setText(copySelection()); });
-    copy->setShortcut(QKeySequence("Ctrl+C"));
-    QAction* pasteAction = menu.addAction(U("貼り付け(&P)"), this,
-                                          [this] { paste(QGuiApplication::clipboard()->text()); });
-    pasteAction->setShortcut(QKeySequence("Ctrl+P"));
+    if (grid_->currentColumn() != kLevelColumn) menu.addAction(cut_);
+    menu.addAction(copy_);
+    menu.addAction(paste_);
     menu.exec(grid_->viewport()->mapToGlobal(at));
 }
 

@@ -64,6 +64,10 @@ class WholePolylineDialog : public QDialog {
     QLabel* sizeLabel_[2];
     QLineEdit* sizes_[4];  // width or diameter, depth, Tf, Tw (the last two hidden)
     QTableWidget* grid_ = nullptr;
+    // The grid's menu commands; their keys work on the grid whether the menu is open or not.
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
     class CanvasPicture* pictureLabel_ = nullptr;
     QLabel* pictureNote_ = nullptr;
 };

@@ -886,6 +886,7 @@ bool PropertyGrid::cellButton(int row, int col, PropertyDialogs& dialogs) {
         d.SizeTf.set(p.SizeTf);
         d.SizeTw.set(p.SizeTw);
         d.CircleBoxFlg = p.CircleBoxFlg;
+        ProposeHSection(d, env_.ws.input.InpSettei.Tf, env_.ws.input.InpSettei.Tw);
         if ((ok = dialogs.show(d, dc))) {
             p.DispName = d.Identity.Name.Value;
             p.Size[1] = d.SizeX.Value;

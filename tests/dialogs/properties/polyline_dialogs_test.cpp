@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -326,6 +328,41 @@ TEST_F(PolylineDialogsTest, PastingIntoTheLevelColumnNeedsLevelEntries) {
     grid->setRangeSelected({1, 2, 2, 2}, true);
     d.cutSelection();
     EXPECT_EQ(ui.messages().back(), "レベルリストは削除できません。");
+    EXPECT_EQ(grid->item(1, 2)->text(), "G.L.");
+}
+
+// The grid menu's keys work on the grid without opening the menu: Ctrl+C copies, Ctrl+P
+// pastes, Ctrl+X cuts offsets; in the level column, where the menu has no cut, Ctrl+X does
+// nothing.
+TEST_F(PolylineDialogsTest, TheGridMenuKeysWorkWithoutTheMenu) {
+    properties::WholePolylineDialog v;
+    v.Figure = Polyline(3);
+    v.Tab = 1;
+    WholePolylineDialog d(v, context, palette, nullptr, &ui);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTableWidget* grid = d.grid();
+    grid->setFocus();
+    auto select = [grid](int r0, int c0, int r1, int c1) {
+        grid->setCurrentCell(r0, c0);
+        grid->clearSelection();
+        grid->setRangeSelected({r0, c0, r1, c1}, true);
+    };
+    select(3, 3, 3, 3);  // P2 Lv1: 100
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "100");
+    select(5, 3, 6, 3);
+    QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(grid->item(5, 3)->text(), "100");
+    EXPECT_EQ(grid->item(6, 3)->text(), "100");
+    EXPECT_EQ(QApplication::focusWidget(), grid);  // the paste leaves the focus in the grid
+    select(1, 3, 1, 3);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(grid->item(1, 3)->text(), "");
+    select(1, 2, 2, 2);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(grid->item(1, 2)->text(), "G.L.");
 }
 

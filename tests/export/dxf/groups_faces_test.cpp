@@ -220,5 +220,41 @@ TEST(DxfOutline, BarCornersTable) {
     }
 }
 
+// The face operations that no export path calls: the rectangle of two plan corners, the
+// plan triangle (its first corner repeated) and the face with attribute words, which has no
+// corners of its own; and the 3D length.
+TEST(DxfFaces, UnusedFaceOperations) {
+    {
+        Built w, d;
+        w.model.setRefNormal(0, 0, -1);
+        d.model.setRefNormal(0, 0, -1);
+        Dxf_FaceHRect(w.model, w.b, 0, 0, 1000, 500, 200);
+        Dxf_FaceH(d.model, d.b, 0, 0, 1000, 0, 1000, 500, 0, 500, 200);
+        ASSERT_EQ(w.faces().size(), 1u);
+        EXPECT_EQ(Corners(w.faces()[0]), Corners(d.faces()[0]));
+        EXPECT_EQ(Corners(w.faces()[0]),
+                  (std::vector<PointXYZ>{{0, 500, 200}, {1000, 500, 200}, {1000, 0, 200},
+                                         {0, 0, 200}}));  // turned to face down
+    }
+    {
+        Built t;
+        Dxf_FaceH3(t.model, t.b, 0, 0, 1000, 0, 0, 500, 300);
+        ASSERT_EQ(t.faces().size(), 1u);
+        EXPECT_EQ(Corners(t.faces()[0]),
+                  (std::vector<PointXYZ>{{0, 0, 300}, {1000, 0, 300}, {0, 500, 300}, {0, 0, 300}}));
+    }
+    {
+        Built t;
+        Dxf_Face3(t.model, t.b, 0, 0, 0, 1, 0, 0, 0, 1, 0);
+        t.model.Dxf_FaceAdd(t.b, 7, 1, 2, 3, 4);
+        ASSERT_EQ(t.faces().size(), 2u);
+        EXPECT_EQ(t.faces()[1].FaceKind, 7);
+        EXPECT_EQ(t.faces()[1].FaceAttr, (std::array<int32_t, 4>{1, 2, 3, 4}));
+        for (const PointXYZ& p : t.faces()[1].Vtx) EXPECT_EQ(p, (PointXYZ{0, 0, 0}));
+        EXPECT_EQ(t.faces()[0].FaceKind, 0);  // faces of the builders carry none
+    }
+    EXPECT_DOUBLE_EQ(Dxf_Length3D(3, 4, 12), 13);
+}
+
 }  // namespace
 }  // namespace plenova::exports::dxf

@@ -386,5 +386,53 @@ TEST(DxfSolids, BeamOfAnISectionHasTwelveOutwardSides) {
     }
 }
 
+// The face and solid wrappers that no export path calls build exactly what they stand for:
+// each is compared with the operation it names, built directly.
+std::vector<PointXYZ> AllCorners(const Built& t) {
+    std::vector<PointXYZ> out;
+    for (const DxfFaceRec& f : t.faces()) out.insert(out.end(), f.Vtx.begin(), f.Vtx.end());
+    for (const DxfLineRec& l : t.lines()) out.insert(out.end(), l.Vtx.begin(), l.Vtx.end());
+    return out;
+}
+
+TEST(DxfSolids, UnusedWrappersBuildTheOperationTheyName) {
+    {
+        Built w;
+        Dxf_SolidFace(w.model, w.b, 0, 0, 100, 1000, 0, 500);
+        ASSERT_EQ(w.faces().size(), 1u);
+        EXPECT_EQ(AllCorners(w), (std::vector<PointXYZ>{
+                                     {0, 0, 100}, {0, 0, 500}, {1000, 0, 500}, {1000, 0, 100}}));
+    }
+    {
+        Built w, d;
+        Dxf_SolidBar(w.model, w.b, 100, 50, 0, 0, 3000, 1000, 0, 3000);
+        Dxf_Bar(d.model, d.b, 100, 50, 0, 0, 3000, 1000, 0, 3000);
+        EXPECT_EQ(w.faces().size(), 6u);
+        EXPECT_EQ(AllCorners(w), AllCorners(d));
+    }
+    {
+        // Width 100, height from 1000 to 3000: a capped prism through the middle height.
+        Built w, d;
+        Dxf_SolidPrism(w.model, w.b, 100, 0, 0, 1000, 2000, 0, 3000);
+        Dxf_Prism(d.model, d.b, true, 100, 2000, 0, 0, 2000, 2000, 0, 2000);
+        EXPECT_EQ(w.faces().size(), 6u);
+        EXPECT_EQ(AllCorners(w), AllCorners(d));
+    }
+    // A pipe of diameter d whose top runs through the points: 3 sides up to 30, 5 up to 100, 10
+    // up to 200, else 20.
+    const struct {
+        float d;
+        int16_t sides;
+    } pipes[] = {{30, 3}, {31, 5}, {100, 5}, {200, 10}, {201, 20}};
+    for (const auto& c : pipes) {
+        Built w, d;
+        Dxf_SolidPipe(w.model, w.b, c.d, 0, 0, 1000, 2000, 0, 1000);
+        Dxf_Pipe(d.model, d.b, true, c.d / 2, 0, 0, 1000 - c.d / 2, 2000, 0, 1000 - c.d / 2,
+                 int16_t{c.sides});
+        EXPECT_EQ(AllCorners(w), AllCorners(d)) << c.d;  // the axis half the diameter below
+        EXPECT_EQ(w.faces().size(), d.faces().size()) << c.d;
+    }
+}
+
 }  // namespace
 }  // namespace plenova::exports::dxf
