@@ -38,9 +38,8 @@ std::optional<std::string> Answer(std::optional<ScreenPoint> at, std::optional<Q
         }
         auto* edit = box->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, *typed);
-        box->accept();
+        edit->setText(*typed);  // Japanese text cannot be typed key by key
+        QTest::keyClick(edit, Qt::Key_Return);
     });
     QtUi ui;
     return ui.inputBox("追加する視点の名称を入力してください。", "視点の追加", "視点(4)", at);
