@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <cmath>
+
 #include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "platform/qt/qt_input.h"
@@ -242,9 +244,13 @@ void WalkthroughWindow::moveFinished(bool) {
 
 void WalkthroughWindow::addViewpoint(bool after) {
     document::PageViewData* v = views();
+    // The box stands at the window's left edge, 2100 twips above its top.
+    const QRect frame = frameGeometry();
+    const platform::ScreenPoint at{
+        frame.left(), frame.top() - static_cast<int>(std::lround(2100 / TwipsPerPixel(*this)))};
     const std::optional<std::string> name =
         ui_.inputBox("追加する視点の名称を入力してください。", "視点の追加",
-                     view3d::core::ProposedViewpointName(*v));
+                     view3d::core::ProposedViewpointName(*v), at);
     view3d::core::CameraState* cam = ports_.camera();
     if (!name || name->empty() || !cam) return;
     ports_.markChanged();
@@ -258,8 +264,7 @@ void WalkthroughWindow::deleteViewpoint() {
     if (v->VpCount <= 0) return;
     if (v->VpNo < 1 || v->VpNo > v->VpCount) return;  // no current viewpoint: nothing to delete
     const platform::MsgAnswer a =
-        ui_.message(view3d::core::DeleteQuestion(*v), "", platform::MsgButtons::OkCancel,
-                    platform::MsgIcon::Question);
+        ui_.message(view3d::core::DeleteQuestion(*v), "", platform::MsgButtons::OkCancel);
     if (a != platform::MsgAnswer::Ok) return;
     ports_.markChanged();
     view3d::core::DeleteCurrentViewpoint(*v);

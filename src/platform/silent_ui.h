@@ -12,8 +12,8 @@ class SilentUi : public Ui {
     MsgAnswer message(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
         return MsgAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&,
+                                        std::optional<ScreenPoint> = std::nullopt) override {
         return std::nullopt;
     }
     std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }

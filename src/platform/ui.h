@@ -42,10 +42,12 @@ public:
     virtual MsgAnswer message(const std::string& text, const std::string& title,
                               MsgButtons buttons = MsgButtons::Ok,
                               MsgIcon icon = MsgIcon::None) = 0;
-    // Text input; nullopt when cancelled.
+    // Text input; nullopt when cancelled. `at`: the box's top-left corner in screen pixels
+    // (otherwise where the platform puts it).
     virtual std::optional<std::string> inputBox(const std::string& prompt,
                                                 const std::string& title,
-                                                const std::string& initial) = 0;
+                                                const std::string& initial,
+                                                std::optional<ScreenPoint> at = std::nullopt) = 0;
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> chooseFolder(const std::string& title,

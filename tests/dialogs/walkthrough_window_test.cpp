@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
@@ -109,6 +110,24 @@ TEST(WalkthroughWindow, AMoveLocksAndGivesBackEachToolsState) {
     EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v2");
 }
 
+// The name of a new viewpoint is asked for at the window's left edge, 2100 twips above its top.
+TEST(WalkthroughWindow, TheNameOfANewViewpointIsAskedForAboveTheWindow) {
+    Rig rig;
+    rig.window->move(300, 600);
+    rig.window->show();
+    ASSERT_DOUBLE_EQ(TwipsPerPixel(*rig.window), 15.0);  // 96 dots per inch: 2100 twips = 140 px
+    const QRect frame = rig.window->frameGeometry();
+    for (const char* tool : {"After", "Before"}) {
+        rig.ui.textAnswers.push_back(std::nullopt);
+        rig.window->runTool(tool);
+        ASSERT_FALSE(rig.ui.inputPlaces.empty());
+        ASSERT_TRUE(rig.ui.inputPlaces.back().has_value()) << tool;
+        EXPECT_EQ(rig.ui.inputPlaces.back()->x, frame.left()) << tool;
+        EXPECT_EQ(rig.ui.inputPlaces.back()->y, frame.top() - 140) << tool;
+        EXPECT_EQ(rig.ui.log.back().title, "視点の追加");
+    }
+}
+
 TEST(WalkthroughWindow, AddDeleteAndRename) {
     Rig rig;
     // Cancelled and empty names add nothing.
@@ -137,6 +156,10 @@ TEST(WalkthroughWindow, AddDeleteAndRename) {
     rig.ui.messageAnswers.push_back(platform::MsgAnswer::Cancel);
     rig.window->runTool("Delete");
     EXPECT_EQ(rig.views.VpCount, 4);
+    // The question names the viewpoint and shows only its two buttons, no icon.
+    EXPECT_EQ(rig.ui.log.back().text, "「v3」を削除します。よろしいですか?");
+    ASSERT_FALSE(rig.ui.messageIcons.empty());
+    EXPECT_EQ(rig.ui.messageIcons.back(), platform::MsgIcon::None);
     rig.ui.messageAnswers.push_back(platform::MsgAnswer::Ok);
     rig.window->runTool("Delete");
     EXPECT_EQ(rig.views.VpCount, 3);

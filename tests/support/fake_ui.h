@@ -37,10 +37,12 @@ public:
         return out;
     }
 
+    std::vector<platform::MsgIcon> messageIcons;  // the icon of every message box, in order
     platform::MsgAnswer message(const std::string& text, const std::string& title,
                                 platform::MsgButtons buttonsShown,
-                                platform::MsgIcon) override {
+                                platform::MsgIcon icon) override {
         log.push_back({"message", text, title});
+        messageIcons.push_back(icon);
         if (!messageAnswers.empty()) {
             auto a = messageAnswers.front();
             messageAnswers.pop_front();
@@ -52,9 +54,12 @@ public:
             default: return platform::MsgAnswer::Ok;
         }
     }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& initial) override {
+    std::vector<std::optional<platform::ScreenPoint>> inputPlaces;  // where each box was asked
+    std::optional<std::string> inputBox(
+        const std::string& prompt, const std::string& title, const std::string& initial,
+        std::optional<platform::ScreenPoint> at = std::nullopt) override {
         log.push_back({"input", prompt, title});
+        inputPlaces.push_back(at);
         return next(textAnswers, initial);
     }
     std::optional<std::string> openFile(const platform::FileDialogRequest& r) override {

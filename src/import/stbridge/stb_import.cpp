@@ -21,9 +21,10 @@ class DefaultPointerForMessages final : public platform::Ui {
         target_.busyPointer(true);
         return a;
     }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& initial) override {
-        return ui_.inputBox(prompt, title, initial);
+    std::optional<std::string> inputBox(
+        const std::string& prompt, const std::string& title, const std::string& initial,
+        std::optional<platform::ScreenPoint> at = std::nullopt) override {
+        return ui_.inputBox(prompt, title, initial, at);
     }
     std::optional<std::string> openFile(const platform::FileDialogRequest& r) override {
         return ui_.openFile(r);

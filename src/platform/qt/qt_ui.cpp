@@ -151,12 +151,17 @@ MsgAnswer QtUi::message(const std::string& text, const std::string& title, MsgBu
 }
 
 std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::string& title,
-                                          const std::string& initial) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, Q(title), MessageText(prompt),
-                                               QLineEdit::Normal, Q(initial), &ok);
-    if (!ok) return std::nullopt;
-    return S(text);
+                                          const std::string& initial,
+                                          std::optional<ScreenPoint> at) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(Q(title));
+    dialog.setLabelText(MessageText(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(Q(initial));
+    // A box with a place of its own opens there (kept on the screen like every window).
+    if (at) dialog.move(at->x, at->y);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return S(dialog.textValue());
 }
 
 std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {

@@ -17,7 +17,8 @@ class QtUi : public Ui {
     MsgAnswer message(const std::string& text, const std::string& title, MsgButtons buttons,
                       MsgIcon icon) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& initial) override;
+                                        const std::string& initial,
+                                        std::optional<ScreenPoint> at = std::nullopt) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFolder(const std::string& title,
