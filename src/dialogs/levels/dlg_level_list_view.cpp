@@ -130,13 +130,15 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
         if (onlyUnticked_->isChecked()) onlyTicked_->setChecked(false);
         filter();
     });
+    // After 全ﾁｪｯｸ and 全解除 the tab's picture follows the ticks: it shows only while some but
+    // not all names are ticked.
     connect(tickAllButton, &QPushButton::clicked, this, [this] {
         tickAll(true);
-        markTab(true);
+        markTab(false);
     });
     connect(untickAll, &QPushButton::clicked, this, [this] {
         tickAll(false);
-        markTab(true);
+        markTab(false);
     });
     connect(ok, &QPushButton::clicked, this, [this] { this->apply(true); });
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(false); });
