@@ -782,13 +782,21 @@ void PropertyGridDialog::startRangePaste() {
     pasteCol_ = model_.col();
     pasteRow_ = model_.row() - kFixed;
     busy_ = true;
+    // While it waits, the rows from here to the row under the pointer are marked.
+    pasteMark_.start(model_, pasteCol_, model_.row());
+    table_->viewport()->setMouseTracking(true);
+}
+
+void PropertyGridDialog::cancelRangePaste() {
+    pasteMark_.end(model_);
+    busy_ = false;
+    pasteCol_ = -1;
 }
 
 void PropertyGridDialog::endRangePaste(int gridRow) {
     if (pasteCol_ < 0) return;
-    busy_ = false;
     const int col = pasteCol_;
-    pasteCol_ = -1;
+    cancelRangePaste();
     if (gridRow < kFixed) return;
     grid_.rangePaste(col, pasteRow_, gridRow - kFixed);
     for (int r = 0; r < static_cast<int>(grid_.rows().size()); ++r) showRow(r);
@@ -822,13 +830,19 @@ void PropertyGridDialog::pasteCell() {
 }
 
 bool PropertyGridDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && pasteCol_ >= 0 && event->type() == QEvent::MouseMove) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = table_->indexAt(me->position().toPoint());
+        if (index.isValid() && qtModel_->gridCol(index) == pasteCol_)
+            pasteMark_.pointAt(model_, qtModel_->gridRow(index));
+        return false;
+    }
     if (watched == table_->viewport() && pasteCol_ >= 0 &&
         event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex index = table_->indexAt(me->position().toPoint());
         if (me->button() == Qt::RightButton || !index.isValid()) {
-            busy_ = false;
-            pasteCol_ = -1;
+            cancelRangePaste();
         } else {
             endRangePaste(qtModel_->gridRow(index));
         }
@@ -839,8 +853,7 @@ bool PropertyGridDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PropertyGridDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && pasteCol_ >= 0) {
-        busy_ = false;
-        pasteCol_ = -1;
+        cancelRangePaste();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -240,6 +240,52 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
     EXPECT_EQ(m.textMatrix(next, g::ColLvl1), "250");
 }
 
+// While a range paste waits for its end row, the rows from its start row to the row under the
+// pointer are light cyan in its column; Esc (or the end click) gives the colours back.
+TEST_F(FrameTest, AWaitingRangePasteMarksTheRowsUpToThePointer) {
+    for (float w : {1000.f, 2000.f, 3000.f}) addBox(0, 0, w, 500, 0, 1);
+    auto dlg = open();
+    showUp(*dlg);
+    GridModel& m = dlg->gridModel();
+    const int top = g::kFixedRows;
+    constexpr int32_t kCyan = 0x00FFFF, kWhite = 0xFFFFFF;
+    QWidget* viewport = dlg->table()->viewport();
+    auto colours = [&](int col) {
+        std::vector<int32_t> out;
+        for (int r = top; r < top + 3; ++r) out.push_back(m.cellBackColor(r, col));
+        return out;
+    };
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellRect(*dlg, top, g::ColSize1).center());
+    dlg->copyCell();
+    const std::vector<int32_t> before = colours(g::ColSize1);
+    EXPECT_EQ(before, (std::vector<int32_t>{kDarker, kWhite, kWhite}));
+
+    dlg->startRangePaste();
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColSize1).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kCyan}));
+    EXPECT_EQ(m.cellBackColor(top + 1, g::ColSize2), kWhite) << "only the paste's column";
+    QTest::qWait(10);
+    const QImage img = viewport->grab().toImage();
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top + 2, g::ColSize1).center()), QColor(0, 255, 255));
+    // Back up one row: the row left gets its colour back.
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 1, g::ColSize1).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kWhite}));
+    // The pointer over another column marks nothing new.
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColName).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kWhite}));
+    QTest::keyClick(dlg->table(), Qt::Key_Escape);
+    EXPECT_EQ(colours(g::ColSize1), before) << "Esc gives the colours back";
+    EXPECT_EQ(m.textMatrix(top + 1, g::ColSize1), "2000") << "and pastes nothing";
+    EXPECT_TRUE(dlg->isVisible());
+
+    // The end click pastes and leaves no mark.
+    dlg->startRangePaste();
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColSize1).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellRect(*dlg, top + 2, g::ColSize1).center());
+    EXPECT_EQ(m.textMatrix(top + 2, g::ColSize1), m.textMatrix(top, g::ColSize1));
+    for (int32_t c : colours(g::ColSize1)) EXPECT_NE(c, kCyan);
+}
+
 TEST_F(FrameTest, ASingleRowIsNotHighlighted) {
     addBox(0, 0, 1000, 500, 0, 1);
     auto dlg = open();
