@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -126,7 +127,20 @@ void DlgLevelLayer::FlexSet() {
     table_.model->attachView(table_.view);
     table_.view->resizeColumnsToContents();
     table_.view->horizontalHeader()->setStretchLastSection(false);
+    if (!selectionFollowed_) {
+        // After the grid took the view's selection (the model's own handler runs first).
+        selectionFollowed_ = true;
+        connect(table_.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &DlgLevelLayer::markSelection);
+        connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &DlgLevelLayer::markSelection);
+    }
     building_ = false;
+    markSelection();
+}
+
+void DlgLevelLayer::markSelection() {
+    levels::MarkSelectedRows(grid_, kColName, kColStatus, levels::kSelectedLevelRowsColour);
 }
 
 void DlgLevelLayer::apply() {

@@ -1,6 +1,7 @@
 #include "dialogs/levels/dlg_level_layer_object.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -8,6 +9,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "document/levels.h"
+#include "levels/visibility.h"
 #include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
@@ -106,7 +108,20 @@ void DlgLevelLayerObject::load() {
     grid_.setRedraw(true);
     table_.model->attachView(table_.view);
     table_.view->resizeColumnsToContents();
+    connect(table_.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DlgLevelLayerObject::followSelection);
+    connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DlgLevelLayerObject::followSelection);
+    followSelection();
     loaded_ = true;
+}
+
+void DlgLevelLayerObject::followSelection() {
+    if (grid_.col() < kColHide && grid_.colSel() >= kColHide) {
+        grid_.select(grid_.row(), grid_.col(), grid_.rowSel(), kColShow);
+        return;  // the grid's new selection comes back here
+    }
+    levels::MarkSelectedRows(grid_, 0, kColCount, levels::kSelectedNameRowsColour);
 }
 
 int DlgLevelLayerObject::exec() {

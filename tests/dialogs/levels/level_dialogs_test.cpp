@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,73 @@ TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
     EXPECT_EQ(names.WorkPage.Zu(1).ShowFlg, -1);
 }
 
+// A selection dragged over rows marks them: in the level window the selected rows' names and
+// states turn blue and bold; in the name dialog their number, name and count red and bold, and
+// a selection reaching from the left into 非表示 stops at 表示.
+TEST_F(LevelDialogsTest, DisplayLevelWindowsMarkTheSelectedRows) {
+    for (const char* name : {"B", "C"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = name;
+    auto selectRange = [](QTableView* view, QModelIndex from, QModelIndex to) {
+        view->selectionModel()->setCurrentIndex(from, QItemSelectionModel::NoUpdate);
+        view->selectionModel()->select(QItemSelection(from, to),
+                                       QItemSelectionModel::ClearAndSelect);
+    };
+    const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
+    auto bold = [](const QAbstractItemModel* m, const QModelIndex& i) {
+        const QVariant f = m->data(i, Qt::FontRole);
+        return f.isValid() && f.value<QFont>().bold();
+    };
+
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.FlexSet();
+    layer.show();
+    QTableView* view = layer.view();
+    const QAbstractItemModel* m = view->model();
+    // Rows 2F, 1F, G.L.: drag over the first two in the check column.
+    selectRange(view, m->index(0, 0), m->index(1, 0));
+    for (int row : {0, 1}) {
+        for (int col : {1, 3}) {
+            EXPECT_EQ(m->data(m->index(row, col), Qt::ForegroundRole).value<QColor>(), blue)
+                << row << "," << col;
+            EXPECT_TRUE(bold(m, m->index(row, col))) << row << "," << col;
+        }
+        EXPECT_EQ(m->data(m->index(row, 4), Qt::ForegroundRole).value<QColor>(), black);
+    }
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::ForegroundRole).value<QColor>(), black);
+    EXPECT_FALSE(bold(m, m->index(2, 1)));
+    // Another selection gives the rows left their black, normal text back.
+    selectRange(view, m->index(2, 0), m->index(2, 0));
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::ForegroundRole).value<QColor>(), black);
+    EXPECT_FALSE(bold(m, m->index(0, 1)));
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::ForegroundRole).value<QColor>(), blue);
+
+    DlgLevelLayerObject names(doc, ui);
+    names.WorkPage = page();
+    names.Select_Level = 2;
+    names.load();
+    names.show();
+    GridModel& g = names.grid();
+    ASSERT_EQ(g.rows(), 3);
+    QTableView* nv = names.findChild<QTableView*>("Flex");
+    ASSERT_NE(nv, nullptr);
+    const QAbstractItemModel* nm = nv->model();
+    // From the first name to the second row's 非表示 (view columns are grid columns − 1).
+    selectRange(nv, nm->index(0, 0), nm->index(1, 3));
+    EXPECT_EQ(g.colSel(), 3) << "stopped at 表示";
+    EXPECT_EQ(g.rowSel(), 2);
+    EXPECT_FALSE(nv->selectionModel()->isSelected(nm->index(1, 3)));
+    EXPECT_TRUE(nv->selectionModel()->isSelected(nm->index(1, 2)));
+    for (int row : {0, 1}) {
+        for (int col : {0, 1}) {
+            EXPECT_EQ(nm->data(nm->index(row, col), Qt::ForegroundRole).value<QColor>(), red);
+            EXPECT_TRUE(bold(nm, nm->index(row, col)));
+        }
+        EXPECT_EQ(nm->headerData(row, Qt::Vertical, Qt::ForegroundRole).value<QColor>(), red)
+            << "the row number";
+        EXPECT_EQ(nm->data(nm->index(row, 2), Qt::ForegroundRole).value<QColor>(), black);
+    }
+}
+
 }  // namespace
 }  // namespace plenova::dialogs
 
@@ -312,6 +380,27 @@ TEST_F(LevelDialogsTest, ShowByNameMarksItsTabAndKeepsItsSize) {
     g.toggleCheck(2, 3);
     g.toggleCheck(2, 3);
     EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "a tick was changed";
+
+    // 全ﾁｪｯｸ and 全解除 leave the picture to the ticks: none when all or none are ticked, shown
+    // when a name search left some unticked.
+    auto* tickAll = again.findChild<QPushButton*>("Command2_0");
+    auto* untickAll = again.findChild<QPushButton*>("Command2_1");
+    ASSERT_TRUE(tickAll && untickAll);
+    again.show();
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    EXPECT_TRUE(again.tabs()->tabIcon(0).isNull()) << "every name ticked";
+    QTest::mouseClick(untickAll, Qt::LeftButton);
+    EXPECT_TRUE(again.tabs()->tabIcon(0).isNull()) << "no name ticked";
+    auto* text = again.findChild<QLineEdit*>("Text1");
+    auto* search = again.findChild<QRadioButton*>("Option2_0");
+    ASSERT_TRUE(text && search);
+    text->clear();
+    QTest::keyClicks(text, "A");
+    ASSERT_TRUE(search->isEnabled());
+    search->click();
+    ASSERT_TRUE(again.grid().rowHidden(2)) << "B is filtered out";
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "one of two names ticked";
 }
 
 }  // namespace
