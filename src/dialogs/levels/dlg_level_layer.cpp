@@ -16,6 +16,7 @@
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -53,6 +54,8 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
         Ok = 0;
         emit closeRequested();
     });
+    // The headings over two columns are one heading.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     v->addWidget(table_.view, 1);
     v->addLayout(buttons);
 

@@ -11,6 +11,7 @@
 #include "document/levels.h"
 #include "levels/visibility.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -42,6 +43,8 @@ DlgLevelLayerObject::DlgLevelLayerObject(const document::Document& doc, platform
         new QLabel(Q("[表示]または[非表示] をチェックして(どちらもチェックしない場合は変更なし)、"
                      "[設定する]をクリックしてください。"),
                    this));
+    // The headings over two columns are one heading.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     v->addWidget(table_.view, 1);
     empty_ = new QLabel(Q("選択されたレベルには、オブジェクトがありません。"), this);
     empty_->setObjectName("Label3");

@@ -30,6 +30,7 @@
 #include "draw/pictures.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 #include "platform/qt/qt_image_codec.h"
 
 namespace plenova::dialogs {
@@ -270,6 +271,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(model_);
     qtModel_->setFixedCellColours(true);
+    // Equal neighbouring headings of a header row are one heading over their columns.
+    platform::QtMergedHeader::install(*qtModel_, table_);
     qtModel_->attachView(table_);
     // The highlight follows the cursor (after the grid took the view's new cursor).
     auto followCursor = [this] {

@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "dialogs/levels/dlg_kai_jido.h"
+#include "platform/qt/qt_merged_header.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
@@ -254,6 +255,12 @@ TEST_F(LevelDialogsTest, DisplayLevelWindowsMarkTheSelectedRows) {
     layer.show();
     QTableView* view = layer.view();
     const QAbstractItemModel* m = view->model();
+    // "表示レベルの選択" and "ｵﾌﾞｼﾞｪｸﾄ毎の表示ﾌﾗｸﾞ" are each one heading over two columns.
+    auto* header = dynamic_cast<platform::QtMergedHeader*>(view->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->run(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 3), std::make_pair(3, 4));
+    EXPECT_EQ(header->run(1, 3), std::make_pair(3, 3));
     // Rows 2F, 1F, G.L.: drag over the first two in the check column.
     selectRange(view, m->index(0, 0), m->index(1, 0));
     for (int row : {0, 1}) {
@@ -282,6 +289,9 @@ TEST_F(LevelDialogsTest, DisplayLevelWindowsMarkTheSelectedRows) {
     QTableView* nv = names.findChild<QTableView*>("Flex");
     ASSERT_NE(nv, nullptr);
     const QAbstractItemModel* nm = nv->model();
+    auto* nameHeader = dynamic_cast<platform::QtMergedHeader*>(nv->horizontalHeader());
+    ASSERT_NE(nameHeader, nullptr);
+    EXPECT_EQ(nameHeader->run(0, 2), std::make_pair(2, 3)) << "表示フラグの一括設定";
     // From the first name to the second row's 非表示 (view columns are grid columns − 1).
     selectRange(nv, nm->index(0, 0), nm->index(1, 3));
     EXPECT_EQ(g.colSel(), 3) << "stopped at 表示";

@@ -45,6 +45,8 @@ struct FrameTest : g::testing::GridTest {
         QTableView* t = dlg.table();
         return t->visualRect(t->model()->index(gridRow - g::kFixedRows, col - 1));
     }
+    // A point of a cell's back colour: beside its right edge, clear of a left-aligned text.
+    static QPoint backOf(const QRect& cell) { return {cell.right() - 3, cell.center().y()}; }
     // How many pixels of the viewport's column x are pure green.
     static int greenPixelsAt(const QImage& img, int x) {
         int n = 0;
@@ -205,8 +207,8 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
 
     showUp(*dlg);
     QImage img = dlg->table()->viewport()->grab().toImage();
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(255, 255, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, top, g::ColName))), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, next, g::ColName))), QColor(Qt::white));
 
     // A click on the second row's size cell moves the highlight there.
     const QRect size = cellRect(*dlg, next, g::ColSize1);
@@ -223,8 +225,8 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
     QTest::qWait(10);
     img = dlg->table()->viewport()->grab().toImage();
     EXPECT_EQ(img.pixelColor(size.center()), QColor(221, 221, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(255, 255, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, next, g::ColName))), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, top, g::ColName))), QColor(Qt::white));
 
     // Within the row the darker cell follows the cursor.
     QTest::mouseClick(dlg->table()->viewport(), Qt::LeftButton, {},
