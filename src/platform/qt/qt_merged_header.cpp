@@ -2,50 +2,65 @@
 
 #include <QPainter>
 #include <QStringList>
-
-#include <algorithm>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 namespace plenova::platform {
 
 namespace {
 
-// The grid row of a header line: the fixed rows that are not hidden, in order.
-int LineRow(const GridModel& grid, int line) {
-    for (int r = 0; r < grid.fixedRows(); ++r) {
-        if (grid.rowHidden(r)) continue;
-        if (line-- == 0) return r;
+// The grid row (column) of a header line (part): the fixed rows (columns) not hidden, in order.
+int FixedAt(const GridModel& grid, Qt::Orientation o, int line) {
+    const bool rows = o == Qt::Horizontal;
+    const int n = rows ? grid.fixedRows() : grid.fixedCols();
+    for (int k = 0; k < n; ++k) {
+        if (rows ? grid.rowHidden(k) : grid.colHidden(k)) continue;
+        if (line-- == 0) return k;
     }
     return -1;
 }
 
+int TextLines(const QString& t) {
+    return static_cast<int>(t.count(QLatin1Char('\n'))) + 1;
+}
+
+int WidestLine(const QFontMetrics& fm, const QString& t) {
+    int w = 0;
+    for (const QString& part : t.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(part));
+    return w;
+}
+
 }  // namespace
 
-QtMergedHeader::QtMergedHeader(QtGridModel& model, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), model_(model) {
+QtMergedHeader::QtMergedHeader(QtGridModel& model, Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent), model_(model) {
     setSectionsClickable(true);
     setHighlightSections(false);
 }
 
-QtMergedHeader* QtMergedHeader::install(QtGridModel& model, QTableView* view) {
-    auto* header = new QtMergedHeader(model, view);
-    view->setHorizontalHeader(header);
+QtMergedHeader* QtMergedHeader::install(QtGridModel& model, QTableView* view,
+                                        Qt::Orientation orientation) {
+    auto* header = new QtMergedHeader(model, orientation, view);
+    if (orientation == Qt::Horizontal)
+        view->setHorizontalHeader(header);
+    else
+        view->setVerticalHeader(header);
     return header;
 }
 
 int QtMergedHeader::lines() const {
-    const GridModel& g = model_.grid();
     int n = 0;
-    for (int r = 0; r < g.fixedRows(); ++r)
-        if (!g.rowHidden(r)) ++n;
+    while (FixedAt(model_.grid(), orientation(), n) >= 0) ++n;
     return n;
 }
 
 QString QtMergedHeader::text(int line, int section) const {
     const GridModel& g = model_.grid();
-    const int r = LineRow(g, line);
-    if (r < 0) return {};
-    QString t = QString::fromStdString(g.textMatrix(r, section + g.fixedCols()));
+    const int k = FixedAt(g, orientation(), line);
+    if (k < 0) return {};
+    QString t = QString::fromStdString(orientation() == Qt::Horizontal
+                                           ? g.textMatrix(k, section + g.fixedCols())
+                                           : g.textMatrix(section + g.fixedRows(), k));
     return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
@@ -66,9 +81,29 @@ std::pair<int, int> QtMergedHeader::run(int line, int section) const {
     return {first, last};
 }
 
+std::vector<int> QtMergedHeader::partWidths() const {
+    const QFontMetrics fm(font());
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    std::vector<int> widths(static_cast<std::size_t>(lines()), 0);
+    for (int line = 0; line < lines(); ++line) {
+        int w = 0;
+        for (int s = 0; s < count(); ++s)
+            if (!isSectionHidden(s)) w = std::max(w, WidestLine(fm, text(line, s)));
+        widths[line] = w > 0 ? w + 2 * margin : 0;
+    }
+    return widths;
+}
+
 QSize QtMergedHeader::sectionSizeFromContents(int logicalIndex) const {
     const QFontMetrics fm(font());
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    if (orientation() == Qt::Vertical) {
+        const std::vector<int> widths = partWidths();
+        int w = 0;
+        for (int p : widths) w += p;
+        return {std::max(w, fm.horizontalAdvance(QStringLiteral("CC"))),
+                fm.height() + 2 * margin};
+    }
     int textLines = 0, width = fm.horizontalAdvance(QStringLiteral("CC"));
     bool above = false;  // a heading above covers the empty lines below it
     for (int line = 0; line < lines(); ++line) {
@@ -78,11 +113,9 @@ QSize QtMergedHeader::sectionSizeFromContents(int logicalIndex) const {
             continue;
         }
         above = true;
-        const QStringList parts = t.split(QLatin1Char('\n'));
-        textLines += static_cast<int>(parts.size());
+        textLines += TextLines(t);
         const auto [first, last] = run(line, logicalIndex);
-        if (first != last) continue;
-        for (const QString& part : parts) width = std::max(width, fm.horizontalAdvance(part));
+        if (first == last) width = std::max(width, WidestLine(fm, t));
     }
     return {width + 4 * margin, std::max(1, textLines) * fm.height() + 2 * margin};
 }
@@ -94,8 +127,12 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     initStyleOption(&opt);
     opt.rect = rect;
     opt.section = logicalIndex;
-    opt.textAlignment = Qt::AlignCenter;
+    opt.orientation = orientation();
     opt.text.clear();
+    const QVariant back = model()
+                              ? model()->headerData(logicalIndex, orientation(), Qt::BackgroundRole)
+                              : QVariant();
+    if (back.canConvert<QColor>()) opt.palette.setColor(QPalette::Button, back.value<QColor>());
     painter->save();
     style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
     painter->restore();
@@ -105,6 +142,32 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->save();
     painter->setClipRect(rect);
     painter->setPen(palette().color(QPalette::ButtonText));
+    // Where a run of sections starts and ends along the header, relative to this section.
+    auto along = [&](int first, int last, int start) {
+        return std::make_pair(start + sectionViewportPosition(first) -
+                                  sectionViewportPosition(logicalIndex),
+                              start + sectionViewportPosition(last) + sectionSize(last) -
+                                  sectionViewportPosition(logicalIndex));
+    };
+    if (orientation() == Qt::Vertical) {
+        const std::vector<int> widths = partWidths();
+        int total = 0;
+        for (int w : widths) total += w;
+        double x = rect.left();
+        for (int part = 0; part < n; ++part) {
+            const double w = total > 0 ? double(rect.width()) * widths[part] / total : 0;
+            const QString t = text(part, logicalIndex);
+            if (!t.trimmed().isEmpty() && w > 0) {
+                const auto [first, last] = run(part, logicalIndex);
+                const auto [top, bottom] = along(first, last, rect.top());
+                painter->drawText(QRect(int(x), top, int(x + w) - int(x), bottom - top),
+                                  Qt::AlignCenter, t);
+            }
+            x += w;
+        }
+        painter->restore();
+        return;
+    }
     const double lineHeight = double(rect.height()) / n;
     for (int line = 0; line < n; ++line) {
         const QString t = text(line, logicalIndex);
@@ -113,10 +176,7 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
         int bottom = line;
         while (bottom + 1 < n && text(bottom + 1, logicalIndex).trimmed().isEmpty()) ++bottom;
         const auto [first, last] = run(line, logicalIndex);
-        const int left = rect.left() + sectionViewportPosition(first) -
-                         sectionViewportPosition(logicalIndex);
-        const int right = rect.left() + sectionViewportPosition(last) + sectionSize(last) -
-                          sectionViewportPosition(logicalIndex);
+        const auto [left, right] = along(first, last, rect.left());
         const QRect band(left, rect.top() + int(line * lineHeight), right - left,
                          int((bottom + 1) * lineHeight) - int(line * lineHeight));
         painter->drawText(band, Qt::AlignCenter, t);

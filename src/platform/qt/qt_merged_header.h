@@ -1,11 +1,13 @@
 #pragma once
-// The column header of a grid whose fixed rows merge: each fixed row is one line of the header;
-// a text that neighbouring shown columns hold alike in a line is written once across them, and
-// a text reaches down over the lines below it that are empty in its column (a heading that
-// spans both header rows). The grid control's merged fixed cells, for the grid dialogs whose
-// headings group their columns.
+// The header of a grid whose fixed cells merge. A column header shows each fixed row as one line;
+// a row header shows each fixed column as one part, side by side. A text that neighbouring shown
+// columns (rows) hold alike in a line (part) is written once across them, and in a column
+// header a text reaches down over the lines below it that are empty in its column (a heading
+// that spans both header rows). Line breaks (CR) in a text show. The grid control's merged
+// fixed cells, for the grid dialogs whose headings group their columns or label runs of rows.
 
 #include <QHeaderView>
+#include <vector>
 
 #include "platform/qt/qt_grid_model.h"
 
@@ -14,25 +16,28 @@ namespace plenova::platform {
 class QtMergedHeader : public QHeaderView {
   public:
     // `model` must be the model the view shows and outlive this header.
-    QtMergedHeader(QtGridModel& model, QWidget* parent = nullptr);
+    QtMergedHeader(QtGridModel& model, Qt::Orientation orientation, QWidget* parent = nullptr);
 
-    // Puts a merged header on the view in place of its own.
-    static QtMergedHeader* install(QtGridModel& model, QTableView* view);
+    // Puts a merged header on the view in place of its own column (row) header.
+    static QtMergedHeader* install(QtGridModel& model, QTableView* view,
+                                   Qt::Orientation orientation = Qt::Horizontal);
 
-    // The shown columns (model sections) that write the text of `line` in `section` together:
-    // first and last section of the run of equal neighbours, hidden columns skipped.
+    // The shown sections that write the text of `line` in `section` together: first and last
+    // section of the run of equal neighbours, hidden sections skipped.
     std::pair<int, int> run(int line, int section) const;
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-    // As high as the lines of the section's headings (a heading's line breaks counted) and as
-    // wide as its widest heading of its own; a heading shared with other columns leaves the
-    // width to them together.
+    // As high (wide) as the lines (parts) of the section's texts need, each text's line breaks
+    // counted; a text shared with other sections leaves the length along the header to them
+    // together.
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
   private:
     QString text(int line, int section) const;
     int lines() const;
+    // A row header's parts: the width each needs (its widest text over all rows).
+    std::vector<int> partWidths() const;
 
     QtGridModel& model_;
 };

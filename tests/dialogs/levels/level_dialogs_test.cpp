@@ -703,3 +703,44 @@ TEST_F(LevelDialogsTest, PitchCopyUpDownsStepWithinTheirRanges) {
 
 }  // namespace
 }  // namespace plenova::dialogs
+namespace plenova::dialogs {
+namespace {
+
+// The floor-height dialog labels each run of rows on one side of the ground once ("地上階",
+// "地下階"), the row numbers stay per row, and the three-line headings of both level dialogs
+// show their three lines.
+TEST_F(LevelDialogsTest, FloorSidesLabelTheirRunsOnceAndHeadingsKeepTheirLines) {
+    DlgLevelListKaiMake floors(ui, clipboard);
+    levels::FloorCounts c;
+    c.basement = 2;
+    c.above = 3;
+    c.penthouse = 1;
+    c.basementHeight = c.typicalHeight = c.penthouseHeight = 3500;
+    floors.levels = levels::GenerateFloorLevels(c);  // PHRF, RF, 3F, 2F, 1F, B1F, B2F from the top
+    floors.load();
+    floors.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floors));
+    QTableView* view = floors.findChild<QTableView*>("Flex");
+    ASSERT_NE(view, nullptr);
+    auto* side = dynamic_cast<platform::QtMergedHeader*>(view->verticalHeader());
+    ASSERT_NE(side, nullptr);
+    // Part 1 of a row header is the floor side, part 0 the row number.
+    EXPECT_EQ(side->run(1, 0), std::make_pair(0, 4)) << "地上階";
+    EXPECT_EQ(side->run(1, 4), std::make_pair(0, 4));
+    EXPECT_EQ(side->run(1, 6), std::make_pair(5, 6)) << "地下階";
+    EXPECT_EQ(side->run(0, 1), std::make_pair(1, 1)) << "numbers per row";
+    const int lineHeight = view->fontMetrics().height();
+    EXPECT_GE(view->horizontalHeader()->height(), 3 * lineHeight);
+
+    DlgLevelList list(ws, undo, ui, clipboard);
+    list.load();
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTableView* listView = list.findChild<QTableView*>("Flex");
+    ASSERT_NE(listView, nullptr);
+    EXPECT_NE(dynamic_cast<platform::QtMergedHeader*>(listView->horizontalHeader()), nullptr);
+    EXPECT_GE(listView->horizontalHeader()->height(), 3 * lineHeight);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
