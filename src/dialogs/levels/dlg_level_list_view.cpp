@@ -114,14 +114,14 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
         filter();
     });
     connect(all_, &QRadioButton::clicked, this, &DlgLevelListView::filter);
-    connect(and_, &QRadioButton::clicked, this, [this] {
-        search_->setChecked(true);
-        filter();
-    });
-    connect(or_, &QRadioButton::clicked, this, [this] {
-        search_->setChecked(true);
-        filter();
-    });
+    // AND and OR apply the name search at once, as "名前検索" does (the text is remembered).
+    for (QRadioButton* mode : {and_, or_}) {
+        connect(mode, &QRadioButton::clicked, this, [this] {
+            search_->setChecked(true);
+            find_ = S(text_->text());
+            filter();
+        });
+    }
     connect(onlyTicked_, &QCheckBox::clicked, this, [this] {
         if (onlyTicked_->isChecked()) onlyUnticked_->setChecked(false);
         filter();

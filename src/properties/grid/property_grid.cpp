@@ -109,7 +109,10 @@ void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
             search.siteiOn = false;
         }
     } else {
+        // The plan view lists the selected objects, shown ones, whatever was handed in; only
+        // the level filter's chosen level is kept.
         search = SearchConditions{};
+        search.levelKai = handedIn.levelKai;
     }
     rows_.clear();
     okEnabled_ = false;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -233,6 +234,38 @@ TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
     EXPECT_EQ(names.WorkPage.Zu(1).ShowFlg, -1);
 }
 
+// A check changed far down a long list applies at once and the grid, built again, stays where it
+// was scrolled to, the cursor on its row.
+TEST_F(LevelDialogsTest, DisplayLevelsKeepTheirScrollAndCursorAfterACheck) {
+    document::PageData& p = page();
+    p.Kai.redim(0, 40);
+    p.Kai(0).ShowFlg = -1;
+    for (int k = 1; k <= 40; ++k) {
+        p.Kai(k).KaiName = std::to_string(k) + "F";
+        p.Kai(k).Takasa = 3500.0f * static_cast<float>(k - 1);
+        p.Kai(k).ShowFlg = -1;
+    }
+    p.KaiCount = 40;
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.FlexSet();
+    layer.resize(420, 360);
+    layer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+    QTableView* view = layer.view();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const int scrolled = bar->value();
+    GridModel& grid = layer.grid();
+    const int row = grid.rows() - 3;  // near the bottom
+    grid.select(row, 0, row, 0);
+    ASSERT_TRUE(grid.toggleCheck(row, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(grid.row(), row);
+}
+
 // A selection dragged over rows marks them: in the level window the selected rows' names and
 // states turn blue and bold; in the name dialog their number, name and count red and bold, and
 // a selection reaching from the left into 非表示 stops at 表示.
@@ -407,6 +440,12 @@ TEST_F(LevelDialogsTest, ShowByNameMarksItsTabAndKeepsItsSize) {
     text->clear();
     QTest::keyClicks(text, "A");
     ASSERT_TRUE(search->isEnabled());
+    // OR applies the name search at once and remembers its text, as 名前検索 does.
+    auto* orMode = again.findChild<QRadioButton*>("Option3_1");
+    ASSERT_NE(orMode, nullptr);
+    orMode->click();
+    EXPECT_TRUE(search->isChecked());
+    EXPECT_EQ(find, "A");
     search->click();
     ASSERT_TRUE(again.grid().rowHidden(2)) << "B is filtered out";
     QTest::mouseClick(tickAll, Qt::LeftButton);
