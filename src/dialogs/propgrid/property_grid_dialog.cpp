@@ -195,12 +195,14 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
       model_(2, g::kColumnCount, kFixed, 1) {
     setWindowTitle(QString::fromUtf8("オブジェクト  プロパティ一覧設定"));
     setFont(QFont(QString::fromUtf8("ＭＳ ゴシック"), 9));
-    resize(900, 420);
+    // Opens at its design size (a remembered size is applied when it is first shown).
+    resize(g::kDesignWidthTwips * std::max(1, logicalDpiX()) / 1440,
+           g::kDesignHeightTwips * std::max(1, logicalDpiY()) / 1440);
     codec_ = std::make_unique<platform::QtImageCodec>();
     grid_.load(search, view3D);
 
     auto* frame = new QGroupBox(QString::fromUtf8("一覧表示条件"), this);
-    auto* fl = new QHBoxLayout(frame);
+    auto* fl = new QVBoxLayout(frame);
     siteiCheck_ = new QCheckBox(QString::fromUtf8("指定"), frame);
     siteiOn_ = new QRadioButton(QString::fromUtf8("ﾁｪｯｸ有"), frame);
     siteiOff_ = new QRadioButton(QString::fromUtf8("ﾁｪｯｸ無"), frame);
@@ -232,10 +234,22 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     group(siteiOn_, siteiOff_);
     group(viewOn_, viewOff_);
     group(andMode_, orMode_);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             siteiCheck_, siteiOn_, siteiOff_, viewCheck_, viewOn_, viewOff_, nameCheck_, keywords_,
-             names_, andMode_, orMode_, levelCheck_, levels_, find_})
-        fl->addWidget(w);
+    // Two rows, so that the window fits its design width: the check conditions and the level,
+    // then the name keywords and 検索.
+    auto* checks = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{siteiCheck_, siteiOn_, siteiOff_,
+                                                      viewCheck_, viewOn_, viewOff_})
+        checks->addWidget(w);
+    checks->addStretch();
+    checks->addWidget(levelCheck_);
+    checks->addWidget(levels_);
+    auto* words = new QHBoxLayout;
+    words->addWidget(nameCheck_);
+    words->addWidget(keywords_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, andMode_, orMode_, find_})
+        words->addWidget(w);
+    fl->addLayout(checks);
+    fl->addLayout(words);
 
     // Choosing an option or typing a keyword switches its condition on; only 検索 lists again.
     connect(siteiOn_, &QRadioButton::clicked, this, [this] { siteiCheck_->setChecked(true); });

@@ -110,6 +110,18 @@ TEST(FollowResize, KeepsOnlySizesOfAtLeastTheDesignSize) {
 
 // The window opens with the size handed in and hands back what the resizes left: a size below
 // the design size in one direction keeps the earlier value there.
+// Without a remembered size the window opens at its design size (11430 × 4800 twips), and its
+// controls fit that width, so the window fits small screens.
+TEST_F(FrameTest, TheWindowOpensAtItsDesignSizeWhichItsControlsFit) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    g::PropertyGrid::Env e = env();
+    e.ui = &ui;
+    PropertyGridDialog dlg(e, dialogs, search, true);
+    const int designW = g::kDesignWidthTwips * dlg.logicalDpiX() / 1440;
+    EXPECT_EQ(dlg.width(), std::max(designW, dlg.minimumSizeHint().width()));
+    EXPECT_LE(dlg.minimumSizeHint().width(), designW);
+}
+
 TEST_F(FrameTest, TheWindowOpensWithTheHandedInSizeAndKeepsLargeEnoughSizes) {
     addBox(0, 0, 1000, 500, 0, 1);
     g::PropertyGrid::Env e = env();
