@@ -152,6 +152,18 @@ std::pair<int, int> CheckSpan(int pressRow, int releaseRow, int editedRow) {
     return {editedRow, editedRow};
 }
 
+void MarkSelectedRows(platform::GridModel& grid, int c1, int c2, int32_t colour) {
+    const int top = grid.fixedRows(), last = grid.rows() - 1;
+    if (last < top || grid.cols() == 0) return;
+    grid.setForeColor(top, 0, last, grid.cols() - 1, 0x000000);
+    grid.setFontBold(top, 0, last, grid.cols() - 1, false);
+    const platform::GridModel::CellRange sel = grid.selection();
+    const int r1 = std::max(sel.r1, top), r2 = std::min(sel.r2, last);
+    if (r1 > r2) return;
+    grid.setForeColor(r1, c1, r2, c2, colour);
+    grid.setFontBold(r1, c1, r2, c2, true);
+}
+
 std::vector<LevelObjectName> CollectLevelObjectNames(const document::Document& doc,
                                                      const PageData& page, int16_t level,
                                                      int16_t ritsumenMode) {

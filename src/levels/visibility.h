@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/object_names.h"
 #include "document/undo.h"
+#include "platform/grid_model.h"
 
 namespace plenova::plan {
 struct Workspace;
@@ -47,6 +48,11 @@ void ApplyLevelFlags(document::PageData& page, const std::vector<std::pair<int16
 // The rows between a press and a release (either order) that take a changed check, when the
 // edited row lies between them; just the edited row otherwise.
 std::pair<int, int> CheckSpan(int pressRow, int releaseRow, int editedRow);
+// The rows of the grid's selection show the columns c1..c2 in the given colour (0xRRGGBB) and
+// bold; every other cell below the fixed rows is black and normal again.
+inline constexpr int32_t kSelectedLevelRowsColour = 0x0000FF;  // the level window: blue
+inline constexpr int32_t kSelectedNameRowsColour = 0xFF0000;   // the name dialog: red
+void MarkSelectedRows(platform::GridModel& grid, int c1, int c2, int32_t colour);
 
 // The objects of one level grouped by name, for the name dialog of the display levels.
 struct LevelObjectName {

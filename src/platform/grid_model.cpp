@@ -369,6 +369,15 @@ void GridModel::setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
     changeFormats(r1, c1, r2, c2, [rgb](CellFormat& f) { f.backColor = rgb; });
 }
 
+std::int32_t GridModel::cellForeColor(int r, int c) const {
+    const CellFormat* f = format(r, c);
+    return f ? f->foreColor : kNoColor;
+}
+
+void GridModel::setForeColor(int r1, int c1, int r2, int c2, std::int32_t rgb) {
+    changeFormats(r1, c1, r2, c2, [rgb](CellFormat& f) { f.foreColor = rgb; });
+}
+
 bool GridModel::cellFontBold(int r, int c) const {
     const CellFormat* f = format(r, c);
     return f && f->bold;

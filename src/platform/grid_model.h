@@ -159,6 +159,10 @@ class GridModel {
     void setCellBackColor(int r, int c, std::int32_t rgb);
     // Every cell of rows r1..r2 × columns c1..c2 (corners in any order, clipped to the grid).
     void setBackColor(int r1, int c1, int r2, int c2, std::int32_t rgb);
+    // Text colour of a cell (0xRRGGBB), or kNoColor for the view's own.
+    std::int32_t cellForeColor(int r, int c) const;
+    // Every cell of rows r1..r2 × columns c1..c2 (corners in any order, clipped to the grid).
+    void setForeColor(int r1, int c1, int r2, int c2, std::int32_t rgb);
     // Bold text of a cell.
     bool cellFontBold(int r, int c) const;
     void setCellFontBold(int r, int c, bool bold);
@@ -222,6 +226,7 @@ class GridModel {
         CellCheck check = CellCheck::None;
         Align align = Align::General;
         std::int32_t backColor = kNoColor;
+        std::int32_t foreColor = kNoColor;
         bool bold = false;
         std::string comboList;
     };

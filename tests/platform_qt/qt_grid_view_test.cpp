@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::platform {
 namespace {
@@ -123,6 +124,68 @@ TEST(QtGridViewTest, ABlockDraggedInTheViewIsTheGridsSelection) {
     QTest::mouseClick(v.view.viewport(), Qt::LeftButton, {}, from.center());
     QTest::mouseClick(v.view.viewport(), Qt::LeftButton, Qt::ShiftModifier, to.center());
     EXPECT_EQ(v.grid.selection(), (GridModel::CellRange{2, 1, 4, 2}));
+}
+
+}  // namespace
+}  // namespace plenova::platform
+
+namespace plenova::platform {
+namespace {
+
+// Fixed rows that merge: a heading that neighbouring shown columns share in a header line is
+// written once across them (hidden columns between them are passed over); a heading over an
+// empty line below it reaches down over that line.
+TEST(QtMergedHeaderTest, EqualNeighbouringHeadingsAreWrittenOnceAcrossTheirColumns) {
+    GridModel grid{4, 5, 2, 0};
+    const char* top[5] = {"ＷＷＷＷ", "ＷＷＷＷ", "Ｘ", "ＷＷＷＷ", "ＷＷＷＷ"};
+    const char* bottom[5] = {"a", "b", "", "c", "d"};
+    for (int c = 0; c < 5; ++c) {
+        grid.setTextMatrix(0, c, top[c]);
+        grid.setTextMatrix(1, c, bottom[c]);
+    }
+    QtGridModel model{grid};
+    QTableView view;
+    QtMergedHeader* header = QtMergedHeader::install(model, &view);
+    model.attachView(&view);
+    for (int c = 0; c < 5; ++c) view.setColumnWidth(c, 80);
+    view.resize(600, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.horizontalHeader(), header);
+
+    EXPECT_EQ(header->run(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 1), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 2), std::make_pair(2, 2));
+    EXPECT_EQ(header->run(1, 0), std::make_pair(0, 0)) << "different texts stay apart";
+    grid.setTextMatrix(0, 2, "ＷＷＷＷ");
+    grid.setColHidden(2, true);
+    EXPECT_EQ(header->run(0, 1), std::make_pair(0, 4)) << "the hidden column is passed over";
+    grid.setTextMatrix(0, 2, "Ｘ");
+    grid.setColHidden(2, false);
+
+    // The shared heading stands over the line between its two columns; a heading of one column
+    // keeps to it.
+    QTest::qWait(10);
+    const QImage img = header->grab().toImage();
+    const QColor back = img.pixelColor(header->sectionViewportPosition(0) + 3, 2);
+    // Dark pixels a few pixels either side of x (the section's own edge line left out).
+    auto inkAt = [&](int x, int y1, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int dx : {-8, -7, -6, -5, -4, 4, 5, 6, 7, 8})
+                if (qGray(img.pixel(x + dx, y)) < qGray(back.rgb()) - 60) ++n;
+        return n;
+    };
+    const int half = img.height() / 2;
+    const int between01 = header->sectionViewportPosition(1);
+    const int between23 = header->sectionViewportPosition(3);
+    EXPECT_GT(inkAt(between01, 0, half), 0) << "one text across columns 0 and 1";
+    // (The header's bottom edge line left out.)
+    EXPECT_EQ(inkAt(between01, half, img.height() - 3), 0) << "a and b stay in their columns";
+    // Ｘ reaches down over the empty line below it: drawn in the middle of the whole height.
+    const int xMid = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+    EXPECT_GT(inkAt(xMid, half - 4, half + 4) + inkAt(xMid + 4, half - 4, half + 4), 0);
+    EXPECT_EQ(inkAt(between23 + 12, 0, half), 0) << "Ｘ and the next heading are apart";
 }
 
 }  // namespace

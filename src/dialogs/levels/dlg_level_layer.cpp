@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,6 +16,7 @@
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -52,6 +54,8 @@ DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, p
         Ok = 0;
         emit closeRequested();
     });
+    // The headings over two columns are one heading.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     v->addWidget(table_.view, 1);
     v->addLayout(buttons);
 
@@ -126,7 +130,20 @@ void DlgLevelLayer::FlexSet() {
     table_.model->attachView(table_.view);
     table_.view->resizeColumnsToContents();
     table_.view->horizontalHeader()->setStretchLastSection(false);
+    if (!selectionFollowed_) {
+        // After the grid took the view's selection (the model's own handler runs first).
+        selectionFollowed_ = true;
+        connect(table_.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &DlgLevelLayer::markSelection);
+        connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &DlgLevelLayer::markSelection);
+    }
     building_ = false;
+    markSelection();
+}
+
+void DlgLevelLayer::markSelection() {
+    levels::MarkSelectedRows(grid_, kColName, kColStatus, levels::kSelectedLevelRowsColour);
 }
 
 void DlgLevelLayer::apply() {

@@ -64,8 +64,12 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
     platform::Ui& ui_;
     platform::GridModel grid_;
     GridTable table_{grid_, this};
+    // The selected rows' names and states in blue and bold, the others black.
+    void markSelection();
+
     bool building_ = false;
     bool painted_ = false;
+    bool selectionFollowed_ = false;
 };
 
 }  // namespace plenova::dialogs

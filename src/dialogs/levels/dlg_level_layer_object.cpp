@@ -1,6 +1,7 @@
 #include "dialogs/levels/dlg_level_layer_object.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -8,7 +9,9 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "document/levels.h"
+#include "levels/visibility.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -40,6 +43,8 @@ DlgLevelLayerObject::DlgLevelLayerObject(const document::Document& doc, platform
         new QLabel(Q("[表示]または[非表示] をチェックして(どちらもチェックしない場合は変更なし)、"
                      "[設定する]をクリックしてください。"),
                    this));
+    // The headings over two columns are one heading.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     v->addWidget(table_.view, 1);
     empty_ = new QLabel(Q("選択されたレベルには、オブジェクトがありません。"), this);
     empty_->setObjectName("Label3");
@@ -106,7 +111,20 @@ void DlgLevelLayerObject::load() {
     grid_.setRedraw(true);
     table_.model->attachView(table_.view);
     table_.view->resizeColumnsToContents();
+    connect(table_.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DlgLevelLayerObject::followSelection);
+    connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DlgLevelLayerObject::followSelection);
+    followSelection();
     loaded_ = true;
+}
+
+void DlgLevelLayerObject::followSelection() {
+    if (grid_.col() < kColHide && grid_.colSel() >= kColHide) {
+        grid_.select(grid_.row(), grid_.col(), grid_.rowSel(), kColShow);
+        return;  // the grid's new selection comes back here
+    }
+    levels::MarkSelectedRows(grid_, 0, kColCount, levels::kSelectedNameRowsColour);
 }
 
 int DlgLevelLayerObject::exec() {

@@ -55,6 +55,10 @@ class DlgLevelLayerObject : public QDialog, private platform::GridEditEvents {
     QPushButton* set_ = nullptr;
     QPushButton* cancel_ = nullptr;
     std::vector<levels::LevelObjectName> names_;
+    // A selection reaching from the left into the 非表示 column stops at the 表示 column; the
+    // selected rows show their number, name and count in red and bold.
+    void followSelection();
+
     bool loaded_ = false;
     bool busy_ = false;
 };

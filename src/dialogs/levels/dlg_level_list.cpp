@@ -21,6 +21,7 @@
 #include "levels/level_list.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -91,6 +92,8 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
     table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_.view, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& p) { editMenu_->popup(table_.view->viewport()->mapToGlobal(p)); });
+    // The header's line breaks show (the height column's heading is three lines).
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     table_.view->installEventFilter(this);
     v->addWidget(table_.view, 1);
 

@@ -12,6 +12,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "levels/level_list.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -33,6 +34,10 @@ DlgLevelListKaiMake::DlgLevelListKaiMake(platform::Ui& ui, platform::Clipboard& 
     table_.view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_.view, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& p) { editMenu_->popup(table_.view->viewport()->mapToGlobal(p)); });
+    // The header's line breaks show (the level column's heading is three lines); neighbouring
+    // rows of one floor side share one "地上階" / "地下階" label.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
+    platform::QtMergedHeader::install(*table_.model, table_.view, Qt::Vertical);
     table_.view->installEventFilter(this);
     v->addWidget(table_.view, 1);
 

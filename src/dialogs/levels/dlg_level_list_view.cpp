@@ -114,14 +114,14 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
         filter();
     });
     connect(all_, &QRadioButton::clicked, this, &DlgLevelListView::filter);
-    connect(and_, &QRadioButton::clicked, this, [this] {
-        search_->setChecked(true);
-        filter();
-    });
-    connect(or_, &QRadioButton::clicked, this, [this] {
-        search_->setChecked(true);
-        filter();
-    });
+    // AND and OR apply the name search at once, as "名前検索" does (the text is remembered).
+    for (QRadioButton* mode : {and_, or_}) {
+        connect(mode, &QRadioButton::clicked, this, [this] {
+            search_->setChecked(true);
+            find_ = S(text_->text());
+            filter();
+        });
+    }
     connect(onlyTicked_, &QCheckBox::clicked, this, [this] {
         if (onlyTicked_->isChecked()) onlyUnticked_->setChecked(false);
         filter();
@@ -130,13 +130,15 @@ DlgLevelListView::DlgLevelListView(plan::Workspace& ws, document::UndoHistory& u
         if (onlyUnticked_->isChecked()) onlyTicked_->setChecked(false);
         filter();
     });
+    // After 全ﾁｪｯｸ and 全解除 the tab's picture follows the ticks: it shows only while some but
+    // not all names are ticked.
     connect(tickAllButton, &QPushButton::clicked, this, [this] {
         tickAll(true);
-        markTab(true);
+        markTab(false);
     });
     connect(untickAll, &QPushButton::clicked, this, [this] {
         tickAll(false);
-        markTab(true);
+        markTab(false);
     });
     connect(ok, &QPushButton::clicked, this, [this] { this->apply(true); });
     connect(apply, &QPushButton::clicked, this, [this] { this->apply(false); });

@@ -30,6 +30,7 @@
 #include "draw/pictures.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 #include "platform/qt/qt_image_codec.h"
 
 namespace plenova::dialogs {
@@ -194,12 +195,14 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
       model_(2, g::kColumnCount, kFixed, 1) {
     setWindowTitle(QString::fromUtf8("オブジェクト  プロパティ一覧設定"));
     setFont(QFont(QString::fromUtf8("ＭＳ ゴシック"), 9));
-    resize(900, 420);
+    // Opens at its design size (a remembered size is applied when it is first shown).
+    resize(g::kDesignWidthTwips * std::max(1, logicalDpiX()) / 1440,
+           g::kDesignHeightTwips * std::max(1, logicalDpiY()) / 1440);
     codec_ = std::make_unique<platform::QtImageCodec>();
     grid_.load(search, view3D);
 
     auto* frame = new QGroupBox(QString::fromUtf8("一覧表示条件"), this);
-    auto* fl = new QHBoxLayout(frame);
+    auto* fl = new QVBoxLayout(frame);
     siteiCheck_ = new QCheckBox(QString::fromUtf8("指定"), frame);
     siteiOn_ = new QRadioButton(QString::fromUtf8("ﾁｪｯｸ有"), frame);
     siteiOff_ = new QRadioButton(QString::fromUtf8("ﾁｪｯｸ無"), frame);
@@ -231,10 +234,22 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     group(siteiOn_, siteiOff_);
     group(viewOn_, viewOff_);
     group(andMode_, orMode_);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             siteiCheck_, siteiOn_, siteiOff_, viewCheck_, viewOn_, viewOff_, nameCheck_, keywords_,
-             names_, andMode_, orMode_, levelCheck_, levels_, find_})
-        fl->addWidget(w);
+    // Two rows, so that the window fits its design width: the check conditions and the level,
+    // then the name keywords and 検索.
+    auto* checks = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{siteiCheck_, siteiOn_, siteiOff_,
+                                                      viewCheck_, viewOn_, viewOff_})
+        checks->addWidget(w);
+    checks->addStretch();
+    checks->addWidget(levelCheck_);
+    checks->addWidget(levels_);
+    auto* words = new QHBoxLayout;
+    words->addWidget(nameCheck_);
+    words->addWidget(keywords_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, andMode_, orMode_, find_})
+        words->addWidget(w);
+    fl->addLayout(checks);
+    fl->addLayout(words);
 
     // Choosing an option or typing a keyword switches its condition on; only 検索 lists again.
     connect(siteiOn_, &QRadioButton::clicked, this, [this] { siteiCheck_->setChecked(true); });
@@ -270,6 +285,8 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(model_);
     qtModel_->setFixedCellColours(true);
+    // Equal neighbouring headings of a header row are one heading over their columns.
+    platform::QtMergedHeader::install(*qtModel_, table_);
     qtModel_->attachView(table_);
     // The highlight follows the cursor (after the grid took the view's new cursor).
     auto followCursor = [this] {
@@ -782,13 +799,21 @@ void PropertyGridDialog::startRangePaste() {
     pasteCol_ = model_.col();
     pasteRow_ = model_.row() - kFixed;
     busy_ = true;
+    // While it waits, the rows from here to the row under the pointer are marked.
+    pasteMark_.start(model_, pasteCol_, model_.row());
+    table_->viewport()->setMouseTracking(true);
+}
+
+void PropertyGridDialog::cancelRangePaste() {
+    pasteMark_.end(model_);
+    busy_ = false;
+    pasteCol_ = -1;
 }
 
 void PropertyGridDialog::endRangePaste(int gridRow) {
     if (pasteCol_ < 0) return;
-    busy_ = false;
     const int col = pasteCol_;
-    pasteCol_ = -1;
+    cancelRangePaste();
     if (gridRow < kFixed) return;
     grid_.rangePaste(col, pasteRow_, gridRow - kFixed);
     for (int r = 0; r < static_cast<int>(grid_.rows().size()); ++r) showRow(r);
@@ -822,13 +847,19 @@ void PropertyGridDialog::pasteCell() {
 }
 
 bool PropertyGridDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && pasteCol_ >= 0 && event->type() == QEvent::MouseMove) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = table_->indexAt(me->position().toPoint());
+        if (index.isValid() && qtModel_->gridCol(index) == pasteCol_)
+            pasteMark_.pointAt(model_, qtModel_->gridRow(index));
+        return false;
+    }
     if (watched == table_->viewport() && pasteCol_ >= 0 &&
         event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex index = table_->indexAt(me->position().toPoint());
         if (me->button() == Qt::RightButton || !index.isValid()) {
-            busy_ = false;
-            pasteCol_ = -1;
+            cancelRangePaste();
         } else {
             endRangePaste(qtModel_->gridRow(index));
         }
@@ -839,8 +870,7 @@ bool PropertyGridDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PropertyGridDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && pasteCol_ >= 0) {
-        busy_ = false;
-        pasteCol_ = -1;
+        cancelRangePaste();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -82,9 +82,11 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     void checkAll(bool on);
     void copyCell();
     // Starts the range paste at the current cell; the next click on a row of the column ends it
-    // there (any other key or the right button cancels).
+    // there (Esc or the right button cancels). While it waits, the rows from its start to the
+    // row under the pointer are marked light cyan in its column.
     void startRangePaste();
     void endRangePaste(int gridRow);
+    void cancelRangePaste();
     // "セル 貼り付け(&P)": the copied cell into the current row only. The menu carries it but
     // never shows it.
     void pasteCell();
@@ -143,6 +145,7 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     QHash<QString, QImage> pictures_;  // by row's draw-order number, column and size
     int pasteCol_ = -1, pasteRow_ = -1;
     properties::grid::RowHighlight highlight_;
+    properties::grid::RangePasteMark pasteMark_;
     std::vector<properties::grid::FrameLine> frameLines_;
     int sortCol_ = -1;
     bool sortAscending_ = true;

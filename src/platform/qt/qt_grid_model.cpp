@@ -92,6 +92,11 @@ QVariant QtGridModel::data(const QModelIndex& index, int role) const {
             if (rgb == GridModel::kNoColor) return {};
             return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
         }
+        case Qt::ForegroundRole: {
+            std::int32_t rgb = grid_.cellForeColor(r, c);
+            if (rgb == GridModel::kNoColor) return {};
+            return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ToQtAlignment(grid_.cellAlignment(r, c)));
         case Qt::FontRole: {
@@ -124,6 +129,21 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
         const std::int32_t rgb = grid_.cellBackColor(section + grid_.fixedRows(), 0);
         if (rgb == GridModel::kNoColor) return {};
         return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    // A row header shows the text colour and bold of its first fixed cell.
+    if (orientation == Qt::Vertical && grid_.fixedCols() > 0) {
+        const int r = section + grid_.fixedRows();
+        if (role == Qt::ForegroundRole) {
+            const std::int32_t rgb = grid_.cellForeColor(r, 0);
+            if (rgb == GridModel::kNoColor) return {};
+            return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        }
+        if (role == Qt::FontRole) {
+            if (!grid_.cellFontBold(r, 0)) return {};
+            QFont font = view_ ? view_->font() : QFont();
+            font.setBold(true);
+            return font;
+        }
     }
     if (role != Qt::DisplayRole) return {};
     // The fixed rows stack up in a column's header, one line each; the fixed columns stand side

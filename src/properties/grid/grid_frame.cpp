@@ -1,5 +1,7 @@
 #include "properties/grid/grid_frame.h"
 
+#include <algorithm>
+
 namespace plenova::properties::grid {
 
 using platform::GridModel;
@@ -87,6 +89,34 @@ void RowHighlight::restore(GridModel& grid) const {
                               c < grid.fixedCols() || c >= static_cast<int>(saved_.size())
                                   ? GridModel::kNoColor
                                   : saved_[c]);
+}
+
+void RangePasteMark::start(GridModel& grid, int col, int startRow) {
+    col_ = col;
+    start_ = startRow;
+    last_ = -1;
+    saved_.assign(static_cast<std::size_t>(std::max(grid.rows(), 0)), GridModel::kNoColor);
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) saved_[r] = grid.cellBackColor(r, col);
+}
+
+bool RangePasteMark::pointAt(GridModel& grid, int r) {
+    if (col_ < 0 || r == last_ || r < grid.fixedRows() || r >= grid.rows()) return false;
+    restore(grid);
+    last_ = r;
+    grid.setBackColor(std::min(start_, r), col_, std::max(start_, r), col_,
+                      GridColour(kRangePasteBack));
+    return true;
+}
+
+void RangePasteMark::end(GridModel& grid) {
+    if (col_ >= 0) restore(grid);
+    col_ = start_ = last_ = -1;
+    saved_.clear();
+}
+
+void RangePasteMark::restore(GridModel& grid) const {
+    for (int r = grid.fixedRows(); r < grid.rows() && r < static_cast<int>(saved_.size()); ++r)
+        grid.setCellBackColor(r, col_, saved_[r]);
 }
 
 }  // namespace plenova::properties::grid

@@ -15,6 +15,7 @@ namespace plenova::properties::grid {
 inline constexpr int32_t kFrameLineColour = 65280;       // green lines around the level columns
 inline constexpr int32_t kHighlightRowBack = 0xC0FFFF;   // the highlighted row
 inline constexpr int32_t kHighlightCellBack = 0xC0DDDD;  // its current cell(s)
+inline constexpr int32_t kRangePasteBack = 0xFFFF00;     // rows a waiting range paste covers
 
 // A vertical line along the left or the right edge of a column, over the grid's whole height.
 struct FrameLine {
@@ -66,6 +67,28 @@ class RowHighlight {
 
     int row_ = -1;
     std::vector<int32_t> saved_;  // back colours of the highlighted row's cells
+};
+
+// The column of a range paste while it waits for its end row: the rows from its start row to the
+// row under the pointer are painted light cyan in that column, the colours underneath saved
+// when the paste starts and put back when it ends either way.
+class RangePasteMark {
+  public:
+    // Saves the back colours of the column's data cells.
+    void start(platform::GridModel& grid, int col, int startRow);
+    // The pointer is over data row r of the column: the saved colours come back and the rows
+    // from the start row to r (either way round) are painted. Nothing happens for the row
+    // marked last, a fixed row or when no paste waits; false then.
+    bool pointAt(platform::GridModel& grid, int r);
+    // Puts the saved colours back and forgets the paste.
+    void end(platform::GridModel& grid);
+    bool waiting() const { return col_ >= 0; }
+
+  private:
+    void restore(platform::GridModel& grid) const;
+
+    int col_ = -1, start_ = -1, last_ = -1;
+    std::vector<int32_t> saved_;  // back colours of the column, by grid row
 };
 
 }  // namespace plenova::properties::grid

@@ -109,7 +109,10 @@ void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
             search.siteiOn = false;
         }
     } else {
+        // The plan view lists the selected objects, shown ones, whatever was handed in; only
+        // the level filter's chosen level is kept.
         search = SearchConditions{};
+        search.levelKai = handedIn.levelKai;
     }
     rows_.clear();
     okEnabled_ = false;
@@ -642,7 +645,11 @@ int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& di
         v.SetLCr = p.LineCr;
         v.sName = p.DispName;
         if (!ed.editBillboard(v) || v.Ok == 0) return 0;
-        // The other rows' edits stay in the working page: only this billboard changes.
+        // The other rows' edits stay in the working page: only this billboard changes. Taking a
+        // fresh copy of the document's page here would drop edits the grid still shows, which
+        // OK would then report as saved; the billboard dialog changes nothing of the page that
+        // such a copy could bring (its level list button is off, its pictures are the
+        // document's).
         p.GazouNo = v.SelectGazouNo;
         p.Kai[1] = v.SetKai;
         p.Lvl[1] = v.SetLev;

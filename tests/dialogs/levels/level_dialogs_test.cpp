@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -19,6 +21,7 @@
 #include <filesystem>
 
 #include "dialogs/levels/dlg_kai_jido.h"
+#include "platform/qt/qt_merged_header.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
@@ -231,6 +234,114 @@ TEST_F(LevelDialogsTest, DisplayLevelsApplyAtOnceAndTheNameDialogHides) {
     EXPECT_EQ(names.WorkPage.Zu(1).ShowFlg, -1);
 }
 
+// A check changed far down a long list applies at once and the grid, built again, stays where it
+// was scrolled to, the cursor on its row.
+TEST_F(LevelDialogsTest, DisplayLevelsKeepTheirScrollAndCursorAfterACheck) {
+    document::PageData& p = page();
+    p.Kai.redim(0, 40);
+    p.Kai(0).ShowFlg = -1;
+    for (int k = 1; k <= 40; ++k) {
+        p.Kai(k).KaiName = std::to_string(k) + "F";
+        p.Kai(k).Takasa = 3500.0f * static_cast<float>(k - 1);
+        p.Kai(k).ShowFlg = -1;
+    }
+    p.KaiCount = 40;
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.FlexSet();
+    layer.resize(420, 360);
+    layer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+    QTableView* view = layer.view();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const int scrolled = bar->value();
+    GridModel& grid = layer.grid();
+    const int row = grid.rows() - 3;  // near the bottom
+    grid.select(row, 0, row, 0);
+    ASSERT_TRUE(grid.toggleCheck(row, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(grid.row(), row);
+}
+
+// A selection dragged over rows marks them: in the level window the selected rows' names and
+// states turn blue and bold; in the name dialog their number, name and count red and bold, and
+// a selection reaching from the left into 非表示 stops at 表示.
+TEST_F(LevelDialogsTest, DisplayLevelWindowsMarkTheSelectedRows) {
+    for (const char* name : {"B", "C"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = name;
+    auto selectRange = [](QTableView* view, QModelIndex from, QModelIndex to) {
+        view->selectionModel()->setCurrentIndex(from, QItemSelectionModel::NoUpdate);
+        view->selectionModel()->select(QItemSelection(from, to),
+                                       QItemSelectionModel::ClearAndSelect);
+    };
+    const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
+    auto bold = [](const QAbstractItemModel* m, const QModelIndex& i) {
+        const QVariant f = m->data(i, Qt::FontRole);
+        return f.isValid() && f.value<QFont>().bold();
+    };
+
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.FlexSet();
+    layer.show();
+    QTableView* view = layer.view();
+    const QAbstractItemModel* m = view->model();
+    // "表示レベルの選択" and "ｵﾌﾞｼﾞｪｸﾄ毎の表示ﾌﾗｸﾞ" are each one heading over two columns.
+    auto* header = dynamic_cast<platform::QtMergedHeader*>(view->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->run(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 3), std::make_pair(3, 4));
+    EXPECT_EQ(header->run(1, 3), std::make_pair(3, 3));
+    // Rows 2F, 1F, G.L.: drag over the first two in the check column.
+    selectRange(view, m->index(0, 0), m->index(1, 0));
+    for (int row : {0, 1}) {
+        for (int col : {1, 3}) {
+            EXPECT_EQ(m->data(m->index(row, col), Qt::ForegroundRole).value<QColor>(), blue)
+                << row << "," << col;
+            EXPECT_TRUE(bold(m, m->index(row, col))) << row << "," << col;
+        }
+        EXPECT_EQ(m->data(m->index(row, 4), Qt::ForegroundRole).value<QColor>(), black);
+    }
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::ForegroundRole).value<QColor>(), black);
+    EXPECT_FALSE(bold(m, m->index(2, 1)));
+    // Another selection gives the rows left their black, normal text back.
+    selectRange(view, m->index(2, 0), m->index(2, 0));
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::ForegroundRole).value<QColor>(), black);
+    EXPECT_FALSE(bold(m, m->index(0, 1)));
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::ForegroundRole).value<QColor>(), blue);
+
+    DlgLevelLayerObject names(doc, ui);
+    names.WorkPage = page();
+    names.Select_Level = 2;
+    names.load();
+    names.show();
+    GridModel& g = names.grid();
+    ASSERT_EQ(g.rows(), 3);
+    QTableView* nv = names.findChild<QTableView*>("Flex");
+    ASSERT_NE(nv, nullptr);
+    const QAbstractItemModel* nm = nv->model();
+    auto* nameHeader = dynamic_cast<platform::QtMergedHeader*>(nv->horizontalHeader());
+    ASSERT_NE(nameHeader, nullptr);
+    EXPECT_EQ(nameHeader->run(0, 2), std::make_pair(2, 3)) << "表示フラグの一括設定";
+    // From the first name to the second row's 非表示 (view columns are grid columns − 1).
+    selectRange(nv, nm->index(0, 0), nm->index(1, 3));
+    EXPECT_EQ(g.colSel(), 3) << "stopped at 表示";
+    EXPECT_EQ(g.rowSel(), 2);
+    EXPECT_FALSE(nv->selectionModel()->isSelected(nm->index(1, 3)));
+    EXPECT_TRUE(nv->selectionModel()->isSelected(nm->index(1, 2)));
+    for (int row : {0, 1}) {
+        for (int col : {0, 1}) {
+            EXPECT_EQ(nm->data(nm->index(row, col), Qt::ForegroundRole).value<QColor>(), red);
+            EXPECT_TRUE(bold(nm, nm->index(row, col)));
+        }
+        EXPECT_EQ(nm->headerData(row, Qt::Vertical, Qt::ForegroundRole).value<QColor>(), red)
+            << "the row number";
+        EXPECT_EQ(nm->data(nm->index(row, 2), Qt::ForegroundRole).value<QColor>(), black);
+    }
+}
+
 }  // namespace
 }  // namespace plenova::dialogs
 
@@ -312,6 +423,33 @@ TEST_F(LevelDialogsTest, ShowByNameMarksItsTabAndKeepsItsSize) {
     g.toggleCheck(2, 3);
     g.toggleCheck(2, 3);
     EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "a tick was changed";
+
+    // 全ﾁｪｯｸ and 全解除 leave the picture to the ticks: none when all or none are ticked, shown
+    // when a name search left some unticked.
+    auto* tickAll = again.findChild<QPushButton*>("Command2_0");
+    auto* untickAll = again.findChild<QPushButton*>("Command2_1");
+    ASSERT_TRUE(tickAll && untickAll);
+    again.show();
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    EXPECT_TRUE(again.tabs()->tabIcon(0).isNull()) << "every name ticked";
+    QTest::mouseClick(untickAll, Qt::LeftButton);
+    EXPECT_TRUE(again.tabs()->tabIcon(0).isNull()) << "no name ticked";
+    auto* text = again.findChild<QLineEdit*>("Text1");
+    auto* search = again.findChild<QRadioButton*>("Option2_0");
+    ASSERT_TRUE(text && search);
+    text->clear();
+    QTest::keyClicks(text, "A");
+    ASSERT_TRUE(search->isEnabled());
+    // OR applies the name search at once and remembers its text, as 名前検索 does.
+    auto* orMode = again.findChild<QRadioButton*>("Option3_1");
+    ASSERT_NE(orMode, nullptr);
+    orMode->click();
+    EXPECT_TRUE(search->isChecked());
+    EXPECT_EQ(find, "A");
+    search->click();
+    ASSERT_TRUE(again.grid().rowHidden(2)) << "B is filtered out";
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    EXPECT_FALSE(again.tabs()->tabIcon(0).isNull()) << "one of two names ticked";
 }
 
 }  // namespace
@@ -600,6 +738,47 @@ TEST_F(LevelDialogsTest, PitchCopyUpDownsStepWithinTheirRanges) {
 
     DlgVPitchCopy depth(ui, false, /*elevation=*/true);
     EXPECT_TRUE(depth.findChild<QLabel*>("Label2_3")->isHidden());
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+namespace plenova::dialogs {
+namespace {
+
+// The floor-height dialog labels each run of rows on one side of the ground once ("地上階",
+// "地下階"), the row numbers stay per row, and the three-line headings of both level dialogs
+// show their three lines.
+TEST_F(LevelDialogsTest, FloorSidesLabelTheirRunsOnceAndHeadingsKeepTheirLines) {
+    DlgLevelListKaiMake floors(ui, clipboard);
+    levels::FloorCounts c;
+    c.basement = 2;
+    c.above = 3;
+    c.penthouse = 1;
+    c.basementHeight = c.typicalHeight = c.penthouseHeight = 3500;
+    floors.levels = levels::GenerateFloorLevels(c);  // PHRF, RF, 3F, 2F, 1F, B1F, B2F from the top
+    floors.load();
+    floors.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floors));
+    QTableView* view = floors.findChild<QTableView*>("Flex");
+    ASSERT_NE(view, nullptr);
+    auto* side = dynamic_cast<platform::QtMergedHeader*>(view->verticalHeader());
+    ASSERT_NE(side, nullptr);
+    // Part 1 of a row header is the floor side, part 0 the row number.
+    EXPECT_EQ(side->run(1, 0), std::make_pair(0, 4)) << "地上階";
+    EXPECT_EQ(side->run(1, 4), std::make_pair(0, 4));
+    EXPECT_EQ(side->run(1, 6), std::make_pair(5, 6)) << "地下階";
+    EXPECT_EQ(side->run(0, 1), std::make_pair(1, 1)) << "numbers per row";
+    const int lineHeight = view->fontMetrics().height();
+    EXPECT_GE(view->horizontalHeader()->height(), 3 * lineHeight);
+
+    DlgLevelList list(ws, undo, ui, clipboard);
+    list.load();
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTableView* listView = list.findChild<QTableView*>("Flex");
+    ASSERT_NE(listView, nullptr);
+    EXPECT_NE(dynamic_cast<platform::QtMergedHeader*>(listView->horizontalHeader()), nullptr);
+    EXPECT_GE(listView->horizontalHeader()->height(), 3 * lineHeight);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "dialogs/propgrid/category_editor_dialog.h"
+#include "platform/qt/qt_merged_header.h"
 #include "plan/input/presets.h"
 #include "properties/property_fixture.h"
 #include "support/scripted_grid_editors.h"
@@ -57,6 +58,12 @@ TEST_F(GridDialogTest, ShowsTheRowsAndWritesAnEditOnOk) {
     ASSERT_EQ(m.rows(), 2 + 2);
     EXPECT_EQ(m.textMatrix(0, g::ColLvl1), "レベル(㎜)");
     EXPECT_EQ(m.textMatrix(1, g::ColLvl1), "下端±㎜");
+    // "レベル(㎜)" is one heading over the shown level columns (view sections are columns − 1).
+    auto* header = dynamic_cast<platform::QtMergedHeader*>(dlg->table()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->run(0, g::ColLvl1 - 1).first, g::ColKai1 - 1);
+    EXPECT_GE(header->run(0, g::ColLvl1 - 1).second, g::ColLvl2 - 1);
+    EXPECT_EQ(header->run(1, g::ColLvl1 - 1), std::make_pair(g::ColLvl1 - 1, g::ColLvl1 - 1));
     EXPECT_EQ(m.textMatrix(2, g::ColName), "ゲート") << "the last drawn object comes first";
     EXPECT_EQ(m.textMatrix(3, g::ColName), "直方体");
     EXPECT_TRUE(m.colHidden(g::ColKisyu));

@@ -45,6 +45,8 @@ struct FrameTest : g::testing::GridTest {
         QTableView* t = dlg.table();
         return t->visualRect(t->model()->index(gridRow - g::kFixedRows, col - 1));
     }
+    // A point of a cell's back colour: beside its right edge, clear of a left-aligned text.
+    static QPoint backOf(const QRect& cell) { return {cell.right() - 3, cell.center().y()}; }
     // How many pixels of the viewport's column x are pure green.
     static int greenPixelsAt(const QImage& img, int x) {
         int n = 0;
@@ -108,6 +110,18 @@ TEST(FollowResize, KeepsOnlySizesOfAtLeastTheDesignSize) {
 
 // The window opens with the size handed in and hands back what the resizes left: a size below
 // the design size in one direction keeps the earlier value there.
+// Without a remembered size the window opens at its design size (11430 × 4800 twips), and its
+// controls fit that width, so the window fits small screens.
+TEST_F(FrameTest, TheWindowOpensAtItsDesignSizeWhichItsControlsFit) {
+    addBox(0, 0, 1000, 500, 0, 1);
+    g::PropertyGrid::Env e = env();
+    e.ui = &ui;
+    PropertyGridDialog dlg(e, dialogs, search, true);
+    const int designW = g::kDesignWidthTwips * dlg.logicalDpiX() / 1440;
+    EXPECT_EQ(dlg.width(), std::max(designW, dlg.minimumSizeHint().width()));
+    EXPECT_LE(dlg.minimumSizeHint().width(), designW);
+}
+
 TEST_F(FrameTest, TheWindowOpensWithTheHandedInSizeAndKeepsLargeEnoughSizes) {
     addBox(0, 0, 1000, 500, 0, 1);
     g::PropertyGrid::Env e = env();
@@ -205,8 +219,8 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
 
     showUp(*dlg);
     QImage img = dlg->table()->viewport()->grab().toImage();
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(255, 255, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, top, g::ColName))), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, next, g::ColName))), QColor(Qt::white));
 
     // A click on the second row's size cell moves the highlight there.
     const QRect size = cellRect(*dlg, next, g::ColSize1);
@@ -223,8 +237,8 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
     QTest::qWait(10);
     img = dlg->table()->viewport()->grab().toImage();
     EXPECT_EQ(img.pixelColor(size.center()), QColor(221, 221, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, next, g::ColName).center()), QColor(255, 255, 192));
-    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top, g::ColName).center()), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, next, g::ColName))), QColor(255, 255, 192));
+    EXPECT_EQ(img.pixelColor(backOf(cellRect(*dlg, top, g::ColName))), QColor(Qt::white));
 
     // Within the row the darker cell follows the cursor.
     QTest::mouseClick(dlg->table()->viewport(), Qt::LeftButton, {},
@@ -238,6 +252,52 @@ TEST_F(FrameTest, TheCurrentRowIsHighlightedAndGivesItsColoursBack) {
     EXPECT_EQ(dlg->highlight().row(), next);
     EXPECT_EQ(m.cellBackColor(next, g::ColLvl1), kYellow);
     EXPECT_EQ(m.textMatrix(next, g::ColLvl1), "250");
+}
+
+// While a range paste waits for its end row, the rows from its start row to the row under the
+// pointer are light cyan in its column; Esc (or the end click) gives the colours back.
+TEST_F(FrameTest, AWaitingRangePasteMarksTheRowsUpToThePointer) {
+    for (float w : {1000.f, 2000.f, 3000.f}) addBox(0, 0, w, 500, 0, 1);
+    auto dlg = open();
+    showUp(*dlg);
+    GridModel& m = dlg->gridModel();
+    const int top = g::kFixedRows;
+    constexpr int32_t kCyan = 0x00FFFF, kWhite = 0xFFFFFF;
+    QWidget* viewport = dlg->table()->viewport();
+    auto colours = [&](int col) {
+        std::vector<int32_t> out;
+        for (int r = top; r < top + 3; ++r) out.push_back(m.cellBackColor(r, col));
+        return out;
+    };
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellRect(*dlg, top, g::ColSize1).center());
+    dlg->copyCell();
+    const std::vector<int32_t> before = colours(g::ColSize1);
+    EXPECT_EQ(before, (std::vector<int32_t>{kDarker, kWhite, kWhite}));
+
+    dlg->startRangePaste();
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColSize1).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kCyan}));
+    EXPECT_EQ(m.cellBackColor(top + 1, g::ColSize2), kWhite) << "only the paste's column";
+    QTest::qWait(10);
+    const QImage img = viewport->grab().toImage();
+    EXPECT_EQ(img.pixelColor(cellRect(*dlg, top + 2, g::ColSize1).center()), QColor(0, 255, 255));
+    // Back up one row: the row left gets its colour back.
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 1, g::ColSize1).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kWhite}));
+    // The pointer over another column marks nothing new.
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColName).center());
+    EXPECT_EQ(colours(g::ColSize1), (std::vector<int32_t>{kCyan, kCyan, kWhite}));
+    QTest::keyClick(dlg->table(), Qt::Key_Escape);
+    EXPECT_EQ(colours(g::ColSize1), before) << "Esc gives the colours back";
+    EXPECT_EQ(m.textMatrix(top + 1, g::ColSize1), "2000") << "and pastes nothing";
+    EXPECT_TRUE(dlg->isVisible());
+
+    // The end click pastes and leaves no mark.
+    dlg->startRangePaste();
+    QTest::mouseMove(viewport, cellRect(*dlg, top + 2, g::ColSize1).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellRect(*dlg, top + 2, g::ColSize1).center());
+    EXPECT_EQ(m.textMatrix(top + 2, g::ColSize1), m.textMatrix(top, g::ColSize1));
+    for (int32_t c : colours(g::ColSize1)) EXPECT_NE(c, kCyan);
 }
 
 TEST_F(FrameTest, ASingleRowIsNotHighlighted) {

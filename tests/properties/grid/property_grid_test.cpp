@@ -72,6 +72,20 @@ TEST_F(GridTest, OpeningWithAnEmptySelection) {
     grid->fill();
     EXPECT_EQ(grid->rows().size(), 1u);
 
+    // The plan view starts from the selected, shown objects whatever was handed in, and keeps
+    // only the level filter's chosen level.
+    SearchConditions handed;
+    handed.sitei = false;
+    handed.view = false;
+    handed.name = true;
+    handed.keywords = "A";
+    handed.level = true;
+    handed.levelKai = 1;
+    grid->load(handed, false);
+    SearchConditions planStart;
+    planStart.levelKai = 1;
+    EXPECT_EQ(grid->search, planStart);
+
     page().ObjCount = 0;
     grid->load(SearchConditions{}, true);
     EXPECT_EQ(grid->fill(), PropertyGrid::FillResult::Empty);

@@ -1,0 +1,45 @@
+#pragma once
+// The header of a grid whose fixed cells merge. A column header shows each fixed row as one line;
+// a row header shows each fixed column as one part, side by side. A text that neighbouring shown
+// columns (rows) hold alike in a line (part) is written once across them, and in a column
+// header a text reaches down over the lines below it that are empty in its column (a heading
+// that spans both header rows). Line breaks (CR) in a text show. The grid control's merged
+// fixed cells, for the grid dialogs whose headings group their columns or label runs of rows.
+
+#include <QHeaderView>
+#include <vector>
+
+#include "platform/qt/qt_grid_model.h"
+
+namespace plenova::platform {
+
+class QtMergedHeader : public QHeaderView {
+  public:
+    // `model` must be the model the view shows and outlive this header.
+    QtMergedHeader(QtGridModel& model, Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // Puts a merged header on the view in place of its own column (row) header.
+    static QtMergedHeader* install(QtGridModel& model, QTableView* view,
+                                   Qt::Orientation orientation = Qt::Horizontal);
+
+    // The shown sections that write the text of `line` in `section` together: first and last
+    // section of the run of equal neighbours, hidden sections skipped.
+    std::pair<int, int> run(int line, int section) const;
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // As high (wide) as the lines (parts) of the section's texts need, each text's line breaks
+    // counted; a text shared with other sections leaves the length along the header to them
+    // together.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+  private:
+    QString text(int line, int section) const;
+    int lines() const;
+    // A row header's parts: the width each needs (its widest text over all rows).
+    std::vector<int> partWidths() const;
+
+    QtGridModel& model_;
+};
+
+}  // namespace plenova::platform
