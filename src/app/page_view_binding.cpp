@@ -118,18 +118,14 @@ class PageViewBinding final : public shell::PageViewWindow {
         return out;
     }
     std::optional<shell::PictureFile> openPicture(bool& readable) override {
-        platform::FileDialogRequest request;
-        request.title = "画像ファイル開く";
-        request.initialDir = s->settings.PictDir;
-        request.filters = {{"画像ファイル(*.JPG;*.BMP;*.PNG;*.GIF)",
-                            {"*.BMP", "*.JPG", "*.JPEG", "*.PNG", "*.GIF", "*.bmp", "*.jpg",
-                             "*.jpeg", "*.png", "*.gif"}}};
-        std::optional<std::string> path = s->ui.openFile(request);
-        if (!path) return std::nullopt;
-        s->settings.PictDir = std::filesystem::path(*path).parent_path().string();
+        // The program's one picture open dialog (as the start dialog's), in PictDir, which
+        // follows the folder chosen; the bytes read as every picture file is, a file that
+        // cannot be read reported in the open-error box.
+        std::string path;
+        if (!document::CmDlg_OpenPicture(s->ui, path, s->settings.PictDir)) return std::nullopt;
         shell::PictureFile picture;
-        picture.path = *path;
-        if (auto bytes = document::ReadWholeFile(*path)) picture.bytes = std::move(*bytes);
+        picture.path = path;
+        draw::Read_PictureBytes(path, picture.bytes, &s->ui);
         const auto size = PictureSize(picture.bytes);
         readable = size.has_value();
         if (size) {

@@ -38,12 +38,17 @@ TEST(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     const fs::path shown = root / "shown.png";
     // The proposed name of the new page ("2") is taken.
     const testing::ProgramResult run =
-        home.runOn(path, "modal click OK\ntool PageAdd\nwait 200\nmodal file " + png.string() +
+        home.runOn(path, "modal click OK\ntool PageAdd\nwait 200\nmodal text fileTypeCombo\n"
+                         "modal file " + png.string() +
                              "\ntool InportGazouFile\nwait 400\ngrab " + shown.string() +
                              "\ntool Save\nwait 200\n");
     const std::string& err = run.err;
     ASSERT_TRUE(run.finished) << err;
     EXPECT_EQ(run.exitCode, 0) << err;
+    // The program's picture open dialog, with its one filter.
+    EXPECT_NE(err.find("plenova: text fileTypeCombo = 画像ファイル(*.JPG;*.BMP;*.WMF;*.EMF;*.GIF) "),
+              std::string::npos)
+        << err;
 
     // The saved document: the new page after the first, holding the picture's bytes.
     document::Document saved;
