@@ -317,15 +317,6 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
                                     [this] { startRangePaste(); });
     for (int k = 0; k < 2; ++k) menuCheck_[k]->setObjectName(QStringLiteral("MenuCheck_%1").arg(k));
     for (int k = 1; k < 4; ++k) menuEdit_[k]->setObjectName(QStringLiteral("MenuEdit_%1").arg(k));
-    // A click on the header of any other column sorts by it, ascending first.
-    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        const int col = section + 1;
-        if (busy_ || col == g::ColSel || col == g::ColShow) return;
-        sortAscending_ = sortCol_ == col ? !sortAscending_ : true;
-        sortCol_ = col;
-        grid_.sortBy(col, sortAscending_);
-        for (int r = 0; r < static_cast<int>(grid_.rows().size()); ++r) showRow(r);
-    });
     connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) {
                 if (busy_) return;

@@ -147,8 +147,6 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     properties::grid::RowHighlight highlight_;
     properties::grid::RangePasteMark pasteMark_;
     std::vector<properties::grid::FrameLine> frameLines_;
-    int sortCol_ = -1;
-    bool sortAscending_ = true;
 
     QTableView* table_ = nullptr;
     QMenu* menu_ = nullptr;

@@ -467,23 +467,6 @@ void PropertyGrid::rangePaste(int col, int r1, int r2) {
     enable();
 }
 
-void PropertyGrid::sortBy(int col, bool ascending) {
-    if (col < 0 || col >= kColumnCount) return;
-    auto key = [&](const GridRow& r) { return r.cells[col].text; };
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const GridRow& a, const GridRow& b) {
-        const std::string ka = key(a), kb = key(b);
-        if (ka.empty() != kb.empty()) return kb.empty();  // empty cells stay at the end
-        char* ea = nullptr;
-        char* eb = nullptr;
-        const double na = std::strtod(ka.c_str(), &ea), nb = std::strtod(kb.c_str(), &eb);
-        const bool numbers = !ka.empty() && !kb.empty() && *ea == '\0' && *eb == '\0';
-        if (numbers) return ascending ? na < nb : na > nb;
-        return ascending ? ka < kb : kb < ka;
-    });
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].cells[ColNo].text = std::to_string(i + 1);
-}
-
 void PropertyGrid::commit(bool apply) {
     plan::Workspace& ws = env_.ws;
     document::Document& doc = ws.document();

@@ -2,8 +2,8 @@
 // The object property grid ("オブジェクト  プロパティ一覧設定") without its window: a working copy
 // of the current page, the rows listed by the search conditions (one object per row, the last
 // drawn first), the cells each row shows, the editing rules of the cells (refusals, typed
-// values, checks, the check-all commands, copying one cell and pasting it over a range of rows,
-// sorting), the object dialogs opened from a cell's button, and OK / 適用, which put the working
+// values, checks, the check-all commands, copying one cell and pasting it over a range of rows),
+// the object dialogs opened from a cell's button, and OK / 適用, which put the working
 // page into the document in one undo step and rebuild the selection with the groups.
 //
 // Data rows are numbered from 0 here; the window shows them below its two header rows.
@@ -173,9 +173,6 @@ class PropertyGrid {
     bool canRangePaste(int row, int col);
     // Pastes the copied cell into rows r1..r2 (either order) of column col.
     void rangePaste(int col, int r1, int r2);
-
-    // Sorts the rows by a column: ascending, or descending. Numbers compare as numbers.
-    void sortBy(int col, bool ascending);
 
     // The object dialog of a cell's button; true when confirmed and written.
     bool cellButton(int row, int col, PropertyDialogs& dialogs);

@@ -136,7 +136,9 @@ TEST_F(GridDialogTest, RangePasteEndsAtTheClickedRow) {
     EXPECT_TRUE(dlg->okButton()->isEnabled());
 }
 
-TEST_F(GridDialogTest, AHeaderClickSortsByItsColumn) {
+// A click on a column's header leaves the rows in their order (the grid lists the objects as
+// they are drawn, the last drawn first; it has no sorting).
+TEST_F(GridDialogTest, AHeaderClickLeavesTheRowsInTheirOrder) {
     for (float w : {900.f, 10000.f, 2000.f}) addBox(0, 0, w, 500);
     auto dlg = open(true);
     dlg->show();
@@ -144,14 +146,16 @@ TEST_F(GridDialogTest, AHeaderClickSortsByItsColumn) {
     const int section = g::ColSize1 - 1;
     const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                     header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     GridModel& m = dlg->gridModel();
-    EXPECT_EQ(m.textMatrix(2, g::ColSize1), "900");
-    EXPECT_EQ(m.textMatrix(4, g::ColSize1), "10000");
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(m.textMatrix(2, g::ColSize1), "10000") << "a second click sorts descending";
-    EXPECT_EQ(m.textMatrix(2, g::ColNo), "1");
+    const std::string first = m.textMatrix(2, g::ColSize1), last = m.textMatrix(4, g::ColSize1);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(m.textMatrix(2, g::ColSize1), first);
+        EXPECT_EQ(m.textMatrix(4, g::ColSize1), last);
+        EXPECT_EQ(m.textMatrix(2, g::ColNo), "1");
+    }
+    EXPECT_EQ(first, "2000");  // the last drawn first
 }
 
 // The cell menu carries "セル 貼り付け(&P)" but never shows it; the range paste and the one-row

@@ -321,18 +321,6 @@ TEST_F(GridTest, WidthPasteCarriesTheSectionItsTargetCanTake) {
     }
 }
 
-TEST_F(GridTest, SortingByAColumnComparesNumbersAsNumbers) {
-    addBox(0, 0, 900, 100);
-    addBox(0, 0, 10000, 100);
-    addBox(0, 0, 2000, 100);
-    openAll();
-    grid->sortBy(ColSize1, true);
-    std::vector<std::string> sizes;
-    for (const GridRow& r : grid->rows()) sizes.push_back(r.cells[ColSize1].text);
-    EXPECT_EQ(sizes, (std::vector<std::string>{"900", "2000", "10000"}));
-    EXPECT_EQ(grid->rows()[2].cells[ColNo].text, "3");
-}
-
 TEST_F(GridTest, ObjectDialogsOfCellButtons) {
     const int16_t gate = addGate();
     const int16_t line = addLine(0, 0, 3000, 0);
