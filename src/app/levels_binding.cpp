@@ -90,11 +90,13 @@ void CloseLevelLayer(LevelState& state) {
     state.layer = nullptr;
 }
 
-// The search text of show and hide by name starts empty with every opened or new document.
+// The search text of show and hide by name starts empty with every opened or new document,
+// and after the open command even when its dialog was cancelled.
 class LevelSearchText final : public shell::DocumentArea {
   public:
     explicit LevelSearchText(std::shared_ptr<LevelState> state) : state_(std::move(state)) {}
     void documentReplaced() override { state_->LevelListViewFind.clear(); }
+    void loadEnded() override { state_->LevelListViewFind.clear(); }
 
   private:
     std::shared_ptr<LevelState> state_;

@@ -363,6 +363,7 @@ void FileCommands::loadDocument() {
     req.filters.push_back(document::DocumentOpenFilter(appTitle));
     std::optional<std::string> chosen = window_.Dlg_StartFile(ui_, req);
     if (chosen && !chosen->empty()) OpenDocument(*chosen, true, true);
+    tellAreas(&DocumentArea::loadEnded);
     backup_.restartTimer();
     window_.setPlanEnabled(true);
     ws_.input.ClickNum = 0;

@@ -110,6 +110,9 @@ class DocumentArea {
     // A new, read or recovered document is in place: the windows on the old one close (the
     // page list, `frmPage`).
     virtual void documentReplaced() {}
+    // The open command ("Load") ended, whatever came of it, a cancelled dialog too (the show and
+    // hide window's search text starts empty again).
+    virtual void loadEnded() {}
 };
 
 class FileCommands : public BackupWriter {

@@ -174,6 +174,7 @@ class FakeDocumentArea : public DocumentArea {
     void beforeDocumentRead() override { log_.push_back(name_ + " before"); }
     void documentRead() override { log_.push_back(name_ + " read"); }
     void documentReplaced() override { log_.push_back(name_ + " replaced"); }
+    void loadEnded() override { log_.push_back(name_ + " load ended"); }
 
   private:
     std::string name_;

@@ -389,16 +389,19 @@ TEST_F(FileCommandsTest, DocumentAreasAreToldOfANewDocumentTheLastRegisteredFirs
     c->window.startFileAnswers = {saved};
     c->dispatcher.ActBar1_ToolClick("Load");
     EXPECT_EQ(told, (Told{"machine before", "3D before", "machine read", "3D read",
-                          "machine replaced", "3D replaced"}));
+                          "machine replaced", "3D replaced", "machine load ended",
+                          "3D load ended"}));
 
     told.clear();
     c->dispatcher.ActBar1_ToolClick("New");
     EXPECT_EQ(told, (Told{"machine replaced", "3D replaced"}));
 
-    // A cancelled open dialog and a save tell no one.
+    // A cancelled open dialog tells only that the open command ended; a save tells no one.
     told.clear();
     c->window.startFileAnswers = {std::nullopt};
     c->dispatcher.ActBar1_ToolClick("Load");
+    EXPECT_EQ(told, (Told{"machine load ended", "3D load ended"}));
+    told.clear();
     c->edit(1);
     c->ui.fileAnswers.push_back(c->docPath("new.ZVQ"));
     c->dispatcher.ActBar1_ToolClick("Save");
