@@ -58,10 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!m.Zahyo1.holds(m.Zahyo1.Num)) std::abort();
     }
 
-    std::vector<uint8_t> handOff;
-    if (!members::Mem_EncodeFile(HandOffTables(t), members::MemFileLayout::Structural, handOff))
-        return 0;  // a text too long for its field
-    members::MemTables read;
-    if (members::Mem_DecodeFile(handOff, read) != members::MemReadStatus::Ok) std::abort();
+    plenova::fuzzing::CheckHandOffRoundTrip(t);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "import/structural/handoff.h"
 #include "import/structural/pass1.h"
 #include "import/structural/record_reader.h"
+#include "structural_fuzz_support.h"
 #include "platform/text_codec.h"
 
 using namespace plenova::import::structural;
@@ -47,10 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Make_ToriLines(t);
     Danmen_PlmsDerive(t);
 
-    std::vector<uint8_t> bytes;
-    if (!members::Mem_EncodeFile(HandOffTables(t), members::MemFileLayout::Structural, bytes))
-        return 0;  // a text too long for its field
-    members::MemTables read;
-    if (members::Mem_DecodeFile(bytes, read) != members::MemReadStatus::Ok) std::abort();
+    plenova::fuzzing::CheckHandOffRoundTrip(t);
     return 0;
 }

@@ -2,9 +2,12 @@
 // What the structural import's fuzz targets share: the bound they put on the grid.
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "import/members/member_file.h"
+#include "import/structural/handoff.h"
 #include "import/structural/input_text.h"
 #include "import/structural/record_reader.h"
 
@@ -38,6 +41,18 @@ inline bool AsksForLargeGrid(const std::vector<std::string>& records) {
         if ((n[2] + 1) * (n[0] + 2) * (n[1] + 2) > kFuzzGridPlaces) return true;
     }
     return false;
+}
+
+// The tables handed on to the member import: what the writer writes, the reader reads (a text
+// too long for its field is refused by the writer, which is no finding).
+inline void CheckHandOffRoundTrip(const plenova::import::structural::ImportTables& t) {
+    namespace members = plenova::import::members;
+    std::vector<uint8_t> bytes;
+    if (!members::Mem_EncodeFile(plenova::import::structural::HandOffTables(t),
+                                 members::MemFileLayout::Structural, bytes))
+        return;
+    members::MemTables read;
+    if (members::Mem_DecodeFile(bytes, read) != members::MemReadStatus::Ok) std::abort();
 }
 
 }  // namespace plenova::fuzzing
