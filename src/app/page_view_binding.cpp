@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
-#include <filesystem>
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
