@@ -89,7 +89,8 @@ void DlgVCopySub::countLeft() {
 
 void DlgVCopySub::chooseColour() {
     int32_t colour = CopyPaintColor;
-    if (!PickLineColour(this, palette, windowTitle(), colour)) return;
+    // The picker keeps its own caption: this dialog names none.
+    if (!PickLineColour(this, palette, QString(), colour)) return;
     CopyPaintColor = colour;
     showColour();
     options_[1]->setChecked(true);

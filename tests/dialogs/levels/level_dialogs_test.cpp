@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFont>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -28,6 +30,7 @@
 #include "dialogs/levels/dlg_level_list_kai_make.h"
 #include "dialogs/levels/dlg_level_list_view.h"
 #include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_copy_sub.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
@@ -779,6 +782,70 @@ TEST_F(LevelDialogsTest, FloorSidesLabelTheirRunsOnceAndHeadingsKeepTheirLines) 
     ASSERT_NE(listView, nullptr);
     EXPECT_NE(dynamic_cast<platform::QtMergedHeader*>(listView->horizontalHeader()), nullptr);
     EXPECT_GE(listView->horizontalHeader()->height(), 3 * lineHeight);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+// The options of the copy to other levels: the count box shows "1" for a count of 0 and, when
+// left, makes its number whole (1 or less gives 2, above 1000 gives 999); the colour button
+// opens the colour picker for a colour only, under the picker's own caption, and selects
+// "指定色⇒"; OK hands the three values back, Cancel nothing.
+TEST(LevelCopyOptionsDialog, CountColourAndButtons) {
+    const ColourPalette palette = ColourPalette::Default();
+    DlgVCopySub sub;
+    sub.CopyKaisu = 0;
+    sub.CopyPaintFlg = 2;
+    sub.CopyPaintColor = palette.Colors[3];
+    sub.load();
+    EXPECT_EQ(sub.countBox()->text().toStdString(), "1");
+    EXPECT_TRUE(sub.option(2)->isChecked());
+
+    struct Left {
+        const char* typed;
+        const char* shown;
+    } counts[] = {{"0", "2"}, {"1", "2"}, {"abc", "2"}, {"3.7", "3"}, {"999", "999"}};
+    for (const Left& c : counts) {
+        sub.countBox()->setText(QString::fromUtf8(c.typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(sub.countBox(), &out);
+        EXPECT_EQ(sub.countBox()->text().toStdString(), c.shown) << c.typed;
+    }
+
+    QString caption;
+    bool patterns = true;
+    QTimer::singleShot(0, [&] {
+        auto* picker = dynamic_cast<PaintColorSelect*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        caption = picker->windowTitle();
+        auto* solid = picker->findChild<QAbstractButton*>("Pattern0");
+        patterns = solid && solid->isVisibleTo(picker);
+        picker->findChild<QAbstractButton*>("Swatch09")->click();
+        picker->accept();
+    });
+    QTest::mouseClick(sub.findChild<QPushButton*>("Push"), Qt::LeftButton);
+    EXPECT_EQ(caption.toStdString(), "塗りつぶし設定");
+    EXPECT_FALSE(patterns) << "a colour only";
+    EXPECT_EQ(sub.CopyPaintColor, palette.Colors[9]);
+    EXPECT_TRUE(sub.option(1)->isChecked());
+    EXPECT_EQ(sub.findChild<QLabel*>("Labelcolor")->palette().color(QPalette::Window),
+              ToQColor(palette.Colors[9]));
+
+    sub.countBox()->setText("12");
+    sub.findChild<QPushButton*>("Command1_0")->click();
+    EXPECT_EQ(sub.Ok, -1);
+    EXPECT_EQ(sub.CopyKaisu, 12);
+    EXPECT_EQ(sub.CopyPaintFlg, 1);
+
+    DlgVCopySub cancelled;
+    cancelled.CopyKaisu = 5;
+    cancelled.load();
+    cancelled.findChild<QPushButton*>("Command1_1")->click();
+    EXPECT_EQ(cancelled.Ok, 0);
+    EXPECT_EQ(cancelled.CopyKaisu, 5);
 }
 
 }  // namespace
