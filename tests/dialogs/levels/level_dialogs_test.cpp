@@ -559,6 +559,32 @@ TEST_F(LevelDialogsTest, CopyToLevelsDrawsBoldLabelsAndTheFrameOverTheCurrentLab
     EXPECT_FALSE(bold(3, 2));
 }
 
+// The header: the source heading spans the label and the arrow column, the target heading its
+// own column, each shown on two lines.
+TEST_F(LevelDialogsTest, CopyToLevelsSourceHeadingSpansTwoColumns) {
+    setLevels({{"1F", 100}, {"2F", 4000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    DlgVCopy dialog(ws, clip, services, ui);
+    dialog.LevSet();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* header = dynamic_cast<platform::QtMergedHeader*>(dialog.view()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->run(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 2), std::make_pair(2, 2));
+    const QString source = dialog.view()->model()->headerData(0, Qt::Horizontal).toString();
+    EXPECT_EQ(source.toStdString(), "コピー元のオブジェクトの\rレベル");
+    EXPECT_EQ(dialog.view()->model()->headerData(1, Qt::Horizontal).toString(), source);
+    EXPECT_EQ(dialog.view()->model()->headerData(2, Qt::Horizontal).toString().toStdString(),
+              "コピーされたオブジェクトの\rレベル");
+}
+
 TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
     const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
