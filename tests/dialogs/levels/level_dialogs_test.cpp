@@ -841,6 +841,21 @@ TEST(LevelCopyOptionsDialog, CountColourAndButtons) {
         EXPECT_EQ(sub.countBox()->text().toStdString(), c.shown) << c.typed;
     }
 
+    // The up-down arrows step the count within 1 to 999.
+    struct Step {
+        const char* from;
+        const char* arrow;
+        const char* to;
+    } steps[] = {{"5", "Up", "6"}, {"998", "Up", "999"}, {"999", "Up", "999"},
+                 {"2", "Down", "1"}, {"1", "Down", "1"}};
+    auto* upDown = sub.findChild<QWidget*>("UpDown1");
+    ASSERT_NE(upDown, nullptr);
+    for (const Step& st : steps) {
+        sub.countBox()->setText(st.from);
+        upDown->findChild<QToolButton*>(st.arrow)->click();
+        EXPECT_EQ(sub.countBox()->text().toStdString(), st.to) << st.from << " " << st.arrow;
+    }
+
     QString caption;
     bool patterns = true;
     QTimer::singleShot(0, [&] {
