@@ -194,8 +194,9 @@ TEST(ColourPicker, CancelledOtherColourChangesNothing) {
     EXPECT_EQ(v.SetPColorNo, chosen);
     EXPECT_EQ(palette.Other, 0x00FF00);
     EXPECT_EQ(f.bar.SelSonotaColor, 0x00FF00);
-    EXPECT_TRUE(picker.findChild<QAbstractButton*>(QString("Swatch%1").arg(chosen, 2, 10, QChar('0')))
-                    ->isChecked());
+    EXPECT_TRUE(
+        picker.findChild<QAbstractButton*>(QString("Swatch%1").arg(chosen, 2, 10, QChar('0')))
+            ->isChecked());
     EXPECT_FALSE(picker.findChild<QAbstractButton*>("Swatch40")->isChecked());
     picker.accept();
     EXPECT_EQ(v.SetPColor, *f.bar.Get_ColorTable("Color07"));

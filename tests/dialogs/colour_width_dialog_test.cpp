@@ -103,8 +103,9 @@ TEST(ColourWidthDialog, TheColourButtonsOpenThePicker) {
                     if (s && s->isChecked()) seen.swatch = static_cast<int16_t>(i);
                 }
                 if (swatch >= 0)
-                    picker->findChild<QAbstractButton*>(
-                              QString("Swatch%1").arg(swatch, 2, 10, QChar('0')))
+                    picker
+                        ->findChild<QAbstractButton*>(
+                            QString("Swatch%1").arg(swatch, 2, 10, QChar('0')))
                         ->click();
                 if (pattern >= 0)
                     picker->findChild<QAbstractButton*>(QString("Pattern%1").arg(pattern))->click();

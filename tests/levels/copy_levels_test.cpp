@@ -292,9 +292,8 @@ TEST_F(CopyLevelsTest, EveryKindTakesItsLevelsHeightsAndColour) {
 
     plan::SelectClear(ws);
     using K = plenova::document::ObjectKind;
-    const std::pair<K, int16_t> picked[] = {{K::Zukei, text},     {K::Zukei, sloped},
-                                            {K::Machine, 1},      {K::Machine, 2},
-                                            {K::Ashiba, 1},       {K::Karikakoi, 1},
+    const std::pair<K, int16_t> picked[] = {{K::Zukei, text}, {K::Zukei, sloped}, {K::Machine, 1},
+                                            {K::Machine, 2},  {K::Ashiba, 1},     {K::Karikakoi, 1},
                                             {K::Gate, 1}};
     for (auto [kind, no] : picked) {
         int16_t pos = 0, data = no;
@@ -350,9 +349,9 @@ TEST_F(CopyLevelsTest, EveryKindTakesItsLevelsHeightsAndColour) {
     ASSERT_EQ(p.AsCount, 2);
     const document::AshibaData& scaffoldCopy = p.As(2);
     EXPECT_EQ(scaffoldCopy.Kai, 3);
-    EXPECT_EQ((std::vector<float>{scaffoldCopy.DanH(0), scaffoldCopy.DanH(1),
-                                  scaffoldCopy.DanH(2)}),
-              (std::vector<float>{4050, 5850, 7650}));
+    EXPECT_EQ(
+        (std::vector<float>{scaffoldCopy.DanH(0), scaffoldCopy.DanH(1), scaffoldCopy.DanH(2)}),
+        (std::vector<float>{4050, 5850, 7650}));
     EXPECT_EQ(scaffoldCopy.SheetCr, given);
     ASSERT_EQ(p.KkCount, 2);
     EXPECT_EQ(p.Kk(2).Kai, 3);

@@ -407,9 +407,9 @@ std::map<std::string, std::string> Dxf_ReadBuiList(const std::vector<std::string
         const std::size_t first = text.find('\t');
         const std::size_t second = text.find('\t', first + 1);
         const std::string key(Trim(text.substr(0, first)));
-        const std::string value(Trim(text.substr(first + 1, second == std::string_view::npos
-                                                                 ? std::string_view::npos
-                                                                 : second - first - 1)));
+        const std::string value(
+            Trim(text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
+                                                                         : second - first - 1)));
         list[key] = value;
     }
     return list;

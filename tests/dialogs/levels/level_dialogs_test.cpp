@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGroupBox>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +23,6 @@
 #include <filesystem>
 
 #include "dialogs/levels/dlg_kai_jido.h"
-#include "platform/qt/qt_merged_header.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
@@ -37,6 +36,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "platform/qt/qt_merged_header.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::dialogs {
@@ -846,8 +846,11 @@ TEST(LevelCopyOptionsDialog, CountColourAndButtons) {
         const char* from;
         const char* arrow;
         const char* to;
-    } steps[] = {{"5", "Up", "6"}, {"998", "Up", "999"}, {"999", "Up", "999"},
-                 {"2", "Down", "1"}, {"1", "Down", "1"}};
+    } steps[] = {{"5", "Up", "6"},
+                 {"998", "Up", "999"},
+                 {"999", "Up", "999"},
+                 {"2", "Down", "1"},
+                 {"1", "Down", "1"}};
     auto* upDown = sub.findChild<QWidget*>("UpDown1");
     ASSERT_NE(upDown, nullptr);
     for (const Step& st : steps) {
