@@ -180,6 +180,8 @@ TEST(CrawlerCrane, BoomLatticePanelsStrutsAndGantryRopes) {
     const Case cases[] = {
         {"100t級", 0, (10 + 15 + 12) * 8 - 2, 0, 2},
         {"OJ13 class", 0, (10 + 15 + 12) * 8 - 2, 0, 0},
+        // "OJ13" anywhere in the name keeps the ropes lines, also in the "リープヘル" family.
+        {"リープヘルOJ13", 0, (1 + 24 + 12) * 8 - 2, 0, 0},
         {"100t級", 9140, (10 + 26 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 5000, 2},
         {"U100", 9140, (4 + 32 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 3000, 2},
         // A 1000 boom root; a jib hinged at its middle: a middle section of 3 panels on each side
@@ -244,6 +246,63 @@ TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
     EXPECT_NEAR(block.x, 5000 + T + (J - 1) + 1000, 1);
     EXPECT_NEAR(block.z + 350, 310 + 2100 + 400 - 800 - 500, 1);
     EXPECT_EQ(s.misuse(), 0);
+}
+
+// Crane parts are lit from outside whichever way round their profile was drawn: side faces,
+// the two end faces of a side profile and the top of a plan polygon.
+TEST(CranePart, FacesLookOutwardInEitherWinding) {
+    struct Case {
+        const char* name;
+        int16_t syu;
+        std::vector<float> a, b;  // the profile: (X, Z) for Syu 2, (X, Y) for Syu 3
+    };
+    const std::vector<float> across{0, 0, 2000, 2000}, up{0, 1000, 1000, 0};
+    const Case cases[] = {
+        {"side profile, clockwise", 2, across, up},
+        {"side profile, counter-clockwise", 2, {2000, 2000, 0, 0}, up},
+        {"plan polygon, clockwise", 3, across, up},
+        {"plan polygon, counter-clockwise", 3, {2000, 2000, 0, 0}, up},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plenova::document::CranePartData part;
+        part.Syu = c.syu;
+        part.Num = 4;
+        auto list = [](const std::vector<float>& v) {
+            BoundedArray<float> l = BoundedArray<float>::withBounds(1, int32_t(v.size()));
+            for (std::size_t i = 0; i < v.size(); ++i) l(int32_t(i) + 1) = v[i];
+            return l;
+        };
+        const std::vector<float> ends{300, 800};  // Y(1..2) or Z(1..2)
+        part.X = list(c.a);
+        part.Y = list(c.syu == 2 ? ends : c.b);
+        part.Z = list(c.syu == 2 ? c.b : ends);
+        RecordingMeshSink s;
+        GL_CranePart(s, part);
+        // The part's centre: the profile's middle, halfway between its end planes.
+        const Vec3 centre = c.syu == 2 ? Vec3{1000, 550, 500} : Vec3{1000, 500, 550};
+        std::size_t sides = 0, faces = 0;
+        for (const auto& p : s.primitives()) {
+            if (p.kind == MeshPrimitive::QuadStrip) {
+                // The pair at point k carries the normal of the side arriving at k.
+                for (std::size_t k = 2; k + 1 < p.vertices.size(); k += 2) {
+                    const Vec3 mid =
+                        (p.vertices[k].position + p.vertices[k - 1].position) / 2.0f;
+                    EXPECT_GT(plenova::geometry::Dot(p.vertices[k].normal, mid - centre), 0.0f)
+                        << "side ending at pair " << k / 2;
+                    ++sides;
+                }
+            } else if (p.kind == MeshPrimitive::Polygon) {
+                Vec3 mid{0, 0, 0};
+                for (const auto& v : p.vertices) mid += v.position;
+                mid = mid / float(p.vertices.size());
+                EXPECT_GT(plenova::geometry::Dot(p.vertices[0].normal, mid - centre), 0.0f);
+                ++faces;
+            }
+        }
+        EXPECT_EQ(sides, 4u);
+        EXPECT_EQ(faces, c.syu == 2 ? 2u : 1u);  // no bottom under a plan polygon
+    }
 }
 
 TEST(RoughCrane, OutriggersReachTheRecordsWidth) {
