@@ -302,6 +302,42 @@ TEST(CrawlerCrane, TracksAndCrossBeams) {
     }
 }
 
+// The two jib struts stand on the boom tip at (base angle ∓ 30°) less the jib angle, the base
+// angle 90° above the boom (60° for "リープヘル" names): a boom at 60° with its jib at 10°.
+TEST(CrawlerCrane, StrutsStandAboveTheBoomTipLessTheJibAngle) {
+    struct Case {
+        const char* name;
+        float length;
+        float first, second;  // strut directions in the boom's vertical plane, degrees
+    };
+    const Case cases[] = {
+        {"100t級", 5000, 60 + 60 - 10, 60 + 120 - 10},
+        {"U100", 3000, 60 + 60 - 10, 60 + 120 - 10},
+        {"リープヘル HS", 1000, 60 + 30 - 10, 60 + 90 - 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MachineData m = Machine(2, 60, 30000, 12000);
+        m.JibuAngle = 10;
+        RecordingMeshSink s;
+        GL_DrawCrawlerCrane(s, m, With(Crawler(c.name)), {}, 1);
+        // The tip T of the boom, whose foot is at (1300, 2100) above the base height 310.
+        const Vec3 tip{m.X1 + 1300 + 30000 * 0.5f, m.Y1, 310 + 2100 + 30000 * std::sqrt(3.0f) / 2};
+        std::vector<float> angles;
+        for (const auto& b : BarsOfRadius(s, 50)) {
+            if (!Near(b.length(), c.length, 1) || Near(b.a.y, b.b.y, 1) == false) continue;
+            const bool fromTip = Near(b.a.x, tip.x, 1) && Near(b.a.z, tip.z, 1);
+            if (!fromTip) continue;
+            angles.push_back(std::atan2(b.b.z - b.a.z, b.b.x - b.a.x) * 180 / 3.14159265f);
+        }
+        ASSERT_EQ(angles.size(), 4u);  // two struts, two pipes each
+        for (float a : angles) EXPECT_TRUE(Near(a, c.first, 0.01f) || Near(a, c.second, 0.01f)) << a;
+        EXPECT_NE(std::count_if(angles.begin(), angles.end(),
+                                [&](float a) { return Near(a, c.first, 0.01f); }),
+                  0);
+    }
+}
+
 TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
     const float J = 12000, T = 1300 + 20000;
     RecordingMeshSink s;
