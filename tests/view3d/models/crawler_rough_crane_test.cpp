@@ -331,7 +331,8 @@ TEST(CrawlerCrane, StrutsStandAboveTheBoomTipLessTheJibAngle) {
             angles.push_back(std::atan2(b.b.z - b.a.z, b.b.x - b.a.x) * 180 / 3.14159265f);
         }
         ASSERT_EQ(angles.size(), 4u);  // two struts, two pipes each
-        for (float a : angles) EXPECT_TRUE(Near(a, c.first, 0.01f) || Near(a, c.second, 0.01f)) << a;
+        for (float a : angles)
+            EXPECT_TRUE(Near(a, c.first, 0.01f) || Near(a, c.second, 0.01f)) << a;
         EXPECT_NE(std::count_if(angles.begin(), angles.end(),
                                 [&](float a) { return Near(a, c.first, 0.01f); }),
                   0);
@@ -386,8 +387,7 @@ TEST(CranePart, FacesLookOutwardInEitherWinding) {
             if (p.kind == MeshPrimitive::QuadStrip) {
                 // The pair at point k carries the normal of the side arriving at k.
                 for (std::size_t k = 2; k + 1 < p.vertices.size(); k += 2) {
-                    const Vec3 mid =
-                        (p.vertices[k].position + p.vertices[k - 1].position) / 2.0f;
+                    const Vec3 mid = (p.vertices[k].position + p.vertices[k - 1].position) / 2.0f;
                     EXPECT_GT(plenova::geometry::Dot(p.vertices[k].normal, mid - centre), 0.0f)
                         << "side ending at pair " << k / 2;
                     ++sides;
@@ -514,7 +514,8 @@ TEST(RoughCrane, BoomSectionsAndDerrick) {
     std::size_t ropes = 0;
     for (const auto& l : s.lines())
         for (float y : {-210.0f, 210.0f})
-            ropes += Near(l.a, foot + Vec3{20000, y, -300}) && Near(l.b, foot + Vec3{20000, y, -800});
+            ropes +=
+                Near(l.a, foot + Vec3{20000, y, -300}) && Near(l.b, foot + Vec3{20000, y, -800});
     EXPECT_EQ(ropes, 2u);
 }
 

@@ -484,19 +484,18 @@ TEST(GLDrawFigure, StairsTakeTheirValuesFromTheRecord) {
         const char* name;
         std::vector<float> sizes;
         uint8_t structure;
-        int treads;                // heights of upward faces in the flight or tread slabs
-        std::size_t strips;        // quad strips: the flight (or one per tread) and a soffit
-        std::size_t stringerQuads; // side quads of the stringers
-        std::size_t slopeFaces;    // polygons of a slope
-        float highest;             // the flight's last riser reaches the upper edge
+        int treads;                 // heights of upward faces in the flight or tread slabs
+        std::size_t strips;         // quad strips: the flight (or one per tread) and a soffit
+        std::size_t stringerQuads;  // side quads of the stringers
+        std::size_t slopeFaces;     // polygons of a slope
+        float highest;              // the flight's last riser reaches the upper edge
     };
     const Case cases[] = {
         {"10.5 steps are 10, steel", {10.5f, 0, 0, 0}, 2, 10, 1, 0, 0, 2700},
         {"11.5 steps are 12", {11.5f, 0, 0, 0}, 2, 12, 1, 0, 0, 2700},
         {"concrete adds the soffit", {10, 0, 0, 0}, 1, 10, 2, 0, 0, 2700},
         {"stringers 100 wide", {10, 100, 0, 0}, 2, 10, 1, 8, 0, 2700},
-        {"treads only: the last tread one rise below the edge", {10, 0, 0, -1}, 1, 10, 10, 0, 0,
-         2500},
+        {"treads only, the last a rise below", {10, 0, 0, -1}, 1, 10, 10, 0, 0, 2500},
         {"no steps: a slope 150 thick", {0.4f, 0, 150, 0}, 1, 0, 1, 0, 2, 2700},
     };
     for (const Case& c : cases) {

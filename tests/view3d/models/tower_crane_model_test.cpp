@@ -421,7 +421,8 @@ TEST(TowerCrane, PlatformHouseBlockPipesAndRopesFromTheCatalogue) {
     const float tipX = 30000 + 1000, hw = 800;
     bool toTip = false, between = false;
     for (const auto& l : s.lines()) {
-        toTip = toTip || (Near(l.a, top + Vec3{0, 300, 6000}) && Near(l.b, top + Vec3{tipX, hw, 0}));
+        toTip =
+            toTip || (Near(l.a, top + Vec3{0, 300, 6000}) && Near(l.b, top + Vec3{tipX, hw, 0}));
         between = between ||
                   (Near(l.a, top + Vec3{-4000, 0, 0}) && Near(l.b, top + Vec3{-4000, 0, 5000}));
     }
