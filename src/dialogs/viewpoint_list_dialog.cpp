@@ -1,13 +1,13 @@
 #include "dialogs/viewpoint_list_dialog.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "platform/qt/qt_clipboard.h"
 
 namespace plenova::dialogs {
 
@@ -116,30 +116,33 @@ void ViewpointListDialog::runTool(const QString& name) {
     fill();
 }
 
-void ViewpointListDialog::cutCopy(bool cut) {
+view3d::core::ViewpointListEditor::CellSelection ViewpointListDialog::selection() const {
+    const int r = grid_->currentRow(), c = grid_->currentColumn();
+    view3d::core::ViewpointListEditor::CellSelection s{r, c, r, c};
     const auto ranges = grid_->selectedRanges();
-    if (ranges.isEmpty()) return;
-    const QTableWidgetSelectionRange r = ranges.front();
-    QStringList lines;
-    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
-        QStringList cells;
-        for (int col = r.leftColumn(); col <= r.rightColumn(); ++col) {
-            QTableWidgetItem* item = grid_->item(row, col);
-            cells << (item ? item->text() : QString());
-            if (cut && col == 1) editor_.setName(row, "");
-        }
-        lines << cells.join('\t');
+    if (ranges.isEmpty()) return s;
+    // The current cell is one corner of the selected block; the other corner is opposite it.
+    const QTableWidgetSelectionRange b = ranges.front();
+    if (r < b.topRow() || r > b.bottomRow() || c < b.leftColumn() || c > b.rightColumn())
+        return {b.topRow(), b.leftColumn(), b.bottomRow(), b.rightColumn()};
+    s.rowSel = r == b.topRow() ? b.bottomRow() : b.topRow();
+    s.colSel = c == b.leftColumn() ? b.rightColumn() : b.leftColumn();
+    return s;
+}
+
+void ViewpointListDialog::cutCopy(bool cut) {
+    platform::QtClipboard clipboard;
+    if (!cut) {
+        editor_.copyCells(selection(), clipboard);
+        return;
     }
-    QApplication::clipboard()->setText(lines.join("\r\n"));
-    if (cut) {
-        editor_.markChanged();
-        fill();
-    }
+    editor_.cutCells(selection(), clipboard);
+    fill();
 }
 
 void ViewpointListDialog::paste() {
-    const int row = grid_->currentRow();
-    editor_.pasteNames(row < 0 ? 0 : row, QApplication::clipboard()->text().toStdString());
+    platform::QtClipboard clipboard;
+    editor_.pasteCells(selection(), clipboard);
     fill();
 }
 
