@@ -1,6 +1,7 @@
 #include "dialogs/walkthrough_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -101,6 +102,10 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     }
     refill();
     ActBarSet();
+    // Every control of the window (pop-up menus stand in windows of their own).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this) w->installEventFilter(this);
 }
 
 int WalkthroughWindow::speedFactor() {
@@ -268,7 +273,13 @@ void WalkthroughWindow::deleteViewpoint() {
     if (a != platform::MsgAnswer::Ok) return;
     ports_.markChanged();
     view3d::core::DeleteCurrentViewpoint(*v);
+    vpListText_.clear();
     refill();
+    // Selecting the entry that is now current chooses it: the camera goes to it.
+    if (v->VpNo >= 1 && v->VpNo <= combo_->count()) {
+        chooseViewpoint(v->VpNo - 1);
+        return;
+    }
     afterCommand();
 }
 
@@ -282,7 +293,12 @@ void WalkthroughWindow::editList() {
     for (int32_t i = 1; i <= v->VpCount; ++i)
         if (v->Vp.contains(i)) view3d::core::ApplyHomeIfUnset(v->Vp(i));
     refill();
-    if (combo_->count() > 0) combo_->setCurrentIndex(0);
+    // The first entry is selected, which chooses it (the list may have been reordered under the
+    // current number).
+    if (combo_->count() > 0) {
+        combo_->setCurrentIndex(0);
+        chooseViewpoint(0);
+    }
 }
 
 void WalkthroughWindow::chooseViewpoint(int index) {
@@ -321,13 +337,20 @@ void WalkthroughWindow::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void WalkthroughWindow::keyPressEvent(QKeyEvent* e) {
-    if (mover_.running()) return;
-    // Page up and down and the arrows.
-    const int code = platform::KeyCodeOf(e);
-    const bool navigation = code == platform::kKeyPageUp || code == platform::kKeyPageDown ||
-                            (code >= platform::kKeyLeft && code <= platform::kKeyDown);
-    if (navigation) ports_.keyDown(code, platform::ModifierMask(e->modifiers()));
+const QObject* WalkthroughWindow::firstKeyReceiver() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (isActiveWindow() && focus != nullptr && focus->window() == this) return focus;
+    return this;
+}
+
+bool WalkthroughWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A key the focus widget ignores travels on to its parents; only its first delivery counts.
+    if (e->type() == QEvent::KeyPress && watched == firstKeyReceiver() && !mover_.running()) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const int code = platform::KeyCodeOf(k);
+        if (code != 0) ports_.keyDown(code, platform::ModifierMask(k->modifiers()));
+    }
+    return QWidget::eventFilter(watched, e);  // not consumed: the control gets the key too
 }
 
 }  // namespace plenova::dialogs

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include "dialogs/viewpoint_list_dialog.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/qt/modal_answer.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -173,6 +176,44 @@ TEST(WalkthroughWindow, AddDeleteAndRename) {
     EXPECT_EQ(rig.views.Vp(3).VpName, "奥");
 }
 
+// After a deletion the combo selects the viewpoint that is now current, and after the list
+// editor its first entry: selecting an entry chooses it, so the number, the combo and the camera
+// agree.
+TEST(WalkthroughWindow, TheEntrySelectedAfterDeleteOrTheListEditorIsChosen) {
+    {
+        Rig rig;
+        rig.window->chooseViewpoint(1);
+        rig.cam.GL_EyeX = 12345;  // walked off viewpoint 2
+        rig.ui.messageAnswers.push_back(platform::MsgAnswer::Ok);
+        rig.window->runTool("Delete");
+        ASSERT_EQ(rig.views.VpCount, 2);
+        EXPECT_EQ(rig.views.VpNo, 2);
+        EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v3");
+        EXPECT_EQ(rig.cam.GL_EyeX, 3000);
+    }
+    {
+        Rig rig;
+        rig.window->chooseViewpoint(2);
+        ASSERT_EQ(rig.views.VpNo, 3);
+        bool answered = false;
+        {
+            plenova::testing::ModalAnswer<ViewpointListDialog> answer{
+                [&answered](ViewpointListDialog& editor) {
+                    answered = true;
+                    editor.grid()->setCurrentCell(2, 1);
+                    editor.runTool("Up");  // v1, v3, v2
+                    editor.runTool("OK");
+                }};
+            rig.window->runTool("EdltList");
+        }
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(rig.views.Vp(3).VpName, "v2");
+        EXPECT_EQ(rig.views.VpNo, 1);
+        EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v1");
+        EXPECT_EQ(rig.cam.GL_EyeX, 1000);
+    }
+}
+
 TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
     document::PageViewData v = ThreeViewpoints();
     ViewpointListDialog dlg(v);
@@ -201,6 +242,42 @@ TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
     again.runTool("Cancel");
     EXPECT_EQ(again.DlgOkSw, 0);
     EXPECT_EQ(v, before);
+}
+
+// The edit menu's paste puts the clipboard's columns into the grid from the current cell: at
+// the name column the first pasted column becomes the name and the rest is dropped; a single
+// value fills a selected block of names.
+TEST(ViewpointListDialog, PasteFromTheMenuFillsTheGridFromTheCurrentCell) {
+    struct Case {
+        const char* what;
+        int top, bottom;  // the selected rows of the name column; the current cell is `top`
+        const char* text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"two columns at one cell", 1, 1, "北\t2\r\n南\t3\r\n", {"v1", "北", "南"}},
+        {"one value over a block", 0, 2, "同", {"同", "同", "同"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document::PageViewData v = ThreeViewpoints();
+        ViewpointListDialog dlg(v);
+        QTableWidget* grid = dlg.grid();
+        grid->setCurrentCell(c.top, 1);
+        grid->setRangeSelected(QTableWidgetSelectionRange(c.top, 1, c.bottom, 1), true);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        QAction* paste = nullptr;
+        for (QAction* a : dlg.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8("貼り付け(&P)")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(grid->item(r, 1)->text().toStdString(), c.names[r]) << "row " << r;
+        dlg.runTool("OK");
+        EXPECT_EQ(dlg.DlgOkSw, -1);
+        EXPECT_EQ(v.Vp(1).VpName, c.names[0]);
+        EXPECT_EQ(v.Vp(3).VpName, c.names[2]);
+    }
 }
 
 }  // namespace
