@@ -296,7 +296,7 @@ TEST(Walkthrough, ListEditorReorderAddDelete) {
         EXPECT_FALSE(ed.close(false, v));
         EXPECT_EQ(v, before);
     }
-    // Deleting every row leaves no viewpoint; names edited and pasted are kept.
+    // Deleting every row leaves no viewpoint.
     {
         PageViewData v = List(2, 1);
         ViewpointListEditor ed(v);

@@ -299,6 +299,11 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     RightDrag(view);
     EXPECT_NE(view->camera().GL_EyeX, eyeX1);
     EXPECT_TRUE(walk->tool("Update")->isEnabled());
+    // "Update" stores the moved camera into the viewpoint and is disabled again.
+    walk->tool("Update")->trigger();
+    EXPECT_FLOAT_EQ(views.Vp(1).EyeX, view->camera().GL_EyeX);
+    EXPECT_FLOAT_EQ(views.Vp(1).TgtY, view->camera().GL_TargetY);
+    EXPECT_FALSE(walk->tool("Update")->isEnabled());
 
     // The model view closes the walk-through window.
     walk->tool("ModelView")->trigger();
