@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
@@ -90,6 +91,34 @@ TEST(WalkthroughWindow, CaptionsAndToolStates) {
     rig.window->runTool("Speed");
     rig.window->runTool("Speed");
     EXPECT_EQ(rig.window->tool("Speed")->text(), QString::fromUtf8("高速"));
+}
+
+// Every tool of the three bands shows inside the window, none behind a band's overflow button;
+// the window keeps its width of 10365 twips.
+TEST(WalkthroughWindow, EveryToolShowsInTheWindow) {
+    Rig rig;
+    rig.window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(rig.window->width(), 691);
+    const QRect inside = rig.window->rect();
+    for (const char* name : {"Update", "After", "Before", "Delete", "EdltList", "Backward_All",
+                             "Backward", "Up", "Stop", "Down", "Fward", "Fward_All", "Speed",
+                             "ModelView"}) {
+        QWidget* button = nullptr;
+        for (QToolBar* band : rig.window->findChildren<QToolBar*>())
+            if (QWidget* w = band->widgetForAction(rig.window->tool(name))) button = w;
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        const QRect at(button->mapTo(rig.window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(inside.contains(at)) << name;
+    }
+    const char* bands[][2] = {
+        {"band", "ウォークスルー視点"}, {"band1", "シミュレーション"}, {"Band2", "モード"}};
+    for (const auto& [name, caption] : bands) {
+        const auto* band = rig.window->findChild<QToolBar*>(name);
+        ASSERT_NE(band, nullptr) << name;
+        EXPECT_EQ(band->windowTitle(), QString::fromUtf8(caption)) << name;
+    }
 }
 
 TEST(WalkthroughWindow, AMoveLocksAndGivesBackEachToolsState) {
