@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "platform/qt/qt_clipboard.h"
 
@@ -41,7 +42,10 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
     pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     layout->setMenuBar(menuBar);
 
+    // The band's tools stand on two rows: at the dialog's fixed width one row would hide OK and
+    // Cancel behind the bar's overflow button.
     auto* bar = new QToolBar(QString::fromUtf8("編集"), this);
+    auto* closing = new QToolBar(QString::fromUtf8("編集"), this);
     struct Tool {
         const char* name;
         const char* caption;
@@ -54,13 +58,15 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
                           {"OK", "OK", ""},
                           {"Cancel", "ｷｬﾝｾﾙ", ""}};
     for (const Tool& t : tools) {
-        QAction* a = bar->addAction(QString::fromUtf8(t.caption));
+        const bool closes = std::string_view(t.name) == "OK" || std::string_view(t.name) == "Cancel";
+        QAction* a = (closes ? closing : bar)->addAction(QString::fromUtf8(t.caption));
         a->setObjectName(t.name);
         a->setToolTip(QString::fromUtf8(t.tip));
         const QString name = t.name;
         connect(a, &QAction::triggered, this, [this, name] { runTool(name); });
     }
     layout->addWidget(bar);
+    layout->addWidget(closing);
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("Grd1");
@@ -78,6 +84,8 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
         if (!filling_) editor_.setCurrent(row);
     });
     fill();
+    // As the grid opens, its cursor stands on the first row's name (the number column is fixed).
+    if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 1);
 }
 
 void ViewpointListDialog::fill() {

@@ -243,6 +243,39 @@ TEST(WalkthroughWindow, TheEntrySelectedAfterDeleteOrTheListEditorIsChosen) {
     }
 }
 
+// Every tool of the list editor, OK and Cancel included, shows inside the dialog at its fixed
+// size (4005 × 5325 twips), none behind the band's overflow button.
+TEST(ViewpointListDialog, EveryToolShowsInTheDialog) {
+    document::PageViewData v = ThreeViewpoints();
+    ViewpointListDialog dlg(v);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.size(), QSize(267, 355));
+    for (const char* name : {"Add", "Delete", "Up", "Down", "OK", "Cancel"}) {
+        QAction* tool = dlg.findChild<QAction*>(name);
+        ASSERT_NE(tool, nullptr) << name;
+        QWidget* button = nullptr;
+        for (QToolBar* band : dlg.findChildren<QToolBar*>())
+            if (QWidget* w = band->widgetForAction(tool)) button = w;
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        const QRect at(button->mapTo(&dlg, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dlg.rect().contains(at)) << name;
+    }
+}
+
+// The grid opens with its cursor on the first row's name: "Add" at once inserts the new row
+// below the first one.
+TEST(ViewpointListDialog, OpensOnTheFirstRowsName) {
+    document::PageViewData v = ThreeViewpoints();
+    ViewpointListDialog dlg(v);
+    EXPECT_EQ(dlg.grid()->currentRow(), 0);
+    EXPECT_EQ(dlg.grid()->currentColumn(), 1);
+    dlg.runTool("Add");
+    EXPECT_EQ(dlg.grid()->item(1, 1)->text(), QString::fromUtf8("視点(4)"));
+    EXPECT_EQ(dlg.grid()->item(0, 1)->text(), "v1");
+}
+
 TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
     document::PageViewData v = ThreeViewpoints();
     ViewpointListDialog dlg(v);
