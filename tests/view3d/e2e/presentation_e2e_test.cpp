@@ -390,6 +390,42 @@ TEST_F(Presentation3D, TheWalkThroughWindowSeesKeysBeforeTheViewpointCombo) {
     window->runCommand("2D");
 }
 
+// While a move between viewpoints runs, the shown scroll pad's eleven buttons are off with the
+// other controls of the main window; the end of the move gives each its state back.
+TEST_F(Presentation3D, AWalkMoveSwitchesOffTheScrollPad) {
+    OpenSite();
+    // Start-up leaves "ScrollTool" checked: closed and opened again.
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    ASSERT_NE(walk, nullptr);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    ui.textAnswers.push_back("入口");
+    walk->tool("After")->trigger();
+    for (int i = 0; i < 4; ++i) view->keyDown(33, 0);
+    ui.textAnswers.push_back("奥");
+    walk->tool("After")->trigger();
+    walk->viewpointCombo()->setCurrentIndex(0);
+    walk->chooseViewpoint(0);
+    std::vector<bool> before;
+    for (int i = 0; i <= 10; ++i) before.push_back(pad->button(i)->isEnabled());
+
+    walk->tool("Fward")->trigger();
+    ASSERT_TRUE(walk->moving());
+    for (int i = 0; i <= 10; ++i) EXPECT_FALSE(pad->button(i)->isEnabled()) << "button " << i;
+    clock.advance(milliseconds(100));
+    ASSERT_FALSE(walk->moving());
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(pad->button(i)->isEnabled(), before[i]) << i;
+    EXPECT_TRUE(pad->button(0)->isEnabled());
+    window->runCommand("2D");
+}
+
 // The 3D view left in the walk view comes back in it: the walk-through window shows again, at
 // the walk position the view was left at, with the scroll pad standing on it; leaving hides the
 // window again. Left in the model view, it comes back without the window.
