@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document_file.h"
+#include "document/scaffold_tables.h"
 #include "document/temp_folder.h"
 #include "plan/painter_helpers.h"
 #include "plan/picking_fixture.h"
@@ -267,6 +268,24 @@ TEST_F(CommitTest, FlipOfAScaffoldSwapsItsSides) {
     EXPECT_FLOAT_EQ(a.X(a.PointNum), 20000);
     EXPECT_NEAR(a.OutY(0), 400 - a.TateHaba, 0.01);  // left of the new direction (-X)
     EXPECT_EQ(a.PointNum, 2);
+}
+
+TEST_F(CommitTest, FlipOfAScaffoldReversesItsSpans) {
+    // 2700 mm at a pitch of 1800: spans 1800 and 900 from x 20000.
+    auto& a = page().As(1);
+    a.X(a.PointNum) = 22700;
+    a.OutX(a.PointNum) = 22700;
+    ASSERT_TRUE(document::Set_AshibaPitchTable(a, 0));
+    document::Resize_AshibaDanTable(a, 0);
+    ASSERT_EQ(a.PointNum, 2);
+    ASSERT_FLOAT_EQ(a.X(1), 21800);
+    select({PosScaffold});
+    Hanten(ws, services);
+    // From the old far end backwards: 900 first, then 1800.
+    ASSERT_EQ(page().As(1).PointNum, 2);
+    EXPECT_FLOAT_EQ(page().As(1).X(0), 22700);
+    EXPECT_FLOAT_EQ(page().As(1).X(1), 21800);
+    EXPECT_FLOAT_EQ(page().As(1).X(2), 20000);
 }
 
 TEST_F(CommitTest, FlipOfFiguresOnlyStillMarksTheDocumentChanged) {
