@@ -213,6 +213,11 @@ TEST_F(CommitTest, RotationByFixedAngle) {
     EXPECT_NEAR(page().Gt(1).Y[0], 1000, 0.01);
     EXPECT_NEAR(page().Gt(1).Y[1], 2000, 0.01);
     EXPECT_EQ(keywords, (std::vector<std::string>{"ALLOBJECT_1"}));
+    // The fixed angle is proposed next time (an unanswered box takes the proposal).
+    Object_KaitenKakudo(ws, session, services, ui, 0, 0, 0);
+    EXPECT_NEAR(page().Gt(1).X[0], -1000, 0.01);
+    EXPECT_NEAR(page().Gt(1).Y[0], 0, 0.01);
+    undoOnce();
     undoOnce();
     EXPECT_NEAR(page().Gt(1).X[0], 1000, 0.01);
 }
