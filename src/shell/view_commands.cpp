@@ -1,7 +1,5 @@
 #include "shell/view_commands.h"
 
-#include "shell/view3d_commands.h"
-
 #include <algorithm>
 #include <cmath>
 

@@ -304,8 +304,8 @@ TEST_F(CommitTest, FlipOfFiguresOnlyStillMarksTheDocumentChanged) {
 // ---- Translations ----
 
 // Every point of the page's objects moved by (dx, dy) from `before`, or unmoved, kind by kind.
-void ExpectShifted(const document::PageData& before, const document::PageData& after,
-                   bool others, float dx, float dy) {
+void ExpectShifted(const document::PageData& before, const document::PageData& after, bool others,
+                   float dx, float dy) {
     for (int i = 1; i <= before.ZuCount; ++i) {
         const auto &a = before.Zu(i), &b = after.Zu(i);
         for (int k = 1; k <= a.PointNum; ++k) {
@@ -343,7 +343,8 @@ TEST_F(CommitTest, PageShiftMovesOnlyFiguresWhenAskedOrOnAnElevationSheet) {
         bool others;
     } cases[] = {{0, 0, true}, {-1, 0, false}, {1, 0, false}, {0, -1, false}, {-1, -1, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "ZukeiOnly " << c.zukeiOnly << " mode " << c.ritsumenMode);
+        SCOPED_TRACE(::testing::Message()
+                     << "ZukeiOnly " << c.zukeiOnly << " mode " << c.ritsumenMode);
         document::PageData work = page();
         Move_Obj(work, c.ritsumenMode, 250, -400, c.zukeiOnly);
         ExpectShifted(page(), work, c.others, 250, -400);
@@ -357,18 +358,54 @@ TEST_F(CommitTest, DistanceMoveTranslatesOneObjectInPlace) {
         std::function<std::pair<float, float>(const document::PageData&)> first, last;
         float x0, y0;
     } cases[] = {
-        {PosBox, [](auto& p) { return std::pair{p.Zu(5).X(1), p.Zu(5).Y(1)}; },
-         [](auto& p) { return std::pair{p.Zu(5).X(3), p.Zu(5).Y(3)}; }, 8000, 1000},
-        {PosElevation, [](auto& p) { return std::pair{p.Rt(1).X1, p.Rt(1).Y1}; },
-         [](auto& p) { return std::pair{p.Rt(1).X2, p.Rt(1).Y2}; }, 30000, 1000},
-        {PosScaffold, [](auto& p) { return std::pair{p.As(1).X(0), p.As(1).Y(0)}; },
-         [](auto& p) { return std::pair{p.As(1).OutX(2), p.As(1).OutY(2)}; }, 20000, 1000},
-        {PosEnclosure, [](auto& p) { return std::pair{p.Kk(1).X[0], p.Kk(1).Y[0]}; },
-         [](auto& p) { return std::pair{p.Kk(1).X[1], p.Kk(1).Y[1]}; }, 20000, 5000},
-        {PosGate, [](auto& p) { return std::pair{p.Gt(1).X[0], p.Gt(1).Y[0]}; },
-         [](auto& p) { return std::pair{p.Gt(1).X[1], p.Gt(1).Y[1]}; }, 20000, 8000},
-        {PosTowerCrane, [](auto& p) { return std::pair{p.Mc(1).X1, p.Mc(1).Y1}; },
-         [](auto& p) { return std::pair{p.Mc(1).X3, p.Mc(1).Y3}; }, 35000, 15000},
+        {PosBox,
+         [](auto& p) {
+             return std::pair{p.Zu(5).X(1), p.Zu(5).Y(1)};
+         },
+         [](auto& p) {
+             return std::pair{p.Zu(5).X(3), p.Zu(5).Y(3)};
+         },
+         8000, 1000},
+        {PosElevation,
+         [](auto& p) {
+             return std::pair{p.Rt(1).X1, p.Rt(1).Y1};
+         },
+         [](auto& p) {
+             return std::pair{p.Rt(1).X2, p.Rt(1).Y2};
+         },
+         30000, 1000},
+        {PosScaffold,
+         [](auto& p) {
+             return std::pair{p.As(1).X(0), p.As(1).Y(0)};
+         },
+         [](auto& p) {
+             return std::pair{p.As(1).OutX(2), p.As(1).OutY(2)};
+         },
+         20000, 1000},
+        {PosEnclosure,
+         [](auto& p) {
+             return std::pair{p.Kk(1).X[0], p.Kk(1).Y[0]};
+         },
+         [](auto& p) {
+             return std::pair{p.Kk(1).X[1], p.Kk(1).Y[1]};
+         },
+         20000, 5000},
+        {PosGate,
+         [](auto& p) {
+             return std::pair{p.Gt(1).X[0], p.Gt(1).Y[0]};
+         },
+         [](auto& p) {
+             return std::pair{p.Gt(1).X[1], p.Gt(1).Y[1]};
+         },
+         20000, 8000},
+        {PosTowerCrane,
+         [](auto& p) {
+             return std::pair{p.Mc(1).X1, p.Mc(1).Y1};
+         },
+         [](auto& p) {
+             return std::pair{p.Mc(1).X3, p.Mc(1).Y3};
+         },
+         35000, 15000},
     };
     for (const Case& c : cases) {
         const document::PageData before = page();
