@@ -1309,8 +1309,11 @@ TEST_F(CreateTest, PastedTextIsPlacedAtThePointOrCentredInTheView) {
             EXPECT_FLOAT_EQ(X, c.x);
             EXPECT_FLOAT_EQ(Y, c.y);
         } else if (c.tate == -1) {
-            // Runs down through the centre of the view (5000, 4000).
+            // Runs down from its start through the centre of the view (5000, 4000): half of
+            // it above the centre, not all of it below.
             EXPECT_FLOAT_EQ(t.X(2), t.X(1));
+            EXPECT_LT(t.Y(2), t.Y(1));
+            EXPECT_GT(t.Y(1), 4000);
             EXPECT_LT(t.X(1), 5000);
             EXPECT_NEAR((t.Y(1) + t.Y(2)) / 2, 4000, 1);
         } else {
