@@ -20,7 +20,9 @@ namespace members = import::members;
 class StbState final : public shell::StbridgeImportArea {
   public:
     StbState(shell::Shell& shell, std::shared_ptr<members::ImportSettings> s)
-        : settingsOfRun(std::move(s)), settings(*settingsOfRun), target(shell, settings),
+        : settingsOfRun(std::move(s)),
+          settings(*settingsOfRun),
+          target(shell, settings),
           shell_(shell) {}
 
     void Imp_SettingsLoad() override {
@@ -47,8 +49,7 @@ class StbState final : public shell::StbridgeImportArea {
 
 }  // namespace
 
-void InstallStbridgeImport(shell::Shell& shell,
-                           std::shared_ptr<members::ImportSettings> settings) {
+void InstallStbridgeImport(shell::Shell& shell, std::shared_ptr<members::ImportSettings> settings) {
     auto state = std::make_shared<StbState>(shell, std::move(settings));
     shell.areas.registerStbridgeImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state] {

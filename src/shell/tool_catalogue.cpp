@@ -1044,8 +1044,8 @@ constexpr std::string_view kpopupBillboard[] = {"SetMode_Mark",
                                                 "ObjPropertySet"};
 // The style's label stands twice before the style button, as the layout has it.
 constexpr std::string_view kBandBillBoard[] = {
-    "Caption_BillZu", "Set_BillGazou",     "Caption_BillCr",    "Set_BillCr",
-    "Caption_BillH",  "Set_BillH#2",       "Cation_BillW",      "Set_BillW",
+    "Caption_BillZu",    "Set_BillGazou",     "Caption_BillCr",  "Set_BillCr",
+    "Caption_BillH",     "Set_BillH#2",       "Cation_BillW",    "Set_BillW",
     "Caption_BillStyle", "Caption_BillStyle", "Set_TextureStyle"};
 constexpr std::string_view kPopupMacKisyu[] = {"SelectKisyu", "SelectBoom", "SelectBoomJibu",
                                                "SelectOutLiger"};

@@ -196,8 +196,8 @@ TEST_F(ProgramTest, ASecondInstanceEndsWithItsMessage) {
 // A named file that does not exist, and a command line of blanks (which names a file of that
 // name), end the program with the message before anything is shown.
 TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
-    for (const QString& arg : {QString::fromStdString((root / "missing.ZVQ").string()),
-                               QStringLiteral("   ")}) {
+    for (const QString& arg :
+         {QString::fromStdString((root / "missing.ZVQ").string()), QStringLiteral("   ")}) {
         SCOPED_TRACE(arg.toStdString());
         QProcess p;
         Start(p, {arg}, root / "grab.png");

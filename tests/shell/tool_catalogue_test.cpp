@@ -125,9 +125,9 @@ TEST_F(ToolCatalogueTest, BandsHoldTheirToolsInOrder) {
               (V{"Kaiten90", "Kaiten270", "Kaiten180", "KaitenKakudo", "/", "Kaiten"}));
     // The style's label twice, as the layout lists it.
     EXPECT_EQ(Layout(model.band("BandBillBoard")),
-              (V{"Caption_BillZu", "Set_BillGazou", "Caption_BillCr", "Set_BillCr",
-                 "Caption_BillH", "Set_BillH", "Cation_BillW", "Set_BillW", "Caption_BillStyle",
-                 "Caption_BillStyle", "Set_TextureStyle"}));
+              (V{"Caption_BillZu", "Set_BillGazou", "Caption_BillCr", "Set_BillCr", "Caption_BillH",
+                 "Set_BillH", "Cation_BillW", "Set_BillW", "Caption_BillStyle", "Caption_BillStyle",
+                 "Set_TextureStyle"}));
     auto file = model.band("mnuFile");
     EXPECT_EQ(file.kind(), BandKind::Popup);
     EXPECT_EQ(file.caption(), "ファイル操作");
