@@ -41,6 +41,7 @@
 #include "dialogs/dlg_option.h"
 #include "dialogs/placement.h"
 #include "dialogs/start_dialog.h"
+#include "import/members/import_settings.h"
 #include "plan/repaint.h"
 #include "platform/qt/font_map.h"
 #include "shell/command_dispatch.h"
@@ -98,8 +99,10 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
     shell.windowFont = platform::JapaneseFamilyOf(font()).toStdString();
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
-    InstallStructuralImport(shell);
-    InstallStbridgeImport(shell);
+    // One copy of the import settings for the run, shared by both imports.
+    auto importSettings = std::make_shared<import::members::ImportSettings>();
+    InstallStructuralImport(shell, importSettings);
+    InstallStbridgeImport(shell, importSettings);
     view3dBinding_ = InstallView3D(shell, *this, *views);
     InstallPageView(shell, *this);
     InstallPrintCommands(shell, *this);

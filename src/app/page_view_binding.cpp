@@ -57,6 +57,8 @@ class PageViewBinding final : public shell::PageViewWindow {
         dlg.TabCaptions = r.TabCaptions;
         dlg.SelectedTab = r.SelectedTab;
         dlg.load();
+        // Beside the cursor, as every dialog of the page commands.
+        dialogs::PlaceWindow(dlg, dialogs::Placement::besideCursor());
         dlg.exec();
         if (dlg.Ok == 0) return std::nullopt;
         return dlg.PageName;

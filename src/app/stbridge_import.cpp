@@ -1,6 +1,7 @@
 #include "app/stbridge_import.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/import_host.h"
 #include "app/property_binding.h"
@@ -18,13 +19,18 @@ namespace members = import::members;
 // The import's session and settings for the run, and the shell's entries to it.
 class StbState final : public shell::StbridgeImportArea {
   public:
-    explicit StbState(shell::Shell& shell) : target(shell, settings), shell_(shell) {}
+    StbState(shell::Shell& shell, std::shared_ptr<members::ImportSettings> s)
+        : settingsOfRun(std::move(s)),
+          settings(*settingsOfRun),
+          target(shell, settings),
+          shell_(shell) {}
 
     void Imp_SettingsLoad() override {
         members::Imp_SettingsLoad(settings, shell_.paths.folders().config, &shell_.ui);
     }
+    // A file named on the command line or dropped: imported with the settings held since the
+    // start-up load (or the import dialog's last OK), not read again from the file.
     bool Stb_Import(const std::string& path) override {
-        Imp_SettingsLoad();
         stbridge::StbImportHost host;
         FillImportHost(host, shell_, target);
         const bool done = stbridge::Stb_Import(session, host, path) != 0;
@@ -33,7 +39,8 @@ class StbState final : public shell::StbridgeImportArea {
     }
 
     stbridge::StbSession session;
-    members::ImportSettings settings;
+    std::shared_ptr<members::ImportSettings> settingsOfRun;
+    members::ImportSettings& settings;
     ShellImportTarget target;
 
   private:
@@ -42,8 +49,8 @@ class StbState final : public shell::StbridgeImportArea {
 
 }  // namespace
 
-void InstallStbridgeImport(shell::Shell& shell) {
-    auto state = std::make_shared<StbState>(shell);
+void InstallStbridgeImport(shell::Shell& shell, std::shared_ptr<members::ImportSettings> settings) {
+    auto state = std::make_shared<StbState>(shell, std::move(settings));
     shell.areas.registerStbridgeImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state] {
         int16_t ok = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/import_host.h"
 #include "app/property_binding.h"
@@ -22,15 +23,16 @@ bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& p
 
 // The import's tables and settings for the run, and the shell's entry to it.
 struct StructuralState final : public shell::StructuralImportArea {
-    explicit StructuralState(shell::Shell& s) : shell(s) {}
-    bool Zenbo_Import(const std::string& path) override {
-        members::Imp_SettingsLoad(settings, shell.paths.folders().config);
-        return RunImport(shell, *this, path);
-    }
+    StructuralState(shell::Shell& s, std::shared_ptr<members::ImportSettings> run)
+        : shell(s), settingsOfRun(std::move(run)), settings(*settingsOfRun) {}
+    // An input named on the command line: imported with the settings held since the start-up
+    // load (or the import dialog's last OK), not read again from the file.
+    bool Zenbo_Import(const std::string& path) override { return RunImport(shell, *this, path); }
 
     shell::Shell& shell;
     structural::StructuralImport imp;
-    members::ImportSettings settings;
+    std::shared_ptr<members::ImportSettings> settingsOfRun;
+    members::ImportSettings& settings;
     ShellImportTarget target{shell, settings};
 };
 
@@ -48,8 +50,9 @@ bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& p
 
 }  // namespace
 
-void InstallStructuralImport(shell::Shell& shell) {
-    auto state = std::make_shared<StructuralState>(shell);
+void InstallStructuralImport(shell::Shell& shell,
+                             std::shared_ptr<members::ImportSettings> settings) {
+    auto state = std::make_shared<StructuralState>(shell, std::move(settings));
     shell.areas.registerStructuralImport(shell.areas.adopt(state));
     auto importDialog = [&shell, state] {
         int16_t ok = 0;

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -40,6 +41,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 
 namespace plenova::app {
@@ -802,6 +804,14 @@ struct Player {
             } else if (c == "mark") {
                 std::fprintf(stderr, "plenova: mark %s\n",
                              qPrintable(lines[next - 1].simplified().section(' ', 1)));
+            } else if (c == "pagetabs") {
+                // "pagetabs": the page tabs as shown, the selected one and the current page.
+                const QTabBar* tabs = window.tabStrip()->tabBar();
+                QStringList captions;
+                for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+                std::fprintf(stderr, "plenova: pagetabs selected=%d page=%d tabs=%s\n",
+                             tabs->currentIndex() + 1, window.shell().doc.CurPageNo,
+                             qPrintable(captions.join('|')));
             } else if (c == "caption") {
                 std::fprintf(stderr, "plenova: caption %llu %s\n",
                              static_cast<unsigned long long>(window.winId()),

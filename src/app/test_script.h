@@ -96,6 +96,8 @@
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window
+//   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
+//                      page tab (from 1), the current page and the tabs' captions
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each, after the lines "modal report" writes for it.
 

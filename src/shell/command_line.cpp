@@ -40,16 +40,18 @@ std::string JoinArguments(const std::vector<std::string>& args) {
 int16_t Parse_CommandLine(const std::string& commandLine, CommandLine& out,
                           const std::function<bool(const std::string&)>& isFile) {
     out = CommandLine{};
-    if (Trim(commandLine).empty()) return -1;
+    // Only a line without any character is empty: a line of blanks names a file (which does
+    // not exist), and the program ends with its message.
+    if (commandLine.empty()) return -1;
 
-    // "/A" is skipped only when it is a word of its own with another word after it.
+    // Split at single spaces, "/A" is skipped when it is the first of at least two words; the
+    // name is then the rest of the line, trimmed. Otherwise the name is the whole line.
     std::string name;
     const std::size_t space = commandLine.find(' ');
-    if (space != std::string::npos && commandLine.substr(0, space) == "/A" &&
-        !Trim(commandLine.substr(space)).empty())
+    if (space != std::string::npos && commandLine.substr(0, space) == "/A")
         name = Trim(commandLine.substr(2));
     else
-        name = Trim(commandLine);
+        name = commandLine;
 
     if (!name.empty() && name.front() == '"') name.erase(0, 1);
     if (!name.empty() && name.back() == '"') name.pop_back();

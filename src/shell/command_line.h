@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line: at most one file to open or import.
 //
-// The arguments are joined with single spaces into one command line. A leading "/A" word is
-// skipped when another word follows; one leading and one trailing double quote are removed.
+// The arguments are joined with single spaces into one command line; only a line without any
+// character is empty (a line of blanks names a file that does not exist). A leading "/A" word
+// is skipped when another word follows; one leading and one trailing double quote are removed.
 // The file must exist (a folder does not count). Its ending, compared without regard to case,
 // decides what it is:
 //

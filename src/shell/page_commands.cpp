@@ -89,6 +89,10 @@ void PageCopy(Shell& shell) {
     const std::optional<PageCopyAnswer> answer =
         shell.pageView.window().pageCopy(current, PageCopyEntries(doc));
     if (!answer) return;
+    // OK is a step of its own; a copy records one more of its own, and a move onto the page's
+    // own place still counts as a change.
+    shell.UndoData_Save("All_1");
+    doc.markChanged();
     const int16_t count = doc.DocPageCount;
     int16_t to = std::clamp<int16_t>(answer->Ichi, 1, static_cast<int16_t>(count + 1));
     int16_t from = doc.CurPageNo;
@@ -98,8 +102,9 @@ void PageCopy(Shell& shell) {
         return;
     }
     if (to > count) to = count;
-    if (to == from) return;
-    Page_IdoCopy(shell, false, from, to);
+    PageIdo(doc, from, to);
+    doc.CurPageNo = to;
+    CommonEnding(shell);
 }
 
 void PageDelete(Shell& shell) {
@@ -150,7 +155,8 @@ void PageName(Shell& shell) {
     request.Caption = "No." + std::to_string(doc.CurPageNo) + kPageNameCaptionTail;
     request.ShinkiFlg = false;
     const std::optional<std::string> name = AskPageName(shell, request);
-    if (!name || *name == page.PageName) return;
+    if (!name) return;
+    // OK is a step of its own, the name unchanged or not.
     shell.UndoData_Save("All_1");
     doc.markChanged();
     doc.curPage().PageName = *name;

@@ -113,7 +113,10 @@ TabStripState Tabset(Shell& shell) {
     }
     for (int32_t t = 1; t <= doc.DocPageCount; ++t) {
         const int16_t p = document::Get_PlanPageNo(ritsumen, shell.TabPageNo, t);
-        state.captions.push_back(doc.hasPage(p) ? doc.page(p).PageName : std::string());
+        // A page without a name shows its number in brackets, so that its tab is not blank:
+        // the caption the page-name command gives such a page, kept by every rebuild.
+        const std::string name = doc.hasPage(p) ? doc.page(p).PageName : std::string();
+        state.captions.push_back(name.empty() ? "(" + std::to_string(p) + ")" : name);
     }
     state.current = CurrentTabPosition(shell);
     const bool many = doc.DocPageCount > 1;

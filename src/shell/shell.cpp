@@ -70,6 +70,14 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
         return HostOf(shell_).showBackupChoice() ? int16_t{-1} : int16_t{0};
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
+    // Undo and redo made the restored page current: its tab is selected. The plan's repaint
+    // rebuilds the tabs; the 3D view repaints no plan, so there the view is built again for
+    // that page and the tabs are set here.
+    void selectPageTab(int16_t) override {
+        if (shell_.ws.ViewMode == plan::ViewMode3D && shell_.areas.view3D())
+            shell_.areas.view3D()->View_3D();
+        HostOf(shell_).showTabs();
+    }
     void showAbout() override { HostOf(shell_).showAbout(); }
     void showSupport() override { HostOf(shell_).showSupport(); }
     bool openWithDesktop(const std::string& path) override {

@@ -1042,9 +1042,11 @@ constexpr std::string_view kpopupBillboard[] = {"SetMode_Mark",
                                                 "HideObject",
                                                 "/",
                                                 "ObjPropertySet"};
+// The style's label stands twice before the style button, as the layout has it.
 constexpr std::string_view kBandBillBoard[] = {
-    "Caption_BillZu", "Set_BillGazou", "Caption_BillCr", "Set_BillCr",        "Caption_BillH",
-    "Set_BillH#2",    "Cation_BillW",  "Set_BillW",      "Caption_BillStyle", "Set_TextureStyle"};
+    "Caption_BillZu",    "Set_BillGazou",     "Caption_BillCr",  "Set_BillCr",
+    "Caption_BillH",     "Set_BillH#2",       "Cation_BillW",    "Set_BillW",
+    "Caption_BillStyle", "Caption_BillStyle", "Set_TextureStyle"};
 constexpr std::string_view kPopupMacKisyu[] = {"SelectKisyu", "SelectBoom", "SelectBoomJibu",
                                                "SelectOutLiger"};
 constexpr std::string_view kPopupKaitenIdo[] = {

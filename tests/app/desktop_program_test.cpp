@@ -131,6 +131,29 @@ TEST(DesktopProgram, ARememberedLargeLevelListOpensInsideTheScreen) {
     ExpectInside(placed, err);
 }
 
+// The page commands' dialogs open beside the pointer, the page-name dialog as the page copy/move
+// dialog: their left edges at one distance right of the pointer, both centred on its height.
+TEST(DesktopProgram, PageDialogsOpenBesideThePointer) {
+    const ProgramHome home("plenova-desktop");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string err = home.runChecked(path,
+                                            "cursor 0.3 0.6\n"
+                                            "modal report\n"
+                                            "modal key Escape\n"
+                                            "tool PageName\nwait 300\n"
+                                            "modal report\n"
+                                            "modal key Escape\n"
+                                            "tool PageCopy\nwait 300\n",
+                                            60000);
+    const std::vector<Placed> placed = Placements(err);
+    ASSERT_EQ(placed.size(), 2u) << err;
+    const QRect name = placed[0].frame, copy = placed[1].frame;
+    EXPECT_NEAR(name.left(), copy.left(), 2) << err;
+    EXPECT_NEAR(name.center().y(), copy.center().y(), 2) << err;
+    ExpectInside(placed, err);
+}
+
 // Qt's standard dialogs: the file dialog (ファイル名, キャンセル) and the question whether to save
 // a changed document (はい, いいえ, キャンセル), asked when the program closes.
 TEST(DesktopProgram, StandardDialogsSpeakJapanese) {

@@ -147,6 +147,14 @@ TEST_F(MainWindowTest, RepaintRebuildsTabsAndShowsThePage) {
     EXPECT_EQ(shell->doc.CurPageNo, 3);
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_FALSE(window->tabStrip()->scrollButton(3)->isEnabled());
+
+    // A page without a name shows its number in brackets, repaint after repaint.
+    shell->doc.page(2).PageName.clear();
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        shell->requestRepaint();
+        Paint();
+        EXPECT_EQ(tabs->tabText(1), "(2)");
+    }
 }
 
 // The tab of the current page carries a mark, the mark of the elevation mode on an elevation

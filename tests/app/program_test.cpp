@@ -193,17 +193,23 @@ TEST_F(ProgramTest, ASecondInstanceEndsWithItsMessage) {
     EXPECT_TRUE(fs::exists(root / "first.png"));
 }
 
+// A named file that does not exist, and a command line of blanks (which names a file of that
+// name), end the program with the message before anything is shown.
 TEST_F(ProgramTest, AMissingNamedFileEndsBeforeAnythingIsShown) {
-    QProcess p;
-    Start(p, {QString::fromStdString((root / "missing.ZVQ").string())}, root / "grab.png");
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_TRUE(
-        QString::fromUtf8(p.readAllStandardError()).contains("指定フォルダが読み込めません。"));
-    EXPECT_FALSE(fs::exists(root / "grab.png"));
-    // Nothing was written: not even the program's folders were made.
-    for (const char* folder : {".config/plenova", ".local/share/plenova", ".cache/plenova"})
-        EXPECT_FALSE(fs::exists(home / folder)) << folder;
+    for (const QString& arg :
+         {QString::fromStdString((root / "missing.ZVQ").string()), QStringLiteral("   ")}) {
+        SCOPED_TRACE(arg.toStdString());
+        QProcess p;
+        Start(p, {arg}, root / "grab.png");
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(
+            QString::fromUtf8(p.readAllStandardError()).contains("指定フォルダが読み込めません。"));
+        EXPECT_FALSE(fs::exists(root / "grab.png"));
+        // Nothing was written: not even the program's folders were made.
+        for (const char* folder : {".config/plenova", ".local/share/plenova", ".cache/plenova"})
+            EXPECT_FALSE(fs::exists(home / folder)) << folder;
+    }
 }
 
 TEST_F(ProgramTest, DraggingMovesAndCtrlDraggingCopiesTheSelectionInTheRealWindow) {

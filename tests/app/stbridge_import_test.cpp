@@ -5,9 +5,14 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <utility>
 
+#include "app/structural_import.h"
 #include "dialogs/import_dialog.h"
 #include "import/members/import_settings.h"
+#include "shell/shell.h"
 #include "shell/shell_fixture.h"
 #include "support/qt/modal_answer.h"
 
@@ -26,14 +31,17 @@ using namespace plenova::shell;
 
 class StbridgeImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
-    StbridgeImportTool() { InstallStbridgeImport(*shell); }
-    void saveSettings(const std::string& lastFile) {
+    StbridgeImportTool() { InstallStbridgeImport(*shell, settings); }
+    void saveSettings(const std::string& lastFile, int32_t gridLineCr = 65280) {
         import::members::ImportSettings s;
         import::members::Imp_SetDefault(s);
-        s.Style.GridLineCr = 65280;
+        s.Style.GridLineCr = gridLineCr;
         s.StbLastFile = lastFile;
         ASSERT_TRUE(import::members::Imp_SettingsSave(s, paths->folders().config));
     }
+    // The run's import settings, which the structural import shares when installed.
+    std::shared_ptr<import::members::ImportSettings> settings =
+        std::make_shared<import::members::ImportSettings>();
     int shown = 0;
     bool pressOk = true;
     // The dialog is counted and confirmed, or left to be cancelled.
@@ -139,6 +147,69 @@ TEST_F(StbridgeImportTool, WallSheetsAreSizedLikeThePageWithTheWallInTheMiddle) 
         EXPECT_NEAR((sheet.RtX1 + sheet.RtX2) / 2, W / 2, 0.01) << sheet.Name;
         EXPECT_EQ(sheet.RtY1, 5000);
     }
+}
+
+// The figures of the current page drawn in the grid-line colour (line and fill alike), and the
+// number of those drawn in another line colour.
+std::pair<int, int> GridLines(const document::PageData& page, int32_t colour) {
+    int in = 0, other = 0;
+    for (int i = 1; i <= page.ZuCount; ++i) {
+        const auto& f = page.Zu(i);
+        if (f.Syu == document::ZukeiData::SyuText) continue;
+        if (f.LineCr == colour && f.PaintCr == colour)
+            ++in;
+        else
+            ++other;
+    }
+    return {in, other};
+}
+
+// A file named on the command line or dropped, and a structural input named on the command
+// line, are imported with the settings loaded at start-up, however the settings file changed
+// since; the import dialog reads the file again and what its OK saves is what the next named or
+// dropped file is imported with.
+TEST_F(StbridgeImportTool, NamedAndDroppedFilesTakeTheSettingsHeldSinceStartUp) {
+    InstallStructuralImport(*shell, settings);
+    const std::filesystem::path input = root / "input";
+    std::filesystem::create_directories(input);
+    std::ofstream(input / "ferroxa.inp", std::ios::binary)
+        << "SHA1 2 2 2\nSHA2 X A B Y 1 2 Z 1F 2F\nSHA3 X 600 Y 800 Z 350\n";
+    constexpr int32_t kAtStart = 65280, kLater = 0x00C0FF;
+
+    // Start-up: the settings are loaded, then the named file is imported.
+    saveSettings(kSample, kAtStart);
+    shell->cmd.CmdStbPath = kSample;
+    OpenCommandLineTarget(*shell);
+    EXPECT_GT(GridLines(shell->doc.curPage(), kAtStart).first, 0);
+
+    // Another look saved in the file meanwhile (another run's import dialog).
+    saveSettings(kSample, kLater);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"ST-Bridge file dropped", [&] { EXPECT_TRUE(FileSTB_Import(*shell, kSample)); }},
+        {"structural input named",
+         [&] { Zenbo_Import_View(*shell, (input / "ferroxa.inp").string()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->doc.DocModified = 0;  // no save prompt before the new document
+        c.run();
+        EXPECT_GT(GridLines(shell->doc.curPage(), kAtStart).first, 0);
+        EXPECT_EQ(GridLines(shell->doc.curPage(), kLater).first, 0);
+    }
+
+    // The import dialog reads the file again; its OK saves, and the run holds what it saved.
+    shell->doc.DocModified = 0;
+    ASSERT_TRUE(ClickImport(*this));
+    EXPECT_GT(GridLines(shell->doc.curPage(), kLater).first, 0);
+    saveSettings(kSample, kAtStart);
+    shell->doc.DocModified = 0;
+    ASSERT_TRUE(FileSTB_Import(*shell, kSample));
+    EXPECT_GT(GridLines(shell->doc.curPage(), kLater).first, 0);
+    EXPECT_EQ(GridLines(shell->doc.curPage(), kAtStart).first, 0);
 }
 
 TEST_F(StbridgeImportTool, NoFileOrCancelLeavesTheDocument) {

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 class StructuralImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
     StructuralImportTool() {
-        InstallStructuralImport(*shell);
+        InstallStructuralImport(*shell, std::make_shared<import::members::ImportSettings>());
         input = root / "input";
         fs::create_directories(input);
     }

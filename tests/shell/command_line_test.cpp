@@ -30,9 +30,15 @@ TEST(CommandLineTest, GrammarAndEndings) {
     auto isFile = [&](const std::string& p) { return files.count(p) != 0; };
     const Case cases[] = {
         {"", -1, "", "", "", "", "", 0},
-        {"   ", -1, "", "", "", "", "", 0},
+        // Blanks are no empty line: the name is the whole line, and no such file exists.
+        {"   ", 0, "", "", "", "", "", 0},
+        {" ", 0, "", "", "", "", "", 0},
+        // "/A" and a blank are two words: the name is what follows, trimmed, which is nothing.
+        {"/A ", 0, "", "", "", "", "", 0},
         // "/A" alone is a file name, which does not exist.
         {"/A", -1, "", "", "", "", "/A", 0},
+        // Without "/A" the whole line is the name, its blanks too.
+        {" /d/plan.ZVQ", 0, "", "", "", "", "", 0},
         {"/A /site plans/a.zvq", -1, "/site plans/a.zvq", "", "", "", "", 0},
         {"/site plans/a.zvq", -1, "/site plans/a.zvq", "", "", "", "", 0},
         {"\"/site plans/a.zvq\"", -1, "/site plans/a.zvq", "", "", "", "", 0},

@@ -228,6 +228,68 @@ TEST_F(PageViewTest, DeletingAPageRenumbersReferencesAndHandsItsPictureOver) {
     EXPECT_EQ(shell->doc.DocPageCount, 1);
 }
 
+// OK in the page-name and the copy/move dialogs records a step and marks the document changed
+// even when nothing moves or the name stays; a copy records one more step of its own, so that
+// one undo takes the copy back. Cancel records nothing.
+TEST_F(PageViewTest, ConfirmedPageDialogsAreStepsEvenWhenNothingChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(PageViewTest&)> run;
+        int32_t steps;
+        const char* names;
+        int16_t current;
+    };
+    const Case cases[] = {
+        {"rename to its own name",
+         [](PageViewTest& t) {
+             t.NameAnswers({"B"});
+             Menu_Page(*t.shell, "PageName");
+         },
+         1, "ABC", 2},
+        {"move onto its own place",
+         [](PageViewTest& t) {
+             t.pageView.copyAnswer = PageCopyAnswer{2, false};
+             Menu_Page(*t.shell, "PageCopy");
+         },
+         1, "ABC", 2},
+        {"move after the next page",
+         [](PageViewTest& t) {
+             t.pageView.copyAnswer = PageCopyAnswer{3, false};
+             Menu_Page(*t.shell, "PageCopy");
+         },
+         1, "ACB", 3},
+        {"copy to the front",
+         [](PageViewTest& t) {
+             t.pageView.copyAnswer = PageCopyAnswer{1, true};
+             Menu_Page(*t.shell, "PageCopy");
+         },
+         2, "B(1)ABC", 1},
+        {"rename cancelled",
+         [](PageViewTest& t) {
+             t.NameAnswers({std::nullopt});
+             Menu_Page(*t.shell, "PageName");
+         },
+         0, "ABC", 2},
+        {"copy cancelled",
+         [](PageViewTest& t) {
+             t.pageView.copyAnswer = std::nullopt;
+             Menu_Page(*t.shell, "PageCopy");
+         },
+         0, "ABC", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakePages(3);
+        shell->undo.Clear(false);
+        shell->doc.CurPageNo = 2;
+        c.run(*this);
+        EXPECT_EQ(shell->undo.counters(false).UndoNo, c.steps);
+        EXPECT_EQ(shell->doc.DocModified, c.steps > 0 ? -1 : 0);
+        EXPECT_EQ(Names(), c.names);
+        EXPECT_EQ(shell->doc.CurPageNo, c.current);
+    }
+}
+
 TEST_F(PageViewTest, DuplicatePageNameIsRefusedAndAskedAgain) {
     MakePages(3);
     shell->doc.CurPageNo = 1;
@@ -240,11 +302,13 @@ TEST_F(PageViewTest, DuplicatePageNameIsRefusedAndAskedAgain) {
     EXPECT_EQ(nameRequests[1].PageName, " B ");
     EXPECT_EQ(Names(), "ZBC");
 
-    // Its own name is no duplicate; an empty name is an empty tab caption.
+    // Its own name is no duplicate; an empty name shows the page number in brackets on its
+    // tab, on every rebuild of the tabs.
     NameAnswers({""});
     Menu_Page(*shell, "PageName");
-    EXPECT_EQ(Tabset(*shell).captions[0], "");
-    EXPECT_EQ(Tabset(*shell).captions[1], "B");
+    EXPECT_EQ(shell->doc.page(1).PageName, "");
+    EXPECT_EQ(Tabset(*shell).captions, (std::vector<std::string>{"(1)", "B", "C"}));
+    EXPECT_EQ(Tabset(*shell).captions[0], "(1)");
     // A new page may not take the current page's name either.
     NameAnswers({"B", std::nullopt});
     Menu_Page(*shell, "PageAdd");

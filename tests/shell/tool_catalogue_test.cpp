@@ -123,10 +123,11 @@ TEST_F(ToolCatalogueTest, BandsHoldTheirToolsInOrder) {
     EXPECT_EQ(Layout(model.band("BandPrint")), (V{"Save3D", "/", "Capture", "Print3D"}));
     EXPECT_EQ(Layout(model.band("PopupKaiten")),
               (V{"Kaiten90", "Kaiten270", "Kaiten180", "KaitenKakudo", "/", "Kaiten"}));
-    EXPECT_EQ(
-        Layout(model.band("BandBillBoard")),
-        (V{"Caption_BillZu", "Set_BillGazou", "Caption_BillCr", "Set_BillCr", "Caption_BillH",
-           "Set_BillH", "Cation_BillW", "Set_BillW", "Caption_BillStyle", "Set_TextureStyle"}));
+    // The style's label twice, as the layout lists it.
+    EXPECT_EQ(Layout(model.band("BandBillBoard")),
+              (V{"Caption_BillZu", "Set_BillGazou", "Caption_BillCr", "Set_BillCr", "Caption_BillH",
+                 "Set_BillH", "Cation_BillW", "Set_BillW", "Caption_BillStyle", "Caption_BillStyle",
+                 "Set_TextureStyle"}));
     auto file = model.band("mnuFile");
     EXPECT_EQ(file.kind(), BandKind::Popup);
     EXPECT_EQ(file.caption(), "ファイル操作");
@@ -147,7 +148,7 @@ TEST_F(ToolCatalogueTest, BandsHoldTheirToolsInOrder) {
     EXPECT_EQ(model.band("BandBillBoard").tool("Set_BillH").kind(), ToolKind::Button);
 }
 
-TEST_F(ToolCatalogueTest, EveryBandEntryResolvesAndNamesAreUniqueWithinABand) {
+TEST_F(ToolCatalogueTest, EveryBandEntryResolvesAndNamesAreUniqueWithinABandButTwo) {
     for (const BandSpec& dims : MainBandCatalogue()) {
         SCOPED_TRACE(std::string(dims.name));
         auto band = model.band(dims.name);
@@ -163,9 +164,13 @@ TEST_F(ToolCatalogueTest, EveryBandEntryResolvesAndNamesAreUniqueWithinABand) {
         for (const auto& [name, indexes] : masters) {
             int copies = 0;
             for (int i = 0; i < band.toolCount(); ++i) copies += band.toolAt(i).name() == name;
-            // Only "mnuFile" holds one name twice, and then as two different tools.
+            // Only "mnuFile" holds one name twice as two different tools, and "BandBillBoard"
+            // two copies of one label.
             if (dims.name == "mnuFile" && name == "Export") {
                 EXPECT_EQ(indexes.size(), 2u);
+            } else if (dims.name == "BandBillBoard" && name == "Caption_BillStyle") {
+                EXPECT_EQ(copies, 2);
+                EXPECT_EQ(indexes.size(), 1u);
             } else {
                 EXPECT_EQ(copies, 1) << name;
             }
