@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "document/categories.h"
 #include "plan/scale_window.h"
@@ -71,12 +72,21 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
     // Undo and redo made the restored page current: its tab is selected. The plan's repaint
-    // rebuilds the tabs; the 3D view repaints no plan, so there the view is built again for
-    // that page and the tabs are set here.
+    // rebuilds the tabs; the 3D view repaints no plan, so the tabs are set here (the view
+    // itself is built again after the restore, below).
     void selectPageTab(int16_t) override {
-        if (shell_.ws.ViewMode == plan::ViewMode3D && shell_.areas.view3D())
-            shell_.areas.view3D()->View_3D();
+        pageSwitched_ = true;
         HostOf(shell_).showTabs();
+    }
+    // A restore in the 3D view: the view is built again from the page as restored. A restored
+    // page set replaces the page records the view reads its texts and billboards from, so
+    // drawing the old scene once more would read records that are gone; a restore of the
+    // same page keeps its camera.
+    void afterRestore(const document::UndoRestore&) override {
+        const bool switched = std::exchange(pageSwitched_, false);
+        if (shell_.ws.ViewMode != plan::ViewMode3D || !shell_.areas.view3D()) return;
+        if (!switched) shell_.areas.view3D()->PageChange3D(true);
+        shell_.areas.view3D()->View_3D();
     }
     void showAbout() override { HostOf(shell_).showAbout(); }
     void showSupport() override { HostOf(shell_).showSupport(); }
@@ -121,6 +131,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
 
   private:
     Shell& shell_;
+    bool pageSwitched_ = false;  // set by selectPageTab for the restore that follows it
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/file_helpers.h"
+#include "plan/undo_steps.h"
 #include "platform/ini_file.h"
 #include "shell/backup.h"
 #include "shell/elevation_mode.h"
@@ -655,6 +656,33 @@ TEST_F(ShellAreasTest, PageChangeIn3DClosesTheMachineWindowAroundTheCameraSwap) 
     EXPECT_EQ(shell->doc.CurPageNo, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"machine before", "3D before", "3D after",
                                              "machine after"}));
+}
+
+// An undo or redo in the 3D view builds the view again from the page as restored (a restored
+// page set replaces the records the view reads); on the same page the camera is kept first,
+// after a page change the restored page's own camera is taken.
+TEST_F(ShellAreasTest, ARestoreIn3DBuildsTheViewAgain) {
+    Form_Load(*shell);
+    ASSERT_TRUE(OpenDocumentFile(*shell, WriteDocument("two.ZVQ", 2)));
+    shell->ws.ViewMode = plan::ViewMode3D;
+    plan::UndoData_Save(shell->ws, shell->undo, {"All_1"});
+    log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Undo");
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"3D before", "3D view"}));
+
+    shell->dispatcher.ActBar1_ToolClick("Redo");
+    Page_Henkou(*shell, 2);
+    log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Undo");
+    EXPECT_EQ(shell->doc.CurPageNo, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"3D view"}));
+
+    // In the plan view the 3D side is not involved.
+    shell->ws.ViewMode = plan::ViewModePlan;
+    log.clear();
+    shell->dispatcher.ActBar1_ToolClick("Redo");
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ShellAreasTest, SlideShowStartsWithTheMachineWindowClosed) {
