@@ -70,13 +70,6 @@ RecordingMeshSink Build(const ZukeiData& z, FigurePass pass, const TextListRec& 
     return sink;
 }
 
-// Primitives built after the first material change to the line colour: the edges.
-std::size_t EdgePrimitives(const RecordingMeshSink& sink) {
-    std::size_t n = 0;
-    for (const auto& p : sink.primitives()) n += p.colour == kLine;
-    return n;
-}
-
 }  // namespace
 
 TEST(GLDrawFigure, HiddenFigureBuildsNothingInAnyPass) {
