@@ -159,6 +159,35 @@ TEST_F(LevelDialogsTest, FloorCountsStartFromTheDefaultsAndClamp) {
     EXPECT_EQ(counts.counts.above, 10);
 }
 
+// Every count and height box selects its whole text when it gets the focus, by a click as by
+// Tab, so that a typed value replaces the old one.
+TEST_F(LevelDialogsTest, FloorCountBoxesSelectTheirTextOnEveryFocus) {
+    DlgKaiJido counts;
+    counts.load();
+    counts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&counts));
+    counts.activateWindow();
+    QTest::qWait(20);
+    for (int i = 0; i < 6; ++i) {
+        QSpinBox* box = counts.box(i);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        const QString value = edit->text();
+        for (const bool byMouse : {true, false}) {
+            counts.box((i + 1) % 6)->setFocus(Qt::OtherFocusReason);
+            QTest::qWait(10);
+            ASSERT_FALSE(box->hasFocus());
+            if (byMouse)
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+            else
+                box->setFocus(Qt::TabFocusReason);
+            QTest::qWait(20);
+            EXPECT_TRUE(box->hasFocus()) << i;
+            EXPECT_EQ(edit->selectedText().toStdString(), value.toStdString()) << "box " << i << (byMouse ? " clicked" : " tabbed");
+        }
+    }
+}
+
 // The tool window gives its grid the focus when it first paints; the size it hands back
 // follows a resize only where it is at least the window's design size.
 TEST_F(LevelDialogsTest, DisplayLevelsFocusesItsGridAndKeepsLargeEnoughSizes) {
