@@ -684,9 +684,10 @@ void PropertyGridDialog::setButtons(bool on) {
 void PropertyGridDialog::commit(bool apply) {
     if (busy_) return;
     readSearchFrame();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    grid_.commit(apply);
-    QApplication::restoreOverrideCursor();
+    {
+        const WaitCursor hourglass;
+        grid_.commit(apply);
+    }
     if (apply) {
         // Names typed into the grid join the name filter's list.
         const QString keep = names_->currentText();

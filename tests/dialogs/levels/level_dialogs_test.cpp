@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 
 #include "dialogs/levels/dlg_kai_jido.h"
 #include "platform/qt/qt_merged_header.h"
@@ -34,6 +35,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "support/fake_ui.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::dialogs {
@@ -417,6 +419,75 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
     dialog.cancel();  // the ticks of the opening come back; the applied flags stay
     for (const auto& e : names.Items) EXPECT_EQ(e.Flag, 0) << e.Name;
     EXPECT_EQ(figure(1).ShowFlg, 0);
+}
+
+// The rows are filtered, and "O K" and "適用" run, under the hourglass; it is gone again
+// afterwards, and a message that waits for the user does not show it.
+TEST_F(LevelDialogsTest, ShowByNameFiltersAndAppliesUnderTheHourglass) {
+    for (const char* name : {"A", "B"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    auto hourglass = [] {
+        return QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    // Sees the cursor whenever the filter hides or shows rows.
+    struct Probe : platform::GridObserver {
+        std::function<bool()> busy;
+        int changes = 0, busyChanges = 0;
+        void gridChanged(GridModel::Change, int, int, int, int) override {
+            ++changes;
+            busyChanges += busy();
+        }
+    } probe;
+    probe.busy = hourglass;
+    struct CursorUi : plenova::testing::FakeUi {
+        std::vector<bool> busyAtMessage;
+        std::function<bool()> busy;
+        platform::MsgAnswer message(const std::string& text, const std::string& title,
+                                    platform::MsgButtons b, platform::MsgIcon i) override {
+            busyAtMessage.push_back(busy());
+            return FakeUi::message(text, title, b, i);
+        }
+    } cursorUi;
+    cursorUi.busy = hourglass;
+    document::ObjNameList names;
+    std::string find = "a";
+    DlgLevelListView dialog(ws, undo, cursorUi, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    dialog.grid().setObserver(&probe);
+    ASSERT_FALSE(hourglass());
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step filters[] = {
+        {"name search", [&] { dialog.searchOption()->click(); }},
+        {"OR", [&] { dialog.orOption()->click(); }},
+        {"only ticked", [&] { dialog.onlyTicked()->click(); }},
+        {"only unticked", [&] { dialog.onlyUnticked()->click(); }},
+    };
+    for (const Step& step : filters) {
+        probe.changes = probe.busyChanges = 0;
+        step.run();
+        EXPECT_GT(probe.changes, 0) << step.what;
+        EXPECT_EQ(probe.busyChanges, probe.changes) << step.what;
+        EXPECT_FALSE(hourglass()) << step.what;
+    }
+
+    bool busyWhenApplied = false;
+    QObject::connect(&dialog, &DlgLevelListView::applied,
+                     [&] { busyWhenApplied = hourglass(); });
+    EXPECT_TRUE(dialog.apply(false));
+    EXPECT_TRUE(busyWhenApplied);
+    EXPECT_FALSE(hourglass());
+    for (int r = 1; r < dialog.grid().rows(); ++r)
+        dialog.grid().setCellChecked(r, 3, GridModel::CellCheck::Unchecked);
+    EXPECT_FALSE(dialog.apply(true));
+    EXPECT_EQ(cursorUi.busyAtMessage, std::vector<bool>{false});
+    EXPECT_FALSE(hourglass());
+    dialog.grid().setObserver(nullptr);
 }
 
 // The tab shows its picture while some but not all names are ticked and after any tick was
