@@ -297,6 +297,63 @@ TEST_F(LevelDialogsTest, DisplayLevelsKeepTheirScrollAndCursorAfterACheck) {
     EXPECT_EQ(grid.row(), row);
 }
 
+// Both display-level windows give their columns fixed multiples of the width of "CC" and the
+// name column the grid's width less the other shown columns less 500 twips, however long the
+// names are; every data row is 1.5 times the height of "CC".
+TEST_F(LevelDialogsTest, DisplayLevelColumnsHaveTheirFixedWidths) {
+    setLevels({{"1F", 0.f}, {"とても長い名前のついた二階の床レベル", 3500.f}});
+    figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name =
+        "名前のとても長いオブジェクトで列の幅を広げそうなもの";
+    figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = "B";
+    // A large font, so that the sizes differ from the grid's defaults.
+    QFont large = QApplication::font();
+    large.setPointSize(20);
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.setFont(large);
+    layer.resize(1000, 500);
+    layer.FlexSet();
+    DlgLevelLayerObject names(doc, ui);
+    names.setFont(large);
+    names.resize(1000, 500);
+    names.WorkPage = page();
+    names.Select_Level = 2;
+    names.load();
+    struct Window {
+        const char* what;
+        QDialog* dialog;
+        GridModel& grid;
+        std::vector<std::pair<int, int>> multiples;  // grid column, times "CC"
+        int rest;
+    };
+    const Window windows[] = {
+        {"display levels", &layer, layer.grid(), {{0, 4}, {3, 6}, {4, 3}}, 1},
+        {"names of a level", &names, names.grid(), {{0, 2}, {2, 2}, {3, 6}, {4, 6}}, 1},
+    };
+    for (const Window& w : windows) {
+        w.dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.dialog));
+        QTableView* view = w.dialog->findChild<QTableView*>("Flex");
+        ASSERT_NE(view, nullptr);
+        const QFontMetrics fm(w.dialog->font());
+        const int cc = fm.horizontalAdvance(QStringLiteral("CC"));
+        const double twipsPerPx = 1440.0 / view->logicalDpiX();
+        const int fixed = w.grid.fixedCols();
+        auto shownWidth = [&](int col) {  // a fixed column is the row header
+            return col < fixed ? view->verticalHeader()->width() : view->columnWidth(col - fixed);
+        };
+        int others = 0;
+        for (const auto& [col, multiple] : w.multiples) {
+            EXPECT_NEAR(shownWidth(col), multiple * cc, 1) << w.what << " column " << col;
+            others += shownWidth(col);
+        }
+        const double restTwips = view->width() * twipsPerPx - others * twipsPerPx - 500;
+        EXPECT_NEAR(shownWidth(w.rest), restTwips / twipsPerPx, 3) << w.what;
+        for (int r = w.grid.fixedRows(); r < w.grid.rows(); ++r)
+            EXPECT_NEAR(view->rowHeight(r - w.grid.fixedRows()), 1.5 * fm.height(), 1)
+                << w.what << " row " << r;
+    }
+}
+
 // A selection dragged over rows marks them: in the level window the selected rows' names and
 // states turn blue and bold; in the name dialog their number, name and count red and bold, and
 // a selection reaching from the left into 非表示 stops at 表示.
