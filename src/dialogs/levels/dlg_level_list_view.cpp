@@ -306,9 +306,14 @@ bool DlgLevelListView::apply(bool close) {
 }
 
 void DlgLevelListView::cancel() {
+    reject();
+}
+
+void DlgLevelListView::reject() {
+    // "ｷｬﾝｾﾙ", and Esc the same way: the ticks of the opening come back.
     names_ = reference_;
     Ok = 0;
-    reject();
+    QDialog::reject();
 }
 
 }  // namespace plenova::dialogs

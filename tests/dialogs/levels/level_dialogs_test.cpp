@@ -478,6 +478,30 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
     EXPECT_EQ(figure(1).ShowFlg, 0);
 }
 
+// Esc closes the dialog as "ｷｬﾝｾﾙ" does: after "適用" the objects keep the applied visibility,
+// and the list gets back the ticks of the opening.
+TEST_F(LevelDialogsTest, ShowByNameEscapeIsTheCancelButton) {
+    for (const char* name : {"A", "B"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    document::ObjNameList names;
+    std::string find;
+    DlgLevelListView dialog(ws, undo, ui, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    GridModel& grid = dialog.grid();
+    grid.setCellChecked(2, 3, GridModel::CellCheck::Unchecked);  // B
+    ASSERT_TRUE(dialog.apply(false));
+    ASSERT_EQ(figure(2).ShowFlg, 0);
+    ASSERT_EQ(names.find("B")->Flag, 1);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(names.find("B")->Flag, 0) << "the tick of the opening";
+    EXPECT_EQ(figure(2).ShowFlg, 0) << "the applied visibility stays";
+}
+
 // The rows are filtered, and "O K" and "適用" run, under the hourglass; it is gone again
 // afterwards, and a message that waits for the user does not show it.
 TEST_F(LevelDialogsTest, ShowByNameFiltersAndAppliesUnderTheHourglass) {
