@@ -297,6 +297,27 @@ TEST_F(LevelDialogsTest, DisplayLevelsKeepTheirScrollAndCursorAfterACheck) {
     EXPECT_EQ(grid.row(), row);
 }
 
+// The display-level window has no way to close but "閉じる": Esc and a close request leave it
+// open; "閉じる" asks its opener to close it.
+TEST_F(LevelDialogsTest, DisplayLevelsCloseOnlyThroughTheirCloseButton) {
+    DlgLevelLayer layer(ws, undo, ui);
+    int closeRequests = 0;
+    QObject::connect(&layer, &DlgLevelLayer::closeRequested, [&] { ++closeRequests; });
+    layer.FlexSet();
+    layer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+    QTest::keyClick(layer.view(), Qt::Key_Escape);
+    EXPECT_TRUE(layer.isVisible()) << "Esc";
+    layer.close();
+    EXPECT_TRUE(layer.isVisible()) << "a close request";
+    EXPECT_EQ(closeRequests, 0);
+    auto* close = layer.findChild<QPushButton*>("Command1_1");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(layer.Ok, 0);
+}
+
 // Both display-level windows give their columns fixed multiples of the width of "CC" and the
 // name column the grid's width less the other shown columns less 500 twips, however long the
 // names are; every data row is 1.5 times the height of "CC".
