@@ -228,8 +228,8 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
         s_.doc.BackupDone = 0;
     }
     void walkMoveOn(bool on) override { s_.GL_WalkMoveOn = on ? -1 : 0; }
-    // The main window's visible tools, page tabs and 3D view; each tool gets back the state it
-    // had before the move.
+    // The main window's visible tools, page tabs and 3D view, and the shown scroll pad's
+    // buttons; each gets back the state it had before the move.
     void lockMain(bool locked) override {
         if (locked) {
             saved_.clear();
@@ -249,6 +249,20 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
         window_.tabStrip()->setEnabled(!locked);
         window_.plan()->setEnabled(!locked);
         if (slot_.view) slot_.view->setEnabled(!locked);
+        // The shown scroll pad's eleven buttons as well.
+        if (locked) {
+            padSaved_.clear();
+            if (slot_.pad != nullptr && slot_.pad->isVisible()) {
+                for (int i = 0; i <= 10; ++i) {
+                    padSaved_.emplace_back(i, slot_.pad->button(i)->isEnabled());
+                    slot_.pad->button(i)->setEnabled(false);
+                }
+            }
+        } else {
+            if (slot_.pad != nullptr)
+                for (const auto& [i, enabled] : padSaved_) slot_.pad->button(i)->setEnabled(enabled);
+            padSaved_.clear();
+        }
     }
     void modelView() override { s_.runCommand("ModelView"); }
     void keyDown(int key, int shift) override {
@@ -264,6 +278,7 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
     ViewSlot& slot_;
     MainWindow& window_;
     std::vector<std::pair<platform::ToolRef, bool>> saved_;
+    std::vector<std::pair<int, bool>> padSaved_;  // the scroll pad's buttons before a move
 };
 
 // The walk view entered: the page's remembered walk camera (from the orbit camera when the page

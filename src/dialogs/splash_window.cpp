@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include "platform/qt/font_map.h"
 #include "shell/version.h"
 
 namespace plenova::dialogs {
@@ -23,7 +24,9 @@ SplashWindow::SplashWindow(const QString& versionText, const QString& buildDate)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 255));
     setPalette(pal);
+    // The labels' type: "HG丸ｺﾞｼｯｸM-PRO" 15.75 point bold, drawn by the face installed for it.
     QFont font = this->font();
+    font.setFamily(platform::SubstituteFontFamily("HG丸ｺﾞｼｯｸM-PRO"));
     font.setPointSizeF(15.75);
     font.setBold(true);
     auto* title = new QLabel(shell::kAppTitle);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -60,6 +61,19 @@ std::vector<std::string> DriveRoots() {
             roots.push_back(S(root));
     }
     return roots;
+}
+
+// The first selected item in the order the list shows; a current item that is not selected
+// counts for nothing.
+QTreeWidgetItem* FirstSelected(QTreeWidget* list) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected()) return list->topLevelItem(i);
+    return nullptr;
+}
+
+// Every item of the two document lists carries the document icon.
+QIcon DocumentIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 }
 
 const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更新日時"};
@@ -274,6 +288,7 @@ QWidget* StartDialog::makeRecentTab() {
     for (const std::string& path : request_.RecentFiles) {
         const shell::RecentEntry e = shell::SplitRecentFile(path);
         auto* item = new QTreeWidgetItem(recentList_);
+        item->setIcon(0, DocumentIcon());
         item->setText(0, Q(e.name));
         item->setText(1, Q(e.folder));
         if (document::File_Exists(path)) item->setText(2, FileTime(Q(path)));
@@ -310,6 +325,7 @@ void StartDialog::fillFolderList(const QString& folder) {
         dir.entryList({"*.ZVQ", "*.zvq", "*.Zvq"}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& name : names) {
         auto* item = new QTreeWidgetItem(folderList_);
+        item->setIcon(0, DocumentIcon());
         item->setText(0, name);
         item->setText(1, FileTime(dir.filePath(name)));
     }
@@ -347,16 +363,13 @@ void StartDialog::openPressed() {
         return;
     }
     if (tab->isAncestorOf(folderList_)) {
-        QTreeWidgetItem* item = folderList_->currentItem();
-        if (!item && !folderList_->selectedItems().isEmpty())
-            item = folderList_->selectedItems().front();
         std::optional<std::string> name;
-        if (item) name = S(item->text(0));
+        if (QTreeWidgetItem* item = FirstSelected(folderList_)) name = S(item->text(0));
         auto path = shell::FolderTabChoice(ui_, S(currentFolder_), name);
         if (path) chooseDocument(*path);
         return;
     }
-    QTreeWidgetItem* item = recentList_->currentItem();
+    QTreeWidgetItem* item = FirstSelected(recentList_);
     if (!item) return;
     chooseDocument(shell::JoinFolderFile(S(item->text(1)), S(item->text(0))));
 }

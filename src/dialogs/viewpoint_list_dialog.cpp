@@ -1,13 +1,14 @@
 #include "dialogs/viewpoint_list_dialog.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <string_view>
+
+#include "platform/qt/qt_clipboard.h"
 
 namespace plenova::dialogs {
 
@@ -41,7 +42,10 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
     pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     layout->setMenuBar(menuBar);
 
+    // The band's tools stand on two rows: at the dialog's fixed width one row would hide OK and
+    // Cancel behind the bar's overflow button.
     auto* bar = new QToolBar(QString::fromUtf8("編集"), this);
+    auto* closing = new QToolBar(QString::fromUtf8("編集"), this);
     struct Tool {
         const char* name;
         const char* caption;
@@ -54,13 +58,15 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
                           {"OK", "OK", ""},
                           {"Cancel", "ｷｬﾝｾﾙ", ""}};
     for (const Tool& t : tools) {
-        QAction* a = bar->addAction(QString::fromUtf8(t.caption));
+        const bool closes = std::string_view(t.name) == "OK" || std::string_view(t.name) == "Cancel";
+        QAction* a = (closes ? closing : bar)->addAction(QString::fromUtf8(t.caption));
         a->setObjectName(t.name);
         a->setToolTip(QString::fromUtf8(t.tip));
         const QString name = t.name;
         connect(a, &QAction::triggered, this, [this, name] { runTool(name); });
     }
     layout->addWidget(bar);
+    layout->addWidget(closing);
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("Grd1");
@@ -78,6 +84,8 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
         if (!filling_) editor_.setCurrent(row);
     });
     fill();
+    // As the grid opens, its cursor stands on the first row's name (the number column is fixed).
+    if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 1);
 }
 
 void ViewpointListDialog::fill() {
@@ -116,30 +124,33 @@ void ViewpointListDialog::runTool(const QString& name) {
     fill();
 }
 
-void ViewpointListDialog::cutCopy(bool cut) {
+view3d::core::ViewpointListEditor::CellSelection ViewpointListDialog::selection() const {
+    const int r = grid_->currentRow(), c = grid_->currentColumn();
+    view3d::core::ViewpointListEditor::CellSelection s{r, c, r, c};
     const auto ranges = grid_->selectedRanges();
-    if (ranges.isEmpty()) return;
-    const QTableWidgetSelectionRange r = ranges.front();
-    QStringList lines;
-    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
-        QStringList cells;
-        for (int col = r.leftColumn(); col <= r.rightColumn(); ++col) {
-            QTableWidgetItem* item = grid_->item(row, col);
-            cells << (item ? item->text() : QString());
-            if (cut && col == 1) editor_.setName(row, "");
-        }
-        lines << cells.join('\t');
+    if (ranges.isEmpty()) return s;
+    // The current cell is one corner of the selected block; the other corner is opposite it.
+    const QTableWidgetSelectionRange b = ranges.front();
+    if (r < b.topRow() || r > b.bottomRow() || c < b.leftColumn() || c > b.rightColumn())
+        return {b.topRow(), b.leftColumn(), b.bottomRow(), b.rightColumn()};
+    s.rowSel = r == b.topRow() ? b.bottomRow() : b.topRow();
+    s.colSel = c == b.leftColumn() ? b.rightColumn() : b.leftColumn();
+    return s;
+}
+
+void ViewpointListDialog::cutCopy(bool cut) {
+    platform::QtClipboard clipboard;
+    if (!cut) {
+        editor_.copyCells(selection(), clipboard);
+        return;
     }
-    QApplication::clipboard()->setText(lines.join("\r\n"));
-    if (cut) {
-        editor_.markChanged();
-        fill();
-    }
+    editor_.cutCells(selection(), clipboard);
+    fill();
 }
 
 void ViewpointListDialog::paste() {
-    const int row = grid_->currentRow();
-    editor_.pasteNames(row < 0 ? 0 : row, QApplication::clipboard()->text().toStdString());
+    platform::QtClipboard clipboard;
+    editor_.pasteCells(selection(), clipboard);
     fill();
 }
 

@@ -28,8 +28,10 @@ class ViewpointListDialog : public QDialog {
 
   private:
     void fill();
+    // The menu's clipboard commands on the grid's selected cells.
     void cutCopy(bool cut);
     void paste();
+    view3d::core::ViewpointListEditor::CellSelection selection() const;
 
     document::PageViewData& views_;
     view3d::core::ViewpointListEditor editor_;

@@ -1,9 +1,11 @@
 #include "dialogs/walkthrough_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +35,26 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     : QWidget(parent, Qt::Tool), ui_(ui), ports_(ports), mover_(clock, *this) {
     setObjectName("dlgWalktrough");
     setWindowTitle(QString::fromUtf8("ウォークスルー"));
-    setFixedSize(10365 / 15, 450 / 15 + 8);
-    auto* layout = new QHBoxLayout(this);
+    // Three bands: the viewpoints on the first row, the simulation and the mode on the second.
+    // The window keeps its width of 10365 twips and takes the height of the two rows, so that
+    // every tool shows (one row of 450 twips would hide the simulation tools behind the bar's
+    // overflow button).
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     bar_ = new QToolBar(QString::fromUtf8("ウォークスルー視点"), this);
+    bar_->setObjectName("band");
     layout->addWidget(bar_);
+    auto* simulation = new QToolBar(QString::fromUtf8("シミュレーション"), this);
+    simulation->setObjectName("band1");
+    auto* mode = new QToolBar(QString::fromUtf8("モード"), this);
+    mode->setObjectName("Band2");
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(simulation);
+    row->addWidget(mode);
+    row->addStretch(1);
+    layout->addLayout(row);
 
     // The combo's caption stands before it; its mnemonic (Alt+V) puts the focus in the combo.
     auto* caption = new QLabel(QString::fromUtf8("視点(&V)"), bar_);
@@ -78,12 +95,13 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
         {nullptr, nullptr, nullptr},
         {"ModelView", "モデルビューモード", "モデルビューモードにする。"},
     };
+    QToolBar* band = bar_;
     for (const Tool& t : tools) {
         if (t.name == nullptr) {
-            bar_->addSeparator();
+            band = band == bar_ ? simulation : mode;
             continue;
         }
-        QAction* a = bar_->addAction(QString::fromUtf8(t.caption));
+        QAction* a = band->addAction(QString::fromUtf8(t.caption));
         a->setObjectName(t.name);
         a->setToolTip(QString::fromUtf8(t.tip));
         const QString name = t.name;
@@ -94,13 +112,19 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     popup_ = new QMenu(this);
     popup_->setObjectName("PopupBand1");
     for (const char* name : {"After", "Before", "EdltList"}) popup_->addAction(tool(name));
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(bar_)}) {
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(bar_),
+                       static_cast<QWidget*>(simulation), static_cast<QWidget*>(mode)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
                 [this, w](const QPoint& p) { popup_->popup(w->mapToGlobal(p)); });
     }
+    setFixedSize(10365 / 15, layout->sizeHint().height());
     refill();
     ActBarSet();
+    // Every control of the window (pop-up menus stand in windows of their own).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this) w->installEventFilter(this);
 }
 
 int WalkthroughWindow::speedFactor() {
@@ -268,7 +292,13 @@ void WalkthroughWindow::deleteViewpoint() {
     if (a != platform::MsgAnswer::Ok) return;
     ports_.markChanged();
     view3d::core::DeleteCurrentViewpoint(*v);
+    vpListText_.clear();
     refill();
+    // Selecting the entry that is now current chooses it: the camera goes to it.
+    if (v->VpNo >= 1 && v->VpNo <= combo_->count()) {
+        chooseViewpoint(v->VpNo - 1);
+        return;
+    }
     afterCommand();
 }
 
@@ -282,7 +312,12 @@ void WalkthroughWindow::editList() {
     for (int32_t i = 1; i <= v->VpCount; ++i)
         if (v->Vp.contains(i)) view3d::core::ApplyHomeIfUnset(v->Vp(i));
     refill();
-    if (combo_->count() > 0) combo_->setCurrentIndex(0);
+    // The first entry is selected, which chooses it (the list may have been reordered under the
+    // current number).
+    if (combo_->count() > 0) {
+        combo_->setCurrentIndex(0);
+        chooseViewpoint(0);
+    }
 }
 
 void WalkthroughWindow::chooseViewpoint(int index) {
@@ -321,13 +356,20 @@ void WalkthroughWindow::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void WalkthroughWindow::keyPressEvent(QKeyEvent* e) {
-    if (mover_.running()) return;
-    // Page up and down and the arrows.
-    const int code = platform::KeyCodeOf(e);
-    const bool navigation = code == platform::kKeyPageUp || code == platform::kKeyPageDown ||
-                            (code >= platform::kKeyLeft && code <= platform::kKeyDown);
-    if (navigation) ports_.keyDown(code, platform::ModifierMask(e->modifiers()));
+const QObject* WalkthroughWindow::firstKeyReceiver() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (isActiveWindow() && focus != nullptr && focus->window() == this) return focus;
+    return this;
+}
+
+bool WalkthroughWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A key the focus widget ignores travels on to its parents; only its first delivery counts.
+    if (e->type() == QEvent::KeyPress && watched == firstKeyReceiver() && !mover_.running()) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const int code = platform::KeyCodeOf(k);
+        if (code != 0) ports_.keyDown(code, platform::ModifierMask(k->modifiers()));
+    }
+    return QWidget::eventFilter(watched, e);  // not consumed: the control gets the key too
 }
 
 }  // namespace plenova::dialogs

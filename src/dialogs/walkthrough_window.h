@@ -79,7 +79,9 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // The window sees every key before its controls: the key goes to the 3D view's navigation
+    // (unless a move runs) and then on to the control that has the focus.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     document::PageViewData* views() const { return ports_.views(); }
@@ -94,6 +96,9 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
     void deleteViewpoint();
     void editList();
     void moveFinished(bool stopped);
+    // The widget a key press is delivered to first: the focus widget while it lies in this
+    // window, else the window itself.
+    const QObject* firstKeyReceiver() const;
 
     platform::Ui& ui_;
     WalkthroughPorts& ports_;

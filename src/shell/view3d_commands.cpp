@@ -132,8 +132,14 @@ void Menu_View3D(Shell& shell, const std::string& name) {
     if (name == "2D" || name == "2DRitsumen") {
         if (shell.areas.machineControl()) shell.areas.machineControl()->closeMachineControl();
         if (view) LeaveView3D(shell, *view);
+        // Back in the plan (or already there) the auto-backup runs again.
+        shell.armBackupTimer();
     } else if (name == "3D") {
+        // The auto-backup rests while the 3D view is shown.
+        shell.stopBackupTimer();
         if (view) EnterView3D(shell, *view);
+        // A view that could not be made leaves the plan, and its auto-backup, as they were.
+        if (shell.ws.ViewMode != plan::ViewMode3D) shell.armBackupTimer();
     } else if (name == "Fit" && shell.ws.ViewMode == plan::ViewMode3D) {
         if (view) view->fitView();
     }

@@ -1,13 +1,12 @@
 #include "shell/view_commands.h"
 
-#include "shell/view3d_commands.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "document/page_mapping.h"
 #include "geometry/plane_geometry.h"
 #include "plan/draw_order.h"
+#include "plan/edit/commit.h"
 #include "plan/scale_window.h"
 #include "shell/background_commands.h"
 #include "shell/elevation_mode.h"
@@ -22,23 +21,6 @@ using document::PageData;
 using document::PictureData;
 
 namespace {
-
-void Shift(platform::BoundedArray<float>& xs, platform::BoundedArray<float>& ys, float dx,
-           float dy) {
-    if (xs.isSized())
-        for (float& x : xs.elements()) x += dx;
-    if (ys.isSized())
-        for (float& y : ys.elements()) y += dy;
-}
-
-template <class R>
-void ShiftEnds(platform::BoundedArray<R>& list, float dx, float dy) {
-    if (!list.isSized()) return;
-    for (R& r : list.elements()) {
-        for (float& x : r.X) x += dx;
-        for (float& y : r.Y) y += dy;
-    }
-}
 
 bool HasBack(const PageData& page) {
     return page.PicCount >= 1 && page.Pic.contains(1) && page.Pic(1).ExistFlg != 0;
@@ -66,6 +48,16 @@ void FinishSlideShow(Shell& shell) {
     Set_SlideOnFlg(shell, 0);
 }
 
+// Moves the page's objects by (dx, dy) as a page fit does. On an elevation sheet's working page
+// the page's object shift moves only the figures, while the sheet's figures are written back
+// against the sheet's own base line (the page's elevation record): the base line moves with
+// them, else the fit would shift every figure on the sheet.
+void ShiftForFit(PageData& page, int16_t ritsumenMode, float dx, float dy) {
+    if (ritsumenMode == -1 && page.RtCount >= 1 && page.Rt.contains(1))
+        plan::edit::TranslateRecord(page.Rt(1), dx, dy);
+    plan::edit::Move_Obj(page, ritsumenMode, dx, dy, 0);
+}
+
 }  // namespace
 
 // The ground texture of the 3D view takes the background picture's place, or is switched off
@@ -81,37 +73,6 @@ void GroundTextureFromBack(document::PageData& page, bool back) {
     } else {
         page.GroundTex.TexShow = 0;
     }
-}
-
-void ShiftPageObjects(PageData& page, float dx, float dy) {
-    if (page.Zu.isSized())
-        for (auto& z : page.Zu.elements()) {
-            Shift(z.X, z.Y, dx, dy);
-            Shift(z.OutX, z.OutY, dx, dy);
-        }
-    if (page.Rt.isSized())
-        for (auto& r : page.Rt.elements()) {
-            r.X1 += dx;
-            r.Y1 += dy;
-            r.X2 += dx;
-            r.Y2 += dy;
-        }
-    if (page.Mc.isSized())
-        for (auto& m : page.Mc.elements()) {
-            m.X1 += dx;
-            m.Y1 += dy;
-            m.X2 += dx;
-            m.Y2 += dy;
-            m.X3 += dx;
-            m.Y3 += dy;
-        }
-    if (page.As.isSized())
-        for (auto& a : page.As.elements()) {
-            Shift(a.X, a.Y, dx, dy);
-            Shift(a.OutX, a.OutY, dx, dy);
-        }
-    ShiftEnds(page.Kk, dx, dy);
-    ShiftEnds(page.Gt, dx, dy);
 }
 
 void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double, double> surface,
@@ -163,7 +124,7 @@ void FitPage(PageData& page, int16_t ritsumenMode, float ratio, std::pair<double
             B.X += dx;
             B.Y = B.Y + h0 - B.H + dy;
         }
-        ShiftPageObjects(page, dx, dy);
+        ShiftForFit(page, ritsumenMode, dx, dy);
     } else if (back) {
         PictureData& B = page.Pic(1);
         // The plan surface's aspect as the picture shows it.
@@ -299,7 +260,7 @@ void RefitPage(PageData& page, int16_t ritsumenMode, float ratio,
             dx = E.W / 2.0 - ocx;
             dy = E.H / 2.0 - ocy;
         }
-        ShiftPageObjects(page, static_cast<float>(dx), static_cast<float>(dy));
+        ShiftForFit(page, ritsumenMode, static_cast<float>(dx), static_cast<float>(dy));
         if (!nearOne && page.Zu.isSized())
             for (auto& z : page.Zu.elements())
                 if (z.Syu == document::ZukeiData::SyuText)

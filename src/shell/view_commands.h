@@ -14,10 +14,6 @@ namespace plenova::shell {
 
 class Shell;
 
-// Moves every object of the page by (dx, dy): figures, elevation sheets' base lines, cranes
-// and machines, scaffolds, enclosures and gates.
-void ShiftPageObjects(document::PageData& page, float dx, float dy);
-
 // The page fit on one page: scales the extent (picture 0) and the background picture
 // (picture 1) by `ratio` keeping their aspect, then sizes the extent around the objects (2000
 // mm wider or higher than them when they do not fit, aspect kept) and centres the objects and

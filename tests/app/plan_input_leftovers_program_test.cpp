@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,17 +47,25 @@ std::string Click(double fx, double fy) {
 
 TEST_F(PlanInputProgramTest, ForeignClipboardTextIsPastedAsATextObject) {
     const std::string err = RunScript(
-        "wait 200\nclipboard 仮設計画 第2期\ntool Paste\nwait 100\ncounts\ntool Save\nwait 300\n");
+        "wait 200\nclipboard 仮設計画 第2期\ntool Paste\nwait 100\ncounts\nmapping\ntool Save\n"
+        "wait 300\n");
     EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const auto at = err.find("plenova: mapping ");
+    ASSERT_NE(at, std::string::npos) << err;
+    ASSERT_EQ(std::sscanf(err.c_str() + at, "plenova: mapping %lf %lf %lf %lf", &x1, &y1, &x2, &y2),
+              4);
     const document::Document doc = Saved();
     const document::PageData& page = doc.DocPages(1);
     ASSERT_EQ(page.ZuCount, 1);
     const document::ZukeiData& text = page.Zu(1);
     EXPECT_EQ(text.Syu, document::ZukeiData::SyuText);
     EXPECT_EQ(text.Name, "仮設計画 第2期");
-    // Centred in the view: the text starts left of the middle and runs to the right.
+    // Centred in the view: it runs to the right across the middle, its top edge above it.
     EXPECT_LT(text.X(1), text.X(2));
     EXPECT_FLOAT_EQ(text.Y(1), text.Y(2));
+    EXPECT_NEAR((text.X(1) + text.X(2)) / 2, (x1 + x2) / 2, (x2 - x1) / 200);
+    EXPECT_GT(text.Y(1), (y1 + y2) / 2);
 }
 
 // "文字変更" opens the text dialog of the selected text: the text typed there replaces it.

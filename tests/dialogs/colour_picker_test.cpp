@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +133,73 @@ TEST(ColourPicker, ColourOnlyHidesThePatternsAndDoubleClickConfirms) {
     QTest::mouseDClick(picker.findChild<QAbstractButton*>("Swatch09"), Qt::LeftButton);
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(v.SetPColor, palette.Colors[9]);
+}
+
+// The patterns stand in two rows of four, each with its tooltip and, below it, the
+// transparency it stands for in 3D; the transparent one has no tooltip.
+TEST(ColourPicker, PatternsStandInTwoRowsWithTheirTipsAndLabels) {
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.ToumeiAri = true;
+    PaintColorSelect picker(v, palette, nullptr);
+    struct Place {
+        int style, row, col;
+        const char* tip;
+        const char* label;
+    } places[] = {
+        {0, 0, 0, "塗りつぶし", "0%"},      {7, 0, 1, "斜め格子", "25%"},
+        {6, 0, 2, "格子", "37.5%"},         {5, 0, 3, "左下がり斜め", "50%"},
+        {4, 1, 0, "右下がり斜め", "62.5%"}, {3, 1, 1, "縦縞", "75%"},
+        {2, 1, 2, "横縞", "87.5%"},         {1, 1, 3, "", "100%"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.style);
+        auto* swatch = picker.findChild<QAbstractButton*>(QString("Pattern%1").arg(p.style));
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->toolTip().toStdString(), p.tip);
+        QGridLayout* grid = nullptr;
+        for (auto* g : picker.findChildren<QGridLayout*>())
+            if (g->indexOf(swatch) >= 0) grid = g;
+        ASSERT_NE(grid, nullptr);
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(swatch), &row, &col, &rows, &cols);
+        EXPECT_EQ(row, 2 * p.row);
+        EXPECT_EQ(col, p.col);
+        QLayoutItem* below = grid->itemAtPosition(row + 1, col);
+        auto* label = below ? qobject_cast<QLabel*>(below->widget()) : nullptr;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), p.label);
+    }
+}
+
+// Cancelling the system colour dialog behind "その他の色" leaves the picker, the other colour
+// and the tool bar as they were.
+TEST(ColourPicker, CancelledOtherColourChangesNothing) {
+    shell::testfix::ToolBarFixture f;
+    f.bar.Set_SonotaColor(0x00FF00);
+    ColourPalette palette;
+    palette.toolBar = &f.bar;
+    PaintColorValues v;
+    v.SetPColor = *f.bar.Get_ColorTable("Color07");
+    PaintColorSelect picker(v, palette, nullptr);
+    const int16_t chosen = v.SetPColorNo;
+    ASSERT_LT(chosen, 40);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(QColor(0, 0, 255));
+        d->reject();
+    });
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("CommandSonota"), Qt::LeftButton);
+    EXPECT_EQ(v.SetPColorNo, chosen);
+    EXPECT_EQ(palette.Other, 0x00FF00);
+    EXPECT_EQ(f.bar.SelSonotaColor, 0x00FF00);
+    EXPECT_TRUE(
+        picker.findChild<QAbstractButton*>(QString("Swatch%1").arg(chosen, 2, 10, QChar('0')))
+            ->isChecked());
+    EXPECT_FALSE(picker.findChild<QAbstractButton*>("Swatch40")->isChecked());
+    picker.accept();
+    EXPECT_EQ(v.SetPColor, *f.bar.Get_ColorTable("Color07"));
 }
 
 TEST(ColourPicker, TheSampleShowsColourPatternOrNoFill) {

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "dialogs/about_dialog.h"
+#include "platform/qt/font_map.h"
 #include "shell/version.h"
 
 namespace plenova::dialogs {
@@ -32,6 +33,11 @@ TEST(SplashWindowTest, ShowsTheVersionHidesTheDateAndClosesOnAKey) {
     EXPECT_EQ(date->text(), "2020/03/23");
     EXPECT_FALSE(date->isVisible());
     EXPECT_TRUE(note->text().isEmpty());
+    for (const QLabel* label : {version, date, note}) {
+        EXPECT_EQ(label->font().family(), platform::SubstituteFontFamily("HG丸ｺﾞｼｯｸM-PRO"));
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 15.75);
+        EXPECT_TRUE(label->font().bold());
+    }
 
     QTest::keyClick(&splash, Qt::Key_A);
     EXPECT_FALSE(splash.isVisible());

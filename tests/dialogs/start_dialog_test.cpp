@@ -242,6 +242,51 @@ TEST(StartDialogTest, OpenWithoutAChoiceWarnsOnTheFolderTabOnly) {
     EXPECT_EQ(dialog.result().Fname, docs.paths[2]);
 }
 
+// "開く" takes the first selected item of a list: an item that is only current (its selection
+// taken away) is no choice. Every item of both lists carries the document icon.
+TEST(StartDialogTest, OpenTakesTheFirstSelectedItemOnly) {
+    ThreeDocuments docs;
+    testing::FakeUi ui;
+    shell::StartDialogRequest request;
+    request.RecentFiles = docs.paths;
+    StartDialog dialog(ui, request, true);
+    auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
+    auto* folder = dialog.findChild<QTreeWidget*>("ListView2");
+    auto* recent = dialog.findChild<QTreeWidget*>("ListView1");
+    auto* tree = dialog.findChild<QTreeView*>("Dir1");
+    ASSERT_TRUE(tabs && folder && recent && tree);
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_TRUE(model);
+    tree->setCurrentIndex(model->index(docs.dir.path()));
+    ASSERT_EQ(folder->topLevelItemCount(), 3);
+    ASSERT_EQ(recent->topLevelItemCount(), 3);
+    for (QTreeWidget* list : {folder, recent})
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            EXPECT_FALSE(list->topLevelItem(i)->icon(0).isNull());
+
+    tabs->setCurrentIndex(1);
+    folder->setCurrentItem(folder->topLevelItem(1));
+    folder->topLevelItem(1)->setSelected(false);
+    Button(dialog, "PushOK")->click();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{shell::kMsgNoFileSelected});
+    EXPECT_FALSE(dialog.result().Ok);
+
+    tabs->setCurrentIndex(2);
+    recent->setCurrentItem(recent->topLevelItem(1));
+    recent->topLevelItem(1)->setSelected(false);
+    Button(dialog, "PushOK")->click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_FALSE(dialog.result().Ok);
+
+    // A selected item that is not the current one is chosen all the same.
+    recent->topLevelItem(2)->setSelected(true);
+    Button(dialog, "PushOK")->click();
+    EXPECT_TRUE(dialog.result().Ok);
+    EXPECT_EQ(dialog.result().Fname,
+              shell::JoinFolderFile(recent->topLevelItem(2)->text(1).toStdString(),
+                                    recent->topLevelItem(2)->text(0).toStdString()));
+}
+
 TEST(StartDialogTest, TheFolderBoxOffersTheRecentFoldersThenTheDrivesAndTheTreeOpensThere) {
     testing::FakeUi ui;
     auto entries = [](const QComboBox& box) {

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/qt/modal_answer.h"
 
 namespace plenova::dialogs {
 namespace {
@@ -87,6 +91,34 @@ TEST(WalkthroughWindow, CaptionsAndToolStates) {
     rig.window->runTool("Speed");
     rig.window->runTool("Speed");
     EXPECT_EQ(rig.window->tool("Speed")->text(), QString::fromUtf8("高速"));
+}
+
+// Every tool of the three bands shows inside the window, none behind a band's overflow button;
+// the window keeps its width of 10365 twips.
+TEST(WalkthroughWindow, EveryToolShowsInTheWindow) {
+    Rig rig;
+    rig.window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(rig.window->width(), 691);
+    const QRect inside = rig.window->rect();
+    for (const char* name : {"Update", "After", "Before", "Delete", "EdltList", "Backward_All",
+                             "Backward", "Up", "Stop", "Down", "Fward", "Fward_All", "Speed",
+                             "ModelView"}) {
+        QWidget* button = nullptr;
+        for (QToolBar* band : rig.window->findChildren<QToolBar*>())
+            if (QWidget* w = band->widgetForAction(rig.window->tool(name))) button = w;
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        const QRect at(button->mapTo(rig.window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(inside.contains(at)) << name;
+    }
+    const char* bands[][2] = {
+        {"band", "ウォークスルー視点"}, {"band1", "シミュレーション"}, {"Band2", "モード"}};
+    for (const auto& [name, caption] : bands) {
+        const auto* band = rig.window->findChild<QToolBar*>(name);
+        ASSERT_NE(band, nullptr) << name;
+        EXPECT_EQ(band->windowTitle(), QString::fromUtf8(caption)) << name;
+    }
 }
 
 TEST(WalkthroughWindow, AMoveLocksAndGivesBackEachToolsState) {
@@ -173,6 +205,77 @@ TEST(WalkthroughWindow, AddDeleteAndRename) {
     EXPECT_EQ(rig.views.Vp(3).VpName, "奥");
 }
 
+// After a deletion the combo selects the viewpoint that is now current, and after the list
+// editor its first entry: selecting an entry chooses it, so the number, the combo and the camera
+// agree.
+TEST(WalkthroughWindow, TheEntrySelectedAfterDeleteOrTheListEditorIsChosen) {
+    {
+        Rig rig;
+        rig.window->chooseViewpoint(1);
+        rig.cam.GL_EyeX = 12345;  // walked off viewpoint 2
+        rig.ui.messageAnswers.push_back(platform::MsgAnswer::Ok);
+        rig.window->runTool("Delete");
+        ASSERT_EQ(rig.views.VpCount, 2);
+        EXPECT_EQ(rig.views.VpNo, 2);
+        EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v3");
+        EXPECT_EQ(rig.cam.GL_EyeX, 3000);
+    }
+    {
+        Rig rig;
+        rig.window->chooseViewpoint(2);
+        ASSERT_EQ(rig.views.VpNo, 3);
+        bool answered = false;
+        {
+            plenova::testing::ModalAnswer<ViewpointListDialog> answer{
+                [&answered](ViewpointListDialog& editor) {
+                    answered = true;
+                    editor.grid()->setCurrentCell(2, 1);
+                    editor.runTool("Up");  // v1, v3, v2
+                    editor.runTool("OK");
+                }};
+            rig.window->runTool("EdltList");
+        }
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(rig.views.Vp(3).VpName, "v2");
+        EXPECT_EQ(rig.views.VpNo, 1);
+        EXPECT_EQ(rig.window->viewpointCombo()->currentText(), "v1");
+        EXPECT_EQ(rig.cam.GL_EyeX, 1000);
+    }
+}
+
+// Every tool of the list editor, OK and Cancel included, shows inside the dialog at its fixed
+// size (4005 × 5325 twips), none behind the band's overflow button.
+TEST(ViewpointListDialog, EveryToolShowsInTheDialog) {
+    document::PageViewData v = ThreeViewpoints();
+    ViewpointListDialog dlg(v);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.size(), QSize(267, 355));
+    for (const char* name : {"Add", "Delete", "Up", "Down", "OK", "Cancel"}) {
+        QAction* tool = dlg.findChild<QAction*>(name);
+        ASSERT_NE(tool, nullptr) << name;
+        QWidget* button = nullptr;
+        for (QToolBar* band : dlg.findChildren<QToolBar*>())
+            if (QWidget* w = band->widgetForAction(tool)) button = w;
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        const QRect at(button->mapTo(&dlg, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dlg.rect().contains(at)) << name;
+    }
+}
+
+// The grid opens with its cursor on the first row's name: "Add" at once inserts the new row
+// below the first one.
+TEST(ViewpointListDialog, OpensOnTheFirstRowsName) {
+    document::PageViewData v = ThreeViewpoints();
+    ViewpointListDialog dlg(v);
+    EXPECT_EQ(dlg.grid()->currentRow(), 0);
+    EXPECT_EQ(dlg.grid()->currentColumn(), 1);
+    dlg.runTool("Add");
+    EXPECT_EQ(dlg.grid()->item(1, 1)->text(), QString::fromUtf8("視点(4)"));
+    EXPECT_EQ(dlg.grid()->item(0, 1)->text(), "v1");
+}
+
 TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
     document::PageViewData v = ThreeViewpoints();
     ViewpointListDialog dlg(v);
@@ -201,6 +304,42 @@ TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
     again.runTool("Cancel");
     EXPECT_EQ(again.DlgOkSw, 0);
     EXPECT_EQ(v, before);
+}
+
+// The edit menu's paste puts the clipboard's columns into the grid from the current cell: at
+// the name column the first pasted column becomes the name and the rest is dropped; a single
+// value fills a selected block of names.
+TEST(ViewpointListDialog, PasteFromTheMenuFillsTheGridFromTheCurrentCell) {
+    struct Case {
+        const char* what;
+        int top, bottom;  // the selected rows of the name column; the current cell is `top`
+        const char* text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"two columns at one cell", 1, 1, "北\t2\r\n南\t3\r\n", {"v1", "北", "南"}},
+        {"one value over a block", 0, 2, "同", {"同", "同", "同"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document::PageViewData v = ThreeViewpoints();
+        ViewpointListDialog dlg(v);
+        QTableWidget* grid = dlg.grid();
+        grid->setCurrentCell(c.top, 1);
+        grid->setRangeSelected(QTableWidgetSelectionRange(c.top, 1, c.bottom, 1), true);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        QAction* paste = nullptr;
+        for (QAction* a : dlg.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8("貼り付け(&P)")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(grid->item(r, 1)->text().toStdString(), c.names[r]) << "row " << r;
+        dlg.runTool("OK");
+        EXPECT_EQ(dlg.DlgOkSw, -1);
+        EXPECT_EQ(v.Vp(1).VpName, c.names[0]);
+        EXPECT_EQ(v.Vp(3).VpName, c.names[2]);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "support/page_objects.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::levels {
@@ -229,6 +230,137 @@ TEST(CopyLevelsRepeatTest, EveryRepetitionRecoloursFromTheSelectedObjects) {
     // The selected objects keep their colours.
     EXPECT_EQ(t.figure(box).PaintCr, rgb(200, 10, 10));
     EXPECT_EQ(page.Rt(1).Zu(2).PaintCr, rgb(10, 10, 10));
+}
+
+// One object of every kind that moves, all on 1F (100) with an offset of 50, copied to 2F
+// (4000) with the given colour: each copy takes the new level in the fields its kind moves,
+// its heights follow from the new level, and the colour lands in its kind's colour field.
+TEST_F(CopyLevelsTest, EveryKindTakesItsLevelsHeightsAndColour) {
+    const int32_t given = 0x123456;
+    // A text moves its first level only.
+    const int16_t text = addFigureEntry(ZukeiData::SyuText, {{2, 50}, {1, 0}});
+    // A sloped box: its slope from 1000 above 1F at x = 0 to 2000 above at x = 1000.
+    const int16_t sloped = addFigure(ZukeiData::SyuBox, {{2, 0}, {2, 3000}, {2, 1000}, {2, 2000}},
+                                     {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    addEntry(plenova::document::ObjectKind::Zukei, sloped);
+    {
+        ZukeiData& f = figure(sloped);
+        f.Koubai = 1;
+        for (float v : {100.f, 1100.f, 2100.f, 0.5f}) f.TopTakasa.append(v);
+        f.TopNum = 4;
+        for (float x : {0.f, 1000.f, 500.f}) {
+            f.OutX.append(x);
+            f.OutY.append(0);
+        }
+        f.OutNum = 3;
+    }
+    document::MachineData tower;
+    tower.Syubetsu = document::MachineData::SyubetsuTower;
+    tower.Kai1 = tower.Kai2 = 2;
+    tower.Lvl1 = 50;
+    tower.Lvl2 = 30000;
+    tower.LevelNum = 3;
+    tower.TakasaList1.redim(1, 3);
+    tower.TakasaList2.redim(1, 3);
+    plenova::testing::AddObject(page(), tower);
+    document::MachineData machine;
+    machine.Syubetsu = document::MachineData::SyubetsuBuhin;
+    machine.Kai1 = 2;
+    machine.Lvl1 = 50;
+    machine.Kai2 = 1;  // not a level of a machine: stays
+    plenova::testing::AddObject(page(), machine);
+    document::AshibaData scaffold;
+    scaffold.Kai = 2;
+    scaffold.Lvl = 50;
+    scaffold.Dansu = 2;
+    scaffold.DanH.redim(0, 2);
+    scaffold.DanH(0) = 150;
+    scaffold.DanH(1) = 1950;
+    scaffold.DanH(2) = 3750;
+    plenova::testing::AddObject(page(), scaffold);
+    document::KarikakoiData enclosure;
+    enclosure.Kai = 2;
+    enclosure.Lvl = 50;
+    enclosure.H = {150, 3150};
+    plenova::testing::AddObject(page(), enclosure);
+    document::GateData gate;
+    gate.Kai = 2;
+    gate.Lvl = 50;
+    gate.GateTakasa = 5000;
+    gate.H = {150, 2000};
+    plenova::testing::AddObject(page(), gate);
+
+    plan::SelectClear(ws);
+    using K = plenova::document::ObjectKind;
+    const std::pair<K, int16_t> picked[] = {{K::Zukei, text}, {K::Zukei, sloped}, {K::Machine, 1},
+                                            {K::Machine, 2},  {K::Ashiba, 1},     {K::Karikakoi, 1},
+                                            {K::Gate, 1}};
+    for (auto [kind, no] : picked) {
+        int16_t pos = 0, data = no;
+        ASSERT_TRUE(plan::ObjSelectSet(ws, kind, pos, "", data));
+    }
+    const V sources = SourceLevels(page(), ws.SelectObjects);
+    ASSERT_EQ(sources, (V{2}));
+    LevelCopyGrid g = BuildLevelCopyGrid(page(), sources);
+    auto map = CheckLevelCopy(g, page().KaiCount, ui);
+    ASSERT_TRUE(map);
+    LevelCopyOptions options;
+    options.CopyPaintFlg = 1;
+    options.CopyPaintColor = given;
+    ASSERT_EQ(RunLevelCopy(ws, clip, services, ui, g, sources, *map, options), 1);
+
+    const document::PageData& p = page();
+    ASSERT_EQ(p.ZuCount, sloped + 2);
+    const ZukeiData& textCopy = p.Zu(sloped + 1);
+    EXPECT_EQ(textCopy.Kai(1), 3);
+    EXPECT_EQ(textCopy.Kai(2), 1);
+    EXPECT_FLOAT_EQ(textCopy.Takasa(1), 4050);
+    EXPECT_EQ(textCopy.PaintCr, given);
+
+    // The slope rebuilt on 2F: its ends at 5000 and 6000, the ratio cleared, the slope line
+    // cut to its two points and every corner's height on the slope's plane.
+    const ZukeiData& box = p.Zu(sloped + 2);
+    EXPECT_EQ((V{box.Kai(1), box.Kai(2), box.Kai(3), box.Kai(4)}), (V{3, 3, 3, 3}));
+    EXPECT_EQ((std::vector<float>{box.TopTakasa(1), box.TopTakasa(2), box.TopTakasa(3),
+                                  box.TopTakasa(4)}),
+              (std::vector<float>{4000, 5000, 6000, 0}));
+    EXPECT_EQ(box.OutX.ubound(), 2);
+    ASSERT_EQ(box.Takasa.ubound(), 4);
+    const float corners[] = {5000, 6000, 6000, 5000};
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(box.Takasa(i), corners[i - 1], 0.01) << i;
+    EXPECT_EQ(box.PaintCr, given);
+
+    ASSERT_EQ(p.McCount, 4);
+    const document::MachineData& towerCopy = p.Mc(3);
+    EXPECT_EQ(towerCopy.Kai1, 3);
+    EXPECT_EQ(towerCopy.Kai2, 3);
+    EXPECT_EQ(towerCopy.LevelNum, 1);
+    ASSERT_EQ(towerCopy.TakasaList1.ubound(), 1);
+    ASSERT_EQ(towerCopy.TakasaList2.ubound(), 1);
+    EXPECT_FLOAT_EQ(towerCopy.TakasaList1(1), 4050);
+    EXPECT_FLOAT_EQ(towerCopy.TakasaList2(1), 34000);
+    EXPECT_EQ(towerCopy.PaintCr, given);
+    const document::MachineData& machineCopy = p.Mc(4);
+    EXPECT_EQ(machineCopy.Kai1, 3);
+    EXPECT_EQ(machineCopy.Kai2, 1);
+    EXPECT_FLOAT_EQ(machineCopy.Takasa, 4050);
+    EXPECT_EQ(machineCopy.PaintCr, given);
+
+    ASSERT_EQ(p.AsCount, 2);
+    const document::AshibaData& scaffoldCopy = p.As(2);
+    EXPECT_EQ(scaffoldCopy.Kai, 3);
+    EXPECT_EQ(
+        (std::vector<float>{scaffoldCopy.DanH(0), scaffoldCopy.DanH(1), scaffoldCopy.DanH(2)}),
+        (std::vector<float>{4050, 5850, 7650}));
+    EXPECT_EQ(scaffoldCopy.SheetCr, given);
+    ASSERT_EQ(p.KkCount, 2);
+    EXPECT_EQ(p.Kk(2).Kai, 3);
+    EXPECT_EQ(p.Kk(2).H, (std::array<float, 2>{4050, 7050}));
+    EXPECT_EQ(p.Kk(2).LineCr, given);
+    ASSERT_EQ(p.GtCount, 2);
+    EXPECT_EQ(p.Gt(2).Kai, 3);
+    EXPECT_EQ(p.Gt(2).H, (std::array<float, 2>{4050, 9050}));
+    EXPECT_EQ(p.Gt(2).LineCr, given);
 }
 
 TEST_F(CopyLevelsTest, PensGiveNoSourcesAndPolylinesGiveEveryLevel) {

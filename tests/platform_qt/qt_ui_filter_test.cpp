@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
@@ -77,6 +78,37 @@ TEST(FileDialogFilterTest, TheOpenDialogShowsTheFilterOnceAndOffersBothCases) {
     EXPECT_EQ(shownFilter.toStdString(), "PDFファイル(*.PDF)");
     offered.sort();
     EXPECT_EQ(offered, QStringList({"lower.pdf", "upper.PDF"}));
+}
+
+// The folder browser: "フォルダの選択..." and the current folder when the caller gives neither.
+TEST(FolderDialogTest, WithoutTitleOrFolderItIsTheFolderChoiceAtTheCurrentFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    struct Case {
+        std::string title, folder;
+        QString shownTitle, shownFolder;
+    };
+    const Case cases[] = {
+        {"", "", "フォルダの選択...", dir.path()},
+        {"データフォルダ", "/", "データフォルダ", "/"},
+    };
+    for (const Case& c : cases) {
+        QString title, folder;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QtUi ui;
+        EXPECT_EQ(ui.chooseFolder(c.title, c.folder), std::nullopt);
+        EXPECT_EQ(title, c.shownTitle);
+        EXPECT_EQ(QDir(folder).canonicalPath(), QDir(c.shownFolder).canonicalPath());
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(ColourDialogTest, CarriesTheCaptionGiven) {

@@ -349,6 +349,20 @@ TEST_F(ElevationTest, SheetPropertiesAndTheFitWorkOnTheSheet) {
     EXPECT_NEAR(rt.Zu(1).X(2), 100, 1e-2);
 }
 
+TEST_F(ElevationTest, TheRefitMovesTheSheetsBaseLineWithItsFigures) {
+    Set_Ritsumen(*shell, "SET", 1);
+    const PageData& north = shell->doc.page(1);
+    const float lineBefore = north.Rt(1).X1, lineYBefore = north.Rt(1).Y1;
+    const float figureBefore = north.Zu(1).X(1), figureYBefore = north.Zu(1).Y(1);
+    GLFit100Moto(*shell, 1, -1);
+    ASSERT_NE(north.Zu(1).X(1), figureBefore);
+    EXPECT_FLOAT_EQ(north.Rt(1).X1 - lineBefore, north.Zu(1).X(1) - figureBefore);
+    EXPECT_FLOAT_EQ(north.Rt(1).Y1 - lineYBefore, north.Zu(1).Y(1) - figureYBefore);
+    Set_Ritsumen(*shell, "EXIT");
+    // The figures keep their place on the sheet.
+    EXPECT_NEAR(shell->doc.page(1).Rt(1).Zu(1).X(2), 100, 1e-2);
+}
+
 TEST_F(ElevationTest, OpeningTakesTheSelectedSheetElseTheFirstInDrawOrder) {
     const int focused = host.planFocused;
     RitsumenzuShow(*shell);

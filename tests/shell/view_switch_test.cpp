@@ -254,6 +254,41 @@ TEST_F(ViewSwitchTest, InThePlanLeavingOnlyClosesTheMachineWindow) {
     for (const auto& step : s) EXPECT_NE(step, "leave");
 }
 
+// The auto-backup rests while the 3D view is shown: entering stops its timer, "2D" arms it
+// again (also when the plan was shown already), and a 3D view that could not be made leaves it
+// running.
+TEST_F(ViewSwitchTest, TheAutoBackupRestsWhileThe3DViewIsShown) {
+    shell->settings.BackupInterval = 5;
+    shell->armBackupTimer();
+    ASSERT_TRUE(shell->backup.timerActive());
+    run("3D");
+    ASSERT_EQ(shell->ws.ViewMode, plan::ViewMode3D);
+    EXPECT_FALSE(shell->backup.timerActive());
+    run("3D");  // the shown view
+    EXPECT_FALSE(shell->backup.timerActive());
+    for (const char* leave : {"2D", "2DRitsumen"}) {
+        run("3D");
+        run(leave);
+        EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan) << leave;
+        EXPECT_TRUE(shell->backup.timerActive()) << leave;
+    }
+    shell->stopBackupTimer();
+    run("2D");  // in the plan already
+    EXPECT_TRUE(shell->backup.timerActive());
+
+    screen.makes = false;
+    run("3D");
+    EXPECT_EQ(shell->ws.ViewMode, plan::ViewModePlan);
+    EXPECT_TRUE(shell->backup.timerActive());
+
+    // Without a backup interval the timer stays off.
+    screen.makes = true;
+    shell->settings.BackupInterval = 0;
+    run("3D");
+    run("2D");
+    EXPECT_FALSE(shell->backup.timerActive());
+}
+
 TEST_F(ViewSwitchTest, FitReachesTheViewOnlyIn3D) {
     run("Fit");
     for (const auto& step : steps()) EXPECT_NE(step, "fit");

@@ -20,6 +20,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -81,6 +82,8 @@ DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
     table_.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.view->setSelectionMode(QAbstractItemView::SingleSelection);
     table_.view->installEventFilter(this);
+    // The header's line breaks show and the source heading spans two columns.
+    platform::QtMergedHeader::install(*table_.model, table_.view);
     body->addWidget(table_.view, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(Q("移動"), this));
@@ -167,8 +170,10 @@ void DlgVCopy::SetFlex() {
     grid_.setRows(g_.rows());
     grid_.setFixedRows(1);
     grid_.setFixedCols(0);
+    // The source heading spans the label and arrow columns: both hold it, the header merges
+    // them.
     grid_.setTextMatrix(0, 0, "コピー元のオブジェクトの\rレベル");
-    grid_.setTextMatrix(0, 1, "");
+    grid_.setTextMatrix(0, 1, "コピー元のオブジェクトの\rレベル");
     grid_.setTextMatrix(0, 2, "コピーされたオブジェクトの\rレベル");
     grid_.setColAlignment(1, GridModel::Align::Center);
     for (int r = 1; r < g_.rows(); ++r) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/levels/up_down.h"
 #include "levels/level_list.h"
 
 namespace plenova::dialogs {
@@ -28,7 +29,8 @@ DlgVCopySub::DlgVCopySub(QWidget* parent) : QDialog(parent) {
     count_->setMaxLength(3);
     count_->installEventFilter(this);
     f1->addWidget(count_, 0, 1);
-    f1->addWidget(new QLabel(Q("回"), frame1), 0, 2);
+    f1->addWidget(UpDownFor(frame1, "UpDown1", count_, 1, 999), 0, 2);
+    f1->addWidget(new QLabel(Q("回"), frame1), 0, 3);
     v->addWidget(frame1);
     auto* frame2 = new QGroupBox(Q("コピー後のペイント色"), this);
     auto* f2 = new QGridLayout(frame2);
@@ -89,7 +91,8 @@ void DlgVCopySub::countLeft() {
 
 void DlgVCopySub::chooseColour() {
     int32_t colour = CopyPaintColor;
-    if (!PickLineColour(this, palette, windowTitle(), colour)) return;
+    // The picker keeps its own caption: this dialog names none.
+    if (!PickLineColour(this, palette, QString(), colour)) return;
     CopyPaintColor = colour;
     showColour();
     options_[1]->setChecked(true);

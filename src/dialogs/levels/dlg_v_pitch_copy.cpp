@@ -16,8 +16,9 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/select_on_focus.h"
+#include "dialogs/levels/up_down.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/select_on_focus.h"
 
 namespace plenova::dialogs {
 
@@ -27,29 +28,6 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
     auto* box = new QLineEdit(QString::fromUtf8(text), parent);
     box->setObjectName(QString::fromUtf8(name));
     return box;
-}
-
-// Up-down arrows ("UpDownN") for a count box: each step moves the box's whole value by one,
-// kept within min..max.
-QWidget* UpDownFor(QWidget* parent, const char* name, QLineEdit* box, int32_t min, int32_t max) {
-    auto* arrows = new QWidget(parent);
-    arrows->setObjectName(QString::fromUtf8(name));
-    auto* column = new QVBoxLayout(arrows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (int step : {1, -1}) {
-        auto* b = new QToolButton(arrows);
-        b->setObjectName(step > 0 ? "Up" : "Down");
-        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setAutoRepeat(true);
-        b->setFixedSize(16, 11);
-        column->addWidget(b);
-        QObject::connect(b, &QToolButton::clicked, box, [box, step, min, max] {
-            const int32_t v = levels::ClampCountText(S(box->text()), min, max);
-            box->setText(QString::number(std::clamp(v + step, min, max)));
-        });
-    }
-    return arrows;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "dialogs/properties/font_dialog.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/font_pickers.h"
 
 namespace plenova::dialogs {
 
@@ -30,8 +30,7 @@ FontDialog::FontDialog(FontValues& values, QWidget* owner, platform::Ui* ui)
     font_ = new QComboBox;
     font_->setObjectName("ComboFont");
     font_->setEditable(true);
-    for (const QString& f : QFontDatabase::families())
-        if (!f.startsWith('@')) font_->addItem(f);
+    FillFontCombo(font_, InstalledFonts());
     font_->setCurrentIndex(font_->findText(Q(values.Font_Name)));
     if (font_->currentIndex() < 0) font_->setEditText({});
     size_ = new QComboBox;

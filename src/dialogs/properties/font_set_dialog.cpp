@@ -16,6 +16,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "dialogs/properties/font_pickers.h"
 #include "draw/font_lists.h"
 #include "platform/qt/qt_list_box.h"
 
@@ -84,11 +85,10 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
     setWindowTitle(U("フォント設定"));
     font_ = new QComboBox;
     font_->setObjectName("ComboFont");
-    for (const std::string& f : fonts)
-        if (!f.empty() && f[0] != '@') font_->addItem(Q(f));
+    FillFontCombo(font_, fonts);
     style_ = new QComboBox;
     style_->setObjectName("ListStyle");
-    for (const char* s : {" 標準", " 斜体", " 太字", " 太字斜体"}) style_->addItem(U(s));
+    FillFontStyleList(style_);
     size_ = new QComboBox;
     size_->setObjectName("ComboSize");
     {

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "dialogs/properties/font_pickers.h"
 #include "document/levels.h"
 #include "draw/font_lists.h"
 #include "platform/qt/qt_list_box.h"
@@ -34,7 +34,6 @@ namespace plenova::dialogs {
 namespace {
 
 constexpr double kLevelLimit = 99999;
-constexpr const char* kStyles[4] = {" 標準", " 斜体", " 太字", " 太字斜体"};
 
 void PaintButton(QPushButton* b, int32_t colour) {
     b->setStyleSheet(QString("background-color: %1").arg(ToQColor(colour).name()));
@@ -110,11 +109,10 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     auto* fontPage = new QWidget;
     font_ = new QComboBox;
     font_->setObjectName("ComboFont");
-    for (const QString& f : QFontDatabase::families())
-        if (!f.startsWith('@')) font_->addItem(f);
+    FillFontCombo(font_, InstalledFonts());
     style_ = new QComboBox;
     style_->setObjectName("ComboStyle");
-    for (const char* s : kStyles) style_->addItem(QString::fromUtf8(s));
+    FillFontStyleList(style_);
     sizeList_ = new QComboBox;
     sizeList_->setObjectName("ComboSize");
     {

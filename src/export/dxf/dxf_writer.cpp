@@ -400,8 +400,16 @@ std::map<std::string, std::string> Dxf_ReadBuiList(const std::vector<std::string
         std::erase(line, '"');
         const auto comma = line.rfind(',');
         if (comma == std::string::npos) continue;
-        const std::string key(Trim(std::string_view(line).substr(0, comma)));
-        const std::string value(Trim(std::string_view(line).substr(comma + 1)));
+        // The last comma becomes a tab and the line is split at tabs: the first two parts are
+        // the key and the value, so a tab before the comma ends the key there.
+        line[comma] = '\t';
+        const std::string_view text(line);
+        const std::size_t first = text.find('\t');
+        const std::size_t second = text.find('\t', first + 1);
+        const std::string key(Trim(text.substr(0, first)));
+        const std::string value(
+            Trim(text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
+                                                                         : second - first - 1)));
         list[key] = value;
     }
     return list;

@@ -769,7 +769,9 @@ void SetInp_Moji(PlanInput& in, const std::string& mj, float& X, float& Y) {
         const double cx = (double(ws.ScaleX1) + ws.ScaleX2) / 2;
         const double cy = (double(ws.ScaleY1) + ws.ScaleY2) / 2;
         if (z.FontTate == -1) {
-            // Vertical text runs downwards from its start: half of it above the centre.
+            // Vertical text runs downwards from its start over its measured width W, so the
+            // start stands W/2 above the centre. Taking the centre less W/2 as the start would
+            // put the whole text below the centre (its end 1.5·W below it), not centred.
             X = static_cast<float>(cx - std::fabs(c.textWidth("CC")) / 2);
             Y = static_cast<float>(cy + W / 2);
         } else {

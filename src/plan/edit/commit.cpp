@@ -424,6 +424,21 @@ void ObjectKyoriIdo(Workspace& ws, document::EntryKind Syu, int32_t No, float Id
     VisitObject(doc.curPage(), Syu, No, [&](auto& r) { TranslateRecord(r, IdoDx, IdoDy); });
 }
 
+void Move_Obj(document::PageData& WorkPage, int16_t RitsumenMode, float dx, float dy,
+              int16_t ZukeiOnly) {
+    auto shiftAll = [&](auto& list, int count) {
+        for (int i = 1; i <= count; ++i)
+            if (auto* r = ListItem(list, count, i)) TranslateRecord(*r, dx, dy);
+    };
+    shiftAll(WorkPage.Zu, WorkPage.ZuCount);
+    if (ZukeiOnly != 0 || RitsumenMode == -1) return;
+    shiftAll(WorkPage.Rt, WorkPage.RtCount);
+    shiftAll(WorkPage.Mc, WorkPage.McCount);
+    shiftAll(WorkPage.As, WorkPage.AsCount);
+    shiftAll(WorkPage.Kk, WorkPage.KkCount);
+    shiftAll(WorkPage.Gt, WorkPage.GtCount);
+}
+
 void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
     document::Document& doc = ws.document();
     if (!doc.hasPage(doc.CurPageNo) || ws.SelectObjects.empty()) return;

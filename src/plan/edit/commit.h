@@ -121,6 +121,13 @@ void Hanten(Workspace& ws, const EditServices& sv);
 // Translates one object of the current page in place (no snapshot, no flag).
 void ObjectKyoriIdo(Workspace& ws, document::EntryKind Syu, int32_t No, float IdoDx, float IdoDy);
 
+// Translates the objects of a page in place (no snapshot, no flag; the caller works on a copy of
+// the page or owns the undo step): every figure, and every other object only when ZukeiOnly is 0
+// and RitsumenMode is not -1. An elevation sheet's working page (RitsumenMode -1) thus moves
+// only its figures; a caller that moves the whole sheet moves the sheet's base line itself.
+void Move_Obj(document::PageData& WorkPage, int16_t RitsumenMode, float dx, float dy,
+              int16_t ZukeiOnly);
+
 // Appends copies of the selected objects in draw order, with their groups, and selects the
 // copies in place of the originals (snapshot "ALLOBJECT_1" first). Elevation sheets get unique
 // names; new draw-order entries carry category value 0.

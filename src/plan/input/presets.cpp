@@ -126,8 +126,16 @@ void ListTable_Init(PresetLists& l, const std::vector<std::string>& fonts,
                            {"   5.9m", 5900},
                            {"   6.6m", 6600}},
                           2);
-    l.FontStyleList = Make({{" 標準", 0}, {" 斜体", 1}, {" 太字", 2}, {" 太字斜体", 3}}, 1);
+    l.FontStyleList = FontStylePresets();
+    l.FontNameList = FontNamePresets(fonts, windowFont);
+    BoomDataSet_R_C_Crane(l.BoomList);
+}
 
+PresetList FontStylePresets() {
+    return Make({{" 標準", 0}, {" 斜体", 1}, {" 太字", 2}, {" 太字斜体", 3}}, 1);
+}
+
+PresetList FontNamePresets(const std::vector<std::string>& fonts, const std::string& windowFont) {
     // Installed fonts, numbered in the order offered, then in descending order of the names.
     PresetList fontList;
     int n = 0;
@@ -140,8 +148,7 @@ void ListTable_Init(PresetLists& l, const std::vector<std::string>& fonts,
     std::stable_sort(
         fontList.begin(), fontList.end(),
         [](const NameValueData& a, const NameValueData& b) { return a.Name > b.Name; });
-    l.FontNameList = std::move(fontList);
-    BoomDataSet_R_C_Crane(l.BoomList);
+    return fontList;
 }
 
 int32_t Widen15(int r, int g, int b) {

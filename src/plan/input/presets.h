@@ -48,6 +48,11 @@ struct PresetLists {
 void ListTable_Init(PresetLists& lists, const std::vector<std::string>& fonts,
                     const std::string& windowFont);
 
+// The font-style list (" 標準", " 斜体", " 太字", " 太字斜体" with the values 0 to 3, the first
+// the default) and the installed-font list of ListTable_Init, for the font pickers.
+PresetList FontStylePresets();
+PresetList FontNamePresets(const std::vector<std::string>& fonts, const std::string& windowFont);
+
 // The boom lengths of crawler and rough-terrain cranes.
 void BoomDataSet_R_C_Crane(PresetList& boom);
 

@@ -69,8 +69,11 @@ void Menu_RoundMode(int Index, InpSetteiData& settings, platform::Ui& ui,
         settings.MarumeMode = kRoundFree;
         tool = "Free";
     } else if (Index == 0) {
-        const auto answer =
-            ui.inputBox(kRoundAnglePrompt, kRoundAngleTitle, Format_Num1(settings.MarumeKakudo));
+        // The box proposes the angle as it stands (not rounded to one decimal, which an OK
+        // would then take as the new angle).
+        char current[32];
+        std::snprintf(current, sizeof current, "%.7g", static_cast<double>(settings.MarumeKakudo));
+        const auto answer = ui.inputBox(kRoundAnglePrompt, kRoundAngleTitle, current);
         if (!answer || answer->empty()) return;
         char* end = nullptr;
         const double v = std::strtod(answer->c_str(), &end);

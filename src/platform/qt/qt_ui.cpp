@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -192,8 +193,12 @@ std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
 
 std::optional<std::string> QtUi::chooseFolder(const std::string& title,
                                               const std::string& initialDir) {
+    // Without a title the browser is "フォルダの選択..."; without a folder it opens at the
+    // current one.
+    const QString caption = title.empty() ? QStringLiteral("フォルダの選択...") : Q(title);
+    const QString start = initialDir.empty() ? QDir::currentPath() : Q(initialDir);
     const QString path = QFileDialog::getExistingDirectory(
-        parent_, Q(title), Q(initialDir), kFileDialogOptions | QFileDialog::ShowDirsOnly);
+        parent_, caption, start, kFileDialogOptions | QFileDialog::ShowDirsOnly);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "draw/grid_helpers.h"
 #include "view3d/core/angles.h"
 
 namespace plenova::view3d::core {
@@ -336,24 +337,44 @@ void ViewpointListEditor::setName(int row, const std::string& name) {
     changeFlg_ = true;
 }
 
-void ViewpointListEditor::pasteNames(int row, const std::string& text) {
-    std::size_t start = 0;
-    int r = row;
-    while (start <= text.size() && r < int(rows_.size()) && r >= 0) {
-        std::size_t end = text.find('\n', start);
-        std::string line =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t tab = line.rfind('\t');
-        if (tab != std::string::npos) line = line.substr(tab + 1);
-        if (end == std::string::npos && line.empty() && r != row) break;
-        rows_[r].name = line;
-        ++r;
-        if (end == std::string::npos) break;
-        start = end + 1;
-        if (start == text.size()) break;
+platform::GridModel ViewpointListEditor::grid(const CellSelection& sel) const {
+    platform::GridModel g(int(rows_.size()) + 1, 2, 1, 1);
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        g.setTextMatrix(i + 1, 0, std::to_string(i + 1));
+        g.setTextMatrix(i + 1, 1, rows_[i].name);
     }
+    // The number column is fixed: the grid's cursor never stands in it.
+    const int last = int(rows_.size()) - 1;
+    g.select(sel.row + 1, std::max(sel.col, 1), std::clamp(sel.rowSel, 0, last) + 1,
+             std::max(sel.colSel, 1));
+    return g;
+}
+
+void ViewpointListEditor::takeNames(const platform::GridModel& g) {
+    for (int i = 0; i < int(rows_.size()); ++i) rows_[i].name = g.textMatrix(i + 1, 1);
+}
+
+void ViewpointListEditor::copyCells(const CellSelection& sel,
+                                    platform::Clipboard& clipboard) const {
+    if (sel.row < 0 || sel.row >= int(rows_.size())) return;
+    platform::GridModel g = grid(sel);
+    draw::Flex_CopySel(g, clipboard);
+}
+
+void ViewpointListEditor::cutCells(const CellSelection& sel, platform::Clipboard& clipboard) {
     changeFlg_ = true;
+    if (sel.row < 0 || sel.row >= int(rows_.size())) return;
+    platform::GridModel g = grid(sel);
+    draw::Flex_CutSel(g, clipboard);
+    takeNames(g);
+}
+
+void ViewpointListEditor::pasteCells(const CellSelection& sel, platform::Clipboard& clipboard) {
+    changeFlg_ = true;
+    if (sel.row < 0 || sel.row >= int(rows_.size())) return;
+    platform::GridModel g = grid(sel);
+    draw::Flex_PasteText(g, clipboard);
+    takeNames(g);
 }
 
 bool ViewpointListEditor::close(bool ok, PageViewData& v) const {

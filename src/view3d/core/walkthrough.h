@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "document/page_records.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/grid_model.h"
 #include "view3d/core/camera.h"
 
 namespace plenova::view3d::core {
@@ -140,17 +142,34 @@ class ViewpointListEditor {
     void up();
     void down();
     void remove();
-    // A name edited in place (or cleared, or pasted).
+    // A name edited in place.
     void setName(int row, const std::string& name);
-    // Text pasted at a row: one name per line (tabs keep the last column), rows that exist only.
-    void pasteNames(int row, const std::string& text);
     void markChanged() { changeFlg_ = true; }
+
+    // The selected cells of the list's grid: the current cell (row, col) and the other corner
+    // (rowSel, colSel). Rows count from 0 over the list; column 0 holds the numbers (the grid's
+    // fixed column, a selection there stands for the names) and column 1 the names.
+    struct CellSelection {
+        int row = -1, col = 1, rowSel = -1, colSel = 1;
+    };
+    // The grid's clipboard commands, as every grid does them: copying puts the selected cells
+    // on the clipboard; cutting also empties them; pasting puts the clipboard's tab and line
+    // separated text at the selection (each pasted column into its own grid column from the
+    // current one, what lies beyond the grid dropped). Cutting and pasting count as a change.
+    void copyCells(const CellSelection& sel, platform::Clipboard& clipboard) const;
+    void cutCells(const CellSelection& sel, platform::Clipboard& clipboard);
+    void pasteCells(const CellSelection& sel, platform::Clipboard& clipboard);
 
     // Closing: with OK and a change, writes the rows back into the page's list and returns true
     // (DlgOkSw); otherwise leaves the page as it was.
     bool close(bool ok, PageViewData& v) const;
 
   private:
+    // The rows as the grid shows them (a header row, then number and name per viewpoint), with
+    // the selection; names are read back with takeNames.
+    platform::GridModel grid(const CellSelection& sel) const;
+    void takeNames(const platform::GridModel& grid);
+
     std::vector<ViewPointRec> work_;  // Vp(0..VpCount) when opened
     std::vector<Row> rows_;
     int current_ = -1;

@@ -114,6 +114,19 @@ int32_t PartPoints(const CranePartData& p, bool useY, bool useZ) {
     return std::max(n, 0);
 }
 
+// 1 when the profile (a(i), b(i)), i = 1 .. n, runs clockwise with b up (or has no area), −1
+// when it runs counter-clockwise: the factor that turns the left normal (−db, da) of each edge
+// outwards.
+float ProfileOutward(const platform::BoundedArray<float>& a, const platform::BoundedArray<float>& b,
+                     int32_t n) {
+    double sum = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t k = i == n ? 1 : i + 1;
+        sum += double(a(k) - a(i)) * (double(b(k)) + b(i));
+    }
+    return sum < 0 ? -1.0f : 1.0f;
+}
+
 }  // namespace
 
 void GL_CranePart(MeshSink& s, const CranePartData& p) {
@@ -122,6 +135,9 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
         if (n < 2) return;
         const float ya = At(p.Y, 1), yb = At(p.Y, 2);
         const float outA = ya <= yb ? -1.0f : 1.0f;  // the face at ya looks away from yb
+        // Every face looks outwards: the side normals are turned for a profile drawn
+        // counter-clockwise, whose left normals would look into the part.
+        const float out = ProfileOutward(p.X, p.Z, n);
         for (float y : {ya, yb}) {
             s.begin(MeshPrimitive::Polygon);
             s.normal({0, y == ya ? outA : -outA, 0});
@@ -134,7 +150,7 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
             const int32_t prev = k == 1 ? n : k - 1;
             const float dx = p.X(k) - p.X(prev), dz = p.Z(k) - p.Z(prev);
             const float len = std::hypot(dx, dz);
-            s.normal(len > 0 ? Vec3{-dz / len, 0, dx / len} : Vec3{0, 0, 1});
+            s.normal(len > 0 ? Vec3{-out * dz / len, 0, out * dx / len} : Vec3{0, 0, 1});
             s.vertex({p.X(k), ya, p.Z(k)});
             s.vertex({p.X(k), yb, p.Z(k)});
         }
@@ -143,6 +159,7 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
         const int32_t n = PartPoints(p, true, false);
         if (n < 2) return;
         const float za = At(p.Z, 1), zb = At(p.Z, 2);
+        const float out = ProfileOutward(p.X, p.Y, n);  // as for a side profile
         s.begin(MeshPrimitive::Polygon);
         s.normal({0, 0, 1});
         for (int32_t i = 1; i <= n; ++i) s.vertex({p.X(i), p.Y(i), zb});
@@ -153,7 +170,7 @@ void GL_CranePart(MeshSink& s, const CranePartData& p) {
             const int32_t prev = k == 1 ? n : k - 1;
             const float dx = p.X(k) - p.X(prev), dy = p.Y(k) - p.Y(prev);
             const float len = std::hypot(dx, dy);
-            s.normal(len > 0 ? Vec3{-dy / len, dx / len, 0} : Vec3{0, 0, 1});
+            s.normal(len > 0 ? Vec3{-out * dy / len, out * dx / len, 0} : Vec3{0, 0, 1});
             s.vertex({p.X(k), p.Y(k), za});
             s.vertex({p.X(k), p.Y(k), zb});
         }
@@ -306,10 +323,13 @@ void GL_DrawCrawlerCrane(MeshSink& sink, const MachineData& m,
         Hx += 1000;
         Hz -= 800;
     }
+    // A name containing "OJ13" shows its gantry ropes as lines only, whatever family the rest
+    // of the name gives it.
+    const bool ropePipes = model->KisyuName.find("OJ13") == std::string::npos;
     const float gy0 = std::fabs(model->KcSize3), gy1 = std::fabs(model->KcSize4);
     for (float sgn : {-1.0f, 1.0f}) {
         Line(sink, model->KcSize1, sgn * gy0, model->KcSize5, Px, sgn * 400, Pz);
-        if (family != CrawlerFamily::OJ13)
+        if (ropePipes)
             CappedBar(sink, 25, model->KcSize1, sgn * gy0, model->KcSize5, Px, sgn * 400, Pz);
         Line(sink, model->KcSize2, sgn * gy1, model->KcSize6, Tx, sgn * 200, Tz);
     }

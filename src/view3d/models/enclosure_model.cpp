@@ -1,5 +1,6 @@
 #include "view3d/models/enclosure_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -92,16 +93,18 @@ void GL_DrawKarikakoi(MeshSink& sink, const KarikakoiData& k, bool panel, bool s
 }
 
 std::optional<float> Karikakoi_PanelAlpha(const KarikakoiData& k) {
-    if (k.PaintStyle <= 1) return std::nullopt;
+    if (k.PaintStyle == 1) return std::nullopt;
     const float alpha = (k.PaintStyle - 1) / 8.0f;
     if (alpha >= 1) return std::nullopt;
-    return alpha;
+    // Style 0 (no fill) gives −1/8: a panel that lets everything through, as OpenGL's clamp of
+    // the lit colour would leave it.
+    return std::max(alpha, 0.0f);
 }
 
 void GL_DrawKarikakoiOpaque(MeshSink& sink, const KarikakoiData& k) {
     if (k.ShowFlg == 0) return;
     sink.material(k.LineCr, 1.0f);
-    GL_DrawKarikakoi(sink, k, k.PaintStyle <= 1, true);
+    GL_DrawKarikakoi(sink, k, k.PaintStyle == 1, true);
     sink.shadeModel(ShadeModel::Flat);
 }
 

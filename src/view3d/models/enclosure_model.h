@@ -31,8 +31,8 @@ std::vector<float> Karikakoi_SupportPositions(float length);
 void GL_DrawKarikakoi(MeshSink& sink, const document::KarikakoiData& k, bool panel, bool supports);
 
 // The alpha of an enclosure's panel when it is drawn in the translucent pass ((PaintStyle − 1)/8
-// below 1); nothing when the panel is opaque (style 1, or 0 as pages are read) or not drawn at
-// all (style 9 or more).
+// below 1, and 0 for style 0, no fill); nothing when the panel is opaque (style 1) or not drawn
+// at all (style 9 or more). Only style 1 puts the panel into the opaque list.
 std::optional<float> Karikakoi_PanelAlpha(const document::KarikakoiData& k);
 
 // The enclosure's part of the opaque list (material, supports, and the panel when opaque) and of

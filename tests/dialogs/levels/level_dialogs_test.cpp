@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFont>
+#include <QGroupBox>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,19 +24,20 @@
 #include <functional>
 
 #include "dialogs/levels/dlg_kai_jido.h"
-#include "platform/qt/qt_merged_header.h"
 #include "dialogs/levels/dlg_level_layer.h"
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_level_list_kai_make.h"
 #include "dialogs/levels/dlg_level_list_view.h"
 #include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_copy_sub.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
+#include "platform/qt/qt_merged_header.h"
 #include "support/fake_ui.h"
 #include "support/scripted_edit_ops.h"
 
@@ -758,6 +761,32 @@ TEST_F(LevelDialogsTest, CopyToLevelsDrawsBoldLabelsAndTheFrameOverTheCurrentLab
     EXPECT_FALSE(bold(3, 2));
 }
 
+// The header: the source heading spans the label and the arrow column, the target heading its
+// own column, each shown on two lines.
+TEST_F(LevelDialogsTest, CopyToLevelsSourceHeadingSpansTwoColumns) {
+    setLevels({{"1F", 100}, {"2F", 4000}});
+    const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    int16_t pos = 0, data = box;
+    ASSERT_TRUE(plan::ObjSelectSet(ws, plenova::document::ObjectKind::Zukei, pos, "", data));
+    plan::edit::ClipCommands clip;
+    clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
+    clip.clipboard = &clipboard;
+    plan::edit::EditServices services;
+    DlgVCopy dialog(ws, clip, services, ui);
+    dialog.LevSet();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* header = dynamic_cast<platform::QtMergedHeader*>(dialog.view()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->run(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(header->run(0, 2), std::make_pair(2, 2));
+    const QString source = dialog.view()->model()->headerData(0, Qt::Horizontal).toString();
+    EXPECT_EQ(source.toStdString(), "コピー元のオブジェクトの\rレベル");
+    EXPECT_EQ(dialog.view()->model()->headerData(1, Qt::Horizontal).toString(), source);
+    EXPECT_EQ(dialog.view()->model()->headerData(2, Qt::Horizontal).toString().toStdString(),
+              "コピーされたオブジェクトの\rレベル");
+}
+
 TEST_F(LevelDialogsTest, CopyToLevelsMovesLabelsAndRunsTheRepetitions) {
     setLevels({{"B1F", -3500}, {"1F", 100}, {"2F", 4000}, {"RF", 8000}});
     const int16_t box = addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 1000}});
@@ -981,6 +1010,88 @@ TEST_F(LevelDialogsTest, FloorSidesLabelTheirRunsOnceAndHeadingsKeepTheirLines) 
     ASSERT_NE(listView, nullptr);
     EXPECT_NE(dynamic_cast<platform::QtMergedHeader*>(listView->horizontalHeader()), nullptr);
     EXPECT_GE(listView->horizontalHeader()->height(), 3 * lineHeight);
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+// The options of the copy to other levels: the count box shows "1" for a count of 0 and, when
+// left, makes its number whole (1 or less gives 2, above 1000 gives 999); the colour button
+// opens the colour picker for a colour only, under the picker's own caption, and selects
+// "指定色⇒"; OK hands the three values back, Cancel nothing.
+TEST(LevelCopyOptionsDialog, CountColourAndButtons) {
+    const ColourPalette palette = ColourPalette::Default();
+    DlgVCopySub sub;
+    sub.CopyKaisu = 0;
+    sub.CopyPaintFlg = 2;
+    sub.CopyPaintColor = palette.Colors[3];
+    sub.load();
+    EXPECT_EQ(sub.countBox()->text().toStdString(), "1");
+    EXPECT_TRUE(sub.option(2)->isChecked());
+
+    struct Left {
+        const char* typed;
+        const char* shown;
+    } counts[] = {{"0", "2"}, {"1", "2"}, {"abc", "2"}, {"3.7", "3"}, {"999", "999"}};
+    for (const Left& c : counts) {
+        sub.countBox()->setText(QString::fromUtf8(c.typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(sub.countBox(), &out);
+        EXPECT_EQ(sub.countBox()->text().toStdString(), c.shown) << c.typed;
+    }
+
+    // The up-down arrows step the count within 1 to 999.
+    struct Step {
+        const char* from;
+        const char* arrow;
+        const char* to;
+    } steps[] = {{"5", "Up", "6"},
+                 {"998", "Up", "999"},
+                 {"999", "Up", "999"},
+                 {"2", "Down", "1"},
+                 {"1", "Down", "1"}};
+    auto* upDown = sub.findChild<QWidget*>("UpDown1");
+    ASSERT_NE(upDown, nullptr);
+    for (const Step& st : steps) {
+        sub.countBox()->setText(st.from);
+        upDown->findChild<QToolButton*>(st.arrow)->click();
+        EXPECT_EQ(sub.countBox()->text().toStdString(), st.to) << st.from << " " << st.arrow;
+    }
+
+    QString caption;
+    bool patterns = true;
+    QTimer::singleShot(0, [&] {
+        auto* picker = dynamic_cast<PaintColorSelect*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        caption = picker->windowTitle();
+        auto* solid = picker->findChild<QAbstractButton*>("Pattern0");
+        patterns = solid && solid->isVisibleTo(picker);
+        picker->findChild<QAbstractButton*>("Swatch09")->click();
+        picker->accept();
+    });
+    QTest::mouseClick(sub.findChild<QPushButton*>("Push"), Qt::LeftButton);
+    EXPECT_EQ(caption.toStdString(), "塗りつぶし設定");
+    EXPECT_FALSE(patterns) << "a colour only";
+    EXPECT_EQ(sub.CopyPaintColor, palette.Colors[9]);
+    EXPECT_TRUE(sub.option(1)->isChecked());
+    EXPECT_EQ(sub.findChild<QLabel*>("Labelcolor")->palette().color(QPalette::Window),
+              ToQColor(palette.Colors[9]));
+
+    sub.countBox()->setText("12");
+    sub.findChild<QPushButton*>("Command1_0")->click();
+    EXPECT_EQ(sub.Ok, -1);
+    EXPECT_EQ(sub.CopyKaisu, 12);
+    EXPECT_EQ(sub.CopyPaintFlg, 1);
+
+    DlgVCopySub cancelled;
+    cancelled.CopyKaisu = 5;
+    cancelled.load();
+    cancelled.findChild<QPushButton*>("Command1_1")->click();
+    EXPECT_EQ(cancelled.Ok, 0);
+    EXPECT_EQ(cancelled.CopyKaisu, 5);
 }
 
 }  // namespace

@@ -27,8 +27,17 @@ TEST(FontSetDialog, SizeAboveTheListShowsItselfAndComesBack) {
     FontSetDialog d(v, kFonts, palette, nullptr);
     EXPECT_EQ(d.windowTitle().toStdString(), "フォント設定");
     auto* font = Get<QComboBox>(d, "ComboFont");
-    EXPECT_EQ(font->count(), 3);  // no vertical-writing variant
+    // No vertical-writing variant; in descending order of the names as the font presets run,
+    // each with its number among the installed fonts.
+    ASSERT_EQ(font->count(), 3);
+    EXPECT_EQ(font->itemText(0), "Mincho");
+    EXPECT_EQ(font->itemText(2), "Alpha");
+    EXPECT_EQ(font->itemData(0).toInt(), 4);
     EXPECT_EQ(font->currentText(), "Gothic");
+    auto* style = Get<QComboBox>(d, "ListStyle");
+    ASSERT_EQ(style->count(), 4);
+    EXPECT_EQ(style->itemText(3).toStdString(), " 太字斜体");
+    EXPECT_EQ(style->itemData(3).toInt(), 3);
     auto* size = Get<QComboBox>(d, "ComboSize");
     ASSERT_EQ(size->count(), 64);  // 9 to 72, right-aligned in two characters
     EXPECT_EQ(size->itemText(0), " 9");

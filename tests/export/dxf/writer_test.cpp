@@ -268,10 +268,13 @@ TEST(DxfHelpers, RomajiLayerNames) {
 }
 
 TEST(DxfHelpers, NameListSplitsAtTheLastComma) {
-    const auto list = Dxf_ReadBuiList({"\"A,1\" , 柱", "B,梁 ", "no comma"});
-    ASSERT_EQ(list.size(), 2u);
+    const auto list = Dxf_ReadBuiList({"\"A,1\" , 柱", "B,梁 ", "no comma", "C\t壁,床"});
+    ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list.at("A,1"), "柱");
     EXPECT_EQ(list.at("B"), "梁");
+    // The last comma becomes a tab and the line is split at tabs: key and value are the first
+    // two parts.
+    EXPECT_EQ(list.at("C"), "壁");
 }
 
 }  // namespace

@@ -212,6 +212,21 @@ TEST_F(Driver, ColumnAngleFileTv5BeforeTv4WhateverTheLetterCase) {
     EXPECT_EQ(imp_.Hw5InpFile, input("hw5.INP"));
 }
 
+// A main input named without its folder has no column-angle file, even when "tv5.inp" lies
+// in the current folder beside it.
+TEST_F(Driver, InputNamedWithoutAFolderHasNoColumnAngleFile) {
+    write("ferroxa.inp", kGridOnly);
+    write("tv5.inp", "");
+    struct Back {
+        fs::path to = fs::current_path();
+        ~Back() { fs::current_path(to); }
+    } back;
+    fs::current_path(root_ / "input");
+    ASSERT_EQ(Zenbo_Import(imp_, host_, "ferroxa.inp"), -1);
+    EXPECT_EQ(imp_.ColAngleInpFile, "");
+    EXPECT_EQ(builds_, 1);
+}
+
 TEST_F(Driver, CataloguesAreReadFromTheListFolder) {
     // Read before the sections, which name their products.
     write("ferroxa.inp", std::string(kGridOnly) + "GMD1 1F G4 * G400\nCMD1 1F C9 K1\n");

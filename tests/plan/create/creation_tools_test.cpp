@@ -225,6 +225,90 @@ TEST_F(CreateTest, BoxAndCirclePreviewsAreTheRubberShapes) {
     in.Menu_InputCancel(1);
 }
 
+// The rubber bands show the point the next click takes: the box the raw cursor; the line,
+// polyline, polygon and stairs the cursor rounded against their last click (orthogonal here:
+// (6000, 4300) from (4000, 4000) is (6000, 4000)). A circle's radius is the larger of the
+// cursor's offsets from its centre: 300 for a drag 300 to the right, 500 for one 300 right and
+// 500 up.
+TEST_F(CreateTest, RubberBandsFollowTheRoundedPointAndTheCircleTheLargerOffset) {
+    ws.input.InpSettei.MarumeMode = input::kRoundRect;
+    ws.input.InpSettei.LineCr = 0x0000FF;
+    ws.input.InpSettei.LineWidth = 400;  // the polyline band: pieces 400 wide
+    const double S = ws.SnapDist;
+    auto ops = [&](const char* kind) {
+        std::vector<const P::RecordedOp*> out;
+        for (const P::RecordedOp& op : in.overlay().ops())
+            if (op.kind == kind) out.push_back(&op);
+        return out;
+    };
+    // The "P2" badge sits at the second point plus (2·SnapDist, 2·SnapDist).
+    auto p2 = [&]() -> std::optional<std::pair<double, double>> {
+        for (const P::RecordedOp* op : ops("text"))
+            if (op->text == "P2") return std::pair{op->args[0] - 2 * S, op->args[1] - 2 * S};
+        return std::nullopt;
+    };
+    for (const char* tool : {"Line", "Step"}) {
+        SCOPED_TRACE(tool);
+        use(tool);
+        click(4000, 4000);
+        move(6000, 4300);
+        const auto at = p2();
+        ASSERT_TRUE(at.has_value());
+        EXPECT_NEAR(at->first, 6000, 0.01);
+        EXPECT_NEAR(at->second, 4000, 0.01);
+        in.Menu_InputCancel(1);
+    }
+
+    use("Polygon");
+    click(4000, 4000);
+    move(6000, 4300);
+    bool rounded = false;
+    for (const P::RecordedOp* op : ops("polyline"))
+        if (op->state.foreColor == 0x0000FF && op->args.size() == 4)
+            rounded = std::fabs(op->args[2] - 6000) < 0.01 && std::fabs(op->args[3] - 4000) < 0.01;
+    EXPECT_TRUE(rounded) << "polygon";
+    in.Menu_InputCancel(1);
+
+    use("Lines");
+    click(4000, 4000);
+    move(6000, 4300);
+    // One band piece to the rounded point: its far end is centred on y 4000.
+    const auto bands = ops("polygon");
+    ASSERT_FALSE(bands.empty());
+    const std::vector<double>& piece = bands.front()->args;
+    ASSERT_EQ(piece.size(), 8u);
+    EXPECT_NEAR(piece[2], 6000, 0.01);
+    EXPECT_NEAR((piece[3] + piece[5]) / 2, 4000, 0.01);
+    in.Menu_InputCancel(1);
+
+    use("Box");
+    click(4000, 4000);
+    move(6000, 4300);
+    bool raw = false;
+    for (const P::RecordedOp* op : ops("rect"))
+        raw = raw ||
+              (op->color == 0x0000FF && op->args == std::vector<double>{4000, 4000, 6000, 4300});
+    EXPECT_TRUE(raw) << "box";
+    in.Menu_InputCancel(1);
+
+    struct Circle {
+        double dx, dy, radius;
+    };
+    for (const Circle c : {Circle{300, 0, 300}, Circle{300, 500, 500}}) {
+        use("Circle");
+        click(4000, 4000);
+        move(4000 + c.dx, 4000 + c.dy);
+        std::vector<const P::RecordedOp*> circles;
+        for (const P::RecordedOp* op : ops("ellipse"))
+            if (op->color == 0x0000FF) circles.push_back(op);
+        ASSERT_EQ(circles.size(), 1u) << c.dx << " " << c.dy;
+        EXPECT_NEAR(circles[0]->args[0], 4000, 0.01);
+        EXPECT_NEAR(circles[0]->args[1], 4000, 0.01);
+        EXPECT_NEAR(std::fabs(circles[0]->args[2]), c.radius, 0.5) << c.dx << " " << c.dy;
+        in.Menu_InputCancel(1);
+    }
+}
+
 // ---- The pen ----
 
 // The polylines drawn on the overlay by the last move pass, with their pen colours.
@@ -1225,8 +1309,11 @@ TEST_F(CreateTest, PastedTextIsPlacedAtThePointOrCentredInTheView) {
             EXPECT_FLOAT_EQ(X, c.x);
             EXPECT_FLOAT_EQ(Y, c.y);
         } else if (c.tate == -1) {
-            // Runs down through the centre of the view (5000, 4000).
+            // Runs down from its start through the centre of the view (5000, 4000): half of
+            // it above the centre, not all of it below.
             EXPECT_FLOAT_EQ(t.X(2), t.X(1));
+            EXPECT_LT(t.Y(2), t.Y(1));
+            EXPECT_GT(t.Y(1), 4000);
             EXPECT_LT(t.X(1), 5000);
             EXPECT_NEAR((t.Y(1) + t.Y(2)) / 2, 4000, 1);
         } else {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/document_file.h"
+#include "document/scaffold_tables.h"
 #include "document/temp_folder.h"
 #include "plan/painter_helpers.h"
 #include "plan/picking_fixture.h"
@@ -211,6 +213,11 @@ TEST_F(CommitTest, RotationByFixedAngle) {
     EXPECT_NEAR(page().Gt(1).Y[0], 1000, 0.01);
     EXPECT_NEAR(page().Gt(1).Y[1], 2000, 0.01);
     EXPECT_EQ(keywords, (std::vector<std::string>{"ALLOBJECT_1"}));
+    // The fixed angle is proposed next time (an unanswered box takes the proposal).
+    Object_KaitenKakudo(ws, session, services, ui, 0, 0, 0);
+    EXPECT_NEAR(page().Gt(1).X[0], -1000, 0.01);
+    EXPECT_NEAR(page().Gt(1).Y[0], 0, 0.01);
+    undoOnce();
     undoOnce();
     EXPECT_NEAR(page().Gt(1).X[0], 1000, 0.01);
 }
@@ -268,12 +275,158 @@ TEST_F(CommitTest, FlipOfAScaffoldSwapsItsSides) {
     EXPECT_EQ(a.PointNum, 2);
 }
 
+TEST_F(CommitTest, FlipOfAScaffoldReversesItsSpans) {
+    // 2700 mm at a pitch of 1800: spans 1800 and 900 from x 20000.
+    auto& a = page().As(1);
+    a.X(a.PointNum) = 22700;
+    a.OutX(a.PointNum) = 22700;
+    ASSERT_TRUE(document::Set_AshibaPitchTable(a, 0));
+    document::Resize_AshibaDanTable(a, 0);
+    ASSERT_EQ(a.PointNum, 2);
+    ASSERT_FLOAT_EQ(a.X(1), 21800);
+    select({PosScaffold});
+    Hanten(ws, services);
+    // From the old far end backwards: 900 first, then 1800.
+    ASSERT_EQ(page().As(1).PointNum, 2);
+    EXPECT_FLOAT_EQ(page().As(1).X(0), 22700);
+    EXPECT_FLOAT_EQ(page().As(1).X(1), 21800);
+    EXPECT_FLOAT_EQ(page().As(1).X(2), 20000);
+}
+
 TEST_F(CommitTest, FlipOfFiguresOnlyStillMarksTheDocumentChanged) {
     select({PosBox, PosTowerCrane});
     const auto before = bytes();
     Hanten(ws, services);
     EXPECT_EQ(doc.DocModified, -1);
     EXPECT_TRUE(keywords.empty());
+}
+
+// ---- Translations ----
+
+// Every point of the page's objects moved by (dx, dy) from `before`, or unmoved, kind by kind.
+void ExpectShifted(const document::PageData& before, const document::PageData& after, bool others,
+                   float dx, float dy) {
+    for (int i = 1; i <= before.ZuCount; ++i) {
+        const auto &a = before.Zu(i), &b = after.Zu(i);
+        for (int k = 1; k <= a.PointNum; ++k) {
+            EXPECT_FLOAT_EQ(b.X(k), a.X(k) + dx) << "figure " << i;
+            EXPECT_FLOAT_EQ(b.Y(k), a.Y(k) + dy) << "figure " << i;
+        }
+        for (int k = 1; k <= a.OutNum; ++k) {
+            EXPECT_FLOAT_EQ(b.OutX(k), a.OutX(k) + dx) << "figure outline " << i;
+            EXPECT_FLOAT_EQ(b.OutY(k), a.OutY(k) + dy) << "figure outline " << i;
+        }
+    }
+    const float ox = others ? dx : 0, oy = others ? dy : 0;
+    EXPECT_FLOAT_EQ(after.Rt(1).X1, before.Rt(1).X1 + ox);
+    EXPECT_FLOAT_EQ(after.Rt(1).Y2, before.Rt(1).Y2 + oy);
+    EXPECT_EQ(after.Rt(1).Zu, before.Rt(1).Zu);  // a sheet's own figures stay on its base line
+    for (int i = 1; i <= before.McCount; ++i) {
+        EXPECT_FLOAT_EQ(after.Mc(i).X1, before.Mc(i).X1 + ox);
+        EXPECT_FLOAT_EQ(after.Mc(i).Y2, before.Mc(i).Y2 + oy);
+        EXPECT_FLOAT_EQ(after.Mc(i).X3, before.Mc(i).X3 + ox);
+    }
+    const auto &a = before.As(1), &b = after.As(1);
+    for (int k = 0; k <= a.PointNum; ++k) {
+        EXPECT_FLOAT_EQ(b.X(k), a.X(k) + ox);
+        EXPECT_FLOAT_EQ(b.OutY(k), a.OutY(k) + oy);
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(after.Kk(1).X[k], before.Kk(1).X[k] + ox);
+        EXPECT_FLOAT_EQ(after.Gt(1).Y[k], before.Gt(1).Y[k] + oy);
+    }
+}
+
+TEST_F(CommitTest, PageShiftMovesOnlyFiguresWhenAskedOrOnAnElevationSheet) {
+    struct Case {
+        int16_t zukeiOnly, ritsumenMode;
+        bool others;
+    } cases[] = {{0, 0, true}, {-1, 0, false}, {1, 0, false}, {0, -1, false}, {-1, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "ZukeiOnly " << c.zukeiOnly << " mode " << c.ritsumenMode);
+        document::PageData work = page();
+        Move_Obj(work, c.ritsumenMode, 250, -400, c.zukeiOnly);
+        ExpectShifted(page(), work, c.others, 250, -400);
+    }
+}
+
+TEST_F(CommitTest, DistanceMoveTranslatesOneObjectInPlace) {
+    // The first point of each kind's point set, before (fixture) and after a move by (300, 700).
+    struct Case {
+        int16_t pos;
+        std::function<std::pair<float, float>(const document::PageData&)> first, last;
+        float x0, y0;
+    } cases[] = {
+        {PosBox,
+         [](auto& p) {
+             return std::pair{p.Zu(5).X(1), p.Zu(5).Y(1)};
+         },
+         [](auto& p) {
+             return std::pair{p.Zu(5).X(3), p.Zu(5).Y(3)};
+         },
+         8000, 1000},
+        {PosElevation,
+         [](auto& p) {
+             return std::pair{p.Rt(1).X1, p.Rt(1).Y1};
+         },
+         [](auto& p) {
+             return std::pair{p.Rt(1).X2, p.Rt(1).Y2};
+         },
+         30000, 1000},
+        {PosScaffold,
+         [](auto& p) {
+             return std::pair{p.As(1).X(0), p.As(1).Y(0)};
+         },
+         [](auto& p) {
+             return std::pair{p.As(1).OutX(2), p.As(1).OutY(2)};
+         },
+         20000, 1000},
+        {PosEnclosure,
+         [](auto& p) {
+             return std::pair{p.Kk(1).X[0], p.Kk(1).Y[0]};
+         },
+         [](auto& p) {
+             return std::pair{p.Kk(1).X[1], p.Kk(1).Y[1]};
+         },
+         20000, 5000},
+        {PosGate,
+         [](auto& p) {
+             return std::pair{p.Gt(1).X[0], p.Gt(1).Y[0]};
+         },
+         [](auto& p) {
+             return std::pair{p.Gt(1).X[1], p.Gt(1).Y[1]};
+         },
+         20000, 8000},
+        {PosTowerCrane,
+         [](auto& p) {
+             return std::pair{p.Mc(1).X1, p.Mc(1).Y1};
+         },
+         [](auto& p) {
+             return std::pair{p.Mc(1).X3, p.Mc(1).Y3};
+         },
+         35000, 15000},
+    };
+    for (const Case& c : cases) {
+        const document::PageData before = page();
+        ObjectKyoriIdo(ws, item(c.pos).Kind, item(c.pos).No, 300, 700);
+        EXPECT_EQ(c.first(page()), std::pair(c.x0 + 300, c.y0 + 700)) << c.pos;
+        const auto [lx, ly] = c.last(before);
+        EXPECT_EQ(c.last(page()), std::pair(lx + 300, ly + 700)) << c.pos;
+        // Nothing else moved.
+        for (int16_t other = 1; other <= FixtureObjectCount; ++other)
+            if (other != c.pos && item(other).Kind != item(c.pos).Kind) {
+                VisitObject(page(), item(other).Kind, item(other).No, [&](const auto& r) {
+                    VisitObject(before, item(other).Kind, item(other).No, [&](const auto& b) {
+                        if constexpr (std::is_same_v<decltype(r), decltype(b)>)
+                            EXPECT_EQ(r, b) << c.pos << " moved " << other;
+                    });
+                });
+            }
+        page() = before;
+    }
+    EXPECT_TRUE(keywords.empty());
+    EXPECT_EQ(doc.DocModified, 0);
 }
 
 // ---- Duplicate in place ----

@@ -96,6 +96,127 @@ TEST_F(PitchTest, RaisingACopyGrowsItsOffsetsAndKeepsItsShape) {
     EXPECT_EQ(page().Mc(item(PosMachine).No), machine);  // a catalogue machine stays
 }
 
+TEST_F(PitchTest, RaisingEachKindGrowsItsOffsetsOnItsOwnLevel) {
+    // 1F stands at 4000; every object below is on 1F and raised by 1000.
+    using Z = ZukeiData;
+    document::PageData& pg = page();
+    auto onFirstFloor = [](Z& z) {
+        for (int i = z.Kai.lbound(); i <= z.Kai.ubound(); ++i) z.Kai(i) = 1;
+    };
+    Z& line = pg.Zu(item(PosLine).No);
+    Z& text = pg.Zu(item(PosText).No);
+    Z& poly = pg.Zu(item(PosPolyline).No);
+    Z& pen = pg.Zu(item(PosPen).No);
+    onFirstFloor(line);
+    onFirstFloor(text);
+    onFirstFloor(poly);
+    poly.TopKai.redim(1, poly.PointNum);
+    poly.TopLvl.redim(1, poly.PointNum);
+    poly.TopTakasa.redim(1, poly.PointNum);
+    for (int i = 1; i <= poly.PointNum; ++i) {
+        poly.TopKai(i) = 1;
+        poly.TopLvl(i) = 2500;
+    }
+    const Z penBefore = pen;
+    const auto sheetBefore = pg.Rt(1);
+    for (const int16_t pos : {PosLine, PosText, PosPolyline, PosPen, PosElevation})
+        V_PitchCopy(ws, session.pitch, item(pos).Kind, item(pos).No, 1000);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FLOAT_EQ(line.Lvl(i), 1000) << i;
+        EXPECT_FLOAT_EQ(line.Takasa(i), 5000) << i;
+    }
+    EXPECT_FLOAT_EQ(text.Lvl(1), 1000);
+    EXPECT_FLOAT_EQ(text.Takasa(1), 5000);
+    for (int i = 1; i <= poly.PointNum; ++i) {
+        EXPECT_EQ(poly.Kai(i), 1);
+        EXPECT_FLOAT_EQ(poly.Takasa(i), 5000) << i;
+        EXPECT_FLOAT_EQ(poly.TopLvl(i), 3500) << i;
+        EXPECT_FLOAT_EQ(poly.TopTakasa(i), 7500) << i;
+    }
+    EXPECT_EQ(pen, penBefore);
+    EXPECT_EQ(pg.Rt(1), sheetBefore);
+
+    // A tower crane keeps one height pair; a crawler crane raises its base.
+    document::MachineData& crane = pg.Mc(item(PosTowerCrane).No);
+    crane.Kai1 = crane.Kai2 = 1;
+    crane.Lvl1 = 0;
+    crane.Lvl2 = 20000;
+    crane.LevelNum = 3;
+    V_PitchCopy(ws, session.pitch, item(PosTowerCrane).Kind, item(PosTowerCrane).No, 1000);
+    EXPECT_EQ(crane.LevelNum, 1);
+    ASSERT_EQ(crane.TakasaList1.size(), 1u);
+    EXPECT_FLOAT_EQ(crane.TakasaList1(1), 5000);
+    EXPECT_FLOAT_EQ(crane.TakasaList2(1), 25000);
+    crane.Syubetsu = document::MachineData::SyubetsuCrawler;
+    V_PitchCopy(ws, session.pitch, item(PosTowerCrane).Kind, item(PosTowerCrane).No, 1000);
+    EXPECT_FLOAT_EQ(crane.Lvl1, 2000);
+    EXPECT_FLOAT_EQ(crane.Lvl2, 21000);
+    EXPECT_FLOAT_EQ(crane.Takasa, 6000);
+}
+
+TEST_F(PitchTest, ARaisedSlopeKeepsItsPlaneAboveTheBaseLine) {
+    // A box on 1F (4000) sloping along x from 1000 to 2000 above the level over its base
+    // line (8000,1000)–(10000,1000): by levels 3 and 4, or by a gradient of 0.5.
+    struct Case {
+        float gradient;
+        float end;  // TopTakasa(3) after a raise by 1000
+    } cases[] = {{0, 7000}, {0.5f, 7000}};
+    for (const Case& c : cases) {
+        ZukeiData& box = page().Zu(item(PosBox).No);
+        for (int i = 1; i <= 4; ++i) box.Kai(i) = 1;
+        box.Lvl(1) = 0;
+        box.Lvl(2) = box.Lvl(3) = 1000;
+        box.Lvl(4) = 2000;
+        box.Koubai = 1;
+        box.TopTakasa.redim(1, 4);
+        box.TopTakasa(4) = c.gradient;
+        box.OutNum = 3;
+        box.OutX.redim(1, 3);
+        box.OutY.redim(1, 3);
+        box.OutX(1) = 8000;
+        box.OutY(1) = 1000;
+        box.OutX(2) = 10000;
+        box.OutY(2) = 1000;
+        V_PitchCopy(ws, session.pitch, item(PosBox).Kind, item(PosBox).No, 1000);
+        EXPECT_FLOAT_EQ(box.Lvl(3), 2000);
+        EXPECT_FLOAT_EQ(box.Lvl(4), 3000);
+        EXPECT_FLOAT_EQ(box.TopTakasa(1), 5000);
+        EXPECT_FLOAT_EQ(box.TopTakasa(2), 6000);
+        EXPECT_FLOAT_EQ(box.TopTakasa(3), c.end);
+        EXPECT_FLOAT_EQ(box.TopTakasa(4), c.gradient);
+        EXPECT_EQ(box.OutX.size(), 2u);
+        // Corners (8000,1000) (10000,1000) (10000,3000) (8000,3000) on the plane.
+        ASSERT_EQ(box.Takasa.size(), 4u);
+        const float want[] = {6000, 7000, 7000, 6000};
+        for (int i = 1; i <= 4; ++i) EXPECT_NEAR(box.Takasa(i), want[i - 1], 0.5) << i;
+    }
+}
+
+TEST_F(PitchTest, TheFirstDialogShowsTheStartValues) {
+    std::optional<PitchCopyParams> shown;
+    ports.askPitchCopyFn = [&](PitchCopyParams& p) {
+        shown = p;
+        return false;
+    };
+    select({PosGate});
+    Pitch_Copy(ws, session, services, &ports, viewFn());
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(shown->CopyH_Kankaku, 5000);
+    EXPECT_NE(shown->CopyH_Sw, 0);
+    EXPECT_EQ(shown->CopyK_Sw, 0);
+    EXPECT_FLOAT_EQ(shown->CopyK_kakudo, 30);
+    EXPECT_EQ(shown->CopyV_Sw, 0);
+    EXPECT_FLOAT_EQ(shown->CopyV_Kankaku, 1000);
+    EXPECT_EQ(shown->CopyV_Option, 0);
+    EXPECT_EQ(shown->CopyKaisu, 1);
+}
+
+TEST_F(PitchTest, SelectionPickedFiveTwoNineIsPutInDrawOrder) {
+    select({PosBox, PosLine, PosText2});  // positions 5, 2, 9
+    CopyJunSort(ws);
+    EXPECT_EQ(selectedPositions(), (std::vector<int16_t>{2, 5, 9}));
+}
+
 TEST_F(PitchTest, SelectionIsPutIntoDrawOrder) {
     select({PosBox, PosLine, PosBillboard});
     CopyJunSort(ws);

@@ -85,6 +85,19 @@ TEST(RoundMode, TheAngleBoxSetsModeAndAngleOnlyForANumber) {
     EXPECT_EQ(d.MarumeMode, kRoundRect);
 }
 
+TEST(RoundMode, TheAngleBoxProposesTheCurrentAngleAsItStands) {
+    for (const float angle : {0.0f, 30.0f, 22.25f}) {
+        plenova::testing::FakeUi ui;  // an unanswered box takes the proposal
+        InpSetteiData d;
+        d.MarumeKakudo = angle;
+        std::vector<std::string> shown;
+        Menu_RoundMode(0, d, ui, {}, [&](const std::string& t) { shown.push_back(t); });
+        ASSERT_EQ(ui.log.size(), 1u);
+        EXPECT_FLOAT_EQ(d.MarumeKakudo, angle);
+        EXPECT_EQ(d.MarumeMode, kRoundAngle);
+    }
+}
+
 // ---- Input levels ----
 
 // Levels G.L., 1F (0 mm), 2F (3000), 3F (6000), 4F (9000).

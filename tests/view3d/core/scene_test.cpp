@@ -135,6 +135,87 @@ TEST(Scene, OnlyBlendingFacesOfTheTranslucentFamilyLeaveDepthAlone) {
     EXPECT_GT(blending, 0);
 }
 
+// The fixture page with every object hidden but the one at draw-order position `pos`.
+Document OnlyShown(int16_t pos) {
+    Document doc = fx::MakeFixtureDocument();
+    document::PageData& page = doc.curPage();
+    for (int32_t i = 1; i <= page.ZuCount; ++i) page.Zu(i).ShowFlg = 0;
+    for (int32_t i = 1; i <= page.AsCount; ++i) page.As(i).ShowFlg = 0;
+    for (int32_t i = 1; i <= page.KkCount; ++i) page.Kk(i).ShowFlg = 0;
+    for (int32_t i = 1; i <= page.GtCount; ++i) page.Gt(i).ShowFlg = 0;
+    for (int32_t i = 1; i <= page.RtCount; ++i) {
+        page.Rt(i).ShowFlg = 0;
+        for (int32_t j = 1; j <= page.Rt(i).ZuCount; ++j) page.Rt(i).Zu(j).ShowFlg = 0;
+    }
+    const document::DrawOrderItem& item = page.ObjList(pos);
+    if (item.Kind == document::ObjectKind::Zukei) page.Zu(item.No).ShowFlg = -1;
+    if (item.Kind == document::ObjectKind::Ashiba) page.As(item.No).ShowFlg = -1;
+    if (item.Kind == document::ObjectKind::Karikakoi) page.Kk(item.No).ShowFlg = -1;
+    return doc;
+}
+
+// The alphas of the translucent list's faces (a figure whose line colour differs from its fill
+// colour adds its edges in the line colour at alpha 1; those are left out).
+std::vector<float> TranslucentAlphas(const Document& doc) {
+    RecordingMeshSink sink;
+    BuildTranslucentFamily(sink, {doc, doc.curPage()});
+    std::vector<float> alphas;
+    for (const auto& m : sink.materials())
+        if (alphas.empty() || m.alpha != 1.0f) alphas.push_back(m.alpha);
+    return alphas;
+}
+
+// A figure by its fill style: 0 is solid (the object list) with its edges (the edge list); 1 to 8
+// go to the translucent list only, with alpha (style − 1)/8 (style 1: fully transparent); 9 and
+// more are drawn in none of them.
+TEST(Scene, AFiguresFillStyleChoosesItsLists) {
+    struct Case {
+        uint8_t style;
+        bool solid;
+        std::vector<float> alphas;
+    };
+    const Case cases[] = {{0, true, {}}, {1, false, {0.0f}}, {5, false, {0.5f}},
+                          {8, false, {0.875f}}, {9, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        Document doc = OnlyShown(fx::PosBox);
+        doc.curPage().Zu(doc.curPage().ObjList(fx::PosBox).No).PaintStyle = c.style;
+        const SceneInputs in{doc, doc.curPage()};
+        EXPECT_EQ(Built(Family::Objects, in) > 0, c.solid);
+        EXPECT_EQ(Built(Family::Edges, in) > 0, c.solid);
+        EXPECT_EQ(TranslucentAlphas(doc), c.alphas);
+    }
+}
+
+// An enclosure of fill style 1 has opaque panels; with 2..8 its panels are translucent (alpha
+// (style − 1)/8) and only its supports opaque. A scaffold whose sheets have style 1 draws them
+// in the translucent list with alpha 1.
+TEST(Scene, EnclosurePanelsAndScaffoldSheets) {
+    Document opaque = OnlyShown(fx::PosEnclosure);
+    opaque.curPage().Kk(opaque.curPage().ObjList(fx::PosEnclosure).No).PaintStyle = 1;
+    Document glass = OnlyShown(fx::PosEnclosure);
+    glass.curPage().Kk(glass.curPage().ObjList(fx::PosEnclosure).No).PaintStyle = 3;
+    const std::size_t withPanels = Built(Family::Objects, {opaque, opaque.curPage()});
+    const std::size_t supports = Built(Family::Objects, {glass, glass.curPage()});
+    EXPECT_GT(supports, 0u);
+    EXPECT_GT(withPanels, supports);
+    EXPECT_TRUE(TranslucentAlphas(opaque).empty());
+    EXPECT_EQ(TranslucentAlphas(glass), std::vector<float>{0.25f});
+
+    Document sheets = OnlyShown(fx::PosScaffold);
+    document::AshibaData& a = sheets.curPage().As(sheets.curPage().ObjList(fx::PosScaffold).No);
+    a.SheetStyle = 1;
+    a.SheetCr = 0x123456;
+    for (int32_t span = 1; span <= a.PointNum; ++span)
+        for (int32_t lift = 1; lift <= a.Dansu; ++lift) a.setWaku(span, lift, 2);
+    RecordingMeshSink sink;
+    BuildTranslucentFamily(sink, {sheets, sheets.curPage()});
+    ASSERT_EQ(sink.materials().size(), 1u);
+    EXPECT_EQ(sink.materials()[0].colour, 0x123456);
+    EXPECT_EQ(sink.materials()[0].alpha, 1.0f);
+    EXPECT_GT(sink.vertexCount(), 0u);
+}
+
 TEST(Scene, EmptyPageIsAnEmptyScene) {
     Document doc = fx::MakeFixtureDocument();
     document::PageData empty;

@@ -296,7 +296,7 @@ TEST(Walkthrough, ListEditorReorderAddDelete) {
         EXPECT_FALSE(ed.close(false, v));
         EXPECT_EQ(v, before);
     }
-    // Deleting every row leaves no viewpoint; names edited and pasted are kept.
+    // Deleting every row leaves no viewpoint.
     {
         PageViewData v = List(2, 1);
         ViewpointListEditor ed(v);
@@ -308,13 +308,62 @@ TEST(Walkthrough, ListEditorReorderAddDelete) {
         EXPECT_EQ(v.VpCount, 0);
         EXPECT_EQ(v.Vp(0).EyeX, 7);
     }
-    {
+}
+
+// Pasted text goes into the grid from the current cell, each pasted column into its own grid
+// column: the names are the grid's last column, so the columns after the first are dropped, as
+// are rows beyond the list. A single value fills every selected cell; a block fills a selected
+// range only.
+TEST(ViewpointListEditor, PastedTextFillsTheGridFromTheCurrentCell) {
+    using Sel = ViewpointListEditor::CellSelection;
+    struct Case {
+        const char* what;
+        Sel sel;
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"two columns at the name column: the first is the name", {1, 1, 1, 1},
+         "北\r\n2\t南\r\n", {"v1", "北", "2"}},
+        {"one line of two columns", {0, 1, 0, 1}, "a\tb", {"a", "v2", "v3"}},
+        {"rows beyond the list are dropped", {1, 1, 1, 1}, "x\r\ny\r\nz\r\nw", {"v1", "x", "y"}},
+        {"lines ended by LF alone", {0, 1, 0, 1}, "p\nq\n", {"p", "q", "v3"}},
+        {"blank text changes nothing", {0, 1, 0, 1}, "   ", {"v1", "v2", "v3"}},
+        {"the number column stands for the names", {2, 0, 2, 0}, "n\tm", {"v1", "v2", "n"}},
+        {"one value fills every selected cell", {2, 1, 0, 1}, "同\r\n", {"同", "同", "同"}},
+        {"a block fills the selected range only", {0, 1, 1, 1}, "r1\r\nr2\r\nr3",
+         {"r1", "r2", "v3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         PageViewData v = List(3, 1);
         ViewpointListEditor ed(v);
-        ed.pasteNames(1, "北\r\n2\t南\r\n");
+        platform::MemoryClipboard clipboard;
+        clipboard.setText(c.text);
+        ed.pasteCells(c.sel, clipboard);
+        EXPECT_TRUE(ed.changed());
         ASSERT_TRUE(ed.close(true, v));
-        EXPECT_EQ(Names(v), (std::vector<std::string>{"v1", "北", "南"}));
+        EXPECT_EQ(Names(v), c.names);
+        EXPECT_EQ(v.Vp(1).EyeX, 1000);  // the rows keep their own cameras
     }
+}
+
+// Copying puts the selected names on the clipboard and changes nothing; cutting also empties
+// them and counts as a change.
+TEST(ViewpointListEditor, CutAndCopyOfTheSelectedNames) {
+    PageViewData v = List(3, 1);
+    platform::MemoryClipboard clipboard;
+    {
+        ViewpointListEditor ed(v);
+        ed.copyCells({0, 1, 1, 1}, clipboard);
+        EXPECT_EQ(clipboard.text(), "v1\r\nv2");
+        EXPECT_FALSE(ed.changed());
+    }
+    ViewpointListEditor ed(v);
+    ed.cutCells({2, 1, 1, 1}, clipboard);
+    EXPECT_EQ(clipboard.text(), "v2\r\nv3");
+    ASSERT_TRUE(ed.close(true, v));
+    EXPECT_EQ(Names(v), (std::vector<std::string>{"v1", "", ""}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QBuffer>
 #include <QComboBox>
@@ -17,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "../../plan/fixture_page.h"
 #include "app/main_window.h"
@@ -296,12 +299,130 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     RightDrag(view);
     EXPECT_NE(view->camera().GL_EyeX, eyeX1);
     EXPECT_TRUE(walk->tool("Update")->isEnabled());
+    // "Update" stores the moved camera into the viewpoint and is disabled again.
+    walk->tool("Update")->trigger();
+    EXPECT_FLOAT_EQ(views.Vp(1).EyeX, view->camera().GL_EyeX);
+    EXPECT_FLOAT_EQ(views.Vp(1).TgtY, view->camera().GL_TargetY);
+    EXPECT_FALSE(walk->tool("Update")->isEnabled());
 
     // The model view closes the walk-through window.
     walk->tool("ModelView")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(walk->isVisible());
     EXPECT_EQ(view->camera().GL_WalkMode, 0);
+    window->runCommand("2D");
+}
+
+// The walk-through window sees each key before its controls: with the focus in the viewpoint
+// combo a key still walks the camera, and the combo gets the key as well.
+TEST_F(Presentation3D, TheWalkThroughWindowSeesKeysBeforeTheViewpointCombo) {
+    OpenSite();
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(walk, nullptr);
+    // Two viewpoints 2 m apart; the first is current.
+    ui.textAnswers.push_back("入口");
+    walk->tool("After")->trigger();
+    for (int i = 0; i < 4; ++i) view->keyDown(33, 0);
+    ui.textAnswers.push_back("奥");
+    walk->tool("After")->trigger();
+    const document::PageViewData& views = shell->doc.DocPageViews(1);
+    ASSERT_EQ(views.VpCount, 2);
+
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        // The camera and the combo before and after the key.
+        std::function<void(const view3d::core::CameraState&, const view3d::core::CameraState&,
+                           int cursorBefore, int cursorAfter)>
+            check;
+    };
+    const double degree = 0.017453292222222222;
+    const Case cases[] = {
+        {"Left turns the target about the eye by 1°; the combo's caret moves left",
+         Qt::Key_Left, Qt::NoModifier,
+         [&](const auto& a, const auto& b, int c0, int c1) {
+             EXPECT_FLOAT_EQ(b.GL_EyeX, a.GL_EyeX);
+             const double t0 = std::atan2(a.GL_TargetY - a.GL_EyeY, a.GL_TargetX - a.GL_EyeX);
+             const double t1 = std::atan2(b.GL_TargetY - b.GL_EyeY, b.GL_TargetX - b.GL_EyeX);
+             EXPECT_NEAR(t1 - t0, degree, 1e-4);
+             EXPECT_EQ(c1, c0 - 1);
+             EXPECT_EQ(views.VpNo, 1);
+         }},
+        {"Up lowers the line of sight", Qt::Key_Up, Qt::NoModifier,
+         [&](const auto& a, const auto& b, int, int) {
+             EXPECT_FLOAT_EQ(b.GL_EyeZ, a.GL_EyeZ);
+             EXPECT_LT(b.GL_TargetZ, a.GL_TargetZ - 1);
+             EXPECT_EQ(views.VpNo, 1);  // the combo stands on its first entry
+         }},
+        {"Shift+Page Up walks 500 mm forward", Qt::Key_PageUp, Qt::ShiftModifier,
+         [&](const auto& a, const auto& b, int, int) {
+             EXPECT_NEAR(std::hypot(b.GL_EyeX - a.GL_EyeX, b.GL_EyeY - a.GL_EyeY), 500, 1);
+         }},
+        {"Down reaches the combo too, which chooses the next viewpoint", Qt::Key_Down,
+         Qt::NoModifier,
+         [&](const auto&, const auto& b, int, int) {
+             EXPECT_EQ(views.VpNo, 2);
+             EXPECT_FLOAT_EQ(b.GL_EyeX, views.Vp(2).EyeX);
+             EXPECT_FLOAT_EQ(b.GL_EyeY, views.Vp(2).EyeY);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walk->viewpointCombo()->setCurrentIndex(0);
+        walk->chooseViewpoint(0);
+        walk->activateWindow();
+        walk->viewpointCombo()->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(walk));
+        ASSERT_EQ(QApplication::focusWidget(), walk->viewpointCombo());
+        QLineEdit* edit = walk->viewpointCombo()->lineEdit();
+        const view3d::core::CameraState before = view->camera();
+        const int cursor = edit->cursorPosition();
+        // Delivered as the system delivers a key: to the focus widget of the active window.
+        QTest::keyClick(walk->windowHandle(), c.key, c.mods);
+        QApplication::processEvents();
+        c.check(before, view->camera(), cursor, edit->cursorPosition());
+    }
+    window->runCommand("2D");
+}
+
+// While a move between viewpoints runs, the shown scroll pad's eleven buttons are off with the
+// other controls of the main window; the end of the move gives each its state back.
+TEST_F(Presentation3D, AWalkMoveSwitchesOffTheScrollPad) {
+    OpenSite();
+    // Start-up leaves "ScrollTool" checked: closed and opened again.
+    window->runCommand("ScrollTool");
+    window->runCommand("ScrollTool");
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    auto* pad = window->findChild<dialogs::ScrollPad*>();
+    ASSERT_NE(walk, nullptr);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    ui.textAnswers.push_back("入口");
+    walk->tool("After")->trigger();
+    for (int i = 0; i < 4; ++i) view->keyDown(33, 0);
+    ui.textAnswers.push_back("奥");
+    walk->tool("After")->trigger();
+    walk->viewpointCombo()->setCurrentIndex(0);
+    walk->chooseViewpoint(0);
+    std::vector<bool> before;
+    for (int i = 0; i <= 10; ++i) before.push_back(pad->button(i)->isEnabled());
+
+    walk->tool("Fward")->trigger();
+    ASSERT_TRUE(walk->moving());
+    for (int i = 0; i <= 10; ++i) EXPECT_FALSE(pad->button(i)->isEnabled()) << "button " << i;
+    clock.advance(milliseconds(100));
+    ASSERT_FALSE(walk->moving());
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(pad->button(i)->isEnabled(), before[i]) << i;
+    EXPECT_TRUE(pad->button(0)->isEnabled());
     window->runCommand("2D");
 }
 

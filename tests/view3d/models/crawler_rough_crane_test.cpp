@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "construction_model_support.h"
@@ -180,6 +181,8 @@ TEST(CrawlerCrane, BoomLatticePanelsStrutsAndGantryRopes) {
     const Case cases[] = {
         {"100t級", 0, (10 + 15 + 12) * 8 - 2, 0, 2},
         {"OJ13 class", 0, (10 + 15 + 12) * 8 - 2, 0, 0},
+        // "OJ13" anywhere in the name keeps the ropes lines, also in the "リープヘル" family.
+        {"リープヘルOJ13", 0, (1 + 24 + 12) * 8 - 2, 0, 0},
         {"100t級", 9140, (10 + 26 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 5000, 2},
         {"U100", 9140, (4 + 32 + 1) * 8 + (2 + 4 + 6) * 8 - 4, 3000, 2},
         // A 1000 boom root; a jib hinged at its middle: a middle section of 3 panels on each side
@@ -236,6 +239,106 @@ TEST(CrawlerCrane, HookLabelAndSceneTurns) {
     EXPECT_TRUE(Near(posed.labels()[0].at, {m.X1, m.Y1, 1310}));
 }
 
+// The lower body along the crawler direction: two tracks 2·CrawlerR high over the whole
+// CrawlerL, CrawlerY either side of the axis, and the cross beams between their inner faces;
+// no tracks without a track width and no beams for a negative CrossX.
+TEST(CrawlerCrane, TracksAndCrossBeams) {
+    struct Case {
+        const char* name;
+        float width, crossX;
+        std::size_t tracks, beams;
+    };
+    const Case cases[] = {
+        {"tracks and beams", 900, 1100, 2, 2},
+        {"beams at the centre", 900, 0, 2, 2},
+        {"no beams", 900, -1, 2, 0},
+        {"no tracks", 0, 1100, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KCraneSpec k = Crawler("100t級");
+        k.CrawlerWidth = c.width;
+        k.FrameX = c.crossX;
+        const MachineData m = Machine(2, 60, 30000);
+        RecordingMeshSink s;
+        GL_DrawCrawlerCrane(s, m, With(k), {}, 1);
+        const Vec3 o{m.X1, m.Y1, 310};
+        std::size_t tracks = 0, beams = 0;
+        for (const auto& q : QuadsOf(s)) {
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (const auto& p : q.p) {
+                x0 = std::min(x0, p.x - o.x);
+                x1 = std::max(x1, p.x - o.x);
+                y0 = std::min(y0, p.y - o.y);
+                y1 = std::max(y1, p.y - o.y);
+            }
+            // A track's flat top: 2·600 high, from −3550 + 600 to 3550 − 600, 900 wide.
+            if (Near(q.normal, {0, 0, 1}, 1e-4f) && Near(q.centre().z, o.z + 1200)) {
+                EXPECT_TRUE(Near(x0, -2950) && Near(x1, 2950));
+                EXPECT_TRUE((Near(y0, -2900) && Near(y1, -2000)) ||
+                            (Near(y0, 2000) && Near(y1, 2900)));
+                ++tracks;
+            }
+            // A beam's top: 500 long about ±CrossX at r + 250, between the tracks' inner faces.
+            if (Near(q.normal, {0, 0, 1}, 1e-4f) && Near(q.centre().z, o.z + 850)) {
+                EXPECT_TRUE(Near(x1 - x0, 500) && Near(std::fabs(x0 + 250), c.crossX));
+                EXPECT_TRUE(Near(y0, c.width / 2 - 2450) && Near(y1, 2450 - c.width / 2));
+                ++beams;
+            }
+        }
+        EXPECT_EQ(tracks, c.tracks);
+        EXPECT_EQ(beams, c.beams);
+        if (c.tracks > 0) {  // the rounded ends reach the whole track length
+            float lo = 1e9f, hi = -1e9f;
+            for (const auto& p : s.primitives())
+                if (p.kind == MeshPrimitive::Polygon && p.vertices.size() == 14)
+                    for (const auto& v : p.vertices) {
+                        lo = std::min(lo, v.position.x - o.x);
+                        hi = std::max(hi, v.position.x - o.x);
+                    }
+            EXPECT_NEAR(lo, -3550, 0.5f);
+            EXPECT_NEAR(hi, 3550, 0.5f);
+        }
+    }
+}
+
+// The two jib struts stand on the boom tip at (base angle ∓ 30°) less the jib angle, the base
+// angle 90° above the boom (60° for "リープヘル" names): a boom at 60° with its jib at 10°.
+TEST(CrawlerCrane, StrutsStandAboveTheBoomTipLessTheJibAngle) {
+    struct Case {
+        const char* name;
+        float length;
+        float first, second;  // strut directions in the boom's vertical plane, degrees
+    };
+    const Case cases[] = {
+        {"100t級", 5000, 60 + 60 - 10, 60 + 120 - 10},
+        {"U100", 3000, 60 + 60 - 10, 60 + 120 - 10},
+        {"リープヘル HS", 1000, 60 + 30 - 10, 60 + 90 - 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MachineData m = Machine(2, 60, 30000, 12000);
+        m.JibuAngle = 10;
+        RecordingMeshSink s;
+        GL_DrawCrawlerCrane(s, m, With(Crawler(c.name)), {}, 1);
+        // The tip T of the boom, whose foot is at (1300, 2100) above the base height 310.
+        const Vec3 tip{m.X1 + 1300 + 30000 * 0.5f, m.Y1, 310 + 2100 + 30000 * std::sqrt(3.0f) / 2};
+        std::vector<float> angles;
+        for (const auto& b : BarsOfRadius(s, 50)) {
+            if (!Near(b.length(), c.length, 1) || Near(b.a.y, b.b.y, 1) == false) continue;
+            const bool fromTip = Near(b.a.x, tip.x, 1) && Near(b.a.z, tip.z, 1);
+            if (!fromTip) continue;
+            angles.push_back(std::atan2(b.b.z - b.a.z, b.b.x - b.a.x) * 180 / 3.14159265f);
+        }
+        ASSERT_EQ(angles.size(), 4u);  // two struts, two pipes each
+        for (float a : angles)
+            EXPECT_TRUE(Near(a, c.first, 0.01f) || Near(a, c.second, 0.01f)) << a;
+        EXPECT_NE(std::count_if(angles.begin(), angles.end(),
+                                [&](float a) { return Near(a, c.first, 0.01f); }),
+                  0);
+    }
+}
+
 TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
     const float J = 12000, T = 1300 + 20000;
     RecordingMeshSink s;
@@ -244,6 +347,62 @@ TEST(CrawlerCrane, LiebherrHookHangsFurtherOutAndLower) {
     EXPECT_NEAR(block.x, 5000 + T + (J - 1) + 1000, 1);
     EXPECT_NEAR(block.z + 350, 310 + 2100 + 400 - 800 - 500, 1);
     EXPECT_EQ(s.misuse(), 0);
+}
+
+// Crane parts are lit from outside whichever way round their profile was drawn: side faces,
+// the two end faces of a side profile and the top of a plan polygon.
+TEST(CranePart, FacesLookOutwardInEitherWinding) {
+    struct Case {
+        const char* name;
+        int16_t syu;
+        std::vector<float> a, b;  // the profile: (X, Z) for Syu 2, (X, Y) for Syu 3
+    };
+    const std::vector<float> across{0, 0, 2000, 2000}, up{0, 1000, 1000, 0};
+    const Case cases[] = {
+        {"side profile, clockwise", 2, across, up},
+        {"side profile, counter-clockwise", 2, {2000, 2000, 0, 0}, up},
+        {"plan polygon, clockwise", 3, across, up},
+        {"plan polygon, counter-clockwise", 3, {2000, 2000, 0, 0}, up},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plenova::document::CranePartData part;
+        part.Syu = c.syu;
+        part.Num = 4;
+        auto list = [](const std::vector<float>& v) {
+            BoundedArray<float> l = BoundedArray<float>::withBounds(1, int32_t(v.size()));
+            for (std::size_t i = 0; i < v.size(); ++i) l(int32_t(i) + 1) = v[i];
+            return l;
+        };
+        const std::vector<float> ends{300, 800};  // Y(1..2) or Z(1..2)
+        part.X = list(c.a);
+        part.Y = list(c.syu == 2 ? ends : c.b);
+        part.Z = list(c.syu == 2 ? c.b : ends);
+        RecordingMeshSink s;
+        GL_CranePart(s, part);
+        // The part's centre: the profile's middle, halfway between its end planes.
+        const Vec3 centre = c.syu == 2 ? Vec3{1000, 550, 500} : Vec3{1000, 500, 550};
+        std::size_t sides = 0, faces = 0;
+        for (const auto& p : s.primitives()) {
+            if (p.kind == MeshPrimitive::QuadStrip) {
+                // The pair at point k carries the normal of the side arriving at k.
+                for (std::size_t k = 2; k + 1 < p.vertices.size(); k += 2) {
+                    const Vec3 mid = (p.vertices[k].position + p.vertices[k - 1].position) / 2.0f;
+                    EXPECT_GT(plenova::geometry::Dot(p.vertices[k].normal, mid - centre), 0.0f)
+                        << "side ending at pair " << k / 2;
+                    ++sides;
+                }
+            } else if (p.kind == MeshPrimitive::Polygon) {
+                Vec3 mid{0, 0, 0};
+                for (const auto& v : p.vertices) mid += v.position;
+                mid = mid / float(p.vertices.size());
+                EXPECT_GT(plenova::geometry::Dot(p.vertices[0].normal, mid - centre), 0.0f);
+                ++faces;
+            }
+        }
+        EXPECT_EQ(sides, 4u);
+        EXPECT_EQ(faces, c.syu == 2 ? 2u : 1u);  // no bottom under a plan polygon
+    }
 }
 
 TEST(RoughCrane, OutriggersReachTheRecordsWidth) {
@@ -296,6 +455,68 @@ TEST(RoughCrane, BoomExtensionIsClampedForDrawingOnly) {
     for (const auto& p : s.primitives()) black = black || p.colour == kMachineBlack;
     EXPECT_TRUE(black);
     EXPECT_EQ(s.misuse(), 0);
+}
+
+// The telescopic boom of a level 20000 boom: the base section, the collar at the middle of the
+// extended part, the two inner sections in dark grey, each hanging below the boom axis; and the
+// derrick cylinder from the upper body to the base section's underside.
+TEST(RoughCrane, BoomSectionsAndDerrick) {
+    const MachineData m = Machine(3, 0, 20000);
+    RecordingMeshSink s;
+    GL_DrawRoughCrane(s, m, With(Crawler("X")), {}, 1);
+    // The boom frame: the foot at (−1500, 0, 2600) above the base height 310, along +x.
+    const Vec3 foot{m.X1 - 1500, m.Y1, 310 + 2600};
+    const float F = (7500 + 20000) / 2.0f;
+    struct Face {
+        const char* name;
+        int32_t colour;
+        float x0, x1, z, halfWidth;
+        float nz;  // +1 top, −1 bottom
+    };
+    const Face faces[] = {
+        {"base top", m.PaintCr, 0, 7500, 0, 400, 1},
+        {"base bottom", m.PaintCr, 0, 7700, -900, 400, -1},
+        {"collar top", m.PaintCr, F - 300, F, 0, 400, 1},
+        {"collar bottom", m.PaintCr, F - 100, F + 200, -900, 400, -1},
+        {"second top", kMachineDarkGrey, 7500, F, -50, 350, 1},
+        {"second bottom", kMachineDarkGrey, 7500, F + 200, -850, 350, -1},
+        {"third top", kMachineDarkGrey, F, 20000, -100, 300, 1},
+        {"third bottom", kMachineDarkGrey, F, 20000, -800, 300, -1},
+    };
+    const auto quads = QuadsOf(s);
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.name);
+        const bool found = std::any_of(quads.begin(), quads.end(), [&](const auto& q) {
+            if (q.colour != f.colour || !Near(q.normal, {0, 0, f.nz}, 1e-4f)) return false;
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (const auto& p : q.p) {
+                if (!Near(p.z, foot.z + f.z)) return false;
+                x0 = std::min(x0, p.x - foot.x);
+                x1 = std::max(x1, p.x - foot.x);
+                y0 = std::min(y0, p.y - foot.y);
+                y1 = std::max(y1, p.y - foot.y);
+            }
+            return Near(x0, f.x0) && Near(x1, f.x1) && Near(y0, -f.halfWidth) &&
+                   Near(y1, f.halfWidth);
+        });
+        EXPECT_TRUE(found);
+    }
+    // The third section's front stands upright at the boom's end.
+    EXPECT_TRUE(std::any_of(quads.begin(), quads.end(), [&](const auto& q) {
+        return q.colour == kMachineDarkGrey && Near(q.normal, {1, 0, 0}, 1e-4f) &&
+               Near(q.centre(), foot + Vec3{20000, 0, -450});
+    }));
+    const auto derrick = BarsOfRadius(s, 70);
+    ASSERT_EQ(derrick.size(), 1u);
+    EXPECT_TRUE(plenova::testing::HasBar(derrick, {m.X1, m.Y1 - 800, 310 + 1500},
+                                         foot + Vec3{7500, 0, -900}));
+    // Hoist ropes in dark grey from the tip, 0.7·(b − 100) either side, 500 down to the block.
+    std::size_t ropes = 0;
+    for (const auto& l : s.lines())
+        for (float y : {-210.0f, 210.0f})
+            ropes +=
+                Near(l.a, foot + Vec3{20000, y, -300}) && Near(l.b, foot + Vec3{20000, y, -800});
+    EXPECT_EQ(ropes, 2u);
 }
 
 TEST(Cranes, ModelsOutsideTheCatalogueBuildNothing) {

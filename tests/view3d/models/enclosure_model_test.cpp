@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,6 +79,9 @@ TEST(GLDrawKarikakoi, PassesByPaintStyle) {
     };
     const Case cases[] = {
         {1, 6, 4, 0, 1},
+        // No fill (0; a read turns it into 1, a later change can store it): no opaque panel,
+        // a see-through one in the translucent pass.
+        {0, 0, 4, 6, 0},
         {5, 0, 4, 6, 0.5f},
         {8, 0, 4, 6, 0.875f},
         {9, 0, 4, 0, 0},
@@ -194,5 +198,45 @@ TEST(GLDrawGate, LeavesStackAgainstBothPosts) {
         // Posts, lintel and sign: the gate stands 300 above its height.
         EXPECT_TRUE(Near(s.bounds().max.z, 5600));
         EXPECT_EQ(s.misuse(), 0);
+    }
+}
+
+// The gate's slabs as the Part's table gives them: two posts and the lintel 200 thick, the sign
+// 100 thick in three pieces, its ends rising from and falling to the lintel's top; each is
+// centred on the gate line, so its face on the left of the run stands half its thickness to the
+// left (+y for a gate along +x).
+TEST(GLDrawGate, PostsLintelAndSignFollowTheTable) {
+    const float L = 6000, hh = 5000;
+    struct Slab {
+        const char* name;
+        float thickness, v0, v1;
+        float bottomStart, topStart, bottomEnd, topEnd;
+    };
+    const Slab slabs[] = {
+        {"post at the start", 200, 0, 200, 0, hh + 300, 0, hh + 300},
+        {"post at the end", 200, L - 200, L, 0, hh + 300, 0, hh + 300},
+        {"lintel", 200, 200, L - 200, hh, hh + 300, hh, hh + 300},
+        {"sign, rising end", 100, L / 3, L / 3 + 300, hh + 300, hh + 300, hh + 300, hh + 600},
+        {"sign board", 100, L / 3 + 300, 2 * L / 3 - 300, hh + 300, hh + 600, hh + 300, hh + 600},
+        {"sign, falling end", 100, 2 * L / 3 - 300, 2 * L / 3, hh + 300, hh + 600, hh + 300,
+         hh + 300},
+    };
+    RecordingMeshSink s;
+    GL_DrawGateOpaque(s, Gate(L, 450));
+    const auto quads = QuadsOf(s);
+    for (const Slab& slab : slabs) {
+        SCOPED_TRACE(slab.name);
+        const float y = slab.thickness / 2;
+        const Vec3 want[4] = {{slab.v0, y, slab.bottomStart},
+                              {slab.v0, y, slab.topStart},
+                              {slab.v1, y, slab.topEnd},
+                              {slab.v1, y, slab.bottomEnd}};
+        const bool found = std::any_of(quads.begin(), quads.end(), [&](const auto& q) {
+            if (!Near(q.normal, {0, 1, 0}, 1e-4f)) return false;
+            for (int k = 0; k < 4; ++k)
+                if (!Near(q.p[k], want[k], 0.1f)) return false;
+            return true;
+        });
+        EXPECT_TRUE(found);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "model_checks.h"
@@ -472,5 +473,58 @@ TEST(GLDrawFigure, PointsAreTheLeadingRunBothArraysHold) {
             EXPECT_EQ(top->vertices[k].position.y, z.Y(k + 1));
             EXPECT_EQ(top->vertices[k].position.z, 3000.0f);
         }
+    }
+}
+
+// A stairs figure reaches the stairs builder with its values from the record: the step count
+// Size3D(1) rounded halves to even, the stringer width Size3D(2), the thickness Size3D(3), the
+// treads-only flag Size3D(4), the structure Keijo3D and the heights Takasa(1) and Takasa(2).
+TEST(GLDrawFigure, StairsTakeTheirValuesFromTheRecord) {
+    struct Case {
+        const char* name;
+        std::vector<float> sizes;
+        uint8_t structure;
+        int treads;                 // heights of upward faces in the flight or tread slabs
+        std::size_t strips;         // quad strips: the flight (or one per tread) and a soffit
+        std::size_t stringerQuads;  // side quads of the stringers
+        std::size_t slopeFaces;     // polygons of a slope
+        float highest;              // the flight's last riser reaches the upper edge
+    };
+    const Case cases[] = {
+        {"10.5 steps are 10, steel", {10.5f, 0, 0, 0}, 2, 10, 1, 0, 0, 2700},
+        {"11.5 steps are 12", {11.5f, 0, 0, 0}, 2, 12, 1, 0, 0, 2700},
+        {"concrete adds the soffit", {10, 0, 0, 0}, 1, 10, 2, 0, 0, 2700},
+        {"stringers 100 wide", {10, 100, 0, 0}, 2, 10, 1, 8, 0, 2700},
+        {"treads only, the last a rise below", {10, 0, 0, -1}, 1, 10, 10, 0, 0, 2500},
+        {"no steps: a slope 150 thick", {0.4f, 0, 150, 0}, 1, 0, 1, 0, 2, 2700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZukeiData z =
+            Figure(ZukeiData::SyuStairs, {{0, 0}, {1000, 0}, {1000, 3000}, {0, 3000}}, {500, 2700});
+        SetSizes(z, c.sizes);
+        z.Keijo3D = c.structure;
+        const RecordingMeshSink sink = Build(z, FigurePass::Opaque);
+        std::set<int> up;
+        std::size_t strips = 0, slope = 0;
+        for (const auto& p : sink.primitives()) {
+            if (p.kind == MeshPrimitive::Polygon && p.colour == kFill) ++slope;
+            if (p.kind != MeshPrimitive::QuadStrip) continue;
+            ++strips;
+            for (const auto& v : p.vertices)
+                if (v.normal.z > 0.5f) up.insert(int(std::lround(v.position.z)));
+        }
+        EXPECT_EQ(int(up.size()), c.treads);
+        if (c.treads > 0) {
+            // Rise (2700 − 500)/(n + 1): the first tread one rise above the lower edge.
+            EXPECT_EQ(*up.begin(), int(std::lround(500 + 2200.0 / (c.treads + 1))));
+        }
+        EXPECT_EQ(strips, c.strips);
+        std::size_t stringerQuads = 0;
+        for (const auto& p : sink.primitives())
+            if (p.kind == MeshPrimitive::Quads) stringerQuads += p.vertices.size() / 4;
+        EXPECT_EQ(stringerQuads, c.stringerQuads);
+        if (c.slopeFaces > 0) EXPECT_EQ(slope, c.slopeFaces);
+        EXPECT_FLOAT_EQ(sink.bounds().max.z, c.highest);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -333,4 +334,49 @@ TEST(CatalogueMachine, ModelOutsideTheCatalogueBuildsNothing) {
         GL_DrawMachine(s, m, cat, {}, 1);
         EXPECT_TRUE(s.emptyOutput()) << kisyu;
     }
+}
+
+// The details of a crawler pair (length 4000, shoe 600, height 800, gauge 3000, standing at
+// y = 500): per side a side plate w/8 inside the inner face and one 30 + w/8 inside the outer
+// face, a quad on the outer face from −L/2 + 0.8·m to L/2 + 0.7·m between 0.5·m and 1.5·m, and
+// two rollers of radius 0.8·m at both ends of the flat run, from 20 inside the outer face to the
+// inner face.
+TEST(CatalogueMachine, CrawlerPairPlatesOuterFaceAndRollers) {
+    BuhinCrawlerData c;
+    c.RotNo = 1;
+    c.Y = 500;
+    c.Gauge = 3000;
+    c.TrackL = 4000;
+    c.TrackW = 600;
+    c.TrackH = 800;
+    RecordingMeshSink s;
+    GL_MacCrawler(s, c, {});
+    const float m = 400;
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const float f = 500 + side * 1200, g = 500 + side * 1800;  // inner and outer faces
+        std::vector<float> plates;
+        for (const auto& p : s.primitives())
+            if (p.kind == MeshPrimitive::Polygon && p.vertices.size() == 14 &&
+                (p.vertices[0].position.y - 500) * side > 0)
+                plates.push_back(p.vertices[0].position.y);
+        std::sort(plates.begin(), plates.end());
+        ASSERT_EQ(plates.size(), 2u);
+        const float inner = f + side * 75, outer = g - side * 105;
+        EXPECT_NEAR(plates[0], std::min(inner, outer), 0.01f);
+        EXPECT_NEAR(plates[1], std::max(inner, outer), 0.01f);
+        bool face = false;
+        for (const auto& q : plenova::testing::QuadsOf(s)) {
+            if (!Near(q.normal, {0, side, 0}, 1e-4f)) continue;
+            const auto lo = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+            const auto hi = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+            face = face || (Near(q.p[0].y, g) && Near(lo, -2000 + 0.8f * m) &&
+                            Near(hi, 2000 + 0.7f * m) && Near(q.centre().z, m));
+        }
+        EXPECT_TRUE(face);
+        const auto rollers = BarsOfRadius(s, 0.8f * m);
+        for (float x : {-2000.0f, 2000.0f})
+            EXPECT_TRUE(HasBar(rollers, {x, g - side * 20, m}, {x, f, m})) << x;
+    }
+    EXPECT_EQ(BarsOfRadius(s, 0.8f * m).size(), 4u);
 }

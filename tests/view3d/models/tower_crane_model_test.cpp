@@ -322,3 +322,110 @@ TEST(TowerCrane, ModelOutsideTheCatalogueBuildsNothing) {
         EXPECT_TRUE(s.emptyOutput()) << kisyu;
     }
 }
+
+// The parts of the slewing frame from the catalogue entry, placed at the top and turned with
+// the jib: the platform outline (drawn counter-clockwise here), the machinery house with its
+// overhanging roof, a mast block with its handrail, a frame pipe and the two kinds of ropes.
+TEST(TowerCrane, PlatformHouseBlockPipesAndRopesFromTheCatalogue) {
+    TCraneSpec t = TowerModel("起伏 16t級");
+    t.Base.QuadNum = 1;
+    t.Base.X = BoundedArray<float>::withBounds(1, 4);
+    t.Base.Y = BoundedArray<float>::withBounds(1, 4);
+    const float qx[] = {-2000, 3000, 3000, -2000}, qy[] = {-1500, -1500, 1500, 1500};
+    for (int i = 1; i <= 4; ++i) {
+        t.Base.X(i) = qx[i - 1];
+        t.Base.Y(i) = qy[i - 1];
+    }
+    t.BodyX = -1000;  // house: a = 1500, b = 1000, roof 1000 longer at +x, 2500 high
+    t.BodyY = 200;
+    t.BodyLength = 3000;
+    t.BodyTop = 2000;
+    t.BodyWidth = 2000;
+    t.BodyHeight = 2500;
+    t.TcSize5 = 1000;  // block 1: 1000 below the mast top, 2400 square, 1200 high
+    t.TcSize6 = 2400;
+    t.TcSize7 = 1200;
+    t.PipeNum = 1;
+    t.Pipe = BoundedArray<plenova::document::TcPipeData>::withBounds(1, 1);
+    t.Pipe(1) = {100, 500, 0, 0, 500, 0, 5000};
+    t.WireNum = 2;
+    t.Wire = BoundedArray<plenova::document::TcWireData>::withBounds(1, 2);
+    t.Wire(1) = {0, 300, 6000, 5, 305, 6008};         // a point: runs to the jib tip's +y chord
+    t.Wire(2) = {-4000, 0, 0, -4000, 0, 5000};        // between its own two points
+    const MachineData m = Crane(0, 40000, 0, 30000);  // jib level along +x
+    RecordingMeshSink s;
+    GL_DrawTowerCrane(s, m, WithTower(t), {}, 1);
+    EXPECT_EQ(s.misuse(), 0);
+    const Vec3 top{m.X1, m.Y1, 40000};
+
+    // Platform: top at the top height facing up, bottom TopH (2000) lower facing down, the four
+    // sides facing away from the outline although it was drawn counter-clockwise.
+    std::size_t faces = 0;
+    for (const auto& p : s.primitives()) {
+        // (The hook's pipes have six-sided caps.)
+        if (p.kind != MeshPrimitive::Polygon || p.colour != kMachineMaroon ||
+            p.vertices.size() != 4)
+            continue;
+        const bool upper = Near(p.vertices[0].position.z, 40000);
+        for (const auto& v : p.vertices) EXPECT_NEAR(v.position.z, upper ? 40000 : 38000, 0.5f);
+        EXPECT_TRUE(Near(p.vertices[0].normal, {0, 0, upper ? 1.0f : -1.0f}, 1e-4f));
+        ++faces;
+    }
+    EXPECT_EQ(faces, 2u);
+    std::size_t sides = 0;
+    for (const auto& q : plenova::testing::QuadsOf(s)) {
+        if (q.colour != kMachineMaroon || !Near(q.centre().z, 39000)) continue;
+        const Vec3 out = q.centre() - (top + Vec3{500, 0, -1000});
+        EXPECT_GT(plenova::geometry::Dot(q.normal, out), 0.0f);
+        ++sides;
+    }
+    EXPECT_EQ(sides, 4u);
+
+    // House: the bottom from x0 − a to x0 + a, the roof to x0 + a + d, both y0 ± b.
+    bool roof = false, floor = false;
+    for (const auto& q : plenova::testing::QuadsOf(s)) {
+        if (q.colour != kMachineGrey) continue;
+        float lo = 1e9f, hi = -1e9f, ylo = 1e9f, yhi = -1e9f;
+        for (const auto& p : q.p) {
+            lo = std::min(lo, p.x - top.x);
+            hi = std::max(hi, p.x - top.x);
+            ylo = std::min(ylo, p.y - top.y);
+            yhi = std::max(yhi, p.y - top.y);
+        }
+        if (Near(q.centre().z, 42500) && Near(q.normal, {0, 0, 1}, 1e-4f))
+            roof = Near(lo, -2500) && Near(hi, 1500) && Near(ylo, -800) && Near(yhi, 1200);
+        if (Near(q.centre().z, 40000) && Near(q.normal, {0, 0, -1}, 1e-4f))
+            floor = Near(lo, -2500) && Near(hi, 500) && Near(ylo, -800) && Near(yhi, 1200);
+    }
+    EXPECT_TRUE(roof);
+    EXPECT_TRUE(floor);
+
+    // The block's handrail: four pipes of radius 50, 900 above the block, round its square.
+    const float mastTop = 40000 - 2000, rail = mastTop - 1000 + 1200 + 900;
+    const auto rails = BarsOfRadius(s, 50);
+    for (auto [a, b] : {std::pair{Vec3{-1200, -1200, 0}, Vec3{1200, -1200, 0}},
+                        {Vec3{-1200, 1200, 0}, Vec3{1200, 1200, 0}},
+                        {Vec3{-1200, 1200, 0}, Vec3{-1200, -1200, 0}},
+                        {Vec3{1200, 1200, 0}, Vec3{1200, -1200, 0}}}) {
+        const Vec3 at{m.X1, m.Y1, rail};
+        EXPECT_TRUE(plenova::testing::HasBar(rails, at + a, at + b)) << a.x << "," << a.y;
+    }
+
+    // The frame pipe in red with its radius, in the slewing frame at the top.
+    const auto pipes = BarsOfRadius(s, 100);
+    ASSERT_EQ(pipes.size(), 1u);
+    EXPECT_EQ(pipes[0].colour, kMachineRed);
+    EXPECT_TRUE(plenova::testing::HasBar(pipes, top + Vec3{500, 0, 0}, top + Vec3{500, 0, 5000}));
+
+    // Ropes: the short one runs to (tipX, +hw, tipZ), the other between its points.
+    const float tipX = 30000 + 1000, hw = 800;
+    bool toTip = false, between = false;
+    for (const auto& l : s.lines()) {
+        toTip =
+            toTip || (Near(l.a, top + Vec3{0, 300, 6000}) && Near(l.b, top + Vec3{tipX, hw, 0}));
+        between = between ||
+                  (Near(l.a, top + Vec3{-4000, 0, 0}) && Near(l.b, top + Vec3{-4000, 0, 5000}));
+    }
+    EXPECT_TRUE(toTip);
+    EXPECT_TRUE(between);
+}
