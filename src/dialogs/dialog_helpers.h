@@ -2,6 +2,7 @@
 // Small pieces the dialogs share: text conversion, a warning box through Ui when one is given,
 // a button with a caption of our own, and windows without a control box.
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +36,16 @@ inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
     w.setWindowFlags(kind | Qt::FramelessWindowHint);
     CaptionStrip::Attach(w);
 }
+
+// The hourglass for as long as the guard lives (the application's override cursor, so that it
+// shows over every window of the program).
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,
                               QDialogButtonBox::ButtonRole r) {

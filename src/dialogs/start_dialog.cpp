@@ -414,13 +414,15 @@ void StartDialog::choosePicture() {
         return;
     }
     result_.PictDir = folder;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto bytes = document::ReadWholeFile(path);
-    // Through the codec's pixel limit, as every other picture the program reads: a file whose
-    // header claims a huge picture is refused before it is decoded.
+    std::optional<std::vector<uint8_t>> bytes;
     QImage image;
-    if (bytes) image = platform::DecodeQImage(*bytes);
-    QApplication::restoreOverrideCursor();
+    {
+        const WaitCursor hourglass;
+        bytes = document::ReadWholeFile(path);
+        // Through the codec's pixel limit, as every other picture the program reads: a file
+        // whose header claims a huge picture is refused before it is decoded.
+        if (bytes) image = platform::DecodeQImage(*bytes);
+    }
     if (!bytes || image.isNull()) {
         preview_->clear();
         result_.PictureBytes.clear();

@@ -10,17 +10,6 @@ namespace {
 constexpr std::string_view kUp = "▲";
 constexpr std::string_view kDown = "▼";
 
-// Rows of clip text end with CR; the clipboard gets CR LF, as other programs expect.
-std::string ClipToClipboardText(const std::string& clip) {
-    std::string out;
-    out.reserve(clip.size() + clip.size() / 8);
-    for (char ch : clip) {
-        out += ch;
-        if (ch == '\r') out += '\n';
-    }
-    return out;
-}
-
 void Renumber(GridModel& grid) {
     for (int i = 1; i < grid.rows(); ++i) grid.setTextMatrix(i, 0, std::to_string(i));
 }
@@ -30,7 +19,7 @@ void Renumber(GridModel& grid) {
 void Flex_CopySel(GridModel& grid, Clipboard& clipboard) {
     clipboard.clear();
     grid.select(grid.row(), grid.col(), grid.rowSel(), grid.colSel());
-    clipboard.setText(ClipToClipboardText(grid.clip()));
+    clipboard.setText(grid.clip());  // cells by TAB, rows by CR
 }
 
 void Flex_CutSel(GridModel& grid, Clipboard& clipboard) {

@@ -16,13 +16,13 @@ using platform::Clipboard;
 using platform::GridModel;
 using platform::Ui;
 
-// The selected range on the clipboard as text (cells separated by TAB, rows by CR LF).
+// The selected range on the clipboard as text (cells separated by TAB, rows by CR alone).
 void Flex_CopySel(GridModel& grid, Clipboard& clipboard);
 // As Flex_CopySel, then the selected cells are emptied.
 void Flex_CutSel(GridModel& grid, Clipboard& clipboard);
 // The clipboard's text into the grid: a block pasted at a single current cell is clipped to
 // the grid; a single value fills every cell of a selected range; a block fills the selected
-// range. Empty or blank text changes nothing.
+// range. Rows may end with CR, CR LF or LF. Empty or blank text changes nothing.
 void Flex_PasteText(GridModel& grid, Clipboard& clipboard);
 // Inserts an empty row at the current row, dropping the last row. Refused with a message when
 // the last row holds data; nothing on the header row.

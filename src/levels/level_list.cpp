@@ -171,7 +171,7 @@ void ClearBlock(GridModel& grid, const GridModel::CellRange& b) {
 std::string BlockText(const GridModel& grid, const GridModel::CellRange& b) {
     std::string out;
     for (int r = b.r1; r <= b.r2; ++r) {
-        if (r > b.r1) out += "\r\n";
+        if (r > b.r1) out += '\r';
         for (int c = b.c1; c <= b.c2; ++c) {
             if (c > b.c1) out += '\t';
             out += grid.textMatrix(r, c);

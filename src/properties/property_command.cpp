@@ -594,9 +594,13 @@ struct Exchange {
         document::PageData& page = doc().curPage();
         const int32_t no = env.ws.input.EditObjNo;
         if (!page.Zu.contains(no) || page.Zu(no).Syu != 7) return;
-        const document::ZukeiData& f = page.Zu(no);
-        const int32_t last = f.PointNum;
+        const int32_t last = page.Zu(no).PointNum;
         if (n < 1 || n > last || (segment && n + 1 > last)) return;
+        // The height arrays take exactly one entry per point as the dialog opens, whether it
+        // is then confirmed or cancelled; entries past the last point belong to no point.
+        page.Zu(no).Takasa.redimPreserve(last);
+        page.Zu(no).TopTakasa.redimPreserve(last);
+        const document::ZukeiData& f = page.Zu(no);
         auto pair = [&](bool top, int32_t i) -> LevelValue {
             const auto& k = top ? f.TopKai : f.Kai;
             const auto& l = top ? f.TopLvl : f.Lvl;

@@ -105,12 +105,19 @@ TEST(FlexClipboardTest, CopyAndCut) {
     MemoryClipboard cb;
     g.select(1, 2, 2, 3);
     Flex_CopySel(g, cb);
-    EXPECT_EQ(cb.text(), "1.2\t1.3\r\n2.2\t2.3");
+    EXPECT_EQ(cb.text(), "1.2\t1.3\r2.2\t2.3") << "rows by CR alone";
     Flex_CutSel(g, cb);
-    EXPECT_EQ(cb.text(), "1.2\t1.3\r\n2.2\t2.3");
+    EXPECT_EQ(cb.text(), "1.2\t1.3\r2.2\t2.3");
     EXPECT_EQ(g.textMatrix(1, 2), "");
     EXPECT_EQ(g.textMatrix(2, 3), "");
     EXPECT_EQ(g.textMatrix(1, 1), "1.1");
+    // What was cut pastes back as the same block.
+    g.select(3, 1, 3, 1);
+    Flex_PasteText(g, cb);
+    EXPECT_EQ(g.textMatrix(3, 1), "1.2");
+    EXPECT_EQ(g.textMatrix(3, 2), "1.3");
+    EXPECT_EQ(g.textMatrix(4, 1), "2.2");
+    EXPECT_EQ(g.textMatrix(4, 2), "2.3");
 }
 
 TEST(FlexClipboardTest, PasteCases) {
@@ -164,6 +171,7 @@ TEST(FlexClipboardTest, PasteCases) {
          2,
          "a\tb\tc\r\nd\te\tf\r\ng",
          {{1, 1, "a"}, {1, 2, "b"}, {1, 3, "1.3"}, {2, 2, "e"}, {3, 1, "3.1"}}},
+        {"CR line ends", 1, 1, 1, 1, "a\tb\rc\td\r", {{1, 1, "a"}, {2, 2, "d"}, {3, 1, "3.1"}}},
         {"LF line ends", 1, 1, 1, 1, "a\tb\nc\td\n", {{1, 1, "a"}, {2, 2, "d"}, {3, 1, "3.1"}}},
         {"blank text changes nothing", 1, 1, 1, 1, "   ", {{1, 1, "1.1"}}},
         {"empty text changes nothing", 1, 1, 2, 2, "", {{1, 1, "1.1"}, {2, 2, "2.2"}}},

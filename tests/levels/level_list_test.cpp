@@ -146,14 +146,25 @@ TEST_F(LevelGridTest, PasteCopyCutAndRowOperations) {
     EXPECT_EQ(grid.textMatrix(3, kColName), "9");
     EXPECT_EQ(grid.textMatrix(4, kColHeight), "9");
     EXPECT_EQ(grid.textMatrix(5, kColName), "");
-    // Copy and cut put TAB / CR text on the clipboard.
+    // Copy and cut put TAB / CR text on the clipboard (rows by CR alone).
     grid.select(1, kColName, 2, kColHeight);
     LevelCopyCells(grid, clipboard);
-    EXPECT_EQ(clipboard.text(), "2F\t3500\r\n1F\t0");
+    EXPECT_EQ(clipboard.text(), "2F\t3500\r1F\t0");
     grid.select(3, kColName, 4, kColName);
     LevelCutCells(grid, clipboard, ui);
-    EXPECT_EQ(clipboard.text(), "9\r\n9");
+    EXPECT_EQ(clipboard.text(), "9\r9");
     EXPECT_EQ(Names(grid, 4), (Col{"2F", "1F", "", ""}));
+    // Copied text pastes back as the same block.
+    grid.select(1, kColName, 2, kColHeight);
+    LevelCopyCells(grid, clipboard);
+    grid.select(3, kColName, 3, kColName);
+    LevelPasteCells(grid, clipboard, ui);
+    EXPECT_EQ(Names(grid, 4), (Col{"2F", "1F", "2F", "1F"}));
+    EXPECT_EQ(grid.textMatrix(4, kColHeight), "0");
+    for (int r : {3, 4}) {
+        grid.setTextMatrix(r, kColName, "");
+        grid.setTextMatrix(r, kColHeight, "");
+    }
     EXPECT_TRUE(ui.messages().empty());
 
     // Insert adds a row; delete keeps the count (asking first when the row holds data).

@@ -458,6 +458,62 @@ TEST_F(PolylineCommandTest, ASegmentEditsItsTwoEndsOnly) {
     EXPECT_FLOAT_EQ(f.TopLvl(3), 300);
 }
 
+// The vertex and segment dialogs bring the polyline's height arrays to one entry per point as
+// they open, keeping the heights of the points; a cancelled dialog leaves them so, and
+// changes nothing else: no undo step, the document not marked changed.
+TEST_F(PolylineCommandTest, PointDialogsSizeTheHeightArraysToThePointsAsTheyOpen) {
+    struct Case {
+        const char* what;
+        int16_t pointNo;  // vertex n, or segment −n
+        int32_t heights;  // entries of Takasa and TopTakasa before
+        bool ok;
+    };
+    const Case cases[] = {
+        {"vertex, short arrays, cancelled", 2, 2, false},
+        {"last vertex, long arrays, cancelled", 4, 6, false},
+        {"segment, short arrays, cancelled", -2, 3, false},
+        {"segment, long arrays, confirmed", -3, 7, true},
+        {"vertex, short arrays, confirmed", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        {
+            ZukeiData& f = figureAt(pos);
+            f.Takasa.redim(1, c.heights);
+            f.TopTakasa.redim(1, c.heights);
+            for (int32_t i = 1; i <= c.heights; ++i) {
+                f.Takasa(i) = 1000.f * i;
+                f.TopTakasa(i) = 1000.f * i + 5;
+            }
+        }
+        doc.DocModified = 0;
+        const int stepsBefore = undoSteps();
+        int32_t seenAtShow = -1;
+        dialogs.answer<PolylinePointDialog>([&](PolylinePointDialog&) {
+            seenAtShow = figureAt(pos).Takasa.ubound();
+            return c.ok;
+        });
+        ws.input.EditObjPointNo = c.pointNo;
+        command();
+        const ZukeiData& f = figureAt(pos);
+        EXPECT_EQ(seenAtShow, 4) << c.what;
+        EXPECT_EQ(f.Takasa.lbound(), 1) << c.what;
+        EXPECT_EQ(f.Takasa.ubound(), 4) << c.what;
+        EXPECT_EQ(f.TopTakasa.ubound(), 4) << c.what;
+        if (!c.ok) {
+            for (int32_t i = 1; i <= 4; ++i) {
+                EXPECT_FLOAT_EQ(f.Takasa(i), i <= c.heights ? 1000.f * i : 0.f) << c.what << i;
+                EXPECT_FLOAT_EQ(f.TopTakasa(i), i <= c.heights ? 1000.f * i + 5 : 0.f)
+                    << c.what << i;
+            }
+            EXPECT_EQ(doc.DocModified, 0) << c.what;
+            EXPECT_EQ(undoSteps(), stepsBefore) << c.what;
+        } else {
+            EXPECT_EQ(undoSteps(), stepsBefore + 1) << c.what;
+        }
+    }
+    EXPECT_EQ(dialogs.unexpected, 0);
+}
+
 TEST_F(PolylineCommandTest, WithNothingSelectedOnlyTheDefaultsChange) {
     plan::SelectClear(ws);
     const std::vector<uint8_t> before = bytes();

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/select_on_focus.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "draw/pictures.h"
@@ -379,7 +380,7 @@ bool Dlg_BillBord::eventFilter(QObject* watched, QEvent* event) {
     if (box && (box == width_ || box == height_ || box == offset_)) {
         if (event->type() == QEvent::FocusIn) {
             remembered_[box] = box->text();
-            box->selectAll();
+            SelectAllAfterFocus(box);
         } else if (event->type() == QEvent::FocusOut && loaded_ &&
                    box->text() != remembered_[box]) {
             leaveBox(box);

@@ -16,11 +16,11 @@
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <set>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/select_on_focus.h"
 
 namespace plenova::dialogs {
 
@@ -236,7 +236,7 @@ void DlgAshibaDansu::ok() {
 bool DlgAshibaDansu::eventFilter(QObject* o, QEvent* e) {
     if (o == count_ && e->type() == QEvent::FocusIn) {
         table_.countFocused();
-        QTimer::singleShot(0, count_, [this] { count_->selectAll(); });
+        SelectAllAfterFocus(count_);
     } else if (o == grid_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Copy)) {

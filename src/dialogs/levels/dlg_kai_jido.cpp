@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/select_on_focus.h"
 
 namespace plenova::dialogs {
 
@@ -25,6 +26,7 @@ DlgKaiJido::DlgKaiJido(QWidget* parent) : QDialog(parent) {
         box->setRange(f.min, f.max);
         box->setSingleStep(f.step);
         box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        SelectTextOnFocus(box);
         boxes_[i] = box;
         const int row = i % 3 + 1;
         if (i < 3) {

@@ -128,7 +128,8 @@ void DlgLevelLayer::FlexSet() {
     if (keepRow >= 2 && keepRow < grid_.rows()) grid_.setRow(keepRow);
     grid_.setRedraw(true);
     table_.model->attachView(table_.view);
-    table_.view->resizeColumnsToContents();
+    table_.setColumnWidths({{kColCheck, 4}, {kColStatus, 6}, {kColButton, 3}}, kColName);
+    table_.setDataRowHeights(1.5);
     table_.view->horizontalHeader()->setStretchLastSection(false);
     if (!selectionFollowed_) {
         // After the grid took the view's selection (the model's own handler runs first).

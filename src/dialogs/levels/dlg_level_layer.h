@@ -43,6 +43,11 @@ class DlgLevelLayer : public QDialog, private platform::GridEditEvents {
     platform::GridModel& grid() { return grid_; }
     QTableView* view() const { return table_.view; }
 
+  public slots:
+    // Only "閉じる" closes the window (through its opener): Esc and the window manager's close
+    // leave it open. A window hidden behind its opener's back could never be shown again.
+    void reject() override {}
+
   signals:
     // "REFRESH" of the main window: display lists dropped, the plan repainted, this grid
     // rebuilt (without a receiver the grid is rebuilt alone).

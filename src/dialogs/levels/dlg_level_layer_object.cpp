@@ -110,7 +110,8 @@ void DlgLevelLayerObject::load() {
     }
     grid_.setRedraw(true);
     table_.model->attachView(table_.view);
-    table_.view->resizeColumnsToContents();
+    table_.setColumnWidths({{0, 2}, {kColCount, 2}, {kColShow, 6}, {kColHide, 6}}, kColName);
+    table_.setDataRowHeights(1.5);
     connect(table_.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DlgLevelLayerObject::followSelection);
     connect(table_.view->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "dialogs/dialog_helpers.h"
 #include "draw/grid_helpers.h"
@@ -241,6 +242,7 @@ int DlgLevelListView::exec() {
 }
 
 void DlgLevelListView::filter() {
+    const WaitCursor hourglass;
     const bool searching = search_->isChecked();
     const std::vector<std::string> words = document::Split_Keywords(S(text_->text()));
     for (int r = 1; r < grid_.rows(); ++r) {
@@ -274,6 +276,7 @@ void DlgLevelListView::tickAll(bool on) {
 }
 
 bool DlgLevelListView::apply(bool close) {
+    std::optional<WaitCursor> hourglass(std::in_place);
     // The ticks into the list, by name (the grid may have been sorted).
     bool any = false;
     for (int r = 1; r < grid_.rows(); ++r) {
@@ -282,6 +285,7 @@ bool DlgLevelListView::apply(bool close) {
         any = any || tick;
     }
     if (!any) {
+        hourglass.reset();  // not over a message that waits for the user
         ui_.message(kMsgNoneTicked, "", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }
@@ -302,9 +306,14 @@ bool DlgLevelListView::apply(bool close) {
 }
 
 void DlgLevelListView::cancel() {
+    reject();
+}
+
+void DlgLevelListView::reject() {
+    // "ｷｬﾝｾﾙ", and Esc the same way: the ticks of the opening come back.
     names_ = reference_;
     Ok = 0;
-    reject();
+    QDialog::reject();
 }
 
 }  // namespace plenova::dialogs

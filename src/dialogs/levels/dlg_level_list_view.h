@@ -51,6 +51,7 @@ class DlgLevelListView : public QDialog, private platform::GridEditEvents {
     // "O K" (close) or "適用" (stay open); false when no name is ticked.
     bool apply(bool close);
     void cancel();
+    void reject() override;
 
     platform::GridModel& grid() { return grid_; }
     QLineEdit* searchBox() const { return text_; }

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/levels/up_down.h"
 #include "dialogs/properties/dialog_pictures.h"
+#include "dialogs/select_on_focus.h"
 
 namespace plenova::dialogs {
 
@@ -146,8 +146,10 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
          std::initializer_list<QAbstractButton*>{check_[0], check_[1], option2_[0], option2_[1]})
         connect(b, &QAbstractButton::clicked, this, &DlgVPitchCopy::enable);
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{angle_, rotationCount_, verticalCount_,
-                                                            interval_[0], interval_[1]})
+                                                            interval_[0], interval_[1]}) {
+        SelectTextOnFocus(box);
         box->installEventFilter(this);
+    }
 }
 
 void DlgVPitchCopy::load() {
@@ -228,9 +230,6 @@ void DlgVPitchCopy::confirm() {
 
 bool DlgVPitchCopy::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
     const bool leaving = event->type() == QEvent::FocusOut ||
                          (event->type() == QEvent::KeyPress &&
                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||

@@ -4,6 +4,9 @@
 // the model takes itself out of the view (then a child of the dialog, which outlives the
 // dialog's members) and goes before the grid.
 
+#include <initializer_list>
+#include <utility>
+
 class QTableView;
 class QWidget;
 
@@ -20,6 +23,14 @@ class GridTable {
     ~GridTable();
     GridTable(const GridTable&) = delete;
     GridTable& operator=(const GridTable&) = delete;
+
+    // Fixed column widths: each listed column (grid column, fixed ones included) gets its
+    // multiple of the width of "CC" in the dialog's font, and the column `rest` the grid's
+    // width less the other shown columns less 500 twips. The grid keeps them (twips) for the
+    // view.
+    void setColumnWidths(std::initializer_list<std::pair<int, int>> ccMultiples, int rest);
+    // Every data row `multiple` times the height of "CC" in the dialog's font.
+    void setDataRowHeights(double multiple);
 
     QTableView* const view;
     platform::QtGridModel* const model;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/select_on_focus.h"
 #include "document/levels.h"
 #include "platform/text_helpers.h"
 
@@ -44,7 +45,7 @@ bool FieldFocusGuard::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (auto* field = qobject_cast<QLineEdit*>(o)) {
             RememberText(field);
-            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+            SelectAllAfterFocus(field);
         }
     }
     return QObject::eventFilter(o, e);

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/select_on_focus.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
@@ -445,7 +446,7 @@ bool TextDialog::checkLevel() {
 bool TextDialog::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && o == offset_) {
         offset_->setProperty("remembered", offset_->text());
-        QMetaObject::invokeMethod(offset_, &QLineEdit::selectAll, Qt::QueuedConnection);
+        SelectAllAfterFocus(offset_);
     }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

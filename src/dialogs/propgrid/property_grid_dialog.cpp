@@ -268,11 +268,13 @@ PropertyGridDialog::PropertyGridDialog(g::PropertyGrid::Env env,
     });
     connect(find_, &QPushButton::clicked, this, [this] { this->search(); });
 
-    // The name and level filter lists.
+    // The name and level filter lists. The name list chooses the name handed in, or its first
+    // name when none was.
     document::ObjNameList nameList;
     const document::ListItems items =
-        document::Set_ObjNameCombo(*env.ws.doc, nameList, "", 0, false);
+        document::Set_ObjNameCombo(*env.ws.doc, nameList, grid_.search.chosenName, 0, false);
     for (const std::string& t : items.texts()) names_->addItem(Q(t));
+    names_->setCurrentIndex(grid_.search.chosenName.empty() ? 0 : items.ListIndex);
     names_->setEnabled(names_->count() > 0);
     nameCheck_->setEnabled(names_->count() > 0);
     for (const g::LevelFilterItem& it : g::LevelFilterItems(grid_.workPage()))
@@ -451,6 +453,7 @@ void PropertyGridDialog::readSearchFrame() {
     s.orMode = orMode_->isChecked();
     s.level = levelCheck_->isChecked();
     s.levelKai = levels_->currentIndex() >= 0 ? levels_->currentData().toInt() : -1;
+    if (names_->count() > 0) s.chosenName = S(names_->currentText());
 }
 
 void PropertyGridDialog::search() {
@@ -684,9 +687,10 @@ void PropertyGridDialog::setButtons(bool on) {
 void PropertyGridDialog::commit(bool apply) {
     if (busy_) return;
     readSearchFrame();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    grid_.commit(apply);
-    QApplication::restoreOverrideCursor();
+    {
+        const WaitCursor hourglass;
+        grid_.commit(apply);
+    }
     if (apply) {
         // Names typed into the grid join the name filter's list.
         const QString keep = names_->currentText();

@@ -109,9 +109,10 @@ void PropertyGrid::load(const SearchConditions& handedIn, bool view3D) {
         }
     } else {
         // The plan view lists the selected objects, shown ones, whatever was handed in; only
-        // the level filter's chosen level is kept.
+        // the chosen level and the chosen name of the filters' drop-downs are kept.
         search = SearchConditions{};
         search.levelKai = handedIn.levelKai;
+        search.chosenName = handedIn.chosenName;
     }
     rows_.clear();
     okEnabled_ = false;

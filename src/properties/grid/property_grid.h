@@ -36,6 +36,8 @@ struct SearchConditions {
     bool orMode = false;    // "OR" (else "AND")
     bool level = false;     // "最下面ﾚﾍﾞﾙ"
     int16_t levelKai = -1;  // the chosen level index; -1 none
+    // The name chosen in the name filter's drop-down (`SetName`); empty: its first name.
+    std::string chosenName;
     bool operator==(const SearchConditions&) const = default;
 };
 

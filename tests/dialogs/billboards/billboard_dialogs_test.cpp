@@ -58,6 +58,32 @@ struct BillBordDialogTest : ::testing::Test {
     }
 };
 
+// The height, width and level offset boxes select their whole text when clicked into, as
+// when tabbed into.
+TEST_F(BillBordDialogTest, SizeAndOffsetBoxesSelectTheirTextWhenClicked) {
+    BillBordValues v;
+    v.SelectGazouNo = 1;
+    Dlg_BillBord::Ports none;
+    Dlg_BillBord d(v, doc, palette, codec, &ui, none);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    auto* tabs = child<QTabWidget>(d, "SSTab1");
+    for (const char* name : {"Text1_1", "Text1_0", "Text1_2"}) {
+        auto* box = child<QLineEdit>(d, name);
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->widget(t)->isAncestorOf(box)) tabs->setCurrentIndex(t);
+        QTest::qWait(20);
+        ASSERT_TRUE(box->isVisible()) << name;
+        ASSERT_FALSE(box->text().isEmpty()) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        QTest::qWait(20);
+        EXPECT_TRUE(box->hasFocus()) << name;
+        EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << name;
+        child<QCheckBox>(d, "Check2")->setFocus();  // away again
+    }
+}
+
 TEST_F(BillBordDialogTest, ANewBillboardOpensInThePicturesProportions) {
     BillBordValues v;
     v.SelectGazouNo = 1;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 
 #include "dialogs/levels/dlg_kai_jido.h"
 #include "dialogs/levels/dlg_level_layer.h"
@@ -37,6 +38,7 @@
 #include "plan/undo_steps.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_merged_header.h"
+#include "support/fake_ui.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::dialogs {
@@ -162,6 +164,35 @@ TEST_F(LevelDialogsTest, FloorCountsStartFromTheDefaultsAndClamp) {
     EXPECT_EQ(counts.counts.above, 10);
 }
 
+// Every count and height box selects its whole text when it gets the focus, by a click as by
+// Tab, so that a typed value replaces the old one.
+TEST_F(LevelDialogsTest, FloorCountBoxesSelectTheirTextOnEveryFocus) {
+    DlgKaiJido counts;
+    counts.load();
+    counts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&counts));
+    counts.activateWindow();
+    QTest::qWait(20);
+    for (int i = 0; i < 6; ++i) {
+        QSpinBox* box = counts.box(i);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        const QString value = edit->text();
+        for (const bool byMouse : {true, false}) {
+            counts.box((i + 1) % 6)->setFocus(Qt::OtherFocusReason);
+            QTest::qWait(10);
+            ASSERT_FALSE(box->hasFocus());
+            if (byMouse)
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+            else
+                box->setFocus(Qt::TabFocusReason);
+            QTest::qWait(20);
+            EXPECT_TRUE(box->hasFocus()) << i;
+            EXPECT_EQ(edit->selectedText().toStdString(), value.toStdString()) << "box " << i << (byMouse ? " clicked" : " tabbed");
+        }
+    }
+}
+
 // The tool window gives its grid the focus when it first paints; the size it hands back
 // follows a resize only where it is at least the window's design size.
 TEST_F(LevelDialogsTest, DisplayLevelsFocusesItsGridAndKeepsLargeEnoughSizes) {
@@ -267,6 +298,84 @@ TEST_F(LevelDialogsTest, DisplayLevelsKeepTheirScrollAndCursorAfterACheck) {
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(grid.row(), row);
+}
+
+// The display-level window has no way to close but "閉じる": Esc and a close request leave it
+// open; "閉じる" asks its opener to close it.
+TEST_F(LevelDialogsTest, DisplayLevelsCloseOnlyThroughTheirCloseButton) {
+    DlgLevelLayer layer(ws, undo, ui);
+    int closeRequests = 0;
+    QObject::connect(&layer, &DlgLevelLayer::closeRequested, [&] { ++closeRequests; });
+    layer.FlexSet();
+    layer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+    QTest::keyClick(layer.view(), Qt::Key_Escape);
+    EXPECT_TRUE(layer.isVisible()) << "Esc";
+    layer.close();
+    EXPECT_TRUE(layer.isVisible()) << "a close request";
+    EXPECT_EQ(closeRequests, 0);
+    auto* close = layer.findChild<QPushButton*>("Command1_1");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(layer.Ok, 0);
+}
+
+// Both display-level windows give their columns fixed multiples of the width of "CC" and the
+// name column the grid's width less the other shown columns less 500 twips, however long the
+// names are; every data row is 1.5 times the height of "CC".
+TEST_F(LevelDialogsTest, DisplayLevelColumnsHaveTheirFixedWidths) {
+    setLevels({{"1F", 0.f}, {"とても長い名前のついた二階の床レベル", 3500.f}});
+    figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name =
+        "名前のとても長いオブジェクトで列の幅を広げそうなもの";
+    figure(addFigureEntry(ZukeiData::SyuBox, {{2, 0}, {2, 100}})).Name = "B";
+    // A large font, so that the sizes differ from the grid's defaults.
+    QFont large = QApplication::font();
+    large.setPointSize(20);
+    DlgLevelLayer layer(ws, undo, ui);
+    layer.setFont(large);
+    layer.resize(1000, 500);
+    layer.FlexSet();
+    DlgLevelLayerObject names(doc, ui);
+    names.setFont(large);
+    names.resize(1000, 500);
+    names.WorkPage = page();
+    names.Select_Level = 2;
+    names.load();
+    struct Window {
+        const char* what;
+        QDialog* dialog;
+        GridModel& grid;
+        std::vector<std::pair<int, int>> multiples;  // grid column, times "CC"
+        int rest;
+    };
+    const Window windows[] = {
+        {"display levels", &layer, layer.grid(), {{0, 4}, {3, 6}, {4, 3}}, 1},
+        {"names of a level", &names, names.grid(), {{0, 2}, {2, 2}, {3, 6}, {4, 6}}, 1},
+    };
+    for (const Window& w : windows) {
+        w.dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.dialog));
+        QTableView* view = w.dialog->findChild<QTableView*>("Flex");
+        ASSERT_NE(view, nullptr);
+        const QFontMetrics fm(w.dialog->font());
+        const int cc = fm.horizontalAdvance(QStringLiteral("CC"));
+        const double twipsPerPx = 1440.0 / view->logicalDpiX();
+        const int fixed = w.grid.fixedCols();
+        auto shownWidth = [&](int col) {  // a fixed column is the row header
+            return col < fixed ? view->verticalHeader()->width() : view->columnWidth(col - fixed);
+        };
+        int others = 0;
+        for (const auto& [col, multiple] : w.multiples) {
+            EXPECT_NEAR(shownWidth(col), multiple * cc, 1) << w.what << " column " << col;
+            others += shownWidth(col);
+        }
+        const double restTwips = view->width() * twipsPerPx - others * twipsPerPx - 500;
+        EXPECT_NEAR(shownWidth(w.rest), restTwips / twipsPerPx, 3) << w.what;
+        for (int r = w.grid.fixedRows(); r < w.grid.rows(); ++r)
+            EXPECT_NEAR(view->rowHeight(r - w.grid.fixedRows()), 1.5 * fm.height(), 1)
+                << w.what << " row " << r;
+    }
 }
 
 // A selection dragged over rows marks them: in the level window the selected rows' names and
@@ -391,6 +500,99 @@ TEST_F(LevelDialogsTest, ShowByNameFiltersTicksAndApplies) {
     dialog.cancel();  // the ticks of the opening come back; the applied flags stay
     for (const auto& e : names.Items) EXPECT_EQ(e.Flag, 0) << e.Name;
     EXPECT_EQ(figure(1).ShowFlg, 0);
+}
+
+// Esc closes the dialog as "ｷｬﾝｾﾙ" does: after "適用" the objects keep the applied visibility,
+// and the list gets back the ticks of the opening.
+TEST_F(LevelDialogsTest, ShowByNameEscapeIsTheCancelButton) {
+    for (const char* name : {"A", "B"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    document::ObjNameList names;
+    std::string find;
+    DlgLevelListView dialog(ws, undo, ui, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    GridModel& grid = dialog.grid();
+    grid.setCellChecked(2, 3, GridModel::CellCheck::Unchecked);  // B
+    ASSERT_TRUE(dialog.apply(false));
+    ASSERT_EQ(figure(2).ShowFlg, 0);
+    ASSERT_EQ(names.find("B")->Flag, 1);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Ok, 0);
+    EXPECT_EQ(names.find("B")->Flag, 0) << "the tick of the opening";
+    EXPECT_EQ(figure(2).ShowFlg, 0) << "the applied visibility stays";
+}
+
+// The rows are filtered, and "O K" and "適用" run, under the hourglass; it is gone again
+// afterwards, and a message that waits for the user does not show it.
+TEST_F(LevelDialogsTest, ShowByNameFiltersAndAppliesUnderTheHourglass) {
+    for (const char* name : {"A", "B"})
+        figure(addFigureEntry(ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = name;
+    auto hourglass = [] {
+        return QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    // Sees the cursor whenever the filter hides or shows rows.
+    struct Probe : platform::GridObserver {
+        std::function<bool()> busy;
+        int changes = 0, busyChanges = 0;
+        void gridChanged(GridModel::Change, int, int, int, int) override {
+            ++changes;
+            busyChanges += busy();
+        }
+    } probe;
+    probe.busy = hourglass;
+    struct CursorUi : plenova::testing::FakeUi {
+        std::vector<bool> busyAtMessage;
+        std::function<bool()> busy;
+        platform::MsgAnswer message(const std::string& text, const std::string& title,
+                                    platform::MsgButtons b, platform::MsgIcon i) override {
+            busyAtMessage.push_back(busy());
+            return FakeUi::message(text, title, b, i);
+        }
+    } cursorUi;
+    cursorUi.busy = hourglass;
+    document::ObjNameList names;
+    std::string find = "a";
+    DlgLevelListView dialog(ws, undo, cursorUi, names, find);
+    dialog.WorkPage = page();
+    dialog.load();
+    dialog.grid().setObserver(&probe);
+    ASSERT_FALSE(hourglass());
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step filters[] = {
+        {"name search", [&] { dialog.searchOption()->click(); }},
+        {"OR", [&] { dialog.orOption()->click(); }},
+        {"only ticked", [&] { dialog.onlyTicked()->click(); }},
+        {"only unticked", [&] { dialog.onlyUnticked()->click(); }},
+    };
+    for (const Step& step : filters) {
+        probe.changes = probe.busyChanges = 0;
+        step.run();
+        EXPECT_GT(probe.changes, 0) << step.what;
+        EXPECT_EQ(probe.busyChanges, probe.changes) << step.what;
+        EXPECT_FALSE(hourglass()) << step.what;
+    }
+
+    bool busyWhenApplied = false;
+    QObject::connect(&dialog, &DlgLevelListView::applied,
+                     [&] { busyWhenApplied = hourglass(); });
+    EXPECT_TRUE(dialog.apply(false));
+    EXPECT_TRUE(busyWhenApplied);
+    EXPECT_FALSE(hourglass());
+    for (int r = 1; r < dialog.grid().rows(); ++r)
+        dialog.grid().setCellChecked(r, 3, GridModel::CellCheck::Unchecked);
+    EXPECT_FALSE(dialog.apply(true));
+    EXPECT_EQ(cursorUi.busyAtMessage, std::vector<bool>{false});
+    EXPECT_FALSE(hourglass());
+    dialog.grid().setObserver(nullptr);
 }
 
 // The tab shows its picture while some but not all names are ticked and after any tick was

@@ -112,6 +112,51 @@ TEST_F(GridDialogTest, ApplyKeepsTheWindowOpenAndListsAgain) {
     EXPECT_EQ(doc.DocModified, -1);
 }
 
+// The name chosen in the name filter's drop-down is handed back by OK and ｷｬﾝｾﾙ and chosen
+// again at the next opening, in the plan view as in the 3D view; with none handed in the
+// first name is chosen.
+TEST_F(GridDialogTest, TheChosenNameIsCarriedToTheNextOpening) {
+    for (const char* name : {"倉庫", "詰所", "門"}) figureAt(addBox(0, 0, 1000, 500)).Name = name;
+    struct Case {
+        const char* what;
+        bool view3D;
+        bool ok;  // else ｷｬﾝｾﾙ
+    };
+    const Case cases[] = {{"plan, ｷｬﾝｾﾙ", false, false},
+                          {"plan, OK", false, true},
+                          {"3D, ｷｬﾝｾﾙ", true, false},
+                          {"3D, OK", true, true}};
+    for (const Case& c : cases) {
+        search = g::SearchConditions{};
+        auto first = open(c.view3D);
+        auto* names = first->findChild<QComboBox*>(QStringLiteral("Combo1_0"));
+        ASSERT_NE(names, nullptr);
+        ASSERT_EQ(names->count(), 3);
+        EXPECT_EQ(names->currentIndex(), 0) << c.what << ": none handed in";
+        const int chosen = names->findText(QString::fromUtf8("詰所"));
+        ASSERT_GE(chosen, 1);
+        names->setCurrentIndex(chosen);
+        if (c.ok) {
+            // OK is offered once a cell was changed (the plan view lists the selection: all
+            // objects are listed first).
+            if (!c.view3D) {
+                first->siteiCheck()->setChecked(false);
+                first->search();
+            }
+            GridModel& m = first->gridModel();
+            ASSERT_TRUE(m.startEdit(2, g::ColSize1)) << c.what;
+            m.finishEdit(2, g::ColSize1, "1200");
+        }
+        QTest::mouseClick(c.ok ? first->okButton() : first->cancelButton(), Qt::LeftButton);
+        first.reset();
+        EXPECT_EQ(search.chosenName, "詰所") << c.what;
+
+        auto again = open(c.view3D);
+        names = again->findChild<QComboBox*>(QStringLiteral("Combo1_0"));
+        EXPECT_EQ(names->currentText().toStdString(), "詰所") << c.what;
+    }
+}
+
 TEST_F(GridDialogTest, AnEmptyPageOffersOnlyClosing) {
     auto dlg = open(false);
     EXPECT_EQ(dlg->messageLabel()->text().toStdString(), g::kNoDataMessage);

@@ -121,6 +121,29 @@ TEST_F(CategoryTest, ValuesInUseRefuseEveryChange) {
     EXPECT_FALSE(editor.changed());
 }
 
+// Copy and cut put the names of the rows on the clipboard one row after another, separated by
+// CR alone; pasting that text back fills as many rows.
+TEST_F(CategoryTest, CopyAndCutSeparateRowsByCrAndPasteBack) {
+    open();
+    grid().select(1, 1, 2, 2);  // "A" and "B", with the index column beside them
+    editor.edit(CategoryEditor::Copy);
+    EXPECT_EQ(clipboard.text(), "A\rB");
+    for (int r : {5, 6}) {  // two values no object uses
+        ASSERT_TRUE(editor.beforeEdit(r));
+        editor.afterEdit(r, r == 5 ? "E" : "F");
+    }
+    grid().select(5, 1, 6, 1);
+    editor.edit(CategoryEditor::Cut);
+    EXPECT_EQ(clipboard.text(), "E\rF");
+    EXPECT_EQ(grid().textMatrix(5, 1), "");
+    at(8);
+    editor.edit(CategoryEditor::Paste);
+    EXPECT_EQ(grid().textMatrix(8, 1), "E");
+    EXPECT_EQ(grid().textMatrix(9, 1), "F");
+    EXPECT_EQ(grid().textMatrix(10, 1), "");
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(CategoryTest, TypedValuesCloseTheGapsAndPasteFillsNamesOnly) {
     open();
     ASSERT_TRUE(editor.beforeEdit(10));

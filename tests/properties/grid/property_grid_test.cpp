@@ -73,7 +73,7 @@ TEST_F(GridTest, OpeningWithAnEmptySelection) {
     EXPECT_EQ(grid->rows().size(), 1u);
 
     // The plan view starts from the selected, shown objects whatever was handed in, and keeps
-    // only the level filter's chosen level.
+    // only the chosen level and the chosen name of the filters' drop-downs.
     SearchConditions handed;
     handed.sitei = false;
     handed.view = false;
@@ -81,9 +81,11 @@ TEST_F(GridTest, OpeningWithAnEmptySelection) {
     handed.keywords = "A";
     handed.level = true;
     handed.levelKai = 1;
+    handed.chosenName = "A";
     grid->load(handed, false);
     SearchConditions planStart;
     planStart.levelKai = 1;
+    planStart.chosenName = "A";
     EXPECT_EQ(grid->search, planStart);
 
     page().ObjCount = 0;

@@ -1,0 +1,44 @@
+#include "dialogs/select_on_focus.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace plenova::dialogs {
+
+namespace {
+
+class SelectOnFocus : public QObject {
+  public:
+    explicit SelectOnFocus(QWidget* box) : QObject(box) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && o->isWidgetType())
+            SelectAllAfterFocus(static_cast<QWidget*>(o));
+        return QObject::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+void SelectAllAfterFocus(QWidget* box) {
+    // Queued behind the focus event: a mouse press that gave the focus places the cursor (and
+    // drops any selection) after the focus event, and a spin box selects on Tab only.
+    QTimer::singleShot(0, box, [box] {
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+            spin->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    });
+}
+
+void SelectTextOnFocus(QWidget* box) {
+    box->installEventFilter(new SelectOnFocus(box));
+}
+
+}  // namespace plenova::dialogs
