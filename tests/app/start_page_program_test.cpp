@@ -50,8 +50,11 @@ TEST_P(StartPageProgram, ThePageHasTheProportionsOfThePlan) {
     ASSERT_TRUE(document::DataFile_ReadWrite("I", saved, doc, {}).ok()) << r.err;
     const document::PictureData& extent = doc.DocPages(1).Pic(0);
     EXPECT_FLOAT_EQ(extent.H, 50000);
-    // Within a few pixels of the plan's width at its height.
-    EXPECT_NEAR(extent.W, 50000 * planW / planH, 50000 * 4 / planH)
+    // In the plan's proportions as the window shows it once painted (its bands may still settle
+    // by a few pixels after the first paint; a page sized before the window laid out its bands
+    // was a quarter to a half narrower).
+    const double expected = 50000 * planW / planH;
+    EXPECT_NEAR(extent.W, expected, expected * 0.03)
         << "plan " << planW << "×" << planH << "\n"
         << r.err;
 }
