@@ -319,13 +319,6 @@ int16_t MainWindow::walkMode() const {
     return view3d_ ? view3d_->camera().GL_WalkMode : int16_t{0};
 }
 
-void MainWindow::levelCaption() {
-    // The "Level" tool's caption follows the selection; its band belongs to the plan view (the
-    // 3D view hides it).
-    if (properties_ && shell_.ws.ViewMode != plan::ViewMode3D)
-        properties_->Zokusei_Settei(-1, 0, 0, std::string());
-}
-
 void MainWindow::placementOrigin(int& windowLeft, int& cursorY) {
     windowLeft = frameGeometry().left();
     cursorY = QCursor::pos().y();
@@ -341,6 +334,11 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
+    // The "Level" tool's caption follows the selection; its band belongs to the plan view (the
+    // 3D view hides it).
+    if (shell::PropertyDialogs* p = window_.propertyDialogs();
+        p && window_.shell().ws.ViewMode != plan::ViewMode3D)
+        p->Zokusei_Settei(-1, 0, 0, std::string());
     window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
 }
 

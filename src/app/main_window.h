@@ -97,7 +97,6 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void showSaveProgress(int page, int count) override;
     void closeSplash() override;
     void showWindow() override;
-    void levelCaption() override;
     void showAbout() override;
     void showSupport() override;
     bool openWithDesktop(const std::string& path) override;

@@ -285,8 +285,6 @@ void Form_Load(Shell& shell) {
     shell.tools.requestLayout();
     shell.toolBar.Start(shell.installedFonts, shell.windowFont);
     shell.runCommand("SetMode_Line");
-    // Every tool follows: the line tool's bands stand before the first page is sized to the plan.
-    shell.refreshShellTools();
 
     shell.paths.seedCategoryFile();
     document::ObjPrp_FileReadWrite(&shell.ui, shell.paths.categoryFile().string(), "I",
