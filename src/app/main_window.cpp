@@ -179,6 +179,9 @@ bool MainWindow::showBackupChoice() {
 }
 
 shell::PlanSize MainWindow::planSize() const {
+    // The plan as the user sees it: the bands laid out and the views placed under them.
+    binding_->settleRows();
+    if (QLayout* l = centralWidget() ? centralWidget()->layout() : nullptr) l->activate();
     return {static_cast<double>(plan_->width()), static_cast<double>(plan_->height())};
 }
 

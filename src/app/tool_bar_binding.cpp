@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -667,7 +668,14 @@ void ToolBarBinding::leaveModeRows(int b) {
 
 void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     // Rows of the shown bands' bars as wide as the area, a band wider than a row on further rows;
-    // a hidden band keeps its place in its row and takes no room.
+    // a hidden band keeps its place in its row and takes no room. What the area keeps in this
+    // input mode (for this size of the window) goes when a new mode or size comes.
+    if (window_->size() != modeRoomFor_ || releaseModeRoom_) {
+        modeRoomFor_ = window_->size();
+        releaseModeRoom_ = false;
+        modeRoom_ = 0;
+        modeWidths_.clear();
+    }
     std::vector<QToolBar*> rows;
     int used = 0, rowHeight = 0, needed = 0;
     bool rowEmpty = true;
@@ -687,14 +695,22 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
                 continue;
             }
             const QSize hint = bar->sizeHint();
-            if (!rowEmpty && used + hint.width() > room) {
+            // A band takes the room of all its tools, shown or not, and keeps the widest it has
+            // been in this input mode, so that a band whose tools or texts change with the
+            // selection (a level caption, the level change button) moves no band after it.
+            auto keptAt = std::find_if(modeWidths_.begin(), modeWidths_.end(),
+                                       [bar](const auto& w) { return w.first == bar; });
+            if (keptAt == modeWidths_.end()) keptAt = modeWidths_.insert(keptAt, {bar, 0});
+            int& kept = keptAt->second;
+            kept = std::max({kept, hint.width(), fullLength(bar, true)});
+            if (!rowEmpty && used + kept > room) {
                 rows.push_back(nullptr);
                 needed += rowHeight;
                 used = rowHeight = 0;
                 rowEmpty = true;
             }
             rows.push_back(bar);
-            used += hint.width() + 2;
+            used += kept + 2;
             rowHeight = std::max(rowHeight, hint.height());
             rowEmpty = false;
         }
@@ -702,6 +718,7 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     needed += rowHeight;
     if (rows != modeRowsLaid_) {
         modeRowsLaid_ = rows;
+        modeGaps_.clear();  // the items go with the rows below
         auto* column = static_cast<QVBoxLayout*>(modeRows_->layout());
         while (QLayoutItem* item = column->takeAt(0)) {
             if (QLayout* row = item->layout())
@@ -719,21 +736,26 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
                 if (!bar) continue;
             }
             row->addWidget(bar);
+            // The room the bar keeps beyond its tools (only what the row has to spare).
+            auto* gap = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+            row->addSpacerItem(gap);
+            modeGaps_.emplace_back(bar, gap);
             const QVariant b = bar->property("plenovaBand");
             bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
         }
         if (row) row->addStretch(1);
     }
+    for (const auto& [bar, gap] : modeGaps_) {
+        int extra = 0;
+        const QVariant b = bar ? bar->property("plenovaBand") : QVariant();
+        if (b.isValid() && model_.bandAt(b.toInt()).visible())
+            for (const auto& [keptBar, width] : modeWidths_)
+                if (keptBar == bar) extra = std::max(0, width - bar->sizeHint().width());
+        gap->changeSize(extra, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+    modeRows_->layout()->invalidate();
     // The height its shown rows need, and no less than it has kept in this input mode (for
     // this size of the window).
-    if (window_->size() != modeRoomFor_) {
-        modeRoomFor_ = window_->size();
-        modeRoom_ = 0;
-    }
-    if (releaseModeRoom_) {
-        releaseModeRoom_ = false;
-        modeRoom_ = 0;
-    }
     modeRoom_ = std::max(modeRoom_, needed);
     modeRows_->setFixedHeight(modeRoom_);
     modeRows_->setVisible(modeRoom_ > 0);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QSpacerItem;
 class QToolBar;
 class QWidget;
 
@@ -132,6 +134,8 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     std::vector<QToolBar*> rows_[4];
     std::vector<QToolBar*> modeRowsLaid_;  // the same for the mode rows' area
     int modeRoom_ = 0;                     // the height the mode rows' area keeps
+    std::vector<std::pair<QPointer<QToolBar>, int>> modeWidths_;  // the width each bar keeps
+    std::vector<std::pair<QPointer<QToolBar>, QSpacerItem*>> modeGaps_;  // the room after each
     QSize modeRoomFor_;                    // the window's size it was kept for
     std::function<std::string()> inputMode_;
     std::string modeRoomMode_;      // the input mode it was kept in

@@ -33,6 +33,9 @@ Document NewDocument(float extentWidth, float extentHeight) {
     doc.resizePages(1);
     doc.DocPages(1) = MakeNewPage("1", extentWidth, extentHeight);
     doc.CurPageNo = 1;
+    // A document never stands without a property category: reading one that holds none makes
+    // the default, and so does a new one (its file reads back as it was written).
+    Bunrui_MakeDefault(doc.BunruiList, doc.BunruiNum);
     return doc;
 }
 

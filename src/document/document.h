@@ -73,7 +73,8 @@ struct Document {
 PageData MakeNewPage(const std::string& name, float extentWidth = 0, float extentHeight = 0);
 
 // The state of a new document: one page named "1" (see MakeNewPage) with an empty view,
-// empty machine scenes and an empty released-group list; current page 1; no path; unchanged.
+// empty machine scenes and an empty released-group list; the default property category;
+// current page 1; no path; unchanged.
 Document NewDocument(float extentWidth = 0, float extentHeight = 0);
 
 }  // namespace plenova::document

@@ -60,25 +60,25 @@ void Draw_PanelHatch(Canvas& target, double x1, double y1, double x2, double y2,
 void Draw_Ashiba(const Workspace& ws, Canvas& target, const document::AshibaData& a, bool,
                  bool selected) {
     const int n = a.PointNum;
-    if (n < 0) return;
+    const auto q = ScaffoldOutline(a);
+    if (!q) return;
     auto has = [&](int i) {
         return a.X.contains(i) && a.Y.contains(i) && a.OutX.contains(i) && a.OutY.contains(i);
     };
-    if (!has(0) || !has(n)) return;
-    draw::Gdi_Polygon(
-        target,
-        std::vector<PointD>{
-            {a.X(0), a.Y(0)}, {a.X(n), a.Y(n)}, {a.OutX(n), a.OutY(n)}, {a.OutX(0), a.OutY(0)}});
-    for (int i = 0; i <= n && has(i); ++i) {
+    draw::Gdi_Polygon(target, std::vector<PointD>{{(*q)[0].x, (*q)[0].y},
+                                                  {(*q)[1].x, (*q)[1].y},
+                                                  {(*q)[2].x, (*q)[2].y},
+                                                  {(*q)[3].x, (*q)[3].y}});
+    for (int i = has(0) ? 0 : 1; i <= n && has(i); ++i) {
         target.line(a.X(i), a.Y(i), a.OutX(i), a.OutY(i));
-        if (i >= 1) target.line(a.X(i - 1), a.Y(i - 1), a.OutX(i), a.OutY(i));
+        if (i >= 1 && has(i - 1)) target.line(a.X(i - 1), a.Y(i - 1), a.OutX(i), a.OutY(i));
     }
-    const double vx = double(a.OutX(0)) - a.X(0), vy = double(a.OutY(0)) - a.Y(0);
+    const double vx = (*q)[3].x - (*q)[0].x, vy = (*q)[3].y - (*q)[0].y;
     const double len = std::hypot(vx, vy);
     if (!(len > 0)) return;
     const double ux = vx / len, uy = vy / len;
-    const double mx1 = a.X(0) - ux, my1 = a.Y(0) - uy;
-    const double mx2 = a.X(n) - ux, my2 = a.Y(n) - uy;
+    const double mx1 = (*q)[0].x - ux, my1 = (*q)[0].y - uy;
+    const double mx2 = (*q)[1].x - ux, my2 = (*q)[1].y - uy;
     target.drawLine(mx1, my1, mx2, my2, (a.ShowFlg != 0 || a.SelFlg != 0) ? kRed : kLightGrey);
     const double cx = (mx1 + mx2) / 2, cy = (my1 + my2) / 2;
     NameAndHandle(ws, target, a, "足場", selected, cx, cy);

@@ -8,6 +8,7 @@
 #include "geometry/polygon.h"
 #include "plan/machine_hit.h"
 #include "plan/page_objects.h"
+#include "plan/painter_geometry.h"
 
 namespace plenova::plan {
 
@@ -137,13 +138,10 @@ int16_t HitTwoPoint(const Rec& k, const HitView& view, const Pick& p) {
 }
 
 int16_t HitScaffold(const AshibaData& a, const HitView& view, const Pick& p) {
-    const int n = a.PointNum;
-    if (!a.X.contains(0) || !a.X.contains(n) || !a.Y.contains(0) || !a.Y.contains(n) ||
-        !a.OutX.contains(0) || !a.OutX.contains(n) || !a.OutY.contains(0) || !a.OutY.contains(n)) {
-        return 0;
-    }
-    const double qx[4] = {a.X(0), a.X(n), a.OutX(n), a.OutX(0)};
-    const double qy[4] = {a.Y(0), a.Y(n), a.OutY(n), a.OutY(0)};
+    const auto q = ScaffoldOutline(a);
+    if (!q) return 0;
+    const double qx[4] = {(*q)[0].x, (*q)[1].x, (*q)[2].x, (*q)[3].x};
+    const double qy[4] = {(*q)[0].y, (*q)[1].y, (*q)[2].y, (*q)[3].y};
     if (p.box) {
         return Check_RectInRect(qx[0], qy[0], qx[2], qy[2], p.X, p.Y, p.X2, p.Y2) ? -1 : 0;
     }

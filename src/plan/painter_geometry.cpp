@@ -391,4 +391,22 @@ const char* Zukei_KindWord(int syu) {
     return syu == 9 ? "文字" : document::FigureKindWord(syu);
 }
 
+std::optional<std::array<PlanPoint, 4>> ScaffoldOutline(const document::AshibaData& a) {
+    const int32_t n = a.PointNum;
+    if (n < 0) return std::nullopt;
+    // The first point a line holds: point 0, or point 1 for a line that starts there.
+    auto first = [n](const platform::BoundedArray<float>& line) -> std::optional<int32_t> {
+        for (int32_t i = 0; i <= std::min(n, 1); ++i)
+            if (line.contains(i)) return i;
+        return std::nullopt;
+    };
+    const auto x0 = first(a.X), y0 = first(a.Y), ox0 = first(a.OutX), oy0 = first(a.OutY);
+    if (!x0 || !y0 || !ox0 || !oy0 || !a.X.contains(n) || !a.Y.contains(n) ||
+        !a.OutX.contains(n) || !a.OutY.contains(n))
+        return std::nullopt;
+    return std::array<PlanPoint, 4>{PlanPoint{a.X(*x0), a.Y(*y0)}, PlanPoint{a.X(n), a.Y(n)},
+                                    PlanPoint{a.OutX(n), a.OutY(n)},
+                                    PlanPoint{a.OutX(*ox0), a.OutY(*oy0)}};
+}
+
 }  // namespace plenova::plan

@@ -4,7 +4,9 @@
 // boxes and cylinders, the thinning of polygon input, and the colour and number rules of labels.
 // Pure functions over plain values and records; they draw nothing.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ struct PlanPoint {
     double y = 0;
     bool operator==(const PlanPoint&) const = default;
 };
+
+// The outline of a scaffold run: the first and last points of its inner line, then the last and
+// first of its outer line ((X(0), Y(0)), (X(n), Y(n)), (OutX(n), OutY(n)), (OutX(0), OutY(0)),
+// n = PointNum). A line that starts at point 1 (as older or damaged files hold them) starts
+// there; none when a line lacks its first or its last point. The painter draws it and the hit
+// test picks it, so a run that is drawn can be selected.
+std::optional<std::array<PlanPoint, 4>> ScaffoldOutline(const document::AshibaData& a);
 
 // π and 2π as the figure and machine painters use them.
 inline constexpr double kFigurePi = 3.1415926;

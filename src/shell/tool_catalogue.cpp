@@ -1124,7 +1124,7 @@ constexpr BandSpec kBands[] = {
     {"bandJyunjyoTable", B::Popup, "順序", kbandJyunjyoTable, false, platform::DockTop, 0},
     {"popupObjects", B::Popup, "選択オブジェクト", kpopupObjects, false, platform::DockTop, 0},
     {"bandWakuTable", B::Popup, "テキスト枠", kbandWakuTable, false, platform::DockTop, 0},
-    {"bandLevel", B::ToolBar, "入力属性", kbandLevel, false, platform::DockTop, 1},
+    {"bandLevel", B::ToolBar, "入力属性", kbandLevel, false, platform::DockTop, 2},
     {"bandPenWidthTableTool", B::Popup, "ペン太さ", kbandPenWidthTableTool, false,
      platform::DockTop, 0},
     {"popupUnVisible", B::Popup, "非表示ｵﾌﾞｼﾞｪｸﾄ", kpopupUnVisible, false, platform::DockTop, 0},

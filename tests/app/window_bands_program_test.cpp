@@ -273,5 +273,45 @@ TEST_F(WindowBandsProgram, TheViewTakesTheRoomNoBandUses) {
     }
 }
 
+// The bands of an input mode stay where they are when the first object drawn in it is selected
+// and the bands of the selection join them (the level band grows by its "Level+-" button, the
+// size band comes): a click where 両矢印 was still hits 両矢印.
+TEST(WindowBandsProgramDrawing, TheModesBandsStayPutWhenTheDrawnObjectIsSelected) {
+    ProgramHome home("plenova-bands-drawn");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    struct Step {
+        const char* mode;
+        std::string draw;
+    };
+    const Step steps[] = {
+        {"SetMode_Line", testing::ClickAt(0.20, 0.60) + testing::ClickAt(0.45, 0.60)},
+        {"SetMode_Box", testing::ClickAt(0.55, 0.55) + testing::ClickAt(0.70, 0.70)},
+        {"SetMode_Text", "answer 文字\n" + testing::ClickAt(0.30, 0.80)},
+    };
+    std::string script = "wait 300\n";
+    for (const Step& s : steps)
+        script += std::string("tool ") + s.mode + "\nwait 200\nmark " + s.mode + "\nlayout\n" +
+                  s.draw + "wait 300\nmark " + s.mode + " drawn\nlayout\n";
+    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n", 120000);
+    ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
+    const std::vector<Layout> layouts = Layouts(r.err);
+    for (const Step& s : steps) {
+        const Layout *before = nullptr, *after = nullptr;
+        for (const Layout& l : layouts) {
+            if (l.name == s.mode) before = &l;
+            if (l.name == std::string(s.mode) + " drawn") after = &l;
+        }
+        ASSERT_TRUE(before && after) << s.mode << "\n" << r.err;
+        EXPECT_GT(after->docked.count("bandLevel"), 0u) << Text(*after);
+        for (const auto& [name, r0] : before->docked) {
+            ASSERT_TRUE(after->docked.count(name)) << name << " went\n" << Text(*after);
+            EXPECT_EQ(after->docked.at(name).topLeft(), r0.topLeft())
+                << s.mode << ": " << name << " moved from " << Text(r0) << "\n"
+                << Text(*before) << Text(*after);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plenova::app

@@ -259,3 +259,15 @@ TEST(DocFileWrite, TheParkedPlanPagesAreSavedInPlaceOfTheWorkingPages) {
     EXPECT_EQ(back.page(2).PageName, "plan B");
     EXPECT_EQ(back.CurPageNo, 2);
 }
+
+// A new document, saved, opened and saved again, gives the same file: what the reader makes of
+// the file (the default property category among others) is what the new document already holds.
+TEST(DocFileWrite, ANewDocumentSavesTheSameBytesAfterARoundTrip) {
+    for (const auto& [w, h] : {std::pair{0.0f, 0.0f}, std::pair{40000.0f, 30000.0f}}) {
+        SCOPED_TRACE(w);
+        const std::vector<uint8_t> first = EncodeOk(NewDocument(w, h));
+        const std::vector<uint8_t> second = EncodeOk(DecodeOk(first));
+        EXPECT_EQ(FirstDifference(first, second), -1);
+        EXPECT_EQ(first.size(), second.size());
+    }
+}

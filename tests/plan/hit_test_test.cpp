@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picking_fixture.h"
+#include "plan/construction_painters.h"
 #include "platform/recording_canvas.h"
 
 namespace plenova::plan {
@@ -111,6 +112,31 @@ TEST_F(HitTest, AnLShapedScaffoldIsHitOnlyInTheQuadrilateralOfItsEnds) {
         {PosScaffold, 23000, 600, 0, 0, 0, 0, "", "in the first leg, outside the quadrilateral"},
         {PosScaffold, 21000, 1800, 0, 0, -1, 0, "", "inside the quadrilateral"},
     });
+}
+
+// Lines that start at point 1 (as some files hold them): the run is picked by the box around it
+// and by a click inside, from its first stored points, as it is drawn.
+TEST_F(HitTest, AScaffoldWhoseLinesStartAtPointOneIsPickedFromItsFirstPoints) {
+    document::AshibaData& a = page().As(1);
+    auto line = [](float p1, float p2) {
+        auto l = platform::BoundedArray<float>::withBounds(1, 2);
+        l(1) = p1, l(2) = p2;
+        return l;
+    };
+    a.PointNum = 2;
+    a.X = line(20000, 23600), a.Y = line(1000, 1000);
+    a.OutX = line(20000, 23600), a.OutY = line(400, 400);
+    expect({
+        {PosScaffold, 19900, 300, 23700, 1100, -1, 0, "", "a box around it"},
+        {PosScaffold, 19900, 300, 23000, 1100, 0, 0, "", "a box over part of it"},
+    });
+    click({
+        {PosScaffold, 21000, 700, 0, 0, -1, 0, "", "inside"},
+        {PosScaffold, 21000, 1500, 0, 0, 0, 0, "", "beyond"},
+    });
+    platform::RecordingCanvas canvas(800, 600);
+    Draw_Ashiba(ws, canvas, a, false, false);
+    EXPECT_FALSE(canvas.ops().empty()) << "drawn as it is picked";
 }
 
 TEST_F(HitTest, CranesReportTheirBoomPoint) {
