@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,21 @@
 #include "shell/input_dialogs_model.h"
 
 namespace plenova::dialogs {
+
+namespace {
+
+// The width a window needs to show `caption` whole in its title bar: the text in the window's
+// font and room for the icon and the buttons a window manager puts beside it, at most nine
+// tenths of the screen.
+int CaptionWidth(const QWidget& window, const QString& caption) {
+    const QFontMetrics fm(window.font());
+    const int width = fm.horizontalAdvance(caption) + 6 * fm.height();
+    if (const QScreen* screen = window.screen())
+        return std::min(width, screen->availableGeometry().width() * 9 / 10);
+    return width;
+}
+
+}  // namespace
 
 ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("数値入力"));
@@ -48,6 +64,9 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
 void ZDataInput::activateFirst() {
     DlgOkSw = 0;
     setWindowTitle(Q(Prompt));
+    // The caption is the question ("実寸(㎜)を入力してください。"): the box is as wide as its caption
+    // with room for the title bar's buttons, so the question is read whole.
+    setMinimumWidth(CaptionWidth(*this, windowTitle()));
     box_->setText(Q(shell::FormatNumber(InputData, Fmt)));
     box_->selectAll();
     box_->setFocus();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -131,6 +132,10 @@ TEST(InputDialogs, RoundingAngleAndNumberInput) {
         input.InputData = round == 0 ? 1234.4 : 25000;
         input.show();  // each showing takes the new prompt and number
         EXPECT_EQ(input.windowTitle().toStdString(), input.Prompt);
+        // The question is the caption: the box is wide enough to show it whole.
+        EXPECT_GT(input.width(),
+                  QFontMetrics(input.font()).horizontalAdvance(input.windowTitle()) +
+                      3 * QFontMetrics(input.font()).height());
         EXPECT_EQ(input.box()->text().toStdString(), round == 0 ? "1234" : "25,000");
         EXPECT_EQ(input.DlgOkSw, 0);
         Type(input.box(), "1,500");
