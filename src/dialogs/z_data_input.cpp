@@ -31,11 +31,11 @@ namespace plenova::dialogs {
 namespace {
 
 // The width a window needs to show `caption` whole in its title bar: the text in the window's
-// font and room for the icon and the buttons a window manager puts beside it, at most nine
-// tenths of the screen.
+// font, a quarter more for a title bar's bolder face, and room for the icon and the buttons a
+// window manager puts beside it; at most nine tenths of the screen.
 int CaptionWidth(const QWidget& window, const QString& caption) {
     const QFontMetrics fm(window.font());
-    const int width = fm.horizontalAdvance(caption) + 6 * fm.height();
+    const int width = fm.horizontalAdvance(caption) * 5 / 4 + 8 * fm.height();
     if (const QScreen* screen = window.screen())
         return std::min(width, screen->availableGeometry().width() * 9 / 10);
     return width;
