@@ -64,12 +64,13 @@ bool EditCommands::Menu_UndoRedo(std::string_view name) {
     if (done) {
         // The document differs from what was saved or backed up.
         ws_.document().markChanged();
-        if (pageNo != before)
+        const bool pageChanged = pageNo != before;
+        if (pageChanged)
             window_.selectPageTab(
                 document::Get_RitsumenPageNo(ws_.RitsumenMode == -1, ws_.document(), pageNo));
         if (restore.PagesRebuilt || restore.PicturesRestored) ws_.GazouLoadSw = 0;
         if (restore.PagesRebuilt) ws_.ZoomRefresh = -1;
-        window_.afterRestore(restore);
+        window_.afterRestore(restore, pageChanged);
     }
     repaint();
     return done;

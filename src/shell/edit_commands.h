@@ -30,8 +30,9 @@ class EditWindow {
     // Selects the page tab at a tab position.
     virtual void selectPageTab(int16_t tab) {}
     // What a restore asks of the window beyond the repaint (reload the background picture,
-    // re-zoom, close the page-properties window).
-    virtual void afterRestore(const document::UndoRestore& restore) {}
+    // re-zoom, close the page-properties window); `pageChanged` when it made another page
+    // current (after `selectPageTab`).
+    virtual void afterRestore(const document::UndoRestore& restore, bool pageChanged) {}
     virtual void showAbout() {}    // frmAbout
     virtual void showSupport() {}  // frmSupport
     // Opens a file with the desktop's default program; false when that failed (by default

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <system_error>
-#include <utility>
 
 #include "document/categories.h"
 #include "plan/scale_window.h"
@@ -74,18 +73,14 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     // Undo and redo made the restored page current: its tab is selected. The plan's repaint
     // rebuilds the tabs; the 3D view repaints no plan, so the tabs are set here (the view
     // itself is built again after the restore, below).
-    void selectPageTab(int16_t) override {
-        pageSwitched_ = true;
-        HostOf(shell_).showTabs();
-    }
+    void selectPageTab(int16_t) override { HostOf(shell_).showTabs(); }
     // A restore in the 3D view: the view is built again from the page as restored. A restored
     // page set replaces the page records the view reads its texts and billboards from, so
     // drawing the old scene once more would read records that are gone; a restore of the
     // same page keeps its camera.
-    void afterRestore(const document::UndoRestore&) override {
-        const bool switched = std::exchange(pageSwitched_, false);
+    void afterRestore(const document::UndoRestore&, bool pageChanged) override {
         if (shell_.ws.ViewMode != plan::ViewMode3D || !shell_.areas.view3D()) return;
-        if (!switched) shell_.areas.view3D()->PageChange3D(true);
+        if (!pageChanged) shell_.areas.view3D()->PageChange3D(true);
         shell_.areas.view3D()->View_3D();
     }
     void showAbout() override { HostOf(shell_).showAbout(); }
@@ -131,7 +126,6 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
 
   private:
     Shell& shell_;
-    bool pageSwitched_ = false;  // set by selectPageTab for the restore that follows it
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -156,7 +156,7 @@ class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
     // The edit commands'. Whether opening with the desktop succeeds.
     bool desktopOpens = true;
     void selectPageTab(int16_t tab) override { calls.push_back("tab " + std::to_string(tab)); }
-    void afterRestore(const document::UndoRestore&) override { calls.push_back("afterRestore"); }
+    void afterRestore(const document::UndoRestore&, bool) override { calls.push_back("afterRestore"); }
     void showAbout() override { calls.push_back("about"); }
     void showSupport() override { calls.push_back("support"); }
     bool openWithDesktop(const std::string& path) override {
