@@ -2,7 +2,6 @@
 // Small pieces the dialogs share: text conversion, a warning box through Ui when one is given,
 // a button with a caption of our own, and windows without a control box.
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "dialogs/caption_strip.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
 #include "platform/ui.h"
 
 namespace plenova::dialogs {
@@ -37,15 +37,8 @@ inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
     CaptionStrip::Attach(w);
 }
 
-// The hourglass for as long as the guard lives (the application's override cursor, so that it
-// shows over every window of the program).
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+// The hourglass while a dialog works.
+using platform::WaitCursor;
 
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,
                               QDialogButtonBox::ButtonRole r) {

@@ -1,6 +1,5 @@
 #include "view3d/view3d_widget.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/qt_input.h"
+#include "platform/qt/wait_cursor.h"
 #include "view3d/gl_mesh_sink.h"
 
 namespace plenova::view3d {
@@ -237,13 +237,14 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
         !presentation_.elevationSheet().has_value())
         core::GL_WrapTilt(cam_);
     frame_->bind();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (draw(size.width(), size.height())) {
-        frameValid_ = true;
-        picture_ = frame_->toImage(true);
-        picture_.setDevicePixelRatio(dpr);
+    {
+        const platform::WaitCursor hourglass;
+        if (draw(size.width(), size.height())) {
+            frameValid_ = true;
+            picture_ = frame_->toImage(true);
+            picture_.setDevicePixelRatio(dpr);
+        }
     }
-    QApplication::restoreOverrideCursor();
     frame_->release();
     update();
 }
