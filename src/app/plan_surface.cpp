@@ -185,21 +185,26 @@ void PlanSurface::followSize(QSize old) {
     // When the main window itself changes size the page is shown whole again, and so it is
     // while nobody has worked on the plan yet (the bands settle after the first page is shown).
     // Later, when only the plan changes inside an unchanged window (a band that comes or goes
-    // with the input mode, a band docked or floated), the page keeps its scale and its top left
-    // corner: the window onto the page grows or shrinks with the plan, so nothing moves under
-    // the pointer and a length measured on the page stays true. Either way the window is never
+    // with the input mode, a band docked or floated), the page keeps its scale and its place on
+    // the screen: the window onto the page grows or shrinks with the plan, so nothing moves
+    // under the pointer and a length measured on the page stays true (a band row that comes
+    // above the plan covers the strip of the page it takes). Either way the window is never
     // stretched onto the new size, which would make clicks land elsewhere than where they were
-    // given. A change that comes while a repaint runs (its tool refresh can show or hide a band)
-    // is followed too.
+    // given. A change that comes while a repaint runs (its tool refresh can show or hide a
+    // band) is followed too.
     const QSize outer = window()->size();
     const bool windowResized = outer != lastOuter_;
     lastOuter_ = outer;
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const QPoint shift = origin - lastOrigin_;
+    lastOrigin_ = origin;
     if (ws.LoadSw == 0 || ws.PaintBusy != 0) {
         if (windowResized || !worked_ || old.width() <= 0 || old.height() <= 0 ||
             width() <= 0 || height() <= 0)
             ws.ZoomRefresh = -1;
         else
-            plan::KeepScaleOnResize(ws, old.width(), old.height(), width(), height());
+            plan::KeepScaleOnResize(ws, old.width(), old.height(), width(), height(), shift.x(),
+                                    shift.y());
     }
     if (input_) input_->resize(width(), height(), logicalDpiX());
     ws.RefreshFlg = -1;

@@ -77,6 +77,7 @@ class PlanSurface : public QWidget {
     int wheelRest_ = 0;  // angle delta short of a whole notch
     QImage retained_;
     QSize lastOuter_;      // the main window's size when the plan last changed size
+    QPoint lastOrigin_;    // and where the plan's top left corner stood in it
     bool worked_ = false;  // a button pressed or the wheel turned on the plan
     int fullRepaints_ = 0;
 

@@ -55,13 +55,18 @@ void DefaultPageExtent(double w, double h, float& W, float& H) {
     W = static_cast<float>(w > 0 && h > 0 ? kDefaultExtentHeight * w / h : kDefaultExtentHeight);
 }
 
-void KeepScaleOnResize(Workspace& ws, int oldWidth, int oldHeight, int newWidth,
-                       int newHeight) {
+void KeepScaleOnResize(Workspace& ws, int oldWidth, int oldHeight, int newWidth, int newHeight,
+                       int shiftX, int shiftY) {
     if (oldWidth <= 0 || oldHeight <= 0 || newWidth <= 0 || newHeight <= 0) return;
-    ws.ScaleX2 = static_cast<float>(ws.ScaleX1 + (double(ws.ScaleX2) - ws.ScaleX1) * newWidth /
-                                                     oldWidth);
-    ws.ScaleY1 = static_cast<float>(ws.ScaleY2 + (double(ws.ScaleY1) - ws.ScaleY2) * newHeight /
-                                                     oldHeight);
+    // Plan units per pixel across and down (the window's Y grows upwards).
+    const double ux = (double(ws.ScaleX2) - ws.ScaleX1) / oldWidth;
+    const double uy = (double(ws.ScaleY2) - ws.ScaleY1) / oldHeight;
+    const double left = ws.ScaleX1 + ux * shiftX;
+    const double top = ws.ScaleY2 - uy * shiftY;
+    ws.ScaleX1 = static_cast<float>(left);
+    ws.ScaleY2 = static_cast<float>(top);
+    ws.ScaleX2 = static_cast<float>(left + ux * newWidth);
+    ws.ScaleY1 = static_cast<float>(top - uy * newHeight);
 }
 
 void View_100(Workspace& ws) {

@@ -35,10 +35,12 @@ void DefaultPageExtent(double w, double h, float& W, float& H);
 // (0, 0). SnapDist becomes 4 points in plan units until the next repaint.
 void View_100(Workspace& ws);
 
-// The plan surface went from old to new pixels inside an unchanged main window: the scale
-// window keeps its scale and its top left corner (`ScaleX1`, `ScaleY2`) and grows or shrinks
-// with the surface.
-void KeepScaleOnResize(Workspace& ws, int oldWidth, int oldHeight, int newWidth, int newHeight);
+// The plan surface went from old to new pixels inside an unchanged main window, its top left
+// corner moved by (shiftX, shiftY) pixels on the screen (right and down): the scale window keeps
+// its scale, and what the page shows stays where it was on the screen; the window grows or
+// shrinks with the surface (a band row that comes above the plan covers the strip it takes).
+void KeepScaleOnResize(Workspace& ws, int oldWidth, int oldHeight, int newWidth, int newHeight,
+                       int shiftX = 0, int shiftY = 0);
 
 // Fits the view to the page's objects and background picture, grown by 2000 mm on every side;
 // a page without either (or without an extent to measure the zoom by) is shown at 100 %.

@@ -37,31 +37,37 @@ struct ViewTest : ::testing::Test {
 
 // A plan that changes size inside an unchanged main window keeps its scale and its top left
 // corner: 100 mm a pixel before and after, whichever way it grows or shrinks.
-TEST(ScaleWindow, APlanResizedInsideTheWindowKeepsItsScaleAndTopLeftCorner) {
+// 100 plan units to the pixel both ways; the page stays where it is on the screen.
+TEST(ScaleWindow, APlanResizedInsideTheWindowKeepsItsScaleAndItsPlaceOnTheScreen) {
     struct Case {
-        int oldW, oldH, newW, newH;
-        float x2, y1;  // the window's new right and bottom
+        int oldW, oldH, newW, newH, shiftX, shiftY;
+        float x1, y1, x2, y2;  // the window afterwards
     };
     const Case cases[] = {
-        {600, 400, 600, 371, 60000, 2900},    // a band appears above the plan
-        {600, 371, 600, 400, 60000, 0},       // and hides again
-        {600, 400, 408, 400, 40800, 0},       // a band docks beside it
-        {600, 400, 700, 450, 70000, -5000},   // both ways
-        {600, 400, 0, 400, 60000, 0},         // no size: left as it was
+        // A band row comes above the plan: the plan's top goes 29 pixels down and the strip of
+        // the page it takes is covered; the bottom edge keeps showing y 0.
+        {600, 400, 600, 371, 0, 29, 0, 0, 60000, 37100},
+        {600, 371, 600, 400, 0, -29, 0, 2900, 60000, 42900},  // and goes again
+        {600, 400, 600, 371, 0, 0, 0, 2900, 60000, 40000},  // a row below the plan
+        {600, 400, 408, 400, 192, 0, 19200, 0, 60000, 40000},  // a band docks on the left
+        {600, 400, 408, 400, 0, 0, 0, 0, 40800, 40000},       // on the right
+        {600, 400, 700, 450, 0, 0, 0, -5000, 70000, 40000},   // both ways
+        {600, 400, 0, 400, 0, 29, 0, 0, 60000, 40000},        // no size: left as it was
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.newW * 1000 + c.newH);
+        SCOPED_TRACE(::testing::Message() << c.newW << "x" << c.newH << " shifted " << c.shiftX
+                                        << "," << c.shiftY);
         document::Document doc = MakeFixtureDocument();
         Workspace ws{doc};
         ws.ScaleX1 = 0;
         ws.ScaleY2 = 40000;
         ws.ScaleX2 = 60000 * c.oldW / 600.f;
         ws.ScaleY1 = 40000 - 40000 * c.oldH / 400.f;
-        KeepScaleOnResize(ws, c.oldW, c.oldH, c.newW, c.newH);
-        EXPECT_FLOAT_EQ(ws.ScaleX1, 0);
-        EXPECT_FLOAT_EQ(ws.ScaleY2, 40000);
-        EXPECT_NEAR(ws.ScaleX2, c.x2, 0.01);
+        KeepScaleOnResize(ws, c.oldW, c.oldH, c.newW, c.newH, c.shiftX, c.shiftY);
+        EXPECT_NEAR(ws.ScaleX1, c.x1, 0.01);
         EXPECT_NEAR(ws.ScaleY1, c.y1, 0.01);
+        EXPECT_NEAR(ws.ScaleX2, c.x2, 0.01);
+        EXPECT_NEAR(ws.ScaleY2, c.y2, 0.01);
     }
 }
 
