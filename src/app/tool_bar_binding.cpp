@@ -899,9 +899,11 @@ void ToolBarBinding::applyState(int b, int i, ToolProperty what) {
 void ToolBarBinding::toolChanged(ToolAddress where, ToolProperty what) {
     if (where.band < 0) return;  // the master list is not shown; its copies are notified too
     applyState(where.band, where.index, what);
-    // A floating band's rows follow the tools it shows.
-    if (what == ToolProperty::Visible && where.band < static_cast<int>(bands_.size()) &&
-        bands_[where.band].floater)
+    // A floating band's rows follow the tools it shows; a docked band is split into rows
+    // again when a tool's caption (the scale tool's) grows beyond the room its row had.
+    if (where.band >= static_cast<int>(bands_.size())) return;
+    if (what == ToolProperty::Visible && bands_[where.band].floater) requestRows();
+    if (what == ToolProperty::Caption && !bands_[where.band].floater && !bands_[where.band].inModeRows)
         requestRows();
 }
 
