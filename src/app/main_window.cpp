@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -181,6 +183,7 @@ bool MainWindow::showBackupChoice() {
 shell::PlanSize MainWindow::planSize() const {
     // The plan as the user sees it: the bands laid out and the views placed under them.
     binding_->settleRows();
+    if (QLayout* l = layout()) l->activate();
     if (QLayout* l = centralWidget() ? centralWidget()->layout() : nullptr) l->activate();
     return {static_cast<double>(plan_->width()), static_cast<double>(plan_->height())};
 }
@@ -231,7 +234,15 @@ void MainWindow::closeSplash() {
 }
 
 void MainWindow::showWindow() {
-    if (!isVisible()) showMaximized();
+    if (isVisible()) return;
+    showMaximized();
+    // A window manager maximises the window when it maps it; the start page is sized for the
+    // plan right after this, so wait (a second at most) until the window is on the screen at
+    // the size it was given. Without a window manager it is mapped at once as it is.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void MainWindow::showAbout() {
@@ -337,12 +348,14 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 
 void WindowPlanHost::Set_ActbarTools() {
     window_.shell().refreshShellTools();
+    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+}
+
+void MainWindow::levelCaption() {
     // The "Level" tool's caption follows the selection; its band belongs to the plan view (the
     // 3D view hides it).
-    if (shell::PropertyDialogs* p = window_.propertyDialogs();
-        p && window_.shell().ws.ViewMode != plan::ViewMode3D)
-        p->Zokusei_Settei(-1, 0, 0, std::string());
-    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+    if (properties_ && shell_.ws.ViewMode != plan::ViewMode3D)
+        properties_->Zokusei_Settei(-1, 0, 0, std::string());
 }
 
 void WindowPlanHost::SetScaleCaption(const std::string& caption) {

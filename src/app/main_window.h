@@ -117,6 +117,7 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     std::optional<std::string> showRoundAngleInput(const std::string& proposed) override;
     int16_t walkMode() const override;
     void placementOrigin(int& windowLeft, int& cursorY) override;
+    void levelCaption() override;
     platform::ImageCodec* pictureCodec() override { return planHost_.ImageDecoder(); }
 
     // Applies the stored placement (when it fits the screen) as the normal geometry.

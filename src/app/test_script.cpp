@@ -311,6 +311,8 @@ struct ScriptAnswers {
                 text = edit->text();
             else if (auto* combo = w->findChild<QComboBox*>(p.value(0)))
                 text = combo->currentText();
+            else if (auto* label = w->findChild<QLabel*>(p.value(0)))
+                text = label->text();
             else if (auto* table = w->findChild<QTableView*>(p.value(0)); table && table->model())
                 text = table->model()
                            ->index(p.value(1).toInt(), p.value(2).toInt())

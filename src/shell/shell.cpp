@@ -298,6 +298,11 @@ void Form_Load(Shell& shell) {
     shell.tools.requestLayout();
     shell.toolBar.Start(shell.installedFonts, shell.windowFont);
     shell.runCommand("SetMode_Line");
+    // Every tool in the state of the line tool before the window is shown, so that the plan is
+    // measured for the start page under the bands it will have. The refresh ends its own busy
+    // state; the load keeps LoadSw -1 to its end.
+    shell.refreshShellTools();
+    ws.LoadSw = -1;
 
     shell.paths.seedCategoryFile();
     document::ObjPrp_FileReadWrite(&shell.ui, shell.paths.categoryFile().string(), "I",

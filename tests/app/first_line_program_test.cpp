@@ -68,6 +68,8 @@ struct FirstLineRun {
     std::string err;
     document::Document doc;
     QImage window;  // the main window's picture after the line
+    std::string extent;    // the start dialog's page size ("… 118.3m x 50.0m")
+    ShownMapping started;  // the plan's mapping when the start dialog had closed
     ShownMapping clicked;  // the plan's mapping when the line's points were clicked
     ShownMapping shown;    // and when the window's picture was taken
 };
@@ -85,7 +87,7 @@ FirstLineRun DrawFirstLine(bool measure) {
         "modal press 黒(&B)\n";
     // The dialog opens with "最初に実寸を計測する" ticked: a press unticks it.
     if (!measure) script += "modal press 最初に実寸を計測する\n";
-    script += "modal click PushOK\nstarted\nwait 300\n";
+    script += "modal text LabelGamensize\nmodal click PushOK\nstarted\nwait 300\nmapping\n";
     if (measure) {
         script += ClickInWindow("0.3", "0.72") + "modal set Text1 30000\nmodal key Return\n" +
                   ClickInWindow("0.3+300", "0.72") +
@@ -108,11 +110,14 @@ FirstLineRun DrawFirstLine(bool measure) {
         EXPECT_NE(line.find(" on Plan"), std::string::npos) << line << "\n" << r.err;
     }
     const std::vector<ShownMapping> mappings = ShownMappings(r.err);
-    EXPECT_EQ(mappings.size(), 2u) << r.err;
-    if (mappings.size() == 2) {
-        d.clicked = mappings[0];
-        d.shown = mappings[1];
+    EXPECT_EQ(mappings.size(), 3u) << r.err;
+    if (mappings.size() == 3) {
+        d.started = mappings[0];
+        d.clicked = mappings[1];
+        d.shown = mappings[2];
     }
+    static const std::regex extent("plenova: text LabelGamensize = ([^\n]*)\n");
+    if (std::smatch m; std::regex_search(r.err, m, extent)) d.extent = m[1];
     d.window.load(QString::fromStdString(grab.string()));
     EXPECT_TRUE(fs::exists(saved)) << r.err;
     if (fs::exists(saved)) {
@@ -176,6 +181,32 @@ TEST_P(FirstLineProgram, TheLineIsShownAndSavedWhereItWasClicked) {
     EXPECT_TRUE(lineNear(lx1 + 8)) << lx1 << ".." << lx2 << " at " << ly;
     EXPECT_TRUE(lineNear(lx2 - 8)) << lx1 << ".." << lx2 << " at " << ly;
     EXPECT_FALSE(lineNear(lx2 + 60));  // past the end and its "P2" mark
+
+    // The bands that came with the line (its size band) took room from the plan, but the line
+    // is still where it was clicked: nothing of the page moved on the screen.
+    EXPECT_NEAR(m.mmPerPixel(), c.mmPerPixel(), 0.001 * c.mmPerPixel()) << d.err;
+    EXPECT_NEAR(lx1, x1, 1) << d.err;
+    EXPECT_NEAR(lx2, x2, 1) << d.err;
+    EXPECT_NEAR(ly, y, 1) << d.err;
+}
+
+// The start dialog's new page has the plan's proportions under the bands of the line tool and
+// the maximised window (a window manager maximises it when it maps it): the dialog names the
+// page's size, and the whole page fills the plan once the dialog is closed, without margins.
+TEST(StartPageFirstLineProgram, TheNewPageFillsThePlan) {
+    const FirstLineRun d = DrawFirstLine(false);
+    ASSERT_TRUE(d.started.found) << d.err;
+    static const std::regex size("([\\d.]+)m x ([\\d.]+)m$");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d.extent, m, size)) << d.extent << "\n" << d.err;
+    const double width = std::stod(m[1]) * 1000, height = std::stod(m[2]) * 1000;
+    EXPECT_EQ(height, 50000) << d.extent;
+    const ShownMapping& s = d.started;
+    // The window onto the page is the page itself, to a pixel.
+    EXPECT_NEAR(s.right - s.left, width, 50 + s.mmPerPixel()) << d.extent << "\n" << d.err;
+    EXPECT_NEAR(s.top - s.bottom, height, s.mmPerPixelDown()) << d.extent << "\n" << d.err;
+    EXPECT_NEAR(s.left, 0, s.mmPerPixel()) << d.err;
+    EXPECT_NEAR(s.bottom, 0, s.mmPerPixelDown()) << d.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutMeasuring, FirstLineProgram, ::testing::Bool(),

@@ -116,10 +116,12 @@ TEST_F(MainWindowTest, TheFileMenuListsOpenedDocumentsNewestFirst) {
 TEST_F(MainWindowTest, ClicksReachTheDispatcherByName) {
     const std::string path = WriteDocument("three.ZVQ", 3);
     ASSERT_TRUE(shell::OpenDocumentFile(*shell, path));
+    Paint();  // the opened document is shown, and the page tools follow its three pages
     QAction* next = ActionOf("mnuPage", "PageNext");
     ASSERT_NE(next, nullptr);
     next->trigger();
     EXPECT_EQ(shell->doc.CurPageNo, 2);
+    Paint();
     QAction* before = ActionOf("mnuPage", "PageBefore");
     ASSERT_NE(before, nullptr);
     before->trigger();

@@ -156,10 +156,21 @@ TEST_F(ProgramTest, ABandDragSelectsAndTheWheelZoomsInTheRealWindow) {
     ASSERT_FALSE(a.isNull());
     ASSERT_FALSE(b.isNull());
     // The middle box, painted again at the new zoom about the surface's centre: a quarter
-    // wider (a row between the centre and the edge, away from the selection's grips).
+    // wider. Measured on a row below the box's middle, away from the selection's grips (the
+    // size band that came with the selection took a row from the plan's top: the box stayed
+    // where it was on the screen, higher on the smaller plan).
     const QColor red(255, 0, 0);
-    const int y = a.height() / 2 + a.height() / 20;
-    const int w0 = RunWidth(a, y, red), w1 = RunWidth(b, y, red);
+    auto rowBelowMiddle = [&](const QImage& image) {
+        const int x = image.width() / 2 + image.width() / 40;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) == red) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        return top < 0 ? image.height() / 2 : top + (bottom - top) * 3 / 5;
+    };
+    const int w0 = RunWidth(a, rowBelowMiddle(a), red), w1 = RunWidth(b, rowBelowMiddle(b), red);
     ASSERT_GT(w0, 50);
     EXPECT_NEAR(w1, w0 * 1.25, 4) << w0 << " → " << w1;
 }
