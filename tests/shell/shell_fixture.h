@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class FakeHost : public ShellHost {
     std::vector<StartDialogResult> startAnswers;  // empty: cancel
     std::vector<bool> backupAnswers;              // empty: discard
     std::vector<StartDialogRequest> startRequests;
+    std::function<void()> atStart;  // runs as the start dialog is shown
     PlanSize plan{800, 600};
     int repaints = 0;
     Shell* shell = nullptr;
@@ -41,6 +43,7 @@ class FakeHost : public ShellHost {
     StartDialogResult showStartDialog(const StartDialogRequest& r) override {
         log.push_back("start");
         startRequests.push_back(r);
+        if (atStart) atStart();
         if (startAnswers.empty()) {
             StartDialogResult cancel;  // the colours come back as they went in
             cancel.SetColor = r.SetColor;

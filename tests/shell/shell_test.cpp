@@ -89,6 +89,26 @@ TEST_F(ShellTest, EmptyCommandLineShowsTheStartDialogAndCancelLeavesOneEmptyPage
     EXPECT_EQ(shell->doc.Catalogue.TCraneNum, shell->ProgramCatalogue.TCraneNum);
 }
 
+// The start page is sized for the plan as the line tool leaves it: every tool has its state
+// for the plan view before the start dialog opens (nothing to save or undo yet), and the load
+// is still running.
+TEST_F(ShellTest, TheToolsAreRefreshedBeforeTheStartDialog) {
+    bool saveEnabled = true, undoEnabled = true, redoEnabled = true;
+    int loadSw = 0;
+    host.atStart = [&] {
+        saveEnabled = shell->tools.band("mnuFile").tool("Save").enabled();
+        undoEnabled = shell->tools.tool("Undo").enabled();
+        redoEnabled = shell->tools.tool("Redo").enabled();
+        loadSw = shell->ws.LoadSw;
+    };
+    Form_Load(*shell);
+    ASSERT_EQ(host.count("start"), 1);
+    EXPECT_FALSE(saveEnabled);
+    EXPECT_FALSE(undoEnabled);
+    EXPECT_FALSE(redoEnabled);
+    EXPECT_EQ(loadSw, -1);
+}
+
 TEST_F(ShellTest, NewPageFromTheStartDialogTakesColourAndAsksToMeasureFirst) {
     StartDialogResult r;
     r.Ok = true;
