@@ -87,6 +87,9 @@ class PageViewBinding final : public shell::PageViewWindow {
         dialogs::PlaceWindow(*list, dialogs::Placement::besideCursor());
         list->show();
     }
+    void closePageList() override {
+        for (dialogs::FrmPage* list : w->findChildren<dialogs::FrmPage*>()) list->close();
+    }
     std::optional<int16_t> copyPictureDialog() override {
         dialogs::DlgCopyGazou dlg(s->doc, &s->ui, w);
         dlg.load();

@@ -65,6 +65,8 @@ class PageViewWindow {
     }
     // frmPage, modeless (it changes the page itself).
     virtual void showPageList() {}
+    // Closes frmPage when it is open: its entries name pages that an undo or redo replaced.
+    virtual void closePageList() {}
     // Dlg_Ritsumen for the current sheet: the values after OK, nullopt when cancelled.
     virtual std::optional<SheetProperties> sheetDialog(const SheetProperties&) {
         return std::nullopt;

@@ -214,6 +214,62 @@ TEST(DocFileVersions, Version2LosesElevationSheetsAndGainsCategoryValues) {
     EXPECT_EQ(doc.BunruiList(1).Names(1), "分類1");
 }
 
+TEST(DocFileVersions, EveryPageOfAnOlderFileIsConverted) {
+    // The conversions of the file's version reach the last page as well as the first.
+    db::Zukei line;
+    line.Syu = 2;
+    line.PointNum = 2;
+    line.X = {0, 1000};
+    line.Y = {0, 0};
+    line.Kai = {0, 0};
+    line.Lvl = {0, 0};
+    line.Size2 = -50;
+    line.FontName = "ＭＳ ゴシック";
+    db::Ritsumen sheet;
+    sheet.Name = "立面";
+    db::Page p = db::NewPage();
+    p.Zu = {line};
+    p.Rt = {sheet};
+    p.Mc = {MachineLinkedTo(0), MachineLinkedTo(0)};
+    p.ObjList = {db::Item{"ZU", 1, {}, {}}, db::Item{"MC", 1, {}, {}}, db::Item{"MC", 2, {}, {}}};
+    struct Case {
+        int version;
+        int16_t macCtlNo2;  // the second machine's motion link
+        int16_t sheets;
+        bool figuresConverted;
+        bool itemsGainCategories;
+    } cases[] = {
+        {2, 0, 0, true, true},
+        {10, 0, 1, true, false},
+        {11, 2, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        db::Doc d = WithPage(c.version, p);
+        d.Pages = {p, p, p};
+        d.Views = {db::PageView{}, db::PageView{}, db::PageView{}};
+        const Document doc = DecodeOk(db::Build(d));
+        ASSERT_EQ(doc.DocPageCount, 3);
+        for (int16_t n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(n);
+            const PageData& page = doc.page(n);
+            ASSERT_EQ(page.McCount, 2);
+            EXPECT_EQ(page.Mc(2).MacCtlNo, c.macCtlNo2);
+            EXPECT_EQ(page.RtCount, c.sheets);
+            if (c.figuresConverted) {
+                EXPECT_EQ(page.Zu(1).Keijo3D, 20);
+                EXPECT_EQ(page.Zu(1).Size2, 50);
+                EXPECT_EQ(page.Zu(1).TopOffNum, 1);
+            }
+            ASSERT_EQ(page.ObjCount, 3);
+            if (c.itemsGainCategories) {
+                ASSERT_TRUE(page.ObjList(3).Bui.isSized());
+                EXPECT_EQ(page.ObjList(3).Bui.lbound(), 1);
+            }
+        }
+    }
+}
+
 TEST(DocFileVersions, EveryVersionWritesBackAsVersion12) {
     for (int version : {1, 2, 3, 7, 10, 11, 12}) {
         SCOPED_TRACE(version);

@@ -349,11 +349,17 @@ TEST_F(FileCommandsTest, RecentFileToolsOpenTheirDocument) {
     c->files.OpenDocument(b, true, true);
     ASSERT_EQ(c->tools.tool("Data01").tag(), b);
     ASSERT_EQ(c->tools.tool("Data02").tag(), a);
+    // The menu shows each by its position and shortened path.
+    EXPECT_EQ(c->tools.tool("Data01").caption(), "&1 " + document::Get_MruCaption(b));
+    EXPECT_EQ(c->tools.tool("Data02").caption(), "&2 " + document::Get_MruCaption(a));
+    EXPECT_FALSE(c->tools.tool("Data03").visible());
 
     std::string dataDir = c->settings.DataDir = "/elsewhere";
     c->dispatcher.ActBar1_ToolClick("Data02");
     EXPECT_EQ(testfix::FigureXs(c->doc), (std::vector<float>{1}));
     EXPECT_EQ(c->tools.tool("Data01").tag(), a);
+    EXPECT_EQ(c->tools.tool("Data01").caption(), "&1 " + document::Get_MruCaption(a));
+    EXPECT_EQ(c->tools.tool("Data02").caption(), "&2 " + document::Get_MruCaption(b));
     EXPECT_EQ(c->settings.DataDir, dataDir) << "recent files leave the data folder";
 }
 

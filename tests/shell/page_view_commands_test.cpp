@@ -174,6 +174,29 @@ TEST_F(PageViewTest, EveryPageChangeIsOneUndoStepBackToTheSameBytes) {
     }
 }
 
+TEST_F(PageViewTest, AnUndoOrRedoOfThePageSetClosesThePageList) {
+    MakePages(3);
+    shell->doc.CurPageNo = 2;
+    Menu_Page(*shell, "PageSelect");
+    ASSERT_EQ(pageView.pageLists, 1);
+    NameAnswers({"N"});
+    Menu_Page(*shell, "PageAdd");
+    ASSERT_EQ(Names(), "ABNC");
+    shell->dispatcher.ActBar1_ToolClick("Undo");
+    EXPECT_EQ(Names(), "ABC");
+    EXPECT_EQ(pageView.pageListsClosed, 1);
+    shell->dispatcher.ActBar1_ToolClick("Redo");
+    EXPECT_EQ(Names(), "ABNC");
+    EXPECT_EQ(pageView.pageListsClosed, 2);
+
+    // A step that restores objects of one page leaves the list as it is.
+    shell->UndoData_Save("Zukei_2");
+    AddFigure(shell->doc.curPage(), Line(0, 0, 1000, 0));
+    shell->dispatcher.ActBar1_ToolClick("Undo");
+    EXPECT_EQ(shell->doc.curPage().ZuCount, 0);
+    EXPECT_EQ(pageView.pageListsClosed, 2);
+}
+
 TEST_F(PageViewTest, AddedPageComesAfterTheCurrentOneAndReferencesFollow) {
     MakePages(4);
     SetBackground(3, "three.jpg");

@@ -98,6 +98,7 @@ class FakePageView : public PageViewWindow {
     std::vector<PageNameRequest> nameRequests;
     std::optional<PageCopyAnswer> copyAnswer;  // nullopt: cancel
     int pageLists = 0;
+    int pageListsClosed = 0;
     std::optional<SheetProperties> sheetAnswer;  // nullopt: cancel
     std::vector<SheetProperties> sheetRequests;
     std::optional<int16_t> picturePage;  // the picture-copy dialog's page; nullopt: cancel
@@ -122,6 +123,7 @@ class FakePageView : public PageViewWindow {
         return copyAnswer;
     }
     void showPageList() override { ++pageLists; }
+    void closePageList() override { ++pageListsClosed; }
     std::optional<SheetProperties> sheetDialog(const SheetProperties& v) override {
         sheetRequests.push_back(v);
         return sheetAnswer;
