@@ -74,7 +74,6 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     // rebuilds the tabs; the 3D view repaints no plan, so the tabs are set here (the view
     // itself is built again after the restore, below).
     void selectPageTab(int16_t) override { HostOf(shell_).showTabs(); }
-    // A restored page set closes the page list, whose entries name the pages as they were.
     // A restore in the 3D view: the view is built again from the page as restored. A restored
     // page set replaces the page records the view reads its texts and billboards from, so
     // drawing the old scene once more would read records that are gone; a restore of the
