@@ -433,6 +433,9 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
         if (!pasted(i, pasteKinds)) continue;
         const DrawOrderItem& ci = clip.ClipObjList(i);
         const document::EntryKind w = ci.Kind;
+        // An item the page has no room for is left out (its group members become 0), rather
+        // than wrapping the 16-bit counts of the page's lists.
+        if (!w || !RoomForOneMore(page, *w)) continue;
         document::EntryKind kind;
         int16_t no = 0;
         // Every pasted object is selected and appended to its kind's list.
@@ -613,7 +616,10 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
         return;
     }
     if (F == 1) {
-        if (!cc.textPaste) return;
+        const document::Document& doc = ws.document();
+        if (!cc.textPaste || !doc.hasPage(doc.CurPageNo) ||
+            !RoomForOneMore(doc.curPage(), document::ObjectKind::Zukei))
+            return;
         services.saveUndo({"Zukei_2"}, 0);
         ws.document().markChanged();
         SelectClear(ws);

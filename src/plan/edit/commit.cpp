@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -76,6 +77,12 @@ EditContext ContextOf(const Workspace& ws, const EditServices& services) {
     c.SelectedCount = static_cast<int>(ws.SelectObjects.size());
     c.measureText = services.textMeasure();
     return c;
+}
+
+bool RoomForOneMore(const document::PageData& page, document::ObjectKind kind) {
+    constexpr int kMax = std::numeric_limits<int16_t>::max();
+    return page.ObjCount < kMax &&
+           document::VisitKindList(page, kind, [](const auto&, int count) { return count < kMax; });
 }
 
 bool IsCopyOperation(std::string_view op) {
@@ -222,6 +229,9 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
 
     bool committed = false;
     if (IsCopyOperation(op)) {
+        // A page full of this kind (or a full draw order) takes no copy: appending would wrap
+        // the 16-bit count and cut the lists (a pitch copy of 999 turns can get there).
+        if (!RoomForOneMore(page, *kind)) return false;
         if (moves) {
             MoveObjectGet(page, ctx, w, Obj, No, DownX, DownY, X, Y, DDKakudo);
         } else {
@@ -469,7 +479,8 @@ void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
         const document::DrawOrderItem src = page.ObjList(pos);
         const document::EntryKind k = src.Kind;
         const document::EntryKind kind = k;
-        if (!kind) continue;
+        // No copy beyond what the page's 16-bit numbering holds.
+        if (!kind || !RoomForOneMore(page, *kind)) continue;
         const std::optional<int16_t> copied = document::VisitKindList(
             page, *kind, [&](auto& list, int16_t& count) -> std::optional<int16_t> {
                 using R = typename std::decay_t<decltype(list)>::value_type;

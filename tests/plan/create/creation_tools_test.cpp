@@ -768,6 +768,32 @@ TEST_F(CreateTest, TextDialogValuesBecomeTheDefaultsAndTheBandShowsTheFont) {
     EXPECT_TRUE(icons.empty());
 }
 
+// A text put on a hidden level asks whether to show the level; No still makes the text on that
+// level, Yes shows the level as well.
+TEST_F(CreateTest, TextOnAHiddenLevelAsksFirstAndIsMadeThereEitherWay) {
+    page().Kai(1).ShowFlg = 0;  // "1F" hidden
+    cports.text = [](const TextEntry& p) -> std::optional<TextEntry> {
+        TextEntry e = p;
+        e.mj = "A";
+        e.Kai = 1;
+        return e;
+    };
+    use("Text");
+    for (const auto answer : {P::MsgAnswer::No, P::MsgAnswer::Yes}) {
+        const int16_t n0 = page().ZuCount;
+        ports.fakeUi.messageAnswers.push_back(answer);
+        click(5000, 5000);
+        ASSERT_EQ(page().ZuCount, n0 + 1);
+        EXPECT_TRUE(ports.fakeUi.messageAnswers.empty());  // asked
+        EXPECT_EQ(lastFigure().Kai(1), 1);
+        EXPECT_EQ(page().Kai(1).ShowFlg, answer == P::MsgAnswer::Yes ? -1 : 0);
+    }
+    ASSERT_FALSE(ports.fakeUi.messages().empty());
+    EXPECT_EQ(ports.fakeUi.messages().front(),
+              "選択されたレベル『" + page().Kai(1).KaiName +
+                  "』は、[非表示]になっています。\r[表示]に設定しますか?");
+}
+
 // ---- Cranes and machines ----
 
 TEST_F(CreateTest, CranesTakeTheBandValuesAndTheirDirections) {
@@ -983,13 +1009,28 @@ TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
     click(3020, 4000);
     EXPECT_EQ(UnmarkedPageBytes(page()), before);
     EXPECT_EQ(ws.input.ClickNum, 0);
-    // A cancelled editor makes nothing.
+    // A cancelled editor makes nothing, whatever was changed in it, and the next scaffold's
+    // template and the colours stay as they were.
     state.scaffold.ShowAshibaRitsumenSw = true;
-    cports.scaffold = [](document::AshibaData&) { return false; };
+    cports.scaffold = [](document::AshibaData& a) {
+        a.TateHaba = 1200;
+        a.SheetCr = 0x123456;
+        a.SheetStyle = 7;
+        a.LineCr = 0x654321;
+        return false;
+    };
+    const int32_t lineColour = ws.input.Cur.CurLCr;
+    const auto sheetColour = state.scaffold.SheetColor;
+    const auto sheetStyle = state.scaffold.SheetStyle;
     click(3000, 4000);
     move(6600, 4000);
     click(6600, 4000);
     EXPECT_EQ(UnmarkedPageBytes(page()), before);
+    EXPECT_FLOAT_EQ(state.InpAshiba.TateHaba, 600);
+    EXPECT_EQ(ws.input.Cur.CurLCr, lineColour);
+    EXPECT_EQ(state.scaffold.SheetColor, sheetColour);
+    EXPECT_EQ(state.scaffold.SheetStyle, sheetStyle);
+    EXPECT_NE(state.InpAshiba.SheetCr, 0x123456);
 }
 
 TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {

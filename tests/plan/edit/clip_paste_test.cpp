@@ -279,6 +279,24 @@ TEST_F(ClipCommandTest, TheClipboardDecidesBetweenTheBufferAndForeignData) {
     EXPECT_EQ(dst().ZuCount, n + 1);
 }
 
+// A page whose draw order holds the largest number takes nothing more: neither the buffer
+// nor foreign text, and its objects stay as they were.
+TEST_F(ClipCommandTest, APageWithAFullDrawOrderTakesNoPaste) {
+    Select(from, {PosGate, PosBox});
+    Edit_Copy(from, a, ui);
+    dst().ObjList.redimPreserve(32767);
+    dst().ObjCount = 32767;
+    const auto before = PageBytes(dst());
+    Edit_Paste(to, b, ui, services, 1);
+    EXPECT_EQ(PageBytes(dst()), before);
+    clipboard.setText("foreign");
+    keywords.clear();
+    Edit_Paste(to, b, ui, services, 1);
+    EXPECT_TRUE(pastedTexts.empty());
+    EXPECT_TRUE(keywords.empty());
+    EXPECT_EQ(PageBytes(dst()), before);
+}
+
 TEST_F(ClipCommandTest, NothingCopiedIsSaidAndAnEmptyCopyKeepsTheFile) {
     Edit_Paste(to, b, ui, services, 1);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{kMsgNothingCopied});

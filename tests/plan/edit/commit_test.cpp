@@ -112,6 +112,44 @@ TEST_F(CommitTest, StillReleaseRewritesOrStacksIdenticalCopies) {
     EXPECT_EQ(page().Zu(page().ZuCount), before);
 }
 
+// The lists and the draw order are numbered by 16-bit indexes: a copy that would take a count
+// past 32767 is refused without a snapshot, and the page keeps every object it had.
+TEST_F(CommitTest, ACopyBeyondTheLargestNumberIsRefused) {
+    struct Case {
+        const char* name;
+        bool fullKind;  // the gate list full, else the draw order
+    };
+    for (const Case c : {Case{"gate list", true}, Case{"draw order", false}}) {
+        document::PageData& pg = page();
+        const int16_t gates = pg.GtCount, objects = pg.ObjCount;
+        if (c.fullKind) {
+            pg.Gt.redimPreserve(32767);
+            pg.GtCount = 32767;
+        } else {
+            pg.ObjList.redimPreserve(32767);
+            pg.ObjCount = 32767;
+        }
+        const auto gate = pg.Gt(1);
+        keywords.clear();
+        EXPECT_FALSE(commit(PosGate, "Copy", 0, 0, 0, 500, true)) << c.name;
+        EXPECT_TRUE(keywords.empty()) << c.name;
+        EXPECT_EQ(pg.GtCount, c.fullKind ? 32767 : gates) << c.name;
+        EXPECT_EQ(pg.ObjCount, c.fullKind ? objects : 32767) << c.name;
+        EXPECT_EQ(pg.Gt(1), gate) << c.name;
+        // Nor does a Ctrl-drag's duplicate take one.
+        select({PosGate});
+        DuplicateInPlace(ws, services);
+        EXPECT_EQ(pg.GtCount, c.fullKind ? 32767 : gates) << c.name;
+        EXPECT_EQ(pg.ObjCount, c.fullKind ? objects : 32767) << c.name;
+        // A move in place still works.
+        EXPECT_TRUE(commit(PosGate, "Move", 0, 0, 0, 500)) << c.name;
+        pg.GtCount = gates;
+        pg.Gt.redimPreserve(gates);
+        pg.ObjCount = objects;
+        pg.ObjList.redimPreserve(objects);
+    }
+}
+
 TEST_F(CommitTest, AnAppendedCopyTakesTheCategoryValueOfTheInputDefaults) {
     ws.input.InpSettei.Bui = 3;
     for (const char* op : {"Copy", "V-Copy", "Duplicate", "PitchCopy"}) {

@@ -265,6 +265,51 @@ TEST_F(PitchTest, RaisedCopiesLeavePensOut) {
     EXPECT_EQ(page().Zu(figures + 2).Kai(1), 1);
 }
 
+// A horizontal copy with no interval to drag makes its copies at once, unturned, in place.
+TEST_F(PitchTest, AHorizontalCopyWithoutIntervalCopiesInPlaceAtOnce) {
+    select({PosGate});
+    const auto gate = page().Gt(1);
+    dialog = PitchCopyParams{};
+    dialog->CopyH_Kankaku = -5;
+    dialog->CopyKaisu = 2;
+    Pitch_Copy(ws, session, services, &ports, viewFn());
+    ASSERT_EQ(page().GtCount, 3);
+    for (int n : {2, 3}) {
+        EXPECT_EQ(page().Gt(n).X, gate.X) << n;
+        EXPECT_EQ(page().Gt(n).Y, gate.Y) << n;
+    }
+    EXPECT_EQ(keywords, std::vector<std::string>{"AllObject_1"});
+    EXPECT_EQ(ws.SelectObjects.size(), 2u);
+    EXPECT_EQ(ws.input.DragSw, 0);
+}
+
+// 999 turned copies on a nearly full page: the copies stop at the last number the draw order
+// holds, and the page's own objects all stay in it.
+TEST_F(PitchTest, TurnedCopiesStopWhereThePageIsFull) {
+    select({PosGate});
+    document::PageData& pg = page();
+    const int16_t objects = pg.ObjCount;
+    auto entries = [&pg, objects] {
+        std::vector<std::pair<document::EntryKind, int16_t>> out;
+        for (int pos = 1; pos <= objects; ++pos)
+            out.emplace_back(pg.ObjList(pos).Kind, pg.ObjList(pos).No);
+        return out;
+    };
+    const auto firstEntries = entries();
+    pg.ObjList.redimPreserve(32765);
+    pg.ObjCount = 32765;
+    dialog = PitchCopyParams{};
+    dialog->CopyK_Sw = 1;
+    dialog->CopyKaisu = 999;
+    Pitch_Copy(ws, session, services, &ports, viewFn());
+    EXPECT_EQ(pg.ObjCount, 32767);
+    EXPECT_EQ(pg.GtCount, 3);
+    EXPECT_EQ(entries(), firstEntries);
+    EXPECT_EQ(pg.ObjList(32767).Kind, document::ObjectKind::Gate);
+    EXPECT_EQ(pg.ObjList(32767).No, 3);
+    EXPECT_EQ(ws.SelectObjects.size(), 2u);
+}
+
 TEST_F(PitchTest, ACancelledDialogChangesNothing) {
     select({PosGate});
     const auto before = session.pitch.CopyH_KankakuSave;

@@ -129,14 +129,32 @@ TEST_F(SlopeTest, CancelOrK2OnK1LeaveTheFigureAlone) {
     run();  // no answer: cancelled
     EXPECT_EQ(box(), before);
     EXPECT_TRUE(recorded.empty());
-    answer = Heights(3000, 4000);
+    // K2 on K1: no dialog at all (one that would confirm a slope is never asked), and the slope
+    // input still ends with the input defaults given back and the input state reset.
+    ws.input.EditObjSyu = plenova::document::ObjectKind::Zukei;
     ws.input.EditObjNo = no;
+    ws.input.EditMode2 = "SetKoubai";
+    ws.input.ClickNum = 2;
     ws.input.ClickX[1] = ws.input.ClickX[2] = 9000;
     ws.input.ClickY[1] = ws.input.ClickY[2] = 2000;
+    input::InpSetteiData saved = ws.input.InpSettei;
+    saved.MarumeMode = input::kRoundRect;
+    ws.input.InpSettei.MarumeMode = input::kRoundAngle;
+    int dialogs = 0;
     Input_Koubai(
-        ws, services, [](const KoubaiRequest&) { return std::optional<KoubaiAnswer>(); }, nullptr);
+        ws, services,
+        [&dialogs](const KoubaiRequest&) {
+            ++dialogs;
+            return std::optional<KoubaiAnswer>(Heights(3000, 4000));
+        },
+        &saved);
+    EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(box(), before);
     EXPECT_EQ(doc.DocModified, 0);
+    EXPECT_EQ(ws.input.InpSettei.MarumeMode, input::kRoundRect);
+    EXPECT_EQ(ws.input.EditObjNo, 0);
+    EXPECT_EQ(ws.input.ClickNum, 0);
+    EXPECT_EQ(ws.input.EditMode2, "");
 }
 
 }  // namespace
