@@ -58,6 +58,14 @@ decltype(auto) VisitKindList(Holder& h, ObjectKind kind, Fn&& fn) {
     return fn(h.Zu, h.ZuCount);
 }
 
+// Whether one more object of `kind` fits on a page: its list and the draw order are numbered
+// by 16-bit counts, and a count past the largest would wrap.
+inline bool RoomForOneMore(const PageData& page, ObjectKind kind) {
+    constexpr int kMax = 32767;
+    return page.ObjCount < kMax &&
+           VisitKindList(page, kind, [](const auto&, int count) { return count < kMax; });
+}
+
 // Calls fn(record) with record number `no` of the list of `kind` (ZukeiData, RitsumenData,
 // MachineData, AshibaData, KarikakoiData or GateData, const when the page is). False, and fn
 // not called, for an index outside 1..count of that list.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/scaffold_tables.h"
+#include "document/object_kinds.h"
 #include "geometry/numeric.h"
 #include "plan/create/create_common.h"
 #include "plan/create/tool_set.h"
@@ -256,7 +257,7 @@ class RunTool : public CreationTool {
         a.LineWidth = static_cast<int16_t>(std::lround(s.Cur.CurPenWidth));
         if (state.scaffold.ShowAshibaRitsumenSw && ports.scaffoldEditor(a) == false) return;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->AsCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Ashiba)) return;
         t = a;  // the next scaffold starts with this one's sizes, sheet and colour
         state.scaffold.SheetColor = a.SheetCr;
         state.scaffold.SheetStyle = a.SheetStyle;
@@ -274,7 +275,7 @@ class RunTool : public CreationTool {
         InputState& s = in.ws.input;
         const input::InpSetteiData& d = s.InpSettei;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->KkCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Karikakoi)) return;
         document::KarikakoiData& k = state.InpKarikakoi;
         k.setNewHead();
         k.Atsu = 50;
@@ -292,7 +293,7 @@ class RunTool : public CreationTool {
         InputState& s = in.ws.input;
         const input::InpSetteiData& d = s.InpSettei;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->GtCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Gate)) return;
         document::GateData& g = state.InpGate;
         g.setNewHead();
         g.GateSyu = 1;

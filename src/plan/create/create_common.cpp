@@ -16,7 +16,6 @@ using document::PageData;
 
 namespace {
 
-constexpr int16_t kMaxIndex = std::numeric_limits<int16_t>::max();
 constexpr platform::Color kBadgeNavy = 0x800000;
 constexpr platform::Color kBadgeGrey = 0x404040;
 
@@ -41,10 +40,6 @@ int16_t Append(input::PlanInput& in, List& list, int16_t& count, const Record& r
 PageData* CurrentPage(input::PlanInput& in) {
     document::Document& doc = in.ws.document();
     return doc.hasPage(doc.CurPageNo) ? &doc.curPage() : nullptr;
-}
-
-bool RoomForOneMore(const PageData& page, int16_t count) {
-    return count < kMaxIndex && page.ObjCount < kMaxIndex;
 }
 
 int16_t AppendFigure(input::PlanInput& in, document::ZukeiData z, bool select) {

@@ -30,10 +30,6 @@ class CreationTool : public input::InputTool {
 // The current page, or null when the document has none.
 document::PageData* CurrentPage(input::PlanInput& in);
 
-// True when one more object of a kind whose list holds `count` fits the page (the lists and
-// the draw order are numbered by 16-bit indexes).
-bool RoomForOneMore(const document::PageData& page, int16_t count);
-
 // Appends the record to its kind's list, enters it at the end of the draw order with the
 // input category value and, when `select`, selects it. Returns its index in the list.
 int16_t AppendFigure(input::PlanInput& in, document::ZukeiData z, bool select);

@@ -6,6 +6,7 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "document/object_kinds.h"
 #include "draw/draw_primitives.h"
 #include "draw/text_figure.h"
 #include "draw/wide_polyline.h"
@@ -70,7 +71,7 @@ class LineTool : public CreationTool {
         s.ClickNum = 0;
         input::Marume_InputPoint(s.InpSettei, s.ClickX[1], s.ClickY[1], s.ClickX[2], s.ClickY[2]);
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->ZuCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Zukei)) return;
         input::InpSetteiData& d = s.InpSettei;
         in.ports.saveUndo({"Zukei_2"});
         ZukeiData z = NewFigure(d.Sunpou == 1 ? ZukeiData::SyuDimension : ZukeiData::SyuLine);
@@ -159,7 +160,7 @@ class BoxTool : public CreationTool {
         if (s.ClickNum < 2) return;
         s.ClickNum = 0;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->ZuCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Zukei)) return;
         in.ports.saveUndo({"Zukei_2"});
         ZukeiData z = circle_ ? Circle(in) : Box(in);
         SetTopOffsets(z);
@@ -335,7 +336,7 @@ class PolyTool : public CreationTool {
         }
         if (!EndFlg) return;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->ZuCount) || s.ClickNum < 2) {
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Zukei) || s.ClickNum < 2) {
             s.ClickNum = 0;
             in.requestRepaint();
             return;
@@ -445,7 +446,7 @@ class PolyTool : public CreationTool {
             }
         }
         document::PageData* page = CurrentPage(in);
-        if (tx.size() > 2 && page && RoomForOneMore(*page, page->ZuCount)) {
+        if (tx.size() > 2 && page && document::RoomForOneMore(*page, document::ObjectKind::Zukei)) {
             in.ports.saveUndo({"Zukei_2"});
             ZukeiData z = NewFigure(ZukeiData::SyuPolygon);
             TakeCurrentDrawing(z, s.Cur);
@@ -486,7 +487,7 @@ class StairsTool : public CreationTool {
         if (s.ClickNum < 3) return;
         s.ClickNum = 0;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->ZuCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Zukei)) return;
         ZukeiData z;
         if (!Set_StepShinkiData(in, s.ClickX[1], s.ClickY[1], s.ClickX[2], s.ClickY[2], s.ClickX[3],
                                 s.ClickY[3], z))
@@ -647,7 +648,7 @@ class TextTool : public CreationTool {
         std::optional<TextEntry> got = ports.textDialog(in.ports.ui(), proposal);
         if (got && !got->mj.empty()) {
             document::PageData* page = CurrentPage(in);
-            if (page && RoomForOneMore(*page, page->ZuCount)) {
+            if (page && document::RoomForOneMore(*page, document::ObjectKind::Zukei)) {
                 in.ports.saveUndo({"Zukei_2"});
                 input::KaiViewSetMsgbox(*page, in.ports.ui(), got->Kai, 0);
                 d.TextKai = got->Kai;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/numeric.h"
+#include "document/object_kinds.h"
 #include "plan/create/create_common.h"
 #include "plan/create/tool_set.h"
 #include "plan/input/input_levels.h"
@@ -302,7 +303,7 @@ class MachineTool : public CreationTool {
         InputState& s = in.ws.input;
         s.ClickNum = 0;
         document::PageData* page = CurrentPage(in);
-        if (!page || !RoomForOneMore(*page, page->McCount)) return;
+        if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Machine)) return;
         in.ports.saveUndo({"Machine_2"});
         MachineData& m = state.InpMachine;
         m.Name = Machine_DefaultLabel(m, in.ws.document().Catalogue);

@@ -2,6 +2,7 @@
 // release.
 
 #include "plan/create/create_common.h"
+#include "document/object_kinds.h"
 #include "plan/create/tool_set.h"
 #include "plan/input/freehand.h"
 #include "plan/selection.h"
@@ -33,7 +34,7 @@ class PenTool : public CreationTool {
         InputState& s = in.ws.input;
         const float X = static_cast<float>(e.x), Y = static_cast<float>(e.y);
         document::PageData* page = CurrentPage(in);
-        if (input::StrokeIsClick(in.ws, X, Y) || !page || !RoomForOneMore(*page, page->ZuCount)) {
+        if (input::StrokeIsClick(in.ws, X, Y) || !page || !document::RoomForOneMore(*page, document::ObjectKind::Zukei)) {
             s.ClickNum = 0;
             return;
         }

@@ -8,6 +8,7 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "document/object_kinds.h"
 #include "document/object_names.h"
 #include "document/str_conv.h"
 #include "plan/draw_order.h"
@@ -435,7 +436,7 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
         const document::EntryKind w = ci.Kind;
         // An item the page has no room for is left out (its group members become 0), rather
         // than wrapping the 16-bit counts of the page's lists.
-        if (!w || !RoomForOneMore(page, *w)) continue;
+        if (!w || !document::RoomForOneMore(page, *w)) continue;
         document::EntryKind kind;
         int16_t no = 0;
         // Every pasted object is selected and appended to its kind's list.
@@ -618,7 +619,7 @@ void Edit_Paste(Workspace& ws, ClipCommands& cc, platform::Ui& ui, const EditSer
     if (F == 1) {
         const document::Document& doc = ws.document();
         if (!cc.textPaste || !doc.hasPage(doc.CurPageNo) ||
-            !RoomForOneMore(doc.curPage(), document::ObjectKind::Zukei))
+            !document::RoomForOneMore(doc.curPage(), document::ObjectKind::Zukei))
             return;
         services.saveUndo({"Zukei_2"}, 0);
         ws.document().markChanged();

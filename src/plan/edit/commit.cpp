@@ -79,12 +79,6 @@ EditContext ContextOf(const Workspace& ws, const EditServices& services) {
     return c;
 }
 
-bool RoomForOneMore(const document::PageData& page, document::ObjectKind kind) {
-    constexpr int kMax = std::numeric_limits<int16_t>::max();
-    return page.ObjCount < kMax &&
-           document::VisitKindList(page, kind, [](const auto&, int count) { return count < kMax; });
-}
-
 bool IsCopyOperation(std::string_view op) {
     return Is(op, {"Copy", "V-Copy", "Duplicate", "PitchCopy"});
 }
@@ -231,7 +225,7 @@ bool MoveObjectKettei(Workspace& ws, EditSession& s, const EditServices& sv,
     if (IsCopyOperation(op)) {
         // A page full of this kind (or a full draw order) takes no copy: appending would wrap
         // the 16-bit count and cut the lists (a pitch copy of 999 turns can get there).
-        if (!RoomForOneMore(page, *kind)) return false;
+        if (!document::RoomForOneMore(page, *kind)) return false;
         if (moves) {
             MoveObjectGet(page, ctx, w, Obj, No, DownX, DownY, X, Y, DDKakudo);
         } else {
@@ -480,7 +474,7 @@ void DuplicateInPlace(Workspace& ws, const EditServices& sv) {
         const document::EntryKind k = src.Kind;
         const document::EntryKind kind = k;
         // No copy beyond what the page's 16-bit numbering holds.
-        if (!kind || !RoomForOneMore(page, *kind)) continue;
+        if (!kind || !document::RoomForOneMore(page, *kind)) continue;
         const std::optional<int16_t> copied = document::VisitKindList(
             page, *kind, [&](auto& list, int16_t& count) -> std::optional<int16_t> {
                 using R = typename std::decay_t<decltype(list)>::value_type;

@@ -70,10 +70,6 @@ using HitViewFn = std::function<HitView()>;
 // The input state of the workspace as the transform engine reads it.
 EditContext ContextOf(const Workspace& ws, const EditServices& services);
 
-// True when one more object of `kind` fits the page: its list and the draw order are numbered
-// by 16-bit indexes, and a count past the largest would wrap to a negative one.
-bool RoomForOneMore(const document::PageData& page, document::ObjectKind kind);
-
 // Copy operations append, every other operation replaces.
 bool IsCopyOperation(std::string_view op);
 
