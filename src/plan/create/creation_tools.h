@@ -161,9 +161,12 @@ inline constexpr const char* kBadShapeMsg = "入力形状が不正です。";
 inline constexpr const char* kTextPrompt = "文字を入力してください。";
 inline constexpr const char* kTextTitle = "文字入力";
 
-// The distance of the measuring tool as shown: d to 0.01 mm, halves up, "#0" when whole and
-// "#0.##" otherwise ("12.35").
+// The distance of the measuring tool in its message box: d to 0.01 mm, halves up, in the
+// general number format ("12.35", "12.5", "1000").
 std::string GageText(double d);
+// The same distance in the grey badge beside the measuring line: "#0" when whole, "#0.00"
+// otherwise ("12.50").
+std::string GageBadgeText(double d);
 // The scaffold badge: "5x1800mm+420.0mm" for a run of length L at pitch p.
 std::string ScaffoldBadge(double L, double p);
 // The gate label: "3 x 450(mm)"; "" with no leaf.

@@ -283,6 +283,8 @@ class PolyTool : public CreationTool {
         if (n < 1) return;
         float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
         input::Marume_InputPoint(s.InpSettei, s.ClickX[n], s.ClickY[n], x, y);
+        // The polygon's hint goes under its lines; the polyline's over its band.
+        if (polygon_) DoubleClickHint(c, s);
         if (polygon_) {
             std::vector<platform::PointD> pts;
             for (int i = 1; i <= n; ++i) pts.push_back({s.ClickX[i], s.ClickY[i]});
@@ -310,11 +312,16 @@ class PolyTool : public CreationTool {
         }
         c.setDrawWidth(1);
         in.Draw_SnapMarkAll();
+        if (!polygon_) DoubleClickHint(c, s);
+    }
+
+  private:
+    // "Double-click the last point", above the first click by five heights of "0".
+    static void DoubleClickHint(Canvas& c, const InputState& s) {
         const double up = 5 * std::fabs(c.textHeight("0"));
         Badge(c, s.ClickX[1], s.ClickY[1] + up, "最終点でダブルクリック");
     }
 
-  private:
     static bool Near(const PlanInput& in, float x1, float y1, float x2, float y2) {
         const float S = in.ws.SnapDist;
         return !(std::fabs(x1 - x2) > S || std::fabs(y1 - y2) > S);

@@ -182,10 +182,18 @@ class MachineTool : public CreationTool {
             c.setFillColor(in.ws.planBackColor());
         }
         const double boomReach = m.BoomLength * std::cos(Machine_Radians(m.BoomAngle));
+        // A crane is drawn first and the line to the cursor over it; a catalogue machine is
+        // drawn over its line. The badge names the direction the next click fixes.
+        auto lineToCursor = [&] {
+            c.setForeColor(s.Cur.CurLCr);
+            c.drawLine(m.X1, m.Y1, X, Y, s.Cur.CurLCr);
+        };
         switch (kind_) {
             case Kind::Tower:
                 toward(boomReach);
                 Draw_TCrane(c, m, doc.Catalogue, view, 0, 1, extent);
+                lineToCursor();
+                in.Draw_SnapMarkAll(1);
                 Badge(c, X + 3 * S, Y + 4 * S, "ブームの方向");
                 break;
             case Kind::Crawler:
@@ -202,26 +210,27 @@ class MachineTool : public CreationTool {
                     m.X2 = X;
                     m.Y2 = Y;
                     m.Angle2 = Direction(m.X1, m.Y1, X, Y);
-                    Badge(c, X + 3 * S, Y + 4 * S, "車体の方向");
                 } else {
                     double reach = boomReach;
                     if (kind_ == Kind::Crawler)
                         reach += m.JibuLength * std::cos(Machine_Radians(m.JibuAngle));
                     toward(reach);
                     mode = 3;
-                    Badge(c, X + 3 * S, Y + 4 * S, "ブームの方向");
                 }
                 if (kind_ == Kind::Crawler)
                     Draw_KCrane(c, 3, m, doc.Catalogue, view, 0, mode, extent);
                 else
                     Draw_RCrane(c, 3, m, doc.Catalogue, view, 0, mode, extent);
+                lineToCursor();
+                in.Draw_SnapMarkAll(1);
+                Badge(c, X + 3 * S, Y + 4 * S, mode == 1 ? "車体の方向" : "ブームの方向");
                 break;
             }
             case Kind::Buhin: {
                 const int dir = DirNum(doc, d.Kisyu);
                 if (dir <= 0) return;
-                c.setForeColor(s.Cur.CurLCr);
                 c.setFillStyle(FS::FillStyle::Transparent);
+                lineToCursor();
                 int16_t mode = 1;
                 if (s.ClickNum == 1) {
                     m.X2 = X;
@@ -235,14 +244,14 @@ class MachineTool : public CreationTool {
                     mode = 2;
                     Badge(c, X + 3 * S, Y + 4 * S, "アームの方向");
                 }
+                c.setForeColor(s.Cur.CurLCr);
+                c.setFillStyle(FS::FillStyle::Transparent);
                 Draw_Machine(c, 3, m, doc.Catalogue, view, mode, extent);
+                in.Draw_SnapMarkAll(1);
                 break;
             }
         }
-        c.setForeColor(s.Cur.CurLCr);
-        c.drawLine(m.X1, m.Y1, X, Y, s.Cur.CurLCr);
         c.setFillStyle(FS::FillStyle::Transparent);
-        in.Draw_SnapMarkAll(1);
     }
 
   private:

@@ -18,14 +18,18 @@
 
 namespace plenova::plan::create {
 
-std::string GageText(double d) {
+std::string GageBadgeText(double d) {
     const double v = std::floor(100 * (d + 0.005)) / 100;
     char buf[64];
     if (v == std::floor(v))
         std::snprintf(buf, sizeof buf, "%.0f", v);
     else
         std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    return buf;
+}
+
+std::string GageText(double d) {
+    std::string s = GageBadgeText(d);
     // The general format drops trailing zeros ("12.5", not "12.50").
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
@@ -116,7 +120,7 @@ class GageTool : public CreationTool {
         Cross(c, x, y, cross);
         Head(c, x, y, x1, y1, 2 * S, S);
         Head(c, x1, y1, x, y, 2 * S, S);
-        const std::string text = GageText(std::hypot(x - x1, y - y1));
+        const std::string text = GageBadgeText(std::hypot(x - x1, y - y1));
         const double ccc = std::fabs(c.textWidth("CCC")), th = std::fabs(c.textHeight(text));
         const double bx = x >= x1 ? x + ccc : x - std::fabs(c.textWidth(text)) - ccc;
         GreyBadge(c, bx, y + th, text);
@@ -160,8 +164,9 @@ class ScaleTool : public CreationTool {
         Head(c, x1, y1, x, y, 2 * S, S);
         const std::string text =
             Thousands(std::llround(std::floor(std::hypot(x - x1, y - y1) + 0.5))) + " ㎜";
+        // Placed by the size of the length in 11-point type at the plan's zoom.
         c.setFontName("ＭＳ Ｐゴシック");
-        c.setFontSize(11);
+        c.setFontSize(11 * in.ws.ZoomPer / 100);
         const double tw = std::fabs(c.textWidth(text)), th = std::fabs(c.textHeight(text));
         const double mx = (x1 + x) / 2, my = (y1 + y) / 2;
         if (x - x1 > y - y1)

@@ -43,7 +43,12 @@ class ScriptedPorts : public CreationPorts {
     std::function<void(int32_t, const std::string&)> colorIcon;
     std::function<void()> textSettingsShown;
     std::function<void()> sheetOpened;
+    std::vector<double> measured;  // the lengths proposed in the real-size entry
 
+    std::optional<double> realLength(P::Ui& ui, double length) override {
+        measured.push_back(length);
+        return CreationPorts::realLength(ui, length);
+    }
     std::optional<TextEntry> textDialog(P::Ui& ui, const TextEntry& proposal) override {
         return text ? text(proposal) : CreationPorts::textDialog(ui, proposal);
     }
@@ -926,6 +931,81 @@ TEST_F(CreateTest, CraneRubberBandsSwingTheBoomTowardsTheCursor) {
     EXPECT_GT(state.InpMachine.Y3, 6000);
 }
 
+// The order of the rubber bands: the line from a crane's centre to the cursor, then the badge
+// over everything; a catalogue machine is drawn over its line; the
+// polygon's hint lies under its lines and the polyline's over its band.
+TEST_F(CreateTest, RubberBandsAreDrawnInTheirOrder) {
+    const std::vector<P::RecordedOp>& ops = in.overlay().ops();
+    auto drawing = [](const P::RecordedOp& op) { return !op.isAttribute(); };
+    auto indexOf = [&](auto pred) {
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (drawing(ops[i]) && pred(ops[i])) return static_cast<int>(i);
+        return -1;
+    };
+    auto lastIndexOf = [&](auto pred) {
+        int last = -1;
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (drawing(ops[i]) && pred(ops[i])) last = static_cast<int>(i);
+        return last;
+    };
+    auto lineTo = [](double x1, double y1, double x2, double y2) {
+        return [=](const P::RecordedOp& op) {
+            return op.kind == "line" && op.args.size() == 4 && op.args[0] == x1 &&
+                   op.args[1] == y1 && op.args[2] == x2 && op.args[3] == y2;
+        };
+    };
+    auto text = [](const std::string& t) {
+        return [t](const P::RecordedOp& op) { return op.kind == "text" && op.text == t; };
+    };
+    auto any = [](const P::RecordedOp&) { return true; };
+
+    ws.input.InpSettei.Kisyu = 1;
+    for (const uint8_t kind : {1, 2, 3}) {
+        SCOPED_TRACE(int(kind));
+        ws.input.InpSettei.Syubetsu = kind;
+        use("Machine");
+        click(5000, 5000);
+        move(6000, 5500);
+        const int line = indexOf(lineTo(5000, 5000, 6000, 5500));
+        const int badge = indexOf(text(kind == 1 ? "ブームの方向" : "車体の方向"));
+        ASSERT_GE(line, 0);
+        ASSERT_GE(badge, 0);
+        EXPECT_LT(line, badge);
+        EXPECT_EQ(badge, lastIndexOf(any));
+        in.Menu_InputCancel(1);
+    }
+
+    if (doc.Catalogue.BuhinNum < 1) {
+        doc.Catalogue.BuhinList.redimPreserve(1);
+        doc.Catalogue.BuhinNum = 1;
+    }
+    doc.Catalogue.BuhinList(1).DirNum = 2;
+    use("Buhin");
+    click(5000, 5000);
+    move(6000, 5500);
+    EXPECT_EQ(indexOf(lineTo(5000, 5000, 6000, 5500)), indexOf(any));
+    in.Menu_InputCancel(1);
+
+    for (const char* tool : {"Polygon", "Lines"}) {
+        SCOPED_TRACE(tool);
+        use(tool);
+        click(4000, 4000);
+        click(5000, 4000);
+        move(5000, 5000);
+        const int hint = indexOf(text("最終点でダブルクリック"));
+        const int shape = indexOf([](const P::RecordedOp& op) {
+            return op.kind == "polyline" || op.kind == "polygon";
+        });
+        ASSERT_GE(hint, 0);
+        ASSERT_GE(shape, 0);
+        if (std::string(tool) == "Polygon")
+            EXPECT_LT(hint, shape);
+        else
+            EXPECT_GT(hint, shape);
+        in.Menu_InputCancel(1);
+    }
+}
+
 TEST_F(CreateTest, MeasuringFromAPointToItselfDrawsOnlyTheHint) {
     use("Gage");
     move(4000, 4000);
@@ -938,11 +1018,17 @@ TEST_F(CreateTest, MeasuringFromAPointToItselfDrawsOnlyTheHint) {
     }
     EXPECT_EQ(lines, 0);
     EXPECT_EQ(hints, 1);
+    // The badge beside the line keeps two decimals when the distance is not whole.
+    auto badgeShows = [&](const std::string& text) {
+        for (const std::string& l : overlayLog())
+            if (l.find("'" + text + "'") != std::string::npos) return true;
+        return false;
+    };
     move(4000, 5234.5);
-    bool shown = false;
-    for (const std::string& l : overlayLog())
-        if (l.find("'1234.5'") != std::string::npos) shown = true;
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(badgeShows("1234.50"));
+    EXPECT_FALSE(badgeShows("1234.5"));
+    move(4000, 5234);
+    EXPECT_TRUE(badgeShows("1234"));
 }
 
 // ---- Scaffolds, enclosures and gates ----
@@ -1054,6 +1140,12 @@ TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {
     for (const std::string& line : overlayLog())
         if (line.find("2 x 450(mm)") != std::string::npos) label = true;
     EXPECT_TRUE(label);
+    EXPECT_FLOAT_EQ(state.InpGate.X[1], 3900);
+    // Shorter than one leaf: no label, the end stays at the first click.
+    move(3300, 6000);
+    for (const std::string& line : overlayLog()) EXPECT_EQ(line.find("(mm)"), std::string::npos);
+    EXPECT_FLOAT_EQ(state.InpGate.X[1], 3000);
+    move(4000, 6000);
     click(4000, 6000);
     const document::GateData& g = page().Gt(page().GtCount);
     EXPECT_FLOAT_EQ(g.X[1], 3900);  // cut to whole leaves
@@ -1127,7 +1219,26 @@ TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
     EXPECT_EQ(GageText(12.345), "12.35");
     EXPECT_EQ(GageText(1000.004), "1000");
     EXPECT_EQ(GageText(12.5), "12.5");
+    EXPECT_EQ(GageBadgeText(12.345), "12.35");
+    EXPECT_EQ(GageBadgeText(12.5), "12.50");
+    EXPECT_EQ(GageBadgeText(1000.004), "1000");
     use("Gage");
+    // Free rounding, nothing near the points: the message shows the distance to 0.01 mm.
+    struct Case {
+        double x2, y2;
+        const char* shown;
+    };
+    for (const Case& k : {Case{1000, 0.004, "1000㎜"}, Case{0, 12.345, "12.35㎜"}}) {
+        SCOPED_TRACE(k.shown);
+        ports.fakeUi.log.clear();
+        move(0, 0);
+        click(0, 0);
+        move(k.x2, k.y2);
+        click(k.x2, k.y2);
+        ASSERT_EQ(ports.fakeUi.log.size(), 1u);
+        EXPECT_EQ(ports.fakeUi.log[0].text, k.shown);
+    }
+    ports.fakeUi.log.clear();
     move(4000, 4000);
     click(4000, 4000);
     move(4000, 6000);
@@ -1151,12 +1262,52 @@ TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     EXPECT_EQ(ports.fakeUi.log[0].text, kRealSizePrompt);
     ASSERT_EQ(ratios.size(), 1u);
     EXPECT_DOUBLE_EQ(ratios[0], 2.0);
+    // 1999.6 mm apart: 2000 in the entry.
+    ASSERT_EQ(cports.measured.size(), 1u);
+    EXPECT_DOUBLE_EQ(cports.measured[0], 2000);
     // The measured value unchanged, or cancelled: nothing.
     ports.fakeUi.textAnswers.push_back(std::nullopt);
     click(5999.6, 4000);
     move(4000, 4000);
     click(4000, 4000);
     EXPECT_EQ(ratios.size(), 1u);
+}
+
+// The real size is shown beside the line, placed by the size of its text in 11-point type at the
+// plan's zoom: centred above the middle of a line that runs more across than up, else to the
+// left of its middle.
+TEST_F(CreateTest, ScaleLengthSitsByItsSizeAtTheZoom) {
+    auto lengthText = [&]() -> const P::RecordedOp* {
+        for (const P::RecordedOp& op : in.overlay().ops())
+            if (op.kind == "text" && op.text == "2,062 ㎜") return &op;
+        return nullptr;
+    };
+    double above[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        ws.ZoomPer = k == 0 ? 100.0f : 200.0f;
+        use("Scale");
+        move(4000, 4000);
+        click(4000, 4000);
+        move(6000, 4500);
+        const P::RecordedOp* t = lengthText();
+        ASSERT_NE(t, nullptr);
+        above[k] = t->args[1] - 4250;
+        in.Menu_InputCancel(1);
+    }
+    EXPECT_GT(above[0], 0);
+    EXPECT_NEAR(above[1], 2 * above[0], 0.25 * above[0]);
+    // Steeper than across: left of the middle, at its height.
+    ws.ZoomPer = 100;
+    use("Scale");
+    move(4000, 4000);
+    click(4000, 4000);
+    move(4500, 6000);
+    const P::RecordedOp* t = nullptr;
+    for (const P::RecordedOp& op : in.overlay().ops())
+        if (op.kind == "text" && op.text == "2,062 ㎜") t = &op;
+    ASSERT_NE(t, nullptr);
+    EXPECT_LT(t->args[0], 4250);
+    EXPECT_DOUBLE_EQ(t->args[1], 5000);
 }
 
 // The hints beside the cursor show whole: near the surface's right edge they move left.
