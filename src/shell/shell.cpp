@@ -320,7 +320,9 @@ void Form_Load(Shell& shell) {
 void FirstDocumentStep(Shell& shell) {
     if (!shell.cmd.runsFirstDocumentStep()) return;
     if (!shell.cmd.OtherFile.empty()) {
-        OpenDocumentFile(shell, shell.cmd.OtherFile);
+        // A file of another kind named on the command line is read as a document; the folder
+        // of the file dialogs stays the one of the settings.
+        OpenDocumentFile(shell, shell.cmd.OtherFile, true, false);
         return;
     }
     if (!OfferBackupRecovery(shell)) ShowStartDialog(shell);
@@ -441,9 +443,9 @@ void ShowStartDialog(Shell& shell) {
 // ---------------------------------------------------------------------------------------------
 // Opening documents
 
-bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent) {
+bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent, bool takeDataDir) {
     shell.stopBackupTimer();
-    const bool opened = shell.files.OpenDocument(path, recent, true);
+    const bool opened = shell.files.OpenDocument(path, recent, takeDataDir);
     if (opened) {
         if (shell.run) shell.run->clear();  // the old document's history and caches
         shell.ws.input.ClickNum = 0;

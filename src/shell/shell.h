@@ -285,8 +285,10 @@ void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& 
 // backup and texture caches go, the new one replaces it unchanged with an empty selection, its
 // folder becomes DataDir, it goes to the top of the recent list, the undo history restarts and
 // the page is repainted. A file that cannot be read leaves the open document, its path, its
-// backup and the recent list as they were. `recent` false keeps the recent list.
-bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent = true);
+// backup and the recent list as they were. `recent` false keeps the recent list; `takeDataDir`
+// false keeps DataDir.
+bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent = true,
+                      bool takeDataDir = true);
 // Start-up's entry for a document named on the command line.
 void File3DPN_Read(Shell& shell);
 // Start-up's entries for the imports named on the command line: the import, then a fit. A

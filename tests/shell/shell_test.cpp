@@ -239,13 +239,21 @@ TEST_F(ShellTest, ScrollToolIsCheckedOnlyWithAScrollPadToShow) {
 }
 
 TEST_F(ShellTest, OtherExistingFileIsOpenedAsADocumentByTheFirstDocumentStep) {
-    const std::string path = WriteDocument("site.backup", 2);
+    // In a folder of its own: the file dialogs keep the settings' folder.
+    const fs::path elsewhere = paths->folders().documents / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string path = (elsewhere / "site.backup").string();
+    fs::rename(WriteDocument("site.backup", 2), path);
     ASSERT_EQ(Parse_CommandLine(path, shell->cmd), -1);
     EXPECT_EQ(shell->cmd.OtherFile, path);
     Form_Load(*shell);
     EXPECT_EQ(host.count("start"), 0);
     EXPECT_EQ(shell->doc.DocPageCount, 2);
     EXPECT_EQ(shell->doc.DocFilePath, path);
+    EXPECT_EQ(shell->doc.DocModified, 0);
+    ASSERT_FALSE(shell->recent.toolPaths.empty());
+    EXPECT_EQ(shell->recent.toolPaths.front(), path);
+    EXPECT_EQ(shell->DataDir(), paths->folders().documents.string());
 }
 
 TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtClose) {
