@@ -154,6 +154,8 @@ int16_t HitScaffold(const AshibaData& a, const HitView& view, const Pick& p) {
 int16_t HitMachine(const MachineData& m, const document::Catalogues& catalogue, const HitView& view,
                    const Pick& p, std::string& MacM) {
     if (p.box) return Check_InRect(p.X, p.Y, p.X2, p.Y2, m.X1, m.Y1) ? -1 : 0;
+    // A record without a kind (0 or negative) is taken by a box only, never by a click.
+    if (m.Syubetsu < 1) return 0;
     const int16_t code = ClickCheck_MachineAny(m, catalogue, view.machine(), p.X, p.Y);
     switch (m.Syubetsu) {
         case MachineData::SyubetsuTower:

@@ -518,6 +518,15 @@ void DropFiles(Shell& shell, const std::vector<std::string>& files, bool onPlan)
         case DropKind::StBridge: {
             if (!ConfirmSaveChanges(shell)) return;
             if (!FileSTB_Import(shell, path)) return;
+            // A dropped model arrives as a new, unchanged document, like a dropped document:
+            // the fit around it marked it changed, but nothing of the user's is in it yet, so
+            // closing it asks nothing. (A cancelled "New" or a failed import returned above and
+            // keeps the open document's state.)
+            shell.doc.DocModified = 0;
+            shell.doc.BackupDone = 0;
+            plan::SelectClear(shell.ws);
+            shell.ws.input.ClickNum = 0;
+            shell.requestRepaint();
             // The import leaves a new, unnamed document; its file dialogs start beside the
             // imported file.
             const std::string folder = document::Get_PathFolder(path);

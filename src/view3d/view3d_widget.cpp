@@ -292,7 +292,12 @@ void View3DWidget::renderAA() {
 void View3DWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     cam_.GL_Aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
-    if (entered_ && isVisible()) renderFrame();
+    // A new size shows the scene at once and then its anti-aliased frame, as the end of any
+    // navigation does: the view never stays on the rough frame.
+    if (entered_ && isVisible()) {
+        renderFrame();
+        renderAA();
+    }
 }
 
 void View3DWidget::paintEvent(QPaintEvent*) {

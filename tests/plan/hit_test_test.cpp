@@ -153,6 +153,17 @@ TEST_F(HitTest, CranesReportTheirBoomPoint) {
     click({{PosTowerCrane, 35000, 25000, 0, 0, 0, 0, "", "no model"}});
 }
 
+TEST_F(HitTest, AMachineWithoutAKindIsTakenByABoxButNeverByAClick) {
+    const int no = item(PosMachine).No;
+    for (int16_t syubetsu : {int16_t(0), int16_t(-1)}) {
+        page().Mc(no).Syubetsu = syubetsu;
+        click({{PosMachine, 43000, 15500, 0, 0, 0, 0, "", "click on its outline"}});
+        expect({{PosMachine, 41000, 14000, 43000, 16000, -1, 0, "", "box around P1"}});
+    }
+    page().Mc(no).Syubetsu = 4;
+    click({{PosMachine, 43000, 15500, 0, 0, -1, 0, "", "a catalogue machine again"}});
+}
+
 TEST_F(HitTest, BoxPicks) {
     expect({
         {PosLine, 900, 2900, 6100, 3100, -1, 0, "", "both ends inside"},

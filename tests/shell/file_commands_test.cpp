@@ -385,6 +385,30 @@ TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
     EXPECT_EQ(read.curPage().PageName, "plan page");
 }
 
+TEST_F(FileCommandsTest, ElevationModeBacksUpTheParkedPlanPages) {
+    PlanPagesSave s;
+    s.PlanPagesSave.redim(1, 1);
+    s.PlanPagesSave(1) = document::MakeNewPage("plan page");
+    s.PlanPageViews.redim(1, 1);
+    s.PlanPageMacCtl.redim(1, 1);
+    s.PlanPageCount = 1;
+    s.PlanCurPageNo = 1;
+    c->window.planPages = s;
+    c->backup.BackupInterval = 1;
+    c->backup.restartTimer();
+    c->edit(1);
+    c->ws.RitsumenMode = -1;
+    c->doc.curPage().PageName = "working sheet";
+    c->backup.Timer1_Timer();
+    c->backup.Timer1_Timer();  // the second tick tests and writes
+    ASSERT_FALSE(c->backup.BackupFilePath.empty());
+    document::Document read;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", c->backup.BackupFilePath, read, {}).ok());
+    EXPECT_EQ(read.curPage().PageName, "plan page");
+    EXPECT_EQ(c->doc.DocModified, -1);
+    EXPECT_EQ(c->doc.BackupDone, -1);
+}
+
 TEST_F(FileCommandsTest, DocumentAreasAreToldOfANewDocumentTheLastRegisteredFirst) {
     const std::string saved = savedDocument("saved.ZVQ", {4});
     std::vector<std::string> told;

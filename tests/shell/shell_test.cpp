@@ -530,9 +530,28 @@ TEST_F(ShellTest, DroppedStBridgeFileGoesToTheImportHook) {
     Form_Load(*shell);
     RegisterImports();
     imports.onStb = [this] { ResetToNewDocument(*shell); };
+    const int fits = Fits();
     DropFiles(*shell, {"/sites/model.STB"}, false);
     EXPECT_EQ(imports.called, (std::vector<std::string>{"stb:/sites/model.STB"}));
     EXPECT_EQ(shell->DataDir(), "/sites");
+    // The page was fitted around the model, and the new document is unnamed and unchanged.
+    EXPECT_EQ(Fits(), fits + 1);
+    EXPECT_EQ(shell->doc.DocFilePath, "");
+    EXPECT_EQ(shell->doc.DocModified, 0);
+    EXPECT_EQ(shell->doc.BackupDone, 0);
+}
+
+TEST_F(ShellTest, AFailedStBridgeDropKeepsTheOpenDocumentChanged) {
+    Form_Load(*shell);
+    RegisterImports();
+    imports.built = false;
+    Changed();
+    ui.messageAnswers = {MsgAnswer::No};
+    const int fits = Fits();
+    DropFiles(*shell, {"/sites/model.STB"}, false);
+    EXPECT_EQ(imports.called, (std::vector<std::string>{"stb:/sites/model.STB"}));
+    EXPECT_EQ(Fits(), fits);
+    EXPECT_EQ(shell->doc.DocModified, -1);
 }
 
 // ---- Closing ------------------------------------------------------------------------------

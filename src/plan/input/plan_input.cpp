@@ -953,6 +953,9 @@ void PlanInput::release(const MouseEvent& e) {
                              e.modifiers != 0 ? -1 : 0);
         }
         requestRepaint();
+        // The handles are looked for under the cursor, where the release happened, not at the
+        // upper-right corner of the band: a press right after the release must start the drag
+        // of what lies under the cursor.
         float hx = X, hy = Y;
         if (auto pointer = CheckDrugPoint(ws, view(), hx, hy)) ports.setPointer(*pointer);
         return;

@@ -234,6 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{P::kModShift, {PosBox}, {PosBox}},            // stays selected
                       BandCase{P::kModCtrl, {PosLine}, {PosLine}}));         // Ctrl: no band
 
+TEST_F(InputTest, AfterABandTheHandleUnderTheCursorIsFound) {
+    // A band dragged up-left to down-right around the box, released just beyond its corner
+    // (10000, 1000): that corner is under the cursor, the band's upper-right corner is not.
+    press(7800, 3200);
+    wait(10);
+    move(10010, 990);
+    release(10010, 990);
+    ASSERT_EQ(selected(), std::vector<int16_t>{PosBox});
+    EXPECT_EQ(ws.input.DrugObjSyu, "Box");
+    EXPECT_GT(ws.input.DrugPointNo, 50);
+    EXPECT_LE(ws.input.DrugPointNo, 54);
+}
+
 TEST_F(InputTest, TheBandIsDrawnOverThePageAndGoneAtTheRelease) {
     press(kEmptyX, kEmptyY);
     move(kEmptyX + 1000, kEmptyY - 500);

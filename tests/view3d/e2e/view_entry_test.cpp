@@ -145,6 +145,22 @@ TEST_F(ViewEntry, MachineToolsFollowThePage) {
     }
 }
 
+// A new size of the 3D view shows the anti-aliased frame of that size, not the rough one.
+TEST_F(ViewEntry, AResizeEndsWithTheAntiAliasedFrame) {
+    document::Document doc = fx::MakeFixtureDocument();
+    Open(doc);
+    shell->settings.GL_AntiAlias = 4;
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    const int before = view->antiAliasedFrames();
+    view->resize(view->width() - 40, view->height() - 30);
+    EXPECT_EQ(view->antiAliasedFrames(), before + 1);
+    const QImage shown = view->lastFrame();
+    view->renderAA();
+    EXPECT_TRUE(view->lastFrame() == shown);
+    window->runCommand("2D");
+}
+
 // "Fit" in 3D draws the fitted view and then its anti-aliased frame, as the scroll pad's
 // whole-view button does through it.
 TEST_F(ViewEntry, FitEndsWithTheAntiAliasedFrame) {
