@@ -1,7 +1,7 @@
 // Entering the 3D view in the real main window under an X server: the ground pictures of every
 // page are made under the "3D Drawing..." frame, so another page shown in 3D has its pen strokes
-// on the ground; the machine tools follow the page; "Fit" ends with the anti-aliased frame;
-// the wheel and the mouse reach the navigation.
+// on the ground; the machine tools follow the page; "Fit", the section tools and the preset
+// views end with the anti-aliased frame; the wheel and the mouse reach the navigation.
 
 #include <gtest/gtest.h>
 
@@ -164,6 +164,30 @@ TEST_F(ViewEntry, FitEndsWithTheAntiAliasedFrame) {
     // The anti-aliased frame of the fitted camera is what the view shows.
     view->renderAA();
     EXPECT_TRUE(view->lastFrame() == fitted);
+    window->runCommand("2D");
+}
+
+// Every section tool and every preset view of the section band redraws the window, and the
+// window's redraw in the 3D view ends with the anti-aliased frame.
+TEST_F(ViewEntry, SectionToolsAndPresetViewsEndWithTheAntiAliasedFrame) {
+    document::Document doc = fx::MakeFixtureDocument();
+    Open(doc);
+    shell->settings.GL_AntiAlias = 4;
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    for (const char* tool :
+         {"ClippingLineInput", "ClippingLineInput2", "ClippingLevelInput", "ClippingLevelInput2",
+          "ClippingLineMove1", "ClippingLevelMove", "ClippingEdgeSw", "ClippingOnOff",
+          "ClippingLineDelete", "Clipping_VewUp", "Clipping_VewSide", "Clipping_VewSideBack",
+          "Clipping_VewSideLeft", "Clipping_VewSideRight", "Clipping_VewMoto"}) {
+        const int before = view->antiAliasedFrames();
+        window->runCommand(tool);
+        EXPECT_EQ(view->antiAliasedFrames(), before + 1) << tool;
+        // What the view shows is the anti-aliased frame of the new state.
+        const QImage shown = view->lastFrame();
+        view->renderAA();
+        EXPECT_TRUE(view->lastFrame() == shown) << tool;
+    }
     window->runCommand("2D");
 }
 
