@@ -281,21 +281,31 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
     std::vector<std::pair<int, bool>> padSaved_;  // the scroll pad's buttons before a move
 };
 
-// The walk view entered: the page's remembered walk camera (from the orbit camera when the page
-// has none yet), the walk-through window at the lower right of the main window. `sw` -1 (the
-// 3D view entered again in the walk view) keeps the page's walk position.
-void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window, int16_t sw) {
+// Set_WalkTrough (the walk view only): the current page's walk position becomes the walk
+// camera (fitted first on a page that has neither viewpoints nor a walk position), no
+// viewpoint is current, the window lists the page's viewpoints under its caption
+// "ウォークスルー【page name】" and sets its tools.
+void SetWalkTrough(shell::Shell& s, ViewSlot& slot) {
     view3d::View3DWidget* view = slot.view;
+    if (view == nullptr || view->camera().GL_WalkMode != 1 || !s.doc.hasPage(s.doc.CurPageNo))
+        return;
     view3d::core::CameraState& cam = view->camera();
-    document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
-    // Entered from the orbit view: the walk camera starts where the orbit camera looks from.
-    const bool fromOrbit = slot.walk == nullptr || !slot.walk->isVisible();
-    const bool noWalkPosition = !views.Vp.contains(0) || (views.Vp(0).EyeX == 0 &&
-                                                          views.Vp(0).EyeY == 0 &&
-                                                          views.Vp(0).EyeZ == 0);
-    if (fromOrbit && (sw != -1 || noWalkPosition)) view3d::core::GL_SaveWalkView(cam, views);
-    view3d::core::CameraFromViewpoint(cam, views.Vp(0));
-    view->dragState().GL_ViewChanged = false;
+    document::PageData& page = s.doc.curPage();
+    const bool elevation = ElevationSheetOf(s).has_value();
+    view3d::core::SetWalkTrough(s.doc.DocPageViews(s.doc.CurPageNo), cam, [&] {
+        view3d::core::GL_Fit(cam, page, view->width(), view->height(), true, elevation);
+    });
+    if (slot.walk == nullptr) return;
+    slot.walk->refill();
+    slot.walk->setWindowTitle(
+        QString::fromStdString(view3d::core::WalkthroughCaption(page.PageName)));
+    slot.walk->ActBarSet();
+}
+
+// The walk view entered: the walk-through window at the lower right of the main window, then
+// its set-up for the page.
+void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
+    slot.view->dragState().GL_ViewChanged = false;
     if (slot.walk == nullptr) {
         slot.walkPorts = std::make_unique<WalkPorts>(s, slot, window);
         slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, *slot.walkPorts, &window);
@@ -307,9 +317,21 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window, int16_
     dialogs::PlaceWindow(
         *slot.walk, dialogs::Placement::stored(PixelPoint(main.right() - walk.width - 160,
                                                           main.bottom() - walk.height - 400, tpp)));
-    slot.walk->refill();
-    slot.walk->ActBarSet();
     slot.walk->show();
+    SetWalkTrough(s, slot);
+}
+
+// Leaving a page in the walk view: a walk camera moved since the viewpoint was chosen is kept
+// as the page's walk position.
+void KeepWalkPosition(shell::Shell& s, ViewSlot& slot) {
+    view3d::View3DWidget* view = slot.view;
+    if (view == nullptr || view->camera().GL_WalkMode != 1 || !view->dragState().GL_ViewChanged ||
+        !s.doc.hasPage(s.doc.CurPageNo))
+        return;
+    document::PageViewData& views = s.doc.DocPageViews(s.doc.CurPageNo);
+    if (!views.Vp.contains(0)) return;
+    view3d::core::ViewpointFromCamera(views.Vp(0), view->camera());
+    view->dragState().GL_ViewChanged = false;
 }
 
 // What the 3D view keeps of the open document: the texture caches of its billboard pictures go
@@ -493,20 +515,25 @@ void View3DBinding::View3D_ModeChange(int16_t sw) {
     if (!slot->view) return;
     view3d::core::CameraState& cam = slot->view->camera();
     const bool page = s->doc.hasPage(s->doc.CurPageNo);
-    if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
-    if (cam.GL_WalkMode == 1 && page) {
-        ShowWalkthrough(*s, *slot, window_, sw);
-    } else if (slot->walk != nullptr && slot->walk->isVisible()) {
-        // The walk camera is remembered as the page's Vp(0).
-        if (page) {
-            document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
-            if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
-        }
-        slot->walk->close();
+    const bool walk = cam.GL_WalkMode == 1 && page;
+    const bool walkShown = slot->walk != nullptr && slot->walk->isVisible();
+    // A mode change into the walk view starts the walk camera where the orbit camera looks from
+    // (the orbit camera as it is now, before the page's stored view is loaded below).
+    if (sw != -1 && walk && !walkShown)
+        view3d::core::GL_SaveWalkView(cam, s->doc.DocPageViews(s->doc.CurPageNo));
+    if (walk) {
+        ShowWalkthrough(*s, *slot, window_);
+    } else if (page && slot->view->dragState().GL_ViewChanged) {
+        // A walk camera moved since its viewpoint was chosen is remembered as the page's Vp(0).
+        document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
+        if (views.Vp.contains(0)) view3d::core::ViewpointFromCamera(views.Vp(0), cam);
+        slot->view->dragState().GL_ViewChanged = false;
     }
+    if (page) view3d::core::LoadPageCamera(cam, s->doc.curPage());
     slot->view->renderFrame();
-    RenderAA(*s, *slot);
     if (slot->pad) slot->pad->ButtonSet();
+    if (!walk && walkShown) slot->walk->close();
+    RenderAA(*s, *slot);
 }
 
 namespace {
@@ -597,14 +624,13 @@ void View3DBinding::showScrollPad(bool show) {
 }
 
 void View3DBinding::PageChange3D(bool before) {
+    if (before) KeepWalkPosition(shell_, *slot_);
     if (slot_->view && !before)
         slot_->view->presentation().setElevationSheet(ElevationSheetOf(shell_));
+    // In the walk view the new page's walk position and viewpoints are loaded before its first
+    // frames are drawn.
+    if (!before) SetWalkTrough(shell_, *slot_);
     if (slot_->view) slot_->view->pageChanged(before);
-    // The walk-through window lists the new page's viewpoints.
-    if (!before && slot_->walk != nullptr && slot_->walk->isVisible()) {
-        slot_->walk->refill();
-        slot_->walk->ActBarSet();
-    }
 }
 
 void View3DBinding::DropTextureCache(int pictureNo) {
@@ -623,6 +649,7 @@ void View3DBinding::View_3D() {
     HideDrawing(*slot_, window_);
     shell::Enable3DMachineTools(shell_);
     slot_->view->invalidateLists();
+    SetWalkTrough(shell_, *slot_);
     slot_->view->pageChanged(false);
 }
 

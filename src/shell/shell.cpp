@@ -51,6 +51,13 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
   public:
     explicit Window(Shell& shell) : shell_(shell) {}
     void repaint() override { HostOf(shell_).repaint(); }
+    // Drawn again at once, without a full repaint: in the 3D view that is the frame and then
+    // the anti-aliased frame, as every repaint of the 3D view ends; the plan keeps its picture.
+    void redrawWindow() override {
+        if (shell_.ws.ViewMode != plan::ViewMode3D) return;
+        HostOf(shell_).render3D();
+        HostOf(shell_).render3DAntiAliased();
+    }
     // The document and edit commands' and the tool bar's.
     void setCaption(const std::string& caption) override { HostOf(shell_).setCaption(caption); }
     void showSaving(const std::string& caption) override { HostOf(shell_).showSaving(caption); }

@@ -10,6 +10,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/qt/qt_input.h"
 #include "platform/qt/wait_cursor.h"
@@ -423,8 +424,16 @@ void View3DWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void View3DWidget::wheelEvent(QWheelEvent* e) {
-    if (!entered_ || e->angleDelta().y() == 0) return;
-    apply(navigator().GL_MouseWheel(e->angleDelta().y() > 0 ? 1 : -1));
+    // One step per whole notch of 120 units: a fine-stepping wheel or a touch pad sends parts
+    // of a notch, which are summed until they make one (each part would otherwise move 5 m).
+    const int dy = e->angleDelta().y();
+    if (!entered_ || dy == 0) return;
+    wheelRest_ += dy;
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    for (int i = 0; i < std::abs(notches); ++i)
+        apply(navigator().GL_MouseWheel(notches > 0 ? 1 : -1));
+    e->accept();
 }
 
 void View3DWidget::padMouseDown(int button, int shift, float x, float y, int startMode) {

@@ -157,6 +157,7 @@ class View3DWidget : public QWidget {
     QTimer holdTimer_;
     double holdStart_ = 0;
     int pressButton_ = 0, pressShift_ = 0;
+    int wheelRest_ = 0;  // vertical angle delta short of a whole wheel notch
     float pressX_ = 0, pressY_ = 0;
 };
 

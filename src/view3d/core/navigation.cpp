@@ -13,11 +13,11 @@ constexpr char kNoCloserMessage[] = "これ以上拡大できません。";
 
 HoldTest::Verdict HoldTest::sample(double now, int buttons, int x, int y) {
     const bool leftAlone = (buttons & 3) == 1;
-    if (!seen_) {
-        if (leftAlone) seen_ = true;
-    } else if (!leftAlone) {
-        return Verdict::NotHeld;
-    }
+    // Only a press of the left button alone is watched for the second: any other press is a
+    // drag by buttons from the start, without keeping the user waiting.
+    // A left press let go (or joined by the right button) ends the test as well.
+    if (!leftAlone) return Verdict::NotHeld;
+    seen_ = true;
     if (std::abs(x - x0_) > 5 || std::abs(y - y0_) > 5) return Verdict::NotHeld;
     if (now > start_ + seconds_) return seen_ ? Verdict::Held : Verdict::NotHeld;
     return Verdict::Pending;

@@ -157,6 +157,22 @@ bool RenameCurrentViewpoint(PageViewData& v, const std::string& text, const std:
     return true;
 }
 
+void SetWalkTrough(PageViewData& v, CameraState& cam, const std::function<void()>& fit) {
+    EnsureList(v);
+    const ViewPointRec& home = v.Vp(0);
+    if (v.VpCount < 1 && home.EyeX == 0 && home.EyeY == 0 && home.EyeZ == 0) {
+        v.Vp(0).VpName = kStandardViewpointName;
+        if (fit) fit();
+        ViewpointFromCamera(v.Vp(0), cam);
+    }
+    v.VpNo = 0;
+    CameraFromViewpoint(cam, v.Vp(0));
+}
+
+std::string WalkthroughCaption(const std::string& pageName) {
+    return std::string("ウォークスルー") + "【" + pageName + "】";
+}
+
 void GL_SaveWalkView(const CameraState& cam, PageViewData& v) {
     if (cam.GL_WalkMode != 1) return;
     EnsureList(v);

@@ -62,6 +62,15 @@ bool ChooseViewpoint(PageViewData& v, int index, CameraState& cam);
 // The end of editing the combo's text: an empty text restores `previous`; a changed text renames
 // the current viewpoint. True when a name changed.
 bool RenameCurrentViewpoint(PageViewData& v, const std::string& text, const std::string& previous);
+// The name of the walk position that a page without viewpoints gets on entering the walk view.
+inline constexpr char kStandardViewpointName[] = "標準視点";
+// The set-up of the walk view for the current page (its list and the walk camera): Vp sized
+// 0..VpCount; a page without listed viewpoints and without a walk position (eye (0, 0, 0))
+// names Vp(0) "標準視点" and stores in it the walk camera that `fit` places (the full camera
+// fit); no viewpoint is current (VpNo 0); the walk camera takes Vp(0).
+void SetWalkTrough(PageViewData& v, CameraState& cam, const std::function<void()>& fit);
+// The caption of the walk-through window for a page: "ウォークスルー【" + page name + "】".
+std::string WalkthroughCaption(const std::string& pageName);
 // GL_SaveWalkView: the walk camera Vp(0) from the orbit camera (walk mode only).
 void GL_SaveWalkView(const CameraState& cam, PageViewData& v);
 // GL_AskViewUpdate: the camera into the current viewpoint when it moved; 6 then, else 0.

@@ -227,6 +227,11 @@ TEST(HoldTest, OneSecondStillLeftPressOnly) {
          {{0, 2, 0, 0}, {0.5, 2, 0, 0}, {1.01, 2, 0, 0}},
          HoldTest::Verdict::NotHeld},
         {"both buttons", {{0, 3, 0, 0}, {1.01, 3, 0, 0}}, HoldTest::Verdict::NotHeld},
+        // A press other than the left button alone is decided at its first sample.
+        {"right press", {{0, 2, 0, 0}}, HoldTest::Verdict::NotHeld},
+        {"middle press", {{0, 4, 0, 0}}, HoldTest::Verdict::NotHeld},
+        {"both pressed", {{0, 3, 0, 0}}, HoldTest::Verdict::NotHeld},
+        {"left still pending", {{0, 1, 0, 0}, {0.99, 1, 5, 5}}, HoldTest::Verdict::Pending},
     };
     for (const Case& c : cases) {
         HoldTest h(0, 0, 0);

@@ -138,6 +138,52 @@ TEST(Walkthrough, WalkCameraFromOrbitAndUpdate) {
     EXPECT_EQ(w.Vp(1).EyeX, 123);
 }
 
+// The walk view's set-up for a page: the camera starts at the page's walk position Vp(0) with no
+// viewpoint current; only a page without viewpoints and without a walk position is fitted, its
+// Vp(0) then named "標準視点".
+TEST(Walkthrough, SetUpStartsAtTheWalkPosition) {
+    struct Case {
+        const char* name;
+        PageViewData list;
+        bool fitted;
+    };
+    PageViewData noList;  // a page never shown in the walk view
+    PageViewData unsetWithList = List(2, 2);
+    unsetWithList.Vp(0) = ViewPointRec{};
+    const Case cases[] = {
+        {"walk position kept", List(3, 2), false},
+        {"no list, no walk position", noList, true},
+        {"listed viewpoints, no walk position", unsetWithList, false},
+    };
+    for (const Case& c : cases) {
+        PageViewData v = c.list;
+        CameraState cam;
+        cam.GL_EyeX = 5;
+        cam.GL_TargetX = 6;
+        int fits = 0;
+        SetWalkTrough(v, cam, [&] {
+            ++fits;
+            cam.GL_EyeX = 100;
+            cam.GL_EyeY = -20000;
+            cam.GL_EyeZ = 300;
+            cam.GL_TargetX = 100;
+            cam.GL_TargetY = 0;
+            cam.GL_TargetZ = 300;
+        });
+        EXPECT_EQ(fits, c.fitted ? 1 : 0) << c.name;
+        EXPECT_EQ(v.VpNo, 0) << c.name;
+        ASSERT_TRUE(v.Vp.contains(0)) << c.name;
+        EXPECT_EQ(v.Vp(0).VpName, c.fitted ? "標準視点" : c.list.Vp.contains(0) ? c.list.Vp(0).VpName : "")
+            << c.name;
+        EXPECT_EQ(cam.GL_EyeX, v.Vp(0).EyeX) << c.name;
+        EXPECT_EQ(cam.GL_EyeY, v.Vp(0).EyeY) << c.name;
+        EXPECT_EQ(cam.GL_TargetX, v.Vp(0).TgtX) << c.name;
+        EXPECT_EQ(cam.GL_TargetZ, v.Vp(0).TgtZ) << c.name;
+        EXPECT_EQ(v.VpCount, c.list.VpCount) << c.name;
+    }
+    EXPECT_EQ(WalkthroughCaption("1階"), "ウォークスルー【1階】");
+}
+
 TEST(Walkthrough, LegSteps) {
     CameraState cam;
     cam.GL_EyeX = 0;

@@ -1,6 +1,7 @@
 // Entering the 3D view in the real main window under an X server: the ground pictures of every
 // page are made under the "3D Drawing..." frame, so another page shown in 3D has its pen strokes
-// on the ground; the machine tools follow the page; "Fit" ends with the anti-aliased frame.
+// on the ground; the machine tools follow the page; "Fit", the section tools and the preset
+// views end with the anti-aliased frame; the wheel and the mouse reach the navigation.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "../../plan/fixture_page.h"
 #include "app/main_window.h"
@@ -177,6 +180,83 @@ TEST_F(ViewEntry, FitEndsWithTheAntiAliasedFrame) {
     // The anti-aliased frame of the fitted camera is what the view shows.
     view->renderAA();
     EXPECT_TRUE(view->lastFrame() == fitted);
+    window->runCommand("2D");
+}
+
+// Every section tool and every preset view of the section band redraws the window, and the
+// window's redraw in the 3D view ends with the anti-aliased frame.
+TEST_F(ViewEntry, SectionToolsAndPresetViewsEndWithTheAntiAliasedFrame) {
+    document::Document doc = fx::MakeFixtureDocument();
+    Open(doc);
+    shell->settings.GL_AntiAlias = 4;
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    for (const char* tool :
+         {"ClippingLineInput", "ClippingLineInput2", "ClippingLevelInput", "ClippingLevelInput2",
+          "ClippingLineMove1", "ClippingLevelMove", "ClippingEdgeSw", "ClippingOnOff",
+          "ClippingLineDelete", "Clipping_VewUp", "Clipping_VewSide", "Clipping_VewSideBack",
+          "Clipping_VewSideLeft", "Clipping_VewSideRight", "Clipping_VewMoto"}) {
+        const int before = view->antiAliasedFrames();
+        window->runCommand(tool);
+        EXPECT_EQ(view->antiAliasedFrames(), before + 1) << tool;
+        // What the view shows is the anti-aliased frame of the new state.
+        const QImage shown = view->lastFrame();
+        view->renderAA();
+        EXPECT_TRUE(view->lastFrame() == shown) << tool;
+    }
+    window->runCommand("2D");
+}
+
+// The wheel steps once per whole notch of 120 units: parts of a notch are summed, a turn of two
+// notches in one event steps twice.
+TEST_F(ViewEntry, TheWheelStepsByWholeNotches) {
+    document::Document doc = fx::MakeFixtureDocument();
+    Open(doc);
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    ASSERT_NE(view->camera().GL_WalkMode, 1);
+    const QPointF at(view->width() / 2.0, view->height() / 2.0);
+    const auto turn = [&](int delta) {
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &e);
+    };
+    const double d0 = view->camera().GL_Distance;
+    struct Step {
+        int delta;
+        double distance;  // GL_Distance - d0 afterwards
+    };
+    const Step steps[] = {{40, 0}, {40, 0}, {40, -5000}, {240, -15000}, {-60, -15000},
+                          {-60, -10000}, {-120, -5000}};
+    for (const Step& s : steps) {
+        turn(s.delta);
+        EXPECT_DOUBLE_EQ(view->camera().GL_Distance - d0, s.distance) << s.delta;
+    }
+    window->runCommand("2D");
+}
+
+// A right press on the 3D view starts a drag by buttons at once, without the one-second hold
+// test of a left press: the next move already pans.
+TEST_F(ViewEntry, ARightPressPansWithoutTheHoldTest) {
+    document::Document doc = fx::MakeFixtureDocument();
+    Open(doc);
+    view3d::View3DWidget* view = Enter3D();
+    ASSERT_NE(view, nullptr) << "no OpenGL context on the display";
+    const QPointF p0(100, 100), p1(110, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, p0, view->mapToGlobal(p0), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_TRUE(view->dragState().GL_Dragging);
+    EXPECT_EQ(view->dragState().GL_DragButton, 0);
+    const float pan0 = view->camera().GL_PanX;
+    QMouseEvent move(QEvent::MouseMove, p1, view->mapToGlobal(p1), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_NEAR(view->camera().GL_PanX - pan0, 20000.0f * 10 / view->width(), 1e-2);
+    QMouseEvent release(QEvent::MouseButtonRelease, p1, view->mapToGlobal(p1), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    EXPECT_FALSE(view->dragState().GL_Dragging);
     window->runCommand("2D");
 }
 

@@ -25,6 +25,7 @@
 #include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
 #include "support/quiet_start.h"
+#include "view3d/core/walkthrough.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -156,6 +157,94 @@ TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     EXPECT_EQ(view->camera().GL_RotX, -110);
     EXPECT_GT(Drawn(view->lastFrame(), qRgb(255, 255, 255)), 0);
     window->runCommand("2D");
+}
+
+// The walk view's set-up: entered from the orbit view, the walk camera starts where the orbit
+// camera looked from at that moment; the window's caption names the page; no viewpoint is
+// current and the camera stands at the page's walk position Vp(0). A page change in the walk
+// view keeps a moved walk camera as the page's walk position and sets the window up for the new
+// page (a page without viewpoints gets "標準視点"); the model view remembers the walk camera only
+// when it was moved.
+TEST_F(ViewSwitch, TheWalkViewStartsAtThePagesWalkPosition) {
+    document::Document site = SiteDocument();
+    site.DocPages(1).PageName = "敷地";
+    document::PageViewData& views1 = site.DocPageViews(1);
+    views1.VpCount = 1;
+    views1.Vp.redim(0, 1);
+    views1.Vp(1).VpName = "正面";
+    views1.Vp(1).EyeY = -30000;
+    views1.Vp(1).EyeZ = 1500;
+    views1.Vp(1).TgtZ = 1500;
+    views1.VpNo = 1;
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    QApplication::processEvents();
+    window->runCommand("3D");
+    QApplication::processEvents();
+    view3d::View3DWidget* view = window->view3d();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->hasContext()) << "no OpenGL context on the display";
+
+    // The orbit camera as the user left it (tilted, turned, panned).
+    view->camera().GL_RotX = -60;
+    view->camera().GL_RotZ = 30;
+    view->camera().GL_PanX = 500;
+    view3d::core::CameraState orbit = view->camera();
+    orbit.GL_WalkMode = 1;
+    document::PageViewData expected;
+    view3d::core::GL_SaveWalkView(orbit, expected);
+
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
+    ASSERT_NE(walk, nullptr);
+    ASSERT_TRUE(walk->isVisible());
+    EXPECT_EQ(walk->windowTitle(), QString::fromUtf8("ウォークスルー【敷地】"));
+    document::PageViewData& v1 = shell->doc.DocPageViews(1);
+    EXPECT_EQ(v1.VpNo, 0);
+    EXPECT_EQ(walk->viewpointCombo()->currentIndex(), -1);
+    EXPECT_EQ(walk->viewpointCombo()->count(), 1);
+    EXPECT_NEAR(v1.Vp(0).EyeX, expected.Vp(0).EyeX, 1e-2);
+    EXPECT_NEAR(v1.Vp(0).EyeY, expected.Vp(0).EyeY, 1e-2);
+    EXPECT_NEAR(v1.Vp(0).EyeZ, expected.Vp(0).EyeZ, 1e-2);
+    EXPECT_NEAR(v1.Vp(0).TgtX, expected.Vp(0).TgtX, 1e-2);
+    EXPECT_EQ(view->camera().GL_EyeX, v1.Vp(0).EyeX);
+    EXPECT_EQ(view->camera().GL_EyeY, v1.Vp(0).EyeY);
+    EXPECT_EQ(view->camera().GL_TargetZ, v1.Vp(0).TgtZ);
+
+    // The walk camera moved, then the second page: page 1 keeps the moved camera.
+    view->camera().GL_EyeX += 700;
+    view->dragState().GL_ViewChanged = true;
+    const float movedEyeX = view->camera().GL_EyeX;
+    Page_Henkou(*shell, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(shell->doc.DocPageViews(1).Vp(0).EyeX, movedEyeX);
+    EXPECT_FALSE(view->dragState().GL_ViewChanged);
+    document::PageViewData& v2 = shell->doc.DocPageViews(2);
+    EXPECT_EQ(walk->windowTitle(), QString::fromUtf8("ウォークスルー【P2】"));
+    EXPECT_EQ(v2.Vp(0).VpName, "標準視点");
+    EXPECT_EQ(walk->viewpointCombo()->count(), 0);
+    EXPECT_EQ(view->camera().GL_EyeX, v2.Vp(0).EyeX);
+    EXPECT_EQ(view->camera().GL_EyeY, v2.Vp(0).EyeY);
+
+    // Back on page 1: its walk position again, no viewpoint current.
+    shell->doc.DocPageViews(1).VpNo = 1;
+    Page_Henkou(*shell, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(walk->windowTitle(), QString::fromUtf8("ウォークスルー【敷地】"));
+    EXPECT_EQ(shell->doc.DocPageViews(1).VpNo, 0);
+    EXPECT_EQ(view->camera().GL_EyeX, movedEyeX);
+
+    // To the model view without moving the walk camera: the walk position stays as it was.
+    view->camera().GL_EyeX = 12345;
+    window->runCommand("ModelView");
+    QApplication::processEvents();
+    EXPECT_FALSE(walk->isVisible());
+    EXPECT_EQ(shell->doc.DocPageViews(1).Vp(0).EyeX, movedEyeX);
+    window->runCommand("2D");
+    QApplication::processEvents();
 }
 
 // The context made and warmed up while the program is idle draws the same first frames as one
