@@ -362,6 +362,20 @@ void WindowPlanHost::SetScaleCaption(const std::string& caption) {
     window_.shell().tools.band("bandFile").tool("SetMode_Scale").setCaption(caption);
 }
 
+WindowPlanHost::~WindowPlanHost() {
+    SetMousePointer(plan::kPlanPointerDefault);
+}
+
+void WindowPlanHost::SetMousePointer(int pointer) {
+    const bool wanted = pointer == plan::kPlanPointerHourglass;
+    if (wanted == hourglass_) return;
+    if (wanted)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    hourglass_ = wanted;
+}
+
 void WindowPlanHost::FocusPlan() {
     if (window_.plan()->isVisible()) window_.plan()->setFocus();
 }

@@ -34,16 +34,21 @@ class MainWindow;
 class WindowPlanHost : public plan::PlanHost {
   public:
     explicit WindowPlanHost(MainWindow& window) : window_(window) {}
+    ~WindowPlanHost() override;
     void Tabset() override;
     void SetShowHaikeiChecked(bool checked) override;
     void Set_ActbarTools() override;
     void SetScaleCaption(const std::string& caption) override;
     void FocusPlan() override;
+    // The hourglass over the program while a repaint runs; the default pointer gives back only
+    // the hourglass this host showed, never one that other work holds.
+    void SetMousePointer(int pointer) override;
     platform::ImageCodec* ImageDecoder() override { return &codec_; }
 
   private:
     MainWindow& window_;
     platform::QtImageCodec codec_;
+    bool hourglass_ = false;
 };
 
 // What the main window asks of the program that runs it: the start dialog and the backup

@@ -305,5 +305,31 @@ TEST_F(MainWindowTest, TheCaptureWaitShowsTheBusyPointerUntilTheScreenIsTaken) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The repaint shows the hourglass from its start to its end, and gives back only its own.
+TEST_F(MainWindowTest, TheRepaintShowsTheHourglassWhileItRuns) {
+    plan::PlanHost& host = window->planHost();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    host.SetMousePointer(plan::kPlanPointerHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    host.SetMousePointer(plan::kPlanPointerHourglass);  // a second request stacks nothing
+    host.SetMousePointer(plan::kPlanPointerDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Work that holds the hourglass itself keeps it through a repaint.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    shell->requestRepaint();
+    Paint();
+    host.SetMousePointer(plan::kPlanPointerDefault);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A full repaint leaves the default pointer.
+    shell->requestRepaint();
+    Paint();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace
 }  // namespace plenova::app

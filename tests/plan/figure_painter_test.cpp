@@ -122,11 +122,19 @@ TEST_F(FigurePainterTest, ADimensionLineShowsItsThreeDimensionalLength) {
     EXPECT_GT(m.TextW, 0);
     EXPECT_GT(m.TextH, 0);
 
-    canvas.clearLog();
-    ZukeiData slope = MakeFigure(ZukeiData::SyuDimension, {{0, 0}, {300, 0}});
-    slope.Takasa(2) = 400;
-    Draw_Zukei(ws, canvas, slope);
-    EXPECT_EQ(TextsOf(canvas), (std::vector<std::string>{"500"}));
+    // A whole length has no decimals, a longer one its thousands separators; a rise between
+    // the heights of the ends counts.
+    struct Case {
+        float x2, rise;
+        const char* text;
+    };
+    for (const Case& k : {Case{1234, 0, "1,234"}, Case{300, 400, "500"}}) {
+        canvas.clearLog();
+        ZukeiData dim = MakeFigure(ZukeiData::SyuDimension, {{0, 0}, {k.x2, 0}});
+        dim.Takasa(2) = k.rise;
+        Draw_Zukei(ws, canvas, dim);
+        EXPECT_EQ(TextsOf(canvas), (std::vector<std::string>{k.text})) << k.text;
+    }
 }
 
 // The sizes stored with a dimension line (outside painting) are the ones painting measures,
