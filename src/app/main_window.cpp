@@ -362,18 +362,13 @@ void WindowPlanHost::SetScaleCaption(const std::string& caption) {
     window_.shell().tools.band("bandFile").tool("SetMode_Scale").setCaption(caption);
 }
 
-WindowPlanHost::~WindowPlanHost() {
-    SetMousePointer(plan::kPlanPointerDefault);
-}
+WindowPlanHost::~WindowPlanHost() = default;
 
 void WindowPlanHost::SetMousePointer(int pointer) {
-    const bool wanted = pointer == plan::kPlanPointerHourglass;
-    if (wanted == hourglass_) return;
-    if (wanted)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-    hourglass_ = wanted;
+    if (pointer != plan::kPlanPointerHourglass)
+        hourglass_.reset();
+    else if (!hourglass_)
+        hourglass_.emplace();
 }
 
 void WindowPlanHost::FocusPlan() {

@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "plan/plan_host.h"
 #include "platform/qt/qt_image_codec.h"
+#include "platform/qt/wait_cursor.h"
 #include "shell/property_commands.h"
 #include "shell/shell.h"
 
@@ -48,7 +50,7 @@ class WindowPlanHost : public plan::PlanHost {
   private:
     MainWindow& window_;
     platform::QtImageCodec codec_;
-    bool hourglass_ = false;
+    std::optional<platform::WaitCursor> hourglass_;
 };
 
 // What the main window asks of the program that runs it: the start dialog and the backup
