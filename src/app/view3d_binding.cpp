@@ -308,6 +308,7 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window, int16_
         *slot.walk, dialogs::Placement::stored(PixelPoint(main.right() - walk.width - 160,
                                                           main.bottom() - walk.height - 400, tpp)));
     slot.walk->refill();
+    slot.walk->setPageCaption(s.doc.curPage().PageName);
     slot.walk->ActBarSet();
     slot.walk->show();
 }
@@ -490,6 +491,7 @@ void View3DBinding::View3D_ModeChange(int16_t sw) {
     shell::Shell* s = &shell_;
     ViewSlot* slot = slot_.get();
     window_.planHost().Set_ActbarTools();
+    shell::Enable3DPageTools(*s);
     if (!slot->view) return;
     view3d::core::CameraState& cam = slot->view->camera();
     const bool page = s->doc.hasPage(s->doc.CurPageNo);
@@ -603,6 +605,8 @@ void View3DBinding::PageChange3D(bool before) {
     // The walk-through window lists the new page's viewpoints.
     if (!before && slot_->walk != nullptr && slot_->walk->isVisible()) {
         slot_->walk->refill();
+        if (shell_.doc.hasPage(shell_.doc.CurPageNo))
+            slot_->walk->setPageCaption(shell_.doc.curPage().PageName);
         slot_->walk->ActBarSet();
     }
 }
@@ -622,6 +626,7 @@ void View3DBinding::View_3D() {
     BuildAllGroundTiles(shell_, *slot_, window_);
     HideDrawing(*slot_, window_);
     shell::Enable3DMachineTools(shell_);
+    shell::Enable3DPageTools(shell_);
     slot_->view->invalidateLists();
     slot_->view->pageChanged(false);
 }

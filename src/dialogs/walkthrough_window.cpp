@@ -200,6 +200,11 @@ void WalkthroughWindow::refill() {
     filling_ = false;
 }
 
+void WalkthroughWindow::setPageCaption(const std::string& pageName) {
+    setWindowTitle(QString::fromUtf8("ウォークスルー【") + QString::fromStdString(pageName) +
+                   QString::fromUtf8("】"));
+}
+
 void WalkthroughWindow::afterCommand() {
     update();
     ActBarSet();

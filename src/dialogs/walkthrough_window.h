@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -66,6 +67,8 @@ class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {
     void SetMoveOn(bool on);
     // Empties and refills the viewpoint combo, showing the current viewpoint.
     void refill();
+    // The caption names the page whose viewpoints the window lists: "ウォークスルー【name】".
+    void setPageCaption(const std::string& pageName);
     // A tool click by name.
     void runTool(const QString& name);
     // A viewpoint chosen in the combo (0-based).

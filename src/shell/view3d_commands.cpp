@@ -81,6 +81,13 @@ void Enable3DMachineTools(Shell& shell) {
     for (const char* name : {"Move_Mac", "ViewMcnName"}) shell.tools.tool(name).setEnabled(machines);
 }
 
+void Enable3DPageTools(Shell& shell) {
+    const bool pages = shell.doc.DocPageCount > 1;
+    platform::BandRef band = shell.tools.band("Band3D");
+    for (const char* name : {"View_Settei", "SlideShow", "SlideShow_Start"})
+        band.tool(name).setEnabled(pages);
+}
+
 void LeaveView3D(Shell& shell, View3DCommands& view) {
     plan::Workspace& ws = shell.ws;
     if (ws.ViewMode != plan::ViewMode3D) return;

@@ -213,7 +213,9 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     auto* walk = window->findChild<dialogs::WalkthroughWindow*>();
     ASSERT_NE(walk, nullptr);
     EXPECT_TRUE(walk->isVisible());
-    EXPECT_EQ(walk->windowTitle(), QString::fromUtf8("ウォークスルー"));
+    // The caption names the page: "ウォークスルー【name】".
+    EXPECT_EQ(walk->windowTitle().toStdString(),
+              "ウォークスルー【" + shell->doc.page(1).PageName + "】");
     EXPECT_FALSE(walk->tool("Fward")->isEnabled());
 
     // Two viewpoints: one here, one after walking 2 m forward with Page Up.
