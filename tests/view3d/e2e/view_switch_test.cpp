@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "shell/pages.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
+#include "app/tool_bar_binding.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
