@@ -71,6 +71,7 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
     view.padButtons();
     if (entered) {
         Enable3DMachineTools(shell);
+        Enable3DPageTools(shell);
         view.focusView();
     }
 }
