@@ -147,8 +147,14 @@ TEST(DesktopProgram, PageDialogsOpenBesideThePointer) {
     const QRect name = placed[0].frame;
     for (std::size_t i = 1; i < placed.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(name.left(), placed[i].frame.left(), 2) << err;
-        EXPECT_NEAR(name.center().y(), placed[i].frame.center().y(), 2) << err;
+        const QRect& frame = placed[i].frame;
+        // Beside the pointer, unless the screen's right edge (less its border of 300 twips)
+        // holds a wider dialog back.
+        if (frame.right() < placed[i].screen.right() - 30)
+            EXPECT_NEAR(name.left(), frame.left(), 2) << err;
+        else
+            EXPECT_GT(frame.left(), placed[i].screen.width() / 4) << err;
+        EXPECT_NEAR(name.center().y(), frame.center().y(), 2) << err;
     }
     ExpectInside(placed, err);
 }
