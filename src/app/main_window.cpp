@@ -324,6 +324,8 @@ void MainWindow::activateEdit(const std::string& band, const std::string& tool) 
 std::optional<std::string> MainWindow::showRoundAngleInput(const std::string& proposed) {
     dialogs::DlgInput dlg(this);
     dlg.DataM = proposed;
+    // Beside the cursor, as the other small input dialogs.
+    dialogs::PlaceWindow(dlg, dialogs::Placement::besideCursor());
     dlg.exec();
     if (!dlg.Ok) return std::nullopt;
     return dlg.DataM;

@@ -78,6 +78,8 @@ class PageViewBinding final : public shell::PageViewWindow {
         list->setAttribute(Qt::WA_DeleteOnClose);
         list->ritsumenMode = s->ws.RitsumenMode != 0;
         list->TabPageNo = s->TabPageNo;
+        // The chosen page becomes current in the 3D view as well (its camera kept and the
+        // chosen page's loaded): only rebuilding the view there would show the same page again.
         QObject::connect(list, &dialogs::FrmPage::chosen, list, [s = s](int16_t page) {
             const int16_t tab = document::Get_RitsumenPageNo(s->ws.RitsumenMode != 0, s->doc, page);
             if (s->ws.RitsumenMode != 0) shell::LeaveElevationSheet(*s);

@@ -512,6 +512,7 @@ void View3DBinding::View3D_ModeChange(int16_t sw) {
     shell::Shell* s = &shell_;
     ViewSlot* slot = slot_.get();
     window_.planHost().Set_ActbarTools();
+    shell::Enable3DPageTools(*s);
     if (!slot->view) return;
     view3d::core::CameraState& cam = slot->view->camera();
     const bool page = s->doc.hasPage(s->doc.CurPageNo);
@@ -648,6 +649,7 @@ void View3DBinding::View_3D() {
     BuildAllGroundTiles(shell_, *slot_, window_);
     HideDrawing(*slot_, window_);
     shell::Enable3DMachineTools(shell_);
+    shell::Enable3DPageTools(shell_);
     slot_->view->invalidateLists();
     SetWalkTrough(shell_, *slot_);
     slot_->view->pageChanged(false);

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/placement.h"
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 #include "shell/input_dialogs_model.h"
@@ -99,6 +100,8 @@ bool ShowOptionDialog(QWidget* parent, int16_t& timerIntervalCT, float& selPoint
     DlgOption dlg(parent);
     dlg.TimerInterVal_CT = timerIntervalCT;
     dlg.SelPointSize = selPointSize;
+    // Beside the cursor, as the other small input dialogs.
+    PlaceWindow(dlg, Placement::besideCursor());
     dlg.exec();
     if (dlg.Ok != -1) return false;
     timerIntervalCT = dlg.TimerInterVal_CT;

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -151,6 +153,10 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
             const int i = block * 3 + j;
             texts_[i] = new QPlainTextEdit;
             texts_[i]->installEventFilter(this);
+            // Each box is aligned as its text prints: left, centred, right.
+            QTextOption option = texts_[i]->document()->defaultTextOption();
+            option.setAlignment(j == 0 ? Qt::AlignLeft : j == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+            texts_[i]->document()->setDefaultTextOption(option);
             bl->addWidget(new QLabel(Q(sides[j])), 0, j);
             bl->addWidget(texts_[i], 1, j);
         }

@@ -418,7 +418,13 @@ void ShowStartDialog(Shell& shell) {
     shell.settings.UserBackColor = result.CustumColor;
     if (!result.PictDir.empty()) shell.settings.PictDir = result.PictDir;
 
-    if (result.Ok && !result.Fname.empty() && OpenDocumentFile(shell, result.Fname)) return;
+    if (result.Ok && !result.Fname.empty()) {
+        // A document chosen in the dialog: the hourglass from the choice until it is read.
+        host.setBusyCursor(true);
+        const bool opened = OpenDocumentFile(shell, result.Fname);
+        host.setBusyCursor(false);
+        if (opened) return;
+    }
 
     if (result.Ok && result.Fname.empty()) {
         shell.doc.PlanBackColor = result.SetColor;

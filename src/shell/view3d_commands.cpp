@@ -71,6 +71,7 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
     view.padButtons();
     if (entered) {
         Enable3DMachineTools(shell);
+        Enable3DPageTools(shell);
         view.focusView();
     }
 }
@@ -79,6 +80,13 @@ void Enable3DMachineTools(Shell& shell) {
     const document::Document& doc = shell.doc;
     const bool machines = doc.hasPage(doc.CurPageNo) && doc.page(doc.CurPageNo).McCount >= 1;
     for (const char* name : {"Move_Mac", "ViewMcnName"}) shell.tools.tool(name).setEnabled(machines);
+}
+
+void Enable3DPageTools(Shell& shell) {
+    const bool pages = shell.doc.DocPageCount > 1;
+    platform::BandRef band = shell.tools.band("Band3D");
+    for (const char* name : {"View_Settei", "SlideShow", "SlideShow_Start"})
+        band.tool(name).setEnabled(pages);
 }
 
 void LeaveView3D(Shell& shell, View3DCommands& view) {

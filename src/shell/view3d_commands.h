@@ -103,6 +103,10 @@ void EnterView3D(Shell& shell, View3DCommands& view);
 // The machine tools of the 3D view ("Move_Mac", "ViewMcnName") are enabled exactly when the
 // current page has machines.
 void Enable3DMachineTools(Shell& shell);
+// The tools of the 3D band that act on several pages ("View_Settei", "SlideShow",
+// "SlideShow_Start") are enabled exactly when the document has more than one page; set each
+// time the 3D view is entered or its mode changes.
+void Enable3DPageTools(Shell& shell);
 // "2D" and "2DRitsumen" in the 3D view: a walk position moved since its viewpoint was chosen is
 // kept as the page's viewpoint 0; the view is left while no full repaint may start, the
 // background picture cache is read again, and the plan is shown with a full repaint; the

@@ -131,26 +131,31 @@ TEST(DesktopProgram, ARememberedLargeLevelListOpensInsideTheScreen) {
     ExpectInside(placed, err);
 }
 
-// The page commands' dialogs open beside the pointer, the page-name dialog as the page copy/move
-// dialog: their left edges at one distance right of the pointer, both centred on its height.
+// The small input dialogs open beside the pointer: the page-name dialog, the page copy/move
+// dialog, the rounding angle ("Angle1" of the input pop-up) and the options, their left edges
+// at one distance right of the pointer, all centred on its height.
 TEST(DesktopProgram, PageDialogsOpenBesideThePointer) {
     const ProgramHome home("plenova-desktop");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
-    const std::string err = home.runChecked(path,
-                                            "cursor 0.3 0.6\n"
-                                            "modal report\n"
-                                            "modal key Escape\n"
-                                            "tool PageName\nwait 300\n"
-                                            "modal report\n"
-                                            "modal key Escape\n"
-                                            "tool PageCopy\nwait 300\n",
-                                            60000);
+    std::string script = "cursor 0.3 0.6\n";
+    for (const char* tool : {"PageName", "PageCopy", "Angle1", "Option"})
+        script += std::string("modal report\nmodal key Escape\ntool ") + tool + "\nwait 300\n";
+    const std::string err = home.runChecked(path, script, 60000);
     const std::vector<Placed> placed = Placements(err);
-    ASSERT_EQ(placed.size(), 2u) << err;
-    const QRect name = placed[0].frame, copy = placed[1].frame;
-    EXPECT_NEAR(name.left(), copy.left(), 2) << err;
-    EXPECT_NEAR(name.center().y(), copy.center().y(), 2) << err;
+    ASSERT_EQ(placed.size(), 4u) << err;
+    const QRect name = placed[0].frame;
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect& frame = placed[i].frame;
+        // Beside the pointer, unless the screen's right edge (less its border of 300 twips)
+        // holds a wider dialog back.
+        if (frame.right() < placed[i].screen.right() - 30)
+            EXPECT_NEAR(name.left(), frame.left(), 2) << err;
+        else
+            EXPECT_GT(frame.left(), placed[i].screen.width() / 4) << err;
+        EXPECT_NEAR(name.center().y(), frame.center().y(), 2) << err;
+    }
     ExpectInside(placed, err);
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -276,6 +279,31 @@ TEST_F(PlanInputBindingTest, WhileThePageListIsShownArrowsLeaveTheSelectionAndEs
     click(15000, 15000);
     key(Qt::Key_Right);
     EXPECT_GT(page().Zu(no).X(1), x);
+}
+
+// The page list names the pages ("  1", "  2 : P2") with the current one chosen; Enter on
+// another entry makes that page current, and the list closes.
+TEST_F(PlanInputBindingTest, ThePageListSwitchesToThePageChosenWithEnter) {
+    shell->doc.resizePages(2);
+    shell->doc.DocPages(2) = document::MakeNewPage("P2", 50000, 30000);
+    shell->doc.DocPageCount = 2;
+    shell->doc.page(1).PageName = "";
+    DispatchCommand(*shell, "PageSelect");
+    QApplication::processEvents();
+    const auto lists = window->findChildren<dialogs::FrmPage*>();
+    ASSERT_EQ(lists.size(), 1);
+    const QPointer<dialogs::FrmPage> list = lists[0];
+    auto* entries = list->findChild<QListWidget*>();
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->count(), 2);
+    EXPECT_EQ(entries->item(0)->text().toStdString(), "  1");
+    EXPECT_EQ(entries->item(1)->text().toStdString(), "  2 : P2");
+    EXPECT_EQ(entries->currentRow(), 0);
+    entries->setCurrentRow(1);
+    QTest::keyClick(entries, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_TRUE(!list || !list->isVisible());
 }
 
 // The page list shows the pages of the document it was opened on: a new document, one dropped

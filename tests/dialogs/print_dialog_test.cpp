@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -128,6 +130,37 @@ TEST_F(PrintDialogTest, TheMarginBoxesReadTopLeftRightBottomHeaderFooter) {
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text().toStdString(), rows[r].first);
         EXPECT_EQ(grid->itemAtPosition(r, 1)->widget(), dlg.marginSpin(rows[r].second));
+    }
+}
+
+// The three boxes of the header and of the footer show their text where it prints: "左側:"
+// at the left, "中央:" in the middle, "右側:" at the right.
+TEST_F(PrintDialogTest, TheHeaderAndFooterBoxesAreAlignedAsTheyPrint) {
+    open(3);
+    dlg.values.PrintHeader.Text = {"L", "C", "R"};
+    dlg.values.PrintFooter.Text = {"l", "c", "r"};
+    dlg.load();
+    dlg.show();
+    dlg.findChild<QTabWidget*>()->setCurrentIndex(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        QPlainTextEdit* box = dlg.textBox(i);
+        const int width = box->viewport()->width();
+        ASSERT_GT(width, 40);
+        QTextCursor start(box->document());
+        const int x = box->cursorRect(start).left();
+        switch (i % 3) {
+            case 0:
+                EXPECT_LT(x, width / 4);
+                break;
+            case 1:
+                EXPECT_GT(x, width / 4);
+                EXPECT_LT(x, width * 3 / 4);
+                break;
+            default:
+                EXPECT_GT(x, width * 3 / 4);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/file_helpers.h"
 #include "plan/undo_steps.h"
 #include "platform/ini_file.h"
@@ -124,6 +126,29 @@ TEST_F(ShellTest, NewPageFromTheStartDialogTakesColourAndAsksToMeasureFirst) {
     EXPECT_EQ(shell->doc.DocModified, -1);  // the fit marks a new page changed
     EXPECT_EQ(shell->ws.LoadSw, 0);
     EXPECT_EQ(ui.messages().back(), "背景画像データの読み込みはできませんでした。");
+}
+
+// A document chosen in the start dialog is opened while the pointer shows the hourglass; one
+// that cannot be read leaves the empty page, unchanged.
+TEST_F(ShellTest, ADocumentChosenInTheStartDialogOpensUnderTheHourglass) {
+    const std::string path = WriteDocument("site.ZVQ", 3, 0x112233);
+    StartDialogResult r;
+    r.Ok = true;
+    r.Fname = path;
+    host.startAnswers.push_back(r);
+    Form_Load(*shell);
+    EXPECT_EQ(shell->doc.DocPageCount, 3);
+    EXPECT_EQ(shell->doc.DocFilePath, path);
+    EXPECT_EQ(shell->doc.DocModified, 0);
+    const auto start = std::find(host.log.begin(), host.log.end(), "start");
+    ASSERT_NE(start, host.log.end());
+    const std::vector<std::string> after(start + 1, host.log.end());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "busy:on");
+    const auto off = std::find(after.begin(), after.end(), "busy:off");
+    ASSERT_NE(off, after.end());
+    // The document was read (and the plan asked to repaint) before the pointer came back.
+    EXPECT_NE(std::find(after.begin(), off, "repaint"), off);
 }
 
 TEST_F(ShellTest, BackgroundLargerThanThePageGrowsThePageAndIsCentred) {

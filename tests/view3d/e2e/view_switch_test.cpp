@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "shell/pages.h"
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
+#include "app/tool_bar_binding.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/walkthrough_window.h"
 #include "document/document_file.h"
@@ -340,10 +342,54 @@ TEST_F(ViewSwitch, TheSlideShowSwitchesOffTheScrollPadAndTheWalkTools) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     ASSERT_EQ(shell->ws.SlideShowSw, 0);
+    // The walk-through window's caption follows the page shown: the last one, "P2".
+    EXPECT_EQ(shell->doc.CurPageNo, 2);
+    EXPECT_EQ(walk->windowTitle().toStdString(), "ウォークスルー【P2】");
     for (int i = 0; i <= 10; ++i) EXPECT_TRUE(pad->button(i)->isEnabled()) << "button " << i;
     for (const char* t : {"Speed", "ModelView", "After", "Before", "EdltList"})
         EXPECT_TRUE(walk->tool(t)->isEnabled()) << t;
     EXPECT_TRUE(walk->viewpointCombo()->isEnabled());
+    window->runCommand("2D");
+    QApplication::processEvents();
+}
+
+// The tools of the 3D band that act on several pages are off for a document of one page and
+// on for one of two, as the band's buttons show them.
+TEST_F(ViewSwitch, TheSlideShowAndStandardViewToolsNeedMoreThanOnePage) {
+    const platform::BandRef band3D = shell->tools.band("Band3D");
+    const char* pageTools[] = {"View_Settei", "SlideShow", "SlideShow_Start"};
+    auto shown = [&](const char* name) {
+        QAction* a = window->toolBars()->actionOf(band3D.tool(name).address());
+        return a != nullptr && a->isEnabled();
+    };
+    ASSERT_EQ(shell->doc.DocPageCount, 1);
+    window->runCommand("3D");
+    QApplication::processEvents();
+    ASSERT_NE(window->view3d(), nullptr);
+    ASSERT_TRUE(window->view3d()->hasContext()) << "no OpenGL context on the display";
+    for (const char* t : pageTools) {
+        EXPECT_FALSE(band3D.tool(t).enabled()) << t;
+        EXPECT_FALSE(shown(t)) << t;
+    }
+    // A mode change inside the 3D view sets them again.
+    window->runCommand("WalkthroughView");
+    QApplication::processEvents();
+    for (const char* t : pageTools) EXPECT_FALSE(shown(t)) << t;
+    window->runCommand("ModelView");
+    window->runCommand("2D");
+    QApplication::processEvents();
+
+    document::Document site = SiteDocument();
+    const std::string path = (paths->folders().documents / "site.pnd").string();
+    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
+              document::DocFileStatus::Ok);
+    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    window->runCommand("3D");
+    QApplication::processEvents();
+    for (const char* t : pageTools) {
+        EXPECT_TRUE(band3D.tool(t).enabled()) << t;
+        EXPECT_TRUE(shown(t)) << t;
+    }
     window->runCommand("2D");
     QApplication::processEvents();
 }
