@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "document/page_mapping.h"
 #include "geometry/plane_geometry.h"
@@ -16,6 +18,8 @@
 #include "shell/view3d_commands.h"
 
 namespace plenova::shell {
+
+namespace fs = std::filesystem;
 
 using document::PageData;
 using document::PictureData;
@@ -346,13 +350,20 @@ bool Menu_ViewPlan(Shell& shell, const std::string& MenuSw) {
 void Set_SlideOnFlg(Shell& shell, int16_t sw) {
     shell.ws.SlideShowSw = sw;
     const bool on = sw != 0;
+    // Start-up turned the structural import off for the whole run when its lists folder is
+    // missing; the end of a slide show does not turn it on again.
+    std::error_code ec;
+    const bool noStructuralLists = !fs::is_directory(shell.paths.structuralListsDir(), ec);
     platform::ToolModel& tools = shell.tools;
     for (int b = 0; b < tools.bandCount(); ++b) {
         platform::BandRef band = tools.bandAt(b);
         for (int i = 0; i < band.toolCount(); ++i) {
             platform::ToolRef t = band.toolAt(i);
             if (!t.visible()) continue;
-            t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
+            if (t.name() == "Import_RQJ" && noStructuralLists)
+                t.setEnabled(false);
+            else
+                t.setEnabled(t.name() == "SlideShow_Stop" ? on : !on);
         }
     }
     shell.pageView.window().slideShowControls(on);

@@ -722,6 +722,25 @@ TEST_F(PageViewTest, SlideShowRunsFromTheCurrentPageToTheLastOnTheClock) {
     }
 }
 
+// The structural import is off for the whole run without its lists folder: the end of a slide
+// show, which turns every other tool on again, leaves it off; with the folder it is on again.
+TEST_F(PageViewTest, TheEndOfASlideShowKeepsTheStructuralImportOffWithoutItsLists) {
+    for (const bool lists : {true, false}) {
+        SCOPED_TRACE(lists);
+        std::error_code ec;
+        fs::remove_all(paths->structuralListsDir(), ec);
+        if (lists) fs::create_directories(paths->structuralListsDir());
+        MakePages(3);
+        EXPECT_EQ(shell->tools.band("PopupImport").tool("Import_RQJ").enabled(), lists);
+        SlideShow_Do(*shell, 0.0f);
+        shell->dispatcher.state.SlideStopFlg = -1;
+        SlideShow_Tick(*shell);
+        ASSERT_EQ(shell->ws.SlideShowSw, 0);
+        EXPECT_TRUE(BandTool("Save").enabled());
+        EXPECT_EQ(shell->tools.band("PopupImport").tool("Import_RQJ").enabled(), lists);
+    }
+}
+
 TEST_F(PageViewTest, SlideShowStopsAtTheStopToolAndNotWithOnePage) {
     MakePages(4);
     SlideShow_Do(*shell, 1.0f);
