@@ -74,9 +74,7 @@ void PlanSurface::wheelEvent(QWheelEvent* event) {
     const int dy = event->angleDelta().y();
     if (!input_ || dy == 0) return;
     worked_ = true;
-    wheelRest_ += dy;
-    const int notches = wheelRest_ / 120;
-    wheelRest_ -= notches * 120;
+    const int notches = platform::WheelNotches(wheelRest_, dy);
     if (notches == 0) return;
     platform::WheelEvent e;
     e.notches = notches;

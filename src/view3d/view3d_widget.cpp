@@ -424,13 +424,10 @@ void View3DWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void View3DWidget::wheelEvent(QWheelEvent* e) {
-    // One step per whole notch of 120 units: a fine-stepping wheel or a touch pad sends parts
-    // of a notch, which are summed until they make one (each part would otherwise move 5 m).
+    // One step per whole notch (each part of a notch would otherwise move 5 m).
     const int dy = e->angleDelta().y();
     if (!entered_ || dy == 0) return;
-    wheelRest_ += dy;
-    const int notches = wheelRest_ / 120;
-    wheelRest_ -= notches * 120;
+    const int notches = platform::WheelNotches(wheelRest_, dy);
     for (int i = 0; i < std::abs(notches); ++i)
         apply(navigator().GL_MouseWheel(notches > 0 ? 1 : -1));
     e->accept();

@@ -19,6 +19,15 @@ inline int ModifierMask(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? kModAlt : 0);
 }
 
+// Whole wheel notches (120 units of angle each, signed) in a wheel turn: a fine-stepping wheel
+// or a touch pad sends parts of a notch, which `rest` sums from one event to the next.
+inline int WheelNotches(int& rest, int angleDelta) {
+    rest += angleDelta;
+    const int notches = rest / 120;
+    rest -= notches * 120;
+    return notches;
+}
+
 // The virtual-key code of a key; 0 for keys without one. Keypad digits and operators have codes
 // of their own (96..105, 106 *, 107 +, 109 -, 110 ., 111 /).
 int KeyCodeOf(const QKeyEvent* e);
