@@ -267,8 +267,7 @@ void Form_Load(Shell& shell) {
     shell.stopBackupTimer();
     ws.ViewObjNameSw = 0;
 
-    std::error_code ec;
-    if (!fs::is_directory(shell.paths.structuralListsDir(), ec))
+    if (!StructuralListsPresent(shell))
         shell.tools.band("PopupImport").tool("Import_RQJ").setEnabled(false);
     ws.ViewMode = plan::ViewModePlan;
 
@@ -322,6 +321,11 @@ void Form_Load(Shell& shell) {
     FirstDocumentStep(shell);
     // "ScrollTool" checked means the scroll pad is shown: only a window that has one shows it.
     shell.tools.tool("ScrollTool").setChecked(HostOf(shell).hasScrollPad());
+}
+
+bool StructuralListsPresent(const Shell& shell) {
+    std::error_code ec;
+    return fs::is_directory(shell.paths.structuralListsDir(), ec);
 }
 
 void FirstDocumentStep(Shell& shell) {

@@ -289,6 +289,9 @@ void PlaceStartBackground(document::PageData& page, const std::vector<uint8_t>& 
 // false keeps DataDir.
 bool OpenDocumentFile(Shell& shell, const std::string& path, bool recent = true,
                       bool takeDataDir = true);
+// Whether the structural import has its lists folder; without it "Import_RQJ" stays off for
+// the whole run.
+bool StructuralListsPresent(const Shell& shell);
 // Start-up's entry for a document named on the command line.
 void File3DPN_Read(Shell& shell);
 // Start-up's entries for the imports named on the command line: the import, then a fit. A

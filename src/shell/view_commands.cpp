@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "document/page_mapping.h"
 #include "geometry/plane_geometry.h"
@@ -18,8 +16,6 @@
 #include "shell/view3d_commands.h"
 
 namespace plenova::shell {
-
-namespace fs = std::filesystem;
 
 using document::PageData;
 using document::PictureData;
@@ -352,8 +348,7 @@ void Set_SlideOnFlg(Shell& shell, int16_t sw) {
     const bool on = sw != 0;
     // Start-up turned the structural import off for the whole run when its lists folder is
     // missing; the end of a slide show does not turn it on again.
-    std::error_code ec;
-    const bool noStructuralLists = !fs::is_directory(shell.paths.structuralListsDir(), ec);
+    const bool noStructuralLists = !StructuralListsPresent(shell);
     platform::ToolModel& tools = shell.tools;
     for (int b = 0; b < tools.bandCount(); ++b) {
         platform::BandRef band = tools.bandAt(b);
