@@ -363,6 +363,18 @@ TEST_F(FileCommandsTest, RecentFileToolsOpenTheirDocument) {
     EXPECT_EQ(c->settings.DataDir, dataDir) << "recent files leave the data folder";
 }
 
+// The plan's page set as the elevation mode parks it: one page named "plan page".
+PlanPagesSave ParkedPlanPage() {
+    PlanPagesSave s;
+    s.PlanPagesSave.redim(1, 1);
+    s.PlanPagesSave(1) = document::MakeNewPage("plan page");
+    s.PlanPageViews.redim(1, 1);
+    s.PlanPageMacCtl.redim(1, 1);
+    s.PlanPageCount = 1;
+    s.PlanCurPageNo = 1;
+    return s;
+}
+
 TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
     c->edit(1);
     c->ws.RitsumenMode = -1;
@@ -371,14 +383,7 @@ TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
     EXPECT_FALSE(c->files.WriteDocumentTo(path, false));
     EXPECT_FALSE(fs::exists(path));
 
-    PlanPagesSave s;
-    s.PlanPagesSave.redim(1, 1);
-    s.PlanPagesSave(1) = document::MakeNewPage("plan page");
-    s.PlanPageViews.redim(1, 1);
-    s.PlanPageMacCtl.redim(1, 1);
-    s.PlanPageCount = 1;
-    s.PlanCurPageNo = 1;
-    c->window.planPages = s;
+    c->window.planPages = ParkedPlanPage();
     ASSERT_TRUE(c->files.WriteDocumentTo(path, false));
     document::Document read;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, read, {}).ok());
@@ -386,14 +391,7 @@ TEST_F(FileCommandsTest, ElevationModeSavesTheParkedPlanPages) {
 }
 
 TEST_F(FileCommandsTest, ElevationModeBacksUpTheParkedPlanPages) {
-    PlanPagesSave s;
-    s.PlanPagesSave.redim(1, 1);
-    s.PlanPagesSave(1) = document::MakeNewPage("plan page");
-    s.PlanPageViews.redim(1, 1);
-    s.PlanPageMacCtl.redim(1, 1);
-    s.PlanPageCount = 1;
-    s.PlanCurPageNo = 1;
-    c->window.planPages = s;
+    c->window.planPages = ParkedPlanPage();
     c->backup.BackupInterval = 1;
     c->backup.restartTimer();
     c->edit(1);
