@@ -80,16 +80,20 @@ class ViewSwitch : public ::testing::Test, public shell::testing::ShellFixture {
         if (window) shell->doc.DocModified = 0;
         window.reset();
     }
+    // The document saved as "site.pnd" and opened as the user opens one.
+    bool OpenSite(document::Document& site) {
+        const std::string path = (paths->folders().documents / "site.pnd").string();
+        return document::DataFile_ReadWrite("O", path, site, {}).status ==
+                   document::DocFileStatus::Ok &&
+               shell->files.OpenDocument(path, false, false);
+    }
     plenova::testing::QuietStart quietStart;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ViewSwitch, OpensADocumentShowsItIn3DAndKeepsACameraPerPage) {
     document::Document site = SiteDocument();
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     ASSERT_EQ(shell->doc.DocPageCount, 2);
     QApplication::processEvents();
 
@@ -178,10 +182,7 @@ TEST_F(ViewSwitch, TheWalkViewStartsAtThePagesWalkPosition) {
     views1.Vp(1).EyeZ = 1500;
     views1.Vp(1).TgtZ = 1500;
     views1.VpNo = 1;
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     QApplication::processEvents();
     window->runCommand("3D");
     QApplication::processEvents();
@@ -255,10 +256,7 @@ TEST_F(ViewSwitch, TheWalkViewStartsAtThePagesWalkPosition) {
 // click still marks and selects the new tab and sets the scroll buttons.
 TEST_F(ViewSwitch, PageChangesIn3DMoveTheTabsAndScrollButtons) {
     document::Document site = SiteDocument();
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     QApplication::processEvents();
     window->runCommand("3D");
     QApplication::processEvents();
@@ -302,10 +300,7 @@ TEST_F(ViewSwitch, PageChangesIn3DMoveTheTabsAndScrollButtons) {
 // the tools of the walk-through window are off; afterwards they are on again.
 TEST_F(ViewSwitch, TheSlideShowSwitchesOffTheScrollPadAndTheWalkTools) {
     document::Document site = SiteDocument();
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     QApplication::processEvents();
     // Start-up leaves "ScrollTool" checked: closed and opened again.
     window->runCommand("ScrollTool");
@@ -380,10 +375,7 @@ TEST_F(ViewSwitch, TheSlideShowAndStandardViewToolsNeedMoreThanOnePage) {
     QApplication::processEvents();
 
     document::Document site = SiteDocument();
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     window->runCommand("3D");
     QApplication::processEvents();
     for (const char* t : pageTools) {
@@ -420,10 +412,7 @@ TEST_F(ViewSwitch, AViewWarmedUpBeforehandDrawsTheSameFrames) {
 // around it as it was.
 TEST_F(ViewSwitch, TheWindowKeepsItsPicturesAroundThe3DView) {
     document::Document site = SiteDocument();
-    const std::string path = (paths->folders().documents / "site.pnd").string();
-    ASSERT_EQ(document::DataFile_ReadWrite("O", path, site, {}).status,
-              document::DocFileStatus::Ok);
-    ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
+    ASSERT_TRUE(OpenSite(site));
     QApplication::processEvents();
     QWindow* native = window->windowHandle();
     ASSERT_NE(native, nullptr);
