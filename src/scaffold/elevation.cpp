@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "document/levels.h"
 #include "document/scaffold_tables.h"
@@ -55,27 +58,93 @@ std::string Num(double v) {
     return document::Format_Num1(v);
 }
 
-// Removes element i of each list (elements 1..n) and shrinks them to n - 1 elements (erased at
-// none). A list read from a damaged file may start anywhere: the shrunk list is built anew from
-// the elements that are there (moving them in place read the next one after checking only
-// that, and wrote below a list starting at 257, which ended the program), and it starts at 1
-// rather than at a damaged bound (a list starting at -520093695 grew to 2 GB).
-void RemoveAt(std::initializer_list<platform::BoundedArray<float>*> lists, int i, int n) {
+// Removes the elements 1..n of each list that `removed` marks (removed[p - 1] for element p)
+// in one pass, the others keeping their order, and shrinks the lists to the elements left
+// (erased at none); nothing changes when none is marked. The result is that of removing the
+// marked elements one by one from the last down, without copying a whole list per element (a
+// box over 17761 handrails took seconds). A list read from a damaged file may start anywhere:
+// the shrunk list is built anew from the elements that are there (moving them in place read
+// the next one after checking only that, and wrote below a list starting at 257, which ended
+// the program), and it starts at 1 rather than at a damaged bound (a list starting at
+// -520093695 grew to 2 GB); an element the list did not hold comes back as 0.
+void RemoveMarked(std::initializer_list<platform::BoundedArray<float>*> lists,
+                  const std::vector<bool>& removed, int n) {
+    std::vector<int> kept;  // the elements left, in order
+    for (int p = 1; p <= n; ++p)
+        if (!removed[p - 1]) kept.push_back(p);
+    if (static_cast<int>(kept.size()) == n) return;
+    const int left = static_cast<int>(kept.size());
     for (auto* l : lists) {
         if (!l->isSized()) continue;
-        if (n - 1 <= 0) {
+        if (left <= 0) {
             l->erase();
             continue;
         }
         const platform::BoundedArray<float> old = std::move(*l);
         *l = {};
-        l->redim(document::ScaffoldListLower(old, 1), n - 1);
-        for (int k = l->lbound(); k <= n - 1; ++k) {
-            const int from = k < i ? k : k + 1;
+        l->redim(document::ScaffoldListLower(old, 1), left);
+        for (int k = l->lbound(); k <= left; ++k) {
+            const int from = k < 1 ? k : kept[k - 1];
             if (old.contains(from)) (*l)(k) = old(from);
         }
     }
 }
+
+std::vector<bool> Marked(int n, const std::function<bool(int)>& doomed) {
+    std::vector<bool> removed(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) removed[i - 1] = doomed(i);
+    return removed;
+}
+
+std::vector<bool> OnlyOne(int n, int i) {
+    std::vector<bool> removed(static_cast<std::size_t>(std::max(n, 0)));
+    removed[i - 1] = true;
+    return removed;
+}
+
+// The first position (in position order) of a list of values lying within a tolerance of a
+// value: the same answer as a walk over the list, in logarithmic time, so that closing the
+// editor does not compare every stair with every point and lift (32000 spans took most of a
+// second). The values are kept sorted; those within the tolerance of x form one run of them,
+// because the difference v - x as the walk computes it never decreases as v grows, and the
+// smallest position of that run is read from a table of minima over runs of 2^j values.
+class FirstWithin {
+  public:
+    explicit FirstWithin(const std::vector<double>& values) {
+        for (int k = 0; k < static_cast<int>(values.size()); ++k)
+            if (!std::isnan(values[k])) sorted_.emplace_back(values[k], k);  // NaN never lies within
+        std::sort(sorted_.begin(), sorted_.end());
+        const std::size_t n = sorted_.size();
+        if (n == 0) return;
+        minima_.emplace_back(n);
+        for (std::size_t i = 0; i < n; ++i) minima_[0][i] = sorted_[i].second;
+        for (std::size_t w = 1; 2 * w <= n; w *= 2) {
+            const std::vector<int>& below = minima_.back();
+            std::vector<int> level(n - 2 * w + 1);
+            for (std::size_t i = 0; i < level.size(); ++i)
+                level[i] = std::min(below[i], below[i + w]);
+            minima_.push_back(std::move(level));
+        }
+    }
+
+    // The first position k with |values[k] - x| <= tol, -1 when there is none.
+    int find(double x, double tol) const {
+        auto below = [&](const std::pair<double, int>& e) { return e.first - x < -tol; };
+        auto within = [&](const std::pair<double, int>& e) { return e.first - x <= tol; };
+        const auto lo = std::partition_point(sorted_.begin(), sorted_.end(), below);
+        const auto hi = std::partition_point(lo, sorted_.end(), within);
+        if (lo == hi) return -1;
+        const auto i = static_cast<std::size_t>(lo - sorted_.begin());
+        const auto count = static_cast<std::size_t>(hi - lo);
+        std::size_t j = 0;
+        while ((std::size_t(2) << j) <= count) ++j;
+        return std::min(minima_[j][i], minima_[j][i + count - (std::size_t(1) << j)]);
+    }
+
+  private:
+    std::vector<std::pair<double, int>> sorted_;
+    std::vector<std::vector<int>> minima_;  // level j: the least position of 2^j sorted values
+};
 
 // The lifts (from 1) and spans of the frame table that lie within Dansu and PointNum; empty
 // (lo > hi) when there is no table.
@@ -388,7 +457,7 @@ int Ashiba_StairAt(const AshibaData& a, double x, double y, double t) {
 bool Ashiba_RemoveStair(AshibaData& a, int i) {
     const int n = StairCount(a);
     if (i < 1 || i > n) return false;
-    RemoveAt({&a.KaidanX1, &a.KaidanX2, &a.KaidanY1, &a.KaidanY2}, i, n);
+    RemoveMarked({&a.KaidanX1, &a.KaidanX2, &a.KaidanY1, &a.KaidanY2}, OnlyOne(n, i), n);
     a.KaidanNum = static_cast<int16_t>(n - 1);
     return true;
 }
@@ -396,9 +465,29 @@ bool Ashiba_RemoveStair(AshibaData& a, int i) {
 bool Ashiba_RemoveHandrail(AshibaData& a, int i) {
     const int n = HandrailCount(a);
     if (i < 1 || i > n) return false;
-    RemoveAt({&a.AsList}, i, n);
+    RemoveMarked({&a.AsList}, OnlyOne(n, i), n);
     a.AsListNum = static_cast<int16_t>(n - 1);
     return true;
+}
+
+int Ashiba_RemoveStairsIf(AshibaData& a, const std::function<bool(int)>& doomed) {
+    const int n = StairCount(a);
+    const std::vector<bool> removed = Marked(n, doomed);
+    const int count = static_cast<int>(std::count(removed.begin(), removed.end(), true));
+    if (count == 0) return 0;
+    RemoveMarked({&a.KaidanX1, &a.KaidanX2, &a.KaidanY1, &a.KaidanY2}, removed, n);
+    a.KaidanNum = static_cast<int16_t>(n - count);
+    return count;
+}
+
+int Ashiba_RemoveHandrailsIf(AshibaData& a, const std::function<bool(int)>& doomed) {
+    const int n = HandrailCount(a);
+    const std::vector<bool> removed = Marked(n, doomed);
+    const int count = static_cast<int>(std::count(removed.begin(), removed.end(), true));
+    if (count == 0) return 0;
+    RemoveMarked({&a.AsList}, removed, n);
+    a.AsListNum = static_cast<int16_t>(n - count);
+    return count;
 }
 
 void Ashiba_CloseUpdate(AshibaData& a) {
@@ -465,16 +554,12 @@ void Ashiba_CloseUpdate(AshibaData& a) {
         a.DanSyu.redim(0, a.Dansu, 1, a.PointNum);
     std::vector<double> dist(a.PointNum >= 0 ? a.PointNum + 1 : 0);
     for (int k = 0; k < static_cast<int>(dist.size()); ++k) dist[k] = Ashiba_Dist(a, k);
-    auto pointOf = [&](double x) {
-        for (int k = 0; k < static_cast<int>(dist.size()); ++k)
-            if (std::abs(dist[k] - x) <= 10) return k;
-        return 0;
-    };
-    auto liftOf = [&](double h) {
-        for (int j = 0; j <= a.Dansu && a.DanH.contains(j); ++j)
-            if (std::abs(DanHAt(a, j) - base - h) <= 10) return j;
-        return 0;
-    };
+    std::vector<double> levels;  // lift boundaries above the foot, while the heights are listed
+    for (int j = 0; j <= a.Dansu && a.DanH.contains(j); ++j) levels.push_back(DanHAt(a, j) - base);
+    const FirstWithin points(dist), lifts(levels);
+    // An end 10 mm or less from a point or a lift boundary is at the first such one; 0 none.
+    auto pointOf = [&](double x) { return std::max(points.find(x, 10), 0); };
+    auto liftOf = [&](double h) { return std::max(lifts.find(h, 10), 0); };
     for (int i = 1; i <= StairCount(a); ++i) {
         int s1 = pointOf(At(a.KaidanX1, i)), s2 = pointOf(At(a.KaidanX2, i));
         int d1 = liftOf(At(a.KaidanY1, i)), d2 = liftOf(At(a.KaidanY2, i));

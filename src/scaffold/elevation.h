@@ -9,6 +9,7 @@
 // the editor rebuilds on closing in DanoX1/X2/DanoY.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,12 @@ int Ashiba_StairAt(const AshibaData& a, double x, double y, double t);
 bool Ashiba_RemoveStair(AshibaData& a, int i);
 // Removes end handrail i (1-based) the same way.
 bool Ashiba_RemoveHandrail(AshibaData& a, int i);
+// Removes at once every stair flight i (1-based) for which doomed(i) holds, asked of each
+// flight before any goes; the others keep their order. The same as removing them one by one
+// from the last down. Returns how many went.
+int Ashiba_RemoveStairsIf(AshibaData& a, const std::function<bool(int)>& doomed);
+// The same for the end handrails.
+int Ashiba_RemoveHandrailsIf(AshibaData& a, const std::function<bool(int)>& doomed);
 
 // ---- Closing ----
 

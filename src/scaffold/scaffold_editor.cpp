@@ -210,18 +210,19 @@ bool AshibaEditor::release(double x, double y, double t, Highlight* outlined) {
     double x1 = pressX_, y1 = pressY_, x2 = x, y2 = y;
     geometry::Sort_ArrayMinMax(x1, x2);
     geometry::Sort_ArrayMinMax(y1, y2);
-    for (int i = a.AsListNum; i >= 1; --i) {
+    // Whatever lies in the box goes in one pass for each list (one by one, every removal
+    // copied the whole list).
+    Ashiba_RemoveHandrailsIf(a, [&](int i) {
         const int c = a.tesuriPos(i);
         const double px = Ashiba_Dist(a, c % 1000), y0 = DanHAt(a, c / 1000 - 1);
-        if (geometry::Check_RectInRect(px, y0, px, y0 + 1500, x1, y1, x2, y2))
-            Ashiba_RemoveHandrail(a, i);
-    }
+        return geometry::Check_RectInRect(px, y0, px, y0 + 1500, x1, y1, x2, y2);
+    });
     const double base = DanHAt(a, 0);
-    for (int i = a.KaidanNum; i >= 1; --i) {
-        if (geometry::Check_RectInRect(At(a.KaidanX1, i), At(a.KaidanY1, i) + base,
-                                       At(a.KaidanX2, i), At(a.KaidanY2, i) + base, x1, y1, x2, y2))
-            Ashiba_RemoveStair(a, i);
-    }
+    Ashiba_RemoveStairsIf(a, [&](int i) {
+        return geometry::Check_RectInRect(At(a.KaidanX1, i), At(a.KaidanY1, i) + base,
+                                          At(a.KaidanX2, i), At(a.KaidanY2, i) + base, x1, y1,
+                                          x2, y2);
+    });
     return saved;
 }
 
