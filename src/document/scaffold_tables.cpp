@@ -37,7 +37,34 @@ bool OldValue(const platform::Array2<int16_t>& old, int k, int f, int16_t& out) 
     return true;
 }
 
+// The last index k such that every list holds each index from 1 to k (from 0 to k when k is 0);
+// -1 when they do not all hold index 0 or 1.
+template <class... Lists>
+int32_t HeldWithoutGap(const Lists&... lists) {
+    if ((lists.contains(1) && ...)) return std::min({lists.ubound()...});
+    return (lists.contains(0) && ...) ? 0 : -1;
+}
+
 }  // namespace
+
+bool Bound_AshibaRead(AshibaData& s) {
+    auto bound = [](int16_t& count, int32_t held) {
+        if (count > held) count = static_cast<int16_t>(std::max(0, held));
+    };
+    bound(s.PointNum, HeldWithoutGap(s.X, s.Y));
+    bound(s.Dansu, HeldWithoutGap(s.DanH));
+    bound(s.KaidanNum, HeldWithoutGap(s.KaidanX1, s.KaidanX2, s.KaidanY1, s.KaidanY2));
+    bound(s.DanoNum, HeldWithoutGap(s.DanoX1, s.DanoX2, s.DanoY));
+    bound(s.AsListNum, HeldWithoutGap(s.AsList));
+
+    // The run as the re-lay measures it; one span more than the most the program lays leaves
+    // room for rounding.
+    const int last = s.PointNum;
+    if (last < 1 || !HasPoint(s, 0) || !HasPoint(s, last)) return true;
+    const double length = std::hypot(double(s.X(last)) - s.X(0), double(s.Y(last)) - s.Y(0));
+    if (!(length > 0)) return true;
+    return double(s.TatePitch) > 0 && length <= (kMaxAshibaSpans + 1.0) * s.TatePitch;
+}
 
 bool Resize_AshibaDanTable(AshibaData& s, int16_t reverse) {
     const int dansu = s.Dansu;

@@ -72,6 +72,18 @@ bool Set_AshibaPitchTable(AshibaData& scaffold, int16_t reverse);
 // scaffold unchanged, when either line lacks one of those points.
 bool Set_AshibaOuterEnds(AshibaData& scaffold);
 
+// A scaffold read from a file (the elevation editor's undo and redo steps) asks only for what
+// it holds. Its span count is cut back to the points both lines hold without a gap from point
+// 0 or 1 (0 when they hold none), its lift count to the heights DanH holds likewise, and the
+// counts of stairs, openings and handrails to the entries all their lists hold from 1. A count
+// past its list asks for tables and walks no value backs: a step of 14638 spans whose lines
+// hold 5 points, given 50 lifts by the lift dialog, made 732000 bays, and one of 17761
+// handrails holding one took every hit test through all of them. False when its run is longer
+// than kMaxAshibaSpans spans of its pitch, or it has a run but no pitch: the program never
+// lays such a run, and a width or pitch change cut it into 32767 spans (a 2-span step whose
+// far end lay 2e8 mm away). A scaffold the program laid is left as it is.
+bool Bound_AshibaRead(AshibaData& scaffold);
+
 // Re-shapes Waku, SpanSyu and DanSyu to Dansu and PointNum. reverse = -1: the span order of
 // the run was reversed, so span s takes the old values of span PointNum - s + 1.
 bool Resize_AshibaDanTable(AshibaData& scaffold, int16_t reverse);

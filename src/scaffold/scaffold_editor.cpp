@@ -61,6 +61,9 @@ bool AshibaEditor::readStep(bool redo, int32_t depth) {
     document::BinaryReader r(*bytes);
     AshibaData rec;
     if (!r.read(rec)) return false;
+    // A damaged step asks only for what it holds, and one whose run the program never lays is
+    // skipped like one that cannot be read.
+    if (!document::Bound_AshibaRead(rec)) return false;
     EditAshiba = std::move(rec);
     return true;
 }

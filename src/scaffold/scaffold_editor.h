@@ -6,7 +6,8 @@
 //
 // Undo and redo steps are whole records in files of the run's undo folder: "A_Undo" or
 // "A_Redo", the step number as 9 digits, ".@@@". A file that cannot be written or read is
-// skipped silently (the depth does not move). Closing deletes them all.
+// skipped silently (the depth does not move), and so is a damaged record the program could
+// never have written (see Bound_AshibaRead). Closing deletes them all.
 
 #include <cstdint>
 #include <filesystem>

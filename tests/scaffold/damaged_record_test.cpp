@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "document/temp_folder.h"
 #include "platform/recording_canvas.h"
 #include "scaffold/elevation.h"
+#include "scaffold/lift_table.h"
 #include "scaffold/scaffold_editor.h"
 #include "scaffold_fixture.h"
 #include "support/page_objects.h"
@@ -281,6 +283,143 @@ TEST_F(DamagedScaffold, StepFilesThatBrokeTheEditorAreEditedAndClosed) {
         AshibaData back;
         ASSERT_TRUE(r.read(back)) << document::ReadErrorName(r.error());
         EXPECT_EQ(document::EncodeValue(back), bytes);  // byte for byte (values may be NaN)
+    }
+}
+
+// Writes `step` as undo step 1 of an editor on a plain 3-span scaffold and undoes it.
+bool UndoInto(AshibaEditor& ed, const fs::path& folder, const AshibaData& step) {
+    if (!ed.undoSave(true)) return false;
+    std::ofstream out(Ashiba_StepFile(folder, false, 1), std::ios::binary | std::ios::trunc);
+    const std::vector<uint8_t> bytes = document::EncodeValue(step);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    return ed.undo();
+}
+
+// A step whose run is longer than the program lays at its pitch (a far end 2e8 mm away, a first
+// point at 1.4e19, a run without a pitch) is skipped like one that cannot be read: taken, the
+// width and pitch change cut its run into 32767 spans, whose paint took seconds. The scaffold
+// the editor holds stays as it was, and so does its span count through the width and pitch.
+TEST_F(DamagedScaffold, AStepWhoseRunTheProgramNeverLaysIsSkipped) {
+    struct Case {
+        const char* what;
+        void (*damage)(AshibaData&);
+    };
+    const Case cases[] = {
+        {"far end 2e8 mm away", [](AshibaData& a) { a.X(2) = 196608000; }},
+        {"first point at 1.4e19", [](AshibaData& a) { a.Y(0) = 1.39e19f; }},
+        {"no pitch", [](AshibaData& a) { a.TatePitch = 0; }},
+        {"NaN pitch", [](AshibaData& a) { a.TatePitch = std::numeric_limits<float>::quiet_NaN(); }},
+        {"a run one span too long", [](AshibaData& a) { a.X(2) = 1500.0f * 32769; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AshibaData step = MakeScaffold(2, 1500, 2, 1800, 200, true);
+        c.damage(step);
+        const fs::path steps = folder / c.what;
+        fs::create_directories(steps);
+        AshibaData rec = MakeScaffold(3, 1800, 3, 1700, 200);
+        const AshibaData before = rec;
+        AshibaEditor ed(rec, steps);
+        EXPECT_FALSE(UndoInto(ed, steps, step));
+        EXPECT_TRUE(rec == before) << "the scaffold stays";
+        EXPECT_EQ(ed.undoDepth(), 1);
+        ed.applyWidthPitch(600, 1800);
+        EXPECT_EQ(rec.PointNum, 3);
+    }
+}
+
+// The longest run the program lays, 32767 spans of its pitch, is a step the editor takes as it
+// is.
+TEST_F(DamagedScaffold, TheLongestRunTheProgramLaysIsTaken) {
+    AshibaData step = MakeScaffold(1, 1800, 2, 1700, 200);
+    step.X(1) = 1800.0f * 40000;  // drawn longer than 32767 spans: laid to 32767
+    ASSERT_TRUE(document::Set_AshibaPitchTable(step, 0));
+    ASSERT_TRUE(document::Resize_AshibaDanTable(step, 0));
+    ASSERT_EQ(step.PointNum, 32767);
+    AshibaData rec = MakeScaffold(3, 1800, 3, 1700, 200);
+    AshibaEditor ed(rec, folder);
+    ASSERT_TRUE(UndoInto(ed, folder, step));
+    EXPECT_EQ(document::EncodeValue(rec), document::EncodeValue(step));
+}
+
+// A step asks only for what its lists hold: one of 14638 spans whose lines hold 5 points and of
+// 13623 lifts without heights, given 50 lifts by the lift dialog, made 732000 bays (seconds of
+// painting and gigabytes of drawing); taken with 4 spans and no lift, it gets 51 × 4 bays. A
+// count of 17761 handrails (or 512 stairs) whose list holds one far past them made every hit
+// test walk them all. Lines starting at point 1, as older files hold them, keep their count.
+TEST_F(DamagedScaffold, AStepAsksOnlyForWhatItsListsHold) {
+    struct Case {
+        const char* what;
+        void (*damage)(AshibaData&);
+        int spans, lifts, rails, stairs;  // as taken
+    };
+    const Case cases[] = {
+        {"counts past every list",
+         [](AshibaData& a) {
+             a.PointNum = 14638, a.Dansu = 13623;
+             a.OutX = {}, a.OutY = {}, a.DanH = {}, a.Waku = {};
+         },
+         4, 0, 2, 1},
+        {"inner line ending early", [](AshibaData& a) { a.Y.redimPreserve(2); }, 2, 3, 2, 1},
+        {"lines from point 1",
+         [](AshibaData& a) {
+             a.X = ListFrom(1, {1800, 3600, 5400, 7200});
+             a.Y = ListFrom(1, {0, 0, 0, 0});
+         },
+         4, 3, 2, 1},
+        {"heights far above lift 0",
+         [](AshibaData& a) { a.DanH = ListFrom(8388608, {0, 1900, 3600, 5300}); }, 4, 0, 2, 1},
+        {"a line far below point 0",
+         [](AshibaData& a) { a.Y = ListFrom(-167772160, {0, 0, 0, 0, 0}); }, 0, 3, 2, 1},
+        {"handrails past their list",
+         [](AshibaData& a) {
+             a.AsListNum = 17761;
+             a.AsList = ListFrom(1610612737, {2000});
+         },
+         4, 3, 0, 1},
+        {"stairs past a list",
+         [](AshibaData& a) {
+             a.KaidanNum = 512;
+             a.KaidanY2 = ListFrom(524289, {1700});
+         },
+         4, 3, 2, 0},
+        {"sound", [](AshibaData&) {}, 4, 3, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AshibaData step = MakeScaffold(4, 1800, 3, 1700, 200);
+        step.AsListNum = 2;
+        step.AsList = ListFrom(1, {1001, 2003});
+        step.KaidanNum = 1;
+        for (auto* l : {&step.KaidanX1, &step.KaidanY1, &step.KaidanX2, &step.KaidanY2})
+            *l = ListFrom(1, {0});
+        step.KaidanX2(1) = 1800, step.KaidanY2(1) = 1700;
+        c.damage(step);
+        const fs::path steps = folder / c.what;
+        fs::create_directories(steps);
+        AshibaData rec = MakeScaffold(3, 1800, 3, 1700, 200);
+        AshibaEditor ed(rec, steps);
+        ASSERT_TRUE(UndoInto(ed, steps, step));
+        EXPECT_EQ(rec.PointNum, c.spans);
+        EXPECT_EQ(rec.Dansu, c.lifts);
+        EXPECT_EQ(rec.AsListNum, c.rails);
+        EXPECT_EQ(rec.KaidanNum, c.stairs);
+
+        // The lift dialog's OK with 50 lifts.
+        AshibaData work = rec;
+        LiftTable table;
+        table.load(work, 0, 0);
+        table.countFocused();
+        ASSERT_FALSE(table.countEntered("50"));
+        std::vector<float> heights;
+        table.apply(work, heights);
+        ed.applyLifts(work);
+        EXPECT_EQ(rec.Dansu, 50);
+        EXPECT_LE(rec.Waku.size(), 51u * c.spans);
+        platform::RecordingCanvas canvas(800, 600);
+        Paint(rec, ed.mirror(), canvas);
+        EXPECT_LT(canvas.ops().size(), 9000u);  // a flight draws a tread per mm
     }
 }
 
