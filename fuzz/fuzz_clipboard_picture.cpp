@@ -2,9 +2,10 @@
 // format Qt reads) and pastes it as the page background and as the start dialog's background:
 // the program reads the clipboard's bytes as it reads any picture another program offers
 // (ImageFromMimeData, through the picture decoder's checks), keeps it as a JPEG of the best
-// quality made in memory, and both the page and the start dialog later show that JPEG through the picture decoder. The
-// background is placed on a fresh page. A JPEG made must decode at the picture's size (or be
-// refused by the decoder's pixel limit), and the background must lie inside the page.
+// quality made in memory, and both the page and the start dialog later show that JPEG through
+// the picture decoder. The background is placed on a fresh page. A JPEG made must decode at the
+// picture's size (or be refused by the decoder's pixel limit alone: a real JPEG always carries
+// its pixels), and the background must lie inside the page.
 
 #include <QByteArray>
 #include <QImage>

@@ -99,7 +99,16 @@ void ViewpointPaste(FuzzedDataProvider& in, const std::string& text) {
     v.Vp.redim(0, n);
     for (int i = 1; i <= n; ++i) v.Vp(i).VpName = "v" + std::to_string(i);
     view3d::core::ViewpointListEditor editor(v);
-    editor.pasteNames(in.ConsumeIntegralInRange<int>(-1, n + 1), text);
+    // The grid's selection: the current cell and the other corner, in the number or name column,
+    // from one row before the list to one after it.
+    view3d::core::ViewpointListEditor::CellSelection sel;
+    sel.row = in.ConsumeIntegralInRange<int>(-1, n);
+    sel.col = in.ConsumeIntegralInRange<int>(0, 1);
+    sel.rowSel = in.ConsumeIntegralInRange<int>(-1, n);
+    sel.colSel = in.ConsumeIntegralInRange<int>(0, 1);
+    platform::MemoryClipboard clipboard;
+    clipboard.setText(text);
+    editor.pasteCells(sel, clipboard);
     if (static_cast<int>(editor.rows().size()) != n) std::abort();
     editor.close(true, v);
     if (v.VpCount != n) std::abort();

@@ -3,7 +3,8 @@
 // the codec under its pixel limit, the billboard picture load, and the billboard texture cache
 // building its texels from the picture (no cache file yet). The start dialog's and the page
 // background's decoder must refuse exactly what the codec refuses; a picture decoded has at
-// most the limit's pixels and one pixel per cell; texels are whole.
+// most the pixels its bytes can carry (and the limit's) and one pixel per cell; texels are
+// whole.
 
 #include <QImage>
 #include <cstdint>
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (decoded.has_value() != !q.isNull()) std::abort();
     if (decoded) {
         const long long pixels = static_cast<long long>(decoded->width) * decoded->height;
-        if (pixels > platform::QtImageCodec::kMaxPixels) std::abort();
+        if (pixels > platform::PicturePixelsAllowed(size)) std::abort();
         if (decoded->pixels.size() != static_cast<std::size_t>(pixels)) std::abort();
         if (decoded->width != q.width() || decoded->height != q.height()) std::abort();
     }

@@ -17,6 +17,7 @@
 #include "app/standard_paths.h"
 #include "app/test_script.h"
 #include "dialogs/placement.h"
+#include "dialogs/program_icon.h"
 #include "dialogs/splash_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_clock.h"
@@ -130,6 +131,7 @@ int RunPlenova(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::AppPaths::AppFolderName);
+    QApplication::setWindowIcon(dialogs::ProgramIcon());
     // No display name: the platform would add it to every caption, which already names the
     // program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,12 +1,10 @@
 #include "app/structural_import.h"
 
-#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "app/import_host.h"
 #include "app/property_binding.h"
-#include "document/file_helpers.h"
 #include "import/structural/driver.h"
 #include "shell/shell.h"
 #include "shell/view_commands.h"
@@ -39,10 +37,11 @@ struct StructuralState final : public shell::StructuralImportArea {
 bool RunImport(shell::Shell& shell, StructuralState& state, const std::string& path) {
     structural::StructuralImportHost host;
     FillImportHost(host, shell, state.target);
-    // The common-file folder of the settings, else the installed one.
-    std::string lists = state.settings.ImpListDir;
-    if (!document::Folder_Exists(lists)) lists = shell.paths.structuralListsDir().string();
-    if (document::Folder_Exists(lists)) host.listDir = lists;
+    // The common-file folder of the settings as it is: each catalogue file it does not hold, in
+    // a folder that is missing as in one that is empty, shows its open error and is left out;
+    // an empty setting reads no catalogue. (The import dialog has already put the installed
+    // folder in place of one that does not exist.)
+    host.listDir = state.settings.ImpListDir;
     const bool done = structural::Zenbo_Import(state.imp, host, path) != 0;
     shell.requestRepaint();
     return done;

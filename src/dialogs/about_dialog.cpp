@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/program_icon.h"
 #include "shell/version.h"
 
 namespace plenova::dialogs {
@@ -19,13 +20,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle("バージョン情報");
     auto* icon = new QLabel;
-    icon->setPixmap(windowIcon().pixmap(32, 32));
+    icon->setObjectName("Icon");
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* title = new QLabel(Q(shell::AboutTitleText()));
     title->setObjectName("Title");
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    auto* date = new QLabel(Q(shell::BuildDateText()));
     auto* system = new QPushButton("ｼｽﾃﾑ情報(&S)...");
     auto* ok = new QPushButton("OK");
     ok->setDefault(true);
@@ -36,12 +38,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
                                      " " + QSysInfo::kernelVersion() + "\n" +
                                      QSysInfo::currentCpuArchitecture() + "\nQt " + qVersion());
     });
+    // The program icon at the top left, the title line beside it.
     auto* head = new QHBoxLayout;
-    head->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(title);
-    texts->addWidget(date);
-    head->addLayout(texts, 1);
+    head->addWidget(icon, 0, Qt::AlignTop);
+    head->addWidget(title, 1, Qt::AlignVCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(system);

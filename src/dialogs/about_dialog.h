@@ -5,7 +5,8 @@
 
 namespace plenova::dialogs {
 
-// "バージョン情報": the title line with the version, the build date and "OK".
+// "バージョン情報": the program icon at the top left, the title line with the version, the
+// system information button and "OK".
 class AboutDialog : public QDialog {
   public:
     explicit AboutDialog(QWidget* parent = nullptr);

@@ -269,7 +269,8 @@ TEST(StartSaveProgram, TheHelpMenuShowsTheVersionAndTheSupportBoxes) {
         home.runChecked(path,
                         "wait 200\nmodal report\nmodal click OK\ntool About\n"
                         "modal report\nmodal click OK\ntool HelpSuport\nmark done\n");
-    EXPECT_NE(err.find("plenova: modal frmAbout labels Plenova Ver.5.11|"), std::string::npos)
+    // The title line is the About box's one text.
+    EXPECT_NE(err.find("plenova: modal frmAbout labels Plenova Ver.5.11\n"), std::string::npos)
         << err;
     const std::size_t support = err.find("plenova: modal frmSupport labels ");
     ASSERT_NE(support, std::string::npos) << err;

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include "dialogs/import_dialog.h"
+#include "document/file_helpers.h"
 #include "import/members/import_settings.h"
 #include "import/structural/driver.h"
+#include "import/structural/shapes.h"
 #include "shell/file_commands.h"
 #include "shell/shell_fixture.h"
 #include "support/page_objects.h"
@@ -28,13 +30,19 @@ namespace fs = std::filesystem;
 class StructuralImportTool : public shell::testing::ShellFixture, public ::testing::Test {
   protected:
     StructuralImportTool() {
-        InstallStructuralImport(*shell, std::make_shared<import::members::ImportSettings>());
+        InstallStructuralImport(*shell, settings);
         input = root / "input";
         fs::create_directories(input);
+        // The catalogues installed with the program (the tool is on only when they are).
+        fs::create_directories(paths->structuralListsDir().parent_path());
+        fs::copy(fs::path(PLENOVA_SOURCE_DIR) / "tests/import/structural/data/lists",
+                 paths->structuralListsDir());
     }
     void writeInput(const char* text) {
         std::ofstream(input / "ferroxa.inp", std::ios::binary) << text;
     }
+    std::shared_ptr<import::members::ImportSettings> settings =
+        std::make_shared<import::members::ImportSettings>();
     fs::path input;
     bool okEnabled = false;
     // The dialog's browse runs (answered by the fake user), then OK when it is enabled.
@@ -116,6 +124,34 @@ TEST_F(StructuralImportTool, StartUpEntryImportsTheNamedInput) {
     ASSERT_NE(shell->areas.structuralImport(), nullptr);
     ASSERT_TRUE(shell->areas.structuralImport()->Zenbo_Import((input / "ferroxa.inp").string()));
     EXPECT_EQ(shell->doc.curPage().KaiCount, 2);
+}
+
+// The catalogue folder of the settings is read as it is, also at start-up where no dialog has
+// replaced it: each catalogue file that a missing folder cannot hold shows its open error, as
+// in an existing empty folder, and the import goes on without it; the installed catalogues are
+// not read in its place.
+TEST_F(StructuralImportTool, EachCatalogueTheSettingsFolderLacksShowsItsOpenError) {
+    writeInput(kGrid);
+    fs::create_directories(root / "empty lists");
+    for (const fs::path& lists : {root / "empty lists", root / "removed lists"}) {
+        SCOPED_TRACE(lists.string());
+        settings->ImpListDir = lists.string();
+        ui.log.clear();
+        ASSERT_TRUE(shell->areas.structuralImport()->Zenbo_Import((input / "ferroxa.inp").string()));
+        EXPECT_EQ(shell->doc.curPage().KaiCount, 2);
+        std::vector<std::string> titles;
+        for (const auto& shown : ui.log)
+            if (shown.kind == "message") titles.push_back(shown.title);
+        std::vector<std::string> expected;
+        for (const char* name : {import::structural::kCatalogueGirders,
+                                 import::structural::kCatalogueColumns,
+                                 import::structural::kCatalogueNakajima,
+                                 import::structural::kCatalogueBup,
+                                 import::structural::kCatalogueUnbond,
+                                 import::structural::kCatalogueJfe})
+            expected.push_back(document::FileOpenErrorTitle((lists / name).string()));
+        EXPECT_EQ(titles, expected);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The splash and the help boxes: the splash shows the version text, carries the build date
 // hidden and its third label empty, and any key closes it once; the support box holds its fixed
-// texts and the mail address.
+// texts and the mail address; the About box shows the program icon and the title line.
 
 #include "dialogs/splash_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +67,39 @@ TEST(SplashWindowTest, TheSupportBoxHoldsItsTextsAndClosesWithOk) {
     ok->click();
     EXPECT_EQ(support.result(), QDialog::Accepted);
     EXPECT_FALSE(support.isVisible());
+}
+
+// The About box holds the program icon at its top left and, as its one text, the title line
+// with the version (no build date); "OK" closes it.
+TEST(SplashWindowTest, TheAboutBoxShowsTheIconAndTheTitleLine) {
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), "バージョン情報");
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QStringList texts;
+    const QLabel* icon = nullptr;
+    for (const QLabel* l : about.findChildren<QLabel*>()) {
+        if (!l->isVisible()) continue;
+        if (!l->text().isEmpty()) texts << l->text();
+        if (!l->pixmap().isNull()) icon = l;
+    }
+    EXPECT_EQ(texts, QStringList{QString::fromStdString(shell::AboutTitleText())});
+    ASSERT_TRUE(icon);
+    const QImage picture = icon->pixmap().toImage();
+    EXPECT_GE(picture.width(), 32);
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha(), 0);
+    auto* title = about.findChild<QLabel*>("Title");
+    ASSERT_TRUE(title);
+    const QRect iconRect(icon->mapTo(&about, QPoint(0, 0)), icon->size());
+    const QRect titleRect(title->mapTo(&about, QPoint(0, 0)), title->size());
+    EXPECT_LT(iconRect.left(), titleRect.left());
+    EXPECT_LE(iconRect.top(), titleRect.top());
+    EXPECT_LT(iconRect.left(), about.width() / 4);
+    EXPECT_LT(iconRect.top(), about.height() / 4);
+    for (QPushButton* b : about.findChildren<QPushButton*>())
+        if (b->text() == "OK") b->click();
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace

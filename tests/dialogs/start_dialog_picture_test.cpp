@@ -153,5 +153,49 @@ TEST(StartDialogPicture, ForeignClipboardPicturesAreReadThroughTheDecoder) {
     }
 }
 
+QByteArray FuzzInput(const char* path) {
+    QFile file(QString::fromUtf8(PLENOVA_FUZZ_DIR "/regressions/") + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
+}
+
+// A GIF of 29 bytes whose frame spans 512 × 64512 pixels while its header declares 512 × 512,
+// chosen as the picture file, and one of 31 bytes spanning 302 × 65535 pixels, offered by
+// another program on the clipboard: both are refused with the program's message as pictures
+// their bytes cannot carry (each took about a second and over 100 MB to decode). As for any
+// unreadable file, the chosen one leaves no picture; the paste keeps the one chosen before.
+TEST(StartDialogPicture, PicturesLargerThanTheirBytesCanCarryAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(0x336699);
+    const std::string smallPath = SavePicture(dir, "small.bmp", small);
+    const std::string tall =
+        PLENOVA_FUZZ_DIR "/regressions/fuzz_picture_file/timeout-3988bc379cde20038261ec4b21f76646ab2a0fe0";
+    ASSERT_EQ(FuzzInput("fuzz_picture_file/timeout-3988bc379cde20038261ec4b21f76646ab2a0fe0").size(),
+              29);
+
+    testing::FakeUi ui;
+    ui.fileAnswers = {smallPath, tall};
+    StartDialog dialog(ui, shell::StartDialogRequest{}, true);
+    ChoosePicture(dialog);
+    ASSERT_TRUE(ui.messages().empty());
+    ChoosePicture(dialog);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{shell::kMsgPictureUnreadable});
+    EXPECT_TRUE(dialog.result().PictureBytes.empty());
+
+    ui.log.clear();
+    ui.fileAnswers = {smallPath};
+    ChoosePicture(dialog);
+    const std::vector<uint8_t> kept = dialog.result().PictureBytes;
+    ASSERT_FALSE(kept.empty());
+    OfferPicture("image/gif",
+                 FuzzInput("fuzz_clipboard_picture/timeout-7a2d173c8f4d52d4525ff76beb6694e7dad0cf0f"));
+    PastePicture(dialog);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{shell::kMsgNoClipboardPicture});
+    EXPECT_EQ(dialog.result().PictureBytes, kept);
+    EXPECT_EQ(dialog.result().PictureWidth, 40);
+}
+
 }  // namespace
 }  // namespace plenova::dialogs

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +18,7 @@
 #include "draw/pictures.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_grid_model.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_list_box.h"
@@ -120,6 +125,74 @@ TEST(ImageCodecTest, BmpsShorterThanTheirDeclaredRowsAreRefused) {
     const auto big = codec.decode(png);
     ASSERT_TRUE(big);
     EXPECT_EQ(big->width, 2000);
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture whose frame its bytes cannot carry is refused, whatever its format, before its
+// pixels are allocated: the GIFs of 26 to 89 bytes the fuzzer stopped on, whose frames span 9 to
+// 33 million pixels (outside the 512 × 512 or smaller screen some of them declare), and a JPEG
+// of 632 bytes whose header declares 4000 × 4000 pixels. Each took about a second to decode and
+// 60 to 140 MB, and several times as much where the program goes on with the picture. Flat
+// pictures of 2000 × 2000 in a few hundred bytes still decode.
+TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
+    struct Input {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Input> inputs;
+    for (const char* target : {"fuzz_picture_file", "fuzz_clipboard_picture"})
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::string(PLENOVA_FUZZ_DIR "/regressions/") + target))
+            inputs.push_back({e.path().filename().string(), ReadBytes(e.path())});
+    ASSERT_EQ(inputs.size(), 18u);
+    QtImageCodec codec;
+    const Image flat(16, 16, 0xFF3366CCu);
+    std::vector<uint8_t> jpeg = codec.encode(flat, ImageFormat::Jpeg, 90);
+    const uint8_t kStartOfFrame[] = {0xFF, 0xC0};
+    const auto sof =
+        std::search(jpeg.begin(), jpeg.end(), std::begin(kStartOfFrame), std::end(kStartOfFrame));
+    ASSERT_NE(sof, jpeg.end());
+    for (int at : {5, 7}) {  // height, width
+        sof[at] = 4000 >> 8;
+        sof[at + 1] = 4000 & 0xFF;
+    }
+    inputs.push_back({"jpeg declaring 4000 x 4000", jpeg});
+
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.name);
+        ASSERT_LT(input.bytes.size(), 1000u);
+        EXPECT_TRUE(DecodeQImage(input.bytes).isNull());
+        EXPECT_FALSE(codec.decode(input.bytes));
+        QMimeData offered;
+        offered.setData("image/png", QByteArray(reinterpret_cast<const char*>(input.bytes.data()),
+                                                qsizetype(input.bytes.size())));
+        const ClipboardImage pasted = ImageFromMimeData(&offered, false);
+        EXPECT_TRUE(pasted.offered);
+        EXPECT_TRUE(pasted.image.isNull());
+    }
+
+    QImage indexed(2000, 2000, QImage::Format_Indexed8);
+    indexed.setColorCount(1);
+    indexed.setColor(0, 0xFF3366CCu);
+    indexed.fill(0);
+    QImage mono(2000, 2000, QImage::Format_Mono);
+    mono.fill(0);
+    for (const QImage& picture : {indexed, mono}) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+        ASSERT_LT(png.size(), 5000);
+        const auto decoded = codec.decode(std::span<const uint8_t>(
+            reinterpret_cast<const uint8_t*>(png.constData()), std::size_t(png.size())));
+        ASSERT_TRUE(decoded) << png.size();
+        EXPECT_EQ(decoded->width, 2000);
+        EXPECT_EQ(decoded->height, 2000);
+    }
 }
 
 TEST(FontMapTest, WindowsFacesAreDrawnWithTheirStandIns) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <mutex>
 
 namespace plenova::platform {
 
@@ -21,11 +22,11 @@ uint32_t Le32(std::span<const uint8_t> b, std::size_t at) {
 }
 
 // True for an uncompressed BMP whose pixel rows, as its header declares them, are more than
-// the bytes after the header. Qt's reader stops at the end of such a file and gives back the
-// picture at its declared size with the missing rows unset, having allocated and converted
-// all of them (a 672-byte file declaring 2 × 16721153 pixels). Only what is certain is
-// refused: run-length and JPEG/PNG BMPs may hold many pixels in few bytes, and the rows are
-// counted from the end of the header, without the palette or colour masks after it.
+// the bytes after the header: the exact form, for the one format that stores its pixels as they
+// are, of the rule that a picture is no larger than its bytes can carry (PicturePixelsAllowed).
+// Qt's reader stops at the end of such a file and gives back the picture at its declared size
+// with the missing rows unset. Run-length and JPEG/PNG BMPs are left to the general rule, and
+// the rows are counted from the end of the header, without the palette or colour masks after it.
 bool BmpCannotHoldItsPixels(std::span<const uint8_t> b) {
     if (b.size() < 18 || b[0] != 'B' || b[1] != 'M') return false;
     const uint32_t headerSize = Le32(b, 14);
@@ -54,7 +55,40 @@ bool BmpCannotHoldItsPixels(std::span<const uint8_t> b) {
     return after < 0 || rowBytes > after / rows;  // rowBytes × rows > after, unbounded
 }
 
+// Qt's decoders allocate every picture through QImageIOHandler::allocateImage, which refuses
+// one larger than QImageReader's allocation limit (megabytes at the picture's own depth, 32 bits
+// for the GIF and most decoded formats); the limit is the only bound on what a decoder allocates
+// for a frame its header does not declare (a GIF's frames may lie far outside its logical
+// screen). The limit is one for the whole process: it is set for the one read and put back
+// after it, one read at a time.
+class AllocationLimitForRead {
+  public:
+    explicit AllocationLimitForRead(long long pixels) : lock_(Mutex()) {
+        before_ = QImageReader::allocationLimit();
+        const long long megabytes = (pixels * 4 + (1 << 20) - 1) >> 20;
+        QImageReader::setAllocationLimit(static_cast<int>(std::min<long long>(megabytes, INT_MAX)));
+    }
+    ~AllocationLimitForRead() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimitForRead(const AllocationLimitForRead&) = delete;
+    AllocationLimitForRead& operator=(const AllocationLimitForRead&) = delete;
+
+  private:
+    static std::mutex& Mutex() {
+        static std::mutex m;
+        return m;
+    }
+    std::lock_guard<std::mutex> lock_;
+    int before_ = 0;
+};
+
 }  // namespace
+
+long long PicturePixelsAllowed(std::size_t bytes) {
+    const long long carried =
+        static_cast<long long>(std::min<std::size_t>(bytes, QtImageCodec::kMaxPixels)) *
+        kPicturePixelsPerByte;
+    return std::min(QtImageCodec::kMaxPixels, std::max(kPicturePixelsAnySize, carried));
+}
 
 Image ImageFromQImage(const QImage& image) {
     if (image.isNull()) return {};
@@ -81,22 +115,25 @@ QImage QImageFromImage(const Image& image) {
 QImage DecodeQImage(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
     if (BmpCannotHoldItsPixels(bytes)) return {};
+    const long long allowed = PicturePixelsAllowed(bytes.size());
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    // The header's size is checked before any pixel is decoded, the picture's own after.
+    // The declared size is checked before any pixel is decoded; the decoder's own allocation is
+    // bounded the same way (a frame larger than the declared size is refused before it is
+    // allocated and filled); the picture read is checked last.
     const QSize size = reader.size();
-    if (size.isValid() &&
-        static_cast<long long>(size.width()) * size.height() > QtImageCodec::kMaxPixels) {
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > allowed)
         return {};
-    }
     QImage image;
-    if (!reader.read(&image) || image.isNull()) return {};
-    if (static_cast<long long>(image.width()) * image.height() > QtImageCodec::kMaxPixels)
-        return {};
+    {
+        const AllocationLimitForRead limit(allowed);
+        if (!reader.read(&image) || image.isNull()) return {};
+    }
+    if (static_cast<long long>(image.width()) * image.height() > allowed) return {};
     return image;
 }
 
