@@ -744,6 +744,9 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
             bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
         }
         if (row) row->addStretch(1);
+        // The rows stand at the top of the room the area keeps: a row does not move down when
+        // the rows under it go (a box's size band) and the room stays.
+        column->addStretch(1);
     }
     for (const auto& [bar, gap] : modeGaps_) {
         int extra = 0;
@@ -755,8 +758,9 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     }
     modeRows_->layout()->invalidate();
     // The height its shown rows need, and no less than it has kept in this input mode (for
-    // this size of the window).
-    modeRoom_ = std::max(modeRoom_, needed);
+    // this size of the window) while any of its bands shows; with none shown (nothing selected
+    // in 指定) no empty strip is kept above the plan.
+    modeRoom_ = needed > 0 ? std::max(modeRoom_, needed) : 0;
     modeRows_->setFixedHeight(modeRoom_);
     modeRows_->setVisible(modeRoom_ > 0);
     modeRows_->layout()->activate();
