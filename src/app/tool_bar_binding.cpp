@@ -1,6 +1,7 @@
 #include "app/tool_bar_binding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -803,8 +804,15 @@ bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         const QVariant b = watched->property("plenovaBand");
         auto* floater = qobject_cast<QWidget*>(watched);
-        if (floater && floater->isWindow() && b.isValid())
+        if (floater && floater->isWindow() && b.isValid()) {
             floater->setProperty("plenovaFramePending", true);
+            // A band's window that shows (or is made) while a pop-up menu is up would stand
+            // over it where no window manager keeps pop-ups on top: the menu is raised again
+            // once the band is on the screen.
+            QTimer::singleShot(0, this, [] {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->raise();
+            });
+        }
     }
     if (event->type() == QEvent::Paint && watched->property("plenovaFramePending").toBool()) {
         watched->setProperty("plenovaFramePending", false);
@@ -976,8 +984,15 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
 }
 
 void ToolBarBinding::popupRequested(int band, int x, int y) {
-    // Shown like a context menu: the caller goes on once it has closed.
-    if (QMenu* menu = menuOf(band)) menu->exec(QPoint(x, y));
+    // Shown like a context menu: the caller goes on once it has closed. A menu's window made
+    // before a band's window that floats stands under it where no window manager keeps pop-ups
+    // on top: the menu is raised once it is on the screen.
+    if (QMenu* menu = menuOf(band)) {
+        QTimer::singleShot(0, menu, [menu] {
+            if (menu->isVisible()) menu->raise();
+        });
+        menu->exec(QPoint(x, y));
+    }
 }
 
 }  // namespace plenova::app
