@@ -196,6 +196,10 @@ void PlanSurface::followSize(QSize old) {
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const QPoint shift = origin - lastOrigin_;
     lastOrigin_ = origin;
+    ws.PlanPixelX = origin.x();
+    ws.PlanPixelY = origin.y();
+    ws.PlanPixelWidth = width();
+    ws.PlanPixelHeight = height();
     if (ws.LoadSw == 0 || ws.PaintBusy != 0) {
         if (windowResized || !worked_ || old.width() <= 0 || old.height() <= 0 ||
             width() <= 0 || height() <= 0)

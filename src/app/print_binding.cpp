@@ -192,7 +192,13 @@ void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWin
                          shell::CaptureServices services{shell.ui, state->codec, &target};
                          shell::Capture_Finish(picture, choice.Ok, services);
                      });
+    // Full screen needs a window manager; without one the window would open at its default
+    // size in the top left corner, leaving the rest of the screen (and the plan under it) to
+    // the drag. It is given the whole screen itself, and taken above every other window.
+    frm->setGeometry(screen->geometry());
     frm->showFullScreen();
+    frm->raise();
+    frm->activateWindow();
 }
 
 // The menu or pop-up the capture was started from is not part of the picture: it is closed,

@@ -1,6 +1,7 @@
 #include "app/tool_bar_binding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -744,6 +745,9 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
             bar->setVisible(!b.isValid() || model_.bandAt(b.toInt()).visible());
         }
         if (row) row->addStretch(1);
+        // The rows stand at the top of the room the area keeps: a row does not move down when
+        // the rows under it go (a box's size band) and the room stays.
+        column->addStretch(1);
     }
     for (const auto& [bar, gap] : modeGaps_) {
         int extra = 0;
@@ -755,8 +759,9 @@ void ToolBarBinding::layOutModeRows(const std::vector<int>& bands, int room) {
     }
     modeRows_->layout()->invalidate();
     // The height its shown rows need, and no less than it has kept in this input mode (for
-    // this size of the window).
-    modeRoom_ = std::max(modeRoom_, needed);
+    // this size of the window) while any of its bands shows; with none shown (nothing selected
+    // in 指定) no empty strip is kept above the plan.
+    modeRoom_ = needed > 0 ? std::max(modeRoom_, needed) : 0;
     modeRows_->setFixedHeight(modeRoom_);
     modeRows_->setVisible(modeRoom_ > 0);
     modeRows_->layout()->activate();
@@ -799,8 +804,15 @@ bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         const QVariant b = watched->property("plenovaBand");
         auto* floater = qobject_cast<QWidget*>(watched);
-        if (floater && floater->isWindow() && b.isValid())
+        if (floater && floater->isWindow() && b.isValid()) {
             floater->setProperty("plenovaFramePending", true);
+            // A band's window that shows (or is made) while a pop-up menu is up would stand
+            // over it where no window manager keeps pop-ups on top: the menu is raised again
+            // once the band is on the screen.
+            QTimer::singleShot(0, this, [] {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->raise();
+            });
+        }
     }
     if (event->type() == QEvent::Paint && watched->property("plenovaFramePending").toBool()) {
         watched->setProperty("plenovaFramePending", false);
@@ -972,8 +984,15 @@ void ToolBarBinding::bandChanged(int b, BandProperty what) {
 }
 
 void ToolBarBinding::popupRequested(int band, int x, int y) {
-    // Shown like a context menu: the caller goes on once it has closed.
-    if (QMenu* menu = menuOf(band)) menu->exec(QPoint(x, y));
+    // Shown like a context menu: the caller goes on once it has closed. A menu's window made
+    // before a band's window that floats stands under it where no window manager keeps pop-ups
+    // on top: the menu is raised once it is on the screen.
+    if (QMenu* menu = menuOf(band)) {
+        QTimer::singleShot(0, menu, [menu] {
+            if (menu->isVisible()) menu->raise();
+        });
+        menu->exec(QPoint(x, y));
+    }
 }
 
 }  // namespace plenova::app

@@ -104,6 +104,17 @@ void PlacePadAtOpening(const shell::Shell& s, const ViewSlot& slot, MainWindow& 
     dialogs::PlaceWindow(pad, dialogs::Placement::stored(PixelPoint(at.left, at.top, tpp)));
 }
 
+// The walk-through window at the main window's lower right: 160 twips in from its right edge,
+// 400 up from its bottom.
+void PlaceWalkAtOpening(ViewSlot& slot, MainWindow& window) {
+    const double tpp = TwipsPerPixel(window);
+    const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
+    const view3d::core::PadRect walk = TwipRect(slot.walk->frameGeometry(), tpp);
+    dialogs::PlaceWindow(
+        *slot.walk, dialogs::Placement::stored(PixelPoint(main.right() - walk.width - 160,
+                                                          main.bottom() - walk.height - 400, tpp)));
+}
+
 // ButtonSet's moves once the pad has its size for the view.
 void MovePadAfterLayout(const shell::Shell& s, const ViewSlot& slot, MainWindow& window,
                         QSize client) {
@@ -310,14 +321,15 @@ void ShowWalkthrough(shell::Shell& s, ViewSlot& slot, MainWindow& window) {
         slot.walkPorts = std::make_unique<WalkPorts>(s, slot, window);
         slot.walk = new dialogs::WalkthroughWindow(s.ui, s.clock, *slot.walkPorts, &window);
     }
-    // At the main window's lower right: 160 twips in from its right edge, 400 up from its bottom.
-    const double tpp = TwipsPerPixel(window);
-    const view3d::core::PadRect main = TwipRect(window.frameGeometry(), tpp);
-    const view3d::core::PadRect walk = TwipRect(slot.walk->frameGeometry(), tpp);
-    dialogs::PlaceWindow(
-        *slot.walk, dialogs::Placement::stored(PixelPoint(main.right() - walk.width - 160,
-                                                          main.bottom() - walk.height - 400, tpp)));
+    PlaceWalkAtOpening(slot, window);
     slot.walk->show();
+    // Placed before the window manager framed it, its first opening is put right once framed,
+    // and a scroll pad standing above it follows.
+    dialogs::PlaceAgainWhenFramed(*slot.walk, [&s, &slot, &window] {
+        if (slot.walk == nullptr || !slot.walk->isVisible()) return;
+        PlaceWalkAtOpening(slot, window);
+        if (slot.pad != nullptr && slot.pad->isVisible()) PlacePadAtOpening(s, slot, window);
+    });
     SetWalkTrough(s, slot);
 }
 
@@ -453,11 +465,20 @@ void View3DBinding::padButtons() {
     dialogs::ScrollPad* pad = slot_->pad;
     if (pad == nullptr) return;
     // Entering the 3D view moves a shown pad to its opening place (above the walk-through window
-    // in the walk view); leaving it only lays the pad out again.
-    if (shell_.ws.ViewMode == plan::ViewMode3D && shell_.tools.tool("ScrollTool").checked()) {
+    // in the walk view), and leaving it brings the pad back to its place at the main window's
+    // lower right: laid out again for the plan where the 3D view's larger pad stood, it would
+    // stand up and left of it (or in mid-screen after the walk view).
+    if (shell_.tools.tool("ScrollTool").checked()) {
         pad->ButtonSet();
         PlacePadAtOpening(shell_, *slot_, window_);
         pad->show();
+        shell::Shell* s = &shell_;
+        std::shared_ptr<ViewSlot> slot = slot_;
+        MainWindow* window = &window_;
+        dialogs::PlaceAgainWhenFramed(*pad, [s, slot, window] {
+            if (slot->pad != nullptr && slot->pad->isVisible())
+                PlacePadAtOpening(*s, *slot, *window);
+        });
     }
     pad->ButtonSet();
 }
@@ -622,6 +643,10 @@ void View3DBinding::showScrollPad(bool show) {
     PlacePadAtOpening(*s, *slot, window);
     slot->pad->show();
     slot->pad->ButtonSet();
+    // Its first opening, placed before the window manager framed it, is put right once framed.
+    dialogs::PlaceAgainWhenFramed(*slot->pad, [s, slot, w = &window] {
+        if (slot->pad != nullptr && slot->pad->isVisible()) PlacePadAtOpening(*s, *slot, *w);
+    });
 }
 
 void View3DBinding::PageChange3D(bool before) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/question_caption.h"
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 #include "shell/input_dialogs_model.h"
@@ -28,6 +29,10 @@ namespace plenova::dialogs {
 
 DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(parent), ui_(ui) {
     auto* v = new QVBoxLayout(this);
+    question_ = new QLabel(this);
+    question_->setObjectName(QStringLiteral("LabelCaption"));
+    question_->hide();
+    v->addWidget(question_);
     box_ = new QLineEdit(this);
     v->addWidget(box_);
     auto* bb = new QDialogButtonBox(this);
@@ -41,6 +46,9 @@ DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(pare
 
 void DlgInpPageName::load() {
     Ok = 0;
+    // The caption tells what the name is for ("新規 : ページ名の設定"): read whole in the title
+    // bar or, where no window manager gives one, above the box.
+    ShowQuestionCaption(*this, *question_);
     box_->setText(Q(PageName));
     box_->selectAll();
     box_->setFocus();

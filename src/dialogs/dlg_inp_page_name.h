@@ -12,6 +12,7 @@
 
 #include "platform/ui.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace plenova::dialogs {
@@ -34,6 +35,7 @@ class DlgInpPageName : public QDialog {
 
   private:
     platform::Ui* ui_;
+    QLabel* question_;  // the caption, shown where no title bar shows it
     QLineEdit* box_;
 };
 

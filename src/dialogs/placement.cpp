@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,41 @@ bool Guarded(const QWidget& w) {
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
     return !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
+
+// Runs its placement again once the window it watches has a frame, then goes; it also goes
+// when the window hides or when no frame came in time.
+class FrameWatch : public QObject {
+  public:
+    FrameWatch(QWidget& w, std::function<void()> place)
+        : QObject(&w), window_(&w), place_(std::move(place)) {
+        setObjectName(QStringLiteral("plenovaFrameWatch"));
+        w.installEventFilter(this);
+        QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != window_ || done_) return false;
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Hide) {
+            done_ = true;
+            deleteLater();
+        } else if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint ||
+                    t == QEvent::WindowActivate) &&
+                   !FrameOf(*window_).isNull()) {
+            done_ = true;
+            // After the event: the window system's move that came with the frame is handled
+            // first, then the window goes to its place.
+            QTimer::singleShot(0, window_.data(), place_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kFrameWaitMs = 3000;
+    QPointer<QWidget> window_;
+    std::function<void()> place_;
+    bool done_ = false;
+};
 
 class ScreenKeeper : public QObject {
   public:
@@ -117,6 +153,13 @@ void PlaceWindow(QWidget& w, const Placement& how) {
     // A dialog wider or taller than the screen's free area still opens with its corner inside.
     const QRect kept = KeptInside(QRect(topLeft, outer), area, outer);
     w.move(kept.topLeft());
+}
+
+void PlaceAgainWhenFramed(QWidget& w, std::function<void()> place) {
+    if (!w.isWindow() || !FrameOf(w).isNull()) return;  // framed already: its place was right
+    // The latest placement is the one run again.
+    delete w.findChild<QObject*>(QStringLiteral("plenovaFrameWatch"), Qt::FindDirectChildrenOnly);
+    new FrameWatch(w, std::move(place));
 }
 
 QObject* KeepWindowsOnScreen() {

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -45,6 +46,12 @@ double TwipsPerPixel(const QWidget& w);
 // Moves the top-level window `w` to its place (its size settled first when it has not been
 // given one) and keeps it on the screen.
 void PlaceWindow(QWidget& w, const Placement& how);
+
+// A window placed by its frame before it is first shown is placed without the frame a window
+// manager puts round it once it maps it (its title bar is not known yet), so it opens lower and
+// further right than its place. `place` is run again once, when the window manager has framed
+// the shown window `w` within a short while; without a window manager nothing more happens.
+void PlaceAgainWhenFramed(QWidget& w, std::function<void()> place);
 
 // `frame` moved (and, only when larger than `area`, shrunk) to lie inside `area`; `minimum` is
 // the smallest size the window accepts (it keeps that size even when the area is smaller, with

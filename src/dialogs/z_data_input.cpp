@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/question_caption.h"
 #include "dialogs/spin_field.h"
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
@@ -28,24 +29,13 @@
 
 namespace plenova::dialogs {
 
-namespace {
-
-// The width a window needs to show `caption` whole in its title bar: the text in the window's
-// font, a quarter more for a title bar's bolder face, and room for the icon and the buttons a
-// window manager puts beside it; at most nine tenths of the screen.
-int CaptionWidth(const QWidget& window, const QString& caption) {
-    const QFontMetrics fm(window.font());
-    const int width = fm.horizontalAdvance(caption) * 5 / 4 + 8 * fm.height();
-    if (const QScreen* screen = window.screen())
-        return std::min(width, screen->availableGeometry().width() * 9 / 10);
-    return width;
-}
-
-}  // namespace
-
 ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("数値入力"));
     auto* v = new QVBoxLayout(this);
+    question_ = new QLabel(this);
+    question_->setObjectName(QStringLiteral("LabelPrompt"));
+    question_->hide();
+    v->addWidget(question_);
     box_ = new QLineEdit(this);
     box_->setObjectName(QStringLiteral("Text1"));
     box_->setAlignment(Qt::AlignRight);
@@ -64,9 +54,9 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
 void ZDataInput::activateFirst() {
     DlgOkSw = 0;
     setWindowTitle(Q(Prompt));
-    // The caption is the question ("実寸(㎜)を入力してください。"): the box is as wide as its caption
-    // with room for the title bar's buttons, so the question is read whole.
-    setMinimumWidth(CaptionWidth(*this, windowTitle()));
+    // The caption is the question ("実寸(㎜)を入力してください。"), read whole in the title bar or,
+    // where no window manager gives one, above the box.
+    ShowQuestionCaption(*this, *question_);
     box_->setText(Q(shell::FormatNumber(InputData, Fmt)));
     box_->selectAll();
     box_->setFocus();

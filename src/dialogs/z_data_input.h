@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 
 namespace plenova::dialogs {
@@ -33,6 +34,7 @@ class ZDataInput : public QDialog {
 
   private:
     void activateFirst();
+    QLabel* question_;  // the caption, shown where no title bar shows it
     QLineEdit* box_;
     bool shownOnce_ = false;
 };

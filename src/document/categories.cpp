@@ -144,12 +144,7 @@ bool ObjPrp_FileReadWrite(platform::Ui* ui, const std::string& path, const std::
     for (int32_t i = 1; i <= count; ++i) {
         if (!list.contains(i)) break;
         const BunruiData& cat = list(i);
-        // A category without values is one line with an empty value, which reads back as the
-        // category alone: without it the category would be lost at the next start.
-        if (cat.NameNum < 1 || !cat.Names.contains(1)) {
-            out.push_back(ObjPrp_FormatLine(cat.BunruiName, ""));
-            continue;
-        }
+        // One line per value: a category without values writes none.
         for (int32_t j = 1; j <= cat.NameNum; ++j) {
             if (!cat.Names.contains(j)) break;
             out.push_back(ObjPrp_FormatLine(cat.BunruiName, cat.Names(j)));

@@ -55,18 +55,28 @@ void ChooseWindow(Workspace& ws) {
     Document& doc = ws.document();
     const int last = ws.LastPaintPageNo;
     const bool elevation = ws.RitsumenMode == -1;
-    auto restore = [&](const float(&w)[4]) {
+    auto restore = [&](const float(&w)[4], const int(&at)[4]) {
         ws.ScaleX1 = w[0];
         ws.ScaleY1 = w[1];
         ws.ScaleX2 = w[2];
         ws.ScaleY2 = w[3];
         ws.ZoomRefresh = 0;
+        // Taken on a plan of another place or size: onto the plan as it stands now, at the same
+        // scale and with the page where it was on the screen.
+        if (at[2] > 0 && at[3] > 0 && ws.PlanPixelWidth > 0 && ws.PlanPixelHeight > 0 &&
+            (at[0] != ws.PlanPixelX || at[1] != ws.PlanPixelY || at[2] != ws.PlanPixelWidth ||
+             at[3] != ws.PlanPixelHeight))
+            KeepScaleOnResize(ws, at[2], at[3], ws.PlanPixelWidth, ws.PlanPixelHeight,
+                              ws.PlanPixelX - at[0], ws.PlanPixelY - at[1]);
     };
     if (last == doc.CurPageNo && ws.RitsumenMode == 0 &&
         (ws.LastViewMode == ViewMode3D || ws.LastRitsumenMode == -1)) {
-        restore(ws.PlanScaleSave);
+        restore(ws.PlanScaleSave, ws.PlanScaleSaveAt);
+        // With the plan's window its zoom comes back too (the elevation mode showed its sheet
+        // at its own zoom): the caption names the zoom the plan is shown at.
+        ws.ZoomPer = ws.PlanZoomSave;
     } else if (ws.LastViewMode == ViewMode3D && elevation) {
-        restore(ws.RitsumenScaleSave);
+        restore(ws.RitsumenScaleSave, ws.RitsumenScaleSaveAt);
     } else if (last != 0 && last != doc.CurPageNo) {
         const PageData& cur = doc.curPage();
         bool same = false;
@@ -227,6 +237,11 @@ void Plan_Repaint(Workspace& ws, Canvas& plan, PlanHost& host) {
         save[1] = ws.ScaleY1;
         save[2] = ws.ScaleX2;
         save[3] = ws.ScaleY2;
+        int(&at)[4] = ws.RitsumenMode != -1 ? ws.PlanScaleSaveAt : ws.RitsumenScaleSaveAt;
+        at[0] = ws.PlanPixelX;
+        at[1] = ws.PlanPixelY;
+        at[2] = ws.PlanPixelWidth;
+        at[3] = ws.PlanPixelHeight;
         plan.setScale(ws.ScaleX1, ws.ScaleY2, ws.ScaleX2, ws.ScaleY1);
 
         ws.SnapDist = static_cast<float>(PixelsToPlan(plan, SnapDistPoint));

@@ -158,6 +158,9 @@ struct Workspace {
     // changes, everything else only reads it.
     double PlanSurfaceWidth = 0;
     double PlanSurfaceHeight = 0;
+    // Where the plan surface stands in the main window and its size, in pixels; written with
+    // the two above (a size of 0 while unknown).
+    int PlanPixelX = 0, PlanPixelY = 0, PlanPixelWidth = 0, PlanPixelHeight = 0;
 
     float SnapDist = 0;      // hit and snap distance in plan units
     float SelPointUnit = 0;  // grip size (SelPointSize pixels) in plan units
@@ -183,6 +186,12 @@ struct Workspace {
     int16_t LastPaintPageNo = 0;            // 0 before the first repaint
     float PlanScaleSave[4] = {0, 0, 0, 0};  // left, bottom, right, top
     float RitsumenScaleSave[4] = {0, 0, 0, 0};
+    // The plan surface's place and size in pixels (x, y, width, height) when each of the two
+    // windows above was saved: a window put back on a plan that now stands elsewhere or has
+    // another size (the bands of the other mode are still up) keeps its scale and the page's
+    // place on the screen, so that it is the same window once the plan is back as it was.
+    int PlanScaleSaveAt[4] = {0, 0, 0, 0};
+    int RitsumenScaleSaveAt[4] = {0, 0, 0, 0};
     float PlanZoomSave = 100;
     uint8_t View3DShownSw = 0;
     int16_t GazouLoadSw = 0;  // -1 while the background picture cache holds the current page's

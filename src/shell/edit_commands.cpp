@@ -1,6 +1,7 @@
 #include "shell/edit_commands.h"
 
 #include <system_error>
+#include <utility>
 
 #include "document/page_mapping.h"
 #include "plan/draw_order.h"
@@ -52,8 +53,20 @@ void EditCommands::SelObj_IdoCopyDel(int16_t n) {
     }
 }
 
+namespace {
+
+// The page extent's size of the current page (0, 0 without one).
+std::pair<float, float> CurrentExtentSize(const document::Document& doc) {
+    if (!doc.hasPage(doc.CurPageNo) || !doc.curPage().Pic.contains(0)) return {0.0f, 0.0f};
+    const auto& extent = doc.curPage().Pic(0);
+    return {extent.W, extent.H};
+}
+
+}  // namespace
+
 bool EditCommands::Menu_UndoRedo(std::string_view name) {
     const int16_t before = ws_.document().CurPageNo;
+    const std::pair<float, float> extentBefore = CurrentExtentSize(ws_.document());
     int16_t pageNo = 0;
     document::UndoRestore restore;
     bool done = false;
@@ -69,7 +82,12 @@ bool EditCommands::Menu_UndoRedo(std::string_view name) {
             window_.selectPageTab(
                 document::Get_RitsumenPageNo(ws_.RitsumenMode == -1, ws_.document(), pageNo));
         if (restore.PagesRebuilt || restore.PicturesRestored) ws_.GazouLoadSw = 0;
-        if (restore.PagesRebuilt) ws_.ZoomRefresh = -1;
+        // The view stays as it was on the same page of the same size (as after a page change,
+        // the repaint keeps the window where the page's extent is unchanged); a page restored
+        // with another extent (a real size set again) is shown whole.
+        if (restore.PagesRebuilt && !pageChanged &&
+            CurrentExtentSize(ws_.document()) != extentBefore)
+            ws_.ZoomRefresh = -1;
         window_.afterRestore(restore, pageChanged);
     }
     repaint();

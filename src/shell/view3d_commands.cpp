@@ -67,6 +67,12 @@ void EnterView3D(Shell& shell, View3DCommands& view) {
         // entry has just drawn.
         view.View3D_ModeChange(-1);
     }
+    if (entered) {
+        // The plan surface is not painted while the 3D view covers it: the 3D branch of its
+        // paint handler is kept here, so that the plan comes back with its window and zoom.
+        ws.LastViewMode = plan::ViewMode3D;
+        ws.View3DShownSw = 1;
+    }
     Busy(shell, false);
     view.padButtons();
     if (entered) {

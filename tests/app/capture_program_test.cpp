@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QRect>
+#include <QScreen>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -51,7 +53,7 @@ TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) 
     fs::create_directories(bmp.parent_path());
     std::ostringstream s;
     // 1: from lower right to upper left, saved as a bitmap.
-    s << "wait 300\ntool Capture0\nwait 600\ntop frmCapture size\n"
+    s << "wait 300\ntool Capture0\nwait 600\ntop frmCapture size\ntop frmCapture geometry\n"
       << "top frmCapture move 0.6 0.7\ntop frmCapture press 1 0.6 0.7\n"
       << "top frmCapture move 0.4 0.5\ntop frmCapture move 0.25 0.5\n"
       << "modal click 保存...\nmodal file " << bmp.string() << "\n"
@@ -71,6 +73,16 @@ TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) 
         << err;
     const double W = std::stod(m[1]), H = std::stod(m[2]);
     ASSERT_GT(W, 100);
+    // The frozen screen covers the whole screen, with or without a window manager: no part of
+    // the screen is left where a drag would reach the windows below.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(std::regex_search(
+        err, m, std::regex("plenova: geometry frmCapture frame (-?\\d+) (-?\\d+) (\\d+) (\\d+)")))
+        << err;
+    EXPECT_EQ(QRect(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])),
+              screen->geometry())
+        << err;
     // The third capture closed at once: no window was left to measure.
     EXPECT_NE(err.find("plenova: no window frmCapture"), std::string::npos) << err;
 

@@ -313,5 +313,44 @@ TEST(WindowBandsProgramDrawing, TheModesBandsStayPutWhenTheDrawnObjectIsSelected
     }
 }
 
+// In 指定 the bands of the selection come and go with it: the input attributes' band stands
+// where it stood whether a box or a crane is selected, and once nothing is selected no empty
+// strip is left above the plan where their bands stood.
+TEST(WindowBandsProgramSelection, TheSelectionsBandsStayPutAndLeaveNoStrip) {
+    ProgramHome home("plenova-bands-selection");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string script =
+        "wait 300\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.20, 0.20) +
+        testing::ClickAt(0.35, 0.35) + "tool SetMode_Machine\n" + testing::ClickAt(0.50, 0.60) +
+        "move 0.55 0.60\n" + testing::ClickAt(0.60, 0.60) + "move 0.50 0.55\n" +
+        testing::ClickAt(0.50, 0.50) + "wait 300\ntool SetMode_Mark\nwait 200\n" +
+        testing::ClickAt(0.20, 0.275) + "wait 300\nmark box\nlayout\n" +
+        testing::ClickAt(0.50, 0.60) + "wait 300\nmark crane\nlayout\n" +
+        testing::ClickAt(0.85, 0.15) + "wait 300\nmark nothing\nlayout\nreport\n" +
+        testing::ClickAt(0.20, 0.275) + "wait 300\nmark box again\nlayout\n";
+    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n", 120000);
+    ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
+    const std::vector<Layout> layouts = Layouts(r.err);
+    auto find = [&](const std::string& name) -> const Layout* {
+        for (const Layout& l : layouts)
+            if (l.name == name) return &l;
+        return nullptr;
+    };
+    const Layout *box = find("box"), *crane = find("crane"), *nothing = find("nothing"),
+                 *again = find("box again");
+    ASSERT_TRUE(box && crane && nothing && again) << r.err;
+    ASSERT_TRUE(box->docked.count("bandLevel")) << Text(*box);
+    ASSERT_TRUE(crane->docked.count("bandLevel")) << Text(*crane);
+    EXPECT_EQ(crane->docked.at("bandLevel").topLeft(), box->docked.at("bandLevel").topLeft())
+        << Text(*box) << Text(*crane);
+    EXPECT_NE(r.err.find("plenova: input selected=0 "), std::string::npos) << r.err;
+    ExpectNoEmptyRoom(*nothing);
+    for (const Layout* l : {box, crane, nothing, again}) ExpectNoBandCovers(*l);
+    ASSERT_TRUE(again->docked.count("bandLevel")) << Text(*again);
+    EXPECT_EQ(again->docked.at("bandLevel").topLeft(), box->docked.at("bandLevel").topLeft())
+        << Text(*box) << Text(*again);
+}
+
 }  // namespace
 }  // namespace plenova::app

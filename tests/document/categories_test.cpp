@@ -136,16 +136,16 @@ TEST(Categories, WritingQuotesFieldsThatHoldCommasAndRoundTrips) {
     EXPECT_EQ(
         text,
         "【項目名】,【内容】\r\n工程,基礎\r\n工程,\"躯体, 2階\"\r\n工程,\"say \"\"hi\"\"\"\r\n"
-        "値なし,\r\n\"業者,A\",\" 前後空白 \"\r\n");
+        "\"業者,A\",\" 前後空白 \"\r\n");
 
-    // Read back, the same categories; written again, the same file.
+    // Read back, the categories with values; written again, the same file. The category
+    // without values wrote no line and does not come back.
     auto back = ReadFile(path);
-    ASSERT_EQ(back.count, 3);
+    ASSERT_EQ(back.count, 2);
     EXPECT_EQ(back.values(1), (std::vector<std::string>{"基礎", "躯体, 2階", "say \"hi\""}));
-    EXPECT_EQ(back.list(2).BunruiName, "値なし");  // the category without values is kept
-    EXPECT_EQ(back.list(2).NameNum, 0);
-    EXPECT_EQ(back.list(3).BunruiName, "業者,A");
-    EXPECT_EQ(back.values(3), std::vector<std::string>{" 前後空白 "});
+    EXPECT_EQ(back.list(2).BunruiName, "業者,A");
+    EXPECT_EQ(back.values(2), std::vector<std::string>{" 前後空白 "});
+    EXPECT_EQ(Bunrui_Find(back.list, back.count, "値なし"), 0);
     const std::string again = dir.file("again.txt");
     ASSERT_TRUE(ObjPrp_FileReadWrite(&ui, again, "O", back.count, back.list));
     std::ifstream in2(again, std::ios::binary);
