@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/dlg_copy_gazou.h"
 #include "dialogs/dlg_inp_page_name.h"
 #include "dialogs/dlg_input.h"
@@ -34,9 +35,12 @@
 #include "dialogs/levels/dlg_level_list.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/colour_width_dialog.h"
 #include "dialogs/properties/elevation_sheet_dialog.h"
 #include "dialogs/properties/figure_level_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
+#include "dialogs/properties/slope_dialog.h"
+#include "dialogs/properties/stairs_dialog.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "dialogs/z_data_input.h"
 #include "levels/level_list.h"
@@ -87,6 +91,9 @@ struct Site : levels::testing::LevelsPage {
     properties::ElevationSheetDialog sheet;
     properties::FigureLevelDialog figure;
     properties::LevelShiftDialog shift;
+    properties::SlopeDialog slope;
+    properties::StairsDialog stairs;
+    properties::ColourWidthDialog colourWidth;
     ColourPalette palette = ColourPalette::Default();
     document::PageViewData views;
     int16_t chosenPage = 0;
@@ -128,6 +135,18 @@ Form FigureLevel(Site& s) {
 }
 Form LevelShift(Site& s) {
     return Made(new LevelShiftDialog(s.shift, nullptr));
+}
+Form Slope(Site& s) {
+    return Made(new SlopeDialog(s.slope, s.context, nullptr));
+}
+Form Stairs(Site& s) {
+    return Made(new StairsDialog(s.stairs, s.context, s.palette, nullptr, &s.qtUi));
+}
+Form ColourWidth(Site& s) {
+    return Made(new ColourWidthDialog(s.colourWidth, s.palette, nullptr));
+}
+Form About(Site&) {
+    return Made(new AboutDialog);
 }
 Form LevelList(Site& s) {
     auto* d = new DlgLevelList(s.ws, s.undo, s.qtUi, s.clipboard);
@@ -283,6 +302,19 @@ const std::vector<Row>& Rows() {
         // Level shift: Enter in the box only tidies its number.
         {"level shift", LevelShift, In("Text1"), {{"-12.5", Enter}}, End::Open, 0,
          [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1"), "12"); }},
+
+        // Slope: Enter in its boxes is dropped. Stairs: Enter only ends the box. Colour and
+        // width: no default button.
+        {"slope", Slope, In("Text1_0"), {{"500", Enter}}, End::Open, 0},
+        {"slope", Slope, In("Text2"), {{"50", Enter}}, End::Open, 0},
+        {"slope", Slope, In("Text1_0"), {{"", Esc}}, End::Rejected, 0},
+        {"stairs", Stairs, In("Text1_0"), {{"5", Enter}}, End::Open, 0},
+        {"colour and width", ColourWidth, In("TextWidth"), {{"2", Enter}}, End::Open, 0},
+        {"colour and width", ColourWidth, In("TextWidth"), {{"", Esc}}, End::Rejected, 0},
+
+        // About: closed by OK, also Enter and Esc.
+        {"about", About, AsOpened, {{"", Enter}}, End::Accepted, 0},
+        {"about", About, AsOpened, {{"", Esc}}, End::Rejected, 0},
 
         // Level list: Enter on the grid moves down a row, also right after a refused height.
         {"level list", LevelList, InCell(0, 1), {{"1000000", Enter}}, End::Open, 1},
