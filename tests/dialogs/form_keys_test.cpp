@@ -198,9 +198,11 @@ QWidget* Named(QWidget* window, const char* name) {
     return w ? w : window;
 }
 
-// Where the next key goes: the widget with the focus, as the window delivers a key.
+// Where the next key goes: the widget with the focus, else the active window, as the window
+// system delivers a key.
 QWidget* FocusOf(QWidget* window) {
     if (QWidget* f = QApplication::focusWidget()) return f;
+    if (QWidget* active = QApplication::activeWindow()) return active;
     return window->focusWidget() ? window->focusWidget() : window;
 }
 
@@ -396,8 +398,13 @@ TEST(FormKeys, EveryFormAnswersItsKeys) {
         w->setParent(&main, w->windowFlags());
         if (form.dialog()) w->setWindowModality(Qt::ApplicationModal);
         w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // A dialog is activated as it opens; a tool window activates itself where it must.
+        if (form.dialog()) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        } else {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
         row.focus(*w);
         QApplication::processEvents();
         for (const Key& k : row.keys) {
