@@ -16,6 +16,7 @@
 #include "app/plan_surface.h"
 #include "app/standard_paths.h"
 #include "app/test_script.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/placement.h"
 #include "dialogs/program_icon.h"
 #include "dialogs/splash_window.h"
@@ -143,6 +144,8 @@ int RunPlenova(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
     // Every window opens, and grows, inside the screen.
     dialogs::KeepWindowsOnScreen();
+    // Enter, Esc, default buttons and open cell edits alike in every form.
+    dialogs::InstallFormKeys();
 
     const std::filesystem::path exeDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());

@@ -151,7 +151,7 @@ bool ObjectRegistration::write(int16_t p, int16_t q, const std::string& target) 
     if (document::ClipFile_ReadWrite(clip_, list, ctx_, "O", "HOZONLIST", p, q, src,
                                      target.empty() ? src : target) == -1)
         return true;
-    ui_.message(kMsgSaveFailed, "", MsgButtons::Ok, MsgIcon::Exclamation);
+    ui_.message(kMsgSaveFailed, "", MsgButtons::Ok, MsgIcon::None);
     readList();
     return false;
 }
@@ -175,7 +175,7 @@ bool ObjectRegistration::overwrite(int16_t k) {
     }
     const std::string q = "【No." + std::to_string(k) + " " + list.ZuFileName(k) +
                           "】に上書きします。よろしいですか?";
-    if (ui_.message(q, "", MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return false;
+    if (ui_.message(q, "", MsgButtons::OkCancel, MsgIcon::None) != MsgAnswer::Ok) return false;
     stampNow(k);
     return write(k, 0, "");
 }
@@ -186,7 +186,7 @@ bool ObjectRegistration::rename(int16_t k) {
                                    list.ZuFileName(k));
     if (!name || name->empty()) return false;
     if (hasName(*name, k)) {
-        ui_.message(kMsgDuplicateRename, "", MsgButtons::Ok, MsgIcon::Exclamation);
+        ui_.message(kMsgDuplicateRename, "", MsgButtons::Ok, MsgIcon::None);
         return false;
     }
     list.ZuFileName(k) = *name;
@@ -197,7 +197,7 @@ bool ObjectRegistration::remove(int16_t k) {
     if (k < 1 || k > list.ZuFileNum) return false;
     const std::string q = "選択された登録図(No." + std::to_string(k) + " " + list.ZuFileName(k) +
                           ")を削除します。\rよろしいですか?";
-    if (ui_.message(q, "", MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return false;
+    if (ui_.message(q, "", MsgButtons::OkCancel, MsgIcon::None) != MsgAnswer::Ok) return false;
     if (!write(0, k, "")) return false;
     return readList();
 }
@@ -209,7 +209,7 @@ bool ObjectRegistration::saveAs() {
     const std::string src = FileOptionFlg == 1 ? path_ : ctx_.ClipObjPath;
     if (document::ClipFile_ReadWrite(clip_, list, ctx_, "O", "HOZONLIST", 0, 0, src, *chosen) !=
         -1) {
-        ui_.message(kMsgSaveFailed, "", MsgButtons::Ok, MsgIcon::Exclamation);
+        ui_.message(kMsgSaveFailed, "", MsgButtons::Ok, MsgIcon::None);
         return false;
     }
     path_ = *chosen;

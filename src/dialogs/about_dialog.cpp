@@ -13,6 +13,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/program_icon.h"
 #include "shell/version.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -30,7 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     title->setFont(f);
     auto* system = new QPushButton("ｼｽﾃﾑ情報(&S)...");
     auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
+    MakeDefault(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(system, &QPushButton::clicked, this, [this] {
         QMessageBox::information(this, "ｼｽﾃﾑ情報",
@@ -75,7 +76,7 @@ SupportDialog::SupportDialog(QWidget* parent) : QDialog(parent) {
     }
     auto* ok = new QPushButton("OK");
     ok->setObjectName("OKButton");
-    ok->setDefault(true);
+    MakeDefault(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,11 +1,16 @@
 #pragma once
 // Small pieces the dialogs share: text conversion, a warning box through Ui when one is given,
-// a button with a caption of our own, and windows without a control box.
+// a button with a caption of our own, windows without a control box, and the step a box runs
+// when it is left.
 
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <string>
+#include <utility>
 
 #include "dialogs/caption_strip.h"
 #include "platform/qt/qt_text.h"
@@ -28,6 +33,17 @@ inline void Warn(platform::Ui* ui, QWidget* parent, const char* text, const QStr
         QMessageBox::warning(parent, title, QString::fromUtf8(text));
 }
 
+// A message without an icon, through Ui when one is given.
+inline void Tell(platform::Ui* ui, QWidget* parent, const char* text, const QString& title) {
+    if (ui) {
+        ui->message(text, S(title), platform::MsgButtons::Ok, platform::MsgIcon::None);
+    } else {
+        QMessageBox box(QMessageBox::NoIcon, title, QString::fromUtf8(text), QMessageBox::Ok,
+                        parent);
+        box.exec();
+    }
+}
+
 // A window without a control box: no close, minimise or maximise button in its title bar; only
 // the window's own buttons end it. Window managers do not all honour a title bar without buttons,
 // so the window takes no frame from them and shows its title in a caption strip of its own.
@@ -43,6 +59,38 @@ using platform::WaitCursor;
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,
                               QDialogButtonBox::ButtonRole r) {
     return box->addButton(QString::fromUtf8(text), r);
+}
+
+// Whether a box's last focus loss went to another window (a message box, a popup menu).
+class LeftForWindow : public QObject {
+  public:
+    explicit LeftForWindow(QObject* parent) : QObject(parent) {}
+    bool yes = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            yes = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {
+            yes = false;
+        }
+        return false;
+    }
+};
+
+// Runs `step` when the user leaves `box` for another control of its window, or presses Enter in
+// it (the box's editing-finished signal). Losing the focus to another window is no leaving:
+// a message box that a check of the form opens takes the focus, and the box's own step would
+// show a second message for the same key or click.
+template <class Step>
+void OnLeave(QLineEdit* box, QObject* context, Step step) {
+    auto* watch = new LeftForWindow(box);
+    box->installEventFilter(watch);
+    QObject::connect(box, &QLineEdit::editingFinished, context,
+                     [watch, step = std::move(step)]() mutable {
+                         if (!watch->yes) step();
+                     });
 }
 
 }  // namespace plenova::dialogs

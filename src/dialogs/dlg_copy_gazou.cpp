@@ -34,7 +34,7 @@ DlgCopyGazou::DlgCopyGazou(const document::Document& doc, platform::Ui* ui, QWid
     combo_ = new QComboBox(this);
     v->addWidget(combo_);
     auto* bb = new QDialogButtonBox(this);
-    AddButton(bb, "OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
     AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &DlgCopyGazou::confirm);
@@ -55,7 +55,7 @@ void DlgCopyGazou::confirm() {
     sPage = static_cast<uint8_t>(std::min(row + 1, 255));
     if (sPage == doc_.CurPageNo) {
         Ok = 0;
-        Warn(ui_, this, shell::kSamePageMessage, windowTitle());
+        Tell(ui_, this, shell::kSamePageMessage, windowTitle());
         return;  // stays open
     }
     Ok = -1;

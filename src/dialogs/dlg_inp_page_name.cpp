@@ -24,6 +24,7 @@
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 #include "shell/input_dialogs_model.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -38,7 +39,7 @@ DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(pare
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
     AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
+    MakeDefault(ok);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &DlgInpPageName::confirm);
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);

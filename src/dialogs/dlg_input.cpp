@@ -23,6 +23,7 @@
 #include "dialogs/spin_field.h"
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -41,7 +42,7 @@ DlgInput::DlgInput(QWidget* parent) : QDialog(parent) {
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
     AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    ok->setDefault(true);  // Enter anywhere means "OK"
+    MakeDefault(ok);  // Enter anywhere means "OK"
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &DlgInput::confirm);
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -57,7 +57,7 @@ DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
     v->addWidget(tabs);
 
     auto* bb = new QDialogButtonBox(this);
-    AddButton(bb, "OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
     AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
     v->addWidget(bb);
     connect(reset, &QPushButton::clicked, this, &DlgOption::resetPointSize);

@@ -191,7 +191,6 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     start_ = new QPushButton(Q("印刷開始"));
     settings_ = new QPushButton(Q("設定"));
     auto* cancel = new QPushButton(Q("ｷｬﾝｾﾙ"));
-    start_->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(start_);
     buttons->addWidget(settings_);

@@ -29,7 +29,6 @@ DlgSetPrinter::DlgSetPrinter(platform::Printer& printer, QWidget* parent)
     grid->addWidget(port_, 2, 1);
     auto* ok = new QPushButton(Q("OK"), this);
     auto* cancel = new QPushButton(Q("ｷｬﾝｾﾙ"), this);
-    ok->setDefault(true);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);

@@ -33,6 +33,8 @@ FrmPage::FrmPage(const document::Document& doc, QWidget* parent)
     v->setContentsMargins(0, 0, 0, 0);
     list_ = new QListWidget(this);
     v->addWidget(list_);
+    // The window is opened for its keys: they act on the list.
+    setFocusProxy(list_);
     // Enter or a double click on an entry.
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { chooseRow(list_->row(item)); });
@@ -62,6 +64,9 @@ void FrmPage::chooseRow(int row) {
 void FrmPage::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     refill();
+    // The arrows, Enter and Esc work at once, without a click into the list first.
+    activateWindow();
+    list_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FrmPage::keyPressEvent(QKeyEvent* e) {

@@ -54,7 +54,7 @@ SpinField::SpinField(int lo, int hi, QWidget* parent)
     row->addLayout(buttons);
     connect(up_, &QToolButton::clicked, this, [this] { setValue(value_ + 1); });
     connect(down_, &QToolButton::clicked, this, [this] { setValue(value_ - 1); });
-    connect(box_, &QLineEdit::editingFinished, this, &SpinField::commitText);
+    OnLeave(box_, this, [this] { commitText(); });
     setValue(lo);
 }
 

@@ -101,7 +101,6 @@ StartDialog::StartDialog(platform::Ui& ui, const shell::StartDialogRequest& requ
 
     auto* open = new QPushButton("開く", this);
     open->setObjectName("PushOK");
-    open->setDefault(true);
     auto* cancel = new QPushButton("ｷｬﾝｾﾙ", this);
     cancel->setObjectName("PushCancel");
     connect(open, &QPushButton::clicked, this, &StartDialog::openPressed);

@@ -17,6 +17,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "platform/qt/qt_input.h"
+#include "dialogs/dialog_helpers.h"
 
 namespace plenova::dialogs {
 
@@ -69,7 +70,7 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
     combo_->setToolTip(QString::fromUtf8("視点リストを選択してください。"));
     bar_->addWidget(combo_);
     connect(combo_, &QComboBox::activated, this, [this](int i) { chooseViewpoint(i); });
-    connect(combo_->lineEdit(), &QLineEdit::editingFinished, this,
+    OnLeave(combo_->lineEdit(), this,
             [this] { renameFinished(combo_->lineEdit()->text()); });
 
     struct Tool {

@@ -26,6 +26,7 @@
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 #include "shell/input_dialogs_model.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -45,7 +46,7 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
     AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
+    MakeDefault(ok);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &ZDataInput::confirm);
     connect(bb, &QDialogButtonBox::rejected, this, &ZDataInput::cancel);

@@ -492,13 +492,8 @@ int16_t WriteClipFile(ClipBuffer& clip, RegistrationList& list, const ClipFileCo
                            Slot(oldList.ZuFileTime, k));
         }
     }
-    if (newList.ZuFileNum > ClipMaxSets || p > ClipMaxSets) {
-        if (ctx.ui) {
-            ctx.ui->message(ClipRegistrationFullMessage, ClipRegistrationTitle,
-                            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        }
-        return 0;
-    }
+    // A set beyond the directory's capacity is a failed write: the caller reports it, once.
+    if (newList.ZuFileNum > ClipMaxSets || p > ClipMaxSets) return 0;
     place(kListEntry);
     WriteList(w, newList);
 

@@ -49,9 +49,6 @@ inline constexpr int ClipMaxSets = 500;
 inline constexpr const char* ClipReadErrorTitle = "読み込みエラー";
 inline constexpr const char* ClipWrongKindMessage = "データの種類が違います。";
 inline constexpr const char* ClipNewerVersionMessage = "読み込めないバージョンのデータです。";
-inline constexpr const char* ClipRegistrationFullMessage =
-    "登録できるオブジェクトは500件までです。これ以上登録できません。";
-inline constexpr const char* ClipRegistrationTitle = "オブジェクト登録";
 
 // The clip buffer: the copied objects. Every per-kind array is sized 1..ClipObjNum and indexed
 // by the entry number; only the slot of the entry's own kind is meaningful.
@@ -126,7 +123,8 @@ struct ClipFileContext {
 //   "O" "HOZONLIST" 0 q   without set q
 //
 // -1 on success, 0 on failure: a missing or unreadable file, a file of another kind or newer
-// version (reported), a damaged file, more than 500 sets (reported), a failed write.
+// version (reported), a damaged file, more than 500 sets (not reported: the caller reports the
+// failed write), a failed write.
 int16_t ClipFile_ReadWrite(ClipBuffer& clip, RegistrationList& list, const ClipFileContext& ctx,
                            std::string_view mode, std::string_view operation, int16_t p, int16_t q,
                            const std::string& sourcePath, const std::string& targetPath);

@@ -159,7 +159,7 @@ bool BlockHoldsUsedLevel(const GridModel& grid, const GridModel::CellRange& b,
 }
 
 void Refuse(platform::Ui& ui, const char* text) {
-    ui.message(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
+    ui.message(text, "", MsgButtons::Ok, MsgIcon::None);
 }
 
 void ClearBlock(GridModel& grid, const GridModel::CellRange& b) {

@@ -140,6 +140,18 @@ TEST_F(RegistrationTest, AFailedWriteIsReportedAndTheListComesFromTheFile) {
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"一"}));
 }
 
+TEST_F(RegistrationTest, ASetBeyondTheLastPlaceIsOneFailedSave) {
+    reg.useDefaultList();
+    for (int k = 1; k <= document::ClipMaxSets; ++k) reg.list.append("s" + std::to_string(k), 0, 0);
+    const std::size_t before = ui.messages().size();
+    EXPECT_EQ(Register(10, "one more"), 0);
+    // One box for the one click: the dialog's own message of a failed save.
+    const std::vector<std::string> shown = ui.messages();
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + before, shown.end()),
+              std::vector<std::string>{kMsgSaveFailed});
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::None);
+}
+
 TEST_F(RegistrationTest, RegistrationFilesAndTheDefaultList) {
     reg.DataDir = folder.file("data");
     reg.useDefaultList();

@@ -315,7 +315,7 @@ TEST_F(ClipFileTest, ASetBeyondTheFileCapacityIsRefused) {
     EXPECT_NE(dirEntry(before, 10 + ClipMaxSets), 0);
     list.append("one too many", 0, 0);
     EXPECT_EQ(rw(first, "O", "HOZONLIST", ClipMaxSets + 1, 0, file), 0);
-    EXPECT_EQ(ui.messages().back(), ClipRegistrationFullMessage);
+    EXPECT_TRUE(ui.messages().empty());  // the caller reports the failed write
     EXPECT_EQ(bytes(file), before);
     EXPECT_EQ(list.ZuFileNum, ClipMaxSets + 1);  // the list in memory as the caller left it
 }

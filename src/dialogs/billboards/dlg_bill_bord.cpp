@@ -173,7 +173,6 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QString::fromUtf8("OK"));
     ok->setObjectName("Command1_0");
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     cancel->setObjectName("Command1_1");
     buttons->addStretch();

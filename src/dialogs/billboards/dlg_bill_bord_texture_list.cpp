@@ -100,7 +100,6 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     delete_->setToolTip(QString::fromUtf8("登録画像の削除"));
     auto* ok = new QPushButton(QString::fromUtf8("OK"));
     ok->setObjectName("Command1_0");
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     cancel->setObjectName("Command1_1");
     buttons->addWidget(delete_);

@@ -110,7 +110,7 @@ DlgAshibaDansu::DlgAshibaDansu(QWidget* parent, document::AshibaData& work, plat
         DlgOkSw = 0;
         reject();
     });
-    connect(count_, &QLineEdit::editingFinished, this, [this] { countChecked(); });
+    OnLeave(count_, this, [this] { countChecked(); });
     connect(grid_, &QTableWidget::cellChanged, this,
             [this](int row, int column) { cellEdited(row, column); });
     connect(check_, &QCheckBox::clicked, this, [this] {

@@ -29,7 +29,6 @@ DlgAshibaWL::DlgAshibaWL(QWidget* parent, std::vector<int32_t> widths, std::vect
     auto* buttons = new QHBoxLayout;
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1_0"));
-    okButton->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("Command1_1"));
     buttons->addStretch();

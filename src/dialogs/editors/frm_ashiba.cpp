@@ -175,7 +175,7 @@ FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& 
     connect(pushSheetButton, &QPushButton::clicked, this, [this] { pushSheet(); });
     connect(okButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(name_->lineEdit(), &QLineEdit::editingFinished, this,
+    OnLeave(name_->lineEdit(), this,
             [this] { editor_.setName(S(name_->currentText())); });
 
     connect(picture_, &ElevationPicture::pressed, this,

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/levels/up_down.h"
@@ -59,26 +60,32 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
         group2->addButton(option2_[i]);
         f1->addWidget(option2_[i], 1, i);
     }
-    f1->addWidget(new QLabel(Q("水平間隔 :"), frame1), 2, 0);
+    // The labels of a group of boxes are enabled with them.
+    auto label = [](std::vector<QLabel*>& group, QWidget* parent, const char* text) {
+        group.push_back(new QLabel(Q(text), parent));
+        return group.back();
+    };
+    f1->addWidget(label(intervalLabels_, frame1, "水平間隔 :"), 2, 0);
     interval_[0] = Box(frame1, "Text2_0", "1000");
     f1->addWidget(interval_[0], 2, 1);
-    f1->addWidget(new QLabel(Q("㎜"), frame1), 2, 2);
+    f1->addWidget(label(intervalLabels_, frame1, "㎜"), 2, 2);
     f1->addWidget(
-        new QLabel(Q("※コピー方向・回数は、　　[OK]の後に2D画面上で設　定します。"), frame1), 2, 4);
-    f1->addWidget(new QLabel(Q("回転角度 :"), frame1), 3, 0);
+        label(intervalLabels_, frame1, "※コピー方向・回数は、　　[OK]の後に2D画面上で設　定します。"),
+        2, 4);
+    f1->addWidget(label(rotationLabels_, frame1, "回転角度 :"), 3, 0);
     angle_ = Box(frame1, "TextKaitenKakudo", "45");
     f1->addWidget(angle_, 3, 1);
     upDown_[1] = UpDownFor(frame1, "UpDown2", angle_, -180, 180);
     f1->addWidget(upDown_[1], 3, 3);
-    f1->addWidget(new QLabel(Q("度"), frame1), 3, 2);
-    f1->addWidget(new QLabel(Q("回　　数 :"), frame1), 4, 0);
+    f1->addWidget(label(rotationLabels_, frame1, "度"), 3, 2);
+    f1->addWidget(label(rotationLabels_, frame1, "回　　数 :"), 4, 0);
     rotationCount_ = Box(frame1, "TextKaitenKaisu", "10");
     f1->addWidget(rotationCount_, 4, 1);
     upDown_[2] = UpDownFor(frame1, "UpDown3", rotationCount_, 1, 999);
     f1->addWidget(upDown_[2], 4, 3);
-    f1->addWidget(new QLabel(Q("回"), frame1), 4, 2);
-    f1->addWidget(new QLabel(Q("※右回転は、「-」の数値を　入力してください。"), frame1), 3, 4, 2,
-                  1);
+    f1->addWidget(label(rotationLabels_, frame1, "回"), 4, 2);
+    f1->addWidget(label(rotationLabels_, frame1, "※右回転は、「-」の数値を　入力してください。"), 3,
+                  4, 2, 1);
     v->addWidget(frame1);
 
     auto* frame2 = new QGroupBox(
@@ -88,21 +95,21 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     check_[1] = new QCheckBox(frame2);
     check_[1]->setObjectName("Check1_1");
     f2->addWidget(check_[1], 0, 0, 1, 3);
-    f2->addWidget(new QLabel(Q(elevation ? "奥行間隔" : "垂直間隔 :"), frame2), 1, 0);
+    f2->addWidget(label(vIntervalLabels_, frame2, elevation ? "奥行間隔" : "垂直間隔 :"), 1, 0);
     interval_[1] = Box(frame2, "Text2_1", "1000");
     f2->addWidget(interval_[1], 1, 1);
-    f2->addWidget(new QLabel(Q("㎜"), frame2), 1, 2);
-    downNote_ = new QLabel(Q("※下方向へは、「-」の数　値を入力してください。"), frame2);
+    f2->addWidget(label(vIntervalLabels_, frame2, "㎜"), 1, 2);
+    downNote_ = label(vIntervalLabels_, frame2, "※下方向へは、「-」の数　値を入力してください。");
     downNote_->setObjectName("Label2_3");
     downNote_->setVisible(!elevation);
     f2->addWidget(downNote_, 1, 4);
-    f2->addWidget(new QLabel(Q("回　　数 :"), frame2), 2, 0);
+    f2->addWidget(label(vCountLabels_, frame2, "回　　数 :"), 2, 0);
     verticalCount_ = Box(frame2, "Text1", "1");
     verticalCount_->setMaxLength(3);
     f2->addWidget(verticalCount_, 2, 1);
     upDown_[0] = UpDownFor(frame2, "UpDown1", verticalCount_, 1, 999);
     f2->addWidget(upDown_[0], 2, 3);
-    f2->addWidget(new QLabel(Q("回"), frame2), 2, 2);
+    f2->addWidget(label(vCountLabels_, frame2, "回"), 2, 2);
     bothNote_ = new QLabel(
         Q("※水平方向にもピッチコピーす　る場合は、回数は[OK]の後　　2D画面上で設定します。"),
         frame2);
@@ -110,8 +117,8 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     f2->addWidget(bothNote_, 3, 0, 1, 3);
     if (!elevation)
         f2->addWidget(
-            new QLabel(Q("※「ペン」オブジェクトは垂直方向へはコピーされません。"), frame2), 4, 0, 1,
-            3);
+            label(vIntervalLabels_, frame2, "※「ペン」オブジェクトは垂直方向へはコピーされません。"),
+            4, 0, 1, 3);
     levelLabel_ = new QLabel(Q(elevation ? "【円・四角・多角形の場合の奥行き位置設定オプション】"
                                          : "【円・四角・多角形の場合のレベル設定オプション】"),
                              frame2);
@@ -200,7 +207,10 @@ void DlgVPitchCopy::enable() {
     upDown_[0]->setEnabled(e.vCount);
     upDown_[1]->setEnabled(e.rotation);
     upDown_[2]->setEnabled(e.rotation);
-    downNote_->setEnabled(e.vInterval);
+    for (QLabel* l : intervalLabels_) l->setEnabled(e.interval);
+    for (QLabel* l : rotationLabels_) l->setEnabled(e.rotation);
+    for (QLabel* l : vIntervalLabels_) l->setEnabled(e.vInterval);
+    for (QLabel* l : vCountLabels_) l->setEnabled(e.vCount);
     bothNote_->setEnabled(e.bothNote);
     levelLabel_->setEnabled(e.levelOption);
     option1_[0]->setEnabled(e.levelOption);
@@ -217,7 +227,7 @@ void DlgVPitchCopy::confirm() {
     plan::edit::PitchCopyParams out = params;
     if (const char* message = levels::PitchCopyOk(form(), out)) {
         Ok = 0;
-        ui_.message(message, "", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        ui_.message(message, "", platform::MsgButtons::Ok, platform::MsgIcon::None);
         if (message == levels::kMsgNoDirection) check_[0]->setFocus();
         if (message == levels::kMsgNoHorizontalInterval) interval_[0]->setFocus();
         if (message == levels::kMsgNoVerticalInterval) interval_[1]->setFocus();

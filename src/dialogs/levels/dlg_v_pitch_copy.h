@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/properties/dialog_pictures.h"
 #include "levels/pitch_copy_settings.h"
@@ -60,6 +61,9 @@ class DlgVPitchCopy : public QDialog {
     QLineEdit* angle_ = nullptr;
     QLineEdit* rotationCount_ = nullptr;
     QLineEdit* verticalCount_ = nullptr;
+    // The labels and notes enabled with the horizontal interval, the rotation boxes, the
+    // vertical interval and the vertical count.
+    std::vector<QLabel*> intervalLabels_, rotationLabels_, vIntervalLabels_, vCountLabels_;
     QLabel* bothNote_ = nullptr;
     QLabel* downNote_ = nullptr;
     QWidget* upDown_[3] = {};

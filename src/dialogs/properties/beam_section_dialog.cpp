@@ -71,7 +71,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
     auto field = [&](const char* name, BeamField f) {
         QLineEdit* e = MakeNumberField(name, guard);
         fields_.push_back({e, f});
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { fieldLeft(e); });
+        OnLeave(e, this, [this, e] { fieldLeft(e); });
         return e;
     };
 
@@ -82,7 +82,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
     name_ = new QLineEdit;
     name_->setObjectName("TextName");
     name_->installEventFilter(guard);
-    connect(name_, &QLineEdit::editingFinished, this, [this] {
+    OnLeave(name_, this, [this] {
         if (!loading_) editor_->setName(S(name_->text()));
         next_->setEnabled(editor_->canNext() || editor_->changed());
     });

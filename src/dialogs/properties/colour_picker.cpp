@@ -214,7 +214,6 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     sample_ = new ColourSample;
     sample_->setObjectName("PicSample");
     auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     connect(ok, &QPushButton::clicked, this, &PaintColorSelect::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

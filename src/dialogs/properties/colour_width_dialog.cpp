@@ -83,7 +83,7 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     tabs->addTab(colourPage, QString::fromUtf8("色"));
     tabs->addTab(widthPage, QString::fromUtf8("線太さ"));
     tabs->setTabVisible(1, values.ShowWidthTab);
-    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
+    QHBoxLayout* okRow = MakeOkCancelRow(this, false, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(okRow);

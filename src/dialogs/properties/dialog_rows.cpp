@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/section_picture.h"
@@ -195,7 +196,7 @@ void FillNameList(QComboBox* list, const document::Document& doc,
 
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named) {
     auto* ok = new QPushButton("OK");
-    ok->setDefault(okDefault);
+    if (okDefault) MakeDefault(ok);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     if (named) {
         ok->setObjectName("Command1_1");

@@ -92,8 +92,8 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
         }
         nameLeft();
     });
-    connect(offset_, &QLineEdit::editingFinished, this, [this] { offsetLeft(); });
-    connect(name_, &QLineEdit::editingFinished, this, [this] { nameLeft(); });
+    OnLeave(offset_, this, [this] { offsetLeft(); });
+    OnLeave(name_, this, [this] { nameLeft(); });
     connect(category_, &QComboBox::activated, this, [this] { values_.BuiBunrui.Sw = 0; });
     filling_ = false;
 }

@@ -59,7 +59,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     auto* guard = new FieldFocusGuard(this);
     auto field = [&](const char* name) {
         QLineEdit* e = MakeNumberField(name, guard);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+        OnLeave(e, this, [this, e] {
             if (loaded_) checkField(e);
         });
         return e;

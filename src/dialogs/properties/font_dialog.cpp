@@ -12,6 +12,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/font_pickers.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -66,7 +67,7 @@ FontDialog::FontDialog(FontValues& values, QWidget* owner, platform::Ui* ui)
     italic_->setChecked(values.Font_Italic != 0);
 
     auto* ok = new QPushButton("OK");
-    ok->setDefault(true);
+    MakeDefault(ok);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     connect(ok, &QPushButton::clicked, this, &FontDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -66,7 +66,7 @@ void WireFontSizeBox(QComboBox* size) {
     QObject::connect(size, &QComboBox::activated, size, [size](int i) {
         size->setEditText(i >= 0 ? size->itemText(i) : QString("1"));
     });
-    QObject::connect(size->lineEdit(), &QLineEdit::editingFinished, size, [size] {
+    OnLeave(size->lineEdit(), size, [size] {
         const double v = std::max(1.0, LeadingNumber(size->currentText().trimmed()));
         const QString text = size->currentText();
         int match = -1;

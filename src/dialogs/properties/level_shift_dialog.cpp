@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "dialogs/properties/dialog_rows.h"
+#include "dialogs/dialog_helpers.h"
 
 namespace plenova::dialogs {
 
@@ -31,8 +32,7 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
     text_ = new QLineEdit;
     text_->setObjectName("Text1");
     if (values.Su != 0) text_->setText(QString::number(std::abs(values.Su)));
-    connect(text_, &QLineEdit::editingFinished,
-            [this] { text_->setText(NormalisedText(text_->text())); });
+    OnLeave(text_, this, [this] { text_->setText(NormalisedText(text_->text())); });
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -40,7 +40,7 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
     row->addWidget(minus_);
     row->addWidget(text_);
     row->addWidget(new QLabel(QString::fromUtf8("㎜")));
-    QHBoxLayout* buttons = MakeOkCancelRow(this, true, false);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);

@@ -71,7 +71,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     auto* guard = new FieldFocusGuard(this);
     auto field = [&](const char* name) {
         QLineEdit* e = MakeNumberField(name, guard);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+        OnLeave(e, this, [this, e] {
             if (loaded_ && !e->text().trimmed().isEmpty()) checkField(e);
         });
         e->installEventFilter(this);  // Enter is the form's, not the field's
@@ -268,7 +268,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     connect(arrowSize_, &QLineEdit::textEdited, this, [this] {
         if (loaded_) values_.YaSize.Sw = 0;
     });
-    connect(arrowSize_, &QLineEdit::editingFinished, this, [this] { arrowSizeLeft(); });
+    OnLeave(arrowSize_, this, [this] { arrowSizeLeft(); });
     auto* arrowBox = new QVBoxLayout(arrowFrame_);
     arrowBox->addLayout(arrowRow);
     arrowBox->addWidget(arrowSizeFrame_);

@@ -98,7 +98,7 @@ void PlacementForm::addLevel(const QString& caption, properties::LevelValue& lev
     QLineEdit* field = NumberField(QString("TextLevel_%1").arg(k), lo, hi, label);
     AddLevelRow(new QHBoxLayout(frame), combo, field, false);
     levelPage_->addWidget(frame);
-    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+    OnLeave(field, this, [this, field] {
         if (!field->text().trimmed().isEmpty()) checkField(field);
     });
     connect(combo, &QComboBox::activated, this, [this, &level](int i) {
@@ -114,7 +114,7 @@ void PlacementForm::addNumber(const QString& caption, properties::DialogValue<fl
     QLineEdit* field = NumberField(QString("TextNumber_%1").arg(numbers_.size()), lo, hi, label);
     row->addWidget(field);
     levelPage_->addLayout(row);
-    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+    OnLeave(field, this, [this, field] {
         if (!field->text().trimmed().isEmpty()) checkField(field);
     });
     numbers_.push_back({&value, field});

@@ -50,7 +50,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     auto* guard = new FieldFocusGuard(this);
     auto field = [&](const char* name) {
         QLineEdit* e = MakeNumberField(name, guard);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+        OnLeave(e, this, [this, e] {
             if (loaded_) checkField(e);
         });
         e->installEventFilter(this);

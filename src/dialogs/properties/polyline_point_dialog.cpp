@@ -61,7 +61,7 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
         level_[k]->setObjectName(QString("ComboKai_%1").arg(k + 1));
         offset_[k] = MakeNumberField(k == 0 ? "TextLvl_1" : "TextLvl_2", guard);
         QLineEdit* f = offset_[k];
-        connect(f, &QLineEdit::editingFinished, this, [this, f] { checkField(f); });
+        OnLeave(f, this, [this, f] { checkField(f); });
         AddLevelRow(new QHBoxLayout(frame_[k]), level_[k], offset_[k], elevation);
         layout->addWidget(frame_[k]);
     }

@@ -109,7 +109,6 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     check2_->setObjectName("Check2");
     auto* ok = new QPushButton("OK");
     ok->setObjectName("Command1_1");
-    ok->setDefault(true);
     auto* cancel = new QPushButton(U("ｷｬﾝｾﾙ"));
     cancel->setObjectName("Command1_0");
     connect(ok, &QPushButton::clicked, this, &SlopeDialog::accept);
@@ -136,9 +135,9 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     connect(level_[3], &QComboBox::activated, this, [this](int i) {
         if (!loading_) level_[1]->setCurrentIndex(i);
     });
-    connect(text1_[0], &QLineEdit::editingFinished, this,
+    OnLeave(text1_[0], this,
             [this] { text1_[2]->setText(text1_[0]->text()); });
-    connect(text1_[2], &QLineEdit::editingFinished, this,
+    OnLeave(text1_[2], this,
             [this] { text1_[0]->setText(text1_[2]->text()); });
     connect(check1_, &QCheckBox::clicked, this, &SlopeDialog::thicknessClicked);
     connect(check2_, &QCheckBox::clicked, this, &SlopeDialog::noSlopeClicked);

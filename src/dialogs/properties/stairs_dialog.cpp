@@ -59,7 +59,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     for (int k = 0; k < 5; ++k) {
         text1_[k] = MakeNumberField(QString("Text1_%1").arg(k).toUtf8().constData(), guard);
         QLineEdit* f = text1_[k];
-        connect(f, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(f); });
+        OnLeave(f, this, [this, f] { fieldLeft(f); });
         connect(f, &QLineEdit::textChanged, this, [this] { showRise(); });
     }
 
@@ -135,7 +135,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     levelGrid->addWidget(text1_[2], 1, 3);
     levelGrid->addWidget(new QLabel("(mm)"), 1, 4);
 
-    QHBoxLayout* buttons = MakeOkCancelRow(this, true, true);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addWidget(tabs);

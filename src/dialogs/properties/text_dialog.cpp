@@ -124,7 +124,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     size_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
     connect(sizeList_, &QComboBox::activated, this,
             [this] { size_->setText(sizeList_->currentText().trimmed()); });
-    connect(size_, &QLineEdit::editingFinished, this, [this] { sizeLeft(); });
+    OnLeave(size_, this, [this] { sizeLeft(); });
     fontColour_ = new QPushButton;
     fontColour_->setObjectName("CommandFontColor");
     connect(fontColour_, &QPushButton::clicked, this, [this] {
@@ -177,7 +177,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     offset_->setObjectName("TextLvl");
     offset_->setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this));
     offset_->installEventFilter(this);
-    connect(offset_, &QLineEdit::editingFinished, this, [this] {
+    OnLeave(offset_, this, [this] {
         if (loaded_ && !offset_->text().trimmed().isEmpty()) checkLevel();
     });
     connect(level_, &QComboBox::activated, this, [this] {

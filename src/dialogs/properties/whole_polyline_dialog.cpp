@@ -119,7 +119,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     for (int k = 0; k < 4; ++k) {
         sizes_[k] = MakeNumberField(names[k], guard);
         QLineEdit* f = sizes_[k];
-        connect(f, &QLineEdit::editingFinished, this, [this, f] {
+        OnLeave(f, this, [this, f] {
             if (loaded_) checkField(f);
         });
     }

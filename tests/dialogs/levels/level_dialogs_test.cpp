@@ -854,7 +854,17 @@ TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
     EXPECT_EQ(dialog.Ok, 0);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{levels::kMsgNoDirection});
 
+    // A box's labels are greyed with it.
+    auto label = [&dialog](const char* text) {
+        for (QLabel* l : dialog.findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(text)) return l;
+        ADD_FAILURE() << text;
+        return new QLabel(&dialog);
+    };
+    EXPECT_FALSE(label("回転角度 :")->isEnabled());
+    EXPECT_FALSE(label("垂直間隔 :")->isEnabled());
     dialog.check(1)->click();  // vertical only: its count and the whole-object option
+    EXPECT_TRUE(label("垂直間隔 :")->isEnabled());
     EXPECT_TRUE(dialog.verticalCount()->isEnabled());
     EXPECT_TRUE(dialog.levelOption(0)->isEnabled());
     EXPECT_FALSE(dialog.levelOption(1)->isEnabled());
@@ -864,7 +874,11 @@ TEST_F(LevelDialogsTest, PitchCopySettingsEnableAndCheck) {
     EXPECT_TRUE(dialog.levelOption(1)->isEnabled());
     EXPECT_EQ(dialog.check(1)->text(), "垂直方向への間隔を設定する。");
 
+    EXPECT_FALSE(label("回転角度 :")->isEnabled());
+    EXPECT_TRUE(label("水平間隔 :")->isEnabled());
     dialog.pitchOrRotation(1)->click();
+    EXPECT_TRUE(label("回転角度 :")->isEnabled());
+    EXPECT_FALSE(label("水平間隔 :")->isEnabled());
     dialog.angle()->setText("200");
     QTest::keyClick(dialog.angle(), Qt::Key_Return);  // Enter in the angle box clamps it
     EXPECT_EQ(dialog.angle()->text(), "180");

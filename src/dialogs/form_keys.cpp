@@ -1,0 +1,167 @@
+#include "dialogs/form_keys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace plenova::dialogs {
+
+namespace {
+
+constexpr const char* kNamedDefault = "plenovaDefaultButton";
+constexpr const char* kKeysName = "plenovaFormKeys";
+
+// Qt's standard dialogs keep Qt's keys (a message box's default answer, a file dialog's Open).
+bool IsStandardDialog(const QObject* o) {
+    for (const char* name : {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog",
+                             "QFontDialog", "QProgressDialog", "QPrintDialog", "QPageSetupDialog",
+                             "QPrintPreviewDialog", "QErrorMessage", "QWizard"})
+        if (o->inherits(name)) return true;
+    return false;
+}
+
+// A dialog of the program's own (not one of Qt's standard dialogs).
+QDialog* OwnDialog(QWidget* w) {
+    auto* d = w ? qobject_cast<QDialog*>(w->window()) : nullptr;
+    return d && !IsStandardDialog(d) ? d : nullptr;
+}
+
+// The grid whose cell editor holds the focus of `window`, or none.
+QAbstractItemView* EditingView(QWidget* window) {
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        if (!view) continue;
+        // A cell editor is a child of the grid's viewport.
+        if (focus != view && view->viewport()->isAncestorOf(focus)) return view;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+class FormKeys : public QObject {
+  public:
+    explicit FormKeys(QObject* parent) : QObject(parent) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Show:
+                if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow() && !IsStandardDialog(d))
+                    namedDefaultsOnly(*d);
+                break;
+            case QEvent::KeyPress:
+                if (auto* b = qobject_cast<QPushButton*>(o); b && OwnDialog(b) &&
+                                                             pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
+                    return true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (o->isWidgetType()) commitBefore(static_cast<QWidget*>(o));
+                break;
+            case QEvent::Shortcut:
+                commitBefore(o->isWidgetType() ? static_cast<QWidget*>(o)
+                                               : QApplication::activeWindow());
+                break;
+            case QEvent::FocusOut:
+                if (o->isWidgetType() &&
+                    static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+                    rememberFocus(static_cast<QWidget*>(o));
+                break;
+            case QEvent::WindowActivate:
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                    restoreFocus(static_cast<QWidget*>(o));
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    // Runs when the dialog shows, after its button boxes chose their accept buttons.
+    static void namedDefaultsOnly(QDialog& d) {
+        QPushButton* named = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->window() != &d) continue;
+            b->setAutoDefault(false);
+            if (b->property(kNamedDefault).toBool())
+                named = b;
+            else
+                b->setDefault(false);
+        }
+        if (named) named->setDefault(true);
+    }
+
+    // Enter on a focused button presses that button (not the form's default).
+    static bool pressedByEnter(QPushButton& b, const QKeyEvent& k) {
+        if (k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter) return false;
+        if (k.modifiers() & ~Qt::KeypadModifier) return false;
+        if (b.isEnabled() && b.isVisible()) b.click();
+        return true;
+    }
+
+    // A click or shortcut on `target` ends its window's open cell edit first, unless it lands
+    // in that grid (which ends the edit its own way).
+    static void commitBefore(QWidget* target) {
+        if (!target) return;
+        QWidget* window = target->window();
+        QAbstractItemView* view = EditingView(window);
+        if (!view || view == target || view->isAncestorOf(target)) return;
+        // Leaving the editor commits it (the delegate's own rule), as a click elsewhere does.
+        view->setFocus(Qt::OtherFocusReason);
+    }
+
+    void rememberFocus(QWidget* w) {
+        QWidget* window = w->window();
+        if (!window || window == w) return;
+        QWidget* back = w;
+        if (QAbstractItemView* view = EditingView(window)) back = view;
+        forget(window);
+        remembered_.emplace_back(window, back);
+    }
+
+    void restoreFocus(QWidget* window) {
+        for (auto it = remembered_.begin(); it != remembered_.end(); ++it) {
+            if (it->first != window) continue;
+            QPointer<QWidget> back = it->second;
+            remembered_.erase(it);
+            QWidget* focus = window->focusWidget();
+            const bool lost = !focus || !focus->isVisible() || !focus->isEnabled();
+            if (lost && back && back->window() == window && back->isVisible() && back->isEnabled())
+                back->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+
+    void forget(QWidget* window) {
+        std::erase_if(remembered_, [window](const auto& r) { return !r.first || r.first == window; });
+    }
+
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> remembered_;
+};
+
+}  // namespace
+
+QObject* InstallFormKeys() {
+    if (!qApp) return nullptr;
+    if (auto* keys = qApp->findChild<QObject*>(kKeysName, Qt::FindDirectChildrenOnly)) return keys;
+    auto* keys = new FormKeys(qApp);
+    keys->setObjectName(kKeysName);
+    qApp->installEventFilter(keys);
+    return keys;
+}
+
+void MakeDefault(QPushButton* button) {
+    button->setProperty(kNamedDefault, true);
+    button->setDefault(true);
+}
+
+}  // namespace plenova::dialogs

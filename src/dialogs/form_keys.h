@@ -1,0 +1,25 @@
+#pragma once
+// The keys of every form of the program, kept in one place for all of them:
+// - A form's default button is only the one it names (MakeDefault): Qt's automatic default
+//   buttons (the first button of a dialog, the accept button of a button box, a button while it
+//   has the focus) are off, so Enter in a box completes a form only where the form says so.
+//   Enter on a focused button presses that button.
+// - An open cell edit of a grid is committed before a button, tool or menu of its window acts
+//   (a click or a shortcut), as leaving the cell would commit it.
+// - After a message box, the focus is back where it was: when the widget that had it is gone
+//   (a cell editor closed meanwhile), its grid takes it, so Enter after the box does what it
+//   did before it.
+// Qt's own standard dialogs (message, input, file, colour, print preview) keep their keys.
+
+class QObject;
+class QPushButton;
+
+namespace plenova::dialogs {
+
+// Installs the keys for the application: once, later calls return the same object.
+QObject* InstallFormKeys();
+
+// `button` is the default button of its form: Enter in the form presses it.
+void MakeDefault(QPushButton* button);
+
+}  // namespace plenova::dialogs

@@ -1,0 +1,437 @@
+// The keys of the forms, as a user presses them: each row opens a form, puts the focus in one
+// of its boxes, types and presses keys one after another (each sent to the widget that has the
+// focus then, as the window delivers them) and checks how the form ended (still open, accepted,
+// cancelled), how many message boxes came up in all (each answered as a user would), and what
+// else the keys did. Message boxes are the program's own (QtUi), so that a box taking the focus
+// from a field behaves as it does for the user.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/dlg_copy_gazou.h"
+#include "dialogs/dlg_inp_page_name.h"
+#include "dialogs/dlg_input.h"
+#include "dialogs/dlg_option.h"
+#include "dialogs/frm_page.h"
+#include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/levels/dlg_v_pitch_copy.h"
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/properties/colour_width_dialog.h"
+#include "dialogs/properties/elevation_sheet_dialog.h"
+#include "dialogs/properties/figure_level_dialog.h"
+#include "dialogs/properties/level_shift_dialog.h"
+#include "dialogs/properties/slope_dialog.h"
+#include "dialogs/properties/stairs_dialog.h"
+#include "dialogs/viewpoint_list_dialog.h"
+#include "dialogs/z_data_input.h"
+#include "levels/level_list.h"
+#include "levels/levels_fixture.h"
+#include "platform/clipboard.h"
+#include "platform/qt/qt_ui.h"
+#include "support/qt/modal_answer.h"
+
+namespace plenova::dialogs {
+namespace {
+
+enum class End { Open, Accepted, Rejected };
+
+// A key pressed, after `text` was typed (key 0: only the text); then, when named, a click on
+// a button or tool of the window (a tool by its action's name).
+struct Key {
+    const char* text;
+    int key;
+    const char* click = nullptr;
+};
+
+// The document, values and ports the forms of the table work on.
+struct Site : levels::testing::LevelsPage {
+    Site() {
+        doc.resizePages(2);
+        doc.DocPages(1) = document::MakeNewPage("P1", 50000, 30000);
+        doc.DocPages(2) = document::MakeNewPage("P2", 50000, 30000);
+        doc.CurPageNo = 1;
+        setLevels({{"1F", 0.f}, {"2F", 3500.f}});
+        context.doc = &doc;
+        sheet.Name.set("A");
+        sheet.OtherNames = {"B"};
+        figure.Level1.Kai.set(1);
+        figure.Level1.Lvl.set(0);
+        figure.Level2.Kai.set(2);
+        figure.Level2.Lvl.set(0);
+        figure.SizeX.set(1000);
+        figure.SizeY.set(1000);
+        figure.CircleBoxFlg = 2;
+        views.Vp.redim(0, 2);
+        views.VpCount = 2;
+        views.Vp(1).VpName = "v1";
+        views.Vp(2).VpName = "v2";
+    }
+    platform::QtUi qtUi;
+    platform::MemoryClipboard clipboard;
+    properties::DialogContext context;
+    properties::ElevationSheetDialog sheet;
+    properties::FigureLevelDialog figure;
+    properties::LevelShiftDialog shift;
+    properties::SlopeDialog slope;
+    properties::StairsDialog stairs;
+    properties::ColourWidthDialog colourWidth;
+    ColourPalette palette = ColourPalette::Default();
+    document::PageViewData views;
+    int16_t chosenPage = 0;
+};
+
+// One form of the table, open: its window and what a row checks besides the ending.
+struct Form {
+    std::unique_ptr<QWidget> window;
+    QDialog* dialog() const { return qobject_cast<QDialog*>(window.get()); }
+};
+
+using Maker = std::function<Form(Site&)>;
+
+template <class D>
+Form Made(D* d) {
+    return Form{std::unique_ptr<QWidget>(d)};
+}
+
+Form PitchCopy(Site& s) {
+    auto* d = new DlgVPitchCopy(s.qtUi, /*boxLike=*/true, /*elevation=*/false);
+    d->params.CopyH_Sw = 0;
+    d->params.CopyV_Sw = -1;  // a vertical copy: OK would be accepted
+    d->load();
+    return Made(d);
+}
+Form PitchCopyRotation(Site& s) {
+    auto* d = new DlgVPitchCopy(s.qtUi, true, false);
+    d->params.CopyH_Sw = -1;
+    d->params.CopyK_Sw = 1;
+    d->params.CopyV_Sw = 0;
+    d->load();
+    return Made(d);
+}
+Form ElevationSheet(Site& s) {
+    return Made(new ElevationSheetDialog(s.sheet, s.context, nullptr, &s.qtUi));
+}
+Form FigureLevel(Site& s) {
+    return Made(new FigureLevelDialog(s.figure, s.context, s.palette, nullptr, &s.qtUi));
+}
+Form LevelShift(Site& s) {
+    return Made(new LevelShiftDialog(s.shift, nullptr));
+}
+Form Slope(Site& s) {
+    return Made(new SlopeDialog(s.slope, s.context, nullptr));
+}
+Form Stairs(Site& s) {
+    return Made(new StairsDialog(s.stairs, s.context, s.palette, nullptr, &s.qtUi));
+}
+Form ColourWidth(Site& s) {
+    return Made(new ColourWidthDialog(s.colourWidth, s.palette, nullptr));
+}
+Form About(Site&) {
+    return Made(new AboutDialog);
+}
+Form LevelList(Site& s) {
+    auto* d = new DlgLevelList(s.ws, s.undo, s.qtUi, s.clipboard);
+    d->load();
+    return Made(d);
+}
+Form Viewpoints(Site& s) {
+    return Made(new ViewpointListDialog(s.views));
+}
+Form PageList(Site& s) {
+    auto* list = new FrmPage(s.doc);
+    QObject::connect(list, &FrmPage::chosen, [&s](int16_t page) { s.chosenPage = page; });
+    return Made(list);
+}
+Form RoundAngle(Site&) {
+    auto* d = new DlgInput;
+    d->DataM = "45";
+    d->load();
+    return Made(d);
+}
+Form PageName(Site& s) {
+    auto* d = new DlgInpPageName(&s.qtUi);
+    d->TabCaptions = {"P1", "P2"};
+    d->SelectedTab = 0;
+    d->PageName = "P1";
+    d->load();
+    return Made(d);
+}
+Form NumberInput(Site&) {
+    return Made(new ZDataInput);
+}
+Form Options(Site&) {
+    auto* d = new DlgOption;
+    d->load();
+    return Made(d);
+}
+Form CopyPicture(Site& s) {
+    auto* d = new DlgCopyGazou(s.doc, &s.qtUi);
+    d->sPage = 1;  // the current page: refused
+    d->load();
+    return Made(d);
+}
+
+// The widget named `name` in the window (the window itself for "").
+QWidget* Named(QWidget* window, const char* name) {
+    if (!*name) return window;
+    QWidget* w = window->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w ? w : window;
+}
+
+// Where the next key goes: the widget with the focus, else the active window, as the window
+// system delivers a key.
+QWidget* FocusOf(QWidget* window) {
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+// A click with the mouse on the button or tool named `name`, as a user's click arrives.
+void Click(QWidget* window, const char* name) {
+    QWidget* target = nullptr;
+    if (auto* action = window->findChild<QAction*>(QString::fromUtf8(name))) {
+        for (auto* bar : window->findChildren<QToolBar*>())
+            if (QWidget* tool = bar->widgetForAction(action)) target = tool;
+    } else {
+        target = Named(window, name);
+    }
+    ASSERT_NE(target, nullptr) << name;
+    QTest::mouseClick(target, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// Types `text` a key at a time and then presses `key`, each to the widget with the focus then.
+void Press(QWidget* window, const Key& k) {
+    for (QChar ch : QString::fromUtf8(k.text)) {
+        QTest::keyClick(FocusOf(window), ch.toLatin1() ? ch.toLatin1() : 'x');
+        QApplication::processEvents();
+    }
+    if (k.key != 0) {
+        QTest::keyClick(FocusOf(window), static_cast<Qt::Key>(k.key));
+        QApplication::processEvents();
+    }
+    if (k.click) Click(window, k.click);
+}
+
+// The cell (r, c) of a grid view, current and with the focus.
+void FocusCell(QAbstractItemView* view, int r, int c) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(r, c));
+}
+
+struct Row {
+    const char* form;  // a name for the failure message
+    Maker make;
+    // Where the focus is put before the keys: a control's name, or a step of its own.
+    std::function<void(QWidget&)> focus;
+    std::vector<Key> keys;
+    End end;
+    int boxes;  // message boxes shown in all
+    std::function<void(Site&, QWidget&)> after = nullptr;
+};
+
+std::function<void(QWidget&)> In(const char* name) {
+    return [name](QWidget& w) { Named(&w, name)->setFocus(Qt::OtherFocusReason); };
+}
+std::function<void(QWidget&)> InCell(int r, int c) {
+    return [r, c](QWidget& w) { FocusCell(w.findChild<QAbstractItemView*>(), r, c); };
+}
+
+const std::function<void(QWidget&)> InFirstBox = [](QWidget& w) {
+    w.findChild<QLineEdit*>()->setFocus(Qt::OtherFocusReason);
+};
+
+constexpr int Enter = Qt::Key_Return, Esc = Qt::Key_Escape;
+const std::function<void(QWidget&)> AsOpened = [](QWidget&) {};
+
+// The text of a named box.
+QString TextOf(QWidget& w, const char* name) {
+    auto* box = qobject_cast<QLineEdit*>(Named(&w, name));
+    return box ? box->text() : QString();
+}
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        // Pitch copy: no default button; Enter in the angle and count boxes only clamps.
+        {"pitch copy", PitchCopy, In("Text2_1"), {{"500", Enter}}, End::Open, 0},
+        {"pitch copy", PitchCopy, In("Text1"), {{"0", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1"), "1"); }},
+        {"pitch copy", PitchCopyRotation, In("TextKaitenKakudo"), {{"200", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextKaitenKakudo"), "180"); }},
+        {"pitch copy", PitchCopyRotation, In("TextKaitenKaisu"), {{"0", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextKaitenKaisu"), "1"); }},
+        {"pitch copy", PitchCopyRotation, In("Text2_0"), {{"0", Enter}}, End::Open, 0},
+        {"pitch copy", PitchCopy, In("Text2_1"), {{"", Esc}}, End::Rejected, 0},
+
+        // Elevation sheet: Enter in the name box runs the name step once; no default button.
+        {"elevation sheet", ElevationSheet, In("TextName"), {{"B", Enter}}, End::Open, 1},
+        {"elevation sheet", ElevationSheet, In("TextName"), {{"B", Enter}, {"", Enter}}, End::Open,
+         2},
+        {"elevation sheet", ElevationSheet, In("TextName"), {{"C", Enter}}, End::Open, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.sheet.Name.Value, "C"); }},
+        {"elevation sheet", ElevationSheet, In("TextLvl"), {{"100000", Enter}}, End::Open, 1},
+        {"elevation sheet", ElevationSheet, In("TextName"), {{"", Esc}}, End::Rejected, 0},
+
+        // Size, colour and level: Enter anywhere checks the offsets, then confirms as OK.
+        {"size, colour and level", FigureLevel, In("Text1_0"), {{"1000000", Enter}}, End::Open, 1,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1_0"), "0"); }},
+        {"size, colour and level", FigureLevel, In("Text1_0"), {{"1000000", Enter}, {"", Enter}},
+         End::Accepted, 1},
+        {"size, colour and level", FigureLevel, In("Text1_1"), {{"250", Enter}}, End::Accepted, 0,
+         [](Site& s, QWidget&) { EXPECT_FLOAT_EQ(s.figure.Level2.Lvl.Value, 250); }},
+        {"size, colour and level", FigureLevel, In("Text1_1"), {{"", Esc}}, End::Rejected, 0},
+
+        // Level shift: Enter in the box only tidies its number.
+        {"level shift", LevelShift, In("Text1"), {{"-12.5", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1"), "12"); }},
+
+        // Slope: Enter in its boxes is dropped. Stairs: Enter only ends the box. Colour and
+        // width: no default button.
+        {"slope", Slope, In("Text1_0"), {{"500", Enter}}, End::Open, 0},
+        {"slope", Slope, In("Text2"), {{"50", Enter}}, End::Open, 0},
+        {"slope", Slope, In("Text1_0"), {{"", Esc}}, End::Rejected, 0},
+        {"stairs", Stairs, In("Text1_0"), {{"5", Enter}}, End::Open, 0},
+        {"colour and width", ColourWidth, In("TextWidth"), {{"2", Enter}}, End::Open, 0},
+        {"colour and width", ColourWidth, In("TextWidth"), {{"", Esc}}, End::Rejected, 0},
+
+        // About: closed by OK, also Enter and Esc.
+        {"about", About, AsOpened, {{"", Enter}}, End::Accepted, 0},
+        {"about", About, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // Level list: Enter on the grid moves down a row, also right after a refused height.
+        {"level list", LevelList, InCell(0, 1), {{"1000000", Enter}}, End::Open, 1},
+        {"level list", LevelList, InCell(0, 1), {{"1000000", Enter}, {"", Enter}}, End::Open, 1,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableView*>()->currentIndex().row(), 1);
+         }},
+        {"level list", LevelList, InCell(0, 1), {{"", Enter}, {"", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableView*>()->currentIndex().row(), 2);
+         }},
+        {"level list", LevelList, InCell(0, 0), {{"", Esc}}, End::Rejected, 0},
+
+        // A grid's open cell edit is committed before a button or tool of its window acts.
+        {"level list", LevelList, InCell(0, 0), {{"3F", 0, "PushEdit_5"}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             auto& grid = static_cast<DlgLevelList&>(w).grid();
+             EXPECT_EQ(grid.textMatrix(2, levels::kColName), "3F");  // moved down by the insert
+         }},
+        {"level list", LevelList, InCell(1, 0), {{"B1", 0, "Command1_0"}}, End::Accepted, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.page().Kai(1).KaiName, "B1"); }},
+
+        // Viewpoint list: a typed name is kept by OK and by the tools; Esc is ｷｬﾝｾﾙ.
+        {"viewpoint list", Viewpoints, InCell(0, 1), {{"new", 0, "OK"}}, End::Accepted, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.views.Vp(1).VpName, "new"); }},
+        {"viewpoint list", Viewpoints, InCell(1, 1), {{"new", 0, "Add"}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             auto* grid = w.findChild<QTableWidget*>();
+             ASSERT_EQ(grid->rowCount(), 3);
+             EXPECT_EQ(grid->item(1, 1)->text(), "new");
+         }},
+        {"viewpoint list", Viewpoints, InCell(1, 1), {{"new", 0, "Up"}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableWidget*>()->item(0, 1)->text(), "new");
+         }},
+        {"viewpoint list", Viewpoints, InCell(0, 1), {{"", Esc}}, End::Rejected, 0},
+
+        // Page list: its keys act on the list as it opens.
+        {"page list", PageList, AsOpened, {{"", Qt::Key_Down}, {"", Enter}}, End::Rejected, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.chosenPage, 2); }},
+        {"page list", PageList, AsOpened, {{"", Esc}}, End::Rejected, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.chosenPage, 0); }},
+
+        // The small input dialogs.
+        {"rounding angle", RoundAngle, AsOpened, {{"30", Enter}}, End::Accepted, 0},
+        {"rounding angle", RoundAngle, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"page name", PageName, AsOpened, {{"P2", Enter}}, End::Open, 1},
+        {"page name", PageName, AsOpened, {{"P2", Enter}, {"", Esc}}, End::Rejected, 1},
+        {"page name", PageName, AsOpened, {{"P3", Enter}}, End::Accepted, 0},
+        {"number input", NumberInput, AsOpened, {{"12", Enter}}, End::Accepted, 0},
+        {"number input", NumberInput, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"options", Options, InFirstBox, {{"7", Enter}}, End::Open, 0},
+        {"options", Options, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"picture page", CopyPicture, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"picture page", CopyPicture, AsOpened, {{"", Esc}}, End::Rejected, 0},
+    };
+    return rows;
+}
+
+TEST(FormKeys, EveryFormAnswersItsKeys) {
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const Row& row = Rows()[i];
+        SCOPED_TRACE(::testing::Message() << "row " << i << ": " << row.form);
+        Site site;
+        int boxes = 0;
+        testing::ModalAnswer<QMessageBox> answer([&boxes](QMessageBox& box) {
+            ++boxes;
+            // Answered with Enter, as a user at the keyboard does.
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && box.isAncestorOf(f) ? f : &box, Qt::Key_Return);
+        });
+        // As in the program: the form and the message boxes belong to the main window, and
+        // the form is modal.
+        QWidget main;
+        main.show();
+        site.qtUi.setParent(&main);
+        Form form = row.make(site);
+        QWidget* w = form.window.get();
+        w->setParent(&main, w->windowFlags());
+        if (form.dialog()) w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        // A dialog is activated as it opens; a tool window activates itself where it must.
+        if (form.dialog()) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        } else {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        row.focus(*w);
+        QApplication::processEvents();
+        for (const Key& k : row.keys) {
+            if (!w->isVisible()) break;
+            Press(w, k);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(boxes, row.boxes);
+        const QDialog* d = form.dialog();
+        switch (row.end) {
+            case End::Open:
+                EXPECT_TRUE(w->isVisible());
+                break;
+            case End::Accepted:
+                EXPECT_FALSE(w->isVisible());
+                if (d) EXPECT_EQ(d->result(), QDialog::Accepted);
+                break;
+            case End::Rejected:
+                EXPECT_FALSE(w->isVisible());
+                if (d) EXPECT_EQ(d->result(), QDialog::Rejected);
+                break;
+        }
+        if (row.after) row.after(site, *w);
+        w->close();
+        form.window.reset();
+    }
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
