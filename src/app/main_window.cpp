@@ -94,10 +94,9 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
         return ws.input.SetMode + "/" + std::to_string(ws.ViewMode) + "/" +
                std::to_string(ws.RitsumenMode);
     });
-    // The font list of the text band and the window's own font, for the load handler.
-    shell.installedFonts.clear();
-    for (const QString& family : QFontDatabase::families())
-        shell.installedFonts.push_back(family.toStdString());
+    // The program's font list (the text band's, and the plan's for vertical texts) and the
+    // window's own font, for the load handler.
+    shell.ws.FontNameList = platform::ProgramFontNames();
     shell.windowFont = platform::JapaneseFamilyOf(font()).toStdString();
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });

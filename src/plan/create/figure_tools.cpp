@@ -25,14 +25,6 @@ namespace plenova::plan::create {
 
 namespace FS = platform;
 
-std::optional<TextEntry> CreationPorts::textDialog(platform::Ui& ui, const TextEntry& proposal) {
-    const auto text = ui.inputBox(kTextPrompt, kTextTitle, "");
-    if (!text) return std::nullopt;
-    TextEntry got = proposal;
-    got.mj = *text;
-    return got;
-}
-
 namespace {
 
 std::vector<platform::PointD> Points(const platform::BoundedArray<float>& X,
@@ -652,7 +644,7 @@ class TextTool : public CreationTool {
         proposal.Lvl = d.TextLvl;
         proposal.Text3D = d.Text3D;
         proposal.Levellayer = d.Levellayer;
-        std::optional<TextEntry> got = ports.textDialog(in.ports.ui(), proposal);
+        std::optional<TextEntry> got = ports.textDialog(proposal);
         if (got && !got->mj.empty()) {
             document::PageData* page = CurrentPage(in);
             if (page && document::RoomForOneMore(*page, document::ObjectKind::Zukei)) {
