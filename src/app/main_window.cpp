@@ -9,11 +9,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -264,6 +267,28 @@ void MainWindow::closeMainWindow() {
 
 void MainWindow::afterRepaint() {
     tabs_->apply(shell::Tabset(shell_));
+    // A pop-up menu is up (the repaint asked for by the click that opened it runs while it
+    // shows): its entries were shown and hidden for the object clicked, and the tools' refresh
+    // would show them all again. The tools are refreshed once it has closed and its opener
+    // has put its entries back.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        static const char* const kWaiting = "plenovaToolsRefreshWaits";
+        if (!menu->property(kWaiting).toBool()) {
+            menu->setProperty(kWaiting, true);
+            QPointer<QMenu> guard(menu);
+            connect(
+                menu, &QMenu::aboutToHide, this,
+                [this, guard] {
+                    if (guard) guard->setProperty(kWaiting, false);
+                    QTimer::singleShot(0, this, [this] {
+                        shell_.refreshShellTools();
+                        setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+                    });
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
     shell_.refreshShellTools();
     setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
 }
