@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 
@@ -265,32 +266,35 @@ void MainWindow::closeMainWindow() {
     close();
 }
 
+// The tools' refresh while a pop-up menu is up (the repaint asked for by the click that opened
+// it runs while it shows) would show again the entries the menu's opener hid for the object
+// clicked: it waits until the menu has closed and its opener has put its entries back. True
+// when the refresh waits.
+static bool RefreshAfterMenu(QObject* context, const std::function<void()>& refresh) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    static const char* const kWaiting = "plenovaToolsRefreshWaits";
+    if (!menu->property(kWaiting).toBool()) {
+        menu->setProperty(kWaiting, true);
+        QPointer<QMenu> guard(menu);
+        QObject::connect(
+            menu, &QMenu::aboutToHide, context,
+            [context, guard, refresh] {
+                if (guard) guard->setProperty(kWaiting, false);
+                QTimer::singleShot(0, context, refresh);
+            },
+            Qt::SingleShotConnection);
+    }
+    return true;
+}
+
 void MainWindow::afterRepaint() {
     tabs_->apply(shell::Tabset(shell_));
-    // A pop-up menu is up (the repaint asked for by the click that opened it runs while it
-    // shows): its entries were shown and hidden for the object clicked, and the tools' refresh
-    // would show them all again. The tools are refreshed once it has closed and its opener
-    // has put its entries back.
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        static const char* const kWaiting = "plenovaToolsRefreshWaits";
-        if (!menu->property(kWaiting).toBool()) {
-            menu->setProperty(kWaiting, true);
-            QPointer<QMenu> guard(menu);
-            connect(
-                menu, &QMenu::aboutToHide, this,
-                [this, guard] {
-                    if (guard) guard->setProperty(kWaiting, false);
-                    QTimer::singleShot(0, this, [this] {
-                        shell_.refreshShellTools();
-                        setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
-                    });
-                },
-                Qt::SingleShotConnection);
-        }
-        return;
-    }
-    shell_.refreshShellTools();
-    setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+    const auto refresh = [this] {
+        shell_.refreshShellTools();
+        setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+    };
+    if (!RefreshAfterMenu(this, refresh)) refresh();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -373,8 +377,12 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 }
 
 void WindowPlanHost::Set_ActbarTools() {
-    window_.shell().refreshShellTools();
-    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+    MainWindow& w = window_;
+    const auto refresh = [&w] {
+        w.shell().refreshShellTools();
+        w.setWindowTitle(QString::fromUtf8(w.shell().windowCaption()));
+    };
+    if (!RefreshAfterMenu(&w, refresh)) refresh();
 }
 
 void MainWindow::levelCaption() {

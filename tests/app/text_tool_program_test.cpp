@@ -50,13 +50,13 @@ TEST(TextToolProgram, AClickOpensTheTextDialogAtTheCursorAndMakesTheTextChosenTh
     // The tool was clicked on its button, the plan on the plan.
     EXPECT_NE(r.err.find("plenova: at tool SetMode_Text"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("plenova: no tool button"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("plenova: at press 1 "), std::string::npos) << r.err;
     std::smatch m;
     static const std::regex press(
-        "plenova: at press [\\d.]+ [\\d.]+ on (\\S+) screen (-?[\\d.]+) (-?[\\d.]+)");
+        "plenova: at press ([\\d.]+) ([\\d.]+) on (\\S+) screen (-?[\\d.]+) (-?[\\d.]+)");
     ASSERT_TRUE(std::regex_search(r.err, m, press)) << r.err;
-    EXPECT_EQ(m[1], "Plan");
-    const int cx = std::stoi(m[2]), cy = std::stoi(m[3]);
+    EXPECT_EQ(m[3], "Plan");
+    const double pressX = std::stod(m[1]), pressY = std::stod(m[2]);
+    const int cx = std::stoi(m[4]), cy = std::stoi(m[5]);
 
     // The text dialog, not an input box: its top-left corner at the cursor, 20 pixels (300
     // twips) below it, on the font tab.
@@ -87,17 +87,15 @@ TEST(TextToolProgram, AClickOpensTheTextDialogAtTheCursorAndMakesTheTextChosenTh
     static const std::regex mapping(
         "plenova: mapping (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) plan (-?\\d+) (-?\\d+) "
         "(\\d+) (\\d+)");
-    static const std::regex pressAt("plenova: at press 1 ([\\d.]+) ([\\d.]+) on");
-    std::smatch mp, at;
+    std::smatch mp;
     ASSERT_TRUE(std::regex_search(r.err, mp, mapping)) << r.err;
-    ASSERT_TRUE(std::regex_search(r.err, at, pressAt)) << r.err;
     const double left = std::stod(mp[1]), bottom = std::stod(mp[2]), right = std::stod(mp[3]),
                  top = std::stod(mp[4]);
     const double px = std::stod(mp[5]), py = std::stod(mp[6]), pw = std::stod(mp[7]),
                  ph = std::stod(mp[8]);
     const double mmPerPixel = (right - left) / pw;
-    EXPECT_NEAR(text.X(1), left + (std::stod(at[1]) - px) * mmPerPixel, 2 * mmPerPixel);
-    EXPECT_NEAR(text.Y(1), top - (std::stod(at[2]) - py) * (top - bottom) / ph, 2 * mmPerPixel);
+    EXPECT_NEAR(text.X(1), left + (pressX - px) * mmPerPixel, 2 * mmPerPixel);
+    EXPECT_NEAR(text.Y(1), top - (pressY - py) * (top - bottom) / ph, 2 * mmPerPixel);
 }
 
 }  // namespace

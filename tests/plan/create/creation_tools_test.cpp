@@ -727,8 +727,8 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
         e.mj = *t;
         return e;
     };
-    ws.input.Cur.CurFontCr = 0x00FF00;
     use("Text");
+    ws.input.Cur.CurFontCr = 0x00FF00;
     ports.undo.clear();
     const int16_t n0 = page().ZuCount;
     click(5000, 5000);
@@ -1293,9 +1293,11 @@ TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     // The measured value unchanged, or cancelled: nothing.
     for (const std::optional<double> entered : {std::optional<double>(2000), std::optional<double>()}) {
         cports.lengths.push_back(entered);
-        click(5999.6, 4000);
+        use("Scale");
         move(4000, 4000);
         click(4000, 4000);
+        move(5999.6, 4000);
+        click(5999.6, 4000);
         EXPECT_TRUE(cports.lengths.empty());  // asked
     }
     EXPECT_EQ(ratios.size(), 1u);
