@@ -9,14 +9,18 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 
@@ -94,10 +98,9 @@ MainWindow::MainWindow(shell::Shell& shell) : shell_(shell) {
         return ws.input.SetMode + "/" + std::to_string(ws.ViewMode) + "/" +
                std::to_string(ws.RitsumenMode);
     });
-    // The font list of the text band and the window's own font, for the load handler.
-    shell.installedFonts.clear();
-    for (const QString& family : QFontDatabase::families())
-        shell.installedFonts.push_back(family.toStdString());
+    // The program's font list (the text band's, and the plan's for vertical texts) and the
+    // window's own font, for the load handler.
+    shell.ws.FontNameList = platform::ProgramFontNames();
     shell.windowFont = platform::JapaneseFamilyOf(font()).toStdString();
     BindToolShortcuts(this,
                       [this](const std::string& name) { shell::DispatchCommand(shell_, name); });
@@ -263,10 +266,35 @@ void MainWindow::closeMainWindow() {
     close();
 }
 
+// The tools' refresh while a pop-up menu is up (the repaint asked for by the click that opened
+// it runs while it shows) would show again the entries the menu's opener hid for the object
+// clicked: it waits until the menu has closed and its opener has put its entries back. True
+// when the refresh waits.
+static bool RefreshAfterMenu(QObject* context, const std::function<void()>& refresh) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    static const char* const kWaiting = "plenovaToolsRefreshWaits";
+    if (!menu->property(kWaiting).toBool()) {
+        menu->setProperty(kWaiting, true);
+        QPointer<QMenu> guard(menu);
+        QObject::connect(
+            menu, &QMenu::aboutToHide, context,
+            [context, guard, refresh] {
+                if (guard) guard->setProperty(kWaiting, false);
+                QTimer::singleShot(0, context, refresh);
+            },
+            Qt::SingleShotConnection);
+    }
+    return true;
+}
+
 void MainWindow::afterRepaint() {
     tabs_->apply(shell::Tabset(shell_));
-    shell_.refreshShellTools();
-    setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+    const auto refresh = [this] {
+        shell_.refreshShellTools();
+        setWindowTitle(QString::fromUtf8(shell_.windowCaption()));
+    };
+    if (!RefreshAfterMenu(this, refresh)) refresh();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -349,8 +377,12 @@ void WindowPlanHost::SetShowHaikeiChecked(bool checked) {
 }
 
 void WindowPlanHost::Set_ActbarTools() {
-    window_.shell().refreshShellTools();
-    window_.setWindowTitle(QString::fromUtf8(window_.shell().windowCaption()));
+    MainWindow& w = window_;
+    const auto refresh = [&w] {
+        w.shell().refreshShellTools();
+        w.setWindowTitle(QString::fromUtf8(w.shell().windowCaption()));
+    };
+    if (!RefreshAfterMenu(&w, refresh)) refresh();
 }
 
 void MainWindow::levelCaption() {

@@ -126,6 +126,12 @@ PlanInputBinding::~PlanInputBinding() {
 // ---------------------------------------------------------------------------------------------
 // CreationPorts
 
+std::optional<plan::create::TextEntry> PlanInputBinding::textDialog(
+    const plan::create::TextEntry& proposal) {
+    if (!textDialog_) return std::nullopt;
+    return textDialog_->newTextDialog(proposal);
+}
+
 std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold) {
     if (!scaffoldEditor_) return std::nullopt;
     return scaffoldEditor_->editScaffold(scaffold);
@@ -137,7 +143,7 @@ bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
 }
 
 // The real size of the measured distance in the number box, captioned by its prompt.
-std::optional<double> PlanInputBinding::realLength(platform::Ui&, double measured) {
+std::optional<double> PlanInputBinding::realLength(double measured) {
     return askNumber(plan::create::kRealSizePrompt, measured, "#");
 }
 
@@ -180,9 +186,9 @@ void PlanInputBinding::textSettings() {
         dialogs->Zokusei_Settei(0, 0, 1, std::string());
 }
 
-void PlanInputBinding::textEntered(const std::string& text) {
+// The text dialog recorded the text in the history when it was confirmed.
+void PlanInputBinding::textEntered(const std::string&) {
     shell_.toolBar.Set_TextWakuTools(shell_.ws.input.InpSettei.TextWaku);
-    shell::Dic_AddText(shell_.textHistory, text, nullptr, false);
 }
 
 void PlanInputBinding::bindEdits() {

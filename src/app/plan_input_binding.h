@@ -34,9 +34,20 @@ class ScaffoldEditorArea {
     virtual bool editScaffold(document::AshibaData& scaffold) = 0;
 };
 
+// The text dialog as the text tool opens it on a new text; the property dialogs register it.
+class TextDialogArea {
+  public:
+    virtual ~TextDialogArea() = default;
+    // The dialog on the proposal, beside the cursor on its first tab; the confirmed values,
+    // nullopt when cancelled.
+    virtual std::optional<plan::create::TextEntry> newTextDialog(
+        const plan::create::TextEntry& proposal) = 0;
+};
+
 // The window's side of the plan input and of its creation tools. The creation tools' dialogs
-// that other areas own are reached through them: the scaffold editor registered here, the
-// stairs dialog and the text's settings through the window's property dialogs.
+// that other areas own are reached through them: the scaffold editor and the text dialog
+// registered here, the stairs dialog and the text's settings through the window's property
+// dialogs.
 class PlanInputBinding : public plan::input::InputPorts,
                          public plan::create::CreationPorts,
                          public shell::PlanInputArea,
@@ -59,6 +70,9 @@ class PlanInputBinding : public plan::input::InputPorts,
     // The scaffold editor the creation tools open (none: new scaffolds are made as proposed,
     // a double click on one opens nothing). Not owned; it outlives the binding.
     void registerScaffoldEditor(ScaffoldEditorArea* editor) { scaffoldEditor_ = editor; }
+    // The text dialog the text tool opens (none: no text can be entered). Not owned; it
+    // outlives the binding.
+    void registerTextDialog(TextDialogArea* dialog) { textDialog_ = dialog; }
     // PlanInputArea (registered in the shell's areas while the binding lives)
     void enterInputTool(const std::string& tool) override;
     void cancelInput(int16_t how) override;
@@ -103,10 +117,12 @@ class PlanInputBinding : public plan::input::InputPorts,
     bool walkMoveOn() const override;
 
     // CreationPorts
+    std::optional<plan::create::TextEntry> textDialog(
+        const plan::create::TextEntry& proposal) override;
     std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) override;
     bool stairsDialog(plan::create::StairsValues& values) override;
     void rescalePage(double ratio) override;
-    std::optional<double> realLength(platform::Ui& ui, double measured) override;
+    std::optional<double> realLength(double measured) override;
     void applyColor(const std::string& target, int32_t color) override;
     void colorToolsChanged() override;
     void setColorToolIcon(int32_t color, const std::string& tool) override;
@@ -134,6 +150,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     // The creation tools' templates, and the scaffold editor they open.
     plan::create::CreationState creation_;
     ScaffoldEditorArea* scaffoldEditor_ = nullptr;
+    TextDialogArea* textDialog_ = nullptr;
     QPointer<QLabel> hint_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "properties/draw_order_commands.h"
 #include "properties/level_shift.h"
+#include "properties/new_text.h"
 #include "properties/object_commands.h"
 #include "properties/property_command.h"
 #include "properties/setters.h"
@@ -291,6 +292,27 @@ class PlanSlopeDialog final : public plan::edit::SlopeDialog {
     std::shared_ptr<PropertyState> state_;
 };
 
+// The text tool's dialog on a new text: the text dialog of the property commands.
+class NewTextDialog final : public TextDialogArea {
+  public:
+    NewTextDialog(shell::Shell& shell, std::shared_ptr<PropertyState> state)
+        : shell_(shell), state_(std::move(state)) {}
+    std::optional<plan::create::TextEntry> newTextDialog(
+        const plan::create::TextEntry& proposal) override {
+        // The dialogs show the tool bar's swatches; their other colour stays the pickers' own.
+        int32_t pickersOther = 0;
+        shell_.toolBar.Get_Palette(state_->dialogs.palette().Colors, pickersOther);
+        properties::TextDialog d = properties::TextFromProposal(proposal);
+        const properties::DialogContext c{&shell_.ws.document(), shell_.ws.RitsumenMode != 0};
+        if (!state_->dialogs.show(d, c)) return std::nullopt;
+        return properties::ProposalFromText(d, proposal);
+    }
+
+  private:
+    shell::Shell& shell_;
+    std::shared_ptr<PropertyState> state_;
+};
+
 }  // namespace
 
 std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& shell,
@@ -307,6 +329,9 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
         // The slope input of the plan asks through the same dialogs as new stairs.
         input->edits().registerSlopeDialog(
             shell.areas.adopt(std::make_shared<PlanSlopeDialog>(shell, state)));
+        // The text tool opens the text dialog of the property commands.
+        input->registerTextDialog(
+            shell.areas.adopt(std::make_shared<NewTextDialog>(shell, state)));
     }
 
     // The tool bar's one-value tools change the selection through the property setters.

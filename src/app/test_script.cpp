@@ -171,7 +171,25 @@ struct ScriptAnswers {
     QPointer<QWidget> seen;
     QPointer<QMessageBox> reported;
     int ticks = 0;
+    int menuTicks = 0;
     void answerModal() {
+        // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
+        // and is closed.
+        if (!modal.empty() && modal.front().value(0) == "menu") {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && menu->isVisible()) {
+                if (++menuTicks < 3) return;
+                QStringList items;
+                for (const QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator()) items << a->text();
+                std::fprintf(stderr, "plenova: menu %s\n", qPrintable(items.join('|')));
+                modal.pop_front();
+                menuTicks = 0;
+                QTimer::singleShot(0, menu, [menu] { menu->close(); });
+                return;
+            }
+            menuTicks = 0;
+        }
         QWidget* w = QApplication::activeModalWidget();
         if (waiting && (!answering || w != answering.data())) {
             if (!modal.empty()) modal.pop_front();
@@ -212,6 +230,7 @@ struct ScriptAnswers {
         }
         if (modal.empty()) return;
         const QStringList a = modal.front();
+        if (a.value(0) == "menu") return;  // for a pop-up menu to come
         if (a.value(0) == "file") {
             if (auto* d = qobject_cast<QFileDialog*>(w)) {
                 answering = w;
@@ -239,6 +258,15 @@ struct ScriptAnswers {
                              text.section(' ', 1, 1).toInt(), text.section(' ', 2));
             } else if (auto* tabs = w->findChild<QTabWidget*>(name)) {
                 tabs->setCurrentIndex(text.toInt());
+            } else if (auto* combo = w->findChild<QComboBox*>(name)) {
+                // The entry of that text is chosen, as from the combo's list.
+                const int i = combo->findText(text);
+                if (i < 0) {
+                    std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(text));
+                } else {
+                    combo->setCurrentIndex(i);
+                    emit combo->activated(i);
+                }
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
@@ -313,6 +341,8 @@ struct ScriptAnswers {
                 text = combo->currentText();
             else if (auto* label = w->findChild<QLabel*>(p.value(0)))
                 text = label->text();
+            else if (auto* tabs = w->findChild<QTabWidget*>(p.value(0)))
+                text = QString::number(tabs->currentIndex());
             else if (auto* table = w->findChild<QTableView*>(p.value(0)); table && table->model())
                 text = table->model()
                            ->index(p.value(1).toInt(), p.value(2).toInt())
@@ -593,8 +623,57 @@ struct Player {
         }
         return QEvent::MouseMove;
     }
+    // The button of tool NAME in a shown tool bar (the first such copy), or nullptr.
+    QWidget* toolButton(const std::string& name) const {
+        platform::ToolModel& tools = window.shell().tools;
+        const int master = tools.tool(name).masterIndex();
+        for (const platform::ToolAddress& at : tools.copiesOf(master)) {
+            QAction* action = window.toolBars()->actionOf(at);
+            if (!action) continue;
+            for (QObject* o : action->associatedObjects()) {
+                auto* bar = qobject_cast<QToolBar*>(o);
+                QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
+                if (button && button->isVisible()) return button;
+            }
+        }
+        return nullptr;
+    }
+    // "at tool NAME": a left click at the middle of the tool's button, given to the window that
+    // shows it as the window system gives it (the pointer moved there first).
+    void atTool(const QString& name) {
+        QWidget* button = toolButton(name.toStdString());
+        QWidget* top = button ? button->window() : nullptr;
+        QWindow* handle = top ? top->windowHandle() : nullptr;
+        if (!handle) {
+            std::fprintf(stderr, "plenova: no tool button %s\n", qPrintable(name));
+            return;
+        }
+        const QPointF p = button->mapTo(top, QPointF(button->rect().center()));
+        const QPointF g = top->mapToGlobal(p);
+        QCursor::setPos(g.toPoint());
+        const QWidget* under = top->childAt(p.toPoint());
+        std::fprintf(stderr, "plenova: at tool %s %g %g on %s\n", qPrintable(name), g.x(), g.y(),
+                     under ? qPrintable(under->objectName()) : "(none)");
+        QMouseEvent move(QEvent::MouseMove, p, g, Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, held | Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        // The release may open a modal dialog: delivered from the event loop.
+        QPointer<QWindow> guard(handle);
+        QTimer::singleShot(0, top, [guard, p, g, held = held] {
+            if (!guard) return;
+            QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, held,
+                                Qt::NoModifier);
+            QApplication::sendEvent(guard.data(), &release);
+        });
+    }
     void atCommand(const QStringList& w) {
         const QString& c = w.value(1);
+        if (c == "tool") {
+            atTool(w.value(2));
+            return;
+        }
         const bool isMove = c == "move";
         // "F" or "F+N" / "F-N": the fraction F of the inside's width (height), N pixels on.
         auto coordinate = [](const QString& word, int size) {
@@ -608,10 +687,13 @@ struct Player {
         const Qt::MouseButton b = isMove ? Qt::NoButton : button(w.value(2).toInt());
         const QEvent::Type type = mouseEventType(c, b);
         const QWidget* under = window.childAt(p.toPoint());
-        std::fprintf(stderr, "plenova: at %s %g %g on %s\n", qPrintable(c), p.x(), p.y(),
-                     under ? qPrintable(under->objectName()) : "(none)");
+        const QPointF g = window.mapToGlobal(p);
+        std::fprintf(stderr, "plenova: at %s %g %g on %s screen %g %g\n", qPrintable(c), p.x(),
+                     p.y(), under ? qPrintable(under->objectName()) : "(none)", g.x(), g.y());
         QWindow* handle = window.windowHandle();
         if (!handle) return;
+        // The pointer itself goes where it moves: what opens at the cursor opens there.
+        if (isMove) QCursor::setPos(window.mapToGlobal(p).toPoint());
         QMouseEvent e(type, p, window.mapToGlobal(p), b, held, Qt::NoModifier);
         QApplication::sendEvent(handle, &e);
     }

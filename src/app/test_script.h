@@ -32,8 +32,9 @@
 //                      object name)
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
-//                      is clicked, a tab set takes the index TEXT, a table takes "R C TEXT" (cell
-//                      R, C typed into through its editor); the next answer goes to the same dialog
+//                      is clicked, a tab set takes the index TEXT, a combo box chooses its entry
+//                      TEXT, a table takes "R C TEXT" (cell R, C typed into through its editor);
+//                      the next answer goes to the same dialog
 //   modal box BUTTON   the next message box gets a click on its button BUTTON (its text without
 //                      the mnemonic, or yes, no, ok, cancel); other message boxes are escaped
 //   started            the "modal" lines before it answer the dialogs of start-up (the start
@@ -52,6 +53,8 @@
 //   top WIN click NAME the button NAME (object name) of window WIN is clicked
 //   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
 //                      mouse events on window WIN at fractions of its size
+//   modal menu         the next pop-up menu, once it has shown for a moment, writes "plenova:
+//                      menu A|B|..." (the texts of its shown entries) and is closed
 //   modal report       writes "plenova: modal NAME frame X Y W H screen X Y W H" (the modal
 //                      dialog's frame and the free area of its screen) and "plenova: modal
 //                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the
@@ -71,14 +74,20 @@
 //                      the modal dialog's table (header text, its lines, the height its text
 //                      needs and the row's height); the next answer goes to the same dialog
 //   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
-//                      NAME of the modal dialog; the next answer goes to the same dialog
+//                      NAME of the modal dialog (of a tab set: the index of the tab shown); the
+//                      next answer goes to the same dialog
 //   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
 //   at press B X Y, at move X Y, at release B X Y
 //                      a mouse event at a point of the main window's inside, given to the window
 //                      as the window system gives it (it reaches the widget under the point);
 //                      X and Y are fractions of the inside's width and height, each optionally
 //                      followed by +N or -N pixels ("0.4+150"); writes "plenova: at ACTION PX PY
-//                      on NAME" (the point in pixels and the widget under it)
+//                      on NAME screen GX GY" (the point in pixels, the widget under it and the
+//                      point on the screen); "at move" also
+//                      moves the pointer there
+//   at tool NAME       a left click at the middle of the button of tool NAME in a shown tool bar,
+//                      given to its window in the same way, the pointer moved there first; writes
+//                      "plenova: at tool NAME GX GY on WIDGET" (the point on the screen)
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
 //                      inside the main window

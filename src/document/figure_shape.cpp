@@ -282,9 +282,10 @@ bool ToCylinder(ZukeiData& f, float sizeX, float sizeY) {
 }
 
 bool ResizeLine(ZukeiData& f, float sizeX) {
-    // A length of 0 or less keeps the line: it would lose its direction for good (0) or turn
-    // round (negative), as the box and ring sizes treat such values as "keep".
-    if (!(sizeX > 0) || !HasPoints(f, 2)) return false;
+    // P2 goes sizeX along the line from P1: a negative length turns the line round. A length of
+    // 0 keeps the line: it would shrink to a point that no later length could undo (a line
+    // without length has no direction to keep).
+    if (sizeX == 0 || !std::isfinite(sizeX) || !HasPoints(f, 2)) return false;
     Pt a = PointOf(f, 1), b = PointOf(f, 2);
     float len = Length(b - a);
     if (len == 0) return false;  // no direction to keep

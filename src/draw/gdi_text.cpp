@@ -13,6 +13,12 @@ int16_t Get_TextAngle(double x1, double y1, double x2, double y2) {
 
 void TextOut_Rotate(Canvas& surface, std::string_view text, double x1, double y1, double x2,
                     double y2, int alignment, int vertical, double offset) {
+    // On a window whose X runs right to left (a mirrored view) the text is placed in the
+    // window's mirror image, where X runs left to right as on the screen, and mirrored back:
+    // otherwise a text along a line drawn right to left on the screen would stand upside down.
+    const double fx = surface.scaleWidth() < 0 ? -1 : 1;
+    x1 *= fx;
+    x2 *= fx;
     double angle = 0;
     double s = 0;
     double c = 0;
@@ -43,7 +49,7 @@ void TextOut_Rotate(Canvas& surface, std::string_view text, double x1, double y1
             o = 0;
             break;
     }
-    double w = surface.textWidth(text);
+    double w = fx * surface.textWidth(text);
     double px = x1;
     double py = y1;
     switch (alignment) {
@@ -62,7 +68,7 @@ void TextOut_Rotate(Canvas& surface, std::string_view text, double x1, double y1
         default:
             break;
     }
-    surface.drawText(px, py, text, angle);
+    surface.drawText(fx * px, py, text, angle);
 }
 
 void Gdi_Polygon(Canvas& surface, const std::vector<platform::PointD>& points,

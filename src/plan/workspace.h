@@ -167,7 +167,8 @@ struct Workspace {
     float SelPointHalf = 0;  // half of it
     float PointUnit = 0;     // one typographic point in plan units
 
-    // Installed font names (where the vertical "@" form of a text figure's font is looked up).
+    // The program's font names with their vertical "@" forms (the front end fills it at start):
+    // the tool bar's font list, and where a vertical text figure's "@" form is looked up.
     std::vector<std::string> FontNameList;
 
     int16_t ViewObjNameSw = 0;      // -1: object names are written on the plan ("ViewObjName")

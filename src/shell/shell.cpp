@@ -304,7 +304,7 @@ void Form_Load(Shell& shell) {
 
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
     shell.tools.requestLayout();
-    shell.toolBar.Start(shell.installedFonts, shell.windowFont);
+    shell.toolBar.Start(shell.ws.FontNameList, shell.windowFont);
     shell.runCommand("SetMode_Line");
     // Every tool in the state of the line tool before the window is shown, so that the plan is
     // measured for the start page under the bands it will have. The refresh ends its own busy

@@ -192,9 +192,8 @@ class Shell {
     Dispatcher dispatcher;
     // The tool bar's state refresh, combo boxes, style tools and icons.
     ToolBar toolBar;
-    // The installed font names and the main window's font (the front end fills them before
-    // the load handler).
-    std::vector<std::string> installedFonts;
+    // The main window's font (the front end sets it, and the program's font list in
+    // ws.FontNameList, before the load handler).
     std::string windowFont;
 
     // The remembered texts of the text dialogs (MojiRireki.txt), read at start, written at

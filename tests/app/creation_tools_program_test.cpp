@@ -44,7 +44,8 @@ TEST(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
     script += "tool SetMode_Lines\n" + ClickAt(0.45, 0.20) + ClickAt(0.60, 0.20) +
               ClickAt(0.60, 0.35) + ClickAt(0.60, 0.35);
     // A text.
-    script += "tool SetMode_Text\nanswer 足場計画\n" + ClickAt(0.20, 0.50);
+    script += "tool SetMode_Text\nmodal set TextMoji 足場計画\nmodal click OK\n" +
+              ClickAt(0.20, 0.50);
     // A rough-terrain crane: centre, body direction, boom direction.
     script += "tool SetMode_Machine\n" + ClickAt(0.50, 0.60) + "move 0.55 0.60\n" +
               ClickAt(0.60, 0.60) + "move 0.50 0.55\n" + ClickAt(0.50, 0.50);

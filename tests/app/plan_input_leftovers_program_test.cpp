@@ -100,7 +100,7 @@ TEST_F(PlanInputProgramTest, TwoClicksOfTheElevationSheetToolOpenANewSheet) {
 
 TEST_F(PlanInputProgramTest, TypingATextSizeSetsTheDefaultAndTheSelectedText) {
     const std::string err =
-        RunScript("wait 200\ntool Free\ntool SetMode_Text\nanswer 搬入口\n" + Click(0.30, 0.40) +
+        RunScript("wait 200\ntool Free\ntool SetMode_Text\nmodal set TextMoji 搬入口\nmodal click OK\n" + Click(0.30, 0.40) +
                   "type textSize 27\nwait 50\ndefaults\n" + "tool Save\nwait 300\n");
     EXPECT_NE(err.find("size=27"), std::string::npos) << err;
     const document::Document doc = Saved();

@@ -287,7 +287,8 @@ TEST(WindowBandsProgramDrawing, TheModesBandsStayPutWhenTheDrawnObjectIsSelected
     const Step steps[] = {
         {"SetMode_Line", testing::ClickAt(0.20, 0.60) + testing::ClickAt(0.45, 0.60)},
         {"SetMode_Box", testing::ClickAt(0.55, 0.55) + testing::ClickAt(0.70, 0.70)},
-        {"SetMode_Text", "answer 文字\n" + testing::ClickAt(0.30, 0.80)},
+        {"SetMode_Text",
+         "modal set TextMoji 文字\nmodal click OK\n" + testing::ClickAt(0.30, 0.80)},
     };
     std::string script = "wait 300\n";
     for (const Step& s : steps)

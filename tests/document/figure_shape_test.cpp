@@ -436,7 +436,16 @@ TEST(FigureShapeTest, LineLengths) {
     ASSERT_TRUE(Set_ZukeiSize(dim, 25, 0, 0, tf, tw));
     EXPECT_FLOAT_EQ(dim.Y(2), 25);
 
-    for (float keep : {-9999.0f, 0.0f, -100.0f}) {
+    // A negative length turns the line round about P1.
+    ZukeiData back = WithPoints(2, {{100, 100}, {400, 500}});
+    ASSERT_TRUE(Set_ZukeiSize(back, -1000, 0, 0, tf, tw));
+    EXPECT_FLOAT_EQ(back.X(1), 100);
+    EXPECT_FLOAT_EQ(back.Y(1), 100);
+    EXPECT_FLOAT_EQ(back.X(2), -500);
+    EXPECT_FLOAT_EQ(back.Y(2), -700);
+    EXPECT_EQ(back.OutNum, 4);
+    // "Keep" (-9999) and 0, which would leave a line without length or direction, keep it.
+    for (float keep : {-9999.0f, 0.0f}) {
         ZukeiData f = WithPoints(2, {{0, 0}, {300, 400}});
         const ZukeiData before = f;
         EXPECT_FALSE(Set_ZukeiSize(f, keep, 0, 0, tf, tw));

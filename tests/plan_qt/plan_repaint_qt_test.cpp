@@ -8,6 +8,7 @@
 #include "plan/paint_test_support.h"
 #include "plan/repaint.h"
 #include "plan/selection.h"
+#include "platform/qt/font_map.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_image_codec.h"
 
@@ -105,6 +106,34 @@ TEST_F(PlanQtTest, HiddenBackgroundsAndABlackPlanAreHonoured) {
     repaint();
     EXPECT_EQ(at(45000, 25000), 0);  // no picture, black plan
     EXPECT_EQ(at(9000, 2000), kGreen);
+}
+
+// A vertical text in a Windows face (not installed here) is drawn in the vertical form of that
+// face from the program's font list: as its "@" name draws, not as horizontal text turned a
+// quarter down the page.
+TEST_F(PlanQtTest, AVerticalTextIsDrawnInTheVerticalFormOfItsFace) {
+    ws.FontNameList = platform::ProgramFontNames();
+    // A text running down the empty right part of the page, from (44000, 16000) to (44000, 8000).
+    document::ZukeiData text = MakeFigure(document::ZukeiData::SyuText, {{44000, 16000}, {44000, 8000}});
+    text.Name = "足場計画";
+    const int16_t n = AddFixtureObject(doc.curPage(), text);
+    const int16_t no = doc.curPage().ObjList(n).No;
+    // The pixels of the band the text is drawn in.
+    auto painted = [&](const std::string& font, int16_t tate) {
+        document::ZukeiData& z = doc.curPage().Zu(no);
+        z.FontName = font;
+        z.FontTate = tate;
+        repaint();
+        return canvas.image()->copy(QRect(44000 / 50 - 60, 0, 120, 600));
+    };
+    const QImage vertical = painted("ＭＳ ゴシック", -1);
+    const QImage atForm = painted("@ＭＳ ゴシック", 0);
+    const QImage turned = painted("ＭＳ ゴシック", 0);
+    EXPECT_NE(turned, vertical);  // something of the text is drawn there
+    EXPECT_EQ(vertical, atForm);
+    // Without the "@" forms in the list the same text comes out as the plain face turned.
+    ws.FontNameList.clear();
+    EXPECT_NE(painted("ＭＳ ゴシック", -1), atForm);
 }
 
 }  // namespace

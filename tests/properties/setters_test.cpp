@@ -123,5 +123,24 @@ TEST_F(SetterTest, SizesOfTheSelectedFigures) {
     EXPECT_EQ(doc.DocModified, -1);
 }
 
+// The size band's length on a selected line: P2 that far from P1 along the line; a negative
+// length turns the line round (the next length follows it); 0 keeps it.
+TEST_F(SetterTest, LengthsOfASelectedLine) {
+    const int16_t l = addLine(1000, 1000, 4000, 5000);
+    select({l});
+    struct Case {
+        float length;
+        double x2, y2;
+    };
+    for (const Case& c : {Case{-1000, 400, 200}, Case{0, 400, 200}, Case{2000, -200, -600}}) {
+        SCOPED_TRACE(c.length);
+        Tool_SizeSet(ws, c.length, -9999);
+        EXPECT_NEAR(figureAt(l).X(1), 1000, 0.01);
+        EXPECT_NEAR(figureAt(l).Y(1), 1000, 0.01);
+        EXPECT_NEAR(figureAt(l).X(2), c.x2, 0.01);
+        EXPECT_NEAR(figureAt(l).Y(2), c.y2, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace plenova::properties

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/recording_canvas.h"
 #include "scaffold_fixture.h"
@@ -147,6 +149,48 @@ TEST(Elevation, MirroredViewPutsTheLiftDimensionBeyondTheRunsEnd) {
     EXPECT_GT(dim->args[0], 5400);
     EXPECT_LT(c.toDevice(dim->args[0], 0).x, c.toDevice(0, 0).x);
     EXPECT_EQ(CountText(c, "5400=3x1800"), 1);
+}
+
+// The span dimension under the scaffold reads left to right on the screen (upright, starting
+// left of the middle, standing on its line) for scaffolds drawn in either direction, with the
+// outer line on either side (the mirrored view).
+TEST(Elevation, TheSpanDimensionReadsLeftToRightOnTheScreen) {
+    for (const bool outerLeft : {false, true}) {
+        for (const bool drawnWest : {false, true}) {
+            SCOPED_TRACE(std::string(outerLeft ? "outer left" : "outer right") +
+                         (drawnWest ? ", drawn west" : ", drawn east"));
+            AshibaData a = MakeScaffold(3, 1800, 2, 1700, 200, outerLeft);
+            if (drawnWest) {
+                for (int k = 0; k <= a.PointNum; ++k) {
+                    a.X(k) = -a.X(k);
+                    a.OutX(k) = -a.OutX(k);
+                    a.OutY(k) = -a.OutY(k);
+                }
+            }
+            const bool mirror = Ashiba_Mirrored(a);
+            const ViewBox box = Ashiba_ContentBox(a);
+            const ViewBox v =
+                Ashiba_ScaleSet(box.left, box.bottom, box.right, box.top, 800, 600, mirror);
+            platform::RecordingCanvas c(800, 600);
+            c.setScale(v.left, v.top, v.right, v.bottom);
+            Ashiba_DrawElevation(c, a, mirror);
+            const std::string text = "5400=3x1800";
+            const auto& ops = c.ops();
+            const auto t = std::find_if(ops.begin(), ops.end(), [&](const auto& op) {
+                return op.kind == "text" && op.text == text;
+            });
+            ASSERT_NE(t, ops.end());
+            EXPECT_EQ(t->args[2], 0);  // upright: no turn as seen
+            // Its top-left corner half its width left of the middle of the line, one text
+            // height above it, as seen.
+            const platform::PointD corner = c.toDevice(t->args[0], t->args[1]);
+            const platform::PointD middle = c.toDevice(2700, 0);
+            const double width = 11 * c.cellPixels() / 2;  // eleven half-width characters
+            EXPECT_NEAR(corner.x, middle.x - width / 2, 1);
+            const platform::PointD line = c.toDevice(0, -2 * std::abs(c.textHeight("0")));
+            EXPECT_NEAR(corner.y, line.y - c.cellPixels(), 1);
+        }
+    }
 }
 
 TEST(Elevation, HitTestsOfCellsHandrailsAndStairs) {

@@ -19,9 +19,7 @@ void FillFontCombo(QComboBox* combo, const std::vector<std::string>& installedFo
 }
 
 std::vector<std::string> InstalledFonts() {
-    std::vector<std::string> out;
-    for (const QString& family : QFontDatabase::families()) out.push_back(family.toStdString());
-    return out;
+    return platform::ProgramFontNames();
 }
 
 void FillFontStyleList(QComboBox* list) {

@@ -13,7 +13,8 @@ namespace plenova::dialogs {
 // typeface selected before kept in the other direction.
 void FillFontCombo(QComboBox* combo, const std::vector<std::string>& installedFonts,
                    bool vertical = false);
-// The installed fonts as the platform lists them.
+// The program's font list (platform::ProgramFontNames): the installed fonts, the Windows faces
+// drawn with their stand-ins, and their vertical forms.
 std::vector<std::string> InstalledFonts();
 // The style list " 標準", " 斜体", " 太字", " 太字斜体" (item data 0 to 3).
 void FillFontStyleList(QComboBox* list);

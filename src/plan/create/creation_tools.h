@@ -7,9 +7,7 @@
 // Every new object takes the input defaults (ws.input.InpSettei) and the current drawing
 // values (ws.input.Cur), is appended to the current page with its draw-order entry, selected,
 // and recorded with its undo snapshot through the input's ports (which also marks the document
-// changed). Dialogs that these tools open are reached through CreationPorts; a port left at
-// its default confirms the proposal as it stands (the text tool then asks for the text with an
-// input box).
+// changed). Dialogs that these tools open are reached through CreationPorts.
 //
 // The templates of the objects being drawn (the machine, scaffold, enclosure and gate) live in
 // a CreationState the caller owns and passes by reference; they keep their values between
@@ -59,45 +57,42 @@ struct TextEntry {
     int16_t Levellayer = 0;
 };
 
-// What a creation tool asks of the dialogs and of the rest of the program. The defaults take
-// the proposal as confirmed and do nothing for the actions; the text and the real size are asked
-// in an input box.
+// What a creation tool asks of the dialogs and of the rest of the program. The window serves
+// every one of them.
 class CreationPorts {
   public:
     virtual ~CreationPorts() = default;
-    // The text dialog; nullopt when cancelled. The default asks for the text alone in an input
-    // box of `ui` (the rest of the proposal stands).
-    virtual std::optional<TextEntry> textDialog(platform::Ui& ui, const TextEntry& proposal);
+    // The text dialog of a new text on the proposal, beside the cursor on its first tab; the
+    // values the user confirmed, nullopt when cancelled.
+    virtual std::optional<TextEntry> textDialog(const TextEntry& proposal) = 0;
     // The stairs dialog on the proposal; false when cancelled.
-    virtual bool stairsDialog(StairsValues& /*values*/) { return true; }
+    virtual bool stairsDialog(StairsValues& values) = 0;
     // The scaffold elevation editor on a scaffold: true confirmed, false cancelled, nullopt
     // when there is no editor (a new scaffold is then made as proposed, a double-clicked one
     // stays as it is).
-    virtual std::optional<bool> scaffoldEditor(document::AshibaData& /*scaffold*/) {
-        return std::nullopt;
-    }
+    virtual std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) = 0;
     // The real-size entry of the scale tool: the measured length in, the entered one out
-    // (nullopt: cancelled or empty). The default asks in an input box of `ui`.
-    virtual std::optional<double> realLength(platform::Ui& ui, double measured);
+    // (nullopt: cancelled or empty).
+    virtual std::optional<double> realLength(double measured) = 0;
     // Rescales the page by the ratio and records the undo step "All_1".
-    virtual void rescalePage(double /*ratio*/) {}
+    virtual void rescalePage(double ratio) = 0;
     // Applies a colour to the selection (target "Font", "Line" or "Fill"; -1 the current
     // colour of that target), with its own undo step.
-    virtual void applyColor(const std::string& /*target*/, int32_t /*color*/) {}
-    // Redraws the colour tool icons after the eyedropper changed a current colour.
-    virtual void colorToolsChanged() {}
+    virtual void applyColor(const std::string& target, int32_t color) = 0;
+    // Redraws the colour tool icons after a current colour changed.
+    virtual void colorToolsChanged() = 0;
     // Paints the swatch of the colour tool `tool` ("ForeColor", ...) in `color`.
-    virtual void setColorToolIcon(int32_t /*color*/, const std::string& /*tool*/) {}
+    virtual void setColorToolIcon(int32_t color, const std::string& tool) = 0;
     // The settings of the selected text (a double click on a text).
-    virtual void textSettings() {}
+    virtual void textSettings() = 0;
     // Opens the selected elevation sheet (a double click on it).
-    virtual void openElevationSheet() {}
+    virtual void openElevationSheet() = 0;
     // Enters the elevation mode with a new sheet named `name` on the plan base line from
     // (x1, y1) to (x2, y2), and fits the view to it.
-    virtual void newElevationSheet(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/,
-                                   const std::string& /*name*/) {}
-    // A text was entered: the text-frame tools show its frame; it joins the text history.
-    virtual void textEntered(const std::string& /*text*/) {}
+    virtual void newElevationSheet(float x1, float y1, float x2, float y2,
+                                   const std::string& name) = 0;
+    // A text was entered: the text-frame tools show its frame.
+    virtual void textEntered(const std::string& text) = 0;
 };
 
 // The sheet colour and style new scaffolds take (the settings' SheetColor, SheetStyle) and
@@ -158,8 +153,6 @@ inline constexpr const char* kRealSizePrompt = "実寸(㎜)を入力してくだ
 inline constexpr const char* kBackgroundPointMsg = "背景上の移動ポイントをクリックして下さい。";
 inline constexpr const char* kGageTitle = "距離の測定";
 inline constexpr const char* kBadShapeMsg = "入力形状が不正です。";
-inline constexpr const char* kTextPrompt = "文字を入力してください。";
-inline constexpr const char* kTextTitle = "文字入力";
 
 // The distance of the measuring tool in its message box: d to 0.01 mm, halves up, in the
 // general number format ("12.35", "12.5", "1000").

@@ -25,14 +25,6 @@ namespace plenova::plan::create {
 
 namespace FS = platform;
 
-std::optional<TextEntry> CreationPorts::textDialog(platform::Ui& ui, const TextEntry& proposal) {
-    const auto text = ui.inputBox(kTextPrompt, kTextTitle, "");
-    if (!text) return std::nullopt;
-    TextEntry got = proposal;
-    got.mj = *text;
-    return got;
-}
-
 namespace {
 
 std::vector<platform::PointD> Points(const platform::BoundedArray<float>& X,
@@ -652,7 +644,7 @@ class TextTool : public CreationTool {
         proposal.Lvl = d.TextLvl;
         proposal.Text3D = d.Text3D;
         proposal.Levellayer = d.Levellayer;
-        std::optional<TextEntry> got = ports.textDialog(in.ports.ui(), proposal);
+        std::optional<TextEntry> got = ports.textDialog(proposal);
         if (got && !got->mj.empty()) {
             document::PageData* page = CurrentPage(in);
             if (page && document::RoomForOneMore(*page, document::ObjectKind::Zukei)) {
@@ -733,8 +725,17 @@ class TextTool : public CreationTool {
         const input::InpSetteiData& d = in.ws.input.InpSettei;
         const platform::BandRef band = tm->band("bandText");
         if (!band) return;
-        if (auto t = band.tool("textFont")) t.setText(d.FontName);
-        if (auto t = band.tool("textSize")) t.setText(GeneralNumber(d.FontSize));
+        // A name or size the list holds is chosen there (the box shows it); another is typed.
+        auto show = [](platform::ToolRef t, const std::string& text) {
+            if (!t) return;
+            const int i = t.findListText(text);
+            if (i >= 0)
+                t.setListIndex(i);
+            else
+                t.setText(text);
+        };
+        show(band.tool("textFont"), d.FontName);
+        show(band.tool("textSize"), GeneralNumber(d.FontSize));
         if (auto t = band.tool("textItalic")) t.setChecked(d.FontItalic != 0);
         if (auto t = band.tool("textBold")) t.setChecked(d.FontBold != 0);
     }

@@ -38,12 +38,6 @@ std::string GageText(double d) {
     return s;
 }
 
-std::optional<double> CreationPorts::realLength(platform::Ui& ui, double measured) {
-    const auto text = ui.inputBox(kRealSizePrompt, "", GageText(measured));
-    if (!text || text->empty()) return std::nullopt;
-    return geometry::Val_NumText(*text);
-}
-
 namespace {
 
 // A number with thousands separators ("###,###").
@@ -143,7 +137,7 @@ class ScaleTool : public CreationTool {
             std::floor(std::hypot(double(x2) - s.ClickX[1], double(y2) - s.ClickY[1]) + 0.5);
         s.ClickNum = 0;
         if (L == 0) return;
-        const std::optional<double> entered = ports.realLength(in.ports.ui(), L);
+        const std::optional<double> entered = ports.realLength(L);
         if (!entered || !(*entered > 0) || *entered == L) return;
         ports.rescalePage(*entered / L);
     }

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QStringList>
 #include <array>
+#include <unordered_set>
 #include <utility>
 
 namespace plenova::platform {
@@ -27,7 +28,31 @@ constexpr std::array<std::pair<std::string_view, const char*>, 12> kSubstitutes{
     {"MS UI Gothic", "IPAPGothic"},
 }};
 
+// The Windows Japanese faces under the names Windows offers them.
+constexpr std::array<std::string_view, 5> kWindowsFaces{
+    "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ＵＩ ゴシック"};
+
 }  // namespace
+
+std::vector<std::string> ProgramFontNames() {
+    return ProgramFontNames(QFontDatabase::families());
+}
+
+std::vector<std::string> ProgramFontNames(const QStringList& families) {
+    std::vector<std::string> names;
+    for (const QString& f : families) names.push_back(f.trimmed().toStdString());
+    for (std::string_view w : kWindowsFaces) names.emplace_back(w);
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    auto add = [&](const std::string& name) {
+        if (!name.empty() && seen.insert(name).second) out.push_back(name);
+    };
+    for (const std::string& name : names) {
+        add(name);
+        if (!IsVerticalFaceName(name)) add("@" + name);
+    }
+    return out;
+}
 
 bool IsVerticalFaceName(std::string_view faceName) {
     return !faceName.empty() && faceName.front() == '@';

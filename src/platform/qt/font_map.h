@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plenova::platform {
 
@@ -25,6 +27,15 @@ QString DefaultJapaneseFamily();
 // The installed family that draws the Japanese texts of a widget font (whose own family may be
 // a generic name such as "Sans Serif"); the default Japanese family when none is found.
 QString JapaneseFamilyOf(const QFont& font);
+
+// The program's one list of font names, which the tool bar, the font pickers and the plan's
+// text painter share: every installed family and the Windows Japanese faces as Windows names
+// them ("ＭＳ ゴシック", …; drawn with the families standing in for them), each followed by its
+// vertical-writing form "@" + name (drawn with the same family laid out vertically). No name
+// twice; a name that begins with "@" is not given a second "@".
+std::vector<std::string> ProgramFontNames();
+// The same from the given installed families.
+std::vector<std::string> ProgramFontNames(const QStringList& families);
 
 // A font for drawing: the substituted family with the em height in device pixels.
 QFont MakeDrawingFont(std::string_view faceName, int pixelSize, bool bold, bool italic,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ using input::testing::UnmarkedPageBytes;
 using platform::MouseAction;
 namespace P = platform;
 
-// The creation tools' dialogs and actions played by the test's functions; one left unset keeps
-// the default (the proposal confirmed, the text and real size asked in input boxes, no editor).
+// The creation tools' dialogs and actions played by the test's functions: one left unset
+// confirms the proposal as it stands (no text and no real size entered, no scaffold editor).
 class ScriptedPorts : public CreationPorts {
   public:
     std::function<std::optional<TextEntry>(const TextEntry&)> text;
@@ -44,13 +45,17 @@ class ScriptedPorts : public CreationPorts {
     std::function<void()> textSettingsShown;
     std::function<void()> sheetOpened;
     std::vector<double> measured;  // the lengths proposed in the real-size entry
+    std::deque<std::optional<double>> lengths;  // the real sizes entered, in turn
 
-    std::optional<double> realLength(P::Ui& ui, double length) override {
+    std::optional<double> realLength(double length) override {
         measured.push_back(length);
-        return CreationPorts::realLength(ui, length);
+        if (lengths.empty()) return std::nullopt;
+        const std::optional<double> entered = lengths.front();
+        lengths.pop_front();
+        return entered;
     }
-    std::optional<TextEntry> textDialog(P::Ui& ui, const TextEntry& proposal) override {
-        return text ? text(proposal) : CreationPorts::textDialog(ui, proposal);
+    std::optional<TextEntry> textDialog(const TextEntry& proposal) override {
+        return text ? text(proposal) : std::nullopt;
     }
     bool stairsDialog(StairsValues& v) override { return !stairs || stairs(v); }
     std::optional<bool> scaffoldEditor(document::AshibaData& a) override {
@@ -708,8 +713,22 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
     ws.input.InpSettei.TextLvl = 300;
     std::string entered;
     cports.entered = [&](const std::string& t) { entered = t; };
-    ports.fakeUi.textAnswers.push_back(std::string("仮囲い"));
+    // The dialog gets the band's font, the current text colour and the text defaults, with an
+    // empty text.
+    std::vector<TextEntry> proposed;
+    std::deque<std::optional<std::string>> typed{std::string("仮囲い"), std::nullopt,
+                                                 std::string()};
+    cports.text = [&](const TextEntry& p) -> std::optional<TextEntry> {
+        proposed.push_back(p);
+        const std::optional<std::string> t = typed.front();
+        typed.pop_front();
+        if (!t) return std::nullopt;
+        TextEntry e = p;
+        e.mj = *t;
+        return e;
+    };
     use("Text");
+    ws.input.Cur.CurFontCr = 0x00FF00;
     ports.undo.clear();
     const int16_t n0 = page().ZuCount;
     click(5000, 5000);
@@ -729,12 +748,20 @@ TEST_F(CreateTest, TextTakesTheBandFontAndIsPlacedAtTheClick) {
     EXPECT_EQ(entered, "仮囲い");
     expectLastSelected();
 
+    ASSERT_FALSE(proposed.empty());
+    EXPECT_EQ(proposed[0].mj, "");
+    EXPECT_EQ(proposed[0].FontName, "ＭＳ 明朝");
+    EXPECT_FLOAT_EQ(proposed[0].FontSize, 20);
+    EXPECT_NE(proposed[0].FontBold, 0);
+    EXPECT_EQ(proposed[0].FontCr, 0x00FF00);
+    EXPECT_EQ(proposed[0].Kai, 1);
+    EXPECT_FLOAT_EQ(proposed[0].Lvl, 300);
+
     // Cancel, or an empty text: nothing.
     const auto before = UnmarkedPageBytes(page());
-    ports.fakeUi.textAnswers.push_back(std::nullopt);
-    ports.fakeUi.textAnswers.push_back(std::string());
     click(6000, 6000);
     click(6000, 6500);
+    EXPECT_EQ(proposed.size(), 3u);
     EXPECT_EQ(UnmarkedPageBytes(page()), before);
 }
 
@@ -1252,24 +1279,27 @@ TEST_F(CreateTest, GageShowsTheDistanceToHundredths) {
 TEST_F(CreateTest, ScaleAsksForTheRealSizeAndRescalesByTheRatio) {
     std::vector<double> ratios;
     cports.rescale = [&](double r) { ratios.push_back(r); };
-    ports.fakeUi.textAnswers.push_back(std::string("4000"));
+    cports.lengths.push_back(4000);
     use("Scale");
     move(4000, 4000);
     click(4000, 4000);
     move(5999.6, 4000);
     click(5999.6, 4000);
-    ASSERT_EQ(ports.fakeUi.log.size(), 1u);
-    EXPECT_EQ(ports.fakeUi.log[0].text, kRealSizePrompt);
     ASSERT_EQ(ratios.size(), 1u);
     EXPECT_DOUBLE_EQ(ratios[0], 2.0);
     // 1999.6 mm apart: 2000 in the entry.
     ASSERT_EQ(cports.measured.size(), 1u);
     EXPECT_DOUBLE_EQ(cports.measured[0], 2000);
     // The measured value unchanged, or cancelled: nothing.
-    ports.fakeUi.textAnswers.push_back(std::nullopt);
-    click(5999.6, 4000);
-    move(4000, 4000);
-    click(4000, 4000);
+    for (const std::optional<double> entered : {std::optional<double>(2000), std::optional<double>()}) {
+        cports.lengths.push_back(entered);
+        use("Scale");
+        move(4000, 4000);
+        click(4000, 4000);
+        move(5999.6, 4000);
+        click(5999.6, 4000);
+        EXPECT_TRUE(cports.lengths.empty());  // asked
+    }
     EXPECT_EQ(ratios.size(), 1u);
 }
 

@@ -36,12 +36,32 @@ void ExpectConsistent(const Workspace& ws, const document::PageData& page) {
     ASSERT_GT(ws.ScaleY2, ws.ScaleY1);
 }
 
+// The creation tools' dialogs as a user who confirms every proposal: stairs as proposed, no text
+// and no real size typed, no scaffold editor.
+class ConfirmingPorts final : public create::CreationPorts {
+  public:
+    std::optional<create::TextEntry> textDialog(const create::TextEntry&) override {
+        return std::nullopt;
+    }
+    bool stairsDialog(create::StairsValues&) override { return true; }
+    std::optional<bool> scaffoldEditor(document::AshibaData&) override { return std::nullopt; }
+    std::optional<double> realLength(double) override { return std::nullopt; }
+    void rescalePage(double) override {}
+    void applyColor(const std::string&, int32_t) override {}
+    void colorToolsChanged() override {}
+    void setColorToolIcon(int32_t, const std::string&) override {}
+    void textSettings() override {}
+    void openElevationSheet() override {}
+    void newElevationSheet(float, float, float, float, const std::string&) override {}
+    void textEntered(const std::string&) override {}
+};
+
 TEST_F(InputTest, HundredThousandRandomEventsLeaveAConsistentDocument) {
     // The real edit operations: drags, copies, rotations and flips.
     RecordedUndo undo(*this);
     // The creation tools take part too.
     create::CreationState creation;
-    create::CreationPorts creationPorts;
+    ConfirmingPorts creationPorts;
     create::InstallCreationTools(in, creation, creationPorts);
     const std::vector<std::string> tools = {
         "SetMode_Mark",         "SetMode_Pen",       "SetMode_Eraser",    "SetMode_Line",
