@@ -36,7 +36,7 @@ QString SizeText(double v) {
 }
 
 void Paint(QPushButton* b, int32_t colour) {
-    b->setStyleSheet(QString("background: %1;").arg(ToQColor(colour).name()));
+    ShowSwatchColour(b, ToQColor(colour));
 }
 
 // Deletes empty the size text.
