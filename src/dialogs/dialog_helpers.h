@@ -56,6 +56,13 @@ inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
 // The hourglass while a dialog works.
 using platform::WaitCursor;
 
+// A colour swatch on a button: its face shows the colour as it is, flat, within a thin grey
+// frame (a face colour left to the style comes out shaded, lighter than the colour).
+inline void ShowSwatchColour(QAbstractButton* b, const QColor& colour) {
+    b->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(colour.name()));
+}
+
 inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,
                               QDialogButtonBox::ButtonRole r) {
     return box->addButton(QString::fromUtf8(text), r);

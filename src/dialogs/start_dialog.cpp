@@ -138,7 +138,7 @@ QWidget* StartDialog::makeNewPageTab() {
         auto* swatch = new QPushButton;
         swatch->setObjectName(std::get<1>(entry));
         swatch->setFixedSize(40, 20);
-        swatch->setStyleSheet(QString("background-color: %1").arg(std::get<2>(entry)));
+        ShowSwatchColour(swatch, QColor(std::get<2>(entry)));
         connect(swatch, &QPushButton::clicked, option, [option] { option->setChecked(true); });
         auto* row = new QHBoxLayout;
         row->addWidget(option);
@@ -465,7 +465,7 @@ void StartDialog::chooseColor() {
 }
 
 void StartDialog::showColor() {
-    colorButton_->setStyleSheet("background-color: " + ToColor(result_.CustumColor).name());
+    ShowSwatchColour(colorButton_, ToColor(result_.CustumColor));
 }
 
 }  // namespace plenova::dialogs

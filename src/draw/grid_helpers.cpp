@@ -28,46 +28,32 @@ void Flex_CutSel(GridModel& grid, Clipboard& clipboard) {
 }
 
 void Flex_PasteText(GridModel& grid, Clipboard& clipboard) {
-    std::string text = clipboard.text();
+    const std::string text = clipboard.text();
     if (text.find_first_not_of(' ') == std::string::npos) return;
 
-    // Every line break becomes CR (Windows text ends rows with CR LF, other programs with LF).
-    std::string paste;
-    paste.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        paste += text[i] == '\n' ? '\r' : text[i];
-    }
-    int cols = 1;
-    int rows = 1;
-    bool inFirstRow = true;
-    for (std::size_t i = 0; i < paste.size(); ++i) {
-        if (paste[i] == '\r') {
-            inFirstRow = false;
-            if (i + 1 < paste.size()) ++rows;  // a trailing line break adds no row
-        } else if (paste[i] == '\t' && inFirstRow) {
-            ++cols;
-        }
-    }
+    // The size of the block: its rows, and the cells of its first row.
+    const auto cells = platform::ClipCells(text);
+    const int rows = static_cast<int>(cells.size());
+    const int cols = static_cast<int>(cells.front().size());
 
     const int r0 = grid.row(), c0 = grid.col(), r1 = grid.rowSel(), c1 = grid.colSel();
     if (r0 == r1 && c0 == c1) {
         int lastRow = std::min(r0 + rows - 1, grid.rows() - 1);
         int lastCol = std::min(c0 + cols - 1, grid.cols() - 1);
         grid.select(r0, c0, lastRow, lastCol);
-        grid.setClip(paste);
+        grid.setClip(text);
     } else if (rows == 1 && cols == 1) {
         // One value into every cell of the range (a range dragged up or left included).
         for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r) {
             for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) {
                 grid.select(r, c, r, c);
-                grid.setClip(paste);
+                grid.setClip(text);
             }
         }
         grid.select(r0, c0, r1, c1);
     } else {
         grid.select(r0, c0, r1, c1);
-        grid.setClip(paste);
+        grid.setClip(text);
     }
 }
 

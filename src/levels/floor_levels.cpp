@@ -186,7 +186,8 @@ bool FloorCellEditable(const GridModel&, int r, int c) {
 
 void FloorCellEdited(GridModel& grid, int r, int c, platform::Ui& ui) {
     std::string text = grid.textMatrix(r, c);
-    if (Trimmed(text).empty()) return;
+    // An emptied floor height is a height of 0: it is written so, and the levels follow.
+    if (c == kFloorColName && Trimmed(text).empty()) return;
     const GridModel::CellRange sel = grid.selection();
     auto copyToSelection = [&] {
         if (sel.r1 == sel.r2 || r < sel.r1 || r > sel.r2) return;

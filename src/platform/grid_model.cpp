@@ -168,8 +168,7 @@ std::string GridModel::clip() const {
     return out;
 }
 
-void GridModel::setClip(std::string_view text) {
-    if (rows() == 0 || cols_ == 0) return;
+std::vector<std::vector<std::string>> ClipCells(std::string_view text) {
     std::string t;
     t.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -177,13 +176,23 @@ void GridModel::setClip(std::string_view text) {
         t += text[i] == '\n' ? '\r' : text[i];
     }
     if (!t.empty() && t.back() == '\r') t.pop_back();
+    std::vector<std::vector<std::string>> out;
+    for (std::string_view line : Split(t, '\r')) {
+        std::vector<std::string>& row = out.emplace_back();
+        for (std::string_view cell : Split(line, '\t')) row.emplace_back(cell);
+    }
+    return out;
+}
+
+void GridModel::setClip(std::string_view text) {
+    if (rows() == 0 || cols_ == 0) return;
     int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
     int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
-    auto lines = Split(t, '\r');
+    const auto lines = ClipCells(text);
     for (std::size_t i = 0; i < lines.size() && r1 + static_cast<int>(i) <= r2; ++i) {
-        auto cells = Split(lines[i], '\t');
+        const auto& cells = lines[i];
         for (std::size_t j = 0; j < cells.size() && c1 + static_cast<int>(j) <= c2; ++j) {
-            rows_[r1 + i].cells[c1 + j] = std::string(cells[j]);
+            rows_[r1 + i].cells[c1 + j] = cells[j];
         }
     }
     notify(Change::Cells, r1, c1, r2, c2);

@@ -22,6 +22,11 @@
 
 namespace plenova::platform {
 
+// The cells of a text pasted into a grid, as every grid reads it: a row ends at CR LF, CR or LF
+// (Windows programs end rows with CR LF, the programs here with LF alone), a final line break
+// adds no row, and cells are separated by TAB. Never empty: an empty text is one empty cell.
+std::vector<std::vector<std::string>> ClipCells(std::string_view text);
+
 // What a grid's dialog is told while the user edits its cells. The dialog implements the
 // members it needs and registers itself with GridModel::setEditEvents; the defaults accept
 // every edit and ignore the rest.

@@ -7,6 +7,7 @@
 
 #include "document/figure_shape.h"
 #include "document/levels.h"
+#include "document/object_names.h"
 #include "plan/painter_helpers.h"
 #include "plan/undo_steps.h"
 
@@ -477,6 +478,12 @@ void Rebuild_Slope(const Document& doc, ZukeiData& f, float ratio) {
     f.Takasa = std::move(heights);
 }
 
+bool ShownAs(const document::Document& doc, const document::PageData& page, int pos,
+             const std::string& name) {
+    int16_t shown = 0;
+    return document::Get_ObjName(doc, page, pos, shown) == name;
+}
+
 void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const PropertyLevelArgs& a) {
     if (ws.SelectObjects.empty()) return;
     Document& doc = ws.document();
@@ -496,9 +503,12 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
     }
     doc.markChanged();
 
-    auto commonBuiName = [&](DrawOrderItem& item, std::string* name) {
+    // The name is written only where it changes what the object is shown as: the word an
+    // unnamed object is listed under ("直方体", a crane's model) is a label, and a dialog
+    // confirmed with it untouched leaves the object unnamed.
+    auto commonBuiName = [&](int pos, DrawOrderItem& item, std::string* name) {
         if (a.Bui >= 0) Set(item.Bui, 1, a.Bui);
-        if (name && a.sNamesw != -1) *name = a.sName;
+        if (name && a.sNamesw != -1 && !ShownAs(doc, page, pos, a.sName)) *name = a.sName;
     };
 
     for (const plan::SelectEntry& e : ws.SelectObjects) {
@@ -511,7 +521,7 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
             if (a.Levellayer >= 0) f.Levellayer = a.Levellayer;
             if (!FigureAdmitted(a.LevelSyu, f.Syu)) continue;
             const bool text = f.Syu == 4 || f.Syu == 9;
-            if (f.Syu != 20) commonBuiName(item, text ? nullptr : &f.Name);
+            if (f.Syu != 20) commonBuiName(e.ObjNo, item, text ? nullptr : &f.Name);
             switch (f.Syu) {
                 case 4:
                 case 9:
@@ -546,11 +556,11 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
             document::RitsumenData& r = page.Rt(no);
             if (a.Kai1 >= 0) r.Kai = a.Kai1;
             if (a.Lvl1 != kKeepLvl) r.Lvl = a.Lvl1;
-            commonBuiName(item, &r.Name);
+            commonBuiName(e.ObjNo, item, &r.Name);
         } else if (e.Kind == document::KindAshiba && page.As.contains(no) &&
                    Admitted(a.LevelSyu, document::KindAshiba)) {
             document::AshibaData& s = page.As(no);
-            commonBuiName(item, &s.Name);
+            commonBuiName(e.ObjNo, item, &s.Name);
             // The scaffold moves as a whole and keeps its lift heights.
             std::vector<float> spacing;
             for (int32_t i = s.DanH.isSized() ? s.DanH.lbound() + 1 : 1;
@@ -569,7 +579,7 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
         } else if (e.Kind == document::KindKarikakoi && page.Kk.contains(no) &&
                    Admitted(a.LevelSyu, document::KindKarikakoi)) {
             document::KarikakoiData& k = page.Kk(no);
-            commonBuiName(item, &k.Name);
+            commonBuiName(e.ObjNo, item, &k.Name);
             if (a.Kai1 >= 0) k.Kai = a.Kai1;
             if (a.Lvl1 != kKeepLvl) k.Lvl = a.Lvl1;
             const float height = a.Thick > 0 ? a.Thick : k.H[1] - k.H[0];
@@ -584,7 +594,7 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
         } else if (e.Kind == document::KindGate && page.Gt.contains(no) &&
                    Admitted(a.LevelSyu, document::KindGate)) {
             document::GateData& g = page.Gt(no);
-            commonBuiName(item, &g.Name);
+            commonBuiName(e.ObjNo, item, &g.Name);
             if (a.Kai1 >= 0) g.Kai = a.Kai1;
             if (a.Lvl1 != kKeepLvl) g.Lvl = a.Lvl1;
             if (a.Thick > 0) g.GateTakasa = RoundInt16(a.Thick);
@@ -595,7 +605,7 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
         } else if (e.Kind == document::KindMachine && page.Mc.contains(no) &&
                    Admitted(a.LevelSyu, document::KindMachine)) {
             document::MachineData& m = page.Mc(no);
-            commonBuiName(item, &m.Name);
+            commonBuiName(e.ObjNo, item, &m.Name);
             const bool tower = m.Syubetsu == document::MachineData::SyubetsuTower;
             if (tower && a.LevelSyu != "Machine") {
                 if (a.Kai1 >= 0) m.Kai1 = a.Kai1;

@@ -78,8 +78,13 @@ struct ApplyContext {
     float planFontSize = 10;
 };
 
+// True when the object at draw-order position pos of the page is shown under `name` (its own
+// name, or the word for its kind when it has none).
+bool ShownAs(const document::Document& doc, const document::PageData& page, int pos,
+             const std::string& name);
+
 // Writes the values into every selected object of the current page. Nothing happens for an
-// empty selection.
+// empty selection. A name equal to what an object is shown as leaves the object's name alone.
 void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const PropertyLevelArgs& a);
 
 // The 3D shape code of a line for a shape choice 0..5, and back (-1 for a code without one).

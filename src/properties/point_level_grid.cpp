@@ -95,20 +95,4 @@ std::string GridText(const std::vector<std::vector<std::string>>& cells) {
     return out;
 }
 
-std::vector<std::vector<std::string>> ParseGridText(const std::string& text) {
-    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
-    for (char ch : text) {
-        if (ch == '\n') continue;
-        if (ch == '\r') {
-            rows.emplace_back(1);
-        } else if (ch == '\t') {
-            rows.back().emplace_back();
-        } else {
-            rows.back().back() += ch;
-        }
-    }
-    if (rows.size() > 1 && rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
-    return rows;
-}
-
 }  // namespace plenova::properties

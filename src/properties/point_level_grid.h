@@ -39,8 +39,5 @@ void WritePointLevels(const document::PageData& page, const std::vector<PointLev
 
 // Clipboard text of cells: cells separated by a tab, rows by a carriage return.
 std::string GridText(const std::vector<std::vector<std::string>>& cells);
-// The cells of pasted text: rows split at carriage returns, cells at tabs; line feeds are
-// ignored and an empty last row (a final line break) dropped.
-std::vector<std::vector<std::string>> ParseGridText(const std::string& text);
 
 }  // namespace plenova::properties

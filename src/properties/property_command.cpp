@@ -519,6 +519,7 @@ struct Exchange {
         d.SizeTw = {0, 0};
         d.Tab = SetTab == 1 ? 0 : SetTab == 2 ? 2 : 1;
         if (!env.dialogs.show(d, context())) return;
+        const bool nameKept = ShownAs(doc(), page, e.ObjNo, d.Identity.Name.Value);
 
         plan::UndoData_Save(env.ws, env.undo, {"Zukei_3"}, no);
         doc().markChanged();
@@ -543,7 +544,7 @@ struct Exchange {
         g.Size3D(1) = d.Width.Value;
         g.Size3D(2) = thick;
         if (!d.Levellayer.mixed()) g.Levellayer = d.Levellayer.Value;
-        if (!d.Identity.Name.mixed()) g.Name = d.Identity.Name.Value;
+        if (!d.Identity.Name.mixed() && !nameKept) g.Name = d.Identity.Name.Value;
         if (!d.Identity.Bui.mixed() && page.ObjList.contains(e.ObjNo)) {
             document::BoundedArray<int16_t>& bui = page.ObjList(e.ObjNo).Bui;
             if (!bui.isSized() || bui.ubound() < 1) bui.redimPreserve(1);

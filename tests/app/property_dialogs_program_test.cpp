@@ -107,5 +107,63 @@ TEST(PropertyDialogsProgram, LevelListButtonKeepsTheShownLevelAfterRenumbering) 
     EXPECT_FLOAT_EQ(box.Takasa(2), 4500);
 }
 
+// The size dialog confirmed untouched changes neither the category value nor the name of what
+// it shows: a box, a cylinder and a polygon of "B工区" selected together keep their value; a
+// box alone, shown under its kind word "直方体", keeps its value and stays unnamed.
+TEST(PropertyDialogsProgram, TheSizeDialogConfirmedUntouchedKeepsCategoryAndName) {
+    ProgramHome home("plenova-size-category");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [&](document::Document& doc, document::PageData& page) {
+            document::BunruiData area;
+            area.BunruiName = "工区";
+            for (const char* v : {"A工区", "B工区", "C工区"}) area.appendName(v);
+            doc.BunruiList.erase();
+            doc.BunruiList.append(area);
+            doc.BunruiNum = 1;
+            const int16_t kinds[3] = {document::ZukeiData::SyuBox, document::ZukeiData::SyuCylinder,
+                                      document::ZukeiData::SyuPolygon};
+            for (int k = 0; k < 3; ++k) {
+                // Side by side across the middle of the page, the box in the middle.
+                const float x = k == 0 ? 17000.f : k == 1 ? 4000.f : 30000.f;
+                document::ZukeiData f = testing::BoxFigure(x, 12000, x + 6000, 18000, 0x0000FF);
+                f.Syu = kinds[k];
+                page.ObjList(testing::AddFigure(page, f)).Bui.append(2);  // "B工区"
+            }
+            doc.PlanBackColor = 0xFFFFFF;
+        }));
+    const struct {
+        const char* what;
+        std::string select;
+    } runs[] = {
+        {"all three",
+         "move 0.01 0.01\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\nwait 20\n"
+         "move 0.99 0.99\nrelease 1 0.99 0.99\nwait 300\n"},
+        {"the box", "press 1 0.5 0.5\nrelease 1 0.5 0.5\nwait 100\n"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        const testing::ProgramResult r =
+            home.runOn(path,
+                       "modal text ComboName_1\nmodal text ComboName_0\nmodal click OK\n"
+                       "tool SetMode_Mark\nwait 100\n" +
+                           run.select +
+                           "report\ntool Level\nwait 600\n"
+                           "tool Save\nwait 300\n");
+        ASSERT_TRUE(r.finished) << r.err;
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("plenova: text ComboName_1 = B工区"), std::string::npos) << r.err;
+        document::Document saved;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+        const document::PageData& page = saved.DocPages(1);
+        const int16_t c = document::Bunrui_Find(saved.BunruiList, saved.BunruiNum, "工区");
+        ASSERT_GE(c, 1) << r.err;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(page.ObjList(i).bui(c), 2) << i << "\n" << r.err;
+            EXPECT_EQ(page.Zu(page.ObjList(i).No).Name, "") << i << "\n" << r.err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plenova::app

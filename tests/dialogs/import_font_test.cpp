@@ -13,6 +13,7 @@
 #include "dialogs/properties/font_set_dialog.h"
 #include "document/temp_folder.h"
 #include "import/members/import_settings.h"
+#include "platform/qt/font_map.h"
 #include "support/fake_ui.h"
 
 namespace plenova::dialogs {
@@ -67,8 +68,10 @@ TEST_F(ImportFontTest, TheLabelFontCellOpensTheFontSettingsAndTakesBackNameAndSi
         auto* font = f.findChild<QComboBox*>("ComboFont");
         auto* size = f.findChild<QComboBox*>("ComboSize");
         ASSERT_GT(font->count(), 0);
-        // An unknown name shows the first of the descending list.
-        EXPECT_EQ(font->currentIndex(), 0);
+        // A name not installed shows the family it is drawn with.
+        EXPECT_TRUE(
+            font->currentText().startsWith(platform::SubstituteFontFamily("Nowhere Gothic")))
+            << font->currentText().toStdString();
         for (int i = 1; i < font->count(); ++i) EXPECT_GE(font->itemText(i - 1), font->itemText(i));
         EXPECT_EQ(size->currentText().toStdString(), " 12");
         font->setCurrentIndex(font->count() - 1);
@@ -99,6 +102,27 @@ TEST_F(ImportFontTest, TheLabelFontCellOpensTheFontSettingsAndTakesBackNameAndSi
     EXPECT_EQ(live.Font.ImpFontName, chosen);
     EXPECT_FLOAT_EQ(live.Font.ImpFontSize, 15);
     EXPECT_EQ(d.grid()->item(2, 3)->text(), "15");
+}
+
+// The stored "ＭＳ ゴシック", not installed here, shows the family that draws it; OK without
+// another choice keeps the stored name.
+TEST_F(ImportFontTest, AStoredFontNotInstalledSurvivesAnUntouchedOk) {
+    members::ImportSettings s;
+    members::Imp_SetDefault(s);
+    s.Font.ImpFontName = "ＭＳ ゴシック";
+    s.Font.ImpFontSize = 12;
+    ASSERT_TRUE(members::Imp_SettingsSave(s, root));
+    members::ImportSettings live;
+    ImportDialog d(live, ui, setup());
+    ASSERT_EQ(live.Font.ImpFontName, "ＭＳ ゴシック");
+    clickFontCell(d, [&](ImportFontDialog& f) {
+        const QString shown = f.findChild<QComboBox*>("ComboFont")->currentText();
+        EXPECT_TRUE(shown.startsWith(platform::SubstituteFontFamily("ＭＳ ゴシック")))
+            << shown.toStdString();
+        f.findChild<QPushButton*>("Command1_1")->click();
+    });
+    EXPECT_EQ(live.Font.ImpFontName, "ＭＳ ゴシック");
+    EXPECT_FLOAT_EQ(live.Font.ImpFontSize, 12);
 }
 
 TEST_F(ImportFontTest, SampleCellsOpenTheColourPickerAndCancelChangesNothing) {

@@ -199,5 +199,23 @@ TEST_F(TextDialogTest, The3DCheckBoxesFollowEachOther) {
     EXPECT_EQ(flat.Text3D.Value, 0);
 }
 
+// The colour buttons show their colours as they are: the middle of each button, as drawn on
+// the screen, is the text's red and the frame's blue.
+TEST_F(TextDialogTest, ColourButtonsShowTheColoursAsTheyAre) {
+    v.FontCr.set(0x0000FF);     // red
+    v.WakuColor.set(0xFF0000);  // blue
+    v.FontWaku.set(1);
+    v.Tab = 0;
+    TextDialog d(v, context, palette, &history, nullptr, &ui);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (const auto& [name, colour] : {std::pair{"CommandFontColor", QColor(255, 0, 0)},
+                                       {"CommandWakuColor", QColor(0, 0, 255)}}) {
+        QWidget* b = get<QPushButton>(d, name);
+        const QImage shot = b->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), colour) << name;
+    }
+}
+
 }  // namespace
 }  // namespace plenova::dialogs

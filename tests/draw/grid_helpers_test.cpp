@@ -33,6 +33,25 @@ Col Column(const GridModel& g, int c) {
     return out;
 }
 
+// Pasted text as every grid reads it: rows end at CR LF, CR or LF alone (the line ends of
+// the programs here), a final line break adds no row, cells are split at tabs.
+TEST(GridModelTest, PastedTextSplitsIntoRowsAtEveryLineEnd) {
+    using Rows = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* text;
+        Rows rows;
+    } cases[] = {
+        {"G.L.", {{"G.L."}}},
+        {"a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}},  // a spreadsheet's rows
+        {"1\r2\r", {{"1"}, {"2"}}},
+        {"100\n200\n", {{"100"}, {"200"}}},  // another program's rows here
+        {"1\n\n2", {{"1"}, {""}, {"2"}}},
+        {"x\t\ty", {{"x", "", "y"}}},
+        {"", {{""}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::ClipCells(c.text), c.rows) << c.text;
+}
+
 TEST(GridModelTest, ClipOfTheSelectionAndBack) {
     auto g = Filled(5, 4, 4);
     g.select(3, 3, 2, 2);  // corners in any order

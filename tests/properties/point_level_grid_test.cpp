@@ -10,19 +10,7 @@ namespace {
 using document::ZukeiData;
 using testing::PropertyTest;
 
-TEST(PointLevelGridText, PastedTextSplitsAtCarriageReturnsAndTabs) {
-    using Rows = std::vector<std::vector<std::string>>;
-    const struct {
-        const char* text;
-        Rows rows;
-    } cases[] = {
-        {"G.L.", {{"G.L."}}},
-        {"a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}},  // a spreadsheet's rows
-        {"1\r2\r", {{"1"}, {"2"}}},
-        {"1\n2", {{"12"}}},  // line feeds alone separate nothing
-        {"x\t\ty", {{"x", "", "y"}}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ParseGridText(c.text), c.rows) << c.text;
+TEST(PointLevelGridText, CopiedCellsEndRowsWithACarriageReturn) {
     EXPECT_EQ(GridText({{"2FL(3500)", "10"}, {"G.L.", "-5.50"}}), "2FL(3500)\t10\rG.L.\t-5.50");
 }
 

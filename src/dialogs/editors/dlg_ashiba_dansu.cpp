@@ -21,6 +21,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/select_on_focus.h"
+#include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
 
@@ -86,6 +87,7 @@ DlgAshibaDansu::DlgAshibaDansu(QWidget* parent, document::AshibaData& work, plat
     const int c = fontMetrics().horizontalAdvance(QLatin1Char('C'));
     grid_->setColumnWidth(0, 20 * c);
     grid_->setColumnWidth(1, 12 * c);
+    platform::KeepNumbersWhole(grid_);
     grid_->setItemDelegateForColumn(1, new HeightDelegate(grid_));
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->installEventFilter(this);

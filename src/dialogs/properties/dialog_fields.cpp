@@ -101,7 +101,10 @@ void FillCombo(QComboBox* box, const document::ListItems& items) {
     box->clear();
     for (const auto& item : items.Items) box->addItem(Q(item.Text), item.ItemData);
     box->setCurrentIndex(items.ListIndex);
-    if (box->isEditable()) box->setEditText(Q(items.Text));
+    // An editable box shows the text the list gives, else the chosen entry's (choosing an
+    // entry is what fills the text of a box whose list gives none, such as a category list).
+    if (box->isEditable() && (!items.Text.empty() || items.ListIndex < 0))
+        box->setEditText(Q(items.Text));
 }
 
 void SelectData(QComboBox* box, int data) {

@@ -81,6 +81,7 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
     if (!values.Level.Lvl.mixed()) offset_->setText(FormatNum1(values.Level.Lvl.Value));
     category_->setCurrentIndex(values.BuiBunrui.mixed() ? -1 : values.BuiBunrui.Value);
     if (!values.Name.mixed()) name_->setText(Q(values.Name.Value));
+    named_ = name_->text();
     RememberText(offset_);
 
     connect(level_, &QComboBox::activated, this, [this] {
@@ -112,6 +113,7 @@ void ElevationSheetDialog::repaintPlan() {
 
 bool ElevationSheetDialog::nameLeft() {
     const QString text = name_->text();
+    named_ = text;
     if (!text.isEmpty()) values_.Name.Sw = 0;
     values_.Name.Value = S(text);
     const auto& others = values_.OtherNames;
@@ -156,12 +158,10 @@ void ElevationSheetDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void ElevationSheetDialog::accept() {
-    // The sheet keeps a name of its own: a duplicate is refused before anything is applied.
     if (!offsetLeft()) return;
-    if (!nameLeft()) {
-        name_->setFocus();
-        return;
-    }
+    // A name not yet through the name step (OK reached without leaving the box) goes through
+    // it now: another sheet's name is warned about there, and OK still takes it.
+    if (name_->text() != named_) nameLeft();
     ReadLevelList(level_, values_.Level.Kai);
     if (!values_.BuiBunrui.mixed() && category_->currentIndex() >= 0)
         values_.BuiBunrui.Value = static_cast<int16_t>(category_->currentIndex());

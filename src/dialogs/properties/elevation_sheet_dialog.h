@@ -1,8 +1,9 @@
 #pragma once
 // The property dialog of elevation sheets ("立面図プロパティ"): the base level on the plan page
-// and the sheet's name. A name equal to another sheet's is refused with a warning. In the
-// elevation mode the sheet shown on the current page takes a changed name, level or offset at
-// once (its page tab shows the name after the repaint); Cancel keeps what was applied so.
+// and the sheet's name. In the elevation mode the sheet shown on the current page takes a
+// changed name, level or offset at once (its page tab shows the name after the repaint); a name
+// equal to another sheet's is not taken so but warned about, and OK hands it back all the same.
+// Cancel keeps what was applied at once.
 
 #include <QDialog>
 #include <functional>
@@ -24,7 +25,8 @@ class ElevationSheetDialog : public QDialog {
                          platform::Ui* ui = nullptr);
 
     void accept() override;
-    // The name step (leaving the name box): false when the name is another sheet's.
+    // The name step (leaving the name box): false (after the warning) when the name is another
+    // sheet's.
     bool nameLeft();
     bool offsetLeft();
 
@@ -45,6 +47,7 @@ class ElevationSheetDialog : public QDialog {
     properties::DialogContext context_;
     platform::Ui* ui_;
     bool filling_ = true;
+    QString named_;  // the name box's text when it last went through the name step
     QComboBox* level_;
     QLineEdit* offset_;
     QLineEdit* name_;

@@ -218,6 +218,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
                                                  values.Identity.Bui.Sw));
         if (values.Identity.Bui.mixed()) bui_->setEditText({});
     }
+    buiShown_ = bui_->currentText();
     connect(name_, &QComboBox::editTextChanged, this, [this] {
         if (loaded_) values_.Identity.Name.Sw = 0;
     });
@@ -354,7 +355,9 @@ void FigureLevelDialog::accept() {
     else
         values_.LineWidth.Sw = -1;
     if (!values_.Identity.Name.mixed()) values_.Identity.Name.Value = S(name_->currentText());
-    if (!values_.Identity.Bui.mixed() && context_.doc)
+    // The category as shown is kept as it is: looking its text up again could give another
+    // value of the same name, or none for a value the list cannot show.
+    if (!values_.Identity.Bui.mixed() && context_.doc && bui_->currentText() != buiShown_)
         values_.Identity.Bui.Value = document::Find_BunruiItem(
             *context_.doc, 1, S(bui_->currentText().trimmed()), values_.Identity.Bui.Sw);
     if (h) {

@@ -52,6 +52,7 @@ class FigureLevelDialog : public QDialog {
     QTabWidget* tabs_;
     QComboBox* name_;
     QComboBox* bui_;
+    QString buiShown_;  // the category text as the dialog opened
     QComboBox* layer_;
     QComboBox* level_[2];
     QPushButton* levelListButton_;

@@ -18,6 +18,7 @@
 #include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/font_pickers.h"
 #include "draw/font_lists.h"
+#include "platform/qt/font_map.h"
 #include "platform/qt/qt_list_box.h"
 
 namespace plenova::dialogs {
@@ -35,7 +36,7 @@ QString SizeText(double v) {
 }
 
 void Paint(QPushButton* b, int32_t colour) {
-    b->setStyleSheet(QString("background: %1;").arg(ToQColor(colour).name()));
+    ShowSwatchColour(b, ToQColor(colour));
 }
 
 // Deletes empty the size text.
@@ -199,7 +200,17 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
     font_ = new QComboBox;
     font_->setObjectName("ComboFont");
     for (auto it = names.rbegin(); it != names.rend(); ++it) font_->addItem(*it);
-    const int at = font_->findText(Q(values.Font_Name));
+    int at = font_->findText(Q(values.Font_Name));
+    if (at < 0) {
+        // A stored face that is not installed here ("ＭＳ ゴシック") shows the family it is
+        // drawn with; an untouched choice keeps the stored name (see accept).
+        const QString family = platform::SubstituteFontFamily(values.Font_Name);
+        for (int i = 0; i < font_->count() && at < 0; ++i) {
+            const QString entry = font_->itemText(i);
+            if (entry == family || entry.startsWith(family + " [")) at = i;
+        }
+        standIn_ = at >= 0 ? at : 0;
+    }
     font_->setCurrentIndex(at >= 0 ? at : 0);
     style_ = new QComboBox;
     style_->setObjectName("ListStyle");
@@ -232,7 +243,8 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
 }
 
 void ImportFontDialog::accept() {
-    values_.Font_Name = S(font_->currentText());
+    if (standIn_ < 0 || font_->currentIndex() != standIn_)
+        values_.Font_Name = S(font_->currentText());
     switch (style_->currentIndex()) {
         case 1:
             values_.Font_Bold = -1, values_.Font_Italic = 0;

@@ -52,13 +52,17 @@ class FontSetDialog : public QDialog {
 
 class ImportFontDialog : public QDialog {
   public:
-    // `fonts`: the installed font names (listed in descending order).
+    // `fonts`: the installed font names (listed in descending order). A stored name not among
+    // them shows the installed family that draws it (the first entry when that is not listed
+    // either), and OK with that entry still chosen keeps the stored name.
     ImportFontDialog(FontValues& values, const std::vector<std::string>& fonts, QWidget* owner);
     void accept() override;
 
   private:
     FontValues& values_;
     QComboBox* font_;
+    // The entry shown for a stored name that is not in the list (-1 when it is listed).
+    int standIn_ = -1;
     QComboBox* style_;  // hidden: the style passes through
     QComboBox* size_;
 };

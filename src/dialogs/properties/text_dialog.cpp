@@ -36,7 +36,7 @@ namespace {
 constexpr double kLevelLimit = 99999;
 
 void PaintButton(QPushButton* b, int32_t colour) {
-    b->setStyleSheet(QString("background-color: %1").arg(ToQColor(colour).name()));
+    ShowSwatchColour(b, ToQColor(colour));
 }
 
 }  // namespace

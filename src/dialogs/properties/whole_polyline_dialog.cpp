@@ -26,6 +26,7 @@
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
 #include "document/object_names.h"
+#include "platform/grid_model.h"
 #include "properties/point_level_grid.h"
 
 namespace plenova::dialogs {
@@ -365,7 +366,7 @@ void WholePolylineDialog::paste(const QString& text) {
     const int left = std::max(kLevelColumn, sel.leftColumn());
     const int bottom = std::max(top, sel.bottomRow());
     const int right = std::max(left, std::min(kOffsetColumn, sel.rightColumn()));
-    const auto data = properties::ParseGridText(S(text));
+    const auto data = platform::ClipCells(S(text));
     if (left == kLevelColumn) {
         const QStringList entries = levelEntries();
         for (const auto& row : data)

@@ -9,8 +9,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 
 namespace plenova::platform {
 
@@ -51,6 +54,61 @@ class ButtonCellEditor : public QWidget {
     QToolButton* button;
 };
 }  // namespace
+
+namespace {
+
+// A number as a cell shows it: digits with a sign, a point or thousands commas.
+bool IsNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[-+]?[0-9][0-9,]*(\\.[0-9]*)?\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+// Widens the shown columns of the view to the cells that hold numbers (rows beyond the first
+// five hundred are not measured).
+void GrowColumnsForNumbers(QTableView* view) {
+    QAbstractItemModel* model = view->model();
+    if (!model) return;
+    const int rows = std::min(model->rowCount(), 500);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) continue;
+        int need = 0;
+        for (int r = 0; r < rows; ++r) {
+            if (view->isRowHidden(r)) continue;
+            const QModelIndex index = model->index(r, c);
+            if (IsNumber(index.data(Qt::DisplayRole).toString()))
+                need = std::max(need, view->sizeHintForIndex(index).width());
+        }
+        if (need > view->columnWidth(c)) view->setColumnWidth(c, need);
+    }
+}
+
+}  // namespace
+
+void KeepNumbersWhole(QTableView* view) {
+    // One measuring after a burst of changes (a layout sets every column in turn).
+    auto pending = std::make_shared<bool>(false);
+    auto grow = [view, pending] {
+        if (*pending) return;
+        *pending = true;
+        QTimer::singleShot(0, view, [view, pending] {
+            GrowColumnsForNumbers(view);
+            *pending = false;
+        });
+    };
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, grow);
+    auto watch = [view, grow] {
+        QAbstractItemModel* model = view->model();
+        if (!model) return;
+        QObject::connect(model, &QAbstractItemModel::dataChanged, view, grow);
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, grow);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, view, grow);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, grow);
+        QObject::connect(model, &QAbstractItemModel::columnsInserted, view, grow);
+        grow();
+    };
+    watch();
+}
 
 QtGridModel::QtGridModel(GridModel& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
@@ -228,6 +286,7 @@ void QtGridModel::attachView(QTableView* view) {
     view->setItemDelegate(new QtGridDelegate(*this, view));
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->installEventFilter(this);
+    KeepNumbersWhole(view);
     applyLayout();
     selectionToView();
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -59,6 +59,12 @@ class QtGridModel : public QAbstractTableModel, private GridObserver {
     bool fixedCellColours_ = false;
 };
 
+// Keeps the numbers a table view shows whole: whenever a column is sized, or the cells change,
+// a shown column narrower than one of its number cells needs grows to that cell's width (a
+// column that cuts "1700" after its third digit shows another number). Columns keep the
+// widths given them where those hold their numbers; other texts are cut as before.
+void KeepNumbersWhole(QTableView* view);
+
 // The editors of a grid view: a drop-down of the cell's list items, a line edit with a "..."
 // button for a button cell, a line edit otherwise. No editor opens when the grid refuses the
 // edit (GridModel::startEdit).

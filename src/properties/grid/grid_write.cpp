@@ -33,18 +33,18 @@ void WriteSelection(PageData& page, int drawNo, const RowProp& p, const WriteCon
     plan::SelectCollection* sel = p.Kind ? c.selection : nullptr;
     const plan::SelectKey key{static_cast<int16_t>(drawNo),
                               p.Kind.value_or(document::ObjectKind{})};
-    if (p.SelChk == 2) {
-        if (sel && sel->contains(key)) {
-            for (std::size_t i = 0; i < sel->size(); ++i) {
-                if ((*sel)[i].key() == key) {
-                    sel->removeAt(i);
-                    break;
-                }
+    // Removing what the selection does not hold, or adding what it holds, changes nothing.
+    const bool held = sel && sel->contains(key);
+    if (p.SelChk == 2 && held) {
+        for (std::size_t i = 0; i < sel->size(); ++i) {
+            if ((*sel)[i].key() == key) {
+                sel->removeAt(i);
+                break;
             }
         }
         selFlg = 0;
-    } else if (p.SelChk == 1) {
-        if (sel) sel->add(plan::SelectEntry{key.Kind, static_cast<int16_t>(drawNo), ""});
+    } else if (p.SelChk == 1 && sel && !held) {
+        sel->add(plan::SelectEntry{key.Kind, static_cast<int16_t>(drawNo), ""});
         selFlg = -1;
     }
     (void)page;
@@ -168,7 +168,7 @@ void WriteFigure(const PageData& page, ZukeiData& f, int col, const RowProp& p,
                 if (c.doc->TextureList.contains(p.GazouNo))
                     a.ToukaColor = c.doc->TextureList(p.GazouNo).ToukaColor;
                 a.Style = p.TextureStyle;
-                a.Name = StoredName(p);
+                a.Name = p.DispName;
                 a.LineCr = p.LineCr;
                 a.PaintCr = p.PaintCr;
                 a.PaintStyle = p.PaintStyle;

@@ -133,6 +133,27 @@ TEST_F(ScaffoldLiftDialog, CountCellsAndJackRowThroughTheWidgets) {
     EXPECT_FLOAT_EQ(d.AshibaDanHeight[11], 1450);
 }
 
+// Every height and level shows whole, also where the table's font is larger than the one its
+// widths were measured in: no column is narrower than its numbers need (a cut "1700" reads as
+// "170").
+TEST_F(ScaffoldLiftDialog, ColumnsHoldTheirNumbers) {
+    DlgAshibaDansu d(nullptr, work, ui);
+    QTableWidget* grid = d.grid();
+    QFont large = grid->font();
+    large.setPixelSize(40);
+    grid->setFont(large);
+    d.show();
+    QApplication::processEvents();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QModelIndex i = grid->model()->index(r, c);
+            if (c == 0) continue;  // the lift names
+            EXPECT_GE(grid->columnWidth(c), grid->sizeHintForIndex(i).width())
+                << r << " " << c << " " << i.data().toString().toStdString();
+        }
+    d.hide();  // as the dialog ends: its count box gives up the focus while it is whole
+}
+
 TEST_F(ScaffoldLiftDialog, MixedHeightsAndJackOptionStayUntouched) {
     const auto danH = work.DanH;
     DlgAshibaDansu d(nullptr, work, ui);

@@ -152,6 +152,27 @@ TEST_F(LevelDialogsTest, AutomaticFloorsGoThroughBothDialogs) {
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+// A floor height typed in the view recomputes the levels above; so does one emptied there,
+// which is a floor height of 0.
+TEST_F(LevelDialogsTest, FloorHeightsTypedOrEmptiedInTheViewRecomputeTheLevels) {
+    DlgLevelListKaiMake floors(ui, clipboard);
+    floors.levels = {{"1F", 0}, {"2F", 3500}, {"3F", 7000}, {"RF", 10500}};
+    floors.load();
+    floors.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floors));
+    GridModel& grid = floors.grid();
+    auto levelsShown = [&] {
+        std::vector<std::string> out;
+        for (int r = 1; r <= 4; ++r) out.push_back(grid.textMatrix(r, levels::kFloorColLevel));
+        return out;
+    };
+    ASSERT_TRUE(type(floors.view(), grid, 3, levels::kFloorColHeight, "4000"));  // 2F
+    EXPECT_EQ(levelsShown(), (std::vector<std::string>{"11000", "7500", "3500", "0"}));
+    ASSERT_TRUE(type(floors.view(), grid, 2, levels::kFloorColHeight, ""));  // 3F
+    EXPECT_EQ(grid.textMatrix(2, levels::kFloorColHeight), "0");
+    EXPECT_EQ(levelsShown(), (std::vector<std::string>{"7500", "7500", "3500", "0"}));
+}
+
 TEST_F(LevelDialogsTest, FloorCountsStartFromTheDefaultsAndClamp) {
     DlgKaiJido counts;
     counts.load();

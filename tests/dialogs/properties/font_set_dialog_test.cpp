@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/font_map.h"
+
 namespace plenova::dialogs {
 namespace {
 
@@ -75,7 +77,26 @@ TEST(FontSetDialog, MixedStyleAndSizeComeBackMixedAndTheFrameIsOffered) {
     EXPECT_EQ(v.WakuColor, 0x00FF00);
 }
 
-TEST(ImportFontDialog, UnknownFontTakesTheFirstAndATypedSizeComesBack) {
+// A stored name that is not installed shows the family it is drawn with, and OK without
+// another choice keeps the stored name; a name whose family is not listed shows the first
+// entry, kept the same way. A typed size comes back.
+TEST(ImportFontDialog, AFontNotInstalledShowsItsStandInAndKeepsItsName) {
+    const std::string gothic = platform::SubstituteFontFamily("ＭＳ ゴシック").toStdString();
+    const std::vector<std::string> fonts{"Alpha", " Mincho ", gothic};
+    {
+        FontValues v{"ＭＳ ゴシック", 12, -1, 0};
+        ImportFontDialog d(v, fonts, nullptr);
+        EXPECT_EQ(Get<QComboBox>(d, "ComboFont")->currentText().toStdString(), gothic);
+        d.accept();
+        EXPECT_EQ(v.Font_Name, "ＭＳ ゴシック");
+    }
+    {
+        FontValues v{"ＭＳ ゴシック", 12, -1, 0};
+        ImportFontDialog d(v, fonts, nullptr);
+        Get<QComboBox>(d, "ComboFont")->setCurrentText("Alpha");
+        d.accept();
+        EXPECT_EQ(v.Font_Name, "Alpha");
+    }
     FontValues v{"Nowhere", 12, -1, 0};
     ImportFontDialog d(v, {"Alpha", " Mincho ", "Gothic"}, nullptr);
     auto* font = Get<QComboBox>(d, "ComboFont");
@@ -90,7 +111,7 @@ TEST(ImportFontDialog, UnknownFontTakesTheFirstAndATypedSizeComesBack) {
     EXPECT_FLOAT_EQ(v.Font_Size, 15);
     EXPECT_EQ(v.Font_Bold, -1);  // passed through
     EXPECT_EQ(v.Font_Italic, 0);
-    EXPECT_EQ(v.Font_Name, "Mincho");
+    EXPECT_EQ(v.Font_Name, "Nowhere");
 }
 
 }  // namespace

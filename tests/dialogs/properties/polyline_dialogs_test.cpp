@@ -313,7 +313,7 @@ TEST_F(PolylineDialogsTest, PastingIntoTheLevelColumnNeedsLevelEntries) {
     const QString before = grid->item(3, 2)->text();
     grid->clearSelection();
     grid->setRangeSelected({3, 2, 3, 2}, true);
-    d.paste("G.L.\nnonsense\r1FL(0)");  // the first row reads "G.L.nonsense"
+    d.paste("G.L.\nnonsense\r1FL(0)");  // the second row, "nonsense", is no level
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].find("貼り付けできません。"), std::string::npos);
     EXPECT_EQ(grid->item(3, 2)->text(), before);
@@ -357,6 +357,12 @@ TEST_F(PolylineDialogsTest, TheGridMenuKeysWorkWithoutTheMenu) {
     EXPECT_EQ(grid->item(5, 3)->text(), "100");
     EXPECT_EQ(grid->item(6, 3)->text(), "100");
     EXPECT_EQ(QApplication::focusWidget(), grid);  // the paste leaves the focus in the grid
+    // Rows another program here put on the clipboard end with a line feed alone: one row each.
+    QGuiApplication::clipboard()->setText("250\n300\n");
+    select(3, 3, 3, 3);
+    QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(grid->item(3, 3)->text(), "250");
+    EXPECT_EQ(grid->item(4, 3)->text(), "300");
     select(1, 3, 1, 3);
     QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(grid->item(1, 3)->text(), "");
@@ -378,7 +384,28 @@ TEST_F(PolylineDialogsTest, WholePolylineForInputDefaultsShowsOnlyTheShape) {
     EXPECT_FLOAT_EQ(v.Width.Value, 48.6f);
 }
 
-TEST_F(PolylineDialogsTest, ElevationSheetRefusesAnotherSheetsNameAndPassesTheCategory) {
+// Another sheet's name is warned about when the name box is left, and OK then takes it and
+// closes; OK reached without leaving the box warns once as well.
+TEST_F(PolylineDialogsTest, ElevationSheetWarnsOfAnotherSheetsNameAndOkTakesIt) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "name box left" : "OK straight from the name box");
+        ui.log.clear();
+        properties::ElevationSheetDialog v;
+        v.Name = {"北面", 0};
+        v.OtherNames = {"南面", "東面"};
+        ElevationSheetDialog d(v, context, nullptr, &ui);
+        Get<QLineEdit>(d, "TextName")->setText("南面");
+        if (left) EXPECT_FALSE(d.nameLeft());
+        d.accept();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(v.Name.Value, "南面");
+        EXPECT_EQ(ui.messages(),
+                  std::vector<std::string>{
+                      "他に同じ名称の立面図があります。\n別の名称を入力してください。"});
+    }
+}
+
+TEST_F(PolylineDialogsTest, ElevationSheetChecksItsOffsetAndPassesTheCategory) {
     properties::ElevationSheetDialog v;
     v.Level = {{1, 0}, {0, 0}};
     v.Name = {"北面", 0};
@@ -388,12 +415,6 @@ TEST_F(PolylineDialogsTest, ElevationSheetRefusesAnotherSheetsNameAndPassesTheCa
     EXPECT_EQ(d.windowTitle().toStdString(), "立面図プロパティ");
     EXPECT_EQ(v.BuiBunrui.Value, 0);
     auto* name = Get<QLineEdit>(d, "TextName");
-    name->setText("南面");
-    EXPECT_FALSE(d.nameLeft());
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0], "他に同じ名称の立面図があります。\n別の名称を入力してください。");
-    d.accept();  // refused as well: the sheet keeps a name of its own
-    EXPECT_NE(d.result(), QDialog::Accepted);
     name->setText("西面");
     auto* offset = Get<QLineEdit>(d, "TextLvl");
     offset->setText("100000");

@@ -262,6 +262,42 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_FLOAT_EQ(t.figureAt(d).FontSize, 20);
                                 }}));
 
+// The billboard dialog of column 5 hands its shown name to the billboard: renamed there to
+// the word of its kind, a billboard takes that name.
+TEST_F(GridTest, TheBillboardDialogHandsItsShownName) {
+    const int16_t d = addBillboard(3000, 0, 0, 2000);
+    figureAt(d).Name = "看板A";
+    openAll();
+    Through(*grid, rowOf(d), ColText, [](RowProp& p) { p.DispName = "ビルボード"; });
+    grid->commit(false);
+    EXPECT_EQ(figureAt(d).Name, "ビルボード");
+}
+
+// The selection column adds to and removes from the grid's selection: a box marked selected
+// that the selection does not hold keeps its mark when its check is cleared (nothing is
+// removed), one it holds loses both; checking a held box again adds nothing twice.
+TEST_F(GridTest, TheSelectionColumnChangesOnlyWhatTheSelectionHolds) {
+    const int16_t loose = addBox(0, 0, 1000, 1000);
+    const int16_t held = addBox(2000, 0, 1000, 1000);
+    figureAt(loose).SelFlg = -1;
+    figureAt(held).SelFlg = -1;
+    ws.SelectObjects.add(plan::SelectEntry{document::KindZukei, held, ""});
+    openAll();
+    auto flag = [&](int16_t d) {
+        const document::PageData& work = grid->workPage();
+        return work.Zu(work.ObjList(d).No).SelFlg;
+    };
+    grid->setCheck(rowOf(loose), ColSel, false);
+    EXPECT_EQ(flag(loose), -1);
+    grid->setCheck(rowOf(held), ColSel, false);
+    EXPECT_EQ(flag(held), 0);
+    EXPECT_TRUE(grid->selection().empty());
+    grid->setCheck(rowOf(held), ColSel, true);
+    grid->setCheck(rowOf(held), ColSel, true);
+    EXPECT_EQ(flag(held), -1);
+    EXPECT_EQ(grid->selection().size(), 1u);
+}
+
 TEST_F(GridTest, EditedTextIsMeasuredAgain) {
     const int16_t d = addText("古い");
     struct CountingFrames : TextFrames {
