@@ -35,9 +35,9 @@ TEST(TextToolProgram, AClickOpensTheTextDialogAtTheCursorAndMakesTheTextChosenTh
         "modal set OptionWaku_1\n"
         "modal click OK\n"
         "mapping\n"
-        "at move 0.5 0.55\n"
-        "at press 1 0.5 0.55\n"
-        "at release 1 0.5 0.55\n"
+        "at move 0.35 0.45\n"
+        "at press 1 0.35 0.45\n"
+        "at release 1 0.35 0.45\n"
         "wait 300\n"
         "combo textFont\n"
         "counts\n"
@@ -59,12 +59,27 @@ TEST(TextToolProgram, AClickOpensTheTextDialogAtTheCursorAndMakesTheTextChosenTh
     const int cx = std::stoi(m[4]), cy = std::stoi(m[5]);
 
     // The text dialog, not an input box: its top-left corner at the cursor, 20 pixels (300
-    // twips) below it, on the font tab.
+    // twips) below it, or as near as the screen lets it be (kept inside with a margin), on
+    // the font tab.
     static const std::regex frame(
-        "plenova: modal dlgLevel_Text frame (-?\\d+) (-?\\d+) (\\d+) (\\d+) screen");
+        "plenova: modal dlgLevel_Text frame (-?\\d+) (-?\\d+) (\\d+) (\\d+) screen (-?\\d+) "
+        "(-?\\d+) (\\d+) (\\d+)");
     ASSERT_TRUE(std::regex_search(r.err, m, frame)) << r.err;
-    EXPECT_NEAR(std::stoi(m[1]), cx, 2) << r.err;
-    EXPECT_NEAR(std::stoi(m[2]), cy + 20, 2) << r.err;
+    const int fx = std::stoi(m[1]), fy = std::stoi(m[2]), fw = std::stoi(m[3]),
+              fh = std::stoi(m[4]);
+    const int screenRight = std::stoi(m[5]) + std::stoi(m[7]),
+              screenBottom = std::stoi(m[6]) + std::stoi(m[8]);
+    auto expectPlaced = [](int at, int want, int size, int end, const char* what) {
+        if (want + size <= end - 25) {
+            EXPECT_NEAR(at, want, 2) << what;
+        } else {  // moved back just inside the screen
+            EXPECT_LT(at, want) << what;
+            EXPECT_LE(at + size, end) << what;
+            EXPECT_GE(at + size, end - 25) << what;
+        }
+    };
+    expectPlaced(fx, cx, fw, screenRight, "left");
+    expectPlaced(fy, cy + 20, fh, screenBottom, "top");
     EXPECT_NE(r.err.find("plenova: text SSTab1 = 0"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("plenova: no entry"), std::string::npos) << r.err;
 
