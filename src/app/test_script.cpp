@@ -615,6 +615,54 @@ struct Player {
         QMouseEvent e(type, p, window.mapToGlobal(p), b, held, Qt::NoModifier);
         QApplication::sendEvent(handle, &e);
     }
+    // The shown button of a tool: the first copy of it that stands in a shown tool bar.
+    QToolButton* shownButton(const std::string& name) const {
+        platform::ToolModel& tools = window.shell().tools;
+        for (const platform::ToolAddress& at : tools.copiesOf(tools.tool(name).masterIndex())) {
+            QAction* action = window.toolBars()->actionOf(at);
+            if (!action) continue;
+            for (QObject* o : action->associatedObjects()) {
+                auto* bar = qobject_cast<QToolBar*>(o);
+                auto* button =
+                    bar ? qobject_cast<QToolButton*>(bar->widgetForAction(action)) : nullptr;
+                if (button && button->isVisible()) return button;
+            }
+        }
+        return nullptr;
+    }
+    // "clicktool NAME": a left click at the centre of the tool's shown button, given to the
+    // button's window as the window system gives it (it reaches the widget under the point).
+    void clickTool(const QString& name) {
+        QToolButton* button = shownButton(name.toStdString());
+        QWidget* top = button ? button->window() : nullptr;
+        QWindow* handle = top ? top->windowHandle() : nullptr;
+        if (!handle) {
+            std::fprintf(stderr, "plenova: clicktool %s not shown\n", qPrintable(name));
+            return;
+        }
+        const QPointF p = button->mapTo(top, button->rect().center());
+        const QWidget* under = top->childAt(p.toPoint());
+        std::fprintf(stderr, "plenova: clicktool %s %g %g on %s\n", qPrintable(name), p.x(), p.y(),
+                     under ? qPrintable(under->objectName()) : "(none)");
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, top->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(handle, &e);
+        }
+    }
+    // "checked NAME": whether the tool is checked, and what its shown button shows.
+    void reportChecked(const QString& name) {
+        QAction* action = firstAction(name.toStdString());
+        const QToolButton* button = shownButton(name.toStdString());
+        std::fprintf(stderr, "plenova: checked %s action=%s button=%s\n", qPrintable(name),
+                     !action               ? "none"
+                     : action->isChecked() ? "1"
+                                           : "0",
+                     !button               ? "none"
+                     : button->isChecked() ? "1"
+                                           : "0");
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -764,6 +812,10 @@ struct Player {
                 }
             } else if (c == "at") {
                 atCommand(w);
+            } else if (c == "clicktool") {
+                clickTool(w.value(1));
+            } else if (c == "checked") {
+                reportChecked(w.value(1));
             } else if (c == "mapping") {
                 const auto& ws = window.shell().ws;
                 const QWidget* plan = window.plan();

@@ -79,6 +79,11 @@
 //                      X and Y are fractions of the inside's width and height, each optionally
 //                      followed by +N or -N pixels ("0.4+150"); writes "plenova: at ACTION PX PY
 //                      on NAME" (the point in pixels and the widget under it)
+//   clicktool NAME     a left click at the centre of the tool NAME's shown button (its first
+//                      copy in a shown tool bar), given to the button's window as the window
+//                      system gives it; writes "plenova: clicktool NAME PX PY on WIDGET"
+//   checked NAME       writes "plenova: checked NAME action=A button=B": whether the tool is
+//                      checked (1, 0, none) and what its shown button shows (1, 0, none)
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
 //                      inside the main window

@@ -673,7 +673,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsPressOnALabelOpensTheMoveMenu) {
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();
@@ -714,7 +714,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsDrawsBoldLabelsAndTheFrameOverTheCurrentLab
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();
@@ -771,7 +771,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsSourceHeadingSpansTwoColumns) {
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();
