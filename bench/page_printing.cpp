@@ -18,6 +18,7 @@
 #include "plan/plan_host.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_printer.h"
+#include "support/quiet_windows.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ shell::PagePrintArgs Args(int page) {
 
 void BM_PrintToPdf(benchmark::State& state) {
     const document::Document doc = TwentyPages();
-    plan::PlanHost host;
+    plenova::testing::QuietPlanHost host;
     const QString path = QDir::temp().filePath("plenova-bench-print.pdf");
     for (auto _ : state) {
         platform::QtPrinter printer;
@@ -97,7 +98,7 @@ BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PrintToPdfThroughQPrinter(benchmark::State& state) {
     const document::Document doc = TwentyPages();
-    plan::PlanHost host;
+    plenova::testing::QuietPlanHost host;
     const QString path = QDir::temp().filePath("plenova-bench-print-qt.pdf");
     for (auto _ : state) {
         platform::QtPrinter printer;
@@ -127,7 +128,7 @@ BENCHMARK(BM_PrintToPdfThroughQPrinter)->Unit(benchmark::kMillisecond);
 
 void BM_PaintIntoPictures(benchmark::State& state) {
     const document::Document doc = TwentyPages();
-    plan::PlanHost host;
+    plenova::testing::QuietPlanHost host;
     // A4 landscape, 297 × 210 mm at 150 dpi.
     constexpr int kWidth = 1754, kHeight = 1240;
     for (auto _ : state) {

@@ -119,6 +119,7 @@ void BM_CommitMove10000(benchmark::State& state) {
         void saveUndo(std::initializer_list<std::string_view> k, int32_t obj) const override {
             p::UndoData_Save(ws, undo, k, obj);
         }
+        pe::TextMeasureFn textMeasure() const override { return {}; }
     } services{s.ws, undo};
     s.ws.input.EditMode2 = "Move";
     float step = 10;

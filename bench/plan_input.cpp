@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "plan/selection.h"
 #include "plan/workspace.h"
+#include "support/null_input_ports.h"
 
 namespace d = plenova::document;
 namespace p = plenova::plan;
@@ -42,7 +43,7 @@ struct StillClock : pf::Clock {
 
 using plenova::bench::QuietUi;
 
-struct Ports : in::InputPorts {
+struct Ports : plenova::testing::NullInputPorts {
     QuietUi quiet;
     pf::Ui& ui() override { return quiet; }
 };

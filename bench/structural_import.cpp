@@ -87,6 +87,7 @@ class BuildInto final : public members::ImportTarget {
         members::MemTables tables = t;
         members::Mem_BuildObjects(doc_, tables, members::MemBuildSettings{}, canvas_, nullptr);
     }
+    void busyPointer(bool) override {}
 
   private:
     plenova::document::Document& doc_;

@@ -13,6 +13,7 @@
 #include "platform/tool_model.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_catalogue.h"
+#include "support/quiet_windows.h"
 
 namespace d = plenova::document;
 namespace p = plenova::plan;
@@ -48,7 +49,7 @@ struct Setup {
     p::Workspace ws;
     pf::ToolModel tools;
     d::UndoHistory undo;
-    sh::ShellWindow window;  // does nothing
+    plenova::testing::QuietShellWindow window;  // does nothing
     sh::ShellAreas areas;    // none registered
     sh::ToolBar bar;
 };

@@ -24,12 +24,13 @@
 #include "platform/recording_canvas.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/null_input_ports.h"
 
 using namespace plenova;
 
 namespace {
 
-struct Ports : plan::input::InputPorts {
+struct Ports : testing::NullInputPorts {
     testing::FakeUi fakeUi;
     platform::Ui& ui() override { return fakeUi; }
 };

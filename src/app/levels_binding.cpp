@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/plan_input_binding.h"
 #include "app/plan_surface.h"
 #include "app/property_binding.h"
 #include "dialogs/levels/dlg_level_layer.h"
@@ -36,19 +37,25 @@ struct LevelState {
     uint8_t viewTab = 1;
     // The copy to other levels goes through a copy buffer of its own and the clip file.
     plan::edit::ClipCommands clip;
-    // The copies' undo steps go to the shell's history.
+    // The copies' undo steps go to the shell's history; their texts are measured on the plan
+    // as the plan's own pastes measure them.
     class UndoServices final : public plan::edit::EditServices {
       public:
-        explicit UndoServices(shell::Shell& shell) : shell_(shell) {}
+        UndoServices(shell::Shell& shell, MainWindow& window) : shell_(shell), window_(window) {}
         void saveUndo(std::initializer_list<std::string_view> keywords,
                       int32_t undoObjNo) const override {
             plan::UndoData_Save(shell_.ws, shell_.undo, keywords, undoObjNo);
         }
+        plan::edit::TextMeasureFn textMeasure() const override {
+            PlanInputBinding* input = window_.planInput();
+            return input ? input->editServices().textMeasure() : plan::edit::TextMeasureFn{};
+        }
 
       private:
         shell::Shell& shell_;
+        MainWindow& window_;
     };
-    explicit LevelState(shell::Shell& shell) : services(shell) {}
+    LevelState(shell::Shell& shell, MainWindow& window) : services(shell, window) {}
     UndoServices services;
     int32_t viewWidth = 0, viewHeight = 0;
 };
@@ -107,7 +114,7 @@ class LevelSearchText final : public shell::DocumentArea {
 class LevelCommands final : public shell::LevelDialogs, private dialogs::DlgVCopyPorts {
   public:
     LevelCommands(shell::Shell& shell, MainWindow& window)
-        : shell_(shell), window_(window), state_(std::make_shared<LevelState>(shell)) {
+        : shell_(shell), window_(window), state_(std::make_shared<LevelState>(shell, window)) {
         state_->clip.clipPath = shell.paths.clipFile().string();
         state_->clip.clipboard = &state_->clipboard;
         shell.files.addDocumentArea(std::make_shared<LevelSearchText>(state_));

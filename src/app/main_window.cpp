@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -202,6 +204,24 @@ void MainWindow::setBusyCursor(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+// The eyedropper pointer: a pipette drawn from its tip at the lower left (the hot spot) up to
+// its bulb at the upper right.
+void MainWindow::setEyedropperCursor() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 29), QPointF(20, 11));
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 29), QPointF(20, 11));
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(24, 7), 6, 6);
+    p.end();
+    plan_->setCursor(QCursor(picture, 1, 30));
 }
 
 void MainWindow::showSaving(const std::string& caption) {
@@ -403,6 +423,21 @@ void WindowPlanHost::SetMousePointer(int pointer) {
         hourglass_.reset();
     else if (!hourglass_)
         hourglass_.emplace();
+}
+
+bool WindowPlanHost::PlanEnabled() const {
+    return window_.plan()->isEnabled();
+}
+
+void WindowPlanHost::SetPlanEnabled(bool) {}
+
+void WindowPlanHost::Render3D() {
+    window_.render3D();
+    window_.render3DAntiAliased();
+}
+
+void WindowPlanHost::Show3DFrame() {
+    window_.render3D();
 }
 
 void WindowPlanHost::FocusPlan() {

@@ -42,6 +42,13 @@ class WindowPlanHost : public plan::PlanHost {
     void Set_ActbarTools() override;
     void SetScaleCaption(const std::string& caption) override;
     void FocusPlan() override;
+    // The repaint runs inside one paint event, so no input reaches the plan meanwhile: the
+    // surface keeps its enabled state (and its focus) and reports it.
+    bool PlanEnabled() const override;
+    void SetPlanEnabled(bool enabled) override;
+    // The 3D view's frames, when the plan surface is painted in the 3D view.
+    void Render3D() override;
+    void Show3DFrame() override;
     // The hourglass over the program while a repaint runs; the default pointer gives back only
     // the hourglass this host showed, never one that other work holds.
     void SetMousePointer(int pointer) override;
@@ -62,6 +69,8 @@ class MainWindowPorts {
     virtual shell::StartDialogResult showStartDialog(QWidget* owner, platform::Ui& ui,
                                                      const shell::StartDialogRequest& request);
     virtual bool showBackupChoice(QWidget* owner);
+    // A program run without a splash has none to close, and one without a loop of its own
+    // nothing to end.
     virtual void closeSplash() {}
     virtual void closed() {}
 };
@@ -100,6 +109,7 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     shell::PlanSize planSize() const override;
     void setPlanEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
+    void setEyedropperCursor() override;
     void showSaving(const std::string& caption) override;
     void showSaveProgress(int page, int count) override;
     void closeSplash() override;

@@ -27,6 +27,7 @@
 #include "shell/pages.h"
 #include "shell/shell.h"
 #include "shell/view_commands.h"
+#include "view3d/core/walkthrough.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -174,6 +175,18 @@ class PageViewBinding final : public shell::PageViewWindow {
         if (w->view3d()) w->view3d()->setEnabled(!on);
         w->slideShowTools(on);
         if (!on) w->planHost().Set_ActbarTools();
+    }
+    // The slide show in the walk view: the page's viewpoint 0 becomes the walk camera.
+    void loadWalkViewpoint() override {
+        view3d::View3DWidget* view = w->view3d();
+        if (!view || s->ws.ViewMode != plan::ViewMode3D || view->camera().GL_WalkMode != 1 ||
+            !s->doc.hasPage(s->doc.CurPageNo))
+            return;
+        const document::PageViewData& views = s->doc.DocPageViews(s->doc.CurPageNo);
+        if (!views.Vp.contains(0)) return;
+        view3d::core::CameraFromViewpoint(view->camera(), views.Vp(0));
+        w->render3D();
+        w->render3DAntiAliased();
     }
     void keepCamera() override {
         if (!w->view3d() || s->ws.ViewMode != plan::ViewMode3D || !s->doc.hasPage(s->doc.CurPageNo))

@@ -112,6 +112,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     bindEdits();
     creation_.scaffold.SheetColor = shell.settings.SheetColor;
     creation_.scaffold.SheetStyle = static_cast<uint8_t>(shell.settings.SheetStyle);
+    creation_.scaffold.ShowAshibaRitsumenSw = shell.dispatcher.state.ShowAshibaRitsumenSw != 0;
     plan::create::InstallCreationTools(*input_, creation_, *this);
     bindCommands();
     shell.areas.registerPlanInput(this);
@@ -265,13 +266,18 @@ void PlanInputBinding::scaffoldTemplate(float width, float pitch, int16_t lifts)
     if (lifts > 0) a.Dansu = lifts;
 }
 
+// The scaffold tool opens the scaffold editor on each new scaffold while the switch is on.
+void PlanInputBinding::scaffoldEditorOnNew(bool on) {
+    creation_.scaffold.ShowAshibaRitsumenSw = on;
+}
+
 void PlanInputBinding::enterInputTool(const std::string& tool) {
-    // The scaffold tool opens the scaffold editor on each new scaffold while the tool
-    // "ShowAshibaRitsumen" is checked: the creation tools learn it when a tool is entered.
-    const platform::ToolRef show = shell_.tools.tool("ShowAshibaRitsumen");
-    creation_.scaffold.ShowAshibaRitsumenSw = show && show.checked();
-    // The eyedropper gives the input back to the tool chosen before it.
-    if (tool != "SetMode_Spoit") creation_.CurInputTool = tool;
+    // The eyedropper gives the input back to the tool chosen before it; another tool chosen
+    // instead takes its pointer away.
+    if (tool != "SetMode_Spoit") {
+        creation_.CurInputTool = tool;
+        if (window_.plan()->cursor().shape() == Qt::BitmapCursor) setPointer(plan::kPointerDefault);
+    }
     input_->Menu_Input(tool);
 }
 

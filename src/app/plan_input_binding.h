@@ -79,6 +79,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     void armEdit(const std::string& editMode2) override;
     void sizeGuides() override;
     void scaffoldTemplate(float width, float pitch, int16_t lifts) override;
+    void scaffoldEditorOnNew(bool on) override;
 
     // ClipEdits: the edit commands' copy and paste through the clip buffer.
     void Edit_Copy() override;

@@ -110,6 +110,8 @@ bool GridWindowEditors::editBillboard(billboards::BillBordValues& v) {
         int16_t pictureList(int16_t n) override {
             return billboards ? billboards->BillboardPictureList(n) : int16_t{0};
         }
+        bool offersLevelList() const override { return false; }
+        bool levelList() override { return false; }
         shell::BillboardArea* billboards;
     } ports{shell_.areas.billboards()};
     dialogs::Dlg_BillBord d(v, shell_.doc, state_->dialogs.palette(), state_->codec, &shell_.ui,

@@ -697,6 +697,18 @@ struct Player {
         QMouseEvent e(type, p, window.mapToGlobal(p), b, held, Qt::NoModifier);
         QApplication::sendEvent(handle, &e);
     }
+    // "checked NAME": whether the tool is checked, and what its shown button shows.
+    void reportChecked(const QString& name) {
+        QAction* action = firstAction(name.toStdString());
+        const auto* button = qobject_cast<QToolButton*>(toolButton(name.toStdString()));
+        std::fprintf(stderr, "plenova: checked %s action=%s button=%s\n", qPrintable(name),
+                     !action               ? "none"
+                     : action->isChecked() ? "1"
+                                           : "0",
+                     !button               ? "none"
+                     : button->isChecked() ? "1"
+                                           : "0");
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -846,6 +858,8 @@ struct Player {
                 }
             } else if (c == "at") {
                 atCommand(w);
+            } else if (c == "checked") {
+                reportChecked(w.value(1));
             } else if (c == "mapping") {
                 const auto& ws = window.shell().ws;
                 const QWidget* plan = window.plan();

@@ -88,6 +88,8 @@
 //   at tool NAME       a left click at the middle of the button of tool NAME in a shown tool bar,
 //                      given to its window in the same way, the pointer moved there first; writes
 //                      "plenova: at tool NAME GX GY on WIDGET" (the point on the screen)
+//   checked NAME       writes "plenova: checked NAME action=A button=B": whether the tool is
+//                      checked (1, 0, none) and what its shown button shows (1, 0, none)
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
 //                      inside the main window

@@ -50,7 +50,7 @@ struct FrmPreview::PaperSet {
 FrmPreview::FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCount, int16_t curPage,
                        platform::Ui* ui, std::unique_ptr<FrmPreviewPorts> ports, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      ports_(ports ? std::move(ports) : std::make_unique<FrmPreviewPorts>()),
+      ports_(std::move(ports)),
       layout_(paperWidth, paperHeight, pageCount, curPage),
       ui_(ui) {
     setWindowTitle(Q(shell::kPreviewTitle));

@@ -22,26 +22,25 @@ class QScrollBar;
 
 namespace plenova::dialogs {
 
-// What the preview asks of the program around it. The defaults draw and name nothing and
-// ignore the buttons.
+// What the preview asks of the program around it.
 class FrmPreviewPorts {
   public:
     virtual ~FrmPreviewPorts() = default;
     // Draws a page onto a paper picture whose window is the paper at the given scale.
-    virtual void drawPage(platform::Canvas& paper, int16_t page, double scale) {}
+    virtual void drawPage(platform::Canvas& paper, int16_t page, double scale) = 0;
     // The name of a page, for the label above its paper.
-    virtual std::string pageName(int16_t page) { return {}; }
+    virtual std::string pageName(int16_t page) = 0;
     // "印刷": the print dialog and the job, for the current page of the preview.
-    virtual void print(int16_t currentPage) {}
+    virtual void print(int16_t currentPage) = 0;
     // "コピー": the screen capture after 0 or 5 seconds.
-    virtual void copy(int waitSeconds) {}
+    virtual void copy(int waitSeconds) = 0;
 };
 
 class FrmPreview : public QWidget {
     Q_OBJECT
   public:
-    // The paper size in twips and the document's page count and current page; `ports` (null:
-    // the defaults) draws and names the pages and runs the print and copy buttons.
+    // The paper size in twips and the document's page count and current page; `ports` (not
+    // null) draws and names the pages and runs the print and copy buttons.
     FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCount, int16_t curPage,
                platform::Ui* ui, std::unique_ptr<FrmPreviewPorts> ports, QWidget* parent = nullptr);
     ~FrmPreview() override;

@@ -77,7 +77,7 @@ MachineControlWindow::MachineControlWindow(QWidget* owner, document::Document& d
       doc_(doc),
       pageNo_(pageNo),
       ui_(ui),
-      ports_(ports ? std::move(ports) : std::make_unique<MachineWindowPorts>()) {
+      ports_(std::move(ports)) {
     setWindowTitle(QStringLiteral("重機コントロール"));
     setObjectName("frmMaccontrol");
     setModal(false);

@@ -25,17 +25,17 @@ namespace plenova::dialogs {
 
 class PlaybackBar;
 
-// What the machine window asks of the program around it. The defaults draw nothing and show
-// the registration dialog beside the window.
+// What the machine window asks of the program around it. The registration dialog shows beside
+// the window unless the program shows its own.
 class MachineWindowPorts {
   public:
     virtual ~MachineWindowPorts() = default;
     // The 3D view after every step.
-    virtual void render() {}
+    virtual void render() = 0;
     // A machine was renamed (the 3D name labels are made again).
-    virtual void renamed() {}
+    virtual void renamed() = 0;
     // The window has closed (after the write-back), with its last place.
-    virtual void closed(const QRect& geometry) {}
+    virtual void closed(const QRect& geometry) = 0;
     // The scene registration dialog over `owner` for the scenes `names`: the target scene
     // (`setNo`, preset with the selected one) and -1 in `ok` when confirmed.
     virtual void askRegistration(QWidget* owner, const std::vector<std::string>& names,
@@ -44,7 +44,7 @@ class MachineWindowPorts {
 
 class MachineControlWindow : public QDialog, public machines::SceneView {
   public:
-    // Opens on page `pageNo` of `doc`, telling `ports` (null: the defaults) what it needs.
+    // Opens on page `pageNo` of `doc`, telling `ports` (not null) what it needs.
     MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
                          machines::MachineControlState& state, platform::Ui& ui,
                          std::unique_ptr<MachineWindowPorts> ports);

@@ -20,35 +20,34 @@ class QFrame;
 
 namespace plenova::dialogs {
 
-// What the pad asks of the program (the 3D view's binding implements it; the defaults give
-// the plan view and do nothing).
+// What the pad asks of the program (the 3D view's binding implements it).
 class ScrollPadPorts {
   public:
     virtual ~ScrollPadPorts() = default;
-    virtual view3d::core::PadView view() { return view3d::core::PadView::Plan; }
+    virtual view3d::core::PadView view() = 0;
     // A walk-through move runs: the buttons do nothing.
-    virtual bool moving() { return false; }
+    virtual bool moving() = 0;
     // Menu_View "Fit".
-    virtual void fit() {}
+    virtual void fit() = 0;
     // One repetition of a plan button (0..3 move, 5 and 6 zoom).
-    virtual void planStep(int button) {}
+    virtual void planStep(int button) = 0;
     // The 3D view's mouse handlers and the centre of its surface.
-    virtual void mouseDown3D(int button, int shift, float x, float y, int startMode) {}
-    virtual void mouseMove3D(int button, int shift, float x, float y) {}
-    virtual void mouseUp3D(int button, int shift, float x, float y) {}
-    virtual QPointF centre3D() { return {}; }
+    virtual void mouseDown3D(int button, int shift, float x, float y, int startMode) = 0;
+    virtual void mouseMove3D(int button, int shift, float x, float y) = 0;
+    virtual void mouseUp3D(int button, int shift, float x, float y) = 0;
+    virtual QPointF centre3D() = 0;
     // ScrollMinX, ScrollMaxX.
-    virtual std::pair<float, float> scrollRangeX() { return {0.f, 0.f}; }
-    virtual void renderAA() {}
+    virtual std::pair<float, float> scrollRangeX() = 0;
+    virtual void renderAA() = 0;
     // GL_ViewChanged = -1 and the walk tools refreshed.
-    virtual void walkMoved() {}
+    virtual void walkMoved() = 0;
     // The walk/orbit option buttons.
-    virtual void switchMode(int walkMode) {}
+    virtual void switchMode(int walkMode) = 0;
     // The "ScrollTool" tool unchecked.
-    virtual void closed() {}
+    virtual void closed() = 0;
     // ButtonSet has given the pad its size for the view (client pixels): the owner moves it in
     // from the main window's right edge and, in the walk view, off the walk-through window.
-    virtual void laidOut(QSize client) {}
+    virtual void laidOut(QSize client) = 0;
 };
 
 class ScrollPad : public QWidget {

@@ -21,33 +21,32 @@ class QToolBar;
 
 namespace plenova::dialogs {
 
-// What the window needs of the program (the 3D view's binding implements it; the defaults
-// give nothing and do nothing).
+// What the window needs of the program (the 3D view's binding implements it).
 class WalkthroughPorts {
   public:
     virtual ~WalkthroughPorts() = default;
     // The current page's viewpoints.
-    virtual document::PageViewData* views() { return nullptr; }
+    virtual document::PageViewData* views() = 0;
     // The walk camera.
-    virtual view3d::core::CameraState* camera() { return nullptr; }
+    virtual view3d::core::CameraState* camera() = 0;
     // GL_ViewChanged.
-    virtual bool* viewChanged() { return nullptr; }
+    virtual bool* viewChanged() = 0;
     // One frame; the anti-aliased frame.
-    virtual void render() {}
-    virtual void renderAA() {}
+    virtual void render() = 0;
+    virtual void renderAA() = 0;
     // DocModified = -1, BackupDone = 0.
-    virtual void markChanged() {}
+    virtual void markChanged() = 0;
     // The main window's part of SetMoveOn.
-    virtual void lockMain(bool locked) {}
+    virtual void lockMain(bool locked) = 0;
     // GL_WalkMoveOn.
-    virtual void walkMoveOn(bool on) {}
+    virtual void walkMoveOn(bool on) = 0;
     // Back to the orbit view.
-    virtual void modelView() {}
+    virtual void modelView() = 0;
     // GL_KeyDown.
-    virtual void keyDown(int key, int shift) {}
-    virtual void focusPlan() {}
+    virtual void keyDown(int key, int shift) = 0;
+    virtual void focusPlan() = 0;
     // The main window's part of ActBarSet ("Save3D" follows DocModified).
-    virtual void actBarMain() {}
+    virtual void actBarMain() = 0;
 };
 
 class WalkthroughWindow : public QWidget, private view3d::core::WalkMoverPorts {

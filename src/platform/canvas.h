@@ -111,7 +111,8 @@ class Canvas {
     virtual int deviceHeight() const = 0;
     virtual double dpiX() const = 0;
     virtual double dpiY() const = 0;
-    // True for a printer page (text that would start left of the page is cut, not moved).
+    // True for a printer page (text that would start left of the page is cut, not moved); only
+    // the printer's surface says so.
     virtual bool isPrinter() const { return false; }
 
     // ---- The coordinate window ----
@@ -136,6 +137,8 @@ class Canvas {
     // ---- Attributes ----
     const CanvasState& state() const { return state_; }
 
+    // Each setter keeps the attribute in the state; a surface that draws through a device of
+    // its own also passes it on (no port: the base keeps what every surface needs).
     virtual void setForeColor(Color c) { state_.foreColor = c; }
     virtual void setDrawStyle(int style) { state_.drawStyle = style; }
     // Widths below one pixel become one pixel.

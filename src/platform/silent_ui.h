@@ -27,6 +27,7 @@ class SilentUi : public Ui {
     ScreenPoint cursorPos() override { return {}; }
     int mouseButtons() override { return 0; }
     int modifierKeys() override { return 0; }
+    void processEvents() override {}
 };
 
 }  // namespace plenova::platform

@@ -208,27 +208,28 @@ class BandRef {
 class ToolObserver {
   public:
     virtual ~ToolObserver() = default;
-    virtual void toolChanged(ToolAddress where, ToolProperty what) {}
-    virtual void bandChanged(int band, BandProperty what) {}
-    virtual void popupRequested(int band, int x, int y) {}
+    virtual void toolChanged(ToolAddress where, ToolProperty what) = 0;
+    virtual void bandChanged(int band, BandProperty what) = 0;
+    virtual void popupRequested(int band, int x, int y) = 0;
     // The program asks for the tool bar to be laid out again and redrawn.
-    virtual void layoutRequested() {}
+    virtual void layoutRequested() = 0;
 };
 
-// Events of the user; each receives the copy the user worked on.
+// Events of the user; each receives the copy the user worked on. A handler takes the events it
+// acts on; the others pass by doing nothing.
 class ToolEventHandler {
   public:
     virtual ~ToolEventHandler() = default;
     // A tool was clicked: its command runs by the tool's name (which the handler is given apart,
     // as the command may change the layout while it runs).
-    virtual void toolClicked(const std::string& name, ToolRef tool) {}
-    virtual void comboChanged(ToolRef tool) {}      // a list entry was chosen
-    virtual void bandOpening(BandRef band) {}       // a band is about to open
-    virtual void dropDownOpened(ToolRef tool) {}    // a drop-down tool opened its band
-    virtual void editBegin(ToolRef tool) {}         // typing into an edit or combo box began
-    virtual void editTextChanged(ToolRef tool) {}   // the typed text changed
-    virtual void editDone(ToolRef tool) {}          // typing ended (Enter or focus left)
-    virtual void keyDown(ToolRef tool, int key) {}  // a key the box does not take itself (Tab: 9)
+    virtual void toolClicked(const std::string& /*name*/, ToolRef /*tool*/) {}
+    virtual void comboChanged(ToolRef /*tool*/) {}      // a list entry was chosen
+    virtual void bandOpening(BandRef /*band*/) {}       // a band is about to open
+    virtual void dropDownOpened(ToolRef /*tool*/) {}    // a drop-down tool opened its band
+    virtual void editBegin(ToolRef /*tool*/) {}         // typing into an edit or combo box began
+    virtual void editTextChanged(ToolRef /*tool*/) {}   // the typed text changed
+    virtual void editDone(ToolRef /*tool*/) {}          // typing ended (Enter or focus left)
+    virtual void keyDown(ToolRef /*tool*/, int /*key*/) {}  // a key the box does not take itself (Tab: 9)
 };
 
 class ToolModel {

@@ -63,7 +63,7 @@ public:
     // Modifier keys held now: 1 Shift, 2 Ctrl, 4 Alt (ORed).
     virtual int modifierKeys() = 0;
     // Lets pending window events run (long operations that the user may stop).
-    virtual void processEvents() {}
+    virtual void processEvents() = 0;
 };
 
 }  // namespace plenova::platform

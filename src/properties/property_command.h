@@ -20,25 +20,25 @@
 
 namespace plenova::properties {
 
-// What the property commands tell the plan around them (the defaults do nothing).
+// What the property commands tell the plan around them.
 class PropertyView {
   public:
     virtual ~PropertyView() = default;
     // A full repaint of the plan (RefreshFlg is set before).
-    virtual void repaint() {}
+    virtual void repaint() = 0;
     // An input default changed; the tools that show it follow.
     // A colour default: the icon of "ForeColor", "FillColor" or "FontColor" shows `color`.
-    virtual void colourToolIcon(int32_t /*color*/, const std::string& /*tool*/) {}
+    virtual void colourToolIcon(int32_t color, const std::string& tool) = 0;
     // The fill style default: the pattern tools.
-    virtual void patternTools() {}
+    virtual void patternTools() = 0;
     // The pen width default: the pen-width tools.
-    virtual void penWidthTools() {}
+    virtual void penWidthTools() = 0;
     // The line width default: the preset width tool of that value is checked (else the other
     // width's tool, captioned with it) and the width icon drawn for it.
-    virtual void lineWidthTools() {}
+    virtual void lineWidthTools() = 0;
     // The text defaults: the text band shows the font, size, bold, italic and frame, and the
     // colour tool turns to the text colour.
-    virtual void textTools() {}
+    virtual void textTools() = 0;
 };
 
 // What the property commands work with. Only ws, ui, dialogs and undo are required.

@@ -12,29 +12,26 @@
 
 namespace plenova::scaffold {
 
-// What the scaffold commands ask of the dialogs and of the rest of the program. The defaults
-// open no dialog (as if cancelled) and change nothing.
+// What the scaffold commands ask of the dialogs and of the rest of the program.
 class ScaffoldCommandArea {
   public:
     virtual ~ScaffoldCommandArea() = default;
     // The width and pitch dialog: in the common values (0 or less when mixed), out the chosen
     // ones; true on OK.
-    virtual bool frameSizeDialog(int16_t& /*sWidth*/, int16_t& /*sPitch*/) { return false; }
+    virtual bool frameSizeDialog(int16_t& sWidth, int16_t& sPitch) = 0;
     // The lift dialog on `work` with the mixed switches (in and out). `heights` hands in the
     // frame heights the scaffolds share, bottom first (0 where they differ; empty when their
     // lift counts differ), and receives the frame heights of the lifts (0 where empty); true
     // on OK.
-    virtual bool liftDialog(document::AshibaData& /*work*/, int16_t& /*wakuSetteiSw*/,
-                            int16_t& /*baseSetteiSw*/, std::vector<float>& /*heights*/) {
-        return false;
-    }
+    virtual bool liftDialog(document::AshibaData& work, int16_t& wakuSetteiSw,
+                            int16_t& baseSetteiSw, std::vector<float>& heights) = 0;
     // Applies width and pitch to the selected scaffolds (the property setter, with its undo).
-    virtual void setWidthPitch(int16_t /*width*/, int16_t /*pitch*/) {}
+    virtual void setWidthPitch(int16_t width, int16_t pitch) = 0;
     // Records the undo step of the scaffolds before the first one changes.
-    virtual void saveUndo() {}
+    virtual void saveUndo() = 0;
     // The scaffold band's combos follow the values.
-    virtual void comboIndexHenkou(const document::AshibaData& /*a*/) {}
-    virtual void repaint() {}
+    virtual void comboIndexHenkou(const document::AshibaData& a) = 0;
+    virtual void repaint() = 0;
 };
 
 // "SetAshibaWL": nothing without a selection.

@@ -28,7 +28,11 @@ std::optional<CaptureRect> CaptureDrag::release(int x, int y) {
 std::optional<std::string> Capture_Finish(const platform::Image& picture, CaptureChoice choice,
                                           CaptureServices& services) {
     if (choice == CaptureChoice::None) return std::nullopt;
-    CaptureWindow none;
+    // Without a window the picture is neither copied nor printed.
+    struct NoWindow final : CaptureWindow {
+        void copyToClipboard(const platform::Image&) override {}
+        void printPicture(const platform::Image&) override {}
+    } none;
     CaptureWindow& window = services.window ? *services.window : none;
     window.copyToClipboard(picture);
     if (choice == CaptureChoice::Print) {

@@ -44,12 +44,12 @@ class CaptureDrag {
 // The choice of the capture dialog (`Ok`): 0 closed, 1 "保存...", 2 "コピー", 3 "印刷...".
 enum class CaptureChoice : uint8_t { None = 0, Save = 1, Copy = 2, Print = 3 };
 
-// The window's side of the capture's choice; by default the picture goes nowhere.
+// The window's side of the capture's choice.
 class CaptureWindow {
   public:
     virtual ~CaptureWindow() = default;
-    virtual void copyToClipboard(const platform::Image& picture) {}
-    virtual void printPicture(const platform::Image& picture) {}  // "PrintCopy"
+    virtual void copyToClipboard(const platform::Image& picture) = 0;
+    virtual void printPicture(const platform::Image& picture) = 0;  // "PrintCopy"
 };
 
 struct CaptureServices {

@@ -140,6 +140,9 @@ void Dispatcher::registerShellSwitches() {
              platform::ToolRef t = tools_.tool(n);
              t.setChecked(!t.checked());
              state.ShowAshibaRitsumenSw = t.checked() ? -1 : 0;
+             // The scaffold tool being used takes it from its next scaffold on.
+             if (areas && areas->planInput())
+                 areas->planInput()->scaffoldEditorOnNew(state.ShowAshibaRitsumenSw != 0);
          }});
 }
 

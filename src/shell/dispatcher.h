@@ -25,6 +25,7 @@
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/settings.h"
+#include "shell/shell_areas.h"
 #include "shell/shell_window.h"
 
 namespace plenova::shell {
@@ -48,6 +49,8 @@ class Dispatcher {
     Dispatcher& operator=(const Dispatcher&) = delete;
 
     DispatchState state;
+    // The feature areas a switch of the tool bar tells at once (none: only the tools change).
+    const ShellAreas* areas = nullptr;
 
     // The commands of every tool name.
     CommandRegistry commands;

@@ -21,23 +21,22 @@ namespace plenova::shell {
 
 inline constexpr const char* kShellFailedMessage = "ｱﾌﾟﾘｹ-ｼｮﾝのShellを実行できません";
 
-// What the edit commands ask of the main window. Every function does nothing by default.
+// What the edit commands ask of the main window.
 class EditWindow {
   public:
     virtual ~EditWindow() = default;
     // A full repaint (`RefreshFlg` = -1 already set).
-    virtual void repaint() {}
+    virtual void repaint() = 0;
     // Selects the page tab at a tab position.
-    virtual void selectPageTab(int16_t tab) {}
+    virtual void selectPageTab(int16_t tab) = 0;
     // What a restore asks of the window beyond the repaint (reload the background picture,
     // re-zoom, close the page-properties window); `pageChanged` when it made another page
     // current (after `selectPageTab`).
-    virtual void afterRestore(const document::UndoRestore& restore, bool pageChanged) {}
-    virtual void showAbout() {}    // frmAbout
-    virtual void showSupport() {}  // frmSupport
-    // Opens a file with the desktop's default program; false when that failed (by default
-    // every opening fails).
-    virtual bool openWithDesktop(const std::string& path) { return false; }
+    virtual void afterRestore(const document::UndoRestore& restore, bool pageChanged) = 0;
+    virtual void showAbout() = 0;    // frmAbout
+    virtual void showSupport() = 0;  // frmSupport
+    // Opens a file with the desktop's default program; false when that failed.
+    virtual bool openWithDesktop(const std::string& path) = 0;
 };
 
 // The plan input's clip buffer, which the edit commands copy into and paste from.

@@ -61,35 +61,32 @@ struct PlanPagesSave {
     std::optional<int32_t> PlanBackColor;
 };
 
-// What the document commands ask of the main window and of the elevation mode. Every function
-// does nothing by default, or gives the fallback said.
+// What the document commands ask of the main window and of the elevation mode.
 class FileWindow {
   public:
     virtual ~FileWindow() = default;
     // A full repaint (`RefreshFlg` = -1 already set).
-    virtual void repaint() {}
+    virtual void repaint() = 0;
     // The window caption changed.
-    virtual void setCaption(const std::string& caption) {}
+    virtual void setCaption(const std::string& caption) = 0;
     // The label "保存中..." with the progress bar (caption "" hides them), the bar at page
     // `page` (1-based) of `count`, and the busy pointer.
-    virtual void showSaving(const std::string& caption) {}
-    virtual void showSaveProgress(int page, int count) {}
-    virtual void setBusyCursor(bool busy) {}
+    virtual void showSaving(const std::string& caption) = 0;
+    virtual void showSaveProgress(int page, int count) = 0;
+    virtual void setBusyCursor(bool busy) = 0;
     // Enables or disables the plan surface while the open dialog is shown.
-    virtual void setPlanEnabled(bool enabled) {}
+    virtual void setPlanEnabled(bool enabled) = 0;
     // The document open dialog (`Dlg_StartFile`): the chosen path, nullopt when cancelled.
-    // By default the Ui's open dialog with `fallback` (the document filter, the data folder).
+    // `fallback` is the Ui's open dialog for it (the document filter, the data folder).
     virtual std::optional<std::string> Dlg_StartFile(platform::Ui& ui,
-                                                     const platform::FileDialogRequest& fallback) {
-        return ui.openFile(fallback);
-    }
+                                                     const platform::FileDialogRequest& fallback) = 0;
     // The backup choice (`Dlg_BackupKakunin`): -1 "名前をつけて保存...", 0 "破棄". By default
     // a Yes/No box with the dialog's texts.
     virtual int16_t Dlg_BackupKakunin(platform::Ui& ui);
     // The elevation mode's `Set_Ritsumen` "SAVE": the plan pages with the edited sheets put
-    // back. Without them (the default) nothing is written in the elevation mode: the working
-    // sheets are not the document.
-    virtual std::optional<PlanPagesSave> Set_Ritsumen_Save() { return std::nullopt; }
+    // back. Without them nothing is written in the elevation mode: the working sheets are not
+    // the document.
+    virtual std::optional<PlanPagesSave> Set_Ritsumen_Save() = 0;
 };
 
 // A part of the program that keeps something made from the open document besides the document
@@ -97,8 +94,8 @@ class FileWindow {
 // control window, the level lists' search text. Each registers once
 // (FileCommands::addDocumentArea) and is told when another document takes over, the area
 // registered last first: it may still draw with what an earlier one keeps (the machine control
-// window with the 3D view's textures), so it lets go first. Every function does nothing by
-// default.
+// window with the 3D view's textures), so it lets go first. An area acts on the events that
+// concern what it keeps; the others pass by doing nothing.
 class DocumentArea {
   public:
     virtual ~DocumentArea() = default;

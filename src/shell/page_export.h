@@ -31,12 +31,12 @@ struct ExportState {
 // other, or none, a JPEG).
 platform::ImageFormat ExportFormatOf(const std::string& path);
 
-// Makes the picture surfaces an export draws on; by default none (the export then stops).
+// Makes the picture surfaces an export draws on (none: the export then stops).
 class PictureMaker {
   public:
     virtual ~PictureMaker() = default;
     // A picture surface of the given size in pixels (96 dpi) that keeps its image.
-    virtual std::unique_ptr<platform::Canvas> makePicture(int width, int height) { return nullptr; }
+    virtual std::unique_ptr<platform::Canvas> makePicture(int width, int height) = 0;
 };
 
 struct ExportContext {

@@ -51,46 +51,65 @@ struct PictureFile {
 enum class ClipboardPicture { None, Unreadable, NotConverted, Ok };
 
 // The dialogs and window services the page, view and background commands ask for, filled by
-// the window. Each default is what the command does without a window: a dialog counts as
-// cancelled, a picture as unreadable, a control service does nothing.
+// the window.
 class PageViewWindow {
   public:
     virtual ~PageViewWindow() = default;
     // Dlg_InpPageName: the text entered, nullopt when cancelled.
-    virtual std::optional<std::string> inpPageName(const PageNameRequest&) { return std::nullopt; }
+    virtual std::optional<std::string> inpPageName(const PageNameRequest&) = 0;
     // dlg_PageCopy: `current` is the current page's entry ("N : name").
     virtual std::optional<PageCopyAnswer> pageCopy(const std::string& current,
-                                                   const std::vector<std::string>& entries) {
-        return std::nullopt;
-    }
+                                                   const std::vector<std::string>& entries) = 0;
     // frmPage, modeless (it changes the page itself).
-    virtual void showPageList() {}
+    virtual void showPageList() = 0;
     // Closes frmPage when it is open: its entries name pages that an undo or redo replaced.
-    virtual void closePageList() {}
+    virtual void closePageList() = 0;
     // Dlg_Ritsumen for the current sheet: the values after OK, nullopt when cancelled.
-    virtual std::optional<SheetProperties> sheetDialog(const SheetProperties&) {
-        return std::nullopt;
-    }
+    virtual std::optional<SheetProperties> sheetDialog(const SheetProperties&) = 0;
     // Dlg_CopyGazou: the chosen page, nullopt when cancelled.
-    virtual std::optional<int16_t> copyPictureDialog() { return std::nullopt; }
+    virtual std::optional<int16_t> copyPictureDialog() = 0;
     // The picture open dialog (title "画像ファイル開く", folder PictDir): the file read and
     // decoded, or nullopt when cancelled; `readable` false when the file gave no picture.
-    virtual std::optional<PictureFile> openPicture(bool& readable) { return std::nullopt; }
+    virtual std::optional<PictureFile> openPicture(bool& readable) = 0;
     // The picture on the clipboard, as JPEG bytes with its natural size.
-    virtual ClipboardPicture clipboardPicture(PictureFile&) { return ClipboardPicture::None; }
+    virtual ClipboardPicture clipboardPicture(PictureFile&) = 0;
     // The natural size of picture bytes (any unit), nullopt when they are no picture.
-    virtual std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t>) {
-        return std::nullopt;
-    }
+    virtual std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t>) = 0;
     // The slide-show state of the window's own controls: tabs, tab scroll buttons, plan
     // surface, scroll pad and walk-through window (true: disabled for the show).
-    virtual void slideShowControls(bool on) {}
+    virtual void slideShowControls(bool on) = 0;
     // Starts (interval > 0) or stops the window's timer that advances the slide show.
-    virtual void slideShowTimer(int intervalMs) {}
+    virtual void slideShowTimer(int intervalMs) = 0;
     // Loads the page's walk viewpoint 0 into the walk view (slide show in the walk view).
-    virtual void loadWalkViewpoint() {}
+    virtual void loadWalkViewpoint() = 0;
     // Stores the present 3D camera into the current page (before the slide show).
-    virtual void keepCamera() {}
+    virtual void keepCamera() = 0;
+};
+
+// Stands in before the window exists: a dialog counts as cancelled, a picture as unreadable,
+// a control service does nothing.
+class NoPageViewWindow final : public PageViewWindow {
+  public:
+    std::optional<std::string> inpPageName(const PageNameRequest&) override { return std::nullopt; }
+    std::optional<PageCopyAnswer> pageCopy(const std::string&,
+                                           const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void showPageList() override {}
+    void closePageList() override {}
+    std::optional<SheetProperties> sheetDialog(const SheetProperties&) override {
+        return std::nullopt;
+    }
+    std::optional<int16_t> copyPictureDialog() override { return std::nullopt; }
+    std::optional<PictureFile> openPicture(bool&) override { return std::nullopt; }
+    ClipboardPicture clipboardPicture(PictureFile&) override { return ClipboardPicture::None; }
+    std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t>) override {
+        return std::nullopt;
+    }
+    void slideShowControls(bool) override {}
+    void slideShowTimer(int) override {}
+    void loadWalkViewpoint() override {}
+    void keepCamera() override {}
 };
 
 // The elevation mode: the plan pages parked while the sheets of one plan page are edited, and
@@ -122,7 +141,7 @@ struct PageViewContext {
     // outlives the shell's commands).
     PageViewWindow* services = nullptr;
     PageViewWindow& window() {
-        static PageViewWindow none;  // stateless: stands in before the window exists
+        static NoPageViewWindow none;  // stateless: stands in before the window exists
         return services ? *services : none;
     }
     // Registers the window's services and keeps them for the shell's lifetime.

@@ -63,6 +63,18 @@ std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent) {
 
 namespace {
 
+// A job without a window: every page printed once with the document's settings, no busy
+// pointer, the job never cancelled.
+class Unattended final : public PrintWindow {
+  public:
+    void Dlg_Print(PrintDialogValues& v) override {
+        v.Printflg = 1;
+        v.Ok = 1;
+    }
+    void busyCursor(bool) override {}
+    bool prepareJob() override { return true; }
+};
+
 struct BusyGuard {
     PrintWindow& window;
     explicit BusyGuard(PrintWindow& w) : window(w) { window.busyCursor(true); }
@@ -72,7 +84,7 @@ struct BusyGuard {
 }  // namespace
 
 int Menu_Print(PrintSession& session, PrintCommandContext& ctx, const std::string& name) {
-    PrintWindow none;
+    Unattended none;
     PrintWindow& window = ctx.window ? *ctx.window : none;
     document::Document& doc = ctx.doc;
     if (doc.DocPageCount < 1) return 0;

@@ -59,21 +59,18 @@ std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies
 // The chosen pages of the dialog's answer, in page order.
 std::vector<int16_t> ChosenPages(const PrintDialogValues& v, bool onlyCurrent);
 
-// The window's side of a print job. The defaults are a job without a window: every page
-// printed once with the document's settings, no busy pointer, the job never cancelled.
+// The window's side of a print job. A job without a window prints every page once with the
+// document's settings, shows no busy pointer and is never cancelled.
 class PrintWindow {
   public:
     virtual ~PrintWindow() = default;
     // The print dialog: fills in the answers (Ok 0 when cancelled).
-    virtual void Dlg_Print(PrintDialogValues& v) {
-        v.Printflg = 1;
-        v.Ok = 1;
-    }
+    virtual void Dlg_Print(PrintDialogValues& v) = 0;
     // The busy pointer while the pages go to the printer.
-    virtual void busyCursor(bool busy) {}
+    virtual void busyCursor(bool busy) = 0;
     // Called once the pages are chosen, before the printer is set up: false cancels the job
     // (the Qt front end asks here for the PDF file when no printer is installed).
-    virtual bool prepareJob() { return true; }
+    virtual bool prepareJob() = 0;
 };
 
 struct PrintCommandContext {
@@ -84,7 +81,7 @@ struct PrintCommandContext {
     plan::PlanHost& host;
     double planWidth = 0, planHeight = 0;  // the plan surface in twips
     std::string inputFontName;             // the input defaults' font for new print settings
-    // The window's dialog and pointer; none: the defaults of PrintWindow.
+    // The window's dialog and pointer; none: a job without a window (see PrintWindow).
     PrintWindow* window = nullptr;
     // The picture printed instead of the pages ("Print3D", "PrintCopy").
     const platform::Image* picture = nullptr;
@@ -124,7 +121,7 @@ class PrintArea {
     virtual void capture(int waitSeconds) = 0;
     // Makes the printer of that device name current when there is one; the device name of the
     // printer current afterwards.
-    virtual std::string selectPrinter(const std::string& deviceName) { return deviceName; }
+    virtual std::string selectPrinter(const std::string& deviceName) = 0;
 };
 
 // Registers the tools "Print", "Print3D", "Preview", "Export", "Capture0" and "Capture5" (the

@@ -43,7 +43,7 @@ class PropertyDialogs {
     // "Haimen1", "Haimen2", "Zenmen1", "Zenmen2".
     virtual void Obj_JunbanHenkou(const std::string& word) = 0;
     // The stairs dialog on the proposal of new stairs; false when cancelled.
-    virtual bool stairsDialog(plan::create::StairsValues& /*values*/) { return true; }
+    virtual bool stairsDialog(plan::create::StairsValues& values) = 0;
 };
 
 void RegisterPropertyCommands(CommandRegistry& commands, plan::Workspace& ws, ShellWindow& window,

@@ -28,13 +28,46 @@ namespace {
 
 using platform::AsciiUpper;
 
+// Stands in before the window exists: there is nothing to show, ask or move, so every
+// request does nothing and every dialog counts as cancelled.
 class NullHost : public ShellHost {
   public:
     void repaint() override {}
     void runCommand(const std::string&) override {}
     StartDialogResult showStartDialog(const StartDialogRequest&) override { return {}; }
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest&) override {
+        return std::nullopt;
+    }
+    void setCaption(const std::string&) override {}
     bool showBackupChoice() override { return false; }
     PlanSize planSize() const override { return {4, 3}; }
+    void setPlanEnabled(bool) override {}
+    void setBusyCursor(bool) override {}
+    void setEyedropperCursor() override {}
+    void showSaving(const std::string&) override {}
+    void showSaveProgress(int, int) override {}
+    void closeSplash() override {}
+    void showWindow() override {}
+    void showAbout() override {}
+    void showSupport() override {}
+    bool openWithDesktop(const std::string&) override { return false; }
+    void closeMainWindow() override {}
+    bool showOptionDialog(OptionValues&, bool) override { return false; }
+    void showTabs() override {}
+    bool hasScrollPad() const override { return false; }
+    void showScrollPad(bool) override {}
+    void focusPlan() override {}
+    void activateEdit(const std::string&, const std::string&) override {}
+    std::optional<std::string> showRoundAngleInput(const std::string&) override {
+        return std::nullopt;
+    }
+    int16_t walkMode() const override { return 0; }
+    void levelCaption() override {}
+    void placementOrigin(int&, int&) override {}
+    platform::ImageCodec* pictureCodec() override { return nullptr; }
+    void clearDisplayLists(std::initializer_list<std::string_view>) override {}
+    void render3D() override {}
+    void render3DAntiAliased() override {}
 };
 
 ShellHost& HostOf(const Shell& shell) {
@@ -66,6 +99,7 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
     }
     void setBusyCursor(bool busy) override { HostOf(shell_).setBusyCursor(busy); }
     void setPlanEnabled(bool enabled) override { HostOf(shell_).setPlanEnabled(enabled); }
+    void setEyedropperCursor() override { HostOf(shell_).setEyedropperCursor(); }
     std::optional<std::string> Dlg_StartFile(platform::Ui&,
                                              const platform::FileDialogRequest&) override {
         StartDialogRequest request;
@@ -170,6 +204,7 @@ Shell::Shell(platform::AppPaths p, platform::Ui& u, platform::Clock& c)
     undo.registerToolRefresh(&toolRefresh_);
     tools.setEventHandler(&toolBar);
     toolBar.registerCommands(&dispatcher);
+    dispatcher.areas = &areas;
     toolBar.AppTitle = kAppTitle;
     toolBar.GL_AntiAlias = &settings.GL_AntiAlias;
     ResetToNewDocument(*this);
@@ -305,6 +340,11 @@ void Form_Load(Shell& shell) {
     shell.tools.band("bandMode").setDockArea(shell.settings.ToolBarMode);
     shell.tools.requestLayout();
     shell.toolBar.Start(shell.ws.FontNameList, shell.windowFont);
+    // The scaffold editor's switch shows on its tool from the first frame, and the input
+    // follows it.
+    const bool scaffoldEditor = shell.dispatcher.state.ShowAshibaRitsumenSw != 0;
+    shell.tools.tool("ShowAshibaRitsumen").setChecked(scaffoldEditor);
+    if (shell.areas.planInput()) shell.areas.planInput()->scaffoldEditorOnNew(scaffoldEditor);
     shell.runCommand("SetMode_Line");
     // Every tool in the state of the line tool before the window is shown, so that the plan is
     // measured for the start page under the bands it will have. The refresh ends its own busy

@@ -87,62 +87,61 @@ class ShellHost {
     virtual void runCommand(const std::string& name) = 0;
     virtual StartDialogResult showStartDialog(const StartDialogRequest& request) = 0;
     // The document chooser of the "Load" command: the chosen path, nullopt when cancelled.
-    virtual std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) {
-        return std::nullopt;
-    }
+    virtual std::optional<std::string> showStartFileDialog(const StartDialogRequest& request) = 0;
     // The window caption changed.
-    virtual void setCaption(const std::string& caption) {}
+    virtual void setCaption(const std::string& caption) = 0;
     // "自動保存ファイルの保存確認": true for "名前をつけて保存...", false for "破棄".
     virtual bool showBackupChoice() = 0;
     virtual PlanSize planSize() const = 0;
-    virtual void setPlanEnabled(bool enabled) {}
-    virtual void setBusyCursor(bool busy) {}
+    virtual void setPlanEnabled(bool enabled) = 0;
+    virtual void setBusyCursor(bool busy) = 0;
+    // The plan's pointer becomes the eyedropper (the tool "SetMode_Spoit" was chosen); the
+    // eyedropper's click, or the choice of another tool, gives the default pointer back.
+    virtual void setEyedropperCursor() = 0;
     // The label of writing ("保存中..." or "バックアップ保存中...") with the progress bar beside
     // it at the plan's lower left; an empty caption hides both.
-    virtual void showSaving(const std::string& caption) {}
+    virtual void showSaving(const std::string& caption) = 0;
     // The progress bar: page `page` (1-based) of `count` is being written.
-    virtual void showSaveProgress(int page, int count) {}
+    virtual void showSaveProgress(int page, int count) = 0;
     // The splash closes before the first dialog of the start-up shows.
-    virtual void closeSplash() {}
+    virtual void closeSplash() = 0;
     // The main window appears (the load handler shows it before the first document).
-    virtual void showWindow() {}
+    virtual void showWindow() = 0;
     // "バージョン情報": the About box.
-    virtual void showAbout() {}
+    virtual void showAbout() = 0;
     // "サポート": the support information box.
-    virtual void showSupport() {}
+    virtual void showSupport() = 0;
     // Opens a file with the desktop's default program; false when that failed.
-    virtual bool openWithDesktop(const std::string& path) { return false; }
+    virtual bool openWithDesktop(const std::string& path) = 0;
     // Asks the main window to close (the close request then runs as for the window's own).
-    virtual void closeMainWindow() {}
+    virtual void closeMainWindow() = 0;
     // The option dialog: shown with the values; true (values changed) when confirmed.
-    virtual bool showOptionDialog(OptionValues& values, bool in3D) { return false; }
+    virtual bool showOptionDialog(OptionValues& values, bool in3D) = 0;
     // The scroll pad: whether the window has one, and showing or closing it.
     // The page tabs and their scroll buttons rebuilt from the pages (the plan's repaint does it;
     // in the 3D view a page change asks for it).
-    virtual void showTabs() {}
-    virtual bool hasScrollPad() const { return false; }
-    virtual void showScrollPad(bool show) {}
+    virtual void showTabs() = 0;
+    virtual bool hasScrollPad() const = 0;
+    virtual void showScrollPad(bool show) = 0;
     // The plan surface gets the focus.
-    virtual void focusPlan() {}
+    virtual void focusPlan() = 0;
     // The tool bar's edit box `tool` of band `band` gets the focus with its text selected.
-    virtual void activateEdit(const std::string& band, const std::string& tool) {}
+    virtual void activateEdit(const std::string& band, const std::string& tool) = 0;
     // The rounding-angle dialog proposing `proposed`: the confirmed text, nullopt on cancel.
-    virtual std::optional<std::string> showRoundAngleInput(const std::string& proposed) {
-        return std::nullopt;
-    }
+    virtual std::optional<std::string> showRoundAngleInput(const std::string& proposed) = 0;
     // GL_WalkMode of the 3D view: 1 walk-through, 0 model view.
-    virtual int16_t walkMode() const { return 0; }
+    virtual int16_t walkMode() const = 0;
     // Rebuilds the caption of the level tool.
-    virtual void levelCaption() {}
+    virtual void levelCaption() = 0;
     // The main window's left edge and the cursor's height on the screen (floating bands shown
-    // for the first time are placed from them); left as they are by default.
-    virtual void placementOrigin(int& windowLeft, int& cursorY) {}
-    // Decodes the pictures the tool bar shows; none by default.
-    virtual platform::ImageCodec* pictureCodec() { return nullptr; }
+    // for the first time are placed from them); a window that cannot tell leaves them.
+    virtual void placementOrigin(int& windowLeft, int& cursorY) = 0;
+    // Decodes the pictures the tool bar shows; null when there is none.
+    virtual platform::ImageCodec* pictureCodec() = 0;
     // The 3D view: cached display lists cleared, a frame, the anti-aliased frame.
-    virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) {}
-    virtual void render3D() {}
-    virtual void render3DAntiAliased() {}
+    virtual void clearDisplayLists(std::initializer_list<std::string_view> lists) = 0;
+    virtual void render3D() = 0;
+    virtual void render3DAntiAliased() = 0;
 };
 
 // True when a stored window placement (twips) lies wholly on a screen of the given size

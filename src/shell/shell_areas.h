@@ -22,18 +22,21 @@ class PlanInputArea {
   public:
     virtual ~PlanInputArea() = default;
     // Prepares the input for the input tool named ("SetMode_…").
-    virtual void enterInputTool(const std::string& tool) {}
+    virtual void enterInputTool(const std::string& tool) = 0;
     // Cancels the input: 0 one step back, 1 abort.
-    virtual void cancelInput(int16_t how) {}
+    virtual void cancelInput(int16_t how) = 0;
     // Snaps and marks the current point and arms an edit of the selection (EditMode "Select",
     // EditMode2 the argument, DragSw -1).
-    virtual void armEdit(const std::string& editMode2) {}
+    virtual void armEdit(const std::string& editMode2) = 0;
     // Draws the "Dx"/"Dy" guides of the selected boxes, cylinders and stairs over the plan (the
     // size band shows their sizes).
-    virtual void sizeGuides() {}
+    virtual void sizeGuides() = 0;
     // The scaffold band's combos chose a frame width, pitch or lift count: the scaffold template
     // of the next scaffold takes it (a value of 0 or less leaves that one as it is).
-    virtual void scaffoldTemplate(float width, float pitch, int16_t lifts) {}
+    virtual void scaffoldTemplate(float width, float pitch, int16_t lifts) = 0;
+    // The switch "入力時に「足場立面」を表示": while it is on, the scaffold tool opens the
+    // scaffold editor on each new scaffold.
+    virtual void scaffoldEditorOnNew(bool on) = 0;
 };
 
 // The machine control window beside the 3D view.
@@ -41,10 +44,10 @@ class MachineControlArea {
   public:
     virtual ~MachineControlArea() = default;
     // Closes the window when it is open.
-    virtual void closeMachineControl() {}
+    virtual void closeMachineControl() = 0;
     // A page change in the 3D view: `before` true before the current page changes (the window
     // closes for the old page), then false (it opens again for the new one).
-    virtual void PageChange3D(bool before) {}
+    virtual void PageChange3D(bool before) = 0;
 };
 
 // The ST-Bridge import.
@@ -54,7 +57,7 @@ class StbridgeImportArea {
     // Imports the file: true when a new document was built.
     virtual bool Stb_Import(const std::string& path) = 0;
     // The import settings, read once the main window is shown.
-    virtual void Imp_SettingsLoad() {}
+    virtual void Imp_SettingsLoad() = 0;
 };
 
 // The structural-calculation import.
@@ -81,19 +84,19 @@ class PropertySetters {
     virtual ~PropertySetters() = default;
     virtual void Set_PropertyColor(int16_t FontColorSw, int16_t LineColorSw, int16_t PaintColorSw,
                                    int16_t PaintStyleSw, int16_t Widthsw, int32_t SetColor,
-                                   int16_t SetPaintStyle, float SetWidth) {}
+                                   int16_t SetPaintStyle, float SetWidth) = 0;
     // FontSizeSw: -1 one point smaller, +1 one point larger, 2 the default size.
     virtual void Set_PropertyFont(int16_t FontNameSw, int16_t FontSizeSw, int16_t FontBoldSw,
-                                  int16_t FontItalicSw, int16_t FontTateSw, int16_t FontWakuSw) {}
+                                  int16_t FontItalicSw, int16_t FontTateSw, int16_t FontWakuSw) = 0;
     // YaSyu and YaSize -1 unchanged; LineSunpou 9 unchanged, 0 plain line, else dimension line.
-    virtual void Set_PropertyYa(int16_t YaSyu, float YaSize, int16_t LineSunpou) {}
+    virtual void Set_PropertyYa(int16_t YaSyu, float YaSize, int16_t LineSunpou) = 0;
     virtual void Set_PropertyMac(int16_t SyuSw, int16_t KisyuSw, int16_t OutSw, int16_t BoomSw,
                                  int16_t BoomAngleSw, int16_t JibuSw, int16_t JibuAngleSw,
-                                 int16_t TC_DaiSw) {}
+                                 int16_t TC_DaiSw) = 0;
     // -1 unchanged.
-    virtual void Set_PropertyAshiba(float SetWidth, float SetPitch, int16_t SetDansu) {}
+    virtual void Set_PropertyAshiba(float SetWidth, float SetPitch, int16_t SetDansu) = 0;
     // -9999 unchanged.
-    virtual void Tool_SizeSet(float Dx, float Dy) {}
+    virtual void Tool_SizeSet(float Dx, float Dy) = 0;
 };
 
 // The registered areas (none at first). An area registered here lives as long as the shell:

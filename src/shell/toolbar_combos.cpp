@@ -7,6 +7,7 @@
 #include "document/page_mapping.h"
 #include "geometry/numeric.h"
 #include "plan/groups.h"
+#include "plan/input/rounding.h"
 #include "plan/page_objects.h"
 #include "shell/command_registry.h"
 #include "shell/dispatcher.h"
@@ -66,6 +67,20 @@ void ToolBar::Start(const std::vector<std::string>& fonts, const std::string& wi
     }
     Set_TextWakuTools(d.TextWaku);
     Draw_PaletteIcons();
+    // The choices of the input defaults show on their tools from the first frame: the
+    // rounding, the eraser's width, the arrow heads and their size, the dimension switch.
+    plan::input::ShowRoundMode(d, tools_);
+    for (int i = 1; i <= 4; ++i)
+        tools_.band("bandEraser")
+            .tool("EraserWidth" + std::to_string(i))
+            .setChecked(d.EraserWidth == PresetValue(lists.EraserWidthList, i));
+    platform::BandRef arrows = tools_.band("bandArrowSize");
+    for (int i = 0; i <= 3; ++i)
+        arrows.tool("Set_ShowArrow" + std::to_string(i)).setChecked(d.YaSyu == i);
+    for (int i = 1; i <= 3; ++i)
+        arrows.tool("Set_ArrowSize" + std::to_string(i))
+            .setChecked(d.YaSize == PresetValue(lists.YaSizeList, i));
+    arrows.tool("Set_ShowSunpou").setChecked(d.Sunpou != 0);
 }
 
 void ToolBar::ActbarCombo_Init() {

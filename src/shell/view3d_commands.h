@@ -41,47 +41,47 @@ class View3DCommands {
     virtual void View3D_ModeChange(int16_t mode) = 0;
 
     // The 3D texture cache of one billboard picture number is deleted.
-    virtual void DropTextureCache(int pictureNo) {}
+    virtual void DropTextureCache(int pictureNo) = 0;
     // The 3D side of a page change: stores the camera of the page left, loads the new page's.
     // Called with `before` true before the current page changes, then false.
-    virtual void PageChange3D(bool before) {}
+    virtual void PageChange3D(bool before) = 0;
     // Renders the 3D view again after pages were added or moved: the pages' ground pictures
     // made as on entering, the machine tools set for the current page.
-    virtual void View_3D() {}
+    virtual void View_3D() = 0;
     // The current page's ground picture is painted again into its tiles (when it is marked for
     // rebuilding).
-    virtual void rebuildGround() {}
+    virtual void rebuildGround() = 0;
 
     // ---- The steps of the view switch (Menu_View3D orders them) ----
     // Makes the 3D view with its OpenGL context on the first entry (later entries find it
     // made); false when there is no usable context, then and at every later attempt.
-    virtual bool makeView() { return false; }
+    virtual bool makeView() = 0;
     // The view takes the current page as it stands: the sheet defaults, anti-aliasing, machine
     // labels, the elevation sheet being edited; the ground picture of every page marked for
     // rebuilding is made (under the "3D Drawing..." message over the plan).
-    virtual void prepareView() {}
+    virtual void prepareView() = 0;
     // The central area shows the 3D view, or the plan.
-    virtual void showView3D() {}
-    virtual void showPlan() {}
+    virtual void showView3D() = 0;
+    virtual void showPlan() = 0;
     // The tool bands, captions and window title follow the view mode now set.
-    virtual void showToolBands() {}
+    virtual void showToolBands() = 0;
     // Builds the scene and draws the first frames; false when the context failed after all
     // (the view has told the user).
-    virtual bool enterView() { return false; }
+    virtual bool enterView() = 0;
     // Keeps the page's camera and lets the scene go.
-    virtual void leaveView() {}
+    virtual void leaveView() = 0;
     // The walk-through window closes.
-    virtual void closeWalkthrough() {}
+    virtual void closeWalkthrough() = 0;
     // The walk camera moved since a viewpoint was chosen or the walk view was entered
     // (GL_ViewChanged).
-    virtual bool walkViewChanged() const { return false; }
+    virtual bool walkViewChanged() const = 0;
     // The scroll pad's buttons follow the view mode.
-    virtual void padButtons() {}
-    virtual void focusView() {}
+    virtual void padButtons() = 0;
+    virtual void focusView() = 0;
     // Fits the camera to the page.
-    virtual void fitView() {}
+    virtual void fitView() = 0;
     // The camera of the 3D view; null before the view was made.
-    virtual const view3d::core::CameraState* camera() const { return nullptr; }
+    virtual const view3d::core::CameraState* camera() const = 0;
 };
 
 inline constexpr char kStandardViewQuestion[] =

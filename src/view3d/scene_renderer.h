@@ -27,10 +27,12 @@ class FrameExtras {
     virtual void prepare(const core::CameraState& cam) = 0;
     virtual uint32_t groundList() = 0;
     virtual uint32_t textList() = 0;
-    // The texts stay whole whatever section is set (the elevation mode).
+    // The texts stay whole whatever section is set (the elevation mode); a frame source
+    // without an elevation sheet never asks that.
     virtual bool textsUnclipped() { return false; }
     virtual uint32_t billboardList() = 0;
-    // The machine labels drawn while the machine lists are built (none when empty).
+    // The machine labels drawn while the machine lists are built (none when empty: a frame
+    // source without machine names draws none).
     virtual MachineLabeler machineLabeler() { return {}; }
 };
 

@@ -59,6 +59,12 @@ struct Rig {
         void render() override { ++r.frames; }
         void markChanged() override { ++r.changes; }
         void lockMain(bool on) override { r.mainLocked = on; }
+        void renderAA() override {}
+        void walkMoveOn(bool) override {}
+        void modelView() override {}
+        void keyDown(int, int) override {}
+        void focusPlan() override {}
+        void actBarMain() override {}
     } ports{*this};
 
     Rig() { window = std::make_unique<WalkthroughWindow>(ui, clock, ports); }

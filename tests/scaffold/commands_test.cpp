@@ -36,6 +36,8 @@ class ScriptedArea : public ScaffoldCommandArea {
     void saveUndo() override {
         if (undo) undo();
     }
+    void comboIndexHenkou(const AshibaData&) override {}
+    void repaint() override {}
 };
 
 class ScaffoldCommands : public ::testing::Test {

@@ -32,6 +32,7 @@
 #include "shell/tool_catalogue.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/quiet_windows.h"
 
 namespace plenova::shell::testfix {
 
@@ -113,6 +114,13 @@ class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
         calls.push_back("enterInputTool " + tool);
     }
     void setEyedropperCursor() override { calls.push_back("eyedropper"); }
+    void focusPlan() override {}
+    void activateEdit(const std::string&, const std::string&) override {}
+    std::optional<std::string> roundAngleInput(const std::string&) override { return std::nullopt; }
+    int16_t walkMode() const override { return 0; }
+    void levelCaption() override {}
+    void placementOrigin(int&, int&) override {}
+    platform::ImageCodec* pictureCodec() override { return nullptr; }
 
     // The document commands'. The caption last set; the open dialog's and the backup choice's
     // answers in turn (none left: the Ui's dialog, as without a window of their own); the
@@ -139,7 +147,7 @@ class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
     std::optional<std::string> Dlg_StartFile(platform::Ui& ui,
                                              const platform::FileDialogRequest& r) override {
         calls.push_back("Dlg_StartFile");
-        if (startFileAnswers.empty()) return FileWindow::Dlg_StartFile(ui, r);
+        if (startFileAnswers.empty()) return ui.openFile(r);
         std::optional<std::string> a = startFileAnswers.front();
         startFileAnswers.pop_front();
         return a;
@@ -241,7 +249,7 @@ class Commands {
     EditCommands edits;
     Dispatcher dispatcher;
     // The tool bar's window does nothing here, and no area is registered.
-    ShellWindow toolBarWindow;
+    ::plenova::testing::QuietShellWindow toolBarWindow;
     ShellAreas areas;
     ToolBar toolBar;
 };

@@ -16,6 +16,8 @@
 #include "shell/shell_fixture.h"
 #include "shell/tool_catalogue.h"
 #include "shell/view3d_commands.h"
+#include "support/null_input_ports.h"
+#include "support/null_view3d_commands.h"
 #include "support/page_objects.h"
 #include "support/scripted_edit_ops.h"
 
@@ -44,6 +46,7 @@ struct FakeProperties : PropertyDialogs {
     void List_HariDanmenSet() override { log.push_back("List_HariDanmenSet"); }
     void Set_FontDlg() override { log.push_back("Set_FontDlg"); }
     void Obj_JunbanHenkou(const std::string& w) override { log.push_back("Junban " + w); }
+    bool stairsDialog(plan::create::StairsValues&) override { return true; }
     Calls& log;
 };
 
@@ -62,7 +65,7 @@ struct FakeLevels : LevelDialogs {
     bool copyConfirmed = true;
 };
 
-struct FakeView3D : View3DCommands {
+struct FakeView3D : plenova::testing::NullView3DCommands {
     explicit FakeView3D(Calls& log) : log(log) {}
     void ClipView(const std::string& d) override { log.push_back("ClipView " + d); }
     void GL_ClipCommand(const std::string& t) override { log.push_back("GL_ClipCommand " + t); }
@@ -80,10 +83,11 @@ struct FakePrint : PrintArea {
     void preview() override { log.push_back("preview"); }
     void exportPicture() override { log.push_back("export"); }
     void capture(int seconds) override { log.push_back("capture " + std::to_string(seconds)); }
+    std::string selectPrinter(const std::string& name) override { return name; }
     Calls& log;
 };
 
-struct NoPorts : plan::input::InputPorts {
+struct NoPorts : plenova::testing::NullInputPorts {
     explicit NoPorts(platform::Ui& u) : u(u) {}
     platform::Ui& ui() override { return u; }
     platform::Ui& u;

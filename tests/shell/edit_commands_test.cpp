@@ -215,7 +215,14 @@ TEST_F(EditCommandsTest, HelpOpensTheManualOrSaysTheShellFailed) {
     c->dispatcher.ActBar1_ToolClick("Help");
     EXPECT_EQ(c->ui.messages(), (std::vector<std::string>{kShellFailedMessage}));
     // A window that cannot open files at all fails the same way.
-    EditWindow none;
+    struct NoDesktop : EditWindow {
+        void repaint() override {}
+        void selectPageTab(int16_t) override {}
+        void afterRestore(const document::UndoRestore&, bool) override {}
+        void showAbout() override {}
+        void showSupport() override {}
+        bool openWithDesktop(const std::string&) override { return false; }
+    } none;
     EXPECT_FALSE(EditCommands::Shell_OpenFile(c->ui, none, c->paths.manualFile().string()));
     EXPECT_EQ(c->ui.messages().size(), 2u);
 

@@ -75,6 +75,32 @@ class FakeHost : public ShellHost {
     // How often the plan surface was given the focus.
     int planFocused = 0;
     void focusPlan() override { ++planFocused; }
+    // The rest of the window: nothing shown, every dialog cancelled.
+    std::optional<std::string> showStartFileDialog(const StartDialogRequest&) override {
+        return std::nullopt;
+    }
+    void setCaption(const std::string&) override {}
+    void setPlanEnabled(bool) override {}
+    void setEyedropperCursor() override { log.push_back("eyedropper"); }
+    void closeSplash() override {}
+    void showWindow() override {}
+    void showAbout() override {}
+    void showSupport() override {}
+    bool openWithDesktop(const std::string&) override { return false; }
+    void closeMainWindow() override {}
+    bool showOptionDialog(OptionValues&, bool) override { return false; }
+    void showTabs() override {}
+    void activateEdit(const std::string&, const std::string&) override {}
+    std::optional<std::string> showRoundAngleInput(const std::string&) override {
+        return std::nullopt;
+    }
+    int16_t walkMode() const override { return 0; }
+    void levelCaption() override {}
+    void placementOrigin(int&, int&) override {}
+    platform::ImageCodec* pictureCodec() override { return nullptr; }
+    void clearDisplayLists(std::initializer_list<std::string_view>) override {}
+    void render3D() override {}
+    void render3DAntiAliased() override {}
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& l : log) n += l == what;
@@ -89,6 +115,11 @@ class FakeInput : public PlanInputArea {
     std::vector<int16_t> cancels;
     void enterInputTool(const std::string& tool) override { entered.push_back(tool); }
     void cancelInput(int16_t how) override { cancels.push_back(how); }
+    void armEdit(const std::string&) override {}
+    void sizeGuides() override {}
+    void scaffoldTemplate(float, float, int16_t) override {}
+    std::vector<bool> scaffoldEditor;  // each switch of the scaffold editor on new scaffolds
+    void scaffoldEditorOnNew(bool on) override { scaffoldEditor.push_back(on); }
 };
 
 // The page and view dialogs and window services: the answers a test sets, and what was asked.
@@ -143,6 +174,7 @@ class FakePageView : public PageViewWindow {
     void slideShowControls(bool on) override { controls.push_back(on); }
     void slideShowTimer(int intervalMs) override { timer.push_back(intervalMs); }
     void keepCamera() override { ++camerasKept; }
+    void loadWalkViewpoint() override {}
 };
 
 class ShellFixture {

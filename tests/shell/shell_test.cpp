@@ -14,6 +14,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/version.h"
 #include "shell/view3d_commands.h"
+#include "support/null_view3d_commands.h"
 
 namespace plenova::shell {
 namespace {
@@ -675,7 +676,7 @@ TEST_F(ShellTest, UnchangedDocumentClosesWithoutAPrompt) {
 // ---- The feature areas ----------------------------------------------------------------------
 
 // The 3D view's side of the shell, logging in call order into `log`.
-class FakeView3D : public View3DCommands {
+class FakeView3D : public plenova::testing::NullView3DCommands {
   public:
     explicit FakeView3D(std::vector<std::string>& log) : log_(log) {}
     void ClipView(const std::string&) override {}

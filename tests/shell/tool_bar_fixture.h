@@ -206,6 +206,19 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
         if (origin) std::tie(windowLeft, cursorY) = *origin;
     }
     platform::ImageCodec* pictureCodec() override { return codec; }
+    // The rest of the window: nothing shown, the option dialog cancelled, no scroll pad.
+    void redrawWindow() override {}
+    void closeMainWindow() override {}
+    bool optionDialog(OptionValues&, bool) override { return false; }
+    bool hasScrollPad() const override { return false; }
+    void showScrollPad(bool) override {}
+    void clearDisplayLists(std::initializer_list<std::string_view>) override {}
+    void render3D() override {}
+    void showView(const std::string&) override {}
+    void startSlideShow(float) override {}
+    void closeMachineControl() override {}
+    void setEyedropperCursor() override {}
+    void levelCaption() override {}
     // The window's picture decoder (none unless a test gives one).
     platform::ImageCodec* codec = nullptr;
 
@@ -213,6 +226,9 @@ class ToolBarFixture : public ShellWindow, public PlanInputArea, public Property
     void enterInputTool(const std::string& tool) override { inputs.push_back("Input " + tool); }
     void armEdit(const std::string& editMode2) override { inputs.push_back("Arm " + editMode2); }
     void sizeGuides() override { inputs.push_back("Guides"); }
+    void cancelInput(int16_t) override {}
+    void scaffoldTemplate(float, float, int16_t) override {}
+    void scaffoldEditorOnNew(bool) override {}
 
     // PropertySetters
     void Set_PropertyColor(int16_t font, int16_t line, int16_t paint, int16_t style, int16_t width,

@@ -59,6 +59,7 @@ class ScreenSteps : public View3DCommands {
                        std::to_string(ws_.GazouLoadSw));
     }
     void View_3D() override { log_.push_back("view 3D"); }
+    void DropTextureCache(int) override {}
     const view3d::core::CameraState* camera() const override { return &cam; }
 
     view3d::core::CameraState cam;
@@ -72,6 +73,7 @@ class MachineWindow : public MachineControlArea {
   public:
     explicit MachineWindow(std::vector<std::string>& log) : log_(log) {}
     void closeMachineControl() override { log_.push_back("machine close"); }
+    void PageChange3D(bool) override {}
 
   private:
     std::vector<std::string>& log_;

@@ -87,8 +87,9 @@ public:
     platform::ScreenPoint cursorPos() override { return cursor; }
     int mouseButtons() override { return buttons; }
     int modifierKeys() override { return modifiers; }
+    void processEvents() override {}
 
-private:
+  private:
     template <class Q, class D>
     static std::optional<std::string> next(Q& q, D fallback) {
         if (q.empty()) return fallback;

@@ -22,6 +22,7 @@ class RecordingImportTarget : public import::members::ImportTarget {
         built_ = t;
         if (build_) build_(t);
     }
+    void busyPointer(bool) override {}
 
   protected:
     bool allowNew_ = true;

@@ -25,16 +25,16 @@ namespace plenova::dialogs {
 
 class Dlg_BillBord : public QDialog {
   public:
-    // What the dialog asks of the program (the defaults offer nothing).
+    // What the dialog asks of the program.
     class Ports {
       public:
         virtual ~Ports() = default;
         // The picture list on a picture number: the chosen picture, 0 none.
-        virtual int16_t pictureList(int16_t selectNo) { return 0; }
+        virtual int16_t pictureList(int16_t selectNo) = 0;
         // Whether the level list editor can be opened (its button is enabled).
-        virtual bool offersLevelList() const { return false; }
+        virtual bool offersLevelList() const = 0;
         // The level list editor; true when it returned OK (the levels are then read again).
-        virtual bool levelList() { return false; }
+        virtual bool levelList() = 0;
     };
 
     // `doc`: its pictures and the current page's levels and names; OK writes the chosen

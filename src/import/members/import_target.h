@@ -17,7 +17,7 @@ class ImportTarget {
     virtual void buildObjects(const MemTables& tables) = 0;
     // The busy pointer: on while a file is read and converted, off while a message of the
     // conversion is up and when the conversion is done.
-    virtual void busyPointer(bool on) {}
+    virtual void busyPointer(bool on) = 0;
 };
 
 }  // namespace plenova::import::members

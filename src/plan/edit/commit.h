@@ -21,22 +21,27 @@
 
 namespace plenova::plan::edit {
 
-// What the edits ask of the rest of the program (the program's binding implements it; the
-// defaults record no undo step and measure no text).
+// What the edits ask of the rest of the program (the program's binding implements it).
 class EditServices {
   public:
     virtual ~EditServices() = default;
     // Records an undo snapshot of the current page (keywords as the undo history takes them;
     // undoObjNo names the one record of a "_3" keyword).
     virtual void saveUndo(std::initializer_list<std::string_view> keywords,
-                          int32_t undoObjNo) const {}
+                          int32_t undoObjNo) const = 0;
     // How text figures are measured on the plan surface (the single-text turn); none: they
     // are not measured.
-    virtual TextMeasureFn textMeasure() const { return {}; }
+    virtual TextMeasureFn textMeasure() const = 0;
 };
 
-// The services of an edit that records and measures nothing.
-inline const EditServices kNoEditServices{};
+// The services of an edit run with no program around it (before a binding registered its
+// own): it records and measures nothing.
+class NoEditServices final : public EditServices {
+  public:
+    void saveUndo(std::initializer_list<std::string_view>, int32_t) const override {}
+    TextMeasureFn textMeasure() const override { return {}; }
+};
+inline const NoEditServices kNoEditServices{};
 
 // The pitch copy's values for the run (the dialog's values, the interval in use, the guide line
 // and what the last drag movement showed).

@@ -56,54 +56,56 @@ inline constexpr int kHoldMs = 500;
 inline constexpr int kSettleMs = 200;
 inline constexpr double kStillPixels = 5;
 
-// What the plan input asks of the window and the rest of the program. Every member but ui()
-// has a harmless default.
+// What the plan input asks of the window and the rest of the program. The window serves every
+// member; only the shortcut and 3D routing below keep a default.
 class InputPorts {
   public:
     virtual ~InputPorts() = default;
     virtual platform::Ui& ui() = 0;
     // The tool bar model (pop-up bands and tool states); null when there is none.
-    virtual platform::ToolModel* tools() { return nullptr; }
+    virtual platform::ToolModel* tools() = 0;
     // Raises a tool's command by name, as a click on it does.
-    virtual void runCommand(const std::string& /*tool*/) {}
+    virtual void runCommand(const std::string& tool) = 0;
     // Shows a pop-up band at the cursor; returns when the menu has closed.
-    virtual void showPopup(const std::string& /*band*/) {}
+    virtual void showPopup(const std::string& band) = 0;
     // A full repaint is due (ws.RefreshFlg is -1).
-    virtual void repaint() {}
+    virtual void repaint() = 0;
     // The feedback list changed: the surface shows it over the retained image.
-    virtual void updateOverlay() {}
+    virtual void updateOverlay() = 0;
     // Draws into the plan's retained image (kept until the next full repaint).
-    virtual void drawRetained(const std::function<void(platform::Canvas&)>& /*draw*/) {}
+    virtual void drawRetained(const std::function<void(platform::Canvas&)>& draw) = 0;
     // The surface hit tests lay texts out on to find their frames: the plan's fonts at the
     // view's scale. Null: a text's frame comes from its stored size.
-    virtual platform::Canvas* textSurface() { return nullptr; }
-    virtual void setPointer(int16_t /*pointer*/) {}
+    virtual platform::Canvas* textSurface() = 0;
+    virtual void setPointer(int16_t pointer) = 0;
     // The hint label: lines separated by "\r", centred on the cursor (device pixels) with its
     // top edge three label heights below it.
-    virtual void showHint(const std::string& /*text*/, double /*px*/, double /*py*/) {}
-    virtual void hideHint() {}
+    virtual void showHint(const std::string& text, double px, double py) = 0;
+    virtual void hideHint() = 0;
     // An undo snapshot of the named parts of the current page; a single-record keyword ("_3")
     // keeps record `undoObjNo` of its kind.
-    virtual void saveUndo(std::initializer_list<std::string_view> /*keywords*/,
-                          int32_t /*undoObjNo*/ = 0) {}
+    virtual void saveUndo(std::initializer_list<std::string_view> keywords,
+                          int32_t undoObjNo = 0) = 0;
     // Makes "PenWidth99" the chosen custom width: checked, its description the number (the
     // width the tool applies) and its caption the number followed by "㎜". The default sets
     // them on tools(); the window also draws its icon.
     virtual void Set_PenWidth99Caption(float width);
     // Redraws the icon of the pen-width tool for a width in mm.
-    virtual void Draw_PenWidthIcon(float /*width*/) {}
+    virtual void Draw_PenWidthIcon(float width) = 0;
     // Deletes the selection with its undo step ("Delete" of the edit commands).
-    virtual void deleteSelection() {}
-    // The toolbar's shortcut processing: true when it took the key.
+    virtual void deleteSelection() = 0;
+    // The toolbar's shortcut processing: true when it took the key. A window whose shortcuts
+    // take their keys before the plan sees them has nothing left to take here.
     virtual bool toolbarShortcut(const platform::KeyEvent& /*key*/) { return false; }
-    virtual bool pageListShown() const { return false; }
-    virtual void unloadPageList() {}
-    virtual void focusPlan() {}
+    virtual bool pageListShown() const = 0;
+    virtual void unloadPageList() = 0;
+    virtual void focusPlan() = 0;
     // False while a modal dialog is open over the main window.
-    virtual bool windowEnabled() const { return true; }
+    virtual bool windowEnabled() const = 0;
     // A walk-through movement runs (the wheel is ignored).
-    virtual bool walkMoveOn() const { return false; }
-    // The 3D navigation, while the 3D view is shown.
+    virtual bool walkMoveOn() const = 0;
+    // The 3D navigation of events that reach the plan while the 3D view is shown. A window whose
+    // 3D view takes its own pointer, key and wheel events (the plan is hidden then) gets none.
     virtual void mouse3D(const platform::MouseEvent& /*e*/) {}
     virtual void key3D(const platform::KeyEvent& /*e*/) {}
     virtual void wheel3D(int /*notches*/) {}

@@ -585,7 +585,15 @@ PropertyGrid::LevelListResult PropertyGrid::levelListButton(const std::function<
 // whole-figure dialog: -1 when the cell is not one of them, else 1 when confirmed, 0 when not.
 int PropertyGrid::editorButton(int row, int col, RowProp& p, PropertyDialogs& dialogs,
                                std::vector<int>& shows, std::vector<int>& writes) {
-    GridEditors none;
+    // Without editors (a grid with no window around it) no editor opens: as if cancelled.
+    struct NoEditors final : GridEditors {
+        bool editMachine(MachineDialogValues&) override { return false; }
+        bool editBillboard(billboards::BillBordValues&) override { return false; }
+        bool editScaffold(document::AshibaData&) override { return false; }
+        bool chooseFont(FontSetChoice&) override { return false; }
+        bool chooseLineColour(LineColourChoice&) override { return false; }
+        bool editLevelList() override { return false; }
+    } none;
     GridEditors& ed = env_.editors ? *env_.editors : none;
     if (col == ColKisyu) {
         if (p.Kind != document::KindMachine || p.Syubetsu == kNotApplicable) return -1;

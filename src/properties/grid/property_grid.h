@@ -82,19 +82,18 @@ struct LineColourChoice {
 };
 
 // The editors of the grid besides the property dialogs. Each shows its dialog modally and
-// gives true when the user confirmed it (the values then hold the answer). The defaults open
-// nothing (as if cancelled).
+// gives true when the user confirmed it (the values then hold the answer).
 class GridEditors {
   public:
     virtual ~GridEditors() = default;
-    virtual bool editMachine(MachineDialogValues& /*v*/) { return false; }
-    virtual bool editBillboard(billboards::BillBordValues& /*v*/) { return false; }
+    virtual bool editMachine(MachineDialogValues& v) = 0;
+    virtual bool editBillboard(billboards::BillBordValues& v) = 0;
     // The scaffold elevation editor on a copy of the scaffold record.
-    virtual bool editScaffold(document::AshibaData& /*a*/) { return false; }
-    virtual bool chooseFont(FontSetChoice& /*f*/) { return false; }
-    virtual bool chooseLineColour(LineColourChoice& /*c*/) { return false; }
+    virtual bool editScaffold(document::AshibaData& a) = 0;
+    virtual bool chooseFont(FontSetChoice& f) = 0;
+    virtual bool chooseLineColour(LineColourChoice& c) = 0;
     // The level list editor on the document's current page; true when it changed the list.
-    virtual bool editLevelList() { return false; }
+    virtual bool editLevelList() = 0;
 };
 
 // The question of "ﾚﾍﾞﾙﾘｽﾄ" when edits are waiting.

@@ -76,7 +76,8 @@ class SceneSource {
     virtual ~SceneSource() = default;
     // A scene with nothing in its draw order: a frame draws nothing and keeps the last picture.
     virtual bool empty() const = 0;
-    // Whether the site outline is shown (background pictures shown).
+    // Whether the site outline is shown (background pictures shown); a scene without a site
+    // (the tests' families) has none.
     virtual bool frameShown() const { return false; }
     virtual void build(Family family, models::MeshSink& sink) const = 0;
 };

@@ -32,6 +32,13 @@ std::vector<uint8_t> Png(int w, int h) {
     return codec.encode(image, platform::ImageFormat::Png);
 }
 
+// The program offers neither a picture list nor the level list.
+struct NoPorts final : Dlg_BillBord::Ports {
+    int16_t pictureList(int16_t) override { return 0; }
+    bool offersLevelList() const override { return false; }
+    bool levelList() override { return false; }
+};
+
 document::TextureData Picture(const std::vector<uint8_t>& bytes, int32_t touka = -99) {
     document::TextureData t;
     t.GazouName = "p";
@@ -63,7 +70,7 @@ struct BillBordDialogTest : ::testing::Test {
 TEST_F(BillBordDialogTest, SizeAndOffsetBoxesSelectTheirTextWhenClicked) {
     BillBordValues v;
     v.SelectGazouNo = 1;
-    Dlg_BillBord::Ports none;
+    NoPorts none;
     Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -87,7 +94,7 @@ TEST_F(BillBordDialogTest, SizeAndOffsetBoxesSelectTheirTextWhenClicked) {
 TEST_F(BillBordDialogTest, ANewBillboardOpensInThePicturesProportions) {
     BillBordValues v;
     v.SelectGazouNo = 1;
-    Dlg_BillBord::Ports none;
+    NoPorts none;
     Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     EXPECT_EQ(child<QLineEdit>(d, "Text1_1")->text(), "1600");
     EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "2133");
@@ -137,7 +144,7 @@ TEST_F(BillBordDialogTest, ASquareBillboardClearsTheLockAndMixedValuesStay) {
     v.SetR = 1000;
     v.SetH = 1000;
     {
-        Dlg_BillBord::Ports none;
+        NoPorts none;
         Dlg_BillBord d(v, doc, palette, codec, &ui, none);
         EXPECT_FALSE(child<QCheckBox>(d, "Check2")->isChecked());
         EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "1000");
@@ -149,7 +156,7 @@ TEST_F(BillBordDialogTest, ASquareBillboardClearsTheLockAndMixedValuesStay) {
     v.Rsw = -1;
     v.ViewStyle = 1;
     v.ViewStyleSW = -1;
-    Dlg_BillBord::Ports none;
+    NoPorts none;
     Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "");
     EXPECT_EQ(child<QCheckBox>(d, "Check3")->checkState(), Qt::PartiallyChecked);
@@ -166,7 +173,7 @@ TEST_F(BillBordDialogTest, OneSizeMissingWithoutAPictureShowsBothValues) {
     BillBordValues v;
     v.SetR = 0;
     v.SetH = 600;
-    Dlg_BillBord::Ports none;
+    NoPorts none;
     Dlg_BillBord d(v, doc, palette, codec, &ui, none);
     EXPECT_EQ(child<QLineEdit>(d, "Text1_0")->text(), "0");
     EXPECT_EQ(child<QLineEdit>(d, "Text1_1")->text(), "600");
@@ -183,6 +190,8 @@ TEST_F(BillBordDialogTest, ThePictureButtonTakesTheHeightAndStyleOfTheChosenPict
     v.SelectGazouNo = 1;
     struct Ports final : Dlg_BillBord::Ports {
         int16_t pictureList(int16_t n) override { return static_cast<int16_t>(n == 1 ? 2 : 0); }
+        bool offersLevelList() const override { return false; }
+        bool levelList() override { return false; }
     } ports;
     Dlg_BillBord d(v, doc, palette, codec, &ui, ports);
     ASSERT_TRUE(child<QCheckBox>(d, "Check3")->isChecked());

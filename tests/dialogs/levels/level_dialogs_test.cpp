@@ -694,7 +694,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsPressOnALabelOpensTheMoveMenu) {
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();
@@ -735,7 +735,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsDrawsBoldLabelsAndTheFrameOverTheCurrentLab
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();
@@ -792,7 +792,7 @@ TEST_F(LevelDialogsTest, CopyToLevelsSourceHeadingSpansTwoColumns) {
     plan::edit::ClipCommands clip;
     clip.clipPath = (std::filesystem::path(folder.path()) / "clip.dat").string();
     clip.clipboard = &clipboard;
-    plan::edit::EditServices services;
+    plan::edit::NoEditServices services;
     DlgVCopy dialog(ws, clip, services, ui);
     dialog.LevSet();
     dialog.show();

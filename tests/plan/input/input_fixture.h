@@ -19,6 +19,7 @@
 #include "plan/workspace.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
+#include "support/null_input_ports.h"
 #include "support/scripted_edit_ops.h"
 
 namespace plenova::plan::input::testing {
@@ -48,7 +49,7 @@ inline std::vector<uint8_t> UnmarkedPageBytes(const document::PageData& page) {
     return out;
 }
 
-struct RecordingPorts : InputPorts {
+struct RecordingPorts : plenova::testing::NullInputPorts {
     plenova::testing::FakeUi fakeUi;
     platform::ToolModel* toolModel = nullptr;
     std::vector<std::string> popups, commands, undo, hints;
