@@ -39,7 +39,8 @@ TEST(PropertyCommandsProgram, DrawOrderAndLevelShiftReachTheSavedDocument) {
                         "press 1 0.3 0.2\nwait 50\nmove 0.5 0.4\nwait 20\nmove 0.75 0.75\n"
                         "release 1 0.75 0.75\nwait 400\n"
                         "tool Zenmen2\nwait 100\n"
-                        "dialog 300\ntool Level+-\nwait 200\n"
+                        // The shift typed, then OK (Enter in the box only tidies it).
+                        "modal set Text1 300\nmodal click Command1_1\ntool Level+-\nwait 200\n"
                         "tool Save\nwait 300\nreport\n");
     if (HasFailure()) return;
     document::Document saved;

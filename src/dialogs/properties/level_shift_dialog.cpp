@@ -40,7 +40,7 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
     row->addWidget(minus_);
     row->addWidget(text_);
     row->addWidget(new QLabel(QString::fromUtf8("㎜")));
-    QHBoxLayout* buttons = MakeOkCancelRow(this, false, false);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
