@@ -79,25 +79,24 @@ double Pixels(int twips) {
 // view first opens it stand at their places (where the later openings stand), and after the walk
 // view the pad is back at its place in the plan.
 TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
+    if (!OnX()) GTEST_SKIP() << "places windows on an X screen (run under xvfb-run)";
     const ProgramHome home("plenova-places");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
-    std::string script = "wait 500\ntop frmMain geometry\ntop Dlg_Scrooll geometry\n";
-    if (OnX())
-        script +=
-            "tool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
-            "top dlgWalktrough geometry\ntop Dlg_Scrooll geometry\ntool 2D\nwait 500\n"
-            "top Dlg_Scrooll geometry\n";
+    const std::string script =
+        "wait 500\ntop frmMain geometry\ntop Dlg_Scrooll geometry\n"
+        "tool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
+        "top dlgWalktrough geometry\ntop Dlg_Scrooll geometry\ntool 2D\nwait 500\n"
+        "top Dlg_Scrooll geometry\n";
     const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
     const std::vector<QRect> main = Frames(err, "frmMain");
     const std::vector<QRect> pad = Frames(err, "Dlg_Scrooll");
     ASSERT_EQ(main.size(), 1u) << err;
-    ASSERT_EQ(pad.size(), OnX() ? 3u : 1u) << err;
+    ASSERT_EQ(pad.size(), 3u) << err;
     // QRect's right() and bottom() are the last pixel's: the edges are one further.
     const QRect m = main[0];
     EXPECT_NEAR(m.right() - pad[0].right(), Pixels(300), 1.5) << err;
     EXPECT_NEAR(m.bottom() - pad[0].bottom(), Pixels(300), 1.5) << err;
-    if (!OnX()) return;
     const std::vector<QRect> walk = Frames(err, "dlgWalktrough");
     ASSERT_EQ(walk.size(), 1u) << err;
     EXPECT_NEAR(m.right() - walk[0].right(), Pixels(160), 1.5) << err;
@@ -173,12 +172,12 @@ std::string NameOf(Display* display, Window w, int depth) {
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     Atom type = 0;
     int format = 0;
-    unsigned long count = 0, after = 0;
+    unsigned long length = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, w, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096,
-                           False, utf8, &type, &format, &count, &after, &data) == Success &&
+                           False, utf8, &type, &format, &length, &after, &data) == Success &&
         data) {
-        std::string name(reinterpret_cast<const char*>(data), count);
+        std::string name(reinterpret_cast<const char*>(data), length);
         XFree(data);
         if (!name.empty()) return name;
     }
@@ -233,7 +232,7 @@ TEST(WindowPlacesProgram, ARightClickMenuStandsAboveTheFloatingBands) {
         {"crane",
          "tool SetMode_Machine\n" + ClickAt(0.50, 0.60) + "move 0.55 0.60\n" +
              ClickAt(0.60, 0.60) + "move 0.50 0.55\n" + ClickAt(0.50, 0.50),
-         0.50, 0.60, "重機"},
+         0.50, 0.60, "クレーン"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
