@@ -234,6 +234,14 @@ void ReportWhere(const QString& name, const QWidget* w) {
     std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(name), p.x(), p.y());
 }
 
+// The widget NAME of `w`: by object name, or "@CLASS" for its first widget of that class.
+QWidget* FindIn(QWidget* w, const QString& name) {
+    if (!name.startsWith('@')) return w->findChild<QWidget*>(name);
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->inherits(name.mid(1).toUtf8().constData())) return c;
+    return nullptr;
+}
+
 // "plenova: state NAME VALUE": what a control holds (checked, current entry, row, cell, tab,
 // value or text).
 void ReportState(const QString& name, const QWidget* w) {
@@ -429,14 +437,7 @@ struct ScriptAnswers {
             // "modal where NAME [R C]": where the dialog's control NAME shows (a cell of a
             // table with R C), for a click through the window system.
             const QStringList p = a.value(1).split(' ');
-            const QWidget* target = w->findChild<QWidget*>(p.value(0));
-            // "@CLASS": the dialog's first widget of that class.
-            if (p.value(0).startsWith('@'))
-                for (const QWidget* c : w->findChildren<QWidget*>())
-                    if (c->inherits(p.value(0).mid(1).toUtf8().constData())) {
-                        target = c;
-                        break;
-                    }
+            const QWidget* target = FindIn(w, p.value(0));
             if (auto* view = qobject_cast<const QAbstractItemView*>(target);
                 view && p.size() >= 3 && view->model()) {
                 const QRect cell = view->visualRect(view->model()->index(p[1].toInt(), p[2].toInt()));
@@ -455,7 +456,7 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "state") {
             // "modal state NAME": what the dialog's control NAME holds now.
-            ReportState(a.value(1), w->findChild<QWidget*>(a.value(1)));
+            ReportState(a.value(1), FindIn(w, a.value(1)));
             modal.pop_front();
             return;
         }
@@ -677,14 +678,7 @@ struct Player {
         const QString top = path.section('/', 0, 0), child = path.section('/', 1);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || (w->objectName() != top && WidgetName(w) != top)) continue;
-            if (child.isEmpty()) return w;
-            // "@CLASS": the window's first widget of that class.
-            if (child.startsWith('@')) {
-                for (QWidget* c : w->findChildren<QWidget*>())
-                    if (c->inherits(child.mid(1).toUtf8().constData())) return c;
-                return nullptr;
-            }
-            return w->findChild<QWidget*>(child);
+            return child.isEmpty() ? w : FindIn(w, child);
         }
         return nullptr;
     }
@@ -806,6 +800,23 @@ struct Player {
         for (const platform::ToolAddress& at : tools.copiesOf(master))
             if (window.toolBars()->actionOf(at)) return at;
         return {};
+    }
+    // The button of a tool on a shown band (of any of its copies), or null.
+    QWidget* shownTool(const std::string& name) const {
+        platform::ToolModel& tools = window.shell().tools;
+        const int master = tools.tool(name).masterIndex();
+        for (const platform::ToolAddress& at : tools.copiesOf(master)) {
+            QAction* action = window.toolBars()->actionOf(at);
+            if (!action) continue;
+            for (QObject* o : action->associatedObjects()) {
+                QWidget* shown = qobject_cast<QWidget*>(o);
+                if (auto* bar = qobject_cast<QToolBar*>(o)) shown = bar->widgetForAction(action);
+                if (shown && shown->isVisible() && !qobject_cast<QMenu*>(shown) &&
+                    !qobject_cast<QToolBar*>(shown))
+                    return shown;
+            }
+        }
+        return nullptr;
     }
     QAction* firstAction(const std::string& name) const {
         return window.toolBars()->actionOf(firstAddress(name));
@@ -997,10 +1008,7 @@ struct Player {
                 const QString path = w.value(1);
                 QWidget* target = nullptr;
                 if (path.startsWith("tool:")) {
-                    if (QAction* action = firstAction(path.mid(5).toStdString()))
-                        for (QObject* o : action->associatedObjects())
-                            if (auto* shown = qobject_cast<QWidget*>(o); shown && shown->isVisible())
-                                target = shown;
+                    target = shownTool(path.mid(5).toStdString());
                 } else if (path.startsWith("main/")) {
                     target = window.findChild<QWidget*>(path.mid(5));
                 } else {

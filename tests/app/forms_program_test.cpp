@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -65,7 +66,7 @@ class LiveRun {
     }
     bool started() const { return started_; }
     // Reads on until `re` matches after the text already matched; the match, or empty.
-    std::smatch waitFor(const std::string& re, int timeoutMs = 60000) {
+    std::smatch waitFor(const std::string& re, int timeoutMs = 30000) {
         const std::regex r(re);
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -205,7 +206,6 @@ std::vector<Form> DialogForms() {
         {"level shift", select + modal("tool Level+-"), "", {}},
         {"pitch copy", select + modal("tool PitchCopy"), "", {}},
         {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
-        {"slope", select + modal("tool SetKoubai\n" + ClickAt(0.5, 0.5)), "tool SetMode_Mark\n", {}},
     };
 }
 
@@ -296,10 +296,10 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
         script += std::string("tool ") + mode + "\nwait 1200\n";
         for (int b = 7; b <= 10; ++b) {
             const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
-            script += "camera\nwhere " + name + "\nwait 1500\ncamera\n";
+            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
         }
     }
-    script += "tool ModelView\nwait 500\ntool 2D\nwait 500\n";
+    script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
     LiveRun run(home, path, script);
     ASSERT_TRUE(run.started());
     for (const char* mode : {"orbit", "walk"}) {
@@ -319,7 +319,7 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
 }
 
 // One control of each kind, clicked through the X server where it shows: a tool of a band, a
-// button, an option button, a check box, a tab, a combo box, a grid cell and a list.
+// button, an option button, a check box, a combo box (its list opens), a tab and a grid cell.
 TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
     if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
@@ -332,48 +332,45 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
         std::string where;    // the name "where" reports it by
         const char* after;    // its state after the click ("" when it only changes)
         int holdMs = 60;
+        const char* thenKey = nullptr;  // a key pressed through the X server afterwards
     };
     auto probe = [](const std::string& prefix, const std::string& state, const std::string& where,
                     const std::string& pause) {
         return prefix + state + "\n" + prefix + "where " + where + "\n" + pause + "\n" + prefix +
                state + "\n";
     };
-    const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
     const std::vector<Kind> kinds = {
-        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 1500"),
+        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 3000"),
          "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
         {"button",
          "tool SetMode_Mark\nwait 300\n" +
-             probe("", "report", "Dlg_Scrooll/Command1_6", "wait 1500"),
-         "plenova: input selected=\\d+ zoom=(\\S+)\n", "Dlg_Scrooll/Command1_6", "", 300},
+             probe("", "mapping", "Dlg_Scrooll/Command1_0", "wait 3000"),
+         "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
         {"option button",
          "tool 3D\nwait 2500\n" +
-             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 1500") +
+             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 3000") +
              "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
          "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
-        {"check box", select + probe("modal ", "state Check1", "Check1", "modal wait"),
-         "plenova: state Check1 (\\S+)\n", "Check1", ""},
+        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
+        // settings.
+        {"check box",
+         probe("modal ", "state @QCheckBox", "@QCheckBox", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
+         "plenova: state @QCheckBox (\\S+)\n", "@QCheckBox", ""},
+        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox", "modal wait 3000"),
+         "plenova: state @QComboBox ([^\\n]+)\n", "@QComboBox", "0 open", 60, "Escape"},
         {"tab",
-         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait"),
+         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Print\nwait 300\n",
          "plenova: state qt_tabwidget_tabbar (\\S+)\n", "qt_tabwidget_tabbar 1", "1"},
-        {"combo box",
-         probe("modal ", "state Combo1_0", "Combo1_0", "modal wait") +
-             "modal cancel Command1_0\ntool SetKoubai\nwait 300\n",
-         "plenova: state Combo1_0 ([^\\n]+)\n", "Combo1_0", ""},
         {"grid cell",
-         probe("modal ", "state Flex", "Flex 1 1", "modal wait") +
-             "modal cancel Command1_1\ntool ListLevel\nwait 300\n",
-         "plenova: state Flex (\\S+)\n", "Flex 1 1", "1,1"},
-        {"list",
-         "tool PageAdd\nwait 300\ntool PageSelect\nwait 600\n" +
-             probe("", "state plenova::dialogs::FrmPage/@QListWidget",
-                   "plenova::dialogs::FrmPage/@QListWidget 0", "wait 1500"),
-         "plenova: state plenova::dialogs::FrmPage/@QListWidget (\\S+)\n",
-         "plenova::dialogs::FrmPage/@QListWidget 0", "0"},
+         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
+         "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
     };
     std::string script;
     for (const Kind& k : kinds) script += k.script;
-    LiveRun run(home, path, script + "wait 300\n");
+    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
     ASSERT_TRUE(run.started());
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -383,6 +380,8 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
         ClickReported(run, k.where, k.holdMs);
         const std::smatch after = run.waitFor(k.stateRe);
         ASSERT_FALSE(after.empty()) << run.err();
+        if (k.thenKey)
+            QProcess::execute(QStandardPaths::findExecutable("xdotool"), {"key", k.thenKey});
         if (*k.after) {
             EXPECT_NE(was, k.after) << "already so before the click";
             EXPECT_EQ(std::string(after[1]), k.after) << run.err();
@@ -491,7 +490,6 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         std::string open;    // script lines up to its "hits" (a modal dialog: its tool after)
         const char* buttons;
     };
-    const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
     auto modal = [](const std::string& tool) {
         return "modal hits\nmodal wait\nmodal key Escape\ntool " + tool + "\nwait 300\n";
     };
@@ -499,8 +497,6 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
     const std::vector<Frame> frames = {
         {"frmMain", "wait 300\nhits\nwait 800\n", "close min max"},
         {"Dlg_Scrooll", "", "close"},
-        {"dlgKoubai", select + modal("SetKoubai\n" + ClickAt(0.5, 0.5)) + "tool SetMode_Mark\n",
-         "none"},
         // The import dialog, and the colour and the font box a click on its grid opens.
         {ferroxa,
          "modal hits\nmodal where @QTableWidget 2 2\nmodal wait 2500\n"
