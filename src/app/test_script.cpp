@@ -1,12 +1,15 @@
 #include "app/test_script.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -21,12 +24,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,6 +48,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "view3d/view3d_widget.h"
 
 namespace plenova::app {
 
@@ -130,6 +136,136 @@ void ReportModal(const QWidget& w) {
     }
 }
 
+// The widgets a user clicks: buttons and tools, check and option buttons, boxes, lists, grids,
+// tabs and sliders.
+bool IsControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// A widget as the reports name it: its object name, else its class and the text it shows.
+QString WidgetName(const QWidget* w) {
+    if (!w) return QStringLiteral("(none)");
+    if (!w->objectName().isEmpty()) return w->objectName();
+    QString name = w->metaObject()->className();
+    if (w->isWindow())
+        name += '[' + w->windowTitle() + ']';
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += '[' + QString(b->text()).remove('&') + ']';
+    else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+        name += '[' + l->text().left(12) + ']';
+    else if (!w->toolTip().isEmpty())
+        name += '[' + w->toolTip() + ']';
+    if (const QWidget* p = w->parentWidget(); p && !w->isWindow())
+        name = (p->objectName().isEmpty() ? QString(p->metaObject()->className())
+                                          : p->objectName()) +
+               '/' + name;
+    return name.simplified().replace(' ', '_');
+}
+
+// The part of `w` that its window shows: its rectangle in its window, cut by every parent.
+QRect ShownRect(const QWidget* w) {
+    const QWidget* top = w->window();
+    QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    return r & top->rect();
+}
+
+// "plenova: hits WINDOW controls=N missed=M covered=K" and a line "plenova: hit-miss WINDOW
+// CONTROL under OTHER" per offender: for every visible, enabled control of the window, the
+// widget the window system finds at the centre of the part of it that shows must be the control
+// or a child of it. "covered" counts controls under another window of the program. Then
+// "plenova: frame WINDOW id=N": the window's id, for the test to read what it asks of the
+// window manager.
+void ReportHits(QWidget& top) {
+    const QString name = WidgetName(&top);
+    int controls = 0, missed = 0, covered = 0;
+    QStringList misses;
+    for (QWidget* c : top.findChildren<QWidget*>()) {
+        if (!IsControl(c) || c->window() != &top || !c->isVisible() || !c->isEnabled()) continue;
+        const QRect shown = ShownRect(c);
+        if (shown.isEmpty()) continue;
+        ++controls;
+        const QPoint global = top.mapToGlobal(shown.center());
+        QWidget* at = QApplication::widgetAt(global);
+        if (at == c || (at && c->isAncestorOf(at))) continue;
+        if (at && at->window() != &top) {
+            ++covered;
+            std::fprintf(stderr, "plenova: hit-covered %s %s under %s\n", qPrintable(name),
+                         qPrintable(WidgetName(c)), qPrintable(WidgetName(at->window())));
+            continue;
+        }
+        ++missed;
+        misses << QStringLiteral("plenova: hit-miss %1 %2 under %3")
+                      .arg(name, WidgetName(c), WidgetName(at));
+    }
+    for (const QString& m : misses) std::fprintf(stderr, "%s\n", qPrintable(m));
+    std::fprintf(stderr, "plenova: hits %s controls=%d missed=%d covered=%d\n", qPrintable(name),
+                 controls, missed, covered);
+    std::fprintf(stderr, "plenova: frame %s id=%llu\n", qPrintable(name),
+                 static_cast<unsigned long long>(top.winId()));
+}
+
+// The visible top-level windows of the program, the main window first.
+QList<QWidget*> ShownWindows() {
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (dynamic_cast<MainWindow*>(w))
+            out.prepend(w);
+        else
+            out.append(w);
+    }
+    return out;
+}
+
+// "plenova: where NAME X Y": the centre, in screen pixels, of the part of `w` that shows.
+void ReportWhere(const QString& name, const QWidget* w) {
+    if (!w) {
+        std::fprintf(stderr, "plenova: where %s none\n", qPrintable(name));
+        return;
+    }
+    const QPoint p = w->window()->mapToGlobal(ShownRect(w).center());
+    std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(name), p.x(), p.y());
+}
+
+// The widget NAME of `w`: by object name, or "@CLASS" for its first widget of that class.
+QWidget* FindIn(QWidget* w, const QString& name) {
+    if (!name.startsWith('@')) return w->findChild<QWidget*>(name);
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->inherits(name.mid(1).toUtf8().constData())) return c;
+    return nullptr;
+}
+
+// "plenova: state NAME VALUE": what a control holds (checked, current entry, row, cell, tab,
+// value or text).
+void ReportState(const QString& name, const QWidget* w) {
+    QString v = QStringLiteral("none");
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        v = b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+        v = QString::number(c->currentIndex()) +
+            (c->view() && c->view()->isVisible() ? QStringLiteral(" open") : QString());
+    else if (const auto* t = qobject_cast<const QTableView*>(w))
+        v = QStringLiteral("%1,%2").arg(t->currentIndex().row()).arg(t->currentIndex().column());
+    else if (const auto* l = qobject_cast<const QAbstractItemView*>(w))
+        v = QString::number(l->currentIndex().row());
+    else if (const auto* tabs = qobject_cast<const QTabWidget*>(w))
+        v = QString::number(tabs->currentIndex());
+    else if (const auto* bar = qobject_cast<const QTabBar*>(w))
+        v = QString::number(bar->currentIndex());
+    else if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
+        v = QString::number(slider->value());
+    else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        v = e->text();
+    std::fprintf(stderr, "plenova: state %s %s\n", qPrintable(name), qPrintable(v));
+}
+
 // "plenova: visible NAME shown" (or "hidden", "missing"): the main window's widget NAME.
 void ReportVisible(const QString& name) {
     const char* state = "missing";
@@ -172,6 +308,7 @@ struct ScriptAnswers {
     QPointer<QMessageBox> reported;
     int ticks = 0;
     int menuTicks = 0;
+    QElapsedTimer pausing;  // while a "wait" answer holds the dialog
     void answerModal() {
         // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
         // and is closed.
@@ -307,6 +444,47 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "visible") {
             ReportVisible(a.value(1));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "wait") {
+            // "modal wait [MS]": the dialog stays up untouched for a while (1500 ms), e.g. for a
+            // click the test gives it through the window system.
+            if (!pausing.isValid()) pausing.start();
+            if (pausing.elapsed() < (a.value(1).isEmpty() ? 1500 : a.value(1).toInt())) return;
+            pausing.invalidate();
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "hits") {
+            ReportHits(*w);
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "where") {
+            // "modal where NAME [R C]": where the dialog's control NAME shows (a cell of a
+            // table with R C), for a click through the window system.
+            const QStringList p = a.value(1).split(' ');
+            const QWidget* target = FindIn(w, p.value(0));
+            if (auto* view = qobject_cast<const QAbstractItemView*>(target);
+                view && p.size() >= 3 && view->model()) {
+                const QRect cell = view->visualRect(view->model()->index(p[1].toInt(), p[2].toInt()));
+                const QPoint g = view->viewport()->mapToGlobal(cell.center());
+                std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(a.value(1)), g.x(),
+                             g.y());
+            } else if (auto* tabs = qobject_cast<const QTabBar*>(target); tabs && p.size() >= 2) {
+                const QPoint g = tabs->mapToGlobal(tabs->tabRect(p[1].toInt()).center());
+                std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(a.value(1)), g.x(),
+                             g.y());
+            } else {
+                ReportWhere(a.value(1), target);
+            }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "state") {
+            // "modal state NAME": what the dialog's control NAME holds now.
+            ReportState(a.value(1), FindIn(w, a.value(1)));
             modal.pop_front();
             return;
         }
@@ -529,8 +707,8 @@ struct Player {
     static QWidget* topWidget(const QString& path) {
         const QString top = path.section('/', 0, 0), child = path.section('/', 1);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->objectName() != top) continue;
-            return child.isEmpty() ? w : w->findChild<QWidget*>(child);
+            if (!w->isVisible() || (w->objectName() != top && WidgetName(w) != top)) continue;
+            return child.isEmpty() ? w : FindIn(w, child);
         }
         return nullptr;
     }
@@ -717,6 +895,23 @@ struct Player {
             if (window.toolBars()->actionOf(at)) return at;
         return {};
     }
+    // The button of a tool on a shown band (of any of its copies), or null.
+    QWidget* shownTool(const std::string& name) const {
+        platform::ToolModel& tools = window.shell().tools;
+        const int master = tools.tool(name).masterIndex();
+        for (const platform::ToolAddress& at : tools.copiesOf(master)) {
+            QAction* action = window.toolBars()->actionOf(at);
+            if (!action) continue;
+            for (QObject* o : action->associatedObjects()) {
+                QWidget* shown = qobject_cast<QWidget*>(o);
+                if (auto* bar = qobject_cast<QToolBar*>(o)) shown = bar->widgetForAction(action);
+                if (shown && shown->isVisible() && !qobject_cast<QMenu*>(shown) &&
+                    !qobject_cast<QToolBar*>(shown))
+                    return shown;
+            }
+        }
+        return nullptr;
+    }
     QAction* firstAction(const std::string& name) const {
         return window.toolBars()->actionOf(firstAddress(name));
     }
@@ -899,6 +1094,55 @@ struct Player {
                 }
             } else if (c == "layout") {
                 layout();
+            } else if (c == "hits") {
+                // Every window of the program as it shows now.
+                for (QWidget* top : ShownWindows()) ReportHits(*top);
+            } else if (c == "where" || c == "state") {
+                // "where PATH": where a control shows on the screen; "state PATH": what it holds.
+                // PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main
+                // window, "WINDOW/NAME" one of another window.
+                const QString path = w.value(1);
+                QWidget* target = nullptr;
+                if (path.startsWith("tool:")) {
+                    target = shownTool(path.mid(5).toStdString());
+                } else if (path.startsWith("main/")) {
+                    target = window.findChild<QWidget*>(path.mid(5));
+                } else {
+                    target = topWidget(path);
+                }
+                if (c == "where" && target && w.size() >= 3) {
+                    // "where PATH I": the tab I of a tab bar, the row I of a list.
+                    QPoint g;
+                    if (auto* tabs = qobject_cast<QTabBar*>(target))
+                        g = tabs->mapToGlobal(tabs->tabRect(w.value(2).toInt()).center());
+                    else if (auto* view = qobject_cast<QAbstractItemView*>(target); view && view->model())
+                        g = view->viewport()->mapToGlobal(
+                            view->visualRect(view->model()->index(w.value(2).toInt(), 0)).center());
+                    std::fprintf(stderr, "plenova: where %s %d %d\n",
+                                 qPrintable(path + ' ' + w.value(2)), g.x(), g.y());
+                } else if (c == "where") {
+                    ReportWhere(path, target);
+                } else {
+                    ReportState(path, target);
+                }
+            } else if (c == "camera") {
+                // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
+                // target.
+                if (view3d::View3DWidget* v = window.view3d()) {
+                    const auto& cam = v->camera();
+                    std::fprintf(stderr,
+                                 "plenova: camera rot %.3f %.3f dist %.3f pan %.3f %.3f eye %.1f "
+                                 "%.1f %.1f target %.1f %.1f %.1f\n",
+                                 cam.GL_RotZ, cam.GL_RotX, cam.GL_Distance,
+                                 static_cast<double>(cam.GL_PanX), static_cast<double>(cam.GL_PanY),
+                                 static_cast<double>(cam.GL_EyeX), static_cast<double>(cam.GL_EyeY),
+                                 static_cast<double>(cam.GL_EyeZ),
+                                 static_cast<double>(cam.GL_TargetX),
+                                 static_cast<double>(cam.GL_TargetY),
+                                 static_cast<double>(cam.GL_TargetZ));
+                } else {
+                    std::fprintf(stderr, "plenova: camera none\n");
+                }
             } else if (c == "mark") {
                 std::fprintf(stderr, "plenova: mark %s\n",
                              qPrintable(lines[next - 1].simplified().section(' ', 1)));

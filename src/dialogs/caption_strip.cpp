@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QWindow>
 
 namespace plenova::dialogs {
@@ -11,8 +12,13 @@ namespace {
 constexpr int kBorder = 1;  // the window's own border, drawn on every side
 }
 
-CaptionStrip* CaptionStrip::Attach(QWidget& window) {
+CaptionStrip* CaptionStrip::Attach(QWidget& window, bool sizable) {
     auto* strip = new CaptionStrip(window);
+    if (sizable) {
+        strip->grip_ = new QSizeGrip(&window);
+        strip->grip_->setObjectName(QStringLiteral("SizeGrip"));
+        strip->grip_->resize(strip->grip_->sizeHint());
+    }
     const QMargins m = window.contentsMargins();
     window.setContentsMargins(m.left() + kBorder, m.top() + kBorder + strip->sizeHint().height(),
                               m.right() + kBorder, m.bottom() + kBorder);
@@ -34,6 +40,11 @@ void CaptionStrip::place() {
     setGeometry(kBorder, kBorder, std::max(0, window_.width() - 2 * kBorder),
                 sizeHint().height());
     raise();
+    if (grip_) {
+        grip_->move(window_.width() - kBorder - grip_->width(),
+                    window_.height() - kBorder - grip_->height());
+        grip_->raise();
+    }
 }
 
 bool CaptionStrip::eventFilter(QObject* watched, QEvent* e) {

@@ -11,8 +11,9 @@ namespace plenova::dialogs {
 class CaptionStrip : public QWidget {
 public:
     // Puts the strip on top of `window` (already made frameless) and keeps it there: it follows
-    // the window's width and title, and the window's contents start below it.
-    static CaptionStrip* Attach(QWidget& window);
+    // the window's width and title, and the window's contents start below it. A `sizable`
+    // window also gets a size grip in its lower right corner, since no frame resizes it.
+    static CaptionStrip* Attach(QWidget& window, bool sizable = false);
 
     QSize sizeHint() const override;
 
@@ -28,6 +29,7 @@ private:
     void place();
 
     QWidget& window_;
+    QWidget* grip_ = nullptr;  // the size grip of a sizable window
     QPoint grab_;  // where a drag that the window system does not move started
     bool dragging_ = false;
 };

@@ -47,10 +47,20 @@ inline void Tell(platform::Ui* ui, QWidget* parent, const char* text, const QStr
 // A window without a control box: no close, minimise or maximise button in its title bar; only
 // the window's own buttons end it. Window managers do not all honour a title bar without buttons,
 // so the window takes no frame from them and shows its title in a caption strip of its own.
-// `kind` is the window's type (Qt::Dialog, Qt::Tool).
-inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
+// `kind` is the window's type (Qt::Dialog, Qt::Tool); a `sizable` window gets a size grip.
+inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog, bool sizable = false) {
     w.setWindowFlags(kind | Qt::FramelessWindowHint);
-    CaptionStrip::Attach(w);
+    CaptionStrip::Attach(w, sizable);
+}
+
+// A window whose title bar holds the close box and no minimise or maximise button. Qt takes the
+// buttons a window asks for as given only together with Qt::CustomizeWindowHint; without it, it
+// puts back the buttons of the window's type whatever was taken away. (A window manager may still
+// add buttons of its own: openbox offers minimise on every titled window, and maximise on every
+// window whose size is not fixed.) `kind` is the window's type (Qt::Dialog, Qt::Tool).
+inline void CloseBoxOnly(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
+    w.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
 }
 
 // The hourglass while a dialog works.

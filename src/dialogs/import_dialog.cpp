@@ -136,11 +136,12 @@ void ImportDialog::registerPorts(ImportDialogPorts* ports) {
 
 ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, Setup setup,
                            QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       s_(settings),
       ui_(ui),
       setup_(std::move(setup)),
       stb_(setup_.FileFlg == 1) {
+    CloseBoxOnly(*this, Qt::Tool);
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/placement.h"
 #include "dialogs/playback_bar.h"
 #include "dialogs/scene_save_dialog.h"
@@ -73,13 +74,14 @@ void MachineWindowPorts::askRegistration(QWidget* owner, const std::vector<std::
 MachineControlWindow::MachineControlWindow(QWidget* owner, document::Document& doc, int16_t pageNo,
                                            machines::MachineControlState& state, platform::Ui& ui,
                                            std::unique_ptr<MachineWindowPorts> ports)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner),
       doc_(doc),
       pageNo_(pageNo),
       ui_(ui),
       ports_(std::move(ports)) {
     setWindowTitle(QStringLiteral("重機コントロール"));
     setObjectName("frmMaccontrol");
+    NoControlBox(*this, Qt::Tool);  // no minimise, maximise or close box
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
     holdTimer_.setInterval(40);

@@ -148,7 +148,11 @@ void ScrollPad::ButtonSet() {
         b->move(layout_.left[i] / kTwips, layout_.top[i] / kTwips);
     }
     modeLabel_->move(layout_.left[1] / kTwips, kLabelTop / kTwips);
-    for (QLabel* symbol : symbols_) symbol->setGeometry(8, 28, layout_.left[1] / kTwips - 24, 48);
+    // The mode symbol stands in the free square left of the lowest turn button, below the left
+    // one: it must not lie over any button, or it takes that button's clicks.
+    for (QLabel* symbol : symbols_)
+        symbol->setGeometry(layout_.left[8] / kTwips, layout_.top[10] / kTwips, kButton / kTwips,
+                            kButton / kTwips);
     modeLabel_->resize(160, kLabelHeight / kTwips);
     const int bottom3D = (layout_.top[10] + kButton) / kTwips;
     orbit_->move(8, 4);

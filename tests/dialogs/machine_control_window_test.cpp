@@ -98,6 +98,9 @@ TEST_F(MachineWindow, OpensWithNamedMachinesTheStartSceneAndTheFirstMachinesButt
     EXPECT_EQ(win->Item_Data(), 2);
     EXPECT_EQ(state.MacControlNo, 2);
     EXPECT_EQ(state.MacControlOpenSw, -1);
+    // No minimise, maximise or close box: no frame from the window manager, a caption of its own.
+    EXPECT_TRUE(win->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_NE(win->findChild<QWidget*>("CaptionStrip"), nullptr);
     EXPECT_TRUE(Child<QGroupBox>("Frame1_0")->isVisible());
     EXPECT_FALSE(Child<QGroupBox>("Frame1_1")->isVisible());
     Choose("KC1");

@@ -31,11 +31,12 @@ using platform::GridModel;
 
 DlgLevelLayer::DlgLevelLayer(plan::Workspace& ws, document::UndoHistory& undo, platform::Ui& ui,
                              QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       ws_(ws),
       undo_(undo),
       ui_(ui) {
     setWindowTitle(Q("表示レベル設定"));
+    NoControlBox(*this, Qt::Tool, true);  // only "閉じる" ends it; the user sizes it
     auto* v = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     auto* all = new QPushButton(Q("全ﾁｪｯｸ"), this);

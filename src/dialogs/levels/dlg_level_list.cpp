@@ -54,7 +54,7 @@ DlgLevelList::DlgLevelList(plan::Workspace& ws, document::UndoHistory& undo, pla
                            platform::Clipboard& clipboard, QWidget* parent)
     : QDialog(parent), ws_(ws), undo_(undo), ui_(ui), clipboard_(clipboard) {
     setWindowTitle(Q("レベルリストの登録"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    NoControlBox(*this, Qt::Dialog, true);  // "O K" and "ｷｬﾝｾﾙ" end it; the user sizes it
     auto* v = new QVBoxLayout(this);
 
     auto* bar = new QMenuBar(this);

@@ -224,6 +224,7 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no maximise
     layout->addLayout(grid);
     layout->addWidget(line);
     layout->addLayout(otherRow);

@@ -238,6 +238,7 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
     row->addWidget(size_);
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no maximise
     layout->addLayout(row);
     layout->addLayout(buttons);
 }

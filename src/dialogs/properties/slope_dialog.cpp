@@ -32,7 +32,7 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     : QDialog(owner), values_(values), context_(c), elevation_(c.elevationMode) {
     setObjectName("dlgKoubai");
     setWindowTitle(U(elevation_ ? "傾き設定" : "勾配設定"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    NoControlBox(*this);  // "OK" and "ｷｬﾝｾﾙ" end it
     auto* guard = new FieldFocusGuard(this);
     for (int k = 0; k < 4; ++k) {
         level_[k] = new QComboBox;

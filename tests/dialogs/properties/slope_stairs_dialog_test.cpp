@@ -42,6 +42,9 @@ struct SlopeDialogTest : ::testing::Test, DialogLevelPage {
 TEST_F(SlopeDialogTest, FilledBothTabsAndConfirmedOnTheRatioTab) {
     SlopeDialog d(v, context, nullptr);
     EXPECT_EQ(d.windowTitle().toStdString(), "勾配設定");
+    // No close box: no frame from the window manager, a caption of its own; OK and ｷｬﾝｾﾙ end it.
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_NE(d.findChild<QWidget*>("CaptionStrip"), nullptr);
     EXPECT_EQ(Get<QLineEdit>(d, "Text1_0")->text(), "100");
     EXPECT_EQ(Get<QLineEdit>(d, "Text1_2")->text(), "100");
     EXPECT_EQ(Get<QLineEdit>(d, "Text1_1")->text(), "250.50");

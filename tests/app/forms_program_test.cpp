@@ -1,0 +1,561 @@
+// Every form of the real program as the window system shows it (X11 under xvfb-run): at the
+// centre of every visible, enabled control the window system finds that control (or a part of
+// it), in the plan, the two 3D views and the elevation mode, with the bands docked and floating,
+// the scroll pad in each view and every dialog the tools open; each window asks the window
+// manager for the title-bar buttons its form has and no others; and clicks given through the
+// X server (xdotool, as a user's click arrives) reach the controls and do what they do.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "program_harness.h"
+
+#ifdef PLENOVA_TEST_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace plenova::app {
+namespace {
+
+using testing::ClickAt;
+
+bool OnX() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+// A page with two levels and a box, so that the dialogs of levels and objects have rows.
+std::string WriteSite(const testing::ProgramHome& home) {
+    const std::string path = (home.root / "site.ZVQ").string();
+    EXPECT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData& page) {
+            doc.PlanBackColor = 0xFFFFFF;
+            testing::AddFigure(page, testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF));
+        }));
+    return path;
+}
+
+// One run of the program whose standard error is read while it runs, so that the test can act
+// through the window system on what the program reports (click where a control shows, read a
+// window's properties).
+class LiveRun {
+  public:
+    LiveRun(const testing::ProgramHome& home, const std::string& doc, const std::string& script)
+        : home_(home) {
+        std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc) << script;
+        started_ = home.start(p_, {QString::fromStdString(doc)}, home.grabPath(),
+                              home.scriptPath());
+    }
+    ~LiveRun() {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(5000);
+        }
+    }
+    bool started() const { return started_; }
+    // Reads on until `re` matches after the text already matched; the match, or empty.
+    std::smatch waitFor(const std::string& re, int timeoutMs = 30000) {
+        const std::regex r(re);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            std::smatch m;
+            const std::string rest = err_.substr(from_);
+            if (std::regex_search(rest, m, r)) {
+                from_ += static_cast<std::size_t>(m.position(0) + m.length(0));
+                // The match refers to `rest`: keep a copy that outlives it.
+                kept_ = rest;
+                std::regex_search(kept_, m, r);
+                return m;
+            }
+            if (std::chrono::steady_clock::now() > end || p_.state() == QProcess::NotRunning) {
+                err_ += p_.readAllStandardError().toStdString();
+                return {};
+            }
+            p_.waitForReadyRead(50);
+            err_ += p_.readAllStandardError().toStdString();
+        }
+    }
+    // Waits for the end; the whole standard error.
+    const std::string& finish(int timeoutMs = 120000) {
+        p_.waitForFinished(timeoutMs);
+        err_ += p_.readAllStandardError().toStdString();
+        exitCode_ = p_.state() == QProcess::NotRunning ? p_.exitCode() : -1;
+        return err_;
+    }
+    int exitCode() const { return exitCode_; }
+    const std::string& err() const { return err_; }
+
+  private:
+    const testing::ProgramHome& home_;
+    QProcess p_;
+    bool started_ = false;
+    std::string err_, kept_;
+    std::size_t from_ = 0;
+    int exitCode_ = -1;
+};
+
+// A click of the left button at a screen point through the X server, held for `holdMs`.
+bool XClick(int x, int y, int holdMs = 60) {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    if (tool.isEmpty()) return false;
+    const QString hold = QString::number(holdMs / 1000.0, 'f', 3);
+    return QProcess::execute(tool, {"mousemove", "--sync", QString::number(x), QString::number(y),
+                                    "sleep", "0.05", "mousedown", "1", "sleep", hold, "mouseup",
+                                    "1"}) == 0;
+}
+
+// `text` matched literally in a regular expression.
+std::string Literal(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"([\[\]().*+?^$|{}\\])"), R"(\$&)");
+}
+
+// Clicks where the program reported the control ("plenova: where NAME X Y").
+void ClickReported(LiveRun& run, const std::string& name, int holdMs = 60) {
+    const std::smatch m = run.waitFor("plenova: where " + Literal(name) + " (-?\\d+) (-?\\d+)\\n");
+    ASSERT_FALSE(m.empty()) << name << "\n" << run.err();
+    ASSERT_TRUE(XClick(std::stoi(m[1]), std::stoi(m[2]), holdMs)) << "xdotool failed";
+}
+
+struct HitReport {
+    int controls = 0;
+    std::vector<std::string> misses;
+};
+
+// The "hits" reports of a run per window (the last report of a window that shows twice adds its
+// offenders to the earlier ones under the same name and the given form's label).
+std::map<std::string, HitReport> Hits(const std::string& err) {
+    std::map<std::string, HitReport> out;
+    const std::regex hits(R"(plenova: hits (\S+) controls=(\d+) missed=\d+ covered=\d+\n)");
+    const std::regex miss(R"(plenova: hit-miss (\S+) (.*)\n)");
+    for (std::sregex_iterator i(err.begin(), err.end(), miss), e; i != e; ++i)
+        out[(*i)[1]].misses.push_back((*i)[2]);
+    for (std::sregex_iterator i(err.begin(), err.end(), hits), e; i != e; ++i)
+        out[(*i)[1]].controls = std::max(out[(*i)[1]].controls, std::stoi((*i)[2]));
+    return out;
+}
+
+// Offenders of a run's reports between two marks, per window.
+std::map<std::string, HitReport> HitsBetween(const std::string& err, const std::string& from,
+                                             const std::string& to) {
+    const std::size_t a = err.find("plenova: mark " + from + "\n");
+    const std::size_t b = to.empty() ? std::string::npos : err.find("plenova: mark " + to + "\n");
+    if (a == std::string::npos) return {};
+    return Hits(err.substr(a, b == std::string::npos ? std::string::npos : b - a));
+}
+
+// A form, how the script opens it, and the windows it shows that must answer clicks.
+struct Form {
+    const char* label;
+    std::string open;   // script lines that bring it up (a modal dialog: "modal hits" first)
+    std::string close;  // script lines that put it away
+    std::vector<std::string> windows;
+};
+
+// The views of the main window with the scroll pad (shown from the start) in each, and the
+// level window.
+std::vector<Form> ViewForms() {
+    return {
+        {"plan", "wait 300\n", "", {"frmMain", "Dlg_Scrooll"}},
+        {"3D orbit view", "tool 3D\nwait 2500\n", "", {"frmMain", "Dlg_Scrooll"}},
+        {"3D walk view", "tool WalkthroughView\nwait 1500\n", "",
+         {"frmMain", "Dlg_Scrooll", "dlgWalktrough"}},
+        {"3D orbit view again", "tool ModelView\nwait 1000\n", "tool 2D\nwait 800\n",
+         {"frmMain", "Dlg_Scrooll"}},
+        {"elevation mode",
+         "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) + "move 0.50 0.80\nwait 20\n" +
+             ClickAt(0.80, 0.80) + "wait 600\n",
+         "tool SetRitsumenViewClose\nwait 400\n",
+         {"frmMain"}},
+        {"level window", "tool LevelLayer\nwait 600\n", "tool LevelLayer\nwait 300\n",
+         {"frmMain", "plenova::dialogs::DlgLevelLayer[表示レベル設定]"}},
+    };
+}
+
+// The dialogs and editors the tools open, closed again by Esc. A box is selected first, so that
+// the object dialogs have an object.
+std::vector<Form> DialogForms() {
+    const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
+    auto modal = [](const std::string& tool, const std::string& first = "") {
+        return first + "modal hits\nmodal key Escape\n" + tool + "\nwait 300\n";
+    };
+    return {
+        {"option settings", modal("tool Option"), "", {}},
+        {"about", modal("tool About"), "", {}},
+        {"level list", modal("tool ListLevel"), "", {}},
+        {"objects shown by level", modal("tool ListLevelView"), "", {}},
+        {"print", modal("tool Print"), "", {}},
+        {"page name", modal("tool PageName"), "", {}},
+        {"structural import", modal("tool Import_RQJ"), "", {}},
+        {"ST-Bridge import", modal("tool Import_STB", "modal key Escape\n"), "", {}},
+        {"beam sections", modal("tool ListHariDanmen"), "", {}},
+        {"category list", select + modal("tool ListObjProp"), "", {}},
+        {"object property list", select + modal("tool ObjPropertySet"), "", {}},
+        {"size, colour and level", select + modal("tool SetLevel"), "", {}},
+        {"level shift", select + modal("tool Level+-"), "", {}},
+        {"pitch copy", select + modal("tool PitchCopy"), "", {}},
+        {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
+    };
+}
+
+std::string ScriptOf(const std::vector<Form>& forms) {
+    std::string script;
+    for (const Form& f : forms)
+        script += f.open + "mark " + f.label + "\nhits\n" + f.close;
+    return script + "mark end\n";
+}
+
+void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string& err,
+                               bool modal) {
+    std::vector<std::string> offenders;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const Form& f = forms[i];
+        SCOPED_TRACE(f.label);
+        // A modal dialog reports while it is up, before the mark of its form.
+        const std::string from = modal ? (i == 0 ? "" : forms[i - 1].label) : f.label;
+        const std::string to = modal ? f.label : (i + 1 < forms.size() ? forms[i + 1].label : "end");
+        std::map<std::string, HitReport> hits;
+        if (modal) {
+            const std::size_t a = from.empty() ? 0 : err.find("plenova: mark " + from + "\n");
+            const std::size_t b = err.find("plenova: mark " + to + "\n");
+            ASSERT_NE(b, std::string::npos) << err;
+            // The reports of the dialog up (the main window reports after the mark).
+            const std::string part = err.substr(a, b - a);
+            const std::size_t last = part.rfind("plenova: hits frmMain ");
+            hits = Hits(part.substr(last == std::string::npos ? 0 : part.find('\n', last)));
+            hits.erase("frmMain");
+            EXPECT_FALSE(hits.empty()) << "no dialog opened\n" << err;
+        } else {
+            hits = HitsBetween(err, from, to);
+            for (const std::string& w : f.windows) {
+                EXPECT_TRUE(hits.count(w)) << w << " not shown\n" << err;
+                if (hits.count(w)) EXPECT_GT(hits[w].controls, 0) << w;
+            }
+        }
+        for (const auto& [window, report] : hits) {
+            EXPECT_GT(report.controls, 0) << window;
+            for (const std::string& m : report.misses)
+                offenders.push_back(std::string(f.label) + ": " + window + " " + m);
+        }
+    }
+    std::string list;
+    for (const std::string& o : offenders) list += o + "\n";
+    EXPECT_TRUE(offenders.empty()) << "controls that do not get their clicks:\n" << list;
+}
+
+TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-forms");
+    const std::string path = WriteSite(home);
+    std::vector<Form> forms = ViewForms();
+    // The input modes with their bands: docked ones in the window's rows, and the machine and
+    // billboard bands floating in windows of their own.
+    for (const char* mode : {"SetMode_Box", "SetMode_Line", "SetMode_Text", "SetMode_Ashiba",
+                             "SetMode_Pen", "SetMode_Eraser", "SetMode_Scale"})
+        forms.push_back({mode, std::string("tool ") + mode + "\nwait 400\n", "", {"frmMain"}});
+    forms.push_back({"machine band floating", "tool SetMode_Machine\nwait 500\n", "",
+                     {"frmMain", "bandMac"}});
+    forms.push_back({"billboard band floating", "tool SetMode_BillBord\nwait 500\n",
+                     "tool SetMode_Mark\nwait 300\n", {"frmMain", "BandBillBoard"}});
+    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
+    ASSERT_TRUE(r.finished) << r.err;
+    ExpectEveryControlAnswers(forms, r.err, false);
+}
+
+TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-dialogs");
+    const std::string path = WriteSite(home);
+    const std::vector<Form> forms = DialogForms();
+    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
+    ASSERT_TRUE(r.finished) << r.err;
+    ExpectEveryControlAnswers(forms, r.err, true);
+}
+
+// The turn buttons of the orbit view and the look buttons of the walk view, held by a real
+// pointer press through the X server, turn the camera; the mode symbol does not take their
+// clicks.
+TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-pad");
+    const std::string path = WriteSite(home);
+    std::string script = "wait 300\ntool 3D\nwait 2500\n";
+    for (const char* mode : {"ModelView", "WalkthroughView"}) {
+        script += std::string("tool ") + mode + "\nwait 1200\n";
+        for (int b = 7; b <= 10; ++b) {
+            const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
+            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
+        }
+    }
+    script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
+    LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    for (const char* mode : {"orbit", "walk"}) {
+        for (int b = 7; b <= 10; ++b) {
+            SCOPED_TRACE(std::string(mode) + " button " + std::to_string(b));
+            const std::smatch before = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
+            ASSERT_FALSE(before.empty()) << run.err();
+            const std::string was = before[1];
+            ClickReported(run, "Dlg_Scrooll/Command1_" + std::to_string(b), 400);
+            const std::smatch after = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
+            ASSERT_FALSE(after.empty()) << run.err();
+            EXPECT_NE(std::string(after[1]), was) << run.err();
+        }
+    }
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+}
+
+// One control of each kind, clicked through the X server where it shows: a tool of a band, a
+// button, an option button, a check box, a combo box (its list opens), a tab and a grid cell.
+TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-kinds");
+    const std::string path = WriteSite(home);
+    struct Kind {
+        const char* kind;
+        std::string script;   // its state, where it shows, a pause for the click, its state
+        std::string stateRe;  // the report of its state (one group)
+        std::string where;    // the name "where" reports it by
+        const char* after;    // its state after the click ("" when it only changes)
+        int holdMs = 60;
+        const char* thenKey = nullptr;  // a key pressed through the X server afterwards
+    };
+    auto probe = [](const std::string& prefix, const std::string& state, const std::string& where,
+                    const std::string& pause) {
+        return prefix + state + "\n" + prefix + "where " + where + "\n" + pause + "\n" + prefix +
+               state + "\n";
+    };
+    const std::vector<Kind> kinds = {
+        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 3000"),
+         "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
+        {"button",
+         "tool SetMode_Mark\nwait 300\n" +
+             probe("", "mapping", "Dlg_Scrooll/Command1_0", "wait 3000"),
+         "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
+        {"option button",
+         "tool 3D\nwait 2500\n" +
+             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 3000") +
+             "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
+         "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
+        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
+        // settings.
+        {"check box",
+         probe("modal ", "state @QCheckBox", "@QCheckBox", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
+         "plenova: state @QCheckBox (\\S+)\n", "@QCheckBox", ""},
+        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox", "modal wait 3000"),
+         "plenova: state @QComboBox ([^\\n]+)\n", "@QComboBox", "0 open", 60, "Escape"},
+        {"tab",
+         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Print\nwait 300\n",
+         "plenova: state qt_tabwidget_tabbar (\\S+)\n", "qt_tabwidget_tabbar 1", "1"},
+        {"grid cell",
+         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
+         "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
+    };
+    std::string script;
+    for (const Kind& k : kinds) script += k.script;
+    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const std::smatch before = run.waitFor(k.stateRe);
+        ASSERT_FALSE(before.empty()) << run.err();
+        const std::string was = before[1];
+        ClickReported(run, k.where, k.holdMs);
+        const std::smatch after = run.waitFor(k.stateRe);
+        ASSERT_FALSE(after.empty()) << run.err();
+        if (k.thenKey)
+            QProcess::execute(QStandardPaths::findExecutable("xdotool"), {"key", k.thenKey});
+        if (*k.after) {
+            EXPECT_NE(was, k.after) << "already so before the click";
+            EXPECT_EQ(std::string(after[1]), k.after) << run.err();
+        } else {
+            EXPECT_NE(std::string(after[1]), was) << run.err();
+        }
+    }
+    run.finish();
+}
+
+#ifdef PLENOVA_TEST_X11
+// The title-bar buttons window `id` asks the window manager for, from its _MOTIF_WM_HINTS:
+// "none" (no title bar), else the buttons among close, min and max ("all" when it leaves the
+// choice to the window manager).
+std::string AskedButtons(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return "(no display)";
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out = "all";
+    if (XGetWindowProperty(display, id, motif, 0, 5, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && count >= 3) {
+        const auto* v = reinterpret_cast<const unsigned long*>(data);
+        const unsigned long flags = v[0], functions = v[1], decorations = v[2];
+        const bool noTitle = (flags & 2) && !(decorations & 1) && !(decorations & 8);
+        if (noTitle) {
+            out = "none";
+        } else if ((flags & 1) && !(functions & 1)) {
+            out.clear();
+            if (functions & 32) out += "close ";
+            if (functions & 8) out += "min ";
+            if (functions & 16) out += "max ";
+            out = out.empty() ? "title only" : out.substr(0, out.size() - 1);
+        }
+    }
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return out;
+}
+
+// What the window manager offers for window `id` (its _NET_WM_ALLOWED_ACTIONS): close, min and
+// max among them; "(no manager)" without one.
+std::string AllowedActions(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return "(no display)";
+    const Atom allowed = XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out = "(no manager)";
+    if (XGetWindowProperty(display, id, allowed, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        out.clear();
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        std::set<std::string> names;
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* n = XGetAtomName(display, atoms[i])) {
+                names.insert(n);
+                XFree(n);
+            }
+        if (names.count("_NET_WM_ACTION_CLOSE")) out += "close ";
+        if (names.count("_NET_WM_ACTION_MINIMIZE")) out += "min ";
+        if (names.count("_NET_WM_ACTION_MAXIMIZE_HORZ")) out += "max ";
+        out = out.empty() ? "none" : out.substr(0, out.size() - 1);
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return out;
+}
+
+// The height of the title bar and top border the window manager put round window `id` (the top
+// of its _NET_FRAME_EXTENTS); -1 when it gives none.
+int TitleBarHeight(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int top = -1;
+    if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 4)
+        top = static_cast<int>(reinterpret_cast<const unsigned long*>(data)[2]);
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return top;
+}
+
+// Each window asks for the title-bar buttons its form gives: the close box alone for the
+// dialogs, none at all for the windows without a control box (they take no title bar), and all
+// three for the main window.
+TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
+    if (!OnX()) GTEST_SKIP() << "reads the windows' properties from the X server";
+    const testing::ProgramHome home("plenova-frames");
+    const std::string path = WriteSite(home);
+    struct Frame {
+        std::string window;  // as the reports name it
+        std::string open;    // script lines up to its "hits" (a modal dialog: its tool after)
+        const char* buttons;
+    };
+    auto modal = [](const std::string& tool) {
+        return "modal hits\nmodal wait\nmodal key Escape\ntool " + tool + "\nwait 300\n";
+    };
+    const std::string ferroxa = "QDialog[『FerroxaⅤ』インポート]";
+    const std::vector<Frame> frames = {
+        {"frmMain", "wait 300\nhits\nwait 800\n", "close min max"},
+        {"Dlg_Scrooll", "", "close"},
+        // The import dialog, and the colour and the font box a click on its grid opens.
+        {ferroxa,
+         "modal hits\nmodal where @QTableWidget 2 2\nmodal wait 2500\n"
+         "modal hits\nmodal wait\nmodal key Escape\n"
+         "modal where @QTableWidget 2 3\nmodal wait 2500\n"
+         "modal hits\nmodal wait\nmodal key Escape\nmodal key Escape\ntool Import_RQJ\n"
+         "wait 300\n",
+         "close"},
+        {"Dlg_PaintColorSelect", "", "close"},
+        {"Dlg_FontSet", "", "close"},
+        {"QDialog[『ST-Bridge』インポート]", "modal key Escape\n" + modal("Import_STB"), "close"},
+        {"plenova::dialogs::DlgLevelList[レベルリストの登録]", modal("ListLevel"), "none"},
+        {"plenova::dialogs::DlgLevelLayer[表示レベル設定]",
+         "tool LevelLayer\nwait 600\nhits\nwait 800\ntool LevelLayer\nwait 300\n", "none"},
+    };
+    std::string script;
+    for (const Frame& f : frames) script += f.open;
+    LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    const bool managed = !qEnvironmentVariableIsEmpty("PLENOVA_WM");
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.window);
+        const std::smatch m = run.waitFor("plenova: frame " + Literal(f.window) + " id=(\\d+)\\n");
+        ASSERT_FALSE(m.empty()) << run.err();
+        const unsigned long id = std::stoul(m[1]);
+        EXPECT_EQ(AskedButtons(id), f.buttons);
+        // The import dialog's grid cells open the colour and the font box: clicked here.
+        if (f.window == ferroxa) ClickReported(run, "@QTableWidget 2 2");
+        if (std::string(f.window) == "Dlg_PaintColorSelect") ClickReported(run, "@QTableWidget 2 3");
+        // Under a window manager, what it offers: openbox puts minimise on every window with a
+        // title bar whatever the window asks (it reads no buttons from the window's hints) and
+        // maximise on every window whose size is not fixed.
+        if (managed) {
+            // The manager frames a new window a moment after it shows.
+            int top = TitleBarHeight(id);
+            for (int i = 0; i < 40 && top < 0; ++i) {
+                QThread::msleep(50);
+                top = TitleBarHeight(id);
+            }
+            const std::string offered = AllowedActions(id);
+            std::printf("frame %s asks %s; the window manager offers %s, title bar %d\n",
+                        f.window.c_str(), f.buttons, offered.c_str(), top);
+            if (top < 0) {
+                // Not framed while it was up (a box that the script closes at once): what it
+                // asks is checked above.
+                std::printf("frame %s: not framed by the window manager in time\n",
+                            f.window.c_str());
+            } else if (std::string(f.buttons) == "none") {
+                EXPECT_EQ(top, 0) << "a title bar from the window manager";
+            } else {
+                EXPECT_GT(top, 0) << "no title bar";
+                if (std::string(f.buttons).find("max") == std::string::npos)
+                    EXPECT_EQ(offered.find("max"), std::string::npos) << offered;
+            }
+        }
+    }
+    run.finish();
+}
+#endif
+
+}  // namespace
+}  // namespace plenova::app
