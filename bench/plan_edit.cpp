@@ -159,7 +159,7 @@ void BM_MoveWriteBack10000(benchmark::State& state) {
     Setup s;
     s.select(10000);
     pe::EditSession session;
-    pe::EditServices services;
+    pe::NoEditServices services;
     s.ws.input.EditMode2 = "Move";
     float step = 10;
     for (auto _ : state) {

@@ -16,6 +16,7 @@
 #include "plan/scale_window.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_canvas.h"
+#include "support/quiet_windows.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ document::Document MakeBigDocument(int only = -1) {
 // The whole page fitted into the surface and painted afresh each round; the zoom it was seen at.
 double RepaintRounds(benchmark::State& state, document::Document& doc) {
     plan::Workspace ws(doc);
-    plan::PlanHost host;
+    plenova::testing::QuietPlanHost host;
     platform::QtCanvas canvas(kWidth, kHeight, 96);
     plan::PlanSurfaceTwips(canvas, ws.PlanSurfaceWidth, ws.PlanSurfaceHeight);
     plan::View_Fit(ws);
