@@ -115,7 +115,7 @@ void ViewpointPaste(FuzzedDataProvider& in, const std::string& text) {
 }
 
 void PointCells(const std::string& text) {
-    const auto cells = properties::ParseGridText(text);
+    const auto cells = platform::ClipCells(text);
     for (const auto& row : cells) {
         if (row.empty()) std::abort();
         for (const std::string& cell : row) (void)properties::CellNumber(cell);

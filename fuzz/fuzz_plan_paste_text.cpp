@@ -25,6 +25,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_ui.h"
 #include "support/null_input_ports.h"
+#include "support/quiet_windows.h"
 
 using namespace plenova;
 
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (page.ZuCount != 1 || page.Zu(1).Name != text || ws.SelectObjects.size() != 1) std::abort();
 
     platform::RecordingCanvas canvas(1000, 800, 96);
-    plan::PlanHost host;
+    testing::QuietPlanHost host;
     plan::Plan_Repaint(ws, canvas, host);
 
     // Saved, the document must read back; what it read saves the bytes it reads again the same.
