@@ -49,9 +49,10 @@ TEST(CreationProgramTest, DrawsByClicksSavesAndReopensTheSameObjects) {
     // A rough-terrain crane: centre, body direction, boom direction.
     script += "tool SetMode_Machine\n" + ClickAt(0.50, 0.60) + "move 0.55 0.60\n" +
               ClickAt(0.60, 0.60) + "move 0.50 0.55\n" + ClickAt(0.50, 0.50);
-    // A scaffold: the rubber band builds its run before the second click.
+    // A scaffold: the rubber band builds its run before the second click, which opens the
+    // scaffold editor (its switch is on from the start); the editor's OK adds it.
     script += "tool SetMode_Ashiba\n" + ClickAt(0.20, 0.80) + "move 0.30 0.80\nwait 20\n" +
-              "move 0.45 0.80\nwait 20\n" + ClickAt(0.45, 0.80);
+              "move 0.45 0.80\nwait 20\nmodal click Command2_1\n" + ClickAt(0.45, 0.80);
     script += "counts\ntool Save\nwait 300\n";
     const std::string first = RunScript(home, path, script);
     EXPECT_NE(first.find("plenova: objects ZU=3 MC=1 AS=1 KK=0 GT=0"), std::string::npos) << first;

@@ -136,8 +136,8 @@ TEST(ScaffoldEditorProgram, LiftDialogOfTwoScaffoldsShowsTheSharedHeights) {
     EXPECT_NE(page.As(1).Name, page.As(2).Name);
 }
 
-// With "入力時に「足場立面」を表示" checked, the scaffold tool opens the editor on the new
-// scaffold before it is added; its OK adds it.
+// "入力時に「足場立面」を表示" is checked from the start: the scaffold tool opens the editor on
+// the new scaffold before it is added; its OK adds it.
 TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
     const ProgramHome home("plenova-ashiba");
     const std::string path = (home.root / "site.ZVQ").string();
@@ -145,7 +145,7 @@ TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
         document::Document doc = document::NewDocument(40000, 30000);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     }
-    const std::string script = "wait 200\ntool ShowAshibaRitsumen\ntool SetMode_Ashiba\n" +
+    const std::string script = "wait 200\ntool SetMode_Ashiba\n" +
                                ClickAt(0.2, 0.8) +
                                "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
                                "modal set OptionJB_1\nmodal click Command2_1\n" +

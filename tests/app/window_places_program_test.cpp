@@ -227,7 +227,7 @@ TEST(WindowPlacesProgram, ARightClickMenuStandsAboveTheFloatingBands) {
     const Case cases[] = {
         {"scaffold",
          "tool SetMode_Ashiba\n" + ClickAt(0.20, 0.80) + "move 0.30 0.80\nwait 20\n" +
-             "move 0.60 0.80\nwait 20\n" + ClickAt(0.60, 0.80),
+             "move 0.60 0.80\nwait 20\nmodal click Command2_1\n" + ClickAt(0.60, 0.80),
          0.40, 0.80, "建枠"},
         {"crane",
          "tool SetMode_Machine\n" + ClickAt(0.50, 0.60) + "move 0.55 0.60\n" +
