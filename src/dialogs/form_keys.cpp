@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
@@ -33,6 +34,18 @@ QDialog* OwnDialog(QWidget* w) {
     return d && !IsStandardDialog(d) ? d : nullptr;
 }
 
+bool IsEnter(const QKeyEvent& k) {
+    return (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) &&
+           !(k.modifiers() & ~Qt::KeypadModifier);
+}
+
+// The default button the form names, if any.
+QPushButton* NamedDefault(QWidget& window) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->window() == &window && b->property(kNamedDefault).toBool()) return b;
+    return nullptr;
+}
+
 // The grid whose cell editor holds the focus of `window`, or none.
 QAbstractItemView* EditingView(QWidget* window) {
     QWidget* focus = window ? window->focusWidget() : nullptr;
@@ -58,8 +71,11 @@ class FormKeys : public QObject {
                     namedDefaultsOnly(*d);
                 break;
             case QEvent::KeyPress:
-                if (auto* b = qobject_cast<QPushButton*>(o); b && OwnDialog(b) &&
-                                                             pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
+                if (auto* c = qobject_cast<QComboBox*>(o);
+                    c && OwnDialog(c) && enterForDefault(*c, static_cast<QKeyEvent*>(e)))
+                    return true;
+                if (auto* b = qobject_cast<QPushButton*>(o);
+                    b && OwnDialog(b) && pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
                     return true;
                 break;
             case QEvent::MouseButtonPress:
@@ -102,9 +118,20 @@ class FormKeys : public QObject {
 
     // Enter on a focused button presses that button (not the form's default).
     static bool pressedByEnter(QPushButton& b, const QKeyEvent& k) {
-        if (k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter) return false;
-        if (k.modifiers() & ~Qt::KeypadModifier) return false;
+        if (!IsEnter(k)) return false;
         if (b.isEnabled() && b.isVisible()) b.click();
+        return true;
+    }
+
+    // Enter in an editable combo box: the box takes it (its text committed), and the form's
+    // named default is pressed, as from a text box. (The box would keep the key to itself.)
+    static bool enterForDefault(QComboBox& c, QKeyEvent* k) {
+        if (!c.isEditable() || !IsEnter(*k)) return false;
+        QPushButton* named = NamedDefault(*c.window());
+        if (!named) return false;
+        static_cast<QObject&>(c).event(k);
+        k->accept();  // the key goes no further (the box's text box leaves it unaccepted)
+        if (named->isEnabled() && named->isVisible()) named->click();
         return true;
     }
 
@@ -142,7 +169,8 @@ class FormKeys : public QObject {
     }
 
     void forget(QWidget* window) {
-        std::erase_if(remembered_, [window](const auto& r) { return !r.first || r.first == window; });
+        std::erase_if(remembered_,
+                      [window](const auto& r) { return !r.first || r.first == window; });
     }
 
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> remembered_;

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -43,10 +44,21 @@
 #include "dialogs/properties/stairs_dialog.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "dialogs/z_data_input.h"
+// The property, billboard, print and page forms.
+#include "dialogs/properties/font_dialog.h"
+#include "dialogs/properties/font_pickers.h"
+#include "dialogs/properties/font_set_dialog.h"
+#include "dialogs/properties/line_dialog.h"
+#include "dialogs/properties/placement_level_dialog.h"
+#include "dialogs/properties/polyline_dialog.h"
+#include "dialogs/properties/polyline_point_dialog.h"
+#include "dialogs/properties/text_dialog.h"
+#include "dialogs/properties/whole_polyline_dialog.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_ui.h"
+#include "shell/text_history.h"
 #include "support/qt/modal_answer.h"
 
 namespace plenova::dialogs {
@@ -190,6 +202,153 @@ Form CopyPicture(Site& s) {
     return Made(d);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The property, billboard, print and page forms: each keeps the values it works on with its
+// window (`Kept`), where a row's check finds them (`ValuesOf`).
+
+template <class T>
+struct Kept : QObject {
+    T v;
+};
+
+// `make` builds the form on values kept as long as the form.
+template <class T, class Make>
+Form KeptWith(T values, Make make) {
+    auto* kept = new Kept<T>;
+    kept->v = std::move(values);
+    QWidget* w = make(kept->v);
+    kept->setParent(w);
+    return Form{std::unique_ptr<QWidget>(w)};
+}
+
+template <class T>
+T& ValuesOf(QWidget& w) {
+    for (QObject* o : w.children())
+        if (auto* k = dynamic_cast<Kept<T>*>(o)) return k->v;
+    ADD_FAILURE() << "no values kept";
+    static T none;
+    return none;
+}
+
+Form Line(Site& s, int16_t tab) {
+    properties::LineDialog v;
+    v.Tab = tab;
+    v.Identity.ComboSetSw = -1;
+    v.Keijyo.Value = 0;
+    v.Width.Value = 200;
+    v.Thick.Value = -300;
+    v.Level1.Lvl.Value = 100;
+    v.Level2.Lvl.Value = 200;
+    v.YaSize.Value = 800;
+    return KeptWith(v, [&s](properties::LineDialog& k) {
+        return new LineDialog(k, s.context, s.palette, nullptr, &s.qtUi);
+    });
+}
+Form LineSizes(Site& s) {
+    return Line(s, 0);
+}
+Form LineLevels(Site& s) {
+    return Line(s, 1);
+}
+Form Polyline(Site& s) {
+    properties::PolylineDialog v;
+    v.Identity.ComboSetSw = -1;
+    v.Keijyo.Value = 0;
+    v.Width.Value = 300;
+    v.Thick.Value = -600;
+    v.Level = {{1, 0}, {50, 0}};
+    return KeptWith(v, [&s](properties::PolylineDialog& k) {
+        return new PolylineDialog(k, s.context, s.palette, nullptr, &s.qtUi);
+    });
+}
+Form PolylineSegment(Site& s) {
+    properties::PolylinePointDialog v;
+    v.mode = properties::PolylinePointDialog::Mode::Segment;
+    v.FrameCaption1 = "P1";
+    v.FrameCaption2 = "P2";
+    v.Level1 = {{1, 0}, {0, 0}};
+    v.Level2 = {{2, 0}, {0, 0}};
+    v.Thick = 150;
+    return KeptWith(v, [&s](properties::PolylinePointDialog& k) {
+        return new PolylinePointDialog(k, s.context, nullptr, &s.qtUi);
+    });
+}
+Form WholePolyline(Site& s) {
+    properties::WholePolylineDialog v;
+    v.Identity.ComboSetSw = -1;
+    v.Tab = 0;
+    v.Keijyo.Value = 0;
+    v.Width.Value = 300;
+    v.Thick.Value = 600;
+    document::ZukeiData& z = v.Figure;
+    z.Syu = document::ZukeiData::SyuPolyline;
+    z.PointNum = 2;
+    for (int i = 1; i <= 2; ++i) {
+        z.X.append(1000.f * i);
+        for (auto* a : {&z.Y, &z.Lvl, &z.Takasa, &z.TopLvl, &z.TopTakasa}) a->append(0);
+        z.Kai.append(0);
+        z.TopKai.append(0);
+    }
+    return KeptWith(v, [&s](properties::WholePolylineDialog& k) {
+        return new WholePolylineDialog(k, s.context, s.palette, nullptr, &s.qtUi);
+    });
+}
+Form WholePolylineGrid(Site& s) {
+    Form f = WholePolyline(s);
+    f.window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    return f;
+}
+struct TextValues {
+    properties::TextDialog v;
+    shell::TextHistory history;
+};
+Form Text(Site& s, int16_t tab) {
+    TextValues t;
+    t.v.Tab = tab;
+    t.v.Text.Value = "A";
+    t.v.FontName.Value = InstalledFonts().empty() ? std::string() : InstalledFonts().front();
+    t.v.FontSize.Value = 10;
+    t.v.Level.Lvl.Value = 500;
+    for (const char* e : {"ゲート", "仮囲い", "Abc"}) t.history.insertFront(e);
+    return KeptWith(std::move(t), [&s](TextValues& k) {
+        return new TextDialog(k.v, s.context, s.palette, &k.history, nullptr, &s.qtUi);
+    });
+}
+Form TextFont(Site& s) {
+    return Text(s, 0);
+}
+Form TextLevel(Site& s) {
+    return Text(s, 1);
+}
+Form Placement(Site& s) {
+    properties::PlacementDialog v;
+    v.Level = {{1, 0}, {100, 0}};
+    return KeptWith(v, [&s](properties::PlacementDialog& k) {
+        return new PlacementLevelDialog(k, s.context, s.palette, nullptr, &s.qtUi);
+    });
+}
+Form Font(Site& s) {
+    FontValues v{InstalledFonts().empty() ? std::string() : InstalledFonts().front(), 10, 0, 0};
+    return KeptWith(v, [&s](FontValues& k) { return new FontDialog(k, nullptr, &s.qtUi); });
+}
+Form FontSet(Site& s) {
+    FontSetValues v;
+    v.Font_Name = InstalledFonts().empty() ? std::string() : InstalledFonts().front();
+    v.Font_Size = 10;
+    v.WakuSetteiSw = -1;
+    v.Font_Waku = 0;
+    return KeptWith(v, [&s](FontSetValues& k) {
+        return new FontSetDialog(k, InstalledFonts(), s.palette, nullptr);
+    });
+}
+Form Colours(Site& s) {
+    PaintColorValues v;
+    v.SetPColor = s.palette.Colors[5];
+    v.SetPStyle = 0;
+    return KeptWith(
+        v, [&s](PaintColorValues& k) { return new PaintColorSelect(k, s.palette, nullptr); });
+}
+
 // The widget named `name` in the window (the window itself for "").
 QWidget* Named(QWidget* window, const char* name) {
     if (!*name) return window;
@@ -255,6 +414,24 @@ std::function<void(QWidget&)> In(const char* name) {
 }
 std::function<void(QWidget&)> InCell(int r, int c) {
     return [r, c](QWidget& w) { FocusCell(w.findChild<QAbstractItemView*>(), r, c); };
+}
+
+// The box named `name`, its text selected as a box of these forms selects it on the focus (a
+// box that has the focus as the form opens gets no new focus event).
+std::function<void(QWidget&)> Into(const char* name) {
+    return [name](QWidget& w) {
+        QWidget* box = Named(&w, name);
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+    };
+}
+
+// The cell (r, c) of the grid named `name`.
+std::function<void(QWidget&)> InGridCell(const char* name, int r, int c) {
+    return [name, r, c](QWidget& w) {
+        FocusCell(qobject_cast<QAbstractItemView*>(Named(&w, name)), r, c);
+    };
 }
 
 const std::function<void(QWidget&)> InFirstBox = [](QWidget& w) {
@@ -372,6 +549,120 @@ const std::vector<Row>& Rows() {
         {"options", Options, AsOpened, {{"", Esc}}, End::Rejected, 0},
         {"picture page", CopyPicture, AsOpened, {{"", Enter}}, End::Open, 0},
         {"picture page", CopyPicture, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // ---- The property, billboard, print and page forms ----
+
+        // Line: Enter checks the sizes (tab 0) or the offsets (tab 1), then confirms as OK.
+        {"line",
+         LineSizes,
+         Into("TextWidth"),
+         {{"250", Enter}},
+         End::Accepted,
+         0,
+         [](Site&, QWidget& w) {
+             EXPECT_FLOAT_EQ(ValuesOf<properties::LineDialog>(w).Width.Value, 250);
+         }},
+        {"line",
+         LineSizes,
+         Into("TextWidth"),
+         {{"10000", Enter}},
+         End::Open,
+         1,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextWidth"), "200"); }},
+        {"line", LineSizes, Into("TextWidth"), {{"10000", Enter}, {"", Enter}}, End::Accepted, 1},
+        {"line", LineLevels, Into("TextLvl_1"), {{"1000000", Enter}}, End::Open, 1},
+        {"line", LineLevels, Into("TextLvl_2"), {{"", Esc}}, End::Rejected, 0},
+
+        // Polyline: Enter checks the offset and the width, then confirms as OK.
+        {"polyline", Polyline, Into("TextLvl"), {{"1000000", Enter}}, End::Open, 1},
+        {"polyline",
+         Polyline,
+         Into("TextLvl"),
+         {{"1000000", Enter}, {"", Enter}},
+         End::Accepted,
+         1},
+        {"polyline", Polyline, Into("TextWidth"), {{"0", Enter}}, End::Open, 1},
+        {"polyline", Polyline, Into("TextLvl"), {{"", Esc}}, End::Rejected, 0},
+
+        // A segment of a polyline: Enter checks every box in order, then confirms as OK.
+        {"polyline segment", PolylineSegment, Into("TextLvl_2"), {{"100000", Enter}}, End::Open, 1},
+        {"polyline segment",
+         PolylineSegment,
+         Into("TextLvl_2"),
+         {{"100000", Enter}, {"", Enter}},
+         End::Accepted,
+         1},
+        {"polyline segment", PolylineSegment, Into("TextThick"), {{"", Esc}}, End::Rejected, 0},
+
+        // A whole polyline: no default button; a size box is checked when left, a cell when
+        // its edit ends.
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Enter}}, End::Open, 0},
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Qt::Key_Tab}}, End::Open, 1},
+        {"whole polyline",
+         WholePolylineGrid,
+         InGridCell("Grid1", 1, 3),
+         {{"", Enter}},
+         End::Open,
+         0},
+        {"whole polyline",
+         WholePolylineGrid,
+         InGridCell("Grid1", 1, 3),
+         {{"1000000", Enter}},
+         End::Open,
+         1},
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"", Esc}}, End::Rejected, 0},
+
+        // Text: Enter in the one-line text and on the level tab confirms as OK (the offset
+        // checked first); in the size box it only picks the size; Esc first closes the history.
+        {"text", TextFont, Into("TextMoji"), {{"", Enter}}, End::Accepted, 0},
+        {"text", TextFont, Into("TextSize"), {{"12", Enter}}, End::Open, 0},
+        {"text",
+         TextLevel,
+         Into("TextLvl"),
+         {{"250", Enter}},
+         End::Accepted,
+         0,
+         [](Site&, QWidget& w) {
+             EXPECT_FLOAT_EQ(ValuesOf<TextValues>(w).v.Level.Lvl.Value, 250);
+         }},
+        {"text", TextLevel, Into("TextLvl"), {{"100000", Enter}}, End::Open, 1},
+        {"text", TextLevel, Into("TextLvl"), {{"100000", Enter}, {"", Enter}}, End::Accepted, 1},
+        {"text", TextFont, Into("TextMoji"), {{"", Qt::Key_Down}, {"", Esc}}, End::Open, 0},
+        {"text",
+         TextFont,
+         Into("TextMoji"),
+         {{"", Qt::Key_Down}, {"", Esc}, {"", Esc}},
+         End::Rejected,
+         0},
+
+        // Placement levels: Enter checks every box, then confirms as OK.
+        {"placement", Placement, Into("TextLevel_0"), {{"250", Enter}}, End::Accepted, 0},
+        {"placement", Placement, Into("TextLevel_0"), {{"100000", Enter}}, End::Open, 1},
+        {"placement",
+         Placement,
+         Into("TextLevel_0"),
+         {{"100000", Enter}, {"", Enter}},
+         End::Accepted,
+         1},
+        {"placement", Placement, Into("TextLevel_0"), {{"", Esc}}, End::Rejected, 0},
+
+        // Font: OK is the default; an empty size is refused.
+        {"font", Font, Into("ComboSize"), {{"", Enter}}, End::Accepted, 0},
+        {"font",
+         Font,
+         Into("ComboSize"),
+         {{"", Qt::Key_Backspace}, {"", Qt::Key_Backspace}, {"", Enter}},
+         End::Open,
+         1},
+        {"font", Font, Into("ComboSize"), {{"", Esc}}, End::Rejected, 0},
+
+        // Font set: Enter in the size box only picks the size.
+        {"font set", FontSet, Into("TextSize"), {{"", Enter}}, End::Open, 0},
+        {"font set", FontSet, Into("TextSize"), {{"", Esc}}, End::Rejected, 0},
+
+        // Colour picker: Esc is ｷｬﾝｾﾙ.
+        {"colour picker", Colours, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        // ---- end of the property, billboard, print and page forms ----
     };
     return rows;
 }

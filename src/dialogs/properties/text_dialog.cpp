@@ -20,11 +20,11 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/select_on_focus.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/font_pickers.h"
+#include "dialogs/select_on_focus.h"
 #include "document/levels.h"
 #include "draw/font_lists.h"
 #include "platform/qt/qt_list_box.h"
@@ -212,7 +212,8 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     tabs_->addTab(fontPage, QString::fromUtf8("フォント"));
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
 
-    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
+    // No default button: Enter confirms only from the one-line text and on the level tab.
+    QHBoxLayout* okRow = MakeOkCancelRow(this, false, false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addWidget(list_);
@@ -462,7 +463,15 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
                 (multi_ ? static_cast<QWidget*>(multiBox_) : single_)->setFocus();
                 return true;
             }
+        } else if (o == offset_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            // Before the box's own end of edit, which would check it a second time.
+            enterPressed();
+            return true;
         } else if (o == single_ || o == multiBox_) {
+            if (o == single_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                accept();
+                return true;
+            }
             if (k->key() == Qt::Key_Escape && !list_->isHidden()) {
                 hideList();
                 return true;
@@ -477,6 +486,25 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TextDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        enterPressed();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// Enter on the level tab checks the one-line mode's offset first (a refusal ends the key), then
+// confirms as OK; elsewhere (the size box, the font lists) it does no more than the box does.
+void TextDialog::enterPressed() {
+    if (tabs_->currentIndex() != 1) return;
+    if (!multi_ && !checkLevel()) {
+        offset_->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TextDialog::setLevelList(LevelListEditor* editor) {

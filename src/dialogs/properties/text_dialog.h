@@ -59,6 +59,7 @@ class TextDialog : public QDialog {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void showPicture();
@@ -72,6 +73,7 @@ class TextDialog : public QDialog {
     void check3D(QCheckBox* clicked);
     void chooseFrame(int k);
     void sizeLeft();
+    void enterPressed();
 
     properties::TextDialog& values_;
     properties::DialogContext context_;
