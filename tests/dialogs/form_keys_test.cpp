@@ -58,7 +58,24 @@
 #include "levels/levels_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_ui.h"
+#include "dialogs/billboards/dlg_bill_bord.h"
+#include "dialogs/billboards/dlg_bill_bord_texture_list.h"
+#include "dialogs/billboards/dlg_zu_file.h"
+#include "dialogs/dlg_page_copy.h"
+#include "dialogs/dlg_print.h"
+#include "dialogs/dlg_set_printer.h"
+#include "dialogs/frm_capture.h"
+#include "dialogs/properties/beam_section_dialog.h"
+#include "dialogs/properties/beam_section_list_dialog.h"
+#include "dialogs/propgrid/category_editor_dialog.h"
+#include "dialogs/propgrid/property_grid_dialog.h"
+#include "document/temp_folder.h"
+#include "platform/qt/qt_image_codec.h"
 #include "shell/text_history.h"
+#include "support/fake_clock.h"
+#include "support/listed_printers.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_grid_editors.h"
 #include "support/qt/modal_answer.h"
 
 namespace plenova::dialogs {
@@ -349,6 +366,130 @@ Form Colours(Site& s) {
         v, [&s](PaintColorValues& k) { return new PaintColorSelect(k, s.palette, nullptr); });
 }
 
+properties::HaikinHariDanmenList TwoBeams() {
+    properties::HaikinHariDanmenList list;
+    for (const char* n : {"G1", "G2"}) {
+        properties::Haikin_HariDanmen e = properties::HaikinHariDefault();
+        e.HariName = n;
+        list.Entries.push_back(e);
+    }
+    return list;
+}
+Form BeamSections(Site& s) {
+    return KeptWith(TwoBeams(), [&s](properties::HaikinHariDanmenList& k) {
+        return new BeamSectionListDialog(k, nullptr, &s.qtUi);
+    });
+}
+Form BeamSection(Site& s) {
+    return KeptWith(TwoBeams(), [&s](properties::HaikinHariDanmenList& k) {
+        return new BeamSectionDialog(k, 1, nullptr, &s.qtUi);
+    });
+}
+Form Categories(Site& s) {
+    document::BunruiData b;
+    b.BunruiName = "工程";
+    b.appendName("A");
+    b.appendName("B");
+    s.doc.BunruiList.erase();
+    s.doc.BunruiList.append(b);
+    s.doc.BunruiNum = 1;
+    return Made(new CategoryEditorDialog(s.doc, s.qtUi, s.clipboard));
+}
+struct GridSite : QObject {
+    properties::ScriptedDialogs dialogs;
+    plenova::testing::ScriptedGridEditors editors;
+    properties::grid::SearchConditions search;
+};
+Form PropertyGrid(Site& s) {
+    auto* g = new GridSite;
+    properties::grid::PropertyGrid::Env env{s.ws};
+    env.undo = &s.undo;
+    env.ui = &s.qtUi;
+    env.editors = &g->editors;
+    auto* d = new PropertyGridDialog(env, g->dialogs, g->search, false);
+    g->setParent(d);
+    return Made(d);
+}
+struct NoBillboardPorts final : Dlg_BillBord::Ports {
+    int16_t pictureList(int16_t) override { return 0; }
+    bool offersLevelList() const override { return false; }
+    bool levelList() override { return false; }
+};
+struct BillboardSite : QObject {
+    billboards::BillBordValues values;
+    platform::QtImageCodec codec;
+    NoBillboardPorts ports;
+};
+Form Billboard(Site& s) {
+    auto* b = new BillboardSite;
+    b->values.SetR = 1000;
+    b->values.SetH = 2000;
+    auto* d = new Dlg_BillBord(b->values, s.doc, s.palette, b->codec, &s.qtUi, b->ports);
+    b->setParent(d);
+    return Made(d);
+}
+struct PicturesSite : QObject {
+    explicit PicturesSite(document::Document& doc) : session({doc, nullptr}, billGazouNo, 0) {}
+    int16_t billGazouNo = 0;
+    billboards::PictureLibraryState state;
+    platform::QtImageCodec codec;
+    billboards::TextureListSession session;
+};
+Form Pictures(Site& s) {
+    auto* p = new PicturesSite(s.doc);
+    auto* d = new Dlg_BillBordTextureList(p->session, p->state, p->codec, s.qtUi, 0);
+    p->setParent(d);
+    return Made(d);
+}
+struct RegistrationSite : QObject {
+    explicit RegistrationSite(platform::Ui& ui)
+        : reg(clip, {&ui, folder.file(document::ClipFileName), &catalogue}, ui, clock,
+              importPath) {}
+    plenova::testing::TempFolder folder;
+    plenova::testing::FakeClock clock;
+    document::Catalogues catalogue;
+    document::ClipBuffer clip;
+    std::string importPath;
+    billboards::ObjectRegistration reg;
+};
+Form Registrations(Site& s) {
+    auto* r = new RegistrationSite(s.qtUi);
+    auto* d = new Dlg_ZuFile(r->reg, "READ");
+    r->setParent(d);
+    return Made(d);
+}
+Form PageCopy(Site& s) {
+    auto* d = new DlgPageCopy(s.doc);
+    d->CurrentPageText = "1 : P1";
+    d->load();
+    return Made(d);
+}
+struct PrinterSite : QObject {
+    plenova::testing::ListedPrinters printer;
+};
+Form Print(Site& s) {
+    auto* p = new PrinterSite;
+    p->printer.list = {{"Office", "usb://office"}};
+    p->printer.current = "Office";
+    auto* d = new DlgPrint(p->printer, &s.qtUi);
+    p->setParent(d);
+    d->values.TotalPageNum = 2;
+    d->values.ThisPage = 1;
+    d->load();
+    return Made(d);
+}
+Form Printers(Site&) {
+    auto* p = new PrinterSite;
+    p->printer.list = {{"Office", "usb://office"}, {"Plotter", "ipp://plotter"}};
+    p->printer.current = "Plotter";
+    auto* d = new DlgSetPrinter(p->printer);
+    p->setParent(d);
+    return Made(d);
+}
+Form CaptureChoice(Site&) {
+    return Made(new DlgCaptureSave);
+}
+
 // The widget named `name` in the window (the window itself for "").
 QWidget* Named(QWidget* window, const char* name) {
     if (!*name) return window;
@@ -594,22 +735,17 @@ const std::vector<Row>& Rows() {
          1},
         {"polyline segment", PolylineSegment, Into("TextThick"), {{"", Esc}}, End::Rejected, 0},
 
-        // A whole polyline: no default button; a size box is checked when left, a cell when
-        // its edit ends.
-        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Enter}}, End::Open, 0},
-        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Qt::Key_Tab}}, End::Open, 1},
-        {"whole polyline",
-         WholePolylineGrid,
-         InGridCell("Grid1", 1, 3),
-         {{"", Enter}},
-         End::Open,
+        // A whole polyline: Enter in a box checks the shown sizes, then confirms as OK; on the
+        // grid it is the grid's.
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"400", Enter}}, End::Accepted, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_FLOAT_EQ(ValuesOf<properties::WholePolylineDialog>(w).Width.Value, 400);
+         }},
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Enter}}, End::Open, 1},
+        {"whole polyline", WholePolyline, Into("TextWidth"), {{"0", Enter}, {"", Enter}},
+         End::Accepted, 1},
+        {"whole polyline", WholePolylineGrid, InGridCell("Grid1", 1, 3), {{"", Enter}}, End::Open,
          0},
-        {"whole polyline",
-         WholePolylineGrid,
-         InGridCell("Grid1", 1, 3),
-         {{"1000000", Enter}},
-         End::Open,
-         1},
         {"whole polyline", WholePolyline, Into("TextWidth"), {{"", Esc}}, End::Rejected, 0},
 
         // Text: Enter in the one-line text and on the level tab confirms as OK (the offset
@@ -656,12 +792,71 @@ const std::vector<Row>& Rows() {
          1},
         {"font", Font, Into("ComboSize"), {{"", Esc}}, End::Rejected, 0},
 
-        // Font set: Enter in the size box only picks the size.
-        {"font set", FontSet, Into("TextSize"), {{"", Enter}}, End::Open, 0},
+        // Font set: Enter in the size box picks the size and confirms as OK.
+        {"font set", FontSet, Into("TextSize"), {{"12", Enter}}, End::Accepted, 0,
+         [](Site&, QWidget& w) { EXPECT_FLOAT_EQ(ValuesOf<FontSetValues>(w).Font_Size, 12); }},
         {"font set", FontSet, Into("TextSize"), {{"", Esc}}, End::Rejected, 0},
 
-        // Colour picker: Esc is ｷｬﾝｾﾙ.
+        // Colour picker: Enter is OK, Esc ｷｬﾝｾﾙ.
+        {"colour picker", Colours, AsOpened, {{"", Enter}}, End::Accepted, 0},
         {"colour picker", Colours, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // Beam sections: the list's OK refuses an incomplete row (one message); Esc is ｷｬﾝｾﾙ
+        // and puts the list back. A section's boxes: Enter moves to the next box, a value out
+        // of range is set to its limit with a message.
+        {"beam sections", BeamSections, InGridCell("Flex", 2, 1), {{"G3", 0, "Command1_1"}},
+         End::Open, 1},
+        {"beam sections", BeamSections, InGridCell("Flex", 0, 1), {{"G9", Enter}, {"", Esc}},
+         End::Rejected, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(ValuesOf<properties::HaikinHariDanmenList>(w).Entries[0].HariName, "G1");
+         }},
+        {"beam section", BeamSection, Into("TextName"), {{"", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextB"); }},
+        {"beam section", BeamSection, Into("TextCover_0"), {{"5", Enter}}, End::Open, 1,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextCover_0"), "10"); }},
+        {"beam section", BeamSection, Into("TextCover_0"), {{"5", Enter}, {"", Enter}}, End::Open,
+         1},
+        {"beam section", BeamSection, Into("TextName"), {{"", Esc}}, End::Rejected, 0},
+
+        // Categories: Enter on the grid moves down a row; Esc is ｷｬﾝｾﾙ.
+        {"categories", Categories, InCell(0, 1), {{"", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableView*>()->currentIndex().row(), 1);
+         }},
+        {"categories", Categories, InCell(0, 1), {{"", Esc}}, End::Rejected, 0},
+
+        // Property grid: Esc is ｷｬﾝｾﾙ (閉じる).
+        {"property grid", PropertyGrid, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // Billboard: Enter in a box neither checks nor confirms (leaving it checks); Esc is
+        // ｷｬﾝｾﾙ.
+        {"billboard", Billboard, Into("Text1_0"), {{"0", Enter}}, End::Open, 0},
+        {"billboard", Billboard, Into("Text1_0"), {{"0", Qt::Key_Tab}}, End::Open, 1},
+        {"billboard", Billboard, Into("Text1_0"), {{"", Esc}}, End::Rejected, 0},
+
+        // Picture list and registration list: Enter does not close them; Esc does.
+        {"pictures", Pictures, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"pictures", Pictures, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"registrations", Registrations, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"registrations", Registrations, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // Page copy: no default (Enter on the list chooses nothing); Esc is ｷｬﾝｾﾙ.
+        {"page copy", PageCopy, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"page copy", PageCopy, AsOpened, {{"", Esc}}, End::Rejected, 0},
+
+        // Print, printer choice: Enter in a box or on the list completes nothing; Esc is ｷｬﾝｾﾙ.
+        {"print", Print, InFirstBox, {{"5", Enter}}, End::Open, 0},
+        {"print", Print, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"printer choice", Printers, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"printer choice", Printers, AsOpened, {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgSetPrinter&>(w).Ok, 0); }},
+
+        // Capture: Esc closes it as its close box does, with nothing chosen.
+        {"capture", CaptureChoice, AsOpened, {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(static_cast<DlgCaptureSave&>(w).Ok, shell::CaptureChoice::None);
+         }},
         // ---- end of the property, billboard, print and page forms ----
     };
     return rows;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/form_keys.h"
 #include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
 #include "shell/tool_bar.h"
@@ -214,6 +215,7 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     sample_ = new ColourSample;
     sample_->setObjectName("PicSample");
     auto* ok = new QPushButton("OK");
+    MakeDefault(ok);  // Enter confirms as OK
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     connect(ok, &QPushButton::clicked, this, &PaintColorSelect::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -138,7 +138,8 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
         if (PickLineColour(this, palette_, U("文字枠色設定"), cr)) setFrameColour(cr);
     });
 
-    QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
+    // Enter confirms as OK (after the size box took its value).
+    QHBoxLayout* buttons = MakeOkCancelRow(this, true, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontFrame);
     layout->addWidget(frameFrame);

@@ -1,6 +1,7 @@
 #include "dialogs/properties/whole_polyline_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,6 +469,22 @@ void WholePolylineDialog::setLineColour(int32_t colour) {
 
 void WholePolylineDialog::setFill(int32_t colour, int16_t style) {
     colours_.setFill(colour, style);
+}
+
+// Enter from a box (or a button-less control) checks the shown size boxes in order, a refusal
+// ending the key, then confirms as OK. On the grid Enter is the grid's (it ends a cell edit).
+void WholePolylineDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return QDialog::keyPressEvent(e);
+    QWidget* focus = QApplication::focusWidget();
+    if (grid_ && focus && (focus == grid_ || grid_->isAncestorOf(focus))) return;
+    for (QLineEdit* f : sizes_) {
+        if (!f->isVisible()) continue;
+        if (!checkField(f)) {
+            f->setFocus();
+            return;
+        }
+    }
+    accept();
 }
 
 void WholePolylineDialog::accept() {

@@ -39,6 +39,9 @@ class WholePolylineDialog : public QDialog {
     // The picture for the current row: "end" or "middle" with its labels ("P1 端 P2").
     QString picture() const { return picture_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void buildGrid();
     void cellChanged(int row, int column);
