@@ -375,7 +375,7 @@ bool DlgPrint::confirm(int16_t ok) {
             any |= on;
         }
         if (!any) {
-            Warn(ui_, this, shell::kNoPageChosen, windowTitle());
+            Tell(ui_, this, shell::kNoPageChosen, windowTitle());
             return false;
         }
         v.PrintPageSw = marks;

@@ -174,6 +174,7 @@ TEST_F(PrintDialogTest, ChosenPagesMustNotBeNone) {
     EXPECT_EQ(dlg.pageList()->item(1)->text().toStdString(), "2ページ");
     EXPECT_FALSE(dlg.confirm(1));
     EXPECT_EQ(ui.messages(), std::vector<std::string>{shell::kNoPageChosen});
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::None);
     EXPECT_EQ(dlg.values.Ok, 0);
 
     dlg.pageList()->item(1)->setCheckState(Qt::Checked);

@@ -290,7 +290,7 @@ void Dlg_BillBordTextureList::chooseSource(int index) {
     if (index == 0) {
         if (state_.BillImageDir.empty()) {
             ui_.message(billboards::kMsgLibraryMissing, "", platform::MsgButtons::Ok,
-                        platform::MsgIcon::Exclamation);
+                        platform::MsgIcon::None);
             back();
             return;
         }
@@ -301,7 +301,7 @@ void Dlg_BillBordTextureList::chooseSource(int index) {
     const std::string drive = S(source_->itemText(index));
     if (!billboards::ListPictureFiles(drive)) {
         ui_.message(billboards::kMsgCannotConnect, "", platform::MsgButtons::Ok,
-                    platform::MsgIcon::Exclamation);
+                    platform::MsgIcon::None);
         back();
         return;
     }
@@ -329,11 +329,11 @@ void Dlg_BillBordTextureList::deletePicture() {
     if (n < 1 || n > session_.count()) return;
     if (session_.inUse(n)) {
         ui_.message(billboards::kMsgPictureInUse, "", platform::MsgButtons::Ok,
-                    platform::MsgIcon::Exclamation);
+                    platform::MsgIcon::None);
         return;
     }
     if (ui_.message(billboards::DeleteQuestion(n), "", platform::MsgButtons::OkCancel,
-                    platform::MsgIcon::Question) != platform::MsgAnswer::Ok)
+                    platform::MsgIcon::None) != platform::MsgAnswer::Ok)
         return;
     session_.GazouSakujyo(n);
     refillPictures();

@@ -591,8 +591,7 @@ void PropertyGridDialog::fillGrid() {
     if (result == g::PropertyGrid::FillResult::Stopped) {
         platform::Ui* ui = grid_.ui();
         if (ui)
-            ui->message(g::kStoppedMessage, "", platform::MsgButtons::Ok,
-                        platform::MsgIcon::Information);
+            ui->message(g::kStoppedMessage, "", platform::MsgButtons::Ok, platform::MsgIcon::None);
     }
 }
 

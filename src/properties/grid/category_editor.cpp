@@ -150,8 +150,7 @@ bool CategoryEditor::anyInUse(int r1, int r2) const {
 }
 
 void CategoryEditor::refuse() {
-    ui_.message(kCategoryInUseMessage, "", platform::MsgButtons::Ok,
-                platform::MsgIcon::Exclamation);
+    ui_.message(kCategoryInUseMessage, "", platform::MsgButtons::Ok, platform::MsgIcon::None);
 }
 
 bool CategoryEditor::beforeEdit(int row) {

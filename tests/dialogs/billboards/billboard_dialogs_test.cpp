@@ -245,6 +245,7 @@ TEST_F(PictureListDialogTest, PicturesInUseCannotBeDeletedOthersCan) {
     EXPECT_EQ(s.count(), 2);
     del->click();
     EXPECT_EQ(ui.messages().back(), billboards::DeleteQuestion(2));
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::None);
     EXPECT_EQ(s.count(), 1);
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -318,6 +319,7 @@ TEST_F(PictureListDialogTest, AMissingLibraryIsReportedAndTheNotesShowWithoutPic
     const int before = source->currentIndex();
     d.chooseSource(0);
     EXPECT_EQ(ui.messages().back(), billboards::kMsgLibraryMissing);
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::None);
     EXPECT_EQ(source->currentIndex(), before);
     // OK on the picture tab with nothing to choose stays open.
     d.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);

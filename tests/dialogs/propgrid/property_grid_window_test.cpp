@@ -99,6 +99,7 @@ TEST_F(GridWindowTest, StoppingTheFillKeepsTheRowsFoundSoFar) {
     EXPECT_EQ(dlg->gridModel().rows(), 2 + 1);
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_EQ(ui.messages().back(), g::kStoppedMessage);
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::None);
 }
 
 TEST_F(GridWindowTest, AnEmptyPageClosesFromTheProgressFrame) {

@@ -116,6 +116,7 @@ TEST_F(CategoryTest, ValuesInUseRefuseEveryChange) {
     editor.edit(CategoryEditor::Paste);
     ASSERT_EQ(ui.messages().size(), 4u);
     for (const std::string& m : ui.messages()) EXPECT_EQ(m, kCategoryInUseMessage);
+    for (platform::MsgIcon icon : ui.messageIcons) EXPECT_EQ(icon, platform::MsgIcon::None);
     editor.ok();
     EXPECT_EQ(names(1), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_FALSE(editor.changed());
