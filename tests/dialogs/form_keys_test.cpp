@@ -763,6 +763,14 @@ const std::vector<Row>& Rows() {
          }},
         {"text", TextLevel, Into("TextLvl"), {{"100000", Enter}}, End::Open, 1},
         {"text", TextLevel, Into("TextLvl"), {{"100000", Enter}, {"", Enter}}, End::Accepted, 1},
+        {"text", TextFont, Into("TextMoji"), {{"", Qt::Key_Down}, {"", Qt::Key_Down}, {"", Enter}},
+         End::Open, 0,
+         [](Site&, QWidget& w) {
+             // An entry appended to the text, the list closed.
+             EXPECT_TRUE(TextOf(w, "TextMoji").startsWith("A"));
+             EXPECT_GT(TextOf(w, "TextMoji").size(), 1);
+             EXPECT_TRUE(w.findChild<QListWidget*>("ListHistory")->isHidden());
+         }},
         {"text", TextFont, Into("TextMoji"), {{"", Qt::Key_Down}, {"", Esc}}, End::Open, 0},
         {"text",
          TextFont,
@@ -790,6 +798,8 @@ const std::vector<Row>& Rows() {
          {{"", Qt::Key_Backspace}, {"", Qt::Key_Backspace}, {"", Enter}},
          End::Open,
          1},
+        {"font", Font, Into("ComboSize"),
+         {{"", Qt::Key_Backspace}, {"", Qt::Key_Backspace}, {"", Enter}, {"", Enter}}, End::Open, 2},
         {"font", Font, Into("ComboSize"), {{"", Esc}}, End::Rejected, 0},
 
         // Font set: Enter in the size box picks the size and confirms as OK.
@@ -817,6 +827,10 @@ const std::vector<Row>& Rows() {
          [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextCover_0"), "10"); }},
         {"beam section", BeamSection, Into("TextCover_0"), {{"5", Enter}, {"", Enter}}, End::Open,
          1},
+        {"beam section", BeamSection, Into("TextB"), {{"", Qt::Key_Up}}, End::Open, 0,
+         [](Site&, QWidget&) {
+             EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextName");
+         }},
         {"beam section", BeamSection, Into("TextName"), {{"", Esc}}, End::Rejected, 0},
 
         // Categories: Enter on the grid moves down a row; Esc is ｷｬﾝｾﾙ.
