@@ -694,21 +694,11 @@ const std::vector<Row>& Rows() {
         // ---- The property, billboard, print and page forms ----
 
         // Line: Enter checks the sizes (tab 0) or the offsets (tab 1), then confirms as OK.
-        {"line",
-         LineSizes,
-         Into("TextWidth"),
-         {{"250", Enter}},
-         End::Accepted,
-         0,
+        {"line", LineSizes, Into("TextWidth"), {{"250", Enter}}, End::Accepted, 0,
          [](Site&, QWidget& w) {
              EXPECT_FLOAT_EQ(ValuesOf<properties::LineDialog>(w).Width.Value, 250);
          }},
-        {"line",
-         LineSizes,
-         Into("TextWidth"),
-         {{"10000", Enter}},
-         End::Open,
-         1,
+        {"line", LineSizes, Into("TextWidth"), {{"10000", Enter}}, End::Open, 1,
          [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextWidth"), "200"); }},
         {"line", LineSizes, Into("TextWidth"), {{"10000", Enter}, {"", Enter}}, End::Accepted, 1},
         {"line", LineLevels, Into("TextLvl_1"), {{"1000000", Enter}}, End::Open, 1},
@@ -716,23 +706,15 @@ const std::vector<Row>& Rows() {
 
         // Polyline: Enter checks the offset and the width, then confirms as OK.
         {"polyline", Polyline, Into("TextLvl"), {{"1000000", Enter}}, End::Open, 1},
-        {"polyline",
-         Polyline,
-         Into("TextLvl"),
-         {{"1000000", Enter}, {"", Enter}},
-         End::Accepted,
+        {"polyline", Polyline, Into("TextLvl"), {{"1000000", Enter}, {"", Enter}}, End::Accepted,
          1},
         {"polyline", Polyline, Into("TextWidth"), {{"0", Enter}}, End::Open, 1},
         {"polyline", Polyline, Into("TextLvl"), {{"", Esc}}, End::Rejected, 0},
 
         // A segment of a polyline: Enter checks every box in order, then confirms as OK.
         {"polyline segment", PolylineSegment, Into("TextLvl_2"), {{"100000", Enter}}, End::Open, 1},
-        {"polyline segment",
-         PolylineSegment,
-         Into("TextLvl_2"),
-         {{"100000", Enter}, {"", Enter}},
-         End::Accepted,
-         1},
+        {"polyline segment", PolylineSegment, Into("TextLvl_2"), {{"100000", Enter}, {"", Enter}},
+         End::Accepted, 1},
         {"polyline segment", PolylineSegment, Into("TextThick"), {{"", Esc}}, End::Rejected, 0},
 
         // A whole polyline: Enter in a box checks the shown sizes, then confirms as OK; on the
@@ -752,12 +734,7 @@ const std::vector<Row>& Rows() {
         // checked first); in the size box it only picks the size; Esc first closes the history.
         {"text", TextFont, Into("TextMoji"), {{"", Enter}}, End::Accepted, 0},
         {"text", TextFont, Into("TextSize"), {{"12", Enter}}, End::Open, 0},
-        {"text",
-         TextLevel,
-         Into("TextLvl"),
-         {{"250", Enter}},
-         End::Accepted,
-         0,
+        {"text", TextLevel, Into("TextLvl"), {{"250", Enter}}, End::Accepted, 0,
          [](Site&, QWidget& w) {
              EXPECT_FLOAT_EQ(ValuesOf<TextValues>(w).v.Level.Lvl.Value, 250);
          }},
@@ -772,34 +749,21 @@ const std::vector<Row>& Rows() {
              EXPECT_TRUE(w.findChild<QListWidget*>("ListHistory")->isHidden());
          }},
         {"text", TextFont, Into("TextMoji"), {{"", Qt::Key_Down}, {"", Esc}}, End::Open, 0},
-        {"text",
-         TextFont,
-         Into("TextMoji"),
-         {{"", Qt::Key_Down}, {"", Esc}, {"", Esc}},
-         End::Rejected,
-         0},
+        {"text", TextFont, Into("TextMoji"), {{"", Qt::Key_Down}, {"", Esc}, {"", Esc}},
+         End::Rejected, 0},
 
         // Placement levels: Enter checks every box, then confirms as OK.
         {"placement", Placement, Into("TextLevel_0"), {{"250", Enter}}, End::Accepted, 0},
         {"placement", Placement, Into("TextLevel_0"), {{"100000", Enter}}, End::Open, 1},
-        {"placement",
-         Placement,
-         Into("TextLevel_0"),
-         {{"100000", Enter}, {"", Enter}},
-         End::Accepted,
-         1},
+        {"placement", Placement, Into("TextLevel_0"), {{"100000", Enter}, {"", Enter}},
+         End::Accepted, 1},
         {"placement", Placement, Into("TextLevel_0"), {{"", Esc}}, End::Rejected, 0},
 
         // Font: OK is the default; an empty size is refused.
         {"font", Font, Into("ComboSize"), {{"", Enter}}, End::Accepted, 0},
-        {"font",
-         Font,
-         Into("ComboSize"),
-         {{"", Qt::Key_Backspace}, {"", Qt::Key_Backspace}, {"", Enter}},
-         End::Open,
-         1},
+        {"font", Font, Into("ComboSize"), {{"", Qt::Key_Backspace}, {"", Enter}}, End::Open, 1},
         {"font", Font, Into("ComboSize"),
-         {{"", Qt::Key_Backspace}, {"", Qt::Key_Backspace}, {"", Enter}, {"", Enter}}, End::Open, 2},
+         {{"", Qt::Key_Backspace}, {"", Enter}, {"", Enter}}, End::Open, 2},
         {"font", Font, Into("ComboSize"), {{"", Esc}}, End::Rejected, 0},
 
         // Font set: Enter in the size box picks the size and confirms as OK.
@@ -822,7 +786,7 @@ const std::vector<Row>& Rows() {
              EXPECT_EQ(ValuesOf<properties::HaikinHariDanmenList>(w).Entries[0].HariName, "G1");
          }},
         {"beam section", BeamSection, Into("TextName"), {{"", Enter}}, End::Open, 0,
-         [](Site&, QWidget& w) { EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextB"); }},
+         [](Site&, QWidget&) { EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextB"); }},
         {"beam section", BeamSection, Into("TextCover_0"), {{"5", Enter}}, End::Open, 1,
          [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "TextCover_0"), "10"); }},
         {"beam section", BeamSection, Into("TextCover_0"), {{"5", Enter}, {"", Enter}}, End::Open,
