@@ -624,12 +624,12 @@ const std::vector<Row>& Rows() {
          [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1"), "12"); }},
 
         // Slope: Enter in its boxes is dropped. Stairs: Enter only ends the box. Colour and
-        // width: no default button.
+        // width: no box of it is range-checked, so Enter confirms as OK.
         {"slope", Slope, In("Text1_0"), {{"500", Enter}}, End::Open, 0},
         {"slope", Slope, In("Text2"), {{"50", Enter}}, End::Open, 0},
         {"slope", Slope, In("Text1_0"), {{"", Esc}}, End::Rejected, 0},
         {"stairs", Stairs, In("Text1_0"), {{"5", Enter}}, End::Open, 0},
-        {"colour and width", ColourWidth, In("TextWidth"), {{"2", Enter}}, End::Open, 0},
+        {"colour and width", ColourWidth, In("TextWidth"), {{"2", Enter}}, End::Accepted, 0},
         {"colour and width", ColourWidth, In("TextWidth"), {{"", Esc}}, End::Rejected, 0},
 
         // About: closed by OK, also Enter and Esc.

@@ -83,7 +83,8 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     tabs->addTab(colourPage, QString::fromUtf8("色"));
     tabs->addTab(widthPage, QString::fromUtf8("線太さ"));
     tabs->setTabVisible(1, values.ShowWidthTab);
-    QHBoxLayout* okRow = MakeOkCancelRow(this, false, false);
+    // Enter confirms as OK: none of the form's boxes has a range to check first.
+    QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(okRow);
