@@ -16,6 +16,7 @@ namespace plenova::dialogs {
 namespace {
 
 constexpr const char* kNamedDefault = "plenovaDefaultButton";
+constexpr const char* kNamedCancel = "plenovaCancelButton";
 constexpr const char* kKeysName = "plenovaFormKeys";
 
 // Qt's standard dialogs keep Qt's keys (a message box's default answer, a file dialog's Open).
@@ -60,6 +61,10 @@ class FormKeys : public QObject {
             case QEvent::KeyPress:
                 if (auto* b = qobject_cast<QPushButton*>(o); b && OwnDialog(b) &&
                                                              pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
+                    return true;
+                // A key no control took reaches its form last: Esc there is the named cancel.
+                if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow() && !IsStandardDialog(d) &&
+                                                         cancelledByEsc(*d, *static_cast<QKeyEvent*>(e)))
                     return true;
                 break;
             case QEvent::MouseButtonPress:
@@ -106,6 +111,17 @@ class FormKeys : public QObject {
         if (k.modifiers() & ~Qt::KeypadModifier) return false;
         if (b.isEnabled() && b.isVisible()) b.click();
         return true;
+    }
+
+    // Esc in a form with a named cancel button presses that button.
+    static bool cancelledByEsc(QDialog& d, const QKeyEvent& k) {
+        if (k.key() != Qt::Key_Escape || k.modifiers() != Qt::NoModifier) return false;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->window() != &d || !b->property(kNamedCancel).toBool()) continue;
+            if (b->isEnabled() && b->isVisible()) b->click();
+            return true;
+        }
+        return false;
     }
 
     // A click or shortcut on `target` ends its window's open cell edit first, unless it lands
@@ -162,6 +178,10 @@ QObject* InstallFormKeys() {
 void MakeDefault(QPushButton* button) {
     button->setProperty(kNamedDefault, true);
     button->setDefault(true);
+}
+
+void MakeCancel(QPushButton* button) {
+    button->setProperty(kNamedCancel, true);
 }
 
 }  // namespace plenova::dialogs
