@@ -725,3 +725,43 @@ TEST(FormKeys, EveryFormAnswersItsKeys) {
 
 }  // namespace
 }  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+// A form closed by its owner while a box with a leave step (checked on leaving it) has the focus:
+// the box loses the focus as the window goes, which is no leaving, so no check runs and no
+// message comes up over a form half gone.
+TEST(FormKeys, AFormDestroyedWhileABoxHasTheFocusRunsNoLeaveStep) {
+    const std::vector<std::pair<const char*, Maker>> forms = {
+        {"Text1_0", ScaffoldLifts},  // 0 lifts would be refused with a message
+        {"ComboName_0", ScaffoldEditor},
+    };
+    for (const auto& [box, make] : forms) {
+        SCOPED_TRACE(box);
+        Site site;
+        int boxes = 0;
+        testing::ModalAnswer<QMessageBox> answer([&boxes](QMessageBox& b) {
+            ++boxes;
+            b.reject();
+        });
+        QWidget main;
+        main.show();
+        site.qtUi.setParent(&main);
+        Form form = make(site);
+        QWidget* w = form.window.get();
+        w->setParent(&main, w->windowFlags());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        In(box)(*w);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "0");
+        form.window.reset();
+        QApplication::processEvents();
+        EXPECT_EQ(boxes, 0);
+    }
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
