@@ -99,7 +99,10 @@ class LeftForWindow : public QObject {
 // Runs `step` when the user leaves `box` for another control of its window, or presses Enter in
 // it (the box's editing-finished signal). Losing the focus to another window is no leaving:
 // a message box that a check of the form opens takes the focus, and the box's own step would
-// show a second message for the same key or click.
+// show a second message for the same key or click. So is a form closing or being destroyed with
+// the focus in the box: the focus goes with its window as the window hides, which the destructor
+// does before it deletes the form's controls, and a step run then would work on a form whose own
+// members are already gone.
 template <class Step>
 void OnLeave(QLineEdit* box, QObject* context, Step step) {
     auto* watch = new LeftForWindow(box);

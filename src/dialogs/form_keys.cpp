@@ -17,6 +17,7 @@ namespace plenova::dialogs {
 namespace {
 
 constexpr const char* kNamedDefault = "plenovaDefaultButton";
+constexpr const char* kNamedCancel = "plenovaCancelButton";
 constexpr const char* kKeysName = "plenovaFormKeys";
 
 // Qt's standard dialogs keep Qt's keys (a message box's default answer, a file dialog's Open).
@@ -77,6 +78,10 @@ class FormKeys : public QObject {
                 if (auto* b = qobject_cast<QPushButton*>(o);
                     b && OwnDialog(b) && pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
                     return true;
+                // A key no control took reaches its form last: Esc there is the named cancel.
+                if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow() && !IsStandardDialog(d) &&
+                                                         cancelledByEsc(*d, *static_cast<QKeyEvent*>(e)))
+                    return true;
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -135,6 +140,17 @@ class FormKeys : public QObject {
         return true;
     }
 
+    // Esc in a form with a named cancel button presses that button.
+    static bool cancelledByEsc(QDialog& d, const QKeyEvent& k) {
+        if (k.key() != Qt::Key_Escape || k.modifiers() != Qt::NoModifier) return false;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->window() != &d || !b->property(kNamedCancel).toBool()) continue;
+            if (b->isEnabled() && b->isVisible()) b->click();
+            return true;
+        }
+        return false;
+    }
+
     // A click or shortcut on `target` ends its window's open cell edit first, unless it lands
     // in that grid (which ends the edit its own way).
     static void commitBefore(QWidget* target) {
@@ -190,6 +206,10 @@ QObject* InstallFormKeys() {
 void MakeDefault(QPushButton* button) {
     button->setProperty(kNamedDefault, true);
     button->setDefault(true);
+}
+
+void MakeCancel(QPushButton* button) {
+    button->setProperty(kNamedCancel, true);
 }
 
 }  // namespace plenova::dialogs

@@ -4,6 +4,8 @@
 //   buttons (the first button of a dialog, the accept button of a button box, a button while it
 //   has the focus) are off, so Enter in a box completes a form only where the form says so.
 //   Enter on a focused button presses that button.
+// - Esc that no control of a form takes for itself presses the cancel button the form names
+//   (MakeCancel), so that Esc cancels as that button does; other forms keep Qt's Esc (reject).
 // - An open cell edit of a grid is committed before a button, tool or menu of its window acts
 //   (a click or a shortcut), as leaving the cell would commit it.
 // - After a message box, the focus is back where it was: when the widget that had it is gone
@@ -21,5 +23,8 @@ QObject* InstallFormKeys();
 
 // `button` is the default button of its form: Enter in the form presses it.
 void MakeDefault(QPushButton* button);
+
+// `button` is the cancel button of its form: Esc in the form presses it.
+void MakeCancel(QPushButton* button);
 
 }  // namespace plenova::dialogs

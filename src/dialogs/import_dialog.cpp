@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/placement.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/font_set_dialog.h"
@@ -186,6 +187,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
+    MakeCancel(cancel);  // Esc puts the settings of the opening back, as ｷｬﾝｾﾙ does
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

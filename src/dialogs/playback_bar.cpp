@@ -2,12 +2,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 
 namespace plenova::dialogs {
 
@@ -53,6 +53,9 @@ PlaybackBar::PlaybackBar(QWidget* parent, int16_t firstScene)
     start_->setObjectName("Command1_1");
     cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel_->setObjectName("Command1_0");
+    // Esc is ｷｬﾝｾﾙ, which stops the playback (the window then closes the bar), never a
+    // close of the bar behind the playback's back.
+    MakeCancel(cancel_);
     buttons->addWidget(start_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
@@ -71,12 +74,6 @@ PlaybackBar::PlaybackBar(QWidget* parent, int16_t firstScene)
         CancelSW = -1;
         emit cancelled();
     });
-}
-
-void PlaybackBar::keyPressEvent(QKeyEvent* e) {
-    // No control box: Esc does not close the bar behind the playback's back.
-    if (e->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(e);
 }
 
 }  // namespace plenova::dialogs

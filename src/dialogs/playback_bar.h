@@ -26,9 +26,6 @@ class PlaybackBar : public QDialog {
     void started();
     void cancelled();
 
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
   private:
     QLabel* lines_[2] = {};
     QLabel* running_[2] = {};

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,26 +23,46 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/backup_choice_dialog.h"
+#include "dialogs/crane_part_dialog.h"
 #include "dialogs/dlg_copy_gazou.h"
 #include "dialogs/dlg_inp_page_name.h"
 #include "dialogs/dlg_input.h"
 #include "dialogs/dlg_option.h"
+#include "dialogs/editors/dlg_ashiba_dansu.h"
+#include "dialogs/editors/dlg_ashiba_wl.h"
+#include "dialogs/editors/frm_ashiba.h"
 #include "dialogs/frm_page.h"
+#include "dialogs/import_dialog.h"
+#include "dialogs/levels/dlg_kai_jido.h"
+#include "dialogs/levels/dlg_level_layer.h"
+#include "dialogs/levels/dlg_level_layer_object.h"
 #include "dialogs/levels/dlg_level_list.h"
+#include "dialogs/levels/dlg_level_list_kai_make.h"
+#include "dialogs/levels/dlg_level_list_view.h"
+#include "dialogs/levels/dlg_v_copy.h"
+#include "dialogs/levels/dlg_v_copy_sub.h"
 #include "dialogs/levels/dlg_v_pitch_copy.h"
+#include "dialogs/machine_control_window.h"
+#include "dialogs/playback_bar.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/colour_width_dialog.h"
 #include "dialogs/properties/elevation_sheet_dialog.h"
 #include "dialogs/properties/figure_level_dialog.h"
+#include "dialogs/properties/font_set_dialog.h"
 #include "dialogs/properties/level_shift_dialog.h"
 #include "dialogs/properties/slope_dialog.h"
 #include "dialogs/properties/stairs_dialog.h"
+#include "dialogs/scene_save_dialog.h"
+#include "dialogs/start_dialog.h"
 #include "dialogs/viewpoint_list_dialog.h"
 #include "dialogs/z_data_input.h"
 // The property, billboard, print and page forms.
@@ -54,8 +75,13 @@
 #include "dialogs/properties/polyline_point_dialog.h"
 #include "dialogs/properties/text_dialog.h"
 #include "dialogs/properties/whole_polyline_dialog.h"
+#include "document/scaffold_tables.h"
+#include "import/members/import_settings.h"
 #include "levels/level_list.h"
 #include "levels/levels_fixture.h"
+#include "plan/edit/clip_paste.h"
+#include "plan/edit/commit.h"
+#include "plan/selection.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_ui.h"
 #include "dialogs/billboards/dlg_bill_bord.h"
@@ -89,6 +115,21 @@ struct Key {
     const char* text;
     int key;
     const char* click = nullptr;
+};
+
+// What the level tools, scaffold editors, import, machine and start-up forms of the table work
+// on besides the page (see ToolForms below).
+struct ToolsSite {
+    document::AshibaData scaffold;
+    document::ObjNameList names;
+    std::string find;
+    plan::edit::ClipCommands clip;
+    plan::edit::NoEditServices services;
+    import::members::ImportSettings import;
+    FontValues font;
+    document::Catalogues catalogue;
+    CranePartLists parts;
+    machines::MachineControlState machines;
 };
 
 // The document, values and ports the forms of the table work on.
@@ -126,6 +167,7 @@ struct Site : levels::testing::LevelsPage {
     ColourPalette palette = ColourPalette::Default();
     document::PageViewData views;
     int16_t chosenPage = 0;
+    ToolsSite tools;
 };
 
 // One form of the table, open: its window and what a row checks besides the ending.
@@ -490,6 +532,142 @@ Form CaptureChoice(Site&) {
     return Made(new DlgCaptureSave);
 }
 
+// ---- The level tools, scaffold editors, import, machine and start-up forms ----
+
+// `lifts` lifts of 1700 on a 200 jack base over two spans of 1800, all frames.
+document::AshibaData Scaffold(int lifts) {
+    document::AshibaData a;
+    a.PointNum = 2;
+    a.Dansu = static_cast<int16_t>(lifts);
+    for (auto* v : {&a.X, &a.Y, &a.OutX, &a.OutY}) v->redim(0, 2);
+    for (int k = 0; k <= 2; ++k) a.X(k) = a.OutX(k) = 1800.0f * k;
+    a.DanH.redim(0, lifts);
+    for (int k = 1; k <= lifts; ++k) a.DanH(k) = a.DanH(k - 1) + 1700 + (k == 1 ? 200 : 0);
+    document::Resize_AshibaDanTable(a, 0);
+    return a;
+}
+
+Form FloorCounts(Site&) {
+    auto* d = new DlgKaiJido;
+    d->load();
+    return Made(d);
+}
+Form FloorHeights(Site& s) {
+    auto* d = new DlgLevelListKaiMake(s.qtUi, s.clipboard);
+    d->levels = {{"1F", 0}, {"2F", 3500}, {"3F", 7000}, {"RF", 10500}};
+    d->load();
+    return Made(d);
+}
+Form DisplayLevels(Site& s) {
+    auto* d = new DlgLevelLayer(s.ws, s.undo, s.qtUi);
+    d->FlexSet();
+    return Made(d);
+}
+Form LevelNames(Site& s) {
+    s.page().Zu(s.addFigureEntry(document::ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = "A";
+    auto* d = new DlgLevelLayerObject(s.doc, s.qtUi);
+    d->WorkPage = s.page();
+    d->Select_Level = 1;
+    d->load();
+    return Made(d);
+}
+Form ShowByName(Site& s) {
+    s.page().Zu(s.addFigureEntry(document::ZukeiData::SyuBox, {{1, 0}, {1, 100}})).Name = "A";
+    auto* d = new DlgLevelListView(s.ws, s.undo, s.qtUi, s.tools.names, s.tools.find);
+    d->WorkPage = s.page();
+    d->load();
+    return Made(d);
+}
+Form CopyToLevels(Site& s) {
+    int16_t pos = 0, no = s.addFigureEntry(document::ZukeiData::SyuBox, {{1, 0}, {1, 1000}});
+    EXPECT_TRUE(plan::ObjSelectSet(s.ws, document::ObjectKind::Zukei, pos, "", no));
+    s.tools.clip.clipPath = (std::filesystem::path(s.folder.path()) / "clip.dat").string();
+    s.tools.clip.clipboard = &s.clipboard;
+    auto* d = new DlgVCopy(s.ws, s.tools.clip, s.tools.services, s.qtUi);
+    d->LevSet();
+    return Made(d);
+}
+Form CopyOptions(Site&) {
+    auto* d = new DlgVCopySub;
+    d->load();
+    return Made(d);
+}
+Form ScaffoldLifts(Site& s) {
+    s.tools.scaffold = Scaffold(10);
+    return Made(new DlgAshibaDansu(nullptr, s.tools.scaffold, s.qtUi));
+}
+Form ScaffoldFrames(Site&) {
+    return Made(new DlgAshibaWL(nullptr, {600, 750, 900, 1200}, {1800, 1500, 1200, 900}));
+}
+Form ScaffoldEditor(Site& s) {
+    s.tools.scaffold = Scaffold(3);
+    FrmAshibaContext context;
+    context.undoFolder = s.folder.path();
+    context.names = {"足場", "東側"};
+    context.palette = &s.palette;
+    return Made(new FrmAshiba(nullptr, s.tools.scaffold, s.qtUi, context));
+}
+Form Import(Site& s) {
+    // A data folder used before: OK is enabled.
+    const std::filesystem::path data = std::filesystem::path(s.folder.path()) / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "ferroxa.inp") << "x";
+    import::members::ImportSettings saved;
+    import::members::Imp_SetDefault(saved);
+    saved.ImpRecentFiles = {(data / "ferroxa.inp").string()};
+    EXPECT_TRUE(import::members::Imp_SettingsSave(saved, s.folder.path()));
+    ImportDialog::Setup setup;
+    setup.configDir = s.folder.path();
+    setup.ImpDefListDir = setup.programDir = s.folder.path();
+    auto* d = new ImportDialog(s.tools.import, s.qtUi, setup);
+    s.tools.import.Font.ImpFontSize = 99;  // as edited in the dialog
+    return Made(d);
+}
+Form ImportFont(Site& s) {
+    s.tools.font = {"Arial", 12, 0, 0};
+    return Made(new ImportFontDialog(s.tools.font, {"Arial", "Courier"}, nullptr));
+}
+Form Machines(Site& s) {
+    document::PageData& p = s.doc.page(1);
+    p.McCount = 1;
+    p.Mc = platform::BoundedArray<document::MachineData>::withBounds(1, 1);
+    p.Mc(1).Syubetsu = 1;
+    struct Ports : MachineWindowPorts {
+        void render() override {}
+        void renamed() override {}
+        void closed(const QRect&) override {}
+    };
+    return Made(new MachineControlWindow(nullptr, s.doc, 1, s.tools.machines, s.qtUi,
+                                         std::make_unique<Ports>()));
+}
+Form Playback(Site&) {
+    return Made(new PlaybackBar(nullptr, 1));
+}
+Form CranePart(Site& s, machines::CranePartForm form, int16_t kind) {
+    s.tools.catalogue.TCraneNum = 1;
+    s.tools.catalogue.TCraneList = platform::BoundedArray<document::TCraneSpec>::withBounds(1, 1);
+    s.tools.catalogue.TCraneList(1).KisyuName = "JCC-V720";
+    s.tools.parts.Boom = {{"  12.19m", 12190}, {"  15.24m", 15240}};
+    s.tools.parts.Jib = {{"   9.14m", 9140}};
+    s.tools.parts.Outrigger = {{"   2.2m", 2200}};
+    auto* d = new CranePartDialog(nullptr, form, s.tools.catalogue, s.tools.parts, s.qtUi);
+    d->Syubetsu = kind;
+    d->Kisyu = kind == machines::kMixed ? kind : 1;
+    return Made(d);
+}
+Maker CranePartOf(machines::CranePartForm form, int16_t kind = 1) {
+    return [form, kind](Site& s) { return CranePart(s, form, kind); };
+}
+Form SceneSave(Site&) {
+    return Made(new SceneSaveDialog(nullptr, 1, {"a", "b"}, true));
+}
+Form Start(Site& s) {
+    return Made(new StartDialog(s.qtUi, shell::StartDialogRequest{}, true));
+}
+Form BackupChoice(Site&) {
+    return Made(new BackupChoiceDialog);
+}
+
 // The widget named `name` in the window (the window itself for "").
 QWidget* Named(QWidget* window, const char* name) {
     if (!*name) return window;
@@ -535,6 +713,7 @@ void Press(QWidget* window, const Key& k) {
 
 // The cell (r, c) of a grid view, current and with the focus.
 void FocusCell(QAbstractItemView* view, int r, int c) {
+    ASSERT_NE(view, nullptr);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(r, c));
 }
@@ -554,7 +733,12 @@ std::function<void(QWidget&)> In(const char* name) {
     return [name](QWidget& w) { Named(&w, name)->setFocus(Qt::OtherFocusReason); };
 }
 std::function<void(QWidget&)> InCell(int r, int c) {
-    return [r, c](QWidget& w) { FocusCell(w.findChild<QAbstractItemView*>(), r, c); };
+    return [r, c](QWidget& w) {
+        QAbstractItemView* grid = nullptr;  // the first grid (a header is a view too)
+        for (auto* v : w.findChildren<QAbstractItemView*>())
+            if (!grid && !qobject_cast<QHeaderView*>(v)) grid = v;
+        FocusCell(grid, r, c);
+    };
 }
 
 // The box named `name`, its text selected as a box of these forms selects it on the focus (a
@@ -836,6 +1020,111 @@ const std::vector<Row>& Rows() {
              EXPECT_EQ(static_cast<DlgCaptureSave&>(w).Ok, shell::CaptureChoice::None);
          }},
         // ---- end of the property, billboard, print and page forms ----
+        // ---- The level tools, scaffold editors, import, machine and start-up forms ----
+        // No default button in any of them but the crane part dialogs that Enter confirms;
+        // Esc is ｷｬﾝｾﾙ unless said otherwise.
+
+        // Floor counts: Enter in a box only takes its value.
+        {"floor counts", FloorCounts, In("Text1_1"), {{"5", Enter}}, End::Open, 0},
+        {"floor counts", FloorCounts, In("Text1_3"), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgKaiJido&>(w).Ok, 0); }},
+        // Floor heights: Enter on the grid moves down a row, also after a refused height.
+        {"floor heights", FloorHeights, InCell(1, 1), {{"", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableView*>()->currentIndex().row(), 2);
+         }},
+        {"floor heights", FloorHeights, InCell(1, 1), {{"1000000", Enter}, {"", Enter}},
+         End::Open, 1,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(w.findChild<QTableView*>()->currentIndex().row(), 2);
+         }},
+        {"floor heights", FloorHeights, InCell(1, 1), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgLevelListKaiMake&>(w).Ok, 0); }},
+        // Display levels: only 閉じる closes the tool window.
+        {"display levels", DisplayLevels, InCell(0, 0), {{"", Enter}}, End::Open, 0},
+        {"display levels", DisplayLevels, InCell(0, 0), {{"", Esc}}, End::Open, 0},
+        {"names on a level", LevelNames, InCell(0, 0), {{"", Enter}}, End::Open, 0},
+        {"names on a level", LevelNames, InCell(0, 0), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgLevelLayerObject&>(w).Ok, 0); }},
+        {"show by name", ShowByName, In("Text1"), {{"A", Enter}}, End::Open, 0},
+        {"show by name", ShowByName, In("Text1"), {{"", Esc}}, End::Rejected, 0},
+        {"copy to levels", CopyToLevels, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"copy to levels", CopyToLevels, AsOpened, {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgVCopy&>(w).Ok, 0); }},
+        {"copy options", CopyOptions, In("Text1"), {{"5", Enter}}, End::Open, 0},
+        {"copy options", CopyOptions, In("Text1"), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgVCopySub&>(w).Ok, 0); }},
+
+        // Scaffold lifts: Enter in the lift count runs its check; Esc cancels without it.
+        {"scaffold lifts", ScaffoldLifts, In("Text1_0"), {{"12", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(static_cast<DlgAshibaDansu&>(w).grid()->rowCount(), 13);
+         }},
+        {"scaffold lifts", ScaffoldLifts, In("Text1_0"), {{"0", Enter}}, End::Open, 1,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1_0"), "10"); }},
+        {"scaffold lifts", ScaffoldLifts, In("Text1_0"), {{"0", Enter}, {"", Enter}}, End::Open,
+         1},
+        {"scaffold lifts", ScaffoldLifts, In("Text1_0"), {{"0", Esc}}, End::Rejected, 0,
+         [](Site& s, QWidget& w) {
+             EXPECT_EQ(static_cast<DlgAshibaDansu&>(w).DlgOkSw, 0);
+             EXPECT_EQ(s.tools.scaffold.Dansu, 10);
+         }},
+        {"scaffold lifts", ScaffoldLifts, In("Text1_0"), {{"12", 0, "Command1_1"}},
+         End::Accepted, 0, [](Site& s, QWidget&) { EXPECT_EQ(s.tools.scaffold.Dansu, 12); }},
+        {"scaffold frames", ScaffoldFrames, In("Combo1_0"), {{"", Enter}}, End::Open, 0},
+        {"scaffold frames", ScaffoldFrames, In("Combo1_1"), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgAshibaWL&>(w).Ok, 0); }},
+        {"scaffold editor", ScaffoldEditor, In("ComboName_0"), {{"X", Enter}}, End::Open, 0},
+        {"scaffold editor", ScaffoldEditor, In("ComboName_0"), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<FrmAshiba&>(w).DlgOkSw, 0); }},
+
+        // Import: Esc is ｷｬﾝｾﾙ, which puts the settings of the opening back.
+        {"import", Import, AsOpened, {{"", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_TRUE(static_cast<ImportDialog&>(w).okButton()->isEnabled()); }},
+        {"import", Import, AsOpened, {{"", Esc}}, End::Rejected, 0,
+         [](Site& s, QWidget& w) {
+             EXPECT_EQ(static_cast<ImportDialog&>(w).Ok, 0);
+             EXPECT_NE(s.tools.import.Font.ImpFontSize, 99);
+         }},
+        // Its font box: Enter in the size only chooses the size's entry.
+        {"import font", ImportFont, In("TextSize"), {{"5", Enter}}, End::Open, 0,
+         [](Site& s, QWidget&) { EXPECT_EQ(s.tools.font.Font_Size, 12); }},
+        {"import font", ImportFont, In("TextSize"), {{"", Esc}}, End::Rejected, 0},
+
+        // Machine control: Esc closes it. Playback bar: Esc is its ｷｬﾝｾﾙ, which stops the
+        // playback (the window closes the bar).
+        {"machine control", Machines, In("Combo1"), {{"", Enter}}, End::Open, 0},
+        {"machine control", Machines, In("Combo1"), {{"", Esc}}, End::Rejected, 0},
+        {"playback bar", Playback, AsOpened, {{"", Esc}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<PlaybackBar&>(w).CancelSW, -1); }},
+        {"scene registration", SceneSave, In("Combo1"), {{"", Enter}}, End::Open, 0},
+        {"scene registration", SceneSave, In("Combo1"), {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<SceneSaveDialog&>(w).Ok, 0); }},
+
+        // Crane parts: Enter is OK in the kind, boom and outrigger dialogs (also right after a
+        // refusal), nothing in the jib and combined ones; Esc is ｷｬﾝｾﾙ but in the combined one.
+        {"kind and model", CranePartOf(machines::CranePartForm::Kisyu), AsOpened, {{"", Enter}},
+         End::Accepted, 0},
+        {"kind and model", CranePartOf(machines::CranePartForm::Kisyu, machines::kMixed),
+         AsOpened, {{"", Enter}, {"", Enter}}, End::Open, 2},
+        {"kind and model", CranePartOf(machines::CranePartForm::Kisyu), AsOpened, {{"", Esc}},
+         End::Rejected, 0},
+        {"boom", CranePartOf(machines::CranePartForm::Boom), AsOpened, {{"", Enter}}, End::Open,
+         1},
+        {"boom and jib", CranePartOf(machines::CranePartForm::BoomJibu), AsOpened, {{"", Enter}},
+         End::Open, 0},
+        {"boom and jib", CranePartOf(machines::CranePartForm::BoomJibu), AsOpened, {{"", Esc}},
+         End::Rejected, 0},
+        {"machine parts", CranePartOf(machines::CranePartForm::MacProp), AsOpened,
+         {{"", Enter}, {"", Esc}}, End::Open, 0},
+
+        // Start-up: the start dialog's Enter opens nothing; the backup choice ends only by its
+        // two buttons (Enter on one presses it).
+        {"start", Start, AsOpened, {{"", Enter}}, End::Open, 0},
+        {"start", Start, AsOpened, {{"", Esc}}, End::Rejected, 0},
+        {"backup choice", BackupChoice, AsOpened, {{"", Esc}}, End::Open, 0},
+        {"backup choice", BackupChoice, In("SaveAs"), {{"", Enter}}, End::Accepted, 0,
+         [](Site&, QWidget& w) { EXPECT_TRUE(static_cast<BackupChoiceDialog&>(w).SaveFlg); }},
     };
     return rows;
 }
@@ -894,6 +1183,46 @@ TEST(FormKeys, EveryFormAnswersItsKeys) {
         if (row.after) row.after(site, *w);
         w->close();
         form.window.reset();
+    }
+}
+
+}  // namespace
+}  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+// A form closed by its owner while a box with a leave step (checked on leaving it) has the focus:
+// the box loses the focus as the window goes, which is no leaving, so no check runs and no
+// message comes up over a form half gone.
+TEST(FormKeys, AFormDestroyedWhileABoxHasTheFocusRunsNoLeaveStep) {
+    const std::vector<std::pair<const char*, Maker>> forms = {
+        {"Text1_0", ScaffoldLifts},  // 0 lifts would be refused with a message
+        {"ComboName_0", ScaffoldEditor},
+    };
+    for (const auto& [box, make] : forms) {
+        SCOPED_TRACE(box);
+        Site site;
+        int boxes = 0;
+        testing::ModalAnswer<QMessageBox> answer([&boxes](QMessageBox& b) {
+            ++boxes;
+            b.reject();
+        });
+        QWidget main;
+        main.show();
+        site.qtUi.setParent(&main);
+        Form form = make(site);
+        QWidget* w = form.window.get();
+        w->setParent(&main, w->windowFlags());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        In(box)(*w);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "0");
+        form.window.reset();
+        QApplication::processEvents();
+        EXPECT_EQ(boxes, 0);
     }
 }
 
