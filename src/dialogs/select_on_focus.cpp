@@ -3,6 +3,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QObject>
+#include <QVariant>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -16,7 +19,7 @@ class SelectOnFocus : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && o->isWidgetType())
+        if (GainsFocus(o, e) && o->isWidgetType())
             SelectAllAfterFocus(static_cast<QWidget*>(o));
         return QObject::eventFilter(o, e);
     }
@@ -39,6 +42,20 @@ void SelectAllAfterFocus(QWidget* box) {
 
 void SelectTextOnFocus(QWidget* box) {
     box->installEventFilter(new SelectOnFocus(box));
+}
+
+bool GainsFocus(QObject* o, const QEvent* e) {
+    static constexpr const char* kAway = "focusAwayInOtherWindow";
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
+    const bool windowChange = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    if (e->type() == QEvent::FocusOut) {
+        o->setProperty(kAway, windowChange);
+        return false;
+    }
+    const bool back = windowChange && o->property(kAway).toBool();
+    o->setProperty(kAway, false);
+    return !back;
 }
 
 }  // namespace plenova::dialogs

@@ -3,6 +3,8 @@
 // click, or from the program. A click first places the text cursor where it landed; the text is
 // selected once the event that gave the focus is done, so the click does not undo it.
 
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace plenova::dialogs {
@@ -11,7 +13,15 @@ namespace plenova::dialogs {
 // current event is done. For a window's own focus handling that does more than select.
 void SelectAllAfterFocus(QWidget* box);
 
-// Makes `box` select its whole text whenever it gets the focus.
+// Whether `e` gives the box `o` the focus as a user gives it: from elsewhere in its window, or
+// as its window opens. The focus coming back as the window is active again after the box lost
+// it to another window (a message box, a pop-up) is no new focus: the box keeps the text it
+// remembered and its selection, or a refused value, put back after its message, would be
+// remembered in place of the value before it. Call it for every event of the box: its focus
+// losses are noted too.
+bool GainsFocus(QObject* o, const QEvent* e);
+
+// Makes `box` select its whole text whenever it gets the focus (from elsewhere in its window).
 void SelectTextOnFocus(QWidget* box);
 
 }  // namespace plenova::dialogs

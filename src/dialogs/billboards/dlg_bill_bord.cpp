@@ -377,7 +377,7 @@ bool Dlg_BillBord::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == width_ || box == height_ || box == offset_)) {
-        if (event->type() == QEvent::FocusIn) {
+        if (GainsFocus(watched, event)) {
             remembered_[box] = box->text();
             SelectAllAfterFocus(box);
         } else if (event->type() == QEvent::FocusOut && loaded_ &&

@@ -236,7 +236,7 @@ void DlgAshibaDansu::ok() {
 }
 
 bool DlgAshibaDansu::eventFilter(QObject* o, QEvent* e) {
-    if (o == count_ && e->type() == QEvent::FocusIn) {
+    if (o == count_ && GainsFocus(o, e)) {
         table_.countFocused();
         SelectAllAfterFocus(count_);
     } else if (o == grid_ && e->type() == QEvent::KeyPress) {

@@ -42,7 +42,7 @@ bool FieldFocusGuard::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (e->type() == QEvent::FocusIn) {
+    if (GainsFocus(o, e)) {
         if (auto* field = qobject_cast<QLineEdit*>(o)) {
             RememberText(field);
             SelectAllAfterFocus(field);

@@ -446,7 +446,7 @@ bool TextDialog::checkLevel() {
 }
 
 bool TextDialog::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && o == offset_) {
+    if (o == offset_ && GainsFocus(o, e)) {
         offset_->setProperty("remembered", offset_->text());
         SelectAllAfterFocus(offset_);
     }
