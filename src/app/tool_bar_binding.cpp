@@ -325,7 +325,7 @@ void ToolBarBinding::setUpButton(QToolBar* bar, QAction* action) {
                              : QToolButton::InstantPopup);
 }
 
-std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly) {
+std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly, bool across) {
     BandView& view = bands_[b];
     std::vector<QToolBar*> bars{view.bar};
     for (const QPointer<QToolBar>& more : view.more)
@@ -335,10 +335,11 @@ std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly
         for (QAction* a : bar->actions()) all.push_back(a);
     // Hidden tools keep their room too (unless only the shown ones count): one shown later
     // finds it.
-    auto widthOf = [&bars, shownOnly](QAction* a) {
+    auto widthOf = [&bars, shownOnly, across](QAction* a) {
         if (shownOnly && !a->isVisible()) return 0;
         for (QToolBar* bar : bars)
-            if (const QWidget* w = bar->widgetForAction(a)) return w->sizeHint().width();
+            if (const QWidget* w = bar->widgetForAction(a))
+                return across ? w->sizeHint().width() : w->sizeHint().height();
         return 0;
     };
     const QStyle* style = view.bar->style();
@@ -606,8 +607,9 @@ void ToolBarBinding::layOutRows() {
                 furtherRows = true;
                 if (!rowEmpty) newRow();
             }
-            const std::vector<QToolBar*> bars =
-                across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
+            // A band longer than its side is spread over further rows (columns at the left
+            // and right) rather than hiding tools in its bar's overflow menu.
+            const std::vector<QToolBar*> bars = splitBand(b, room, false, across);
             for (QToolBar* bar : bars) {
                 if (!shown) {
                     rows.push_back(bar);  // in its place for when it shows
