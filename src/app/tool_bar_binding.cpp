@@ -241,8 +241,10 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
             case ToolKind::ComboBox: {
                 auto* combo = new QComboBox(bar);
                 combo->setObjectName(Q(tool.name()));
+                // As wide as its longest entry (six characters at least): an entry is never
+                // shown cut.
                 combo->setMinimumContentsLength(6);
-                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
                 connect(combo, &QComboBox::activated, this,
                         [this, at](int index) { model_.userSelectListIndex(at, index); });
                 if (TypingCombo(tool.name())) {
@@ -919,6 +921,8 @@ void ToolBarBinding::toolChanged(ToolAddress where, ToolProperty what) {
     if (what == ToolProperty::Visible && bands_[where.band].floater) requestRows();
     if (what == ToolProperty::Caption && !bands_[where.band].floater && !bands_[where.band].inModeRows)
         requestRows();
+    // A combo box is as wide as its longest entry: a new list may need another row.
+    if (what == ToolProperty::List) requestRows();
 }
 
 void ToolBarBinding::bandChanged(int b, BandProperty what) {
