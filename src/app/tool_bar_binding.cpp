@@ -242,9 +242,13 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                 auto* combo = new QComboBox(bar);
                 combo->setObjectName(Q(tool.name()));
                 // As wide as its longest entry (six characters at least): an entry is never
-                // shown cut.
+                // shown cut. The font box, whose list holds every installed family, keeps six
+                // characters: as wide as the longest family it would spread the text band over
+                // two rows in the text input.
                 combo->setMinimumContentsLength(6);
-                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                combo->setSizeAdjustPolicy(tool.name() == "textFont"
+                                               ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContents);
                 connect(combo, &QComboBox::activated, this,
                         [this, at](int index) { model_.userSelectListIndex(at, index); });
                 if (TypingCombo(tool.name())) {

@@ -77,7 +77,7 @@ TEST_F(ToolBarBindingTest, TextSizeTakesTypingAndTheOtherCombosOnlyAChoice) {
 }
 
 // A combo box of a band shows its entry whole, the longest of its list too (a crane kind, a
-// catalogue model, a font), whatever the list held when the bar was laid out.
+// catalogue model), whatever the list held when the bar was laid out.
 TEST_F(ToolBarBindingTest, ACombosEntryIsShownWhole) {
     struct Case {
         const char* band;
@@ -86,7 +86,7 @@ TEST_F(ToolBarBindingTest, ACombosEntryIsShownWhole) {
     } cases[] = {
         {"bandMac", "MacSyubetsu", "クローラークレーン"},
         {"bandMac", "MacKisyu", "JCC-V720 (タワー)"},
-        {"bandText", "textFont", "Noto Sans CJK JP Medium"},
+        {"Band3D", "View_3D_AntiA", "アンチエイリアスをオフ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
