@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -258,14 +257,9 @@ void MainWindow::closeSplash() {
 
 void MainWindow::showWindow() {
     if (isVisible()) return;
-    showMaximized();
-    // A window manager maximises the window when it maps it; the start page is sized for the
-    // plan right after this, so wait (a second at most) until the window is on the screen at
-    // the size it was given. Without a window manager it is mapped at once as it is.
-    QElapsedTimer waited;
-    waited.start();
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // The start page is sized for the plan right after this: the window is on the screen at its
+    // size when this returns.
+    dialogs::ShowMaximized(*this);
 }
 
 void MainWindow::showAbout() {

@@ -11,6 +11,7 @@
 #include "dialogs/dlg_print.h"
 #include "dialogs/frm_capture.h"
 #include "dialogs/frm_preview.h"
+#include "dialogs/placement.h"
 #include "document/page_mapping.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_canvas.h"
@@ -313,7 +314,7 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
     own->frm = frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
     state->preview = frm;
-    frm->showMaximized();
+    dialogs::ShowMaximized(*frm);
 }
 
 // The print area over the window: the printer and the choices kept for the run.

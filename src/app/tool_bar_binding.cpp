@@ -241,8 +241,14 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
             case ToolKind::ComboBox: {
                 auto* combo = new QComboBox(bar);
                 combo->setObjectName(Q(tool.name()));
+                // As wide as its longest entry (six characters at least): an entry is never
+                // shown cut. The font box, whose list holds every installed family, keeps six
+                // characters: as wide as the longest family it would spread the text band over
+                // two rows in the text input.
                 combo->setMinimumContentsLength(6);
-                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                combo->setSizeAdjustPolicy(tool.name() == "textFont"
+                                               ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContents);
                 connect(combo, &QComboBox::activated, this,
                         [this, at](int index) { model_.userSelectListIndex(at, index); });
                 if (TypingCombo(tool.name())) {
@@ -325,7 +331,7 @@ void ToolBarBinding::setUpButton(QToolBar* bar, QAction* action) {
                              : QToolButton::InstantPopup);
 }
 
-std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly) {
+std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly, bool across) {
     BandView& view = bands_[b];
     std::vector<QToolBar*> bars{view.bar};
     for (const QPointer<QToolBar>& more : view.more)
@@ -335,10 +341,11 @@ std::vector<QToolBar*> ToolBarBinding::splitBand(int b, int room, bool shownOnly
         for (QAction* a : bar->actions()) all.push_back(a);
     // Hidden tools keep their room too (unless only the shown ones count): one shown later
     // finds it.
-    auto widthOf = [&bars, shownOnly](QAction* a) {
+    auto widthOf = [&bars, shownOnly, across](QAction* a) {
         if (shownOnly && !a->isVisible()) return 0;
         for (QToolBar* bar : bars)
-            if (const QWidget* w = bar->widgetForAction(a)) return w->sizeHint().width();
+            if (const QWidget* w = bar->widgetForAction(a))
+                return across ? w->sizeHint().width() : w->sizeHint().height();
         return 0;
     };
     const QStyle* style = view.bar->style();
@@ -606,8 +613,9 @@ void ToolBarBinding::layOutRows() {
                 furtherRows = true;
                 if (!rowEmpty) newRow();
             }
-            const std::vector<QToolBar*> bars =
-                across ? splitBand(b, room) : std::vector<QToolBar*>{bands_[b].bar};
+            // A band longer than its side is spread over further rows (columns at the left
+            // and right) rather than hiding tools in its bar's overflow menu.
+            const std::vector<QToolBar*> bars = splitBand(b, room, false, across);
             for (QToolBar* bar : bars) {
                 if (!shown) {
                     rows.push_back(bar);  // in its place for when it shows
@@ -917,6 +925,8 @@ void ToolBarBinding::toolChanged(ToolAddress where, ToolProperty what) {
     if (what == ToolProperty::Visible && bands_[where.band].floater) requestRows();
     if (what == ToolProperty::Caption && !bands_[where.band].floater && !bands_[where.band].inModeRows)
         requestRows();
+    // A combo box is as wide as its longest entry: a new list may need another row.
+    if (what == ToolProperty::List) requestRows();
 }
 
 void ToolBarBinding::bandChanged(int b, BandProperty what) {

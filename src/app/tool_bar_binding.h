@@ -112,9 +112,10 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     // the events of the moment are handled.
     void requestRows();
     void layOutRows();
-    // The band's tools spread over as many tool bars as rows of `room` pixels they need; the
-    // bars in order. Hidden tools keep their room too, unless `shownOnly`.
-    std::vector<QToolBar*> splitBand(int band, int room, bool shownOnly = false);
+    // The band's tools spread over as many tool bars as rows (`across`) or columns of `room`
+    // pixels they need; the bars in order. Hidden tools keep their room too, unless `shownOnly`.
+    std::vector<QToolBar*> splitBand(int band, int room, bool shownOnly = false,
+                                     bool across = true);
     // Gives a drop-down tool's button in `bar` its behaviour (after the action moved there).
     void setUpButton(QToolBar* bar, QAction* action);
     bool eventFilter(QObject* watched, QEvent* event) override;

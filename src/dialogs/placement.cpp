@@ -1,13 +1,16 @@
 #include "dialogs/placement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -160,6 +163,24 @@ void PlaceAgainWhenFramed(QWidget& w, std::function<void()> place) {
     // The latest placement is the one run again.
     delete w.findChild<QObject*>(QStringLiteral("plenovaFrameWatch"), Qt::FindDirectChildrenOnly);
     new FrameWatch(w, std::move(place));
+}
+
+void ShowMaximized(QWidget& w) {
+    w.showMaximized();
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    };
+    waitUntil([&w] { return !w.windowHandle() || w.windowHandle()->isExposed(); });
+    if (!FrameOf(w).isNull()) return;  // a window manager framed it, and maximised it
+    const QScreen* screen = ScreenOf(w, w.frameGeometry().center());
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    if (w.geometry() == area) return;
+    w.setGeometry(area);
+    waitUntil([&w, area] { return w.geometry() == area; });
 }
 
 QObject* KeepWindowsOnScreen() {

@@ -62,6 +62,12 @@ QRect KeptInside(const QRect& frame, const QRect& area, const QSize& minimum = {
 // the available area of its screen.
 void KeepOnScreen(QWidget& w);
 
+// Shows the top-level window `w` maximised. A window manager maximises it when it maps it;
+// without one nothing does, and the window would keep its size in the top left corner: once it
+// is on the screen without a frame round it, it is given the free area of its screen itself.
+// Returns when the window is shown at its size (a second at most).
+void ShowMaximized(QWidget& w);
+
 // Installs the application-wide guard: every top-level window, except pop-up menus and tool
 // tips, is kept on the screen when shown and when resized. The guard (owned by the application)
 // is returned; deleting it removes it.

@@ -441,7 +441,9 @@ void ToolBar::refreshMachineBand(bool single) {
             ComboLoadSw = 0;
         }
     }
-    for (const char* t : {"lbBoom", "BoomLength", "BoomAngle"}) tools_.tool(t).setVisible(craneRow);
+    // A row shows and hides whole: its angle label goes with the angle box it names.
+    for (const char* t : {"lbBoom", "BoomLength", "lbBoomA", "BoomAngle"})
+        tools_.tool(t).setVisible(craneRow);
     if (craneRow && mc) {
         if (mc->BoomLength > 0) {
             platform::ToolRef boom = tools_.tool("BoomLength");
@@ -454,7 +456,8 @@ void ToolBar::refreshMachineBand(bool single) {
         setByData("BoomAngle", mc->BoomAngle, true);
     }
     const bool jib = mode == "K_Crane" || (single && s.McKCSw && !s.McTCSw && !s.McRCSw && !s.McSw);
-    for (const char* t : {"lbJibu", "JibuLength", "JibuAngle"}) tools_.tool(t).setVisible(jib);
+    for (const char* t : {"lbJibu", "JibuLength", "lbJibuA", "JibuAngle"})
+        tools_.tool(t).setVisible(jib);
     if (jib && mc) {
         platform::ToolRef t = tools_.tool("JibuLength");
         for (int i = 0; i < static_cast<int>(lists.JibuList.size()); ++i)

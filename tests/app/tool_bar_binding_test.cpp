@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolBar>
 #include <string>
@@ -72,6 +74,40 @@ TEST_F(ToolBarBindingTest, TextSizeTakesTypingAndTheOtherCombosOnlyAChoice) {
     model.band("bandText").tool("textSize").setText("24");
     EXPECT_EQ(size->currentText(), "24");
     EXPECT_TRUE(events.log.empty());
+}
+
+// A combo box of a band shows its entry whole, the longest of its list too (a crane kind, a
+// catalogue model), whatever the list held when the bar was laid out.
+TEST_F(ToolBarBindingTest, ACombosEntryIsShownWhole) {
+    struct Case {
+        const char* band;
+        const char* tool;
+        const char* entry;
+    } cases[] = {
+        {"bandMac", "MacSyubetsu", "クローラークレーン"},
+        {"bandMac", "MacKisyu", "JCC-V720 (タワー)"},
+        {"Band3D", "View_3D_AntiA", "アンチエイリアスをオフ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        platform::ToolRef tool = model.band(c.band).tool(c.tool);
+        tool.clearList();
+        tool.addListItem("1");
+        tool.addListItem(c.entry);
+        tool.setListIndex(1);
+        auto* combo = window.findChild<QComboBox*>(c.tool);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->currentText(), QString::fromUtf8(c.entry));
+        // The room the box, at the size it asks of its bar, gives its text: the box less its
+        // frame and arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.rect = QRect(QPoint(), combo->sizeHint());
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, combo);
+        EXPECT_GE(room.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
+    }
 }
 
 // Tab in a box of a tool bar reaches the model (which gives the plan the focus) instead of

@@ -105,6 +105,29 @@ TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
     EXPECT_EQ(pad[2], pad[0]) << err;
 }
 
+// The main window and the print preview open maximised: each fills the free area of the
+// screen, with a window manager (which maximises them) and without one (where the program gives
+// them that area itself).
+TEST(WindowPlacesProgram, TheMainWindowAndThePrintPreviewFillTheScreen) {
+    if (!OnX()) GTEST_SKIP() << "places windows on an X screen (run under xvfb-run)";
+    const ProgramHome home("plenova-maximised");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string script =
+        "wait 500\ntop frmMain geometry\ntool Preview\nwait 1000\ntop Frm_Preview geometry\n"
+        "top Frm_Preview click PushClose\nwait 300\n";
+    const std::string err = home.runChecked(path, script, 120000);
+    for (const char* name : {"frmMain", "Frm_Preview"}) {
+        SCOPED_TRACE(name);
+        std::smatch m;
+        const std::regex line(std::string("plenova: geometry ") + name +
+                              " frame (-?\\d+) (-?\\d+) (\\d+) (\\d+) screen (-?\\d+) (-?\\d+) "
+                              "(\\d+) (\\d+)");
+        ASSERT_TRUE(std::regex_search(err, m, line)) << err;
+        EXPECT_EQ(RectOf(m, 1), RectOf(m, 5)) << err;
+    }
+}
+
 // The question a dialog asks in its caption is read whole: under a window manager the dialog
 // is wide enough for the caption with the title bar's buttons beside it; without one, whose
 // windows have no title bar, the question stands inside the dialog.

@@ -422,6 +422,26 @@ TEST_F(ToolBarTest, ChosenCraneKindKeepsItsModelsAndRowsThroughTheRefresh) {
     }
 }
 
+// Each label of the machine band names the box beside it: it shows exactly when its box does,
+// whatever the input (a rough-terrain crane has no jib, a part no boom).
+TEST_F(ToolBarTest, MachineBandLabelsShowOnlyWithTheirBoxes) {
+    doc.Catalogue.TCraneNum = 1;
+    bar.ActbarCombo_Init();
+    const std::pair<const char*, const char*> labelled[] = {
+        {"lbBoom", "BoomLength"},      {"lbBoomA", "BoomAngle"},
+        {"lbJibu", "JibuLength"},      {"lbJibuA", "JibuAngle"},
+        {"lbOutliger", "OutLiger"},    {"Lb_Vew_CraneBase", "View_CraneBase"},
+    };
+    for (const char* mode : {"T_Crane", "K_Crane", "R_Crane", "Machine"}) {
+        SCOPED_TRACE(mode);
+        ws.input.SetMode = mode;
+        bar.Set_ActbarTools();
+        ASSERT_TRUE(tools.band("bandMac").visible());
+        for (const auto& [label, box] : labelled)
+            EXPECT_EQ(t(label).visible(), t(box).visible()) << label;
+    }
+}
+
 TEST_F(ToolBarTest, ModelListAlwaysHoldsTheModelsOfTheKindShown) {
     document::Catalogues& c = doc.Catalogue;
     c.TCraneNum = 2;

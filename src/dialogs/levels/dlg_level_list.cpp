@@ -18,6 +18,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/levels/dlg_kai_jido.h"
 #include "dialogs/levels/dlg_level_list_kai_make.h"
+#include "dialogs/placement.h"
 #include "levels/level_list.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_grid_model.h"
@@ -227,7 +228,7 @@ void DlgLevelList::printGrid() {
             y += line;
         }
     });
-    preview.showMaximized();
+    ShowMaximized(preview);
     preview.exec();
     levels::PaintLevelGrid(grid_);
 }
