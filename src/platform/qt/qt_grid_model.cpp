@@ -147,11 +147,10 @@ void GrowColumnsForValues(QTableView* view, WholeValues& whole) {
 
 void KeepNumbersWhole(QTableView* view) {
     auto whole = std::make_shared<WholeValues>();
-    // The view's width follows every column at once (before a dialog takes its first size);
-    // the values are measured once after a burst of changes (a layout sets every column in
-    // turn).
-    auto grow = [view, whole] {
-        HoldColumns(view, *whole);
+    // The values are measured once after a burst of changes (a layout sets every column in
+    // turn), a turn of the event loop later (never while the view goes: a table's own model
+    // resets as the table is destroyed).
+    auto later = [view, whole] {
         if (whole->pending) return;
         whole->pending = true;
         QTimer::singleShot(0, view, [view, whole] {
@@ -160,20 +159,23 @@ void KeepNumbersWhole(QTableView* view) {
             whole->pending = false;
         });
     };
-    QHeaderView* header = view->horizontalHeader();
-    QObject::connect(header, &QHeaderView::sectionResized, view, grow);
-    QObject::connect(header, &QHeaderView::sectionCountChanged, view, grow);
-    auto watch = [view, grow] {
-        QAbstractItemModel* model = view->model();
-        if (!model) return;
-        QObject::connect(model, &QAbstractItemModel::dataChanged, view, grow);
-        QObject::connect(model, &QAbstractItemModel::modelReset, view, grow);
-        QObject::connect(model, &QAbstractItemModel::layoutChanged, view, grow);
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, grow);
-        QObject::connect(model, &QAbstractItemModel::columnsInserted, view, grow);
-        grow();
+    // The view's width follows every column at once, so a dialog takes its first size with
+    // them.
+    auto sized = [view, whole, later] {
+        HoldColumns(view, *whole);
+        later();
     };
-    watch();
+    QHeaderView* header = view->horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, view, sized);
+    QObject::connect(header, &QHeaderView::sectionCountChanged, view, sized);
+    if (QAbstractItemModel* model = view->model()) {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, view, later);
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, later);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, view, later);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, later);
+        QObject::connect(model, &QAbstractItemModel::columnsInserted, view, later);
+    }
+    sized();
 }
 
 QtGridModel::QtGridModel(GridModel& grid, QObject* parent)
