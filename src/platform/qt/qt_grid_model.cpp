@@ -107,17 +107,37 @@ bool Stretched(const QHeaderView* header, int c) {
     return false;
 }
 
-// The view made at least as wide as its shown columns (with its row header, frame and vertical
-// scroll bar), at most three quarters of the screen: a window's layout then holds every
-// column, and no cell is cut by the view's edge into another value ("1700" read as "170").
-// A stretched column counts with the width its header and values need (it takes the rest).
+// Whether column `c` shows anything: a heading or a cell with a text (rows beyond the first five
+// hundred are not looked at).
+bool ColumnShowsText(const QTableView* view, int c) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return false;
+    if (!model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) return true;
+    const int rows = std::min(model->rowCount(), 500);
+    for (int r = 0; r < rows; ++r)
+        if (!view->isRowHidden(r) && !model->index(r, c).data(Qt::DisplayRole).toString().isEmpty())
+            return true;
+    return false;
+}
+
+// The view made at least as wide as its shown columns up to the last that shows a text (with its
+// row header, frame and vertical scroll bar), at most three quarters of the screen: a window's
+// layout then holds those columns, and no cell is cut by the view's edge into another value
+// ("1700" read as "170"). A stretched column counts with the width its heading and values need
+// (it takes the rest); blank columns after the last text are left to the scroll bar.
 void HoldColumns(QTableView* view, const WholeValues& whole) {
     const QHeaderView* header = view->horizontalHeader();
+    int last = -1;  // the visual index of the last shown column with a text
+    for (int v = header->count() - 1; v >= 0 && last < 0; --v) {
+        const int c = header->logicalIndex(v);
+        if (!header->isSectionHidden(c) && ColumnShowsText(view, c)) last = v;
+    }
     int width = 2 * view->frameWidth();
     if (!view->verticalHeader()->isHidden()) width += view->verticalHeader()->sizeHint().width();
     if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    for (int c = 0; c < header->count(); ++c) {
+    for (int v = 0; v <= last; ++v) {
+        const int c = header->logicalIndex(v);
         if (header->isSectionHidden(c)) continue;
         if (Stretched(header, c)) {
             const int need =

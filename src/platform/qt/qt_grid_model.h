@@ -62,9 +62,9 @@ class QtGridModel : public QAbstractTableModel, private GridObserver {
 // Keeps the values a table view shows whole (texts with a digit: "1700", "2F(4000)"): whenever
 // a column is sized, or the cells change, a shown column narrower than one of its value cells
 // needs grows to that cell's width (a column that cuts "1700" after its third digit shows
-// another number), and the view is made at least as wide as all its shown columns (up to three
-// quarters of the screen), so the window it sits in holds them and no value is cut at the
-// view's edge. Columns keep the widths given them where those hold their values; other texts
+// another number), and the view is made at least as wide as its shown columns up to the last
+// that shows a text (at most three quarters of the screen), so the window it sits in holds them
+// and no value is cut at the view's edge. Columns keep the widths given them where those hold their values; other texts
 // are cut as before.
 void KeepNumbersWhole(QTableView* view);
 
