@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -208,6 +210,69 @@ void ReportHits(QWidget& top) {
                  controls, missed, covered);
     std::fprintf(stderr, "plenova: frame %s id=%llu\n", qPrintable(name),
                  static_cast<unsigned long long>(top.winId()));
+}
+
+// A text a user reads as a value: it holds a digit ("1700", "2F(4000)", "10段目").
+bool ReadsAsValue(const QString& text) {
+    for (const QChar ch : text)
+        if (ch.isDigit()) return true;
+    return false;
+}
+
+// "plenova: cells WINDOW VIEW values=N cut=K" for every shown table of the window and a line
+// "plenova: cut WINDOW VIEW R C TEXT text=X..Y shown=A..B" per value cell whose text is not
+// shown whole: X..Y the pixels of the viewport its text takes, as the cell aligns it inside its
+// margins (beyond the cell's edges when the cell is narrower than the text), A..B those the view
+// shows of the cell (cut by the view's edges and by the window). Rows hidden from the table are
+// left out; rows scrolled out of sight count with their column's place.
+void ReportCutCells(QWidget& top) {
+    const QString window = WidgetName(&top);
+    for (QTableView* view : top.findChildren<QTableView*>()) {
+        if (view->window() != &top || !view->isVisible() || !view->model()) continue;
+        const QAbstractItemModel* model = view->model();
+        // The part of the viewport the window shows, in the viewport's pixels.
+        QWidget* port = view->viewport();
+        const QRect shown = ShownRect(port).translated(-port->mapTo(&top, QPoint(0, 0)));
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        int values = 0, cut = 0;
+        const int rows = std::min(model->rowCount(), 500);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (view->isColumnHidden(c)) continue;
+            const int left = view->columnViewportPosition(c);
+            const int right = left + view->columnWidth(c);  // one past the cell
+            const int from = std::max(left, shown.left());
+            const int to = std::min(right, shown.right() + 1);
+            for (int r = 0; r < rows; ++r) {
+                if (view->isRowHidden(r)) continue;
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (!ReadsAsValue(text)) continue;
+                ++values;
+                const QVariant f = index.data(Qt::FontRole);
+                const QFont font = f.canConvert<QFont>() ? f.value<QFont>() : view->font();
+                const int width = QFontMetrics(font).horizontalAdvance(text);
+                const QVariant a = index.data(Qt::TextAlignmentRole);
+                const Qt::Alignment align =
+                    a.isValid() ? Qt::Alignment(a.toInt()) : Qt::Alignment(Qt::AlignLeft);
+                const int inLeft = left + margin, inRight = right - margin;
+                int x = inLeft;
+                if (align & Qt::AlignRight)
+                    x = inRight - width;
+                else if (align & Qt::AlignHCenter)
+                    x = inLeft + (inRight - inLeft - width) / 2;
+                // A text wider than the cell's inside is cut by the cell itself.
+                const int textFrom = width > inRight - inLeft ? left - 1 : x;
+                const int textTo = width > inRight - inLeft ? right + 1 : x + width;
+                if (textFrom >= from && textTo <= to) continue;
+                ++cut;
+                std::fprintf(stderr, "plenova: cut %s %s %d %d %s text=%d..%d shown=%d..%d\n",
+                             qPrintable(window), qPrintable(WidgetName(view)), r, c,
+                             qPrintable(QString(text).replace(' ', '_')), x, x + width, from, to);
+            }
+        }
+        std::fprintf(stderr, "plenova: cells %s %s values=%d cut=%d\n", qPrintable(window),
+                     qPrintable(WidgetName(view)), values, cut);
+    }
 }
 
 // The visible top-level windows of the program, the main window first.
@@ -453,6 +518,11 @@ struct ScriptAnswers {
             if (!pausing.isValid()) pausing.start();
             if (pausing.elapsed() < (a.value(1).isEmpty() ? 1500 : a.value(1).toInt())) return;
             pausing.invalidate();
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "cells") {
+            ReportCutCells(*w);
             modal.pop_front();
             return;
         }
@@ -1097,6 +1167,8 @@ struct Player {
             } else if (c == "hits") {
                 // Every window of the program as it shows now.
                 for (QWidget* top : ShownWindows()) ReportHits(*top);
+            } else if (c == "cells") {
+                for (QWidget* top : ShownWindows()) ReportCutCells(*top);
             } else if (c == "where" || c == "state") {
                 // "where PATH": where a control shows on the screen; "state PATH": what it holds.
                 // PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main

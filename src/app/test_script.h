@@ -76,6 +76,11 @@
 //   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
 //                      NAME of the modal dialog (of a tab set: the index of the tab shown); the
 //                      next answer goes to the same dialog
+//   cells              writes "plenova: cells WIN VIEW values=N cut=K" for every shown table
+//                      of every shown window and "plenova: cut WIN VIEW R C TEXT shown=S
+//                      need=W" per cell whose value (a text with a digit) shows narrower than
+//                      it needs; "modal cells" the same for the modal dialog up (the next
+//                      answer goes to it)
 //   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
 //   at press B X Y, at move X Y, at release B X Y
 //                      a mouse event at a point of the main window's inside, given to the window

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
 
@@ -75,6 +76,7 @@ ViewpointListDialog::ViewpointListDialog(document::PageViewData& views, QWidget*
     grid_->verticalHeader()->setVisible(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    platform::KeepNumbersWhole(grid_);
     layout->addWidget(grid_);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1) return;

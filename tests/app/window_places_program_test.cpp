@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QThread>
+#include <QWidget>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -28,6 +30,7 @@
 #ifdef PLENOVA_TEST_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace plenova::app {
@@ -235,6 +238,179 @@ std::vector<Stacked> StackingOrder() {
     }
     XCloseDisplay(display);
     return out;
+}
+
+// The window a window manager made round the client window `w` (the child of the root that
+// holds it), or `w` itself when it has no frame.
+Window FrameOf(Display* display, Window w) {
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, w, &root, &parent, &children, &count)) return w;
+        if (children) XFree(children);
+        if (parent == 0 || parent == root) return w;
+        w = parent;
+    }
+}
+
+// The widest mapped window among the children of `w` and their children, `depth` levels down,
+// that lies inside the frame's title bar (above the client window's top `clientTop`): the label
+// where the window manager writes the caption (its buttons and icon are small squares).
+Window TitleLabel(Display* display, Window w, int clientTop, int depth, int originY = 0) {
+    Window best = 0;
+    int bestWidth = 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, w, &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+        const int top = originY + a.y;
+        if (top + a.height > clientTop) continue;  // not inside the title bar
+        // A label is wider than high and holds no windows of its own.
+        Window r2 = 0, p2 = 0;
+        Window* inner = nullptr;
+        unsigned int n = 0;
+        XQueryTree(display, children[i], &r2, &p2, &inner, &n);
+        if (inner) XFree(inner);
+        if (n == 0 && a.width > 2 * a.height && a.width > bestWidth && a.height > 4) {
+            best = children[i];
+            bestWidth = a.width;
+        }
+        if (depth > 0 && n > 0) {
+            const Window deeper = TitleLabel(display, children[i], clientTop, depth - 1, top);
+            XWindowAttributes d;
+            if (deeper && XGetWindowAttributes(display, deeper, &d) && d.width > bestWidth) {
+                best = deeper;
+                bestWidth = d.width;
+            }
+        }
+    }
+    if (children) XFree(children);
+    return best;
+}
+
+// How the caption of client window `client` shows in its title bar: the width of its label and
+// the width its text takes there (from the first to the last column of pixels that differ from
+// the label's background, the most common column). A cut caption is shortened with an ellipsis
+// to the label's width.
+struct ShownCaption {
+    int label = 0;
+    int text = 0;
+};
+ShownCaption CaptionShown(Display* display, Window client) {
+    ShownCaption out;
+    const Window frame = FrameOf(display, client);
+    if (frame == client) return out;
+    Window child = 0;
+    int x = 0, clientTop = 0;
+    XTranslateCoordinates(display, client, frame, 0, 0, &x, &clientTop, &child);
+    const Window label = TitleLabel(display, frame, clientTop, 3);
+    XWindowAttributes a;
+    if (!label || !XGetWindowAttributes(display, label, &a)) return out;
+    out.label = a.width;
+    XImage* image =
+        XGetImage(display, label, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return out;
+    std::vector<std::string> columns(a.width);
+    for (int cx = 0; cx < a.width; ++cx)
+        for (int cy = 0; cy < a.height; ++cy)
+            columns[cx] += std::to_string(XGetPixel(image, cx, cy)) + ',';
+    XDestroyImage(image);
+    std::map<std::string, int> counts;
+    for (const std::string& c : columns) ++counts[c];
+    const auto background = std::max_element(
+        counts.begin(), counts.end(), [](const auto& l, const auto& r) { return l.second < r.second; });
+    int first = -1, last = -1;
+    for (int cx = 0; cx < a.width; ++cx) {
+        if (columns[cx] == background->first) continue;
+        if (first < 0) first = cx;
+        last = cx;
+    }
+    out.text = first < 0 ? 0 : last - first + 1;
+    return out;
+}
+
+// The caption as the window manager writes it whole: in the title bar of a wide window of the
+// test's own, the width its text takes.
+int WholeCaptionWidth(const QString& caption) {
+    QWidget wide;
+    wide.setWindowTitle(caption);
+    wide.resize(900, 120);
+    wide.show();
+    int width = 0;
+    Display* display = XOpenDisplay(nullptr);
+    for (int i = 0; i < 50 && display && width == 0; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(100);
+        QApplication::processEvents();
+        if (i >= 5) width = CaptionShown(display, static_cast<Window>(wide.winId())).text;
+    }
+    if (display) XCloseDisplay(display);
+    return width;
+}
+
+// Under a window manager the question a dialog asks in its caption shows whole in the title bar,
+// as the window manager writes it (not cut to "新規 : … 名の設定"): the text in the dialog's title
+// bar is as wide as in a window wide enough for it.
+TEST(WindowPlacesProgram, TheCaptionsQuestionShowsWholeInTheTitleBar) {
+    if (!OnX() || qEnvironmentVariableIsEmpty("PLENOVA_WM"))
+        GTEST_SKIP() << "reads the title bars of a window manager (run under scripts/with-openbox)";
+    const std::vector<std::string> questions = {"新規 : ページ名の設定",
+                                                "実寸(㎜)を入力してください。"};
+    std::map<std::string, int> whole;
+    for (const std::string& q : questions) {
+        whole[q] = WholeCaptionWidth(QString::fromStdString(q));
+        ASSERT_GT(whole[q], 0) << q;
+    }
+    const ProgramHome home("plenova-captions");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    // Each dialog tells its window's id and stays up while the test reads its title bar.
+    std::ofstream(home.scriptPath())
+        << "wait 300\nmodal hits\nmodal wait 2500\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
+        << "tool SetMode_Scale\nwait 200\n" << ClickAt(0.3, 0.5)
+        << "modal hits\nmodal wait 2500\nmodal click ｷｬﾝｾﾙ\n" << ClickAt(0.6, 0.5)
+        << "wait 300\ntool Save\nwait 300\n";
+    QProcess p;
+    ASSERT_TRUE(home.start(p, {QString::fromStdString(path)}, home.grabPath(), home.scriptPath()));
+    std::string err;
+    std::map<std::string, ShownCaption> shown;
+    const std::regex frame(R"(plenova: frame (\S+) id=(\d+))");
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    size_t read = 0;
+    for (int i = 0; i < 600 && p.state() != QProcess::NotRunning; ++i) {
+        p.waitForReadyRead(100);
+        err += p.readAllStandardError().toStdString();
+        std::smatch m;
+        const std::string rest = err.substr(read);
+        if (!std::regex_search(rest, m, frame)) continue;
+        read += m.position(0) + m.length(0);
+        const std::string title = m[1];
+        const Window id = static_cast<Window>(std::stoull(m[2]));
+        QThread::msleep(700);  // framed and drawn by the window manager
+        shown[title] = CaptionShown(display, id);
+    }
+    XCloseDisplay(display);
+    if (p.state() != QProcess::NotRunning) p.kill();
+    p.waitForFinished(10000);
+    err += p.readAllStandardError().toStdString();
+    for (const std::string& q : questions) {
+        // The hits report names a window by its class and caption, spaces as "_".
+        std::string key = q;
+        for (char& ch : key)
+            if (ch == ' ') ch = '_';
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const auto& e) {
+            return e.first.find(key) != std::string::npos;
+        });
+        ASSERT_NE(it, shown.end()) << q << "\n" << err;
+        EXPECT_NEAR(it->second.text, whole[q], 1)
+            << q << ": label " << it->second.label << " px, its text " << it->second.text
+            << " px, the whole caption " << whole[q] << " px";
+    }
 }
 
 // The right-click menu of a selected scaffold and of a selected crane, each opened while the

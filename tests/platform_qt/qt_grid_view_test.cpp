@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/qt/qt_grid_model.h"
 #include "platform/qt/qt_merged_header.h"
@@ -135,6 +139,42 @@ namespace {
 // Fixed rows that merge: a heading that neighbouring shown columns share in a header line is
 // written once across them (hidden columns between them are passed over); a heading over an
 // empty line below it reaches down over that line.
+// A table in a small dialog that lays it out: the dialog takes the width of the table's
+// columns up to the last with a text, so the view shows them whole (no value cut at its edge);
+// a blank column after them is left to the scroll bar. Sized before the dialog shows and again
+// when a column grows while it is up.
+TEST(QtGridViewTest, ADialogHoldsTheColumnsOfItsTable) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* table = new QTableWidget(3, 4, &dialog);
+    layout->addWidget(table);
+    table->setHorizontalHeaderLabels({"段", "高さ(mm)", "レベル(mm)", ""});
+    for (int r = 0; r < 3; ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(QString("%1段目").arg(3 - r)));
+        auto* height = new QTableWidgetItem("1700");
+        height->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(r, 1, height);
+        table->setItem(r, 2, new QTableWidgetItem(QString::number(1700 * (3 - r))));
+    }
+    table->setColumnWidth(0, 160);
+    table->setColumnWidth(1, 100);
+    table->setColumnWidth(3, 150);  // blank
+    KeepNumbersWhole(table);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    auto rightEdge = [table](int c) {
+        return table->columnViewportPosition(c) + table->columnWidth(c);
+    };
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+    EXPECT_GE(table->viewport()->width(), rightEdge(2));
+    EXPECT_LT(table->viewport()->width(), rightEdge(3));
+    // A column widened while the dialog is up widens the dialog with it.
+    table->setColumnWidth(1, 300);
+    QApplication::processEvents();
+    EXPECT_GE(table->viewport()->width(), rightEdge(2));
+}
+
 TEST(QtMergedHeaderTest, EqualNeighbouringHeadingsAreWrittenOnceAcrossTheirColumns) {
     GridModel grid{4, 5, 2, 0};
     const char* top[5] = {"ＷＷＷＷ", "ＷＷＷＷ", "Ｘ", "ＷＷＷＷ", "ＷＷＷＷ"};

@@ -11,6 +11,7 @@
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/beam_section_dialog.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
 
@@ -31,6 +32,7 @@ QTableWidget* MakeGrid(QWidget* parent) {
     const int c = grid->fontMetrics().horizontalAdvance('C');
     const int widths[5] = {4, 8, 8, 8, 40};
     for (int k = 0; k < 5; ++k) grid->setColumnWidth(k, widths[k] * c);
+    platform::KeepNumbersWhole(grid);
     return grid;
 }
 

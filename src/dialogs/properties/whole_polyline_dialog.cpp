@@ -30,6 +30,7 @@
 #include "document/object_names.h"
 #include "platform/grid_model.h"
 #include "properties/point_level_grid.h"
+#include "platform/qt/qt_grid_model.h"
 
 namespace plenova::dialogs {
 
@@ -148,6 +149,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         grid_->horizontalHeader()->hide();
         grid_->verticalHeader()->hide();
         grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+        platform::KeepNumbersWhole(grid_);
         connect(grid_, &QWidget::customContextMenuRequested, this,
                 &WholePolylineDialog::showContextMenu);
         // The menu's commands belong to the grid, so that their keys (Ctrl+P pastes, as the

@@ -10,10 +10,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace plenova::platform {
 
@@ -57,18 +60,28 @@ class ButtonCellEditor : public QWidget {
 
 namespace {
 
-// A number as a cell shows it: digits with a sign, a point or thousands commas.
-bool IsNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[-+]?[0-9][0-9,]*(\\.[0-9]*)?\\s*$"));
-    return number.match(text).hasMatch();
+// A value a user reads in a cell: a text with a digit ("1700", "-3,500.5", "2F(4000)",
+// "10段目"). Cutting one shows another value.
+bool IsValue(const QString& text) {
+    for (const QChar ch : text)
+        if (ch.isDigit()) return true;
+    return false;
 }
 
-// Widens the shown columns of the view to the cells that hold numbers (rows beyond the first
-// five hundred are not measured).
-void GrowColumnsForNumbers(QTableView* view) {
+// What a view of a table keeps whole: the widths its value cells need, by column.
+struct WholeValues {
+    std::vector<int> need;  // by column: the widest value cell's width (0: none)
+    bool pending = false;
+};
+
+// The widths the value cells of each shown column need (rows beyond the first five hundred
+// are not measured). A column grows to them up to half the screen's width.
+void MeasureValues(QTableView* view, WholeValues& whole) {
     QAbstractItemModel* model = view->model();
+    whole.need.assign(model ? static_cast<size_t>(model->columnCount()) : 0, 0);
     if (!model) return;
+    const QScreen* screen = view->screen();
+    const int most = screen ? screen->availableGeometry().width() / 2 : 800;
     const int rows = std::min(model->rowCount(), 500);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (view->isColumnHidden(c)) continue;
@@ -76,9 +89,76 @@ void GrowColumnsForNumbers(QTableView* view) {
         for (int r = 0; r < rows; ++r) {
             if (view->isRowHidden(r)) continue;
             const QModelIndex index = model->index(r, c);
-            if (IsNumber(index.data(Qt::DisplayRole).toString()))
+            if (IsValue(index.data(Qt::DisplayRole).toString()))
                 need = std::max(need, view->sizeHintForIndex(index).width());
         }
+        whole.need[static_cast<size_t>(c)] = std::min(need, most);
+    }
+}
+
+// Whether the header sizes column `c` to the view's width (a stretched section).
+bool Stretched(const QHeaderView* header, int c) {
+    if (header->sectionResizeMode(c) == QHeaderView::Stretch) return true;
+    if (!header->stretchLastSection()) return false;
+    for (int v = header->count() - 1; v >= 0; --v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical)) return logical == c;
+    }
+    return false;
+}
+
+// Whether column `c` shows anything: a heading or a cell with a text (rows beyond the first five
+// hundred are not looked at).
+bool ColumnShowsText(const QTableView* view, int c) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return false;
+    if (!model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) return true;
+    const int rows = std::min(model->rowCount(), 500);
+    for (int r = 0; r < rows; ++r)
+        if (!view->isRowHidden(r) && !model->index(r, c).data(Qt::DisplayRole).toString().isEmpty())
+            return true;
+    return false;
+}
+
+// The view made at least as wide as its shown columns up to the last that shows a text (with its
+// row header, frame and vertical scroll bar), at most three quarters of the screen: a window's
+// layout then holds those columns, and no cell is cut by the view's edge into another value
+// ("1700" read as "170"). A stretched column counts with the width its heading and values need
+// (it takes the rest); blank columns after the last text are left to the scroll bar.
+void HoldColumns(QTableView* view, const WholeValues& whole) {
+    const QHeaderView* header = view->horizontalHeader();
+    int last = -1;  // the visual index of the last shown column with a text
+    for (int v = header->count() - 1; v >= 0 && last < 0; --v) {
+        const int c = header->logicalIndex(v);
+        if (!header->isSectionHidden(c) && ColumnShowsText(view, c)) last = v;
+    }
+    int width = 2 * view->frameWidth();
+    if (!view->verticalHeader()->isHidden()) width += view->verticalHeader()->sizeHint().width();
+    if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    for (int v = 0; v <= last; ++v) {
+        const int c = header->logicalIndex(v);
+        if (header->isSectionHidden(c)) continue;
+        if (Stretched(header, c)) {
+            const int need =
+                c < static_cast<int>(whole.need.size()) ? whole.need[static_cast<size_t>(c)] : 0;
+            width += std::max({header->sectionSizeHint(c), header->minimumSectionSize(), need});
+        } else {
+            width += header->sectionSize(c);
+        }
+    }
+    const QScreen* screen = view->screen();
+    if (screen) width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    if (width > view->minimumWidth()) view->setMinimumWidth(width);
+}
+
+// Widens the shown columns that are narrower than their value cells need.
+void GrowColumnsForValues(QTableView* view, WholeValues& whole) {
+    MeasureValues(view, whole);
+    const QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(whole.need.size()); ++c) {
+        if (view->isColumnHidden(c) || Stretched(header, c)) continue;
+        const int need = whole.need[static_cast<size_t>(c)];
         if (need > view->columnWidth(c)) view->setColumnWidth(c, need);
     }
 }
@@ -86,28 +166,36 @@ void GrowColumnsForNumbers(QTableView* view) {
 }  // namespace
 
 void KeepNumbersWhole(QTableView* view) {
-    // One measuring after a burst of changes (a layout sets every column in turn).
-    auto pending = std::make_shared<bool>(false);
-    auto grow = [view, pending] {
-        if (*pending) return;
-        *pending = true;
-        QTimer::singleShot(0, view, [view, pending] {
-            GrowColumnsForNumbers(view);
-            *pending = false;
+    auto whole = std::make_shared<WholeValues>();
+    // The values are measured once after a burst of changes (a layout sets every column in
+    // turn), a turn of the event loop later (never while the view goes: a table's own model
+    // resets as the table is destroyed).
+    auto later = [view, whole] {
+        if (whole->pending) return;
+        whole->pending = true;
+        QTimer::singleShot(0, view, [view, whole] {
+            GrowColumnsForValues(view, *whole);
+            HoldColumns(view, *whole);
+            whole->pending = false;
         });
     };
-    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, grow);
-    auto watch = [view, grow] {
-        QAbstractItemModel* model = view->model();
-        if (!model) return;
-        QObject::connect(model, &QAbstractItemModel::dataChanged, view, grow);
-        QObject::connect(model, &QAbstractItemModel::modelReset, view, grow);
-        QObject::connect(model, &QAbstractItemModel::layoutChanged, view, grow);
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, grow);
-        QObject::connect(model, &QAbstractItemModel::columnsInserted, view, grow);
-        grow();
+    // The view's width follows every column at once, so a dialog takes its first size with
+    // them.
+    auto sized = [view, whole, later] {
+        HoldColumns(view, *whole);
+        later();
     };
-    watch();
+    QHeaderView* header = view->horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, view, sized);
+    QObject::connect(header, &QHeaderView::sectionCountChanged, view, sized);
+    if (QAbstractItemModel* model = view->model()) {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, view, later);
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, later);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, view, later);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, later);
+        QObject::connect(model, &QAbstractItemModel::columnsInserted, view, later);
+    }
+    sized();
 }
 
 QtGridModel::QtGridModel(GridModel& grid, QObject* parent)

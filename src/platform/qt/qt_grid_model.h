@@ -59,10 +59,13 @@ class QtGridModel : public QAbstractTableModel, private GridObserver {
     bool fixedCellColours_ = false;
 };
 
-// Keeps the numbers a table view shows whole: whenever a column is sized, or the cells change,
-// a shown column narrower than one of its number cells needs grows to that cell's width (a
-// column that cuts "1700" after its third digit shows another number). Columns keep the
-// widths given them where those hold their numbers; other texts are cut as before.
+// Keeps the values a table view shows whole (texts with a digit: "1700", "2F(4000)"): whenever
+// a column is sized, or the cells change, a shown column narrower than one of its value cells
+// needs grows to that cell's width (a column that cuts "1700" after its third digit shows
+// another number), and the view is made at least as wide as its shown columns up to the last
+// that shows a text (at most three quarters of the screen), so the window it sits in holds them
+// and no value is cut at the view's edge. Columns keep the widths given them where those hold their values; other texts
+// are cut as before.
 void KeepNumbersWhole(QTableView* view);
 
 // The editors of a grid view: a drop-down of the cell's list items, a line edit with a "..."
