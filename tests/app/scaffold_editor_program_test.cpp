@@ -11,7 +11,6 @@
 #include "app/program_harness.h"
 #include "document/document.h"
 #include "document/document_file.h"
-#include "document/scaffold_tables.h"
 #include "support/page_objects.h"
 
 namespace plenova::app {
@@ -19,28 +18,8 @@ namespace {
 
 using testing::ClickAt;
 using testing::ProgramHome;
+using plenova::testing::SiteScaffold;
 using testing::ProgramResult;
-
-// Nine spans of 1800 from (12000, 15000) eastwards, ten lifts of 1700 on a 200 jack base.
-document::AshibaData SiteScaffold() {
-    document::AshibaData a;
-    a.Name = "北側足場";
-    a.PointNum = 9;
-    a.Dansu = 10;
-    a.X.redim(0, 9);
-    a.Y.redim(0, 9);
-    a.OutX.redim(0, 9);
-    a.OutY.redim(0, 9);
-    for (int k = 0; k <= 9; ++k) {
-        a.X(k) = a.OutX(k) = 12000.0f + 1800.0f * k;
-        a.Y(k) = 15000;
-        a.OutY(k) = 14400;
-    }
-    a.DanH.redim(0, 10);
-    for (int k = 1; k <= 10; ++k) a.DanH(k) = a.DanH(k - 1) + 1700 + (k == 1 ? 200 : 0);
-    document::Resize_AshibaDanTable(a, 0);
-    return a;
-}
 
 TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
     const ProgramHome home("plenova-ashiba");

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/document.h"
+#include "document/scaffold_tables.h"
 
 namespace plenova::testing {
 
@@ -45,6 +46,27 @@ inline int16_t AddObject(document::PageData& page, const document::KarikakoiData
 }
 inline int16_t AddObject(document::PageData& page, const document::GateData& g) {
     return AppendObject(page, page.Gt, page.GtCount, g, document::KindGate);
+}
+
+// Nine spans of 1800 from (12000, 15000) eastwards, ten lifts of 1700 on a 200 jack base.
+inline document::AshibaData SiteScaffold() {
+    document::AshibaData a;
+    a.Name = "北側足場";
+    a.PointNum = 9;
+    a.Dansu = 10;
+    a.X.redim(0, 9);
+    a.Y.redim(0, 9);
+    a.OutX.redim(0, 9);
+    a.OutY.redim(0, 9);
+    for (int k = 0; k <= 9; ++k) {
+        a.X(k) = a.OutX(k) = 12000.0f + 1800.0f * k;
+        a.Y(k) = 15000;
+        a.OutY(k) = 14400;
+    }
+    a.DanH.redim(0, 10);
+    for (int k = 1; k <= 10; ++k) a.DanH(k) = a.DanH(k - 1) + 1700 + (k == 1 ? 200 : 0);
+    document::Resize_AshibaDanTable(a, 0);
+    return a;
 }
 
 }  // namespace plenova::testing
