@@ -36,13 +36,24 @@ bool OnX() {
     return QGuiApplication::platformName() == "xcb";
 }
 
-// A page with two levels and a box, so that the dialogs of levels and objects have rows.
+// A page with two levels and a box on the first, so that the dialogs of levels and objects have
+// rows, and a second page, so that the page list and the dialogs of other pages have entries.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData& page) {
             doc.PlanBackColor = 0xFFFFFF;
-            testing::AddFigure(page, testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF));
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            document::ZukeiData box = testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF);
+            for (int i = 1; i <= 4; ++i) box.Kai(i) = 1;
+            testing::AddFigure(page, box);
+            doc.resizePages(2);
+            doc.DocPages(2) = document::MakeNewPage("P2", 40000, 30000);
+            doc.DocPageCount = 2;
         }));
     return path;
 }
@@ -155,6 +166,93 @@ std::map<std::string, HitReport> HitsBetween(const std::string& err, const std::
     return Hits(err.substr(a, b == std::string::npos ? std::string::npos : b - a));
 }
 
+#ifdef PLENOVA_TEST_X11
+// The title-bar buttons window `id` asks the window manager for, from its _MOTIF_WM_HINTS:
+// "none" (no title bar), else the buttons among close, min and max ("all" when it leaves the
+// choice to the window manager).
+std::string AskedButtons(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return "(no display)";
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out = "all";
+    if (XGetWindowProperty(display, id, motif, 0, 5, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && count >= 3) {
+        const auto* v = reinterpret_cast<const unsigned long*>(data);
+        const unsigned long flags = v[0], functions = v[1], decorations = v[2];
+        const bool noTitle = (flags & 2) && !(decorations & 1) && !(decorations & 8);
+        if (noTitle) {
+            out = "none";
+        } else if ((flags & 1) && !(functions & 1)) {
+            out.clear();
+            if (functions & 32) out += "close ";
+            if (functions & 8) out += "min ";
+            if (functions & 16) out += "max ";
+            out = out.empty() ? "title only" : out.substr(0, out.size() - 1);
+        }
+    }
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return out;
+}
+
+// What the window manager offers for window `id` (its _NET_WM_ALLOWED_ACTIONS): close, min and
+// max among them; "(no manager)" without one.
+std::string AllowedActions(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return "(no display)";
+    const Atom allowed = XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out = "(no manager)";
+    if (XGetWindowProperty(display, id, allowed, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        out.clear();
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        std::set<std::string> names;
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* n = XGetAtomName(display, atoms[i])) {
+                names.insert(n);
+                XFree(n);
+            }
+        if (names.count("_NET_WM_ACTION_CLOSE")) out += "close ";
+        if (names.count("_NET_WM_ACTION_MINIMIZE")) out += "min ";
+        if (names.count("_NET_WM_ACTION_MAXIMIZE_HORZ")) out += "max ";
+        out = out.empty() ? "none" : out.substr(0, out.size() - 1);
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return out;
+}
+
+// The height of the title bar and top border the window manager put round window `id` (the top
+// of its _NET_FRAME_EXTENTS); -1 when it gives none.
+int TitleBarHeight(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int top = -1;
+    if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 4)
+        top = static_cast<int>(reinterpret_cast<const unsigned long*>(data)[2]);
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return top;
+}
+#endif
+
 // A form, how the script opens it, and the windows it shows that must answer clicks.
 struct Form {
     const char* label;
@@ -169,8 +267,10 @@ std::vector<Form> ViewForms() {
     return {
         {"plan", "wait 300\n", "", {"frmMain", "Dlg_Scrooll"}},
         {"3D orbit view", "tool 3D\nwait 2500\n", "", {"frmMain", "Dlg_Scrooll"}},
-        {"3D walk view", "tool WalkthroughView\nwait 1500\n", "",
-         {"frmMain", "Dlg_Scrooll", "dlgWalktrough"}},
+        // The walk view, and the viewpoint list its tool opens.
+        {"3D walk view", "tool WalkthroughView\nwait 1500\n",
+         "modal hits\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         {"frmMain", "Dlg_Scrooll", "dlgWalktrough", "dlgWalktroughVpList"}},
         {"3D orbit view again", "tool ModelView\nwait 1000\n", "tool 2D\nwait 800\n",
          {"frmMain", "Dlg_Scrooll"}},
         {"elevation mode",
@@ -183,20 +283,42 @@ std::vector<Form> ViewForms() {
     };
 }
 
-// The dialogs and editors the tools open, closed again by Esc. A box is selected first, so that
-// the object dialogs have an object.
+// The dialogs and editors the tools, menus and clicks on the plan open, and the dialogs their
+// buttons open in turn, each closed again by Esc. A box is selected first where a dialog needs an
+// object.
 std::vector<Form> DialogForms() {
     const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
+    // A dialog the tool opens.
     auto modal = [](const std::string& tool, const std::string& first = "") {
-        return first + "modal hits\nmodal key Escape\n" + tool + "\nwait 300\n";
+        return first + "modal hits\nmodal wait 300\nmodal key Escape\n" + tool + "\nwait 300\n";
     };
+    // A dialog the tool opens, and the dialog its button opens (answered by `then`).
+    auto sub = [](const std::string& tool, const std::string& button, const std::string& first = "",
+                  const std::string& then = "modal key Escape\n") {
+        return first + "modal hits\nmodal wait 300\nmodal press " + button +
+               "\nmodal hits\nmodal wait 300\n" + then + "modal key Escape\n" + tool +
+               "\nwait 300\n";
+    };
+    const std::string elevation = "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) +
+                                  "move 0.50 0.80\nwait 20\n" + ClickAt(0.80, 0.80) + "wait 600\n";
     return {
         {"option settings", modal("tool Option"), "", {}},
         {"about", modal("tool About"), "", {}},
+        {"support", modal("tool HelpSuport"), "", {}},
         {"level list", modal("tool ListLevel"), "", {}},
+        {"floor counts and heights",
+         sub("tool ListLevel", "Push_KaiMake", "",
+             "modal click Command1_0\nmodal hits\nmodal key Escape\n"),
+         "", {}},
         {"objects shown by level", modal("tool ListLevelView"), "", {}},
         {"print", modal("tool Print"), "", {}},
+        {"printer choice", sub("tool Print", "プリンターの選択..."), "", {}},
+        {"print font", sub("tool Print", "EditPush0"), "", {}},
         {"page name", modal("tool PageName"), "", {}},
+        {"page copy", modal("tool PageCopy"), "", {}},
+        {"picture from a page", modal("tool InportGazouPage"), "", {}},
+        {"object file", modal("tool Obj_Read"), "", {}},
+        {"rounding angle", modal("tool Angle1"), "tool Rect\nwait 200\n", {}},
         {"structural import", modal("tool Import_RQJ"), "", {}},
         {"ST-Bridge import", modal("tool Import_STB", "modal key Escape\n"), "", {}},
         {"beam sections", modal("tool ListHariDanmen"), "", {}},
@@ -206,6 +328,34 @@ std::vector<Form> DialogForms() {
         {"level shift", select + modal("tool Level+-"), "", {}},
         {"pitch copy", select + modal("tool PitchCopy"), "", {}},
         {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
+        {"level copy",
+         select + "modal hits\nmodal click Command1_0\nmodal hits\nmodal key Escape\n"
+                  "tool PitchCopy_V_Level\nwait 300\n",
+         "", {}},
+        // The slope of a box: its right-click menu, then the slope's direction on the plan.
+        {"slope",
+         select + "modal menu 勾配設定(K)\npress 2 0.5 0.5\nrelease 2 0.5 0.5\nwait 300\n" +
+             "modal hits\nmodal key Escape\n" + ClickAt(0.55, 0.42) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"text", "tool SetMode_Text\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
+                     "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"real size", "tool SetMode_Scale\nwait 300\n" + ClickAt(0.3, 0.7) +
+                          "modal hits\nmodal key Escape\n" + ClickAt(0.6, 0.7) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"billboard picture list",
+         "tool SetMode_BillBord\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
+             "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"scaffold editor",
+         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal press PushWakuWL\nmodal hits\n"
+         "modal key Escape\nmodal press Command3\nmodal hits\nmodal key Escape\n"
+         "modal key Escape\n"
+         "press 1 0.1 0.1\nwait 50\nmove 0.2 0.2\nwait 20\nmove 0.3 0.3\nrelease 1 0.3 0.3\n"
+         "wait 400\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
+         {}},
     };
 }
 
@@ -268,6 +418,8 @@ TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
                      {"frmMain", "bandMac"}});
     forms.push_back({"billboard band floating", "tool SetMode_BillBord\nwait 500\n",
                      "tool SetMode_Mark\nwait 300\n", {"frmMain", "BandBillBoard"}});
+    // The page list, shown beside the cursor until a page is chosen.
+    forms.push_back({"page list", "tool PageSelect\nwait 600\n", "", {"frmMain", "frmPage"}});
     const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
     ASSERT_TRUE(r.finished) << r.err;
     ExpectEveryControlAnswers(forms, r.err, false);
@@ -278,9 +430,32 @@ TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
     const testing::ProgramHome home("plenova-dialogs");
     const std::string path = WriteSite(home);
     const std::vector<Form> forms = DialogForms();
-    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
-    ASSERT_TRUE(r.finished) << r.err;
-    ExpectEveryControlAnswers(forms, r.err, true);
+    LiveRun run(home, path, ScriptOf(forms));
+    ASSERT_TRUE(run.started());
+    // The title-bar buttons each window asks for, read while it is up.
+    std::map<std::string, std::string> asked;
+    for (;;) {
+        const std::smatch m = run.waitFor(R"(plenova: (frame (\S+) id=(\d+)|mark end)\n)", 120000);
+        if (m.empty() || m[1] == "mark end") break;
+#ifdef PLENOVA_TEST_X11
+        asked[m[2]] = AskedButtons(std::stoul(m[3]));
+#endif
+    }
+    run.finish(240000);
+    ASSERT_NE(run.err().find("plenova: mark end\n"), std::string::npos) << run.err();
+    ExpectEveryControlAnswers(forms, run.err(), true);
+#ifdef PLENOVA_TEST_X11
+    // A dialog has the close box alone, as a fixed dialog; the windows without a control box take
+    // no title bar.
+    const std::vector<std::string> withoutControlBox = {
+        "DlgLevelList[", "Dlg_SetPrinter", "DlgSetPrinter[", "dlgKoubai"};
+    for (const auto& [window, buttons] : asked) {
+        if (window == "frmMain") continue;
+        bool none = false;
+        for (const std::string& n : withoutControlBox) none |= window.find(n) != std::string::npos;
+        EXPECT_EQ(buttons, none ? "none" : "close") << window;
+    }
+#endif
 }
 
 // The turn buttons of the orbit view and the look buttons of the walk view, held by a real
@@ -367,6 +542,12 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
          probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
              "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
          "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
+        // A row of the page list (closed by Esc afterwards).
+        {"list",
+         "tool PageSelect\nwait 600\n" +
+             probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1", "wait 3000"),
+         "plenova: state frmPage/@QListWidget (\\S+)\n", "frmPage/@QListWidget 1", "1", 60,
+         "Escape"},
     };
     std::string script;
     for (const Kind& k : kinds) script += k.script;
@@ -393,92 +574,7 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
 }
 
 #ifdef PLENOVA_TEST_X11
-// The title-bar buttons window `id` asks the window manager for, from its _MOTIF_WM_HINTS:
-// "none" (no title bar), else the buttons among close, min and max ("all" when it leaves the
-// choice to the window manager).
-std::string AskedButtons(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return "(no display)";
-    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string out = "all";
-    if (XGetWindowProperty(display, id, motif, 0, 5, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && count >= 3) {
-        const auto* v = reinterpret_cast<const unsigned long*>(data);
-        const unsigned long flags = v[0], functions = v[1], decorations = v[2];
-        const bool noTitle = (flags & 2) && !(decorations & 1) && !(decorations & 8);
-        if (noTitle) {
-            out = "none";
-        } else if ((flags & 1) && !(functions & 1)) {
-            out.clear();
-            if (functions & 32) out += "close ";
-            if (functions & 8) out += "min ";
-            if (functions & 16) out += "max ";
-            out = out.empty() ? "title only" : out.substr(0, out.size() - 1);
-        }
-    }
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return out;
-}
-
-// What the window manager offers for window `id` (its _NET_WM_ALLOWED_ACTIONS): close, min and
-// max among them; "(no manager)" without one.
-std::string AllowedActions(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return "(no display)";
-    const Atom allowed = XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string out = "(no manager)";
-    if (XGetWindowProperty(display, id, allowed, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        data) {
-        out.clear();
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        std::set<std::string> names;
-        for (unsigned long i = 0; i < count; ++i)
-            if (char* n = XGetAtomName(display, atoms[i])) {
-                names.insert(n);
-                XFree(n);
-            }
-        if (names.count("_NET_WM_ACTION_CLOSE")) out += "close ";
-        if (names.count("_NET_WM_ACTION_MINIMIZE")) out += "min ";
-        if (names.count("_NET_WM_ACTION_MAXIMIZE_HORZ")) out += "max ";
-        out = out.empty() ? "none" : out.substr(0, out.size() - 1);
-        XFree(data);
-    }
-    XCloseDisplay(display);
-    return out;
-}
-
-// The height of the title bar and top border the window manager put round window `id` (the top
-// of its _NET_FRAME_EXTENTS); -1 when it gives none.
-int TitleBarHeight(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return -1;
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    int top = -1;
-    if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && count == 4)
-        top = static_cast<int>(reinterpret_cast<const unsigned long*>(data)[2]);
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return top;
-}
-
-// Each window asks for the title-bar buttons its form gives: the close box alone for the
+// Each window asks for the title-bar buttons of its form: the close box alone for the
 // dialogs, none at all for the windows without a control box (they take no title bar), and all
 // three for the main window.
 TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
