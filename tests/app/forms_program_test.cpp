@@ -330,7 +330,7 @@ std::vector<Form> DialogForms() {
         {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
         {"level copy",
          select + "modal hits\nmodal click Command1_0\nmodal hits\nmodal key Escape\n"
-                  "tool PitchCopy_V_Level\nwait 300\n",
+                  "modal key Escape\ntool PitchCopy_V_Level\nwait 300\n",
          "", {}},
         // The slope of a box: its right-click menu, then the slope's direction on the plan.
         {"slope",
@@ -425,30 +425,44 @@ TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
     ExpectEveryControlAnswers(forms, r.err, false);
 }
 
-TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
-    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
-    const testing::ProgramHome home("plenova-dialogs");
-    const std::string path = WriteSite(home);
-    const std::vector<Form> forms = DialogForms();
-    LiveRun run(home, path, ScriptOf(forms));
-    ASSERT_TRUE(run.started());
+// Runs the program on `args` with the script of the modal `forms` (the lines of `started` first,
+// for the dialogs of the start), checks the controls of every dialog, and that each window asks
+// for the title-bar buttons of its form: the close box alone, as a fixed dialog, or none at all
+// for the windows without a control box (they take no title bar).
+void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
+                      const std::vector<Form>& forms, const std::string& started = "") {
+    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
+        << started << ScriptOf(forms);
+    QProcess p;
+    ASSERT_TRUE(home.start(p, args, home.grabPath(), home.scriptPath()));
     // The title-bar buttons each window asks for, read while it is up.
     std::map<std::string, std::string> asked;
-    for (;;) {
-        const std::smatch m = run.waitFor(R"(plenova: (frame (\S+) id=(\d+)|mark end)\n)", 120000);
-        if (m.empty() || m[1] == "mark end") break;
+    std::string err;
+    const std::regex frame(R"(plenova: frame (\S+) id=(\d+)\n)");
+    std::size_t from = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (p.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < end &&
+           err.find("plenova: mark end\n") == std::string::npos) {
+        p.waitForReadyRead(50);
+        err += p.readAllStandardError().toStdString();
+        const std::size_t last = err.rfind('\n');
+        if (last == std::string::npos || last < from) continue;
+        const std::string lines = err.substr(from, last + 1 - from);
+        for (std::sregex_iterator i(lines.begin(), lines.end(), frame), e; i != e; ++i) {
 #ifdef PLENOVA_TEST_X11
-        asked[m[2]] = AskedButtons(std::stoul(m[3]));
+            asked[(*i)[1]] = AskedButtons(std::stoul((*i)[2]));
 #endif
+        }
+        from = last + 1;
     }
-    run.finish(240000);
-    ASSERT_NE(run.err().find("plenova: mark end\n"), std::string::npos) << run.err();
-    ExpectEveryControlAnswers(forms, run.err(), true);
+    p.waitForFinished(60000);
+    err += p.readAllStandardError().toStdString();
+    if (p.state() != QProcess::NotRunning) p.kill();
+    ASSERT_NE(err.find("plenova: mark end\n"), std::string::npos) << err;
+    ExpectEveryControlAnswers(forms, err, true);
 #ifdef PLENOVA_TEST_X11
-    // A dialog has the close box alone, as a fixed dialog; the windows without a control box take
-    // no title bar.
-    const std::vector<std::string> withoutControlBox = {
-        "DlgLevelList[", "Dlg_SetPrinter", "DlgSetPrinter[", "dlgKoubai"};
+    const std::vector<std::string> withoutControlBox = {"DlgLevelList[", "DlgSetPrinter[",
+                                                        "dlgKoubai", "StartDialog["};
     for (const auto& [window, buttons] : asked) {
         if (window == "frmMain") continue;
         bool none = false;
@@ -456,6 +470,21 @@ TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
         EXPECT_EQ(buttons, none ? "none" : "close") << window;
     }
 #endif
+}
+
+TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-dialogs");
+    ExpectModalForms(home, {QString::fromStdString(WriteSite(home))}, DialogForms());
+}
+
+// The start dialog, shown when the program starts without a document: a new white page.
+TEST(FormsProgram, EveryControlOfTheStartDialogAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-start-forms");
+    ExpectModalForms(home, {}, {{"start dialog", "", "", {}}},
+                     "modal hits\nmodal wait 300\nmodal set SSTab1 0\nmodal press 白(&W)\n"
+                     "modal click PushOK\nstarted\nwait 300\n");
 }
 
 // The turn buttons of the orbit view and the look buttons of the walk view, held by a real
