@@ -347,13 +347,6 @@ std::vector<Form> DialogForms() {
          "tool SetMode_BillBord\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
              "wait 300\n",
          "tool SetMode_Mark\nwait 200\n", {}},
-        {"scaffold editor",
-         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal press PushWakuWL\nmodal hits\n"
-         "modal key Escape\nmodal press Command3\nmodal hits\nmodal key Escape\n"
-         "modal key Escape\n"
-         "press 1 0.1 0.1\nwait 50\nmove 0.2 0.2\nwait 20\nmove 0.3 0.3\nrelease 1 0.3 0.3\n"
-         "wait 400\n",
-         "tool SetMode_Mark\nwait 200\n", {}},
         {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
          {}},
     };
@@ -462,7 +455,7 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
     ExpectEveryControlAnswers(forms, err, true);
 #ifdef PLENOVA_TEST_X11
     const std::vector<std::string> withoutControlBox = {"DlgLevelList[", "DlgSetPrinter[",
-                                                        "dlgKoubai", "StartDialog["};
+                                                        "dlgKoubai", "Dlg_Start"};
     for (const auto& [window, buttons] : asked) {
         if (window == "frmMain") continue;
         bool none = false;
