@@ -1111,6 +1111,7 @@ struct Player {
             } else if (c == "hits") {
                 // Every window of the program as it shows now.
                 for (QWidget* top : ShownWindows()) ReportHits(*top);
+                std::fprintf(stderr, "plenova: hits done\n");
             } else if (c == "where" || c == "state") {
                 // "where PATH [I [J]]": where a control shows on the screen; "state PATH": what it
                 // holds. PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main

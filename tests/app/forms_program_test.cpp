@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "document/document.h"
+#include "export/dxf/dxf_test_support.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 #ifdef PLENOVA_TEST_X11
 #include <X11/Xatom.h>
@@ -36,13 +38,35 @@ bool OnX() {
     return QGuiApplication::platformName() == "xcb";
 }
 
-// A page with two levels and a box on the first, so that the dialogs of levels and objects have
-// rows, and a second page, so that the page list and the dialogs of other pages have entries.
+// A figure of `kind` through the points (mm), with four level slots and width 1.
+document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {
+    document::ZukeiData z;
+    z.Syu = kind;
+    z.PointNum = static_cast<int16_t>(points.size());
+    for (auto [x, y] : points) {
+        z.X.append(x);
+        z.Y.append(y);
+        z.Takasa.append(0);
+    }
+    z.OutNum = z.PointNum;
+    z.OutX = z.X;
+    z.OutY = z.Y;
+    z.Kai.redim(1, 4);
+    z.Lvl.redim(1, 4);
+    z.LineCr = 0x0000FF;
+    z.LineWidth = 1;
+    return z;
+}
+
+// The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
+// objects have rows; page 2 a billboard, page 3 a rough-terrain crane and page 4 a line, for the
+// dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData& page) {
             doc.PlanBackColor = 0xFFFFFF;
+            doc.Catalogue = exports::dxf::testing::ProgramCatalogues();
             page.Kai.redim(0, 2);
             page.Kai(1).KaiName = "1F";
             page.Kai(2).KaiName = "2F";
@@ -51,9 +75,31 @@ std::string WriteSite(const testing::ProgramHome& home) {
             document::ZukeiData box = testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF);
             for (int i = 1; i <= 4; ++i) box.Kai(i) = 1;
             testing::AddFigure(page, box);
-            doc.resizePages(2);
-            doc.DocPages(2) = document::MakeNewPage("P2", 40000, 30000);
-            doc.DocPageCount = 2;
+            doc.resizePages(4);
+            for (int16_t i = 2; i <= 4; ++i)
+                doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
+            doc.DocPageCount = 4;
+            document::ZukeiData bill = Figure(document::ZukeiData::SyuBillboard,
+                                              {{19000.f, 15000.f}, {21000.f, 15000.f}});
+            bill.TextureStyle = 2;
+            bill.Takasa.redim(1, 2);
+            bill.Lvl(2) = bill.Takasa(2) = 1600;
+            bill.SizeNum = 1;
+            bill.Size3D.redim(1, 1);
+            bill.Size3D(1) = 1000;
+            testing::AddFigure(doc.DocPages(2), bill);
+            document::MachineData rough;
+            rough.Syubetsu = document::MachineData::SyubetsuRough;
+            rough.Kisyu = 1;
+            rough.X1 = 20000, rough.Y1 = 15000;
+            rough.X2 = 21000, rough.Y2 = 15000;
+            rough.X3 = 21000, rough.Y3 = 16000;
+            rough.BoomLength = 23000;
+            rough.BoomAngle = 45;
+            rough.Out = 4000;
+            plenova::testing::AddObject(doc.DocPages(3), rough);
+            testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
+                                                       {{15000.f, 15000.f}, {25000.f, 15000.f}}));
         }));
     return path;
 }
@@ -299,6 +345,16 @@ std::vector<Form> DialogForms() {
                "\nmodal hits\nmodal wait 300\n" + then + "modal key Escape\n" + tool +
                "\nwait 300\n";
     };
+    // The property list over every object of the page, and the dialog of a cell's button (the
+    // list closed by its ｷｬﾝｾﾙ: Esc there ends the cell's edit first).
+    auto grid = [](const std::string& cell) {
+        return "modal set Check1_0\nmodal set Push_Kensaku\nmodal hits\nmodal wait 300\n"
+               "modal cellbutton " + cell + "\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+               "modal click Command1_2\ntool ObjPropertySet\nwait 300\n";
+    };
+    const std::string all = "tool SetMode_Mark\nwait 100\npress 1 0.02 0.02\nwait 50\nmove 0.5 0.5\n"
+                            "wait 20\nmove 0.98 0.98\nrelease 1 0.98 0.98\nwait 400\n";
+    const std::string next = "tool SetMode_Mark\nwait 200\ntool PageNext\nwait 300\n";
     const std::string elevation = "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) +
                                   "move 0.50 0.80\nwait 20\n" + ClickAt(0.80, 0.80) + "wait 600\n";
     return {
@@ -347,8 +403,34 @@ std::vector<Form> DialogForms() {
          "tool SetMode_BillBord\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
              "wait 300\n",
          "tool SetMode_Mark\nwait 200\n", {}},
+        // The editors the property list opens from the buttons of its cells: the box's colour
+        // and shape.
+        {"box colour", grid("0 6"), "", {}},
+        {"box shape", grid("0 10"), "", {}},
+        // The dialogs of the other kinds of objects, each the only object of a page of its own
+        // and selected by a drag over the whole plan, through the level tool.
+        {"billboard", next + all + modal("tool Level"), "", {}},
+        {"line", next + next + all + modal("tool Level"), "", {}},
+        {"crane", "tool SetMode_Mark\nwait 200\ntool PageBefore\nwait 300\n" + all +
+                      modal("tool Level"),
+         "", {}},
         {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
          {}},
+        // A new scaffold opens its editor; the editor's buttons open the frame widths and the
+        // lifts.
+        {"scaffold editor",
+         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal wait 300\nmodal press PushWakuWL\n"
+         "modal hits\nmodal wait 300\nmodal key Escape\nmodal press Command3\nmodal hits\n"
+         "modal wait 300\nmodal key Escape\nmodal click Command2_1\n" +
+             ClickAt(0.2, 0.8) + "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
+             ClickAt(0.45, 0.8) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        // The capture: a part of the screen dragged out, then the choice of what to do with it.
+        {"capture choice",
+         "tool Capture0\nwait 800\ntop frmCapture press 1 0.1 0.1\ntop frmCapture move 0.3 0.15\n"
+         "modal hits\nmodal wait 300\nmodal key Escape\n"
+         "top frmCapture release 1 0.3 0.15\nwait 1500\n",
+         "", {}},
     };
 }
 
@@ -373,11 +455,11 @@ void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string
             const std::size_t a = from.empty() ? 0 : err.find("plenova: mark " + from + "\n");
             const std::size_t b = err.find("plenova: mark " + to + "\n");
             ASSERT_NE(b, std::string::npos) << err;
-            // The reports of the dialog up (the main window reports after the mark).
+            // The reports of the dialogs up (after the reports of every window after the
+            // previous form's mark).
             const std::string part = err.substr(a, b - a);
-            const std::size_t last = part.rfind("plenova: hits frmMain ");
-            hits = Hits(part.substr(last == std::string::npos ? 0 : part.find('\n', last)));
-            hits.erase("frmMain");
+            const std::size_t last = part.rfind("plenova: hits done\n");
+            hits = Hits(part.substr(last == std::string::npos ? 0 : last));
             EXPECT_FALSE(hits.empty()) << "no dialog opened\n" << err;
         } else {
             hits = HitsBetween(err, from, to);
@@ -387,6 +469,8 @@ void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string
             }
         }
         for (const auto& [window, report] : hits) {
+            std::printf("form %s: %s controls=%d missed=%zu\n", f.label, window.c_str(),
+                        report.controls, report.misses.size());
             EXPECT_GT(report.controls, 0) << window;
             for (const std::string& m : report.misses)
                 offenders.push_back(std::string(f.label) + ": " + window + " " + m);
@@ -460,6 +544,7 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
         if (window == "frmMain") continue;
         bool none = false;
         for (const std::string& n : withoutControlBox) none |= window.find(n) != std::string::npos;
+        std::printf("frame %s asks %s\n", window.c_str(), buttons.c_str());
         EXPECT_EQ(buttons, none ? "none" : "close") << window;
     }
 #endif
