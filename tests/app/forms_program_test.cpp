@@ -188,6 +188,7 @@ void ClickReported(LiveRun& run, const std::string& name, int holdMs = 60) {
 struct HitReport {
     int controls = 0;
     std::vector<std::string> misses;
+    std::vector<std::string> covered;  // under another window of the program
 };
 
 // The "hits" reports of a run per window (the last report of a window that shows twice adds its
@@ -196,8 +197,11 @@ std::map<std::string, HitReport> Hits(const std::string& err) {
     std::map<std::string, HitReport> out;
     const std::regex hits(R"(plenova: hits (\S+) controls=(\d+) missed=\d+ covered=\d+\n)");
     const std::regex miss(R"(plenova: hit-miss (\S+) (.*)\n)");
+    const std::regex covered(R"(plenova: hit-covered (\S+) (.*)\n)");
     for (std::sregex_iterator i(err.begin(), err.end(), miss), e; i != e; ++i)
         out[(*i)[1]].misses.push_back((*i)[2]);
+    for (std::sregex_iterator i(err.begin(), err.end(), covered), e; i != e; ++i)
+        out[(*i)[1]].covered.push_back((*i)[2]);
     for (std::sregex_iterator i(err.begin(), err.end(), hits), e; i != e; ++i)
         out[(*i)[1]].controls = std::max(out[(*i)[1]].controls, std::stoi((*i)[2]));
     return out;
@@ -324,7 +328,8 @@ std::vector<Form> ViewForms() {
              ClickAt(0.80, 0.80) + "wait 600\n",
          "tool SetRitsumenViewClose\nwait 400\n",
          {"frmMain"}},
-        {"level window", "tool LevelLayer\nwait 600\n", "tool LevelLayer\nwait 300\n",
+        {"level window", "tool LevelLayer\nwait 600\n",
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n",
          {"frmMain", "plenova::dialogs::DlgLevelLayer[表示レベル設定]"}},
     };
 }
@@ -469,11 +474,18 @@ void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string
             }
         }
         for (const auto& [window, report] : hits) {
-            std::printf("form %s: %s controls=%d missed=%zu\n", f.label, window.c_str(),
-                        report.controls, report.misses.size());
+            std::printf("form %s: %s controls=%d missed=%zu covered=%zu\n", f.label,
+                        window.c_str(), report.controls, report.misses.size(),
+                        report.covered.size());
+            for (const std::string& c : report.covered) std::printf("  covered %s\n", c.c_str());
             EXPECT_GT(report.controls, 0) << window;
             for (const std::string& m : report.misses)
                 offenders.push_back(std::string(f.label) + ": " + window + " " + m);
+            // The main window's controls may lie under the windows that float over it; the
+            // controls of those windows must not lie under one another.
+            if (window != "frmMain")
+                for (const std::string& c : report.covered)
+                    offenders.push_back(std::string(f.label) + ": " + window + " " + c);
         }
     }
     std::string list;
