@@ -507,6 +507,18 @@ TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
                      {"frmMain", "bandMac"}});
     forms.push_back({"billboard band floating", "tool SetMode_BillBord\nwait 500\n",
                      "tool SetMode_Mark\nwait 300\n", {"frmMain", "BandBillBoard"}});
+    // The machine window of the 3D view on the crane's page, the scene registration its "＋"
+    // opens and the playback bar its "▶" shows.
+    forms.push_back({"machine window",
+                     "tool PageNext\nwait 300\ntool PageNext\nwait 300\ntool 3D\nwait 2500\n"
+                     "tool Move_Mac\nwait 800\n",
+                     "modal hits\nmodal wait 300\nmodal key Escape\n"
+                     "top frmMaccontrol click Push_Toroku\nwait 2500\n"
+                     "top frmMaccontrol click Push_Run\nwait 1500\nhits\n"
+                     "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
+                     "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
+                     {"frmMain", "frmMaccontrol", "QDialog[場面登録]",
+                      "plenova::dialogs::PlaybackBar[連続場面表示]"}});
     // The page list, shown beside the cursor until a page is chosen.
     forms.push_back({"page list", "tool PageSelect\nwait 600\n", "", {"frmMain", "frmPage"}});
     const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
