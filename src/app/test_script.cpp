@@ -487,6 +487,9 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "hits") {
+            // Once the window system shows the dialog (a window manager maps a new window a
+            // moment after the program shows it; until then the point finds the window below).
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
             ReportHits(*w);
             modal.pop_front();
             return;

@@ -781,6 +781,13 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         }
     }
     run.finish();
+    // The windows' controls answer their clicks here too: the colour and the font box of the
+    // import dialog open only from its grid.
+    for (const auto& [window, report] : Hits(run.err())) {
+        std::printf("frame run: %s controls=%d missed=%zu\n", window.c_str(), report.controls,
+                    report.misses.size());
+        EXPECT_TRUE(report.misses.empty()) << window << ": " << report.misses.front();
+    }
 }
 #endif
 
