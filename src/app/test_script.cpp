@@ -289,13 +289,25 @@ QList<QWidget*> ShownWindows() {
     return out;
 }
 
-// "plenova: where NAME X Y": the centre, in screen pixels, of the part of `w` that shows.
+// "plenova: where NAME X Y": where a control shows on the screen, for a click through the window
+// system. NAME is the control and what of it: "CONTROL" the centre of the part of it that shows,
+// "CONTROL I" the tab I of a tab bar, "CONTROL R [C]" the cell (R, C) of a list or grid.
 void ReportWhere(const QString& name, const QWidget* w) {
     if (!w) {
         std::fprintf(stderr, "plenova: where %s none\n", qPrintable(name));
         return;
     }
-    const QPoint p = w->window()->mapToGlobal(ShownRect(w).center());
+    const QStringList at = name.split(' ', Qt::SkipEmptyParts).mid(1);
+    QPoint p = w->window()->mapToGlobal(ShownRect(w).center());
+    if (!at.isEmpty()) {
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            p = tabs->mapToGlobal(tabs->tabRect(at[0].toInt()).center());
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+                   view && view->model()) {
+            const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
+            p = view->viewport()->mapToGlobal(view->visualRect(idx).center());
+        }
+    }
     std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(name), p.x(), p.y());
 }
 
@@ -385,9 +397,27 @@ struct ScriptAnswers {
                 for (const QAction* a : menu->actions())
                     if (a->isVisible() && !a->isSeparator()) items << a->text();
                 std::fprintf(stderr, "plenova: menu %s\n", qPrintable(items.join('|')));
+                // "modal menu ENTRY": the entry of that text (without its mnemonic) is chosen
+                // as from the keyboard (made the active entry, then Enter).
+                const QString want = modal.front().value(1);
+                QPointer<QAction> chosen;
+                for (QAction* a : menu->actions())
+                    if (!want.isEmpty() && a->isVisible() && a->isEnabled() &&
+                        QString(a->text()).remove('&') == want)
+                        chosen = a;
+                if (!want.isEmpty() && !chosen)
+                    std::fprintf(stderr, "plenova: no menu entry %s\n", qPrintable(want));
                 modal.pop_front();
                 menuTicks = 0;
-                QTimer::singleShot(0, menu, [menu] { menu->close(); });
+                QTimer::singleShot(0, menu, [menu, chosen] {
+                    if (!chosen) {
+                        menu->close();
+                        return;
+                    }
+                    menu->setActiveAction(chosen);
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &enter);
+                });
                 return;
             }
             menuTicks = 0;
@@ -527,28 +557,16 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "hits") {
+            // Once the window system shows the dialog (a window manager maps a new window a
+            // moment after the program shows it; until then the point finds the window below).
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
             ReportHits(*w);
             modal.pop_front();
             return;
         }
         if (a.value(0) == "where") {
-            // "modal where NAME [R C]": where the dialog's control NAME shows (a cell of a
-            // table with R C), for a click through the window system.
-            const QStringList p = a.value(1).split(' ');
-            const QWidget* target = FindIn(w, p.value(0));
-            if (auto* view = qobject_cast<const QAbstractItemView*>(target);
-                view && p.size() >= 3 && view->model()) {
-                const QRect cell = view->visualRect(view->model()->index(p[1].toInt(), p[2].toInt()));
-                const QPoint g = view->viewport()->mapToGlobal(cell.center());
-                std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(a.value(1)), g.x(),
-                             g.y());
-            } else if (auto* tabs = qobject_cast<const QTabBar*>(target); tabs && p.size() >= 2) {
-                const QPoint g = tabs->mapToGlobal(tabs->tabRect(p[1].toInt()).center());
-                std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(a.value(1)), g.x(),
-                             g.y());
-            } else {
-                ReportWhere(a.value(1), target);
-            }
+            // "modal where NAME [R C]": where the dialog's control NAME shows.
+            ReportWhere(a.value(1), FindIn(w, a.value(1).section(' ', 0, 0)));
             modal.pop_front();
             return;
         }
@@ -831,9 +849,19 @@ struct Player {
             return;
         }
         if (c == "click") {
-            // A button: clicked from the event loop, so that a dialog it opens runs its own.
-            if (auto* b = target->findChild<QAbstractButton*>(w.value(3)))
+            // A button, or the button of a tool of the window's tool bars, by name: clicked from
+            // the event loop, so that a dialog it opens runs its own.
+            QAbstractButton* b = target->findChild<QAbstractButton*>(w.value(3));
+            if (!b)
+                if (auto* a = target->findChild<QAction*>(w.value(3)))
+                    for (QObject* o : a->associatedObjects())
+                        if (auto* bar = qobject_cast<QToolBar*>(o))
+                            if (auto* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(a)))
+                                b = button;
+            if (b)
                 QTimer::singleShot(0, b, [b] { b->click(); });
+            else
+                std::fprintf(stderr, "plenova: no button %s\n", qPrintable(w.value(3)));
             return;
         }
         const bool isMove = c == "move";
@@ -871,25 +899,10 @@ struct Player {
         }
         return QEvent::MouseMove;
     }
-    // The button of tool NAME in a shown tool bar (the first such copy), or nullptr.
-    QWidget* toolButton(const std::string& name) const {
-        platform::ToolModel& tools = window.shell().tools;
-        const int master = tools.tool(name).masterIndex();
-        for (const platform::ToolAddress& at : tools.copiesOf(master)) {
-            QAction* action = window.toolBars()->actionOf(at);
-            if (!action) continue;
-            for (QObject* o : action->associatedObjects()) {
-                auto* bar = qobject_cast<QToolBar*>(o);
-                QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
-                if (button && button->isVisible()) return button;
-            }
-        }
-        return nullptr;
-    }
     // "at tool NAME": a left click at the middle of the tool's button, given to the window that
     // shows it as the window system gives it (the pointer moved there first).
     void atTool(const QString& name) {
-        QWidget* button = toolButton(name.toStdString());
+        QWidget* button = shownTool(name.toStdString());
         QWidget* top = button ? button->window() : nullptr;
         QWindow* handle = top ? top->windowHandle() : nullptr;
         if (!handle) {
@@ -948,7 +961,7 @@ struct Player {
     // "checked NAME": whether the tool is checked, and what its shown button shows.
     void reportChecked(const QString& name) {
         QAction* action = firstAction(name.toStdString());
-        const auto* button = qobject_cast<QToolButton*>(toolButton(name.toStdString()));
+        const auto* button = qobject_cast<QToolButton*>(shownTool(name.toStdString()));
         std::fprintf(stderr, "plenova: checked %s action=%s button=%s\n", qPrintable(name),
                      !action               ? "none"
                      : action->isChecked() ? "1"
@@ -965,22 +978,26 @@ struct Player {
             if (window.toolBars()->actionOf(at)) return at;
         return {};
     }
-    // The button of a tool on a shown band (of any of its copies), or null.
+    // What shows tool NAME on a shown band (of any of its copies): its button in a tool bar
+    // first, else another widget of the tool (a box of a band), or null.
     QWidget* shownTool(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
         const int master = tools.tool(name).masterIndex();
+        QWidget* other = nullptr;
         for (const platform::ToolAddress& at : tools.copiesOf(master)) {
             QAction* action = window.toolBars()->actionOf(at);
             if (!action) continue;
             for (QObject* o : action->associatedObjects()) {
-                QWidget* shown = qobject_cast<QWidget*>(o);
-                if (auto* bar = qobject_cast<QToolBar*>(o)) shown = bar->widgetForAction(action);
-                if (shown && shown->isVisible() && !qobject_cast<QMenu*>(shown) &&
-                    !qobject_cast<QToolBar*>(shown))
-                    return shown;
+                if (auto* bar = qobject_cast<QToolBar*>(o)) {
+                    QWidget* button = bar->widgetForAction(action);
+                    if (button && button->isVisible()) return button;
+                } else if (auto* shown = qobject_cast<QWidget*>(o);
+                           !other && shown && shown->isVisible() && !qobject_cast<QMenu*>(shown)) {
+                    other = shown;
+                }
             }
         }
-        return nullptr;
+        return other;
     }
     QAction* firstAction(const std::string& name) const {
         return window.toolBars()->actionOf(firstAddress(name));
@@ -1167,11 +1184,12 @@ struct Player {
             } else if (c == "hits") {
                 // Every window of the program as it shows now.
                 for (QWidget* top : ShownWindows()) ReportHits(*top);
+                std::fprintf(stderr, "plenova: hits done\n");
             } else if (c == "cells") {
                 for (QWidget* top : ShownWindows()) ReportCutCells(*top);
             } else if (c == "where" || c == "state") {
-                // "where PATH": where a control shows on the screen; "state PATH": what it holds.
-                // PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main
+                // "where PATH [I [J]]": where a control shows on the screen; "state PATH": what it
+                // holds. PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main
                 // window, "WINDOW/NAME" one of another window.
                 const QString path = w.value(1);
                 QWidget* target = nullptr;
@@ -1182,21 +1200,10 @@ struct Player {
                 } else {
                     target = topWidget(path);
                 }
-                if (c == "where" && target && w.size() >= 3) {
-                    // "where PATH I": the tab I of a tab bar, the row I of a list.
-                    QPoint g;
-                    if (auto* tabs = qobject_cast<QTabBar*>(target))
-                        g = tabs->mapToGlobal(tabs->tabRect(w.value(2).toInt()).center());
-                    else if (auto* view = qobject_cast<QAbstractItemView*>(target); view && view->model())
-                        g = view->viewport()->mapToGlobal(
-                            view->visualRect(view->model()->index(w.value(2).toInt(), 0)).center());
-                    std::fprintf(stderr, "plenova: where %s %d %d\n",
-                                 qPrintable(path + ' ' + w.value(2)), g.x(), g.y());
-                } else if (c == "where") {
-                    ReportWhere(path, target);
-                } else {
+                if (c == "where")
+                    ReportWhere(w.mid(1).join(' '), target);
+                else
                     ReportState(path, target);
-                }
             } else if (c == "camera") {
                 // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
                 // target.

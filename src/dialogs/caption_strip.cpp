@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSizeGrip>
+#include <QTimer>
 #include <QWindow>
 
 namespace plenova::dialogs {
@@ -51,8 +52,18 @@ bool CaptionStrip::eventFilter(QObject* watched, QEvent* e) {
     if (watched == &window_) {
         switch (e->type()) {
         case QEvent::Resize:
+            place();
+            break;
         case QEvent::Show:
             place();
+            // A window manager stacks a window without a frame as it likes: openbox puts such a
+            // window opened from another dialog under the main window, where nothing of it can
+            // be clicked. Raised once it is mapped, it stands over its owner as a framed one.
+            QTimer::singleShot(0, this, [this] {
+                if (!window_.isVisible()) return;
+                window_.raise();
+                window_.activateWindow();
+            });
             break;
         case QEvent::WindowTitleChange:
         case QEvent::WindowActivate:

@@ -29,6 +29,7 @@ namespace plenova::dialogs {
 
 FrmPage::FrmPage(const document::Document& doc, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), doc_(doc) {
+    setObjectName(QStringLiteral("frmPage"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     list_ = new QListWidget(this);

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "document/document.h"
+#include "export/dxf/dxf_test_support.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 #ifdef PLENOVA_TEST_X11
 #include <X11/Xatom.h>
@@ -36,13 +38,68 @@ bool OnX() {
     return QGuiApplication::platformName() == "xcb";
 }
 
-// A page with two levels and a box, so that the dialogs of levels and objects have rows.
+// A figure of `kind` through the points (mm), with four level slots and width 1.
+document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {
+    document::ZukeiData z;
+    z.Syu = kind;
+    z.PointNum = static_cast<int16_t>(points.size());
+    for (auto [x, y] : points) {
+        z.X.append(x);
+        z.Y.append(y);
+        z.Takasa.append(0);
+    }
+    z.OutNum = z.PointNum;
+    z.OutX = z.X;
+    z.OutY = z.Y;
+    z.Kai.redim(1, 4);
+    z.Lvl.redim(1, 4);
+    z.LineCr = 0x0000FF;
+    z.LineWidth = 1;
+    return z;
+}
+
+// The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
+// objects have rows; page 2 a billboard, page 3 a rough-terrain crane and page 4 a line, for the
+// dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData& page) {
             doc.PlanBackColor = 0xFFFFFF;
-            testing::AddFigure(page, testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF));
+            doc.Catalogue = exports::dxf::testing::ProgramCatalogues();
+            page.Kai.redim(0, 2);
+            page.Kai(1).KaiName = "1F";
+            page.Kai(2).KaiName = "2F";
+            page.Kai(2).Takasa = 3500;
+            page.KaiCount = 2;
+            document::ZukeiData box = testing::BoxFigure(17000, 12000, 23000, 18000, 0x0000FF);
+            for (int i = 1; i <= 4; ++i) box.Kai(i) = 1;
+            testing::AddFigure(page, box);
+            doc.resizePages(4);
+            for (int16_t i = 2; i <= 4; ++i)
+                doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
+            doc.DocPageCount = 4;
+            document::ZukeiData bill = Figure(document::ZukeiData::SyuBillboard,
+                                              {{19000.f, 15000.f}, {21000.f, 15000.f}});
+            bill.TextureStyle = 2;
+            bill.Takasa.redim(1, 2);
+            bill.Lvl(2) = bill.Takasa(2) = 1600;
+            bill.SizeNum = 1;
+            bill.Size3D.redim(1, 1);
+            bill.Size3D(1) = 1000;
+            testing::AddFigure(doc.DocPages(2), bill);
+            document::MachineData rough;
+            rough.Syubetsu = document::MachineData::SyubetsuRough;
+            rough.Kisyu = 1;
+            rough.X1 = 20000, rough.Y1 = 15000;
+            rough.X2 = 21000, rough.Y2 = 15000;
+            rough.X3 = 21000, rough.Y3 = 16000;
+            rough.BoomLength = 23000;
+            rough.BoomAngle = 45;
+            rough.Out = 4000;
+            plenova::testing::AddObject(doc.DocPages(3), rough);
+            testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
+                                                       {{15000.f, 15000.f}, {25000.f, 15000.f}}));
         }));
     return path;
 }
@@ -131,6 +188,7 @@ void ClickReported(LiveRun& run, const std::string& name, int holdMs = 60) {
 struct HitReport {
     int controls = 0;
     std::vector<std::string> misses;
+    std::vector<std::string> covered;  // under another window of the program
 };
 
 // The "hits" reports of a run per window (the last report of a window that shows twice adds its
@@ -139,8 +197,11 @@ std::map<std::string, HitReport> Hits(const std::string& err) {
     std::map<std::string, HitReport> out;
     const std::regex hits(R"(plenova: hits (\S+) controls=(\d+) missed=\d+ covered=\d+\n)");
     const std::regex miss(R"(plenova: hit-miss (\S+) (.*)\n)");
+    const std::regex covered(R"(plenova: hit-covered (\S+) (.*)\n)");
     for (std::sregex_iterator i(err.begin(), err.end(), miss), e; i != e; ++i)
         out[(*i)[1]].misses.push_back((*i)[2]);
+    for (std::sregex_iterator i(err.begin(), err.end(), covered), e; i != e; ++i)
+        out[(*i)[1]].covered.push_back((*i)[2]);
     for (std::sregex_iterator i(err.begin(), err.end(), hits), e; i != e; ++i)
         out[(*i)[1]].controls = std::max(out[(*i)[1]].controls, std::stoi((*i)[2]));
     return out;
@@ -153,243 +214,6 @@ std::map<std::string, HitReport> HitsBetween(const std::string& err, const std::
     const std::size_t b = to.empty() ? std::string::npos : err.find("plenova: mark " + to + "\n");
     if (a == std::string::npos) return {};
     return Hits(err.substr(a, b == std::string::npos ? std::string::npos : b - a));
-}
-
-// A form, how the script opens it, and the windows it shows that must answer clicks.
-struct Form {
-    const char* label;
-    std::string open;   // script lines that bring it up (a modal dialog: "modal hits" first)
-    std::string close;  // script lines that put it away
-    std::vector<std::string> windows;
-};
-
-// The views of the main window with the scroll pad (shown from the start) in each, and the
-// level window.
-std::vector<Form> ViewForms() {
-    return {
-        {"plan", "wait 300\n", "", {"frmMain", "Dlg_Scrooll"}},
-        {"3D orbit view", "tool 3D\nwait 2500\n", "", {"frmMain", "Dlg_Scrooll"}},
-        {"3D walk view", "tool WalkthroughView\nwait 1500\n", "",
-         {"frmMain", "Dlg_Scrooll", "dlgWalktrough"}},
-        {"3D orbit view again", "tool ModelView\nwait 1000\n", "tool 2D\nwait 800\n",
-         {"frmMain", "Dlg_Scrooll"}},
-        {"elevation mode",
-         "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) + "move 0.50 0.80\nwait 20\n" +
-             ClickAt(0.80, 0.80) + "wait 600\n",
-         "tool SetRitsumenViewClose\nwait 400\n",
-         {"frmMain"}},
-        {"level window", "tool LevelLayer\nwait 600\n", "tool LevelLayer\nwait 300\n",
-         {"frmMain", "plenova::dialogs::DlgLevelLayer[表示レベル設定]"}},
-    };
-}
-
-// The dialogs and editors the tools open, closed again by Esc. A box is selected first, so that
-// the object dialogs have an object.
-std::vector<Form> DialogForms() {
-    const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
-    auto modal = [](const std::string& tool, const std::string& first = "") {
-        return first + "modal hits\nmodal key Escape\n" + tool + "\nwait 300\n";
-    };
-    return {
-        {"option settings", modal("tool Option"), "", {}},
-        {"about", modal("tool About"), "", {}},
-        {"level list", modal("tool ListLevel"), "", {}},
-        {"objects shown by level", modal("tool ListLevelView"), "", {}},
-        {"print", modal("tool Print"), "", {}},
-        {"page name", modal("tool PageName"), "", {}},
-        {"structural import", modal("tool Import_RQJ"), "", {}},
-        {"ST-Bridge import", modal("tool Import_STB", "modal key Escape\n"), "", {}},
-        {"beam sections", modal("tool ListHariDanmen"), "", {}},
-        {"category list", select + modal("tool ListObjProp"), "", {}},
-        {"object property list", select + modal("tool ObjPropertySet"), "", {}},
-        {"size, colour and level", select + modal("tool SetLevel"), "", {}},
-        {"level shift", select + modal("tool Level+-"), "", {}},
-        {"pitch copy", select + modal("tool PitchCopy"), "", {}},
-        {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
-    };
-}
-
-std::string ScriptOf(const std::vector<Form>& forms) {
-    std::string script;
-    for (const Form& f : forms)
-        script += f.open + "mark " + f.label + "\nhits\n" + f.close;
-    return script + "mark end\n";
-}
-
-void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string& err,
-                               bool modal) {
-    std::vector<std::string> offenders;
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        const Form& f = forms[i];
-        SCOPED_TRACE(f.label);
-        // A modal dialog reports while it is up, before the mark of its form.
-        const std::string from = modal ? (i == 0 ? "" : forms[i - 1].label) : f.label;
-        const std::string to = modal ? f.label : (i + 1 < forms.size() ? forms[i + 1].label : "end");
-        std::map<std::string, HitReport> hits;
-        if (modal) {
-            const std::size_t a = from.empty() ? 0 : err.find("plenova: mark " + from + "\n");
-            const std::size_t b = err.find("plenova: mark " + to + "\n");
-            ASSERT_NE(b, std::string::npos) << err;
-            // The reports of the dialog up (the main window reports after the mark).
-            const std::string part = err.substr(a, b - a);
-            const std::size_t last = part.rfind("plenova: hits frmMain ");
-            hits = Hits(part.substr(last == std::string::npos ? 0 : part.find('\n', last)));
-            hits.erase("frmMain");
-            EXPECT_FALSE(hits.empty()) << "no dialog opened\n" << err;
-        } else {
-            hits = HitsBetween(err, from, to);
-            for (const std::string& w : f.windows) {
-                EXPECT_TRUE(hits.count(w)) << w << " not shown\n" << err;
-                if (hits.count(w)) EXPECT_GT(hits[w].controls, 0) << w;
-            }
-        }
-        for (const auto& [window, report] : hits) {
-            EXPECT_GT(report.controls, 0) << window;
-            for (const std::string& m : report.misses)
-                offenders.push_back(std::string(f.label) + ": " + window + " " + m);
-        }
-    }
-    std::string list;
-    for (const std::string& o : offenders) list += o + "\n";
-    EXPECT_TRUE(offenders.empty()) << "controls that do not get their clicks:\n" << list;
-}
-
-TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
-    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
-    const testing::ProgramHome home("plenova-forms");
-    const std::string path = WriteSite(home);
-    std::vector<Form> forms = ViewForms();
-    // The input modes with their bands: docked ones in the window's rows, and the machine and
-    // billboard bands floating in windows of their own.
-    for (const char* mode : {"SetMode_Box", "SetMode_Line", "SetMode_Text", "SetMode_Ashiba",
-                             "SetMode_Pen", "SetMode_Eraser", "SetMode_Scale"})
-        forms.push_back({mode, std::string("tool ") + mode + "\nwait 400\n", "", {"frmMain"}});
-    forms.push_back({"machine band floating", "tool SetMode_Machine\nwait 500\n", "",
-                     {"frmMain", "bandMac"}});
-    forms.push_back({"billboard band floating", "tool SetMode_BillBord\nwait 500\n",
-                     "tool SetMode_Mark\nwait 300\n", {"frmMain", "BandBillBoard"}});
-    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
-    ASSERT_TRUE(r.finished) << r.err;
-    ExpectEveryControlAnswers(forms, r.err, false);
-}
-
-TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
-    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
-    const testing::ProgramHome home("plenova-dialogs");
-    const std::string path = WriteSite(home);
-    const std::vector<Form> forms = DialogForms();
-    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
-    ASSERT_TRUE(r.finished) << r.err;
-    ExpectEveryControlAnswers(forms, r.err, true);
-}
-
-// The turn buttons of the orbit view and the look buttons of the walk view, held by a real
-// pointer press through the X server, turn the camera; the mode symbol does not take their
-// clicks.
-TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
-    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
-    const testing::ProgramHome home("plenova-pad");
-    const std::string path = WriteSite(home);
-    std::string script = "wait 300\ntool 3D\nwait 2500\n";
-    for (const char* mode : {"ModelView", "WalkthroughView"}) {
-        script += std::string("tool ") + mode + "\nwait 1200\n";
-        for (int b = 7; b <= 10; ++b) {
-            const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
-            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
-        }
-    }
-    script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
-    LiveRun run(home, path, script);
-    ASSERT_TRUE(run.started());
-    for (const char* mode : {"orbit", "walk"}) {
-        for (int b = 7; b <= 10; ++b) {
-            SCOPED_TRACE(std::string(mode) + " button " + std::to_string(b));
-            const std::smatch before = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
-            ASSERT_FALSE(before.empty()) << run.err();
-            const std::string was = before[1];
-            ClickReported(run, "Dlg_Scrooll/Command1_" + std::to_string(b), 400);
-            const std::smatch after = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
-            ASSERT_FALSE(after.empty()) << run.err();
-            EXPECT_NE(std::string(after[1]), was) << run.err();
-        }
-    }
-    run.finish();
-    EXPECT_EQ(run.exitCode(), 0) << run.err();
-}
-
-// One control of each kind, clicked through the X server where it shows: a tool of a band, a
-// button, an option button, a check box, a combo box (its list opens), a tab and a grid cell.
-TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
-    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
-    const testing::ProgramHome home("plenova-kinds");
-    const std::string path = WriteSite(home);
-    struct Kind {
-        const char* kind;
-        std::string script;   // its state, where it shows, a pause for the click, its state
-        std::string stateRe;  // the report of its state (one group)
-        std::string where;    // the name "where" reports it by
-        const char* after;    // its state after the click ("" when it only changes)
-        int holdMs = 60;
-        const char* thenKey = nullptr;  // a key pressed through the X server afterwards
-    };
-    auto probe = [](const std::string& prefix, const std::string& state, const std::string& where,
-                    const std::string& pause) {
-        return prefix + state + "\n" + prefix + "where " + where + "\n" + pause + "\n" + prefix +
-               state + "\n";
-    };
-    const std::vector<Kind> kinds = {
-        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 3000"),
-         "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
-        {"button",
-         "tool SetMode_Mark\nwait 300\n" +
-             probe("", "mapping", "Dlg_Scrooll/Command1_0", "wait 3000"),
-         "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
-        {"option button",
-         "tool 3D\nwait 2500\n" +
-             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 3000") +
-             "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
-         "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
-        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
-        // settings.
-        {"check box",
-         probe("modal ", "state @QCheckBox", "@QCheckBox", "modal wait 3000") +
-             "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
-         "plenova: state @QCheckBox (\\S+)\n", "@QCheckBox", ""},
-        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox", "modal wait 3000"),
-         "plenova: state @QComboBox ([^\\n]+)\n", "@QComboBox", "0 open", 60, "Escape"},
-        {"tab",
-         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait 3000") +
-             "modal cancel ｷｬﾝｾﾙ\ntool Print\nwait 300\n",
-         "plenova: state qt_tabwidget_tabbar (\\S+)\n", "qt_tabwidget_tabbar 1", "1"},
-        {"grid cell",
-         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
-             "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
-         "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
-    };
-    std::string script;
-    for (const Kind& k : kinds) script += k.script;
-    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
-    ASSERT_TRUE(run.started());
-    for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.kind);
-        const std::smatch before = run.waitFor(k.stateRe);
-        ASSERT_FALSE(before.empty()) << run.err();
-        const std::string was = before[1];
-        ClickReported(run, k.where, k.holdMs);
-        const std::smatch after = run.waitFor(k.stateRe);
-        ASSERT_FALSE(after.empty()) << run.err();
-        if (k.thenKey)
-            QProcess::execute(QStandardPaths::findExecutable("xdotool"), {"key", k.thenKey});
-        if (*k.after) {
-            EXPECT_NE(was, k.after) << "already so before the click";
-            EXPECT_EQ(std::string(after[1]), k.after) << run.err();
-        } else {
-            EXPECT_NE(std::string(after[1]), was) << run.err();
-        }
-    }
-    run.finish();
 }
 
 #ifdef PLENOVA_TEST_X11
@@ -477,8 +301,411 @@ int TitleBarHeight(unsigned long id) {
     XCloseDisplay(display);
     return top;
 }
+#endif
 
-// Each window asks for the title-bar buttons its form gives: the close box alone for the
+// A form, how the script opens it, and the windows it shows that must answer clicks.
+struct Form {
+    const char* label;
+    std::string open;   // script lines that bring it up (a modal dialog: "modal hits" first)
+    std::string close;  // script lines that put it away
+    std::vector<std::string> windows;
+};
+
+// The views of the main window with the scroll pad (shown from the start) in each, and the
+// level window.
+std::vector<Form> ViewForms() {
+    return {
+        {"plan", "wait 300\n", "", {"frmMain", "Dlg_Scrooll"}},
+        {"3D orbit view", "tool 3D\nwait 2500\n", "", {"frmMain", "Dlg_Scrooll"}},
+        // The walk view, and the viewpoint list its tool opens.
+        {"3D walk view", "tool WalkthroughView\nwait 1500\n",
+         "modal hits\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         {"frmMain", "Dlg_Scrooll", "dlgWalktrough", "dlgWalktroughVpList"}},
+        {"3D orbit view again", "tool ModelView\nwait 1000\n", "tool 2D\nwait 800\n",
+         {"frmMain", "Dlg_Scrooll"}},
+        {"elevation mode",
+         "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) + "move 0.50 0.80\nwait 20\n" +
+             ClickAt(0.80, 0.80) + "wait 600\n",
+         "tool SetRitsumenViewClose\nwait 400\n",
+         {"frmMain"}},
+        {"level window", "tool LevelLayer\nwait 600\n",
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n",
+         {"frmMain", "plenova::dialogs::DlgLevelLayer[表示レベル設定]"}},
+    };
+}
+
+// The dialogs and editors the tools, menus and clicks on the plan open, and the dialogs their
+// buttons open in turn, each closed again by Esc. A box is selected first where a dialog needs an
+// object.
+std::vector<Form> DialogForms() {
+    const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
+    // A dialog the tool opens.
+    auto modal = [](const std::string& tool, const std::string& first = "") {
+        return first + "modal hits\nmodal wait 300\nmodal key Escape\n" + tool + "\nwait 300\n";
+    };
+    // A dialog the tool opens, and the dialog its button opens (answered by `then`).
+    auto sub = [](const std::string& tool, const std::string& button, const std::string& first = "",
+                  const std::string& then = "modal key Escape\n") {
+        return first + "modal hits\nmodal wait 300\nmodal press " + button +
+               "\nmodal hits\nmodal wait 300\n" + then + "modal key Escape\n" + tool +
+               "\nwait 300\n";
+    };
+    // The property list over every object of the page, and the dialog of a cell's button (the
+    // list closed by its ｷｬﾝｾﾙ: Esc there ends the cell's edit first).
+    auto grid = [](const std::string& cell) {
+        return "modal set Check1_0\nmodal set Push_Kensaku\nmodal hits\nmodal wait 300\n"
+               "modal cellbutton " + cell + "\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+               "modal click Command1_2\ntool ObjPropertySet\nwait 300\n";
+    };
+    const std::string all = "tool SetMode_Mark\nwait 100\npress 1 0.02 0.02\nwait 50\nmove 0.5 0.5\n"
+                            "wait 20\nmove 0.98 0.98\nrelease 1 0.98 0.98\nwait 400\n";
+    const std::string next = "tool SetMode_Mark\nwait 200\ntool PageNext\nwait 300\n";
+    const std::string elevation = "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) +
+                                  "move 0.50 0.80\nwait 20\n" + ClickAt(0.80, 0.80) + "wait 600\n";
+    return {
+        {"option settings", modal("tool Option"), "", {}},
+        {"about", modal("tool About"), "", {}},
+        {"support", modal("tool HelpSuport"), "", {}},
+        {"level list", modal("tool ListLevel"), "", {}},
+        {"floor counts and heights",
+         sub("tool ListLevel", "Push_KaiMake", "",
+             "modal click Command1_0\nmodal hits\nmodal key Escape\n"),
+         "", {}},
+        {"objects shown by level", modal("tool ListLevelView"), "", {}},
+        {"print", modal("tool Print"), "", {}},
+        {"printer choice", sub("tool Print", "プリンターの選択..."), "", {}},
+        {"print font", sub("tool Print", "EditPush0"), "", {}},
+        {"page name", modal("tool PageName"), "", {}},
+        {"page copy", modal("tool PageCopy"), "", {}},
+        {"picture from a page", modal("tool InportGazouPage"), "", {}},
+        {"object file", modal("tool Obj_Read"), "", {}},
+        {"rounding angle", modal("tool Angle1"), "tool Rect\nwait 200\n", {}},
+        {"structural import", modal("tool Import_RQJ"), "", {}},
+        {"ST-Bridge import", modal("tool Import_STB", "modal key Escape\n"), "", {}},
+        {"beam sections", modal("tool ListHariDanmen"), "", {}},
+        {"category list", select + modal("tool ListObjProp"), "", {}},
+        {"object property list", select + modal("tool ObjPropertySet"), "", {}},
+        {"size, colour and level", select + modal("tool SetLevel"), "", {}},
+        {"level shift", select + modal("tool Level+-"), "", {}},
+        {"pitch copy", select + modal("tool PitchCopy"), "", {}},
+        {"rotation angle", select + modal("tool KaitenAngle"), "", {}},
+        {"level copy",
+         select + "modal hits\nmodal click Command1_0\nmodal hits\nmodal key Escape\n"
+                  "modal key Escape\ntool PitchCopy_V_Level\nwait 300\n",
+         "", {}},
+        // The slope of a box: its right-click menu, then the slope's direction on the plan.
+        {"slope",
+         select + "modal menu 勾配設定(K)\npress 2 0.5 0.5\nrelease 2 0.5 0.5\nwait 300\n" +
+             "modal hits\nmodal key Escape\n" + ClickAt(0.55, 0.42) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"text", "tool SetMode_Text\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
+                     "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"real size", "tool SetMode_Scale\nwait 300\n" + ClickAt(0.3, 0.7) +
+                          "modal hits\nmodal key Escape\n" + ClickAt(0.6, 0.7) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        {"billboard picture list",
+         "tool SetMode_BillBord\nwait 300\nmodal hits\nmodal key Escape\n" + ClickAt(0.3, 0.3) +
+             "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        // The editors the property list opens from the buttons of its cells: the box's colour
+        // and shape.
+        {"box colour", grid("0 6"), "", {}},
+        {"box shape", grid("0 10"), "", {}},
+        // The dialogs of the other kinds of objects, each the only object of a page of its own
+        // and selected by a drag over the whole plan, through the level tool.
+        {"billboard", next + all + modal("tool Level"), "", {}},
+        {"line", next + next + all + modal("tool Level"), "", {}},
+        {"crane", "tool SetMode_Mark\nwait 200\ntool PageBefore\nwait 300\n" + all +
+                      modal("tool Level"),
+         "", {}},
+        {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
+         {}},
+        // A new scaffold opens its editor; the editor's buttons open the frame widths and the
+        // lifts.
+        {"scaffold editor",
+         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal wait 300\nmodal press PushWakuWL\n"
+         "modal hits\nmodal wait 300\nmodal key Escape\nmodal press Command3\nmodal hits\n"
+         "modal wait 300\nmodal key Escape\nmodal click Command2_1\n" +
+             ClickAt(0.2, 0.8) + "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
+             ClickAt(0.45, 0.8) + "wait 300\n",
+         "tool SetMode_Mark\nwait 200\n", {}},
+        // The capture: a part of the screen dragged out, then the choice of what to do with it.
+        {"capture choice",
+         "tool Capture0\nwait 800\ntop frmCapture press 1 0.1 0.1\ntop frmCapture move 0.3 0.15\n"
+         "modal hits\nmodal wait 300\nmodal key Escape\n"
+         "top frmCapture release 1 0.3 0.15\nwait 1500\n",
+         "", {}},
+    };
+}
+
+std::string ScriptOf(const std::vector<Form>& forms) {
+    std::string script;
+    for (const Form& f : forms)
+        script += f.open + "mark " + f.label + "\nhits\n" + f.close;
+    return script + "mark end\n";
+}
+
+void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string& err,
+                               bool modal) {
+    std::vector<std::string> offenders;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const Form& f = forms[i];
+        SCOPED_TRACE(f.label);
+        // A modal dialog reports while it is up, before the mark of its form.
+        const std::string from = modal ? (i == 0 ? "" : forms[i - 1].label) : f.label;
+        const std::string to = modal ? f.label : (i + 1 < forms.size() ? forms[i + 1].label : "end");
+        std::map<std::string, HitReport> hits;
+        if (modal) {
+            const std::size_t a = from.empty() ? 0 : err.find("plenova: mark " + from + "\n");
+            const std::size_t b = err.find("plenova: mark " + to + "\n");
+            ASSERT_NE(b, std::string::npos) << err;
+            // The reports of the dialogs up (after the reports of every window after the
+            // previous form's mark).
+            const std::string part = err.substr(a, b - a);
+            const std::size_t last = part.rfind("plenova: hits done\n");
+            hits = Hits(part.substr(last == std::string::npos ? 0 : last));
+            EXPECT_FALSE(hits.empty()) << "no dialog opened\n" << err;
+        } else {
+            hits = HitsBetween(err, from, to);
+            for (const std::string& w : f.windows) {
+                EXPECT_TRUE(hits.count(w)) << w << " not shown\n" << err;
+                if (hits.count(w)) EXPECT_GT(hits[w].controls, 0) << w;
+            }
+        }
+        for (const auto& [window, report] : hits) {
+            std::printf("form %s: %s controls=%d missed=%zu covered=%zu\n", f.label,
+                        window.c_str(), report.controls, report.misses.size(),
+                        report.covered.size());
+            for (const std::string& c : report.covered) std::printf("  covered %s\n", c.c_str());
+            EXPECT_GT(report.controls, 0) << window;
+            for (const std::string& m : report.misses)
+                offenders.push_back(std::string(f.label) + ": " + window + " " + m);
+            // The main window's controls may lie under the windows that float over it; the
+            // controls of those windows must not lie under one another.
+            if (window != "frmMain")
+                for (const std::string& c : report.covered)
+                    offenders.push_back(std::string(f.label) + ": " + window + " " + c);
+        }
+    }
+    std::string list;
+    for (const std::string& o : offenders) list += o + "\n";
+    EXPECT_TRUE(offenders.empty()) << "controls that do not get their clicks:\n" << list;
+}
+
+TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-forms");
+    const std::string path = WriteSite(home);
+    std::vector<Form> forms = ViewForms();
+    // The input modes with their bands: docked ones in the window's rows, and the machine and
+    // billboard bands floating in windows of their own.
+    for (const char* mode : {"SetMode_Box", "SetMode_Line", "SetMode_Text", "SetMode_Ashiba",
+                             "SetMode_Pen", "SetMode_Eraser", "SetMode_Scale"})
+        forms.push_back({mode, std::string("tool ") + mode + "\nwait 400\n", "", {"frmMain"}});
+    forms.push_back({"machine band floating", "tool SetMode_Machine\nwait 500\n", "",
+                     {"frmMain", "bandMac"}});
+    forms.push_back({"billboard band floating", "tool SetMode_BillBord\nwait 500\n",
+                     "tool SetMode_Mark\nwait 300\n", {"frmMain", "BandBillBoard"}});
+    // The machine window of the 3D view on the crane's page, the scene registration its "＋"
+    // opens and the playback bar its "▶" shows.
+    forms.push_back({"machine window",
+                     "tool PageNext\nwait 300\ntool PageNext\nwait 300\ntool 3D\nwait 2500\n"
+                     "tool Move_Mac\nwait 800\n",
+                     "modal hits\nmodal wait 300\nmodal key Escape\n"
+                     "top frmMaccontrol click Push_Toroku\nwait 2500\n"
+                     "top frmMaccontrol click Push_Run\nwait 1500\nhits\n"
+                     "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
+                     "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
+                     {"frmMain", "frmMaccontrol", "QDialog[場面登録]",
+                      "plenova::dialogs::PlaybackBar[連続場面表示]"}});
+    // The page list, shown beside the cursor until a page is chosen.
+    forms.push_back({"page list", "tool PageSelect\nwait 600\n", "", {"frmMain", "frmPage"}});
+    const testing::ProgramResult r = home.runOn(path, ScriptOf(forms), 240000);
+    ASSERT_TRUE(r.finished) << r.err;
+    ExpectEveryControlAnswers(forms, r.err, false);
+}
+
+// Runs the program on `args` with the script of the modal `forms` (the lines of `started` first,
+// for the dialogs of the start), checks the controls of every dialog, and that each window asks
+// for the title-bar buttons of its form: the close box alone, as a fixed dialog, or none at all
+// for the windows without a control box (they take no title bar).
+void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
+                      const std::vector<Form>& forms, const std::string& started = "") {
+    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
+        << started << ScriptOf(forms);
+    QProcess p;
+    ASSERT_TRUE(home.start(p, args, home.grabPath(), home.scriptPath()));
+    // The title-bar buttons each window asks for, read while it is up.
+    std::map<std::string, std::string> asked;
+    std::string err;
+    const std::regex frame(R"(plenova: frame (\S+) id=(\d+)\n)");
+    std::size_t from = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (p.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < end &&
+           err.find("plenova: mark end\n") == std::string::npos) {
+        p.waitForReadyRead(50);
+        err += p.readAllStandardError().toStdString();
+        const std::size_t last = err.rfind('\n');
+        if (last == std::string::npos || last < from) continue;
+        const std::string lines = err.substr(from, last + 1 - from);
+        for (std::sregex_iterator i(lines.begin(), lines.end(), frame), e; i != e; ++i) {
+#ifdef PLENOVA_TEST_X11
+            asked[(*i)[1]] = AskedButtons(std::stoul((*i)[2]));
+#endif
+        }
+        from = last + 1;
+    }
+    p.waitForFinished(60000);
+    err += p.readAllStandardError().toStdString();
+    if (p.state() != QProcess::NotRunning) p.kill();
+    ASSERT_NE(err.find("plenova: mark end\n"), std::string::npos) << err;
+    ExpectEveryControlAnswers(forms, err, true);
+#ifdef PLENOVA_TEST_X11
+    const std::vector<std::string> withoutControlBox = {"DlgLevelList[", "DlgSetPrinter[",
+                                                        "dlgKoubai", "Dlg_Start"};
+    for (const auto& [window, buttons] : asked) {
+        if (window == "frmMain") continue;
+        bool none = false;
+        for (const std::string& n : withoutControlBox) none |= window.find(n) != std::string::npos;
+        std::printf("frame %s asks %s\n", window.c_str(), buttons.c_str());
+        EXPECT_EQ(buttons, none ? "none" : "close") << window;
+    }
+#endif
+}
+
+TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-dialogs");
+    ExpectModalForms(home, {QString::fromStdString(WriteSite(home))}, DialogForms());
+}
+
+// The start dialog, shown when the program starts without a document: a new white page.
+TEST(FormsProgram, EveryControlOfTheStartDialogAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-start-forms");
+    ExpectModalForms(home, {}, {{"start dialog", "", "", {}}},
+                     "modal hits\nmodal wait 300\nmodal set SSTab1 0\nmodal press 白(&W)\n"
+                     "modal click PushOK\nstarted\nwait 300\n");
+}
+
+// The turn buttons of the orbit view and the look buttons of the walk view, held by a real
+// pointer press through the X server, turn the camera; the mode symbol does not take their
+// clicks.
+TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-pad");
+    const std::string path = WriteSite(home);
+    std::string script = "wait 300\ntool 3D\nwait 2500\n";
+    for (const char* mode : {"ModelView", "WalkthroughView"}) {
+        script += std::string("tool ") + mode + "\nwait 1200\n";
+        for (int b = 7; b <= 10; ++b) {
+            const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
+            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
+        }
+    }
+    script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
+    LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    for (const char* mode : {"orbit", "walk"}) {
+        for (int b = 7; b <= 10; ++b) {
+            SCOPED_TRACE(std::string(mode) + " button " + std::to_string(b));
+            const std::smatch before = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
+            ASSERT_FALSE(before.empty()) << run.err();
+            const std::string was = before[1];
+            ClickReported(run, "Dlg_Scrooll/Command1_" + std::to_string(b), 400);
+            const std::smatch after = run.waitFor(R"(plenova: camera ([^\n]*)\n)");
+            ASSERT_FALSE(after.empty()) << run.err();
+            EXPECT_NE(std::string(after[1]), was) << run.err();
+        }
+    }
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+}
+
+// One control of each kind, clicked through the X server where it shows: a tool of a band, a
+// button, an option button, a check box, a combo box (its list opens), a tab and a grid cell.
+TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-kinds");
+    const std::string path = WriteSite(home);
+    struct Kind {
+        const char* kind;
+        std::string script;   // its state, where it shows, a pause for the click, its state
+        std::string stateRe;  // the report of its state (one group)
+        std::string where;    // the name "where" reports it by
+        const char* after;    // its state after the click ("" when it only changes)
+        int holdMs = 60;
+        const char* thenKey = nullptr;  // a key pressed through the X server afterwards
+    };
+    auto probe = [](const std::string& prefix, const std::string& state, const std::string& where,
+                    const std::string& pause) {
+        return prefix + state + "\n" + prefix + "where " + where + "\n" + pause + "\n" + prefix +
+               state + "\n";
+    };
+    const std::vector<Kind> kinds = {
+        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 3000"),
+         "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
+        {"button",
+         "tool SetMode_Mark\nwait 300\n" +
+             probe("", "mapping", "Dlg_Scrooll/Command1_0", "wait 3000"),
+         "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
+        {"option button",
+         "tool 3D\nwait 2500\n" +
+             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 3000") +
+             "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
+         "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
+        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
+        // settings.
+        {"check box",
+         probe("modal ", "state @QCheckBox", "@QCheckBox", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
+         "plenova: state @QCheckBox (\\S+)\n", "@QCheckBox", ""},
+        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox", "modal wait 3000"),
+         "plenova: state @QComboBox ([^\\n]+)\n", "@QComboBox", "0 open", 60, "Escape"},
+        {"tab",
+         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Print\nwait 300\n",
+         "plenova: state qt_tabwidget_tabbar (\\S+)\n", "qt_tabwidget_tabbar 1", "1"},
+        {"grid cell",
+         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
+             "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
+         "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
+        // A row of the page list (closed by Esc afterwards).
+        {"list",
+         "tool PageSelect\nwait 600\n" +
+             probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1", "wait 3000"),
+         "plenova: state frmPage/@QListWidget (\\S+)\n", "frmPage/@QListWidget 1", "1", 60,
+         "Escape"},
+    };
+    std::string script;
+    for (const Kind& k : kinds) script += k.script;
+    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const std::smatch before = run.waitFor(k.stateRe);
+        ASSERT_FALSE(before.empty()) << run.err();
+        const std::string was = before[1];
+        ClickReported(run, k.where, k.holdMs);
+        const std::smatch after = run.waitFor(k.stateRe);
+        ASSERT_FALSE(after.empty()) << run.err();
+        if (k.thenKey)
+            QProcess::execute(QStandardPaths::findExecutable("xdotool"), {"key", k.thenKey});
+        if (*k.after) {
+            EXPECT_NE(was, k.after) << "already so before the click";
+            EXPECT_EQ(std::string(after[1]), k.after) << run.err();
+        } else {
+            EXPECT_NE(std::string(after[1]), was) << run.err();
+        }
+    }
+    run.finish();
+}
+
+#ifdef PLENOVA_TEST_X11
+// Each window asks for the title-bar buttons of its form: the close box alone for the
 // dialogs, none at all for the windows without a control box (they take no title bar), and all
 // three for the main window.
 TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
@@ -554,6 +781,13 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         }
     }
     run.finish();
+    // The windows' controls answer their clicks here too: the colour and the font box of the
+    // import dialog open only from its grid.
+    for (const auto& [window, report] : Hits(run.err())) {
+        std::printf("frame run: %s controls=%d missed=%zu\n", window.c_str(), report.controls,
+                    report.misses.size());
+        EXPECT_TRUE(report.misses.empty()) << window << ": " << report.misses.front();
+    }
 }
 #endif
 
