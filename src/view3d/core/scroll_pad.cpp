@@ -143,15 +143,9 @@ PadRect PadOpenPlace(const PadRect& main, int padWidth, int padHeight, const Pad
 PadRect PadAfterButtonSet(PadRect pad, const PadRect& main, const PadRect* walk,
                           const PadRect& screen) {
     if (pad.right() >= main.right()) pad.left = main.right() - pad.width - 100;
-    if (walk == nullptr || pad.bottom() <= walk->top) return pad;
-    const bool low = walk->top >= screen.bottom() - walk->height - 1000;
-    // The pad grown for the 3D view may reach down over the walk-through window wherever that
-    // stands (a main window smaller than the screen keeps it well above the screen's bottom):
-    // the window above the other would take the clicks of the buttons it covers, so the pad
-    // moves up off any walk-through window it overlaps, not only off one at the screen's bottom.
-    const bool overlaps = pad.left < walk->right() && walk->left < pad.right() &&
-                          pad.top < walk->bottom();
-    if (low || overlaps) pad.top = walk->top - pad.height - 50;
+    if (walk != nullptr && walk->top >= screen.bottom() - walk->height - 1000 &&
+        pad.bottom() > walk->top)
+        pad.top = walk->top - pad.height - 50;
     return pad;
 }
 

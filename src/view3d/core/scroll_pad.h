@@ -68,8 +68,8 @@ PadRect PadOpenPlace(const PadRect& main, int padWidth, int padHeight,
 
 // ButtonSet's moves once the pad has its size for the view: a pad whose right edge reaches the
 // main window's right edge moves to 100 twips inside it; in the walk view (`walk` given), when
-// the pad's bottom lies below the walk-through window's top and that window sits within 1000
-// twips of the screen's bottom or the pad overlaps it, the pad moves up to end 50 twips above it.
+// the walk-through window sits within 1000 twips of the screen's bottom and the pad's bottom
+// lies below that window's top, the pad moves up to end 50 twips above it.
 PadRect PadAfterButtonSet(PadRect pad, const PadRect& main, const PadRect* walk,
                           const PadRect& screen);
 

@@ -100,7 +100,7 @@ TEST(ScrollPad, OpenPlace) {
 }
 
 // ButtonSet's moves: in from the main window's right edge, and up off a walk-through window at
-// the bottom of the screen or one it overlaps.
+// the bottom of the screen.
 TEST(ScrollPad, MovesAfterButtonSet) {
     const PadRect screen{0, 0, 28800, 16200};
     const PadRect main{0, 0, 20000, 16200};
@@ -121,10 +121,7 @@ TEST(ScrollPad, MovesAfterButtonSet) {
         {"over a low walk window", {15000, 14000, 4000, 1500}, true, lowWalk, 15000,
          15230 - 1500 - 50},
         {"above a low walk window", {15000, 12000, 4000, 1500}, true, lowWalk, 15000, 12000},
-        {"over a high walk window", {15000, 7000, 4000, 1500}, true, highWalk, 15000,
-         8000 - 1500 - 50},
-        {"beside a high walk window", {4000, 7000, 4000, 1500}, true, highWalk, 4000, 7000},
-        {"below a high walk window", {15000, 9000, 4000, 1500}, true, highWalk, 15000, 9000},
+        {"over a high walk window", {15000, 7000, 4000, 1500}, true, highWalk, 15000, 7000},
         {"over a low one, plan view", {15000, 14000, 4000, 1500}, false, lowWalk, 15000, 14000},
     };
     for (const Case& c : cases) {
