@@ -58,9 +58,34 @@ document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, 
     return z;
 }
 
+// A polyline of three vertices at y (mm), the middle one at x 20000, 100 wide.
+document::ZukeiData Polyline(float y) {
+    document::ZukeiData z;
+    z.Syu = document::ZukeiData::SyuPolyline;
+    z.Keijo3D = 10;
+    z.PointNum = 3;
+    for (float x : {15000.f, 20000.f, 25000.f}) {
+        z.X.append(x);
+        z.Y.append(y);
+        z.Kai.append(0);
+        z.Lvl.append(0);
+        z.Takasa.append(0);
+        z.TopKai.append(0);
+        z.TopLvl.append(0);
+        z.TopTakasa.append(0);
+    }
+    z.TopNum = 3;
+    z.LineWidth = 100;
+    z.Size2 = 200;
+    z.SizeNum = 4;
+    z.Size3D.redim(1, 4);
+    return z;
+}
+
 // The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
-// objects have rows; page 2 a billboard, page 3 a rough-terrain crane and page 4 a line, for the
-// dialogs of their kinds.
+// objects have rows; page 2 a billboard, page 3 a rough-terrain crane, page 4 a line, page 5 two
+// polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate and page 10 a
+// tower crane, for the dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
@@ -100,6 +125,43 @@ std::string WriteSite(const testing::ProgramHome& home) {
             plenova::testing::AddObject(doc.DocPages(3), rough);
             testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
                                                        {{15000.f, 15000.f}, {25000.f, 15000.f}}));
+            doc.resizePages(10);
+            for (int16_t i = 5; i <= 10; ++i)
+                doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
+            doc.DocPageCount = 10;
+            // Page 5 two polylines, page 6 one with a vertex at the page's centre.
+            for (float y : {13000.f, 17000.f})
+                testing::AddFigure(doc.DocPages(5), Polyline(y));
+            testing::AddFigure(doc.DocPages(6), Polyline(15000));
+            // Page 7 stairs.
+            document::ZukeiData stairs =
+                Figure(document::ZukeiData::SyuStairs,
+                       {{15000.f, 12000.f}, {25000.f, 12000.f}, {25000.f, 15000.f},
+                        {15000.f, 15000.f}});
+            stairs.Keijo3D = 1;
+            stairs.Takasa.redim(1, 2);
+            for (int i = 2; i <= 4; ++i) stairs.Lvl(i) = 3000;
+            stairs.SizeNum = 4;
+            stairs.Size3D.redim(1, 4);
+            stairs.Size3D(1) = 12;
+            stairs.Size3D(2) = 100;
+            testing::AddFigure(doc.DocPages(7), stairs);
+            // Page 8 an enclosure, page 9 a gate, page 10 a tower crane.
+            document::KarikakoiData fence;
+            fence.Name = "仮囲い";
+            fence.X = {15000, 25000};
+            fence.Y = {15000, 15000};
+            fence.H = {0, 3000};
+            plenova::testing::AddObject(doc.DocPages(8), fence);
+            document::GateData gate;
+            gate.Name = "ゲート";
+            gate.X = {18000, 22000};
+            gate.Y = {15000, 15000};
+            gate.H = {0, 5000};
+            plenova::testing::AddObject(doc.DocPages(9), gate);
+            document::MachineData tower = rough;
+            tower.Syubetsu = document::MachineData::SyubetsuTower;
+            plenova::testing::AddObject(doc.DocPages(10), tower);
         }));
     return path;
 }
@@ -436,6 +498,13 @@ std::vector<Form> DialogForms() {
          "modal hits\nmodal wait 300\nmodal key Escape\n"
          "top frmCapture release 1 0.3 0.15\nwait 1500\n",
          "", {}},
+        // The objects of pages 5 to 10 (reached from the crane's page 3).
+        {"polyline", next + next + all + modal("tool Level"), "", {}},
+        {"whole polyline", next + all + modal("tool Level"), "", {}},
+        {"stairs", next + all + modal("tool Set_StepSyoshiki"), "", {}},
+        {"enclosure", next + all + modal("tool Level"), "", {}},
+        {"gate", next + all + modal("tool Level"), "", {}},
+        {"tower crane", next + all + modal("tool Level"), "", {}},
     };
 }
 
