@@ -84,8 +84,8 @@ document::ZukeiData Polyline(float y) {
 
 // The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
 // objects have rows; page 2 a billboard, page 3 a rough-terrain crane, page 4 a line, page 5 two
-// polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate, page 10 a tower
-// crane and page 11 a text, for the dialogs of their kinds.
+// polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate, page 10 a
+// tower crane and page 11 a text, for the dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
