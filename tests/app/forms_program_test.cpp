@@ -84,8 +84,8 @@ document::ZukeiData Polyline(float y) {
 
 // The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
 // objects have rows; page 2 a billboard, page 3 a rough-terrain crane, page 4 a line, page 5 two
-// polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate and page 10 a
-// tower crane, for the dialogs of their kinds.
+// polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate, page 10 a
+// tower crane and page 11 a text, for the dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
@@ -125,10 +125,10 @@ std::string WriteSite(const testing::ProgramHome& home) {
             plenova::testing::AddObject(doc.DocPages(3), rough);
             testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
                                                        {{15000.f, 15000.f}, {25000.f, 15000.f}}));
-            doc.resizePages(10);
-            for (int16_t i = 5; i <= 10; ++i)
+            doc.resizePages(11);
+            for (int16_t i = 5; i <= 11; ++i)
                 doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
-            doc.DocPageCount = 10;
+            doc.DocPageCount = 11;
             // Page 5 two polylines, page 6 one with a vertex at the page's centre.
             for (float y : {13000.f, 17000.f})
                 testing::AddFigure(doc.DocPages(5), Polyline(y));
@@ -162,6 +162,13 @@ std::string WriteSite(const testing::ProgramHome& home) {
             document::MachineData tower = rough;
             tower.Syubetsu = document::MachineData::SyubetsuTower;
             plenova::testing::AddObject(doc.DocPages(10), tower);
+            // Page 11 a text.
+            document::ZukeiData text =
+                Figure(document::ZukeiData::SyuText, {{18000.f, 14000.f}, {22000.f, 16000.f}});
+            text.Name = "搬入口";
+            text.FontName = "ＭＳ ゴシック";
+            text.FontSize = 10;
+            testing::AddFigure(doc.DocPages(11), text);
         }));
     return path;
 }
@@ -505,6 +512,11 @@ std::vector<Form> DialogForms() {
         {"enclosure", next + all + modal("tool Level"), "", {}},
         {"gate", next + all + modal("tool Level"), "", {}},
         {"tower crane", next + all + modal("tool Level"), "", {}},
+        // The font of a text, the text named by its pop-up menu (closed unchosen).
+        {"font",
+         next + all + "modal menu\npress 2 0.5 0.5\nrelease 2 0.5 0.5\nwait 300\n" +
+             modal("tool Select_Font"),
+         "", {}},
     };
 }
 
