@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "dialogs/caption_strip.h"
+#include "dialogs/select_on_focus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/ui.h"
@@ -87,8 +88,7 @@ class LeftForWindow : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            yes = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+            yes = BetweenWindows(static_cast<QFocusEvent*>(e)->reason());
         } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {
             yes = false;
         }

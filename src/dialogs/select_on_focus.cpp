@@ -47,8 +47,7 @@ void SelectTextOnFocus(QWidget* box) {
 bool GainsFocus(QObject* o, const QEvent* e) {
     static constexpr const char* kAway = "focusAwayInOtherWindow";
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
-    const bool windowChange = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    const bool windowChange = BetweenWindows(static_cast<const QFocusEvent*>(e)->reason());
     if (e->type() == QEvent::FocusOut) {
         o->setProperty(kAway, windowChange);
         return false;
