@@ -58,30 +58,6 @@ document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, 
     return z;
 }
 
-// A polyline of three vertices at y (mm), the middle one at x 20000, 100 wide.
-document::ZukeiData Polyline(float y) {
-    document::ZukeiData z;
-    z.Syu = document::ZukeiData::SyuPolyline;
-    z.Keijo3D = 10;
-    z.PointNum = 3;
-    for (float x : {15000.f, 20000.f, 25000.f}) {
-        z.X.append(x);
-        z.Y.append(y);
-        z.Kai.append(0);
-        z.Lvl.append(0);
-        z.Takasa.append(0);
-        z.TopKai.append(0);
-        z.TopLvl.append(0);
-        z.TopTakasa.append(0);
-    }
-    z.TopNum = 3;
-    z.LineWidth = 100;
-    z.Size2 = 200;
-    z.SizeNum = 4;
-    z.Size3D.redim(1, 4);
-    return z;
-}
-
 // The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
 // objects have rows; page 2 a billboard, page 3 a rough-terrain crane, page 4 a line, page 5 two
 // polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate, page 10 a
@@ -113,16 +89,7 @@ std::string WriteSite(const testing::ProgramHome& home) {
             bill.Size3D.redim(1, 1);
             bill.Size3D(1) = 1000;
             testing::AddFigure(doc.DocPages(2), bill);
-            document::MachineData rough;
-            rough.Syubetsu = document::MachineData::SyubetsuRough;
-            rough.Kisyu = 1;
-            rough.X1 = 20000, rough.Y1 = 15000;
-            rough.X2 = 21000, rough.Y2 = 15000;
-            rough.X3 = 21000, rough.Y3 = 16000;
-            rough.BoomLength = 23000;
-            rough.BoomAngle = 45;
-            rough.Out = 4000;
-            plenova::testing::AddObject(doc.DocPages(3), rough);
+            plenova::testing::AddObject(doc.DocPages(3), plenova::testing::RoughTerrainCrane());
             testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
                                                        {{15000.f, 15000.f}, {25000.f, 15000.f}}));
             doc.resizePages(11);
@@ -131,8 +98,8 @@ std::string WriteSite(const testing::ProgramHome& home) {
             doc.DocPageCount = 11;
             // Page 5 two polylines, page 6 one with a vertex at the page's centre.
             for (float y : {13000.f, 17000.f})
-                testing::AddFigure(doc.DocPages(5), Polyline(y));
-            testing::AddFigure(doc.DocPages(6), Polyline(15000));
+                testing::AddFigure(doc.DocPages(5), plenova::testing::ThreeVertexPolyline(y));
+            testing::AddFigure(doc.DocPages(6), plenova::testing::ThreeVertexPolyline(15000));
             // Page 7 stairs.
             document::ZukeiData stairs =
                 Figure(document::ZukeiData::SyuStairs,
@@ -159,7 +126,7 @@ std::string WriteSite(const testing::ProgramHome& home) {
             gate.Y = {15000, 15000};
             gate.H = {0, 5000};
             plenova::testing::AddObject(doc.DocPages(9), gate);
-            document::MachineData tower = rough;
+            document::MachineData tower = plenova::testing::RoughTerrainCrane();
             tower.Syubetsu = document::MachineData::SyubetsuTower;
             plenova::testing::AddObject(doc.DocPages(10), tower);
             // Page 11 a text.

@@ -108,26 +108,7 @@ TEST(ObjectDialogsProgram, PolylineDialogSetsTheWidthOfEverySelectedPolyline) {
     ProgramRun r;
     std::vector<document::ZukeiData> lines;
     for (float y : {13000.f, 17000.f}) {
-        document::ZukeiData z;
-        z.Syu = document::ZukeiData::SyuPolyline;
-        z.Keijo3D = 10;
-        z.PointNum = 3;
-        for (float x : {15000.f, 20000.f, 25000.f}) {
-            z.X.append(x);
-            z.Y.append(y);
-            z.Kai.append(0);
-            z.Lvl.append(0);
-            z.Takasa.append(0);
-            z.TopKai.append(0);
-            z.TopLvl.append(0);
-            z.TopTakasa.append(0);
-        }
-        z.TopNum = 3;
-        z.LineWidth = 100;
-        z.Size2 = 200;
-        z.SizeNum = 4;
-        z.Size3D.redim(1, 4);
-        lines.push_back(z);
+        lines.push_back(plenova::testing::ThreeVertexPolyline(y));
     }
     r.write(lines);
     if (HasFailure()) return;

@@ -108,16 +108,8 @@ TEST(PropertyGridProgram, TheMachineDialogOfARowReachesTheSavedDocument) {
     ASSERT_TRUE(
         testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
             doc.Catalogue = exports::dxf::testing::ProgramCatalogues();
-            document::MachineData rough;
-            rough.Syubetsu = document::MachineData::SyubetsuRough;
-            rough.Kisyu = 1;
-            rough.X1 = 20000, rough.Y1 = 15000;
-            rough.X2 = 21000, rough.Y2 = 15000;
-            rough.X3 = 21000, rough.Y3 = 16000;
-            rough.BoomLength = 23000;  // nearest entry 24.38m
-            rough.BoomAngle = 45;
-            rough.Out = 4000;  // nearest entry 3.8m
-            plenova::testing::AddObject(page, rough);
+            // Boom 23000 (nearest entry 24.38m), outriggers 4000 (nearest entry 3.8m).
+            plenova::testing::AddObject(page, plenova::testing::RoughTerrainCrane());
         }));
     // The model cell is column 4, the third right of the row numbers.
     const std::string err = RunGridOverAll(home, path,

@@ -69,4 +69,42 @@ inline document::AshibaData SiteScaffold() {
     return a;
 }
 
+// A polyline of three vertices at y (mm), the middle one at x 20000, 100 wide.
+inline document::ZukeiData ThreeVertexPolyline(float y) {
+    document::ZukeiData z;
+    z.Syu = document::ZukeiData::SyuPolyline;
+    z.Keijo3D = 10;
+    z.PointNum = 3;
+    for (float x : {15000.f, 20000.f, 25000.f}) {
+        z.X.append(x);
+        z.Y.append(y);
+        z.Kai.append(0);
+        z.Lvl.append(0);
+        z.Takasa.append(0);
+        z.TopKai.append(0);
+        z.TopLvl.append(0);
+        z.TopTakasa.append(0);
+    }
+    z.TopNum = 3;
+    z.LineWidth = 100;
+    z.Size2 = 200;
+    z.SizeNum = 4;
+    z.Size3D.redim(1, 4);
+    return z;
+}
+
+// A rough-terrain crane of the first model at (20000, 15000), boom 23000 at 45°, outriggers 4000.
+inline document::MachineData RoughTerrainCrane() {
+    document::MachineData rough;
+    rough.Syubetsu = document::MachineData::SyubetsuRough;
+    rough.Kisyu = 1;
+    rough.X1 = 20000, rough.Y1 = 15000;
+    rough.X2 = 21000, rough.Y2 = 15000;
+    rough.X3 = 21000, rough.Y3 = 16000;
+    rough.BoomLength = 23000;
+    rough.BoomAngle = 45;
+    rough.Out = 4000;
+    return rough;
+}
+
 }  // namespace plenova::testing
