@@ -25,31 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ClickAt;
+using testing::InstallWithOnePicture;
 using testing::ProgramHome;
 
 // A new document of one empty page 40 × 30 m at `path`.
 void WriteEmptyDocument(const std::string& path) {
     document::Document doc = document::NewDocument(40000, 30000);
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-}
-
-// An installed layout under `run`: bin/plenova beside share/plenova with the catalogue and a
-// picture library of one picture; the program's path.
-fs::path InstallWithOnePicture(const ProgramHome& run) {
-    const fs::path build = PLENOVA_BUILD_DIR;
-    const fs::path program = run.root / "bin" / "plenova";
-    const fs::path share = run.root / "share" / "plenova";
-    fs::create_directories(program.parent_path());
-    fs::copy_file(build / "src" / "plenova", program);
-    fs::create_directories(share / "ビルボード画像" / "樹木");
-    if (fs::exists(build / "data" / "PN_Buhin.Dat"))
-        fs::copy_file(build / "data" / "PN_Buhin.Dat", share / "PN_Buhin.Dat");
-    QImage tree(60, 120, QImage::Format_RGB32);
-    tree.fill(Qt::white);
-    EXPECT_TRUE(tree.save(
-        QString::fromStdString((share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp").string()),
-        "BMP"));
-    return program;
 }
 
 // Runs the installed program on `path` with the script already written; its standard error.

@@ -516,10 +516,10 @@ void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string
             EXPECT_FALSE(hits.empty()) << "no dialog opened\n" << err;
         } else {
             hits = HitsBetween(err, from, to);
-            for (const std::string& w : f.windows) {
-                EXPECT_TRUE(hits.count(w)) << w << " not shown\n" << err;
-                if (hits.count(w)) EXPECT_GT(hits[w].controls, 0) << w;
-            }
+        }
+        for (const std::string& w : f.windows) {
+            EXPECT_TRUE(hits.count(w)) << w << " not shown\n" << err;
+            if (hits.count(w)) EXPECT_GT(hits[w].controls, 0) << w;
         }
         for (const auto& [window, report] : hits) {
             std::printf("form %s: %s controls=%d missed=%zu covered=%zu\n", f.label,
@@ -611,7 +611,8 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
     ExpectEveryControlAnswers(forms, err, true);
 #ifdef PLENOVA_TEST_X11
     const std::vector<std::string> withoutControlBox = {"DlgLevelList[", "DlgSetPrinter[",
-                                                        "dlgKoubai", "Dlg_Start"};
+                                                        "dlgKoubai", "Dlg_Start",
+                                                        "Dlg_BackupKakunin"};
     for (const auto& [window, buttons] : asked) {
         if (window == "frmMain") continue;
         bool none = false;
@@ -838,6 +839,64 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
     }
 }
 #endif
+
+// The close of a form that is the last of its run: the windows the main window's report names
+// stay up while the test reads what they ask of the window manager (the run ends after it).
+const std::string kStayUp = "wait 800\n";
+
+// The choice what to do with a backup that a killed run left behind, shown at the next start
+// when its offer to open the backup is declined; its "破棄" leads on to the start dialog.
+TEST(FormsProgram, EveryControlOfTheBackupChoiceAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-backup-forms");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    ASSERT_EQ(testing::LeaveABackup(home, path).size(), 1u);
+    ExpectModalForms(home, {}, {{"backup choice", "", kStayUp, {"Dlg_BackupKakunin"}}},
+                     "modal box no\nmodal hits\nmodal wait 300\nmodal click Discard\n"
+                     "modal click PushCancel\nstarted\nwait 300\n");
+}
+
+// The detail of a beam section, opened from the "..." of its row in the section list once the
+// list holds two sections made through the same "..." (the list lives for the run only): the
+// second one, so that both arrow buttons step, in the mode of three cross-sections with one
+// copied (the paste button offered).
+TEST(FormsProgram, EveryControlOfTheBeamSectionDetailAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-beam-forms");
+    // A new section named in the detail and confirmed.
+    auto made = [](const char* row, const char* name) {
+        return std::string("modal press ") + row + "\nmodal set TextName " + name +
+               "\nmodal click OK\n";
+    };
+    ExpectModalForms(
+        home, {QString::fromStdString(WriteSite(home))},
+        {{"beam section detail",
+          made("Detail_1", "G1") + made("Detail_2", "G2") +
+              "modal hits\nmodal wait 300\nmodal press Detail_2\nmodal set OptionMode_2\n"
+              "modal press CommandCopy\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+              "modal key Escape\ntool ListHariDanmen\nwait 300\n",
+          kStayUp,
+          {"Dlg_HaikinHariDanmenList", "Dlg_HaikinHariSu_Pitch"}}});
+}
+
+// The settings of a new billboard, as the billboard tool's click opens them once a picture of
+// the library installed beside the program is chosen in the picture list; each of its three
+// tabs.
+TEST(FormsProgram, EveryControlOfTheBillboardSettingsAnswersAClickAtItsCentre) {
+    if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
+    testing::ProgramHome home("plenova-billboard-forms");
+    home.setProgram(testing::InstallWithOnePicture(home));
+    ExpectModalForms(
+        home, {QString::fromStdString(WriteSite(home))},
+        {{"billboard settings",
+          "modal hits\nmodal wait 300\nmodal click Command1_0\n"
+          "modal hits\nmodal set SSTab1 1\nmodal hits\nmodal set SSTab1 2\nmodal hits\n"
+          "modal wait 300\nmodal key Escape\ntool SetMode_BillBord\nwait 300\n" +
+              ClickAt(0.3, 0.3) + "wait 300\n",
+          "tool SetMode_Mark\n" + kStayUp,
+          {"Dlg_BillBordTextureList", "Dlg_BillBord"}}});
+}
 
 }  // namespace
 }  // namespace plenova::app

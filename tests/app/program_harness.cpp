@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QImage>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -36,6 +37,10 @@ ProgramHome::~ProgramHome() {
     fs::remove_all(root, ec);
 }
 
+void ProgramHome::setProgram(const fs::path& program) {
+    program_ = Q(program);
+}
+
 void ProgramHome::setEnvironment(const QString& name, const QString& value) {
     extra_.insert(name, value);
 }
@@ -56,7 +61,7 @@ QProcessEnvironment ProgramHome::environment(const fs::path& grab, const fs::pat
 bool ProgramHome::start(QProcess& p, const QStringList& args, const fs::path& grab,
                         const fs::path& script) const {
     p.setProcessEnvironment(environment(grab, script));
-    p.start(kProgram, args);
+    p.start(program_.isEmpty() ? kProgram : program_, args);
     return p.waitForStarted(10000);
 }
 
@@ -124,6 +129,53 @@ document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t co
 
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure) {
     return plenova::testing::AddObject(page, figure);
+}
+
+std::string DrawABox() {
+    return "wait 200\ntool Free\ntool SetMode_Box\n" + ClickAt(0.30, 0.30) + ClickAt(0.45, 0.45) +
+           "counts\n";
+}
+
+std::vector<fs::path> BackupFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".$PN") found.push_back(it->path());
+    return found;
+}
+
+std::vector<fs::path> LeaveABackup(const ProgramHome& home, const std::string& path) {
+    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
+        << DrawABox() << "backup 5\nbackup 1\nwait 60000\n";
+    QProcess p;
+    EXPECT_TRUE(home.start(p, {Q(path)}, home.grabPath(), home.scriptPath()));
+    // The script reports on standard error.
+    p.setReadChannel(QProcess::StandardError);
+    std::string err;
+    while (err.find("plenova: backup /") == std::string::npos && p.waitForReadyRead(60000))
+        err += p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(5000);
+    err += p.readAllStandardError().toStdString();
+    // Five minutes are not enough; the sixth writes the backup.
+    EXPECT_NE(err.find("plenova: backup (none)\nplenova: backup /"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    return BackupFiles(home.home);
+}
+
+fs::path InstallWithOnePicture(const ProgramHome& home) {
+    const fs::path build = PLENOVA_BUILD_DIR;
+    const fs::path program = home.root / "bin" / "plenova";
+    const fs::path share = home.root / "share" / "plenova";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(build / "src" / "plenova", program);
+    fs::create_directories(share / "ビルボード画像" / "樹木");
+    if (fs::exists(build / "data" / "PN_Buhin.Dat"))
+        fs::copy_file(build / "data" / "PN_Buhin.Dat", share / "PN_Buhin.Dat");
+    QImage tree(60, 120, QImage::Format_RGB32);
+    tree.fill(Qt::white);
+    EXPECT_TRUE(tree.save(Q(share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp"), "BMP"));
+    return program;
 }
 
 bool WriteOnePageDocument(

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 
@@ -40,6 +41,9 @@ class ProgramHome {
 
     fs::path grabPath() const { return root / "grab.png"; }
     fs::path scriptPath() const { return root / "script.txt"; }
+
+    // Runs `program` instead of the build's (a copy installed beside its data) from now on.
+    void setProgram(const fs::path& program);
 
     // Sets `name` to `value` in the environment of every later run of this home, over what
     // the harness and the caller's environment would give it.
@@ -68,6 +72,7 @@ class ProgramHome {
 
   private:
     QProcessEnvironment extra_;
+    QString program_;
 };
 
 // The script lines of a left click at a point of the plan (fractions across and down), with
@@ -80,6 +85,22 @@ document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t co
 
 // Appends the figure to the page's figures and its draw order; its number in the draw order.
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure);
+
+// The script lines of a box drawn by two clicks on the plan: the document is changed.
+std::string DrawABox();
+
+// The auto-backup files (*.$PN) anywhere under `folder`.
+std::vector<fs::path> BackupFiles(const fs::path& folder);
+
+// Runs the program on the document at `path`, draws a box, lets six minutes of the backup
+// timer pass (the first test comes at its sixth tick) and kills the run, as a crash would end
+// it. The backup files left behind.
+std::vector<fs::path> LeaveABackup(const ProgramHome& home, const std::string& path);
+
+// An installed layout under home.root: bin/plenova beside share/plenova with the catalogue and
+// a picture library of one picture (ビルボード画像/樹木/桜_白(5000).bmp, 60 × 120 pixels,
+// white); the program's path.
+fs::path InstallWithOnePicture(const ProgramHome& home);
 
 // Writes a document of one page "P1" (40 × 30 m), filled by `fill`, to `path`; false when it
 // could not be written.

@@ -22,15 +22,10 @@ namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BackupFiles;
 using testing::ClickAt;
-
-std::vector<fs::path> BackupFiles(const fs::path& home) {
-    std::vector<fs::path> found;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(home, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".$PN") found.push_back(it->path());
-    return found;
-}
+using testing::DrawABox;
+using testing::LeaveABackup;
 
 document::Document Read(const std::string& path) {
     document::Document doc;
@@ -43,12 +38,6 @@ std::string WriteEmptyDocument(const testing::ProgramHome& home, const std::stri
     document::Document doc = document::NewDocument(40000, 30000);
     EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     return path;
-}
-
-// A box drawn by two clicks: the document is changed.
-std::string DrawABox() {
-    return "wait 200\ntool Free\ntool SetMode_Box\n" + ClickAt(0.30, 0.30) + ClickAt(0.45, 0.45) +
-           "counts\n";
 }
 
 TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
@@ -80,28 +69,6 @@ TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
     EXPECT_EQ(doc.DocPages(1).ZuCount, 0);
     // The next start offers nothing to recover: the dialog's Cancel leaves the empty page.
     EXPECT_TRUE(BackupFiles(home.home).empty());
-}
-
-// Runs the program on the document, draws a box, lets six minutes of the backup timer pass
-// (the first test comes at its sixth tick) and kills the run, as a crash would end it. The
-// backup files left behind.
-std::vector<fs::path> LeaveABackup(const testing::ProgramHome& home, const std::string& path) {
-    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
-        << DrawABox() << "backup 5\nbackup 1\nwait 60000\n";
-    QProcess p;
-    EXPECT_TRUE(home.start(p, {QString::fromStdString(path)}, home.grabPath(), home.scriptPath()));
-    // The script reports on standard error.
-    p.setReadChannel(QProcess::StandardError);
-    std::string err;
-    while (err.find("plenova: backup /") == std::string::npos && p.waitForReadyRead(60000))
-        err += p.readAllStandardError().toStdString();
-    p.kill();
-    p.waitForFinished(5000);
-    err += p.readAllStandardError().toStdString();
-    // Five minutes are not enough; the sixth writes the backup.
-    EXPECT_NE(err.find("plenova: backup (none)\nplenova: backup /"), std::string::npos) << err;
-    EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
-    return BackupFiles(home.home);
 }
 
 TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {

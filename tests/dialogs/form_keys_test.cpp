@@ -772,6 +772,14 @@ QString TextOf(QWidget& w, const char* name) {
     return box ? box->text() : QString();
 }
 
+// A row's check: the keyboard focus is on the control named `name`.
+std::function<void(Site&, QWidget&)> FocusOn(const char* name) {
+    return [name](Site&, QWidget&) {
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_EQ(f ? f->objectName().toStdString() : "(none)", name);
+    };
+}
+
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         // Pitch copy: no default button; Enter in the angle and count boxes only clamps.
@@ -980,6 +988,18 @@ const std::vector<Row>& Rows() {
              EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextName");
          }},
         {"beam section", BeamSection, Into("TextName"), {{"", Esc}}, End::Rejected, 0},
+        // Down from the depth goes to the top cover and Up comes back; the web bars' box is
+        // followed by the bottom bars; Down at the pitch and Up at the name stay.
+        {"beam section", BeamSection, Into("TextD"), {{"", Qt::Key_Down}}, End::Open, 0,
+         FocusOn("TextCover_0")},
+        {"beam section", BeamSection, Into("TextCover_0"), {{"", Qt::Key_Up}}, End::Open, 0,
+         FocusOn("TextD")},
+        {"beam section", BeamSection, Into("TextWeb"), {{"", Enter}}, End::Open, 0,
+         FocusOn("TextBottom_1")},
+        {"beam section", BeamSection, Into("TextPitch"), {{"", Qt::Key_Down}}, End::Open, 0,
+         FocusOn("TextPitch")},
+        {"beam section", BeamSection, Into("TextName"), {{"", Qt::Key_Up}}, End::Open, 0,
+         FocusOn("TextName")},
 
         // Categories: Enter on the grid moves down a row; Esc is ｷｬﾝｾﾙ.
         {"categories", Categories, InCell(0, 1), {{"", Enter}}, End::Open, 0,
@@ -996,6 +1016,9 @@ const std::vector<Row>& Rows() {
         {"billboard", Billboard, Into("Text1_0"), {{"0", Enter}}, End::Open, 0},
         {"billboard", Billboard, Into("Text1_0"), {{"0", Qt::Key_Tab}}, End::Open, 1},
         {"billboard", Billboard, Into("Text1_0"), {{"", Esc}}, End::Rejected, 0},
+        // A size box drops the letters typed into it.
+        {"billboard", Billboard, Into("Text1_0"), {{"1a2", Qt::Key_Tab}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(TextOf(w, "Text1_0"), "12"); }},
 
         // Picture list and registration list: Enter does not close them; Esc does.
         {"pictures", Pictures, AsOpened, {{"", Enter}}, End::Open, 0},
