@@ -850,7 +850,8 @@ TEST(FormsProgram, EveryControlOfTheBackupChoiceAnswersAClickAtItsCentre) {
     if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
     const testing::ProgramHome home("plenova-backup-forms");
     const std::string path = (home.root / "site.ZVQ").string();
-    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
     ASSERT_EQ(testing::LeaveABackup(home, path).size(), 1u);
     ExpectModalForms(home, {}, {{"backup choice", "", kStayUp, {"Dlg_BackupKakunin"}}},
                      "modal box no\nmodal hits\nmodal wait 300\nmodal click Discard\n"
