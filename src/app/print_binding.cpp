@@ -18,6 +18,7 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_image_codec.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_ui.h"
 #include "shell/capture.h"
 #include "shell/page_export.h"
 #include "shell/page_printing.h"
@@ -69,11 +70,11 @@ void RunExport(PrintState& state, shell::Shell& shell, MainWindow& window) {
 // busy pointer of the main window.
 class PrintJobWindow final : public shell::PrintWindow {
   public:
-    PrintJobWindow(platform::QtPrinter& printer, shell::Shell& shell, MainWindow& window,
-                   QWidget* owner)
-        : printer_(printer), shell_(shell), window_(window), owner_(owner) {}
+    PrintJobWindow(platform::QtPrinter& printer, shell::Shell& shell, platform::Ui& ui,
+                   MainWindow& window, QWidget* owner)
+        : printer_(printer), shell_(shell), ui_(ui), window_(window), owner_(owner) {}
     void Dlg_Print(shell::PrintDialogValues& v) override {
-        dialogs::DlgPrint dlg(printer_, &shell_.ui, owner_);
+        dialogs::DlgPrint dlg(printer_, &ui_, owner_);
         dlg.values = v;
         dlg.load();
         dlg.exec();
@@ -87,7 +88,7 @@ class PrintJobWindow final : public shell::PrintWindow {
         r.initialDir = shell_.settings.DataDir;
         r.filters = {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}};
         r.defaultSuffix = "PDF";
-        const std::optional<std::string> path = shell_.ui.saveFile(r);
+        const std::optional<std::string> path = ui_.saveFile(r);
         if (!path || path->empty()) return false;
         printer_.setOutputFileName(*path);
         return true;
@@ -103,6 +104,7 @@ class PrintJobWindow final : public shell::PrintWindow {
   private:
     platform::QtPrinter& printer_;
     shell::Shell& shell_;
+    platform::Ui& ui_;  // the boxes of the print run, owned by the window it was started from
     MainWindow& window_;
     QWidget* owner_;
 };
@@ -112,15 +114,20 @@ void RunPrint(PrintState& state, shell::Shell& shell, MainWindow& window, const 
               int16_t thisPage = 0, QWidget* owner = nullptr) {
     platform::QtPrinter& printer = state.printer;
     printer.setOutputFileName("");
+    // A print started from another window (the preview) asks its questions over that window:
+    // owned by the main window, they would bring it up over the preview, which would stay
+    // behind it once they closed.
+    platform::QtUi ownerUi(owner);
+    platform::Ui& ui = owner ? static_cast<platform::Ui&>(ownerUi) : shell.ui;
     shell::PrintCommandContext ctx{shell.doc,
                                    printer,
-                                   shell.ui,
+                                   ui,
                                    shell.clock,
                                    window.planHost(),
                                    shell.ws.PlanSurfaceWidth,
                                    shell.ws.PlanSurfaceHeight,
                                    shell.ws.input.InpSettei.FontName};
-    PrintJobWindow jobWindow(printer, shell, window, owner ? owner : &window);
+    PrintJobWindow jobWindow(printer, shell, ui, window, owner ? owner : &window);
     ctx.window = &jobWindow;
     ctx.picture = picture;
     ctx.thisPage = thisPage;

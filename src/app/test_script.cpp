@@ -115,6 +115,14 @@ void ReportModal(const QWidget& w) {
         std::fprintf(stderr, "plenova: modal %s tabs %s\n", qPrintable(name),
                      qPrintable(shown.join('|')));
     }
+    // The window it belongs to (the window manager keeps it above that one).
+    if (const QWidget* owner = w.parentWidget()) {
+        const QWidget* top = owner->window();
+        std::fprintf(stderr, "plenova: modal %s owner %s\n", qPrintable(name),
+                     qPrintable(top->objectName().isEmpty()
+                                    ? QString(top->metaObject()->className())
+                                    : top->objectName()));
+    }
     // The caption and the buttons the window manager is asked to put in the title bar.
     const Qt::WindowFlags f = w.windowFlags();
     const bool custom = f.testFlag(Qt::CustomizeWindowHint);

@@ -222,7 +222,7 @@ bool AskBaseLevel(GridModel& grid, int r, platform::Ui& ui) {
         const double v = LeadingNumber(*answer);
         if (v < -9999999 || v > 9999999) {
             ui.message("-9999999 ～9999999の範囲で入力してださい。", "", MsgButtons::Ok,
-                       MsgIcon::Exclamation);
+                       MsgIcon::None);
             continue;
         }
         grid.setTextMatrix(r, kFloorColLevel, HeightFormat(v));

@@ -1,6 +1,7 @@
 // The print preview in the real program: a document of three pages is previewed, "複数頁"
 // shows the pages side by side, a click on the third paper makes it the current page, and
-// "印刷" prints just that page into the PDF file named in the file dialog (no printer here).
+// "印刷" prints just that page into the PDF file named in the file dialog (no printer here),
+// a dialog that belongs to the preview.
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,15 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
     script << "wait 200\ntool Preview\nwait 800\ntop Frm_Preview click PushPage1_1\nwait 400\n"
            << "top Frm_Preview grab " << grab.string() << "\n"
            << "top Frm_Preview/Paper2 press 1 0.5 0.5\ntop Frm_Preview/Paper2 release 1 0.5 0.5\n"
-           << "wait 300\nmodal click 印刷開始\nmodal file " << pdf.string() << "\n"
+           << "wait 300\nmodal click 印刷開始\nmodal report\nmodal file " << pdf.string() << "\n"
            << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
            << "wait 200\ntool Save\nwait 300\n";
     std::string err;
     ASSERT_NO_FATAL_FAILURE(testing::RunPrintingIntoPdf(home, path, script.str(), 60000, pdf, err));
+    // The file dialog belongs to the preview: the window manager keeps it, and the preview
+    // under it, above the main window.
+    EXPECT_NE(err.find("plenova: modal QFileDialog owner Frm_Preview\n"), std::string::npos)
+        << err;
 
     const QString file = QString::fromStdString(pdf.string());
     ASSERT_NO_FATAL_FAILURE(testing::ExpectPdfPages(file, 1));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -780,6 +781,12 @@ std::function<void(Site&, QWidget&)> FocusOn(const char* name) {
     };
 }
 
+// The text of a named spin box.
+QString SpinText(QWidget& w, const char* name) {
+    auto* box = qobject_cast<QAbstractSpinBox*>(Named(&w, name));
+    return box ? box->text() : QString();
+}
+
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         // Pitch copy: no default button; Enter in the angle and count boxes only clamps.
@@ -1049,6 +1056,11 @@ const std::vector<Row>& Rows() {
 
         // Floor counts: Enter in a box only takes its value.
         {"floor counts", FloorCounts, In("Text1_1"), {{"5", Enter}}, End::Open, 0},
+        // A count or height typed beyond its range is taken and clamped by Enter.
+        {"floor counts", FloorCounts, Into("Text1_0"), {{"99", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(SpinText(w, "Text1_0"), "30"); }},
+        {"floor counts", FloorCounts, Into("Text1_1"), {{"250", Enter}}, End::Open, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(SpinText(w, "Text1_1"), "200"); }},
         {"floor counts", FloorCounts, In("Text1_3"), {{"", Esc}}, End::Rejected, 0,
          [](Site&, QWidget& w) { EXPECT_EQ(static_cast<DlgKaiJido&>(w).Ok, 0); }},
         // Floor heights: Enter on the grid moves down a row, also after a refused height.

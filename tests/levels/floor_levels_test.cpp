@@ -106,6 +106,8 @@ TEST_F(FloorGridTest, ABaseLevelShiftsEveryLevelKeepingFloorHeights) {
               (std::vector<std::string>{"11500", "8000", "4500", "1000"}));
     EXPECT_EQ(ui.messages(),
               std::vector<std::string>{"-9999999 ～9999999の範囲で入力してださい。"});
+    // A plain box: no icon is given for it.
+    EXPECT_EQ(ui.messageIcons, std::vector<platform::MsgIcon>{platform::MsgIcon::None});
     ASSERT_EQ(ui.log[0].kind, "input");
     EXPECT_EQ(ui.log[0].title, "基準レベルの入力");
     EXPECT_EQ(

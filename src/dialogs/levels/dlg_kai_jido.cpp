@@ -7,11 +7,46 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/select_on_focus.h"
 
 namespace plenova::dialogs {
+
+namespace {
+
+// A number box with a spin control: it takes any whole number of up to `maxChars` digits as it
+// is typed, and Enter or leaving the box clamps it to the range (a plain spin box would refuse
+// the keys of a number beyond its range, so that 99 typed into 0 to 30 became 9).
+class FloorBox : public QSpinBox {
+  public:
+    FloorBox(int maxChars, QWidget* parent) : QSpinBox(parent), maxChars_(maxChars) {
+        setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    }
+
+  protected:
+    QValidator::State validate(QString& text, int&) const override {
+        const QString t = text.trimmed();
+        if (t.isEmpty()) return QValidator::Intermediate;
+        if (t.size() > maxChars_) return QValidator::Invalid;
+        for (QChar c : t)
+            if (!c.isDigit()) return QValidator::Invalid;
+        const int v = t.toInt();
+        return v >= minimum() && v <= maximum() ? QValidator::Acceptable
+                                                 : QValidator::Intermediate;
+    }
+    void fixup(QString& text) const override {
+        const QString t = text.trimmed();
+        const int v = t.isEmpty() ? value() : std::clamp(t.toInt(), minimum(), maximum());
+        text = QString::number(v);
+    }
+
+  private:
+    int maxChars_;
+};
+
+}  // namespace
 
 DlgKaiJido::DlgKaiJido(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Q("階ﾚﾍﾞﾙ自動一括生成"));
@@ -21,11 +56,10 @@ DlgKaiJido::DlgKaiJido(QWidget* parent) : QDialog(parent) {
     g->addWidget(new QLabel(Q("基準階高"), this), 0, 3);
     for (int i = 0; i < 6; ++i) {
         const levels::FloorField& f = levels::kFloorFields[i];
-        auto* box = new QSpinBox(this);
+        auto* box = new FloorBox(f.maxChars, this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setRange(f.min, f.max);
         box->setSingleStep(f.step);
-        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         SelectTextOnFocus(box);
         boxes_[i] = box;
         const int row = i % 3 + 1;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_ui.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
@@ -35,6 +36,18 @@ QString SelectedFilter(const FileDialogRequest& r) {
 }
 
 }  // namespace
+
+// A box belongs to the window in front: the window manager keeps it above that window (not above
+// the main window, which it would raise over the dialog the box is about) and gives that window
+// the keyboard back when the box closes.
+QWidget* QtUi::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active != parent_.data() &&
+        active->windowType() == Qt::Window)
+        return active;
+    return parent_;
+}
 
 QString FileDialogFilter(const std::vector<FileFilter>& filters) {
     QStringList parts;
@@ -85,7 +98,7 @@ QString MessageText(const std::string& text) {
 
 MsgAnswer QtUi::message(const std::string& text, const std::string& title, MsgButtons buttons,
                         MsgIcon icon) {
-    QMessageBox box(parent_);
+    QMessageBox box(owner());
     box.setWindowTitle(Q(title));
     box.setText(MessageText(text));
     switch (icon) {
@@ -154,7 +167,7 @@ MsgAnswer QtUi::message(const std::string& text, const std::string& title, MsgBu
 std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::string& title,
                                           const std::string& initial,
                                           std::optional<ScreenPoint> at) {
-    QInputDialog dialog(parent_);
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(Q(title));
     dialog.setLabelText(MessageText(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -168,14 +181,14 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
 std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
     QString selected = SelectedFilter(request);
     const QString path = QFileDialog::getOpenFileName(
-        parent_, Q(request.title), InitialPath(request), FileDialogFilter(request.filters),
+        owner(), Q(request.title), InitialPath(request), FileDialogFilter(request.filters),
         &selected, kFileDialogOptions);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }
 
 std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_, Q(request.title), InitialPath(request),
+    QFileDialog dialog(owner(), Q(request.title), InitialPath(request),
                        FileDialogFilter(request.filters));
     dialog.setOptions(kFileDialogOptions);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -198,7 +211,7 @@ std::optional<std::string> QtUi::chooseFolder(const std::string& title,
     const QString caption = title.empty() ? QStringLiteral("フォルダの選択...") : Q(title);
     const QString start = initialDir.empty() ? QDir::currentPath() : Q(initialDir);
     const QString path = QFileDialog::getExistingDirectory(
-        parent_, caption, start, kFileDialogOptions | QFileDialog::ShowDirsOnly);
+        owner(), caption, start, kFileDialogOptions | QFileDialog::ShowDirsOnly);
     if (path.isEmpty()) return std::nullopt;
     return S(path);
 }
@@ -206,7 +219,7 @@ std::optional<std::string> QtUi::chooseFolder(const std::string& title,
 std::optional<int32_t> QtUi::chooseColor(int32_t initial, const std::string& title) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
     const QColor c =
-        QColorDialog::getColor(start, parent_, Q(title), QColorDialog::DontUseNativeDialog);
+        QColorDialog::getColor(start, owner(), Q(title), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return std::nullopt;
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }

@@ -30,6 +30,10 @@ class QtUi : public Ui {
     void processEvents() override;
 
   private:
+    // The owner of a box: the window the user is working in (a modal dialog, or a second window
+    // such as the print preview), else the parent.
+    QWidget* owner() const;
+
     QPointer<QWidget> parent_;
 };
 

@@ -1,0 +1,73 @@
+// The boxes of the Qt front end belong to the window the user is working in: a message or a file
+// dialog asked for while a dialog (or a second window such as the print preview) is in front is
+// owned by that window, so that the window manager keeps it above that window and gives that
+// window the keyboard back when the box closes. With no such window they belong to the main
+// window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/qt_ui.h"
+
+using namespace plenova::platform;
+
+namespace {
+
+// Runs `ask` and records the owner of the box it opens, closing the box at once.
+QWidget* OwnerOfBox(const std::function<void()>& ask) {
+    QPointer<QWidget> owner;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        owner = box->parentWidget();
+        if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
+    });
+    ask();
+    EXPECT_TRUE(seen);
+    return owner;
+}
+
+}  // namespace
+
+TEST(QtUiOwner, ABoxAskedForWhileADialogIsUpBelongsToThatDialog) {
+    QWidget main;
+    main.show();
+    QtUi ui(&main);
+    QDialog dialog(&main);
+    QWidget* messageOwner = nullptr;
+    QWidget* fileOwner = nullptr;
+    QWidget* folderOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        messageOwner = OwnerOfBox([&] {
+            ui.message("指定フォルダー内に「ferroxa.inp」ファイルが存在しません。", "",
+                       MsgButtons::Ok, MsgIcon::Exclamation);
+        });
+        FileDialogRequest r;
+        r.title = "PDFファイルへ印刷";
+        fileOwner = OwnerOfBox([&] { ui.saveFile(r); });
+        folderOwner = OwnerOfBox([&] { ui.chooseFolder("フォルダ", ""); });
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(messageOwner, &dialog);
+    EXPECT_EQ(fileOwner, &dialog);
+    EXPECT_EQ(folderOwner, &dialog);
+}
+
+TEST(QtUiOwner, WithoutADialogTheBoxBelongsToTheMainWindow) {
+    QWidget main;
+    main.show();
+    QtUi ui(&main);
+    QWidget* owner = OwnerOfBox([&] { ui.message("描画できません。", "", MsgButtons::Ok,
+                                                 MsgIcon::None); });
+    EXPECT_EQ(owner, &main);
+}
