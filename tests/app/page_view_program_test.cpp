@@ -45,8 +45,8 @@ TEST(PageViewProgramTest, AddedPageTakesAPictureFileAsItsBackground) {
     const std::string& err = run.err;
     ASSERT_TRUE(run.finished) << err;
     EXPECT_EQ(run.exitCode, 0) << err;
-    // The program's picture open dialog, with its one filter.
-    EXPECT_NE(err.find("plenova: text fileTypeCombo = 画像ファイル(*.JPG;*.BMP;*.WMF;*.EMF;*.GIF) "),
+    // The program's picture open dialog, with its one filter shown as written.
+    EXPECT_NE(err.find("plenova: text fileTypeCombo = 画像ファイル(*.JPG;*.BMP;*.WMF;*.EMF;*.GIF)\n"),
               std::string::npos)
         << err;
 

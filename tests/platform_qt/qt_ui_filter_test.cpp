@@ -1,6 +1,6 @@
-// The file dialogs' filters as the user reads them, and what they offer: a description that
-// already ends with its patterns is shown once, as written, and still offers names of either
-// case; the colour dialog carries the caption it is given.
+// The file dialogs' filters as the user reads them, and what they offer: each description is
+// shown once, as written, and still offers names of either case; the colour dialog carries the
+// caption it is given.
 
 #include <gtest/gtest.h>
 
@@ -23,24 +23,48 @@ using namespace plenova::platform;
 
 namespace {
 
-TEST(FileDialogFilterTest, ADescriptionNamingItsPatternsIsShownOnce) {
+TEST(FileDialogFilterTest, TheDialogsListShowsEachDescriptionAsWritten) {
     struct Case {
         FileFilter filter;
-        const char* shown;
+        const char* given;  // to Qt: the patterns it reads from the closing parenthesis
     };
     const Case cases[] = {
-        {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}, "PDFファイル(*.PDF)"},
-        {{"Plenovaのﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}}, "Plenovaのﾌｧｲﾙ (*.ZVQ)"},
-        {{"DXF (*.DXF)", {"*.DXF"}}, "DXF (*.DXF)"},
-        // Patterns the dialog cannot read from the description are added once.
+        {{"PDFファイル(*.PDF)", {"*.PDF", "*.pdf"}}, "PDFファイル(*.PDF) (*.PDF)"},
+        {{"Plenovaのﾌｧｲﾙ (*.ZVQ)", {"*.ZVQ"}}, "Plenovaのﾌｧｲﾙ (*.ZVQ) (*.ZVQ)"},
+        // Patterns the dialog cannot read from the description.
         {{"JPEGファイル(*.JPG,*.JPEG)", {"*.JPG", "*.JPEG", "*.jpg", "*.jpeg"}},
          "JPEGファイル(*.JPG,*.JPEG) (*.JPG *.JPEG)"},
         {{"画像", {"*.PNG"}}, "画像 (*.PNG)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FileDialogFilter({c.filter}).toStdString(), c.shown) << c.filter.description;
-    EXPECT_EQ(FileDialogFilter({cases[0].filter, cases[2].filter}).toStdString(),
-              "PDFファイル(*.PDF);;DXF (*.DXF)");
+    std::vector<FileFilter> all;
+    QStringList given;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileDialogFilter({c.filter}).toStdString(), c.given) << c.filter.description;
+        all.push_back(c.filter);
+        given << c.given;
+    }
+    EXPECT_EQ(FileDialogFilter(all), given.join(";;"));
+    // The save dialog's list: each description once, as written, the second one chosen.
+    QStringList shown;
+    QString current;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+            current = combo->currentText();
+        }
+        dialog->reject();
+    });
+    FileDialogRequest req;
+    req.title = "保存";
+    req.filters = all;
+    req.filterIndex = 2;
+    QtUi ui;
+    EXPECT_EQ(ui.saveFile(req), std::nullopt);
+    EXPECT_EQ(shown.join(" | ").toStdString(),
+              "PDFファイル(*.PDF) | Plenovaのﾌｧｲﾙ (*.ZVQ) | JPEGファイル(*.JPG,*.JPEG) | 画像");
+    EXPECT_EQ(current.toStdString(), "JPEGファイル(*.JPG,*.JPEG)");
 }
 
 TEST(FileDialogFilterTest, TheOpenDialogShowsTheFilterOnceAndOffersBothCases) {

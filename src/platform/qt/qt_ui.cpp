@@ -58,36 +58,19 @@ QString FileDialogFilter(const std::vector<FileFilter>& filters) {
             const QString q = Q(p);
             if (!patterns.contains(q, Qt::CaseInsensitive)) patterns << q;
         }
-        // Qt takes the patterns from the parenthesis that ends the text. A description that
-        // already ends with exactly these ("PDFファイル(*.PDF)") is shown as it is; any other
-        // gets the list appended.
-        const QString description = Q(f.description);
-        QStringList named;
-        if (description.endsWith(')')) {
-            const qsizetype open = description.lastIndexOf('(');
-            if (open >= 0)
-                named = description.mid(open + 1, description.size() - open - 2)
-                            .split(' ', Qt::SkipEmptyParts);
-        }
-        auto sameList = [](QStringList a, QStringList b) {
-            for (QStringList* l : {&a, &b}) {
-                for (QString& s : *l) s = s.toLower();
-                l->sort();
-                l->removeDuplicates();
-            }
-            return a == b;
-        };
-        if (!patterns.isEmpty() && sameList(named, patterns))
-            parts << description;
-        else
-            parts << description + " (" + patterns.join(' ') + ")";
+        // Qt takes the patterns from the parenthesis that ends the text, and the dialogs hide
+        // that parenthesis (kFileDialogOptions): the list shows the description as written, also
+        // one that names its patterns in a form Qt does not read ("JPEGファイル(*.JPG,*.JPEG)").
+        parts << Q(f.description) + " (" + patterns.join(' ') + ")";
     }
     return parts.join(";;");
 }
 
 // Qt's own dialogs, not the desktop's: their texts come from Qt's Japanese translation loaded
-// at start-up, and they look the same on every desktop.
-constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+// at start-up, and they look the same on every desktop. The filter list shows each filter's
+// description only, as the desktop's own dialogs do.
+constexpr QFileDialog::Options kFileDialogOptions =
+    QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails;
 
 QString MessageText(const std::string& text) {
     QString t = Q(text);

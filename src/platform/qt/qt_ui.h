@@ -37,9 +37,9 @@ class QtUi : public Ui {
     QPointer<QWidget> parent_;
 };
 
-// A file dialog's filter text, filters joined by ";;": the description as it is when it ends
-// with its patterns in parentheses ("PDFファイル(*.PDF)"), else the description followed by
-// " (" and the patterns. The dialog matches the patterns without regard to case.
+// A file dialog's filter text, filters joined by ";;": each description followed by " (" and its
+// patterns, each once. The dialogs show the description alone and match the patterns without
+// regard to case.
 QString FileDialogFilter(const std::vector<FileFilter>& filters);
 // Message text with the line breaks of Windows texts (CR LF or CR) as plain line breaks.
 QString MessageText(const std::string& text);
