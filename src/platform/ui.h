@@ -10,6 +10,9 @@
 
 namespace plenova::platform {
 
+// The program's title: the main window's caption, and the title of a message box given none.
+inline constexpr const char* kProgramTitle = "Plenova";
+
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "platform/ui.h"
+
 namespace plenova::shell {
 
 // The program title: window caption, message-box titles, file filters.
-inline constexpr const char* kAppTitle = "Plenova";
+inline constexpr const char* kAppTitle = platform::kProgramTitle;
 // The program version (two decimals) and its build revision (0: no revision part).
 inline constexpr float AppVersion = 5.11f;
 inline constexpr int AppRevision = 0;

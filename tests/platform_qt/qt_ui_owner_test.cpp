@@ -71,3 +71,24 @@ TEST(QtUiOwner, WithoutADialogTheBoxBelongsToTheMainWindow) {
                                                  MsgIcon::None); });
     EXPECT_EQ(owner, &main);
 }
+
+// A message box given no title shows the program's title (Qt would show the executable's name);
+// a box with a title shows it as it is.
+TEST(QtUiMessage, ABoxWithoutTitleShowsTheProgramsTitle) {
+    QWidget main;
+    main.show();
+    QtUi ui(&main);
+    for (const auto& [given, shown] : {std::pair<std::string, QString>{"", "Plenova"},
+                                       {"確認", "確認"}}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
+        });
+        ui.message("-999999～999999の間の値を入力してください。", given, MsgButtons::Ok,
+                   MsgIcon::Critical);
+        EXPECT_EQ(title, shown) << given;
+    }
+}

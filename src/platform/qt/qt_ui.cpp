@@ -82,7 +82,9 @@ QString MessageText(const std::string& text) {
 MsgAnswer QtUi::message(const std::string& text, const std::string& title, MsgButtons buttons,
                         MsgIcon icon) {
     QMessageBox box(owner());
-    box.setWindowTitle(Q(title));
+    // A box given no title shows the program's title, as a message box of the desktop does;
+    // Qt would put the executable's name there.
+    box.setWindowTitle(Q(title.empty() ? std::string(kProgramTitle) : title));
     box.setText(MessageText(text));
     switch (icon) {
         case MsgIcon::Information:
