@@ -377,6 +377,45 @@ QString StandardButtonName(QMessageBox::StandardButton b) {
     }
 }
 
+// The shown, enabled entries from `menu` down to its entry `text` (without its mnemonic): the
+// entry itself when the menu has it, else the entry of the sub-menu that has it followed by the
+// way on from there; empty when no menu on the way has it.
+QList<QPointer<QAction>> MenuPath(QMenu* menu, const QString& text, int depth = 0) {
+    const auto usable = [](const QAction* a) {
+        return a->isVisible() && a->isEnabled() && !a->isSeparator();
+    };
+    for (QAction* a : menu->actions())
+        if (usable(a) && !a->menu() && QString(a->text()).remove('&') == text) return {a};
+    if (depth < 8)
+        for (QAction* a : menu->actions())
+            if (usable(a) && a->menu())
+                if (QList<QPointer<QAction>> rest = MenuPath(a->menu(), text, depth + 1);
+                    !rest.isEmpty()) {
+                    rest.prepend(a);
+                    return rest;
+                }
+    return {};
+}
+
+// "R C": the "..." button of the cell at model row R, column C of the window's table, shown by
+// opening the cell's editor, is clicked from the event loop, so that a dialog it opens runs its
+// own loop.
+void ClickCellButton(QWidget& window, const QString& cell) {
+    const QStringList p = cell.split(' ', Qt::SkipEmptyParts);
+    auto* view = window.findChild<QTableView*>();
+    if (!view || !view->model() || p.size() < 2) {
+        std::fprintf(stderr, "plenova: no cell button %s\n", qPrintable(cell));
+        return;
+    }
+    const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
+    view->setCurrentIndex(idx);
+    view->edit(idx);
+    if (auto* b = view->viewport()->findChild<QToolButton*>())
+        QTimer::singleShot(0, b, [b] { b->click(); });
+    else
+        std::fprintf(stderr, "plenova: no cell button %s\n", qPrintable(cell));
+}
+
 }  // namespace
 
 // The answers for the modal dialogs to come, given from a timer while their loops run.
@@ -405,26 +444,33 @@ struct ScriptAnswers {
                 for (const QAction* a : menu->actions())
                     if (a->isVisible() && !a->isSeparator()) items << a->text();
                 std::fprintf(stderr, "plenova: menu %s\n", qPrintable(items.join('|')));
-                // "modal menu ENTRY": the entry of that text (without its mnemonic) is chosen
-                // as from the keyboard (made the active entry, then Enter).
+                // "modal menu ENTRY": the entry of that text (without its mnemonic), in the menu
+                // or in one of its sub-menus, is chosen as from the keyboard: each sub-menu on
+                // the way made the active entry and opened by the right arrow key, the entry
+                // made the active one of its menu, then Enter.
                 const QString want = modal.front().value(1);
-                QPointer<QAction> chosen;
-                for (QAction* a : menu->actions())
-                    if (!want.isEmpty() && a->isVisible() && a->isEnabled() &&
-                        QString(a->text()).remove('&') == want)
-                        chosen = a;
-                if (!want.isEmpty() && !chosen)
+                QList<QPointer<QAction>> path;
+                if (!want.isEmpty()) path = MenuPath(menu, want);
+                if (!want.isEmpty() && path.isEmpty())
                     std::fprintf(stderr, "plenova: no menu entry %s\n", qPrintable(want));
                 modal.pop_front();
                 menuTicks = 0;
-                QTimer::singleShot(0, menu, [menu, chosen] {
-                    if (!chosen) {
+                QTimer::singleShot(0, menu, [menu, path] {
+                    if (path.isEmpty()) {
                         menu->close();
                         return;
                     }
-                    menu->setActiveAction(chosen);
+                    QPointer<QMenu> at = menu;
+                    for (const QPointer<QAction>& a : path) {
+                        if (!at || !a) return;
+                        at->setActiveAction(a);
+                        if (a == path.back()) break;
+                        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                        QApplication::sendEvent(at, &right);
+                        at = a->menu();
+                    }
                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QApplication::sendEvent(menu, &enter);
+                    if (at) QApplication::sendEvent(at, &enter);
                 });
                 return;
             }
@@ -689,15 +735,8 @@ struct ScriptAnswers {
         if (a.value(0) == "cellbutton") {
             // The "..." button of a cell's editor: the dialog it opens runs its own loop
             // outside this call and takes the answers that follow.
-            const QStringList p = a.value(1).split(' ');
             modal.pop_front();
-            auto* view = w->findChild<QTableView*>();
-            if (!view || p.size() < 2) return;
-            const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
-            view->setCurrentIndex(idx);
-            view->edit(idx);
-            if (auto* b = view->viewport()->findChild<QToolButton*>())
-                QTimer::singleShot(0, b, [b] { b->click(); });
+            ClickCellButton(*w, a.value(1));
             return;
         }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
@@ -854,6 +893,10 @@ struct Player {
         if (c == "geometry") {
             std::fprintf(stderr, "plenova: geometry %s %s\n", qPrintable(w.value(1)),
                          qPrintable(PlaceText(*target->window())));
+            return;
+        }
+        if (c == "cellbutton") {
+            ClickCellButton(*target, w.mid(3).join(' '));
             return;
         }
         if (c == "click") {

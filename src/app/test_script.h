@@ -51,10 +51,14 @@
 //                      (object name; "WIN/CHILD" names a widget inside it)
 //   top WIN grab PATH  saves the picture of window WIN
 //   top WIN click NAME the button NAME (object name) of window WIN is clicked
+//   top WIN cellbutton R C  the "..." button of the cell R, C of window WIN's table is clicked,
+//                      as "modal cellbutton" does in a modal dialog
 //   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
 //                      mouse events on window WIN at fractions of its size
 //   modal menu         the next pop-up menu, once it has shown for a moment, writes "plenova:
-//                      menu A|B|..." (the texts of its shown entries) and is closed
+//                      menu A|B|..." (the texts of its shown entries) and is closed; "modal
+//                      menu ENTRY" chooses its entry ENTRY (the text without its mnemonic) as
+//                      from the keyboard instead, also an entry of one of its sub-menus
 //   modal report       writes "plenova: modal NAME frame X Y W H screen X Y W H" (the modal
 //                      dialog's frame and the free area of its screen) and "plenova: modal
 //                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the

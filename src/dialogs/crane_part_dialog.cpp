@@ -40,12 +40,30 @@ const char* Caption(CranePartForm f) {
     return "";
 }
 
+// The form's name, by which the window is known.
+const char* FormName(CranePartForm form) {
+    switch (form) {
+        case CranePartForm::Kisyu:
+            return "dlgKisyu";
+        case CranePartForm::Boom:
+            return "dlgBoom";
+        case CranePartForm::BoomJibu:
+            return "dlgBoomJibu";
+        case CranePartForm::Outliger:
+            return "dlgOutliger";
+        case CranePartForm::MacProp:
+            return "Dlg_MacProp";
+    }
+    return "";
+}
+
 }  // namespace
 
 CranePartDialog::CranePartDialog(QWidget* parent, CranePartForm form,
                                  const document::Catalogues& catalogue, const CranePartLists& lists,
                                  platform::Ui& ui)
     : QDialog(parent), form_(form), catalogue_(catalogue), lists_(lists), ui_(ui) {
+    setObjectName(QString::fromUtf8(FormName(form)));
     setWindowTitle(QString::fromUtf8(Caption(form)));
     setModal(true);
     kinds_ = machines::KindItems(catalogue_);

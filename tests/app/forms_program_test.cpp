@@ -61,7 +61,7 @@ document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, 
 // The site of the forms: page 1 with two levels and a box, so that the dialogs of levels and
 // objects have rows; page 2 a billboard, page 3 a rough-terrain crane, page 4 a line, page 5 two
 // polylines, page 6 one polyline, page 7 stairs, page 8 an enclosure, page 9 a gate, page 10 a
-// tower crane and page 11 a text, for the dialogs of their kinds.
+// tower crane, page 11 a text and page 12 a crawler crane, for the dialogs of their kinds.
 std::string WriteSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "site.ZVQ").string();
     EXPECT_TRUE(testing::WriteOnePageDocument(
@@ -92,10 +92,10 @@ std::string WriteSite(const testing::ProgramHome& home) {
             plenova::testing::AddObject(doc.DocPages(3), plenova::testing::RoughTerrainCrane());
             testing::AddFigure(doc.DocPages(4), Figure(document::ZukeiData::SyuLine,
                                                        {{15000.f, 15000.f}, {25000.f, 15000.f}}));
-            doc.resizePages(11);
-            for (int16_t i = 5; i <= 11; ++i)
+            doc.resizePages(12);
+            for (int16_t i = 5; i <= 12; ++i)
                 doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
-            doc.DocPageCount = 11;
+            doc.DocPageCount = 12;
             // Page 5 two polylines, page 6 one with a vertex at the page's centre.
             for (float y : {13000.f, 17000.f})
                 testing::AddFigure(doc.DocPages(5), plenova::testing::ThreeVertexPolyline(y));
@@ -136,6 +136,12 @@ std::string WriteSite(const testing::ProgramHome& home) {
             text.FontName = "ＭＳ ゴシック";
             text.FontSize = 10;
             testing::AddFigure(doc.DocPages(11), text);
+            // Page 12 a crawler crane with a jib.
+            document::MachineData crawler = plenova::testing::RoughTerrainCrane();
+            crawler.Syubetsu = document::MachineData::SyubetsuCrawler;
+            crawler.JibuLength = 9140;
+            crawler.JibuAngle = 10;
+            plenova::testing::AddObject(doc.DocPages(12), crawler);
         }));
     return path;
 }
@@ -388,11 +394,20 @@ std::vector<Form> DialogForms() {
     };
     // The property list over every object of the page, and the dialog of a cell's button (the
     // list closed by its ｷｬﾝｾﾙ: Esc there ends the cell's edit first).
-    auto grid = [](const std::string& cell) {
+    auto grid = [](const std::string& cell, const std::string& close = "modal key Escape\n") {
         return "modal set Check1_0\nmodal set Push_Kensaku\nmodal hits\nmodal wait 300\n"
-               "modal cellbutton " + cell + "\nmodal hits\nmodal wait 300\nmodal key Escape\n"
-               "modal click Command1_2\ntool ObjPropertySet\nwait 300\n";
+               "modal cellbutton " + cell + "\nmodal hits\nmodal wait 300\n" + close +
+               "modal key Escape\nmodal click Command1_2\ntool ObjPropertySet\nwait 300\n";
     };
+    // A dialog that an entry of the right-click menu at a point of the plan (the object at its
+    // centre) opens, the entry perhaps in a sub-menu of the menu.
+    auto popup = [](const std::string& entry, const std::string& at = "0.5 0.5") {
+        return "modal menu " + entry + "\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+               "press 2 " + at + "\nrelease 2 " + at + "\nwait 300\n";
+    };
+    // The settings of a machine that its row of the property list opens from its model's cell
+    // (closed by its ｷｬﾝｾﾙ: the dialog takes no Esc).
+    const std::string machine = grid("0 3", "modal click Cancel\n");
     const std::string all = "tool SetMode_Mark\nwait 100\npress 1 0.02 0.02\nwait 50\nmove 0.5 0.5\n"
                             "wait 20\nmove 0.98 0.98\nrelease 1 0.98 0.98\nwait 400\n";
     const std::string next = "tool SetMode_Mark\nwait 200\ntool PageNext\nwait 300\n";
@@ -408,6 +423,13 @@ std::vector<Form> DialogForms() {
              "modal click Command1_0\nmodal hits\nmodal key Escape\n"),
          "", {}},
         {"objects shown by level", modal("tool ListLevelView"), "", {}},
+        // The objects of level 1F (the box), from the button of its row in the level window
+        // (the rows 2F, 1F, G.L. from the top); the window closed again.
+        {"objects of a level",
+         "tool LevelLayer\nwait 600\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] cellbutton 1 4\nwait 2500\n"
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n",
+         "", {}},
         {"print", modal("tool Print"), "", {}},
         {"printer choice", sub("tool Print", "プリンターの選択..."), "", {}},
         {"print font", sub("tool Print", "EditPush0"), "", {}},
@@ -455,6 +477,12 @@ std::vector<Form> DialogForms() {
         {"crane", "tool SetMode_Mark\nwait 200\ntool PageBefore\nwait 300\n" + all +
                       modal("tool Level"),
          "", {}},
+        // The crane's kind and model, boom and outriggers from the sub-menu of its right-click
+        // menu, and all of them from its row of the property list.
+        {"crane kind and model", popup("機種選択(K)..."), "", {}},
+        {"crane boom", popup("ブーム選択(B)..."), "", {}},
+        {"crane outriggers", popup("アウトリガー選択(O)..."), "", {}},
+        {"crane settings", machine, "", {}},
         {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
          {}},
         // A new scaffold opens its editor; the editor's buttons open the frame widths and the
@@ -475,15 +503,23 @@ std::vector<Form> DialogForms() {
         // The objects of pages 5 to 10 (reached from the crane's page 3).
         {"polyline", next + next + all + modal("tool Level"), "", {}},
         {"whole polyline", next + all + modal("tool Level"), "", {}},
+        // Its right-click menu's point levels: away from the line (the polyline still selected)
+        // the whole polyline on its point-level tab, on its middle vertex the vertex's levels.
+        {"polyline point levels", popup("3D 折れ線ポイントレベル設定(P)", "0.3 0.3"), "", {}},
+        {"polyline vertex", popup("3D 折れ線ポイントレベル設定(P)"), "", {}},
         {"stairs", next + all + modal("tool Set_StepSyoshiki"), "", {}},
         {"enclosure", next + all + modal("tool Level"), "", {}},
         {"gate", next + all + modal("tool Level"), "", {}},
         {"tower crane", next + all + modal("tool Level"), "", {}},
+        {"tower crane settings", machine, "", {}},
         // The font of a text, the text named by its pop-up menu (closed unchosen).
         {"font",
          next + all + "modal menu\npress 2 0.5 0.5\nrelease 2 0.5 0.5\nwait 300\n" +
              modal("tool Select_Font"),
          "", {}},
+        // The boom and jib of the crawler crane of page 12, and all its settings.
+        {"crawler boom and jib", next + all + popup("ブーム・ジブ選択(J)..."), "", {}},
+        {"crawler settings", machine, "", {}},
     };
 }
 

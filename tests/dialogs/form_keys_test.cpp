@@ -659,6 +659,18 @@ Form CranePart(Site& s, machines::CranePartForm form, int16_t kind) {
 Maker CranePartOf(machines::CranePartForm form, int16_t kind = 1) {
     return [form, kind](Site& s) { return CranePart(s, form, kind); };
 }
+// The boom dialog with a boom of 12.19 m at 20°, the outrigger dialog with a width of 2.2 m:
+// every list has its entry.
+Form CranePartChosen(Site& s, machines::CranePartForm form) {
+    Form f = CranePart(s, form, 3);
+    auto& d = static_cast<CranePartDialog&>(*f.window);
+    d.Length = form == machines::CranePartForm::Boom ? 12190 : 2200;
+    d.Angle = 20;
+    return f;
+}
+Maker CranePartChosenOf(machines::CranePartForm form) {
+    return [form](Site& s) { return CranePartChosen(s, form); };
+}
 Form SceneSave(Site&) {
     return Made(new SceneSaveDialog(nullptr, 1, {"a", "b"}, true));
 }
@@ -1146,6 +1158,30 @@ const std::vector<Row>& Rows() {
          End::Rejected, 0},
         {"boom", CranePartOf(machines::CranePartForm::Boom), AsOpened, {{"", Enter}}, End::Open,
          1},
+        {"boom", CranePartOf(machines::CranePartForm::Boom), AsOpened, {{"", Enter}, {"", Enter}},
+         End::Open, 2},
+        {"boom", CranePartChosenOf(machines::CranePartForm::Boom), AsOpened, {{"", Enter}},
+         End::Accepted, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(static_cast<CranePartDialog&>(w).Length, 12190);
+             EXPECT_EQ(static_cast<CranePartDialog&>(w).Ok, -1);
+         }},
+        {"boom", CranePartChosenOf(machines::CranePartForm::Boom), AsOpened, {{"", Esc}},
+         End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<CranePartDialog&>(w).Ok, 0); }},
+        {"outriggers", CranePartOf(machines::CranePartForm::Outliger), AsOpened, {{"", Enter}},
+         End::Open, 1},
+        {"outriggers", CranePartOf(machines::CranePartForm::Outliger), AsOpened,
+         {{"", Enter}, {"", Enter}}, End::Open, 2},
+        {"outriggers", CranePartChosenOf(machines::CranePartForm::Outliger), AsOpened,
+         {{"", Enter}}, End::Accepted, 0,
+         [](Site&, QWidget& w) {
+             EXPECT_EQ(static_cast<CranePartDialog&>(w).Length, 2200);
+             EXPECT_EQ(static_cast<CranePartDialog&>(w).Ok, -1);
+         }},
+        {"outriggers", CranePartChosenOf(machines::CranePartForm::Outliger), AsOpened,
+         {{"", Esc}}, End::Rejected, 0,
+         [](Site&, QWidget& w) { EXPECT_EQ(static_cast<CranePartDialog&>(w).Ok, 0); }},
         {"boom and jib", CranePartOf(machines::CranePartForm::BoomJibu), AsOpened, {{"", Enter}},
          End::Open, 0},
         {"boom and jib", CranePartOf(machines::CranePartForm::BoomJibu), AsOpened, {{"", Esc}},
