@@ -1,5 +1,6 @@
 #include "dialogs/splash_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -60,6 +61,17 @@ SplashWindow::SplashWindow(const QString& versionText, const QString& buildDate)
     layout->addStretch();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    // The splash stays above the main window while it loads, and so above a box the load shows
+    // ("PN_Buhin.Dat" missing, a backup to open): such a box closes it.
+    qApp->installEventFilter(this);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w != this && w->isWindow() && w->isModal()) close();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent*) {

@@ -8,9 +8,12 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/about_dialog.h"
 #include "platform/qt/font_map.h"
@@ -44,6 +47,28 @@ TEST(SplashWindowTest, ShowsTheVersionHidesTheDateAndClosesOnAKey) {
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(closed, 1);
     splash.close();
+    EXPECT_EQ(closed, 1);
+}
+
+// A box the start-up shows while the splash is up would stand under the splash, which stays on
+// top: the splash closes as the box shows. A window that is not modal leaves it up.
+TEST(SplashWindowTest, AMessageBoxOfTheStartUpClosesIt) {
+    SplashWindow splash("Ver. 5.11", "2020/03/23");
+    int closed = 0;
+    QObject::connect(&splash, &SplashWindow::closed, [&closed] { ++closed; });
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QWidget mainWindow;
+    mainWindow.show();
+    EXPECT_TRUE(splash.isVisible());
+    bool splashUpUnderTheBox = true;
+    QTimer::singleShot(0, [&] {
+        splashUpUnderTheBox = splash.isVisible();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QMessageBox::information(&mainWindow, "Plenova", "PN_Buhin.Dat");
+    EXPECT_FALSE(splashUpUnderTheBox);
     EXPECT_EQ(closed, 1);
 }
 
