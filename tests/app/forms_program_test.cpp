@@ -479,9 +479,9 @@ std::vector<Form> DialogForms() {
          "", {}},
         // The crane's kind and model, boom and outriggers from the sub-menu of its right-click
         // menu, and all of them from its row of the property list.
-        {"crane kind and model", popup("機種選択(K)..."), "", {}},
-        {"crane boom", popup("ブーム選択(B)..."), "", {}},
-        {"crane outriggers", popup("アウトリガー選択(O)..."), "", {}},
+        {"crane kind and model", popup("機種選択(K)..."), "", {"dlgKisyu"}},
+        {"crane boom", popup("ブーム選択(B)..."), "", {"dlgBoom"}},
+        {"crane outriggers", popup("アウトリガー選択(O)..."), "", {"dlgOutliger"}},
         {"crane settings", machine, "", {}},
         {"elevation sheet", elevation + modal("tool PageName"), "tool SetRitsumenViewClose\nwait 400\n",
          {}},
@@ -505,8 +505,13 @@ std::vector<Form> DialogForms() {
         {"whole polyline", next + all + modal("tool Level"), "", {}},
         // Its right-click menu's point levels: away from the line (the polyline still selected)
         // the whole polyline on its point-level tab, on its middle vertex the vertex's levels.
-        {"polyline point levels", popup("3D 折れ線ポイントレベル設定(P)", "0.3 0.3"), "", {}},
-        {"polyline vertex", popup("3D 折れ線ポイントレベル設定(P)"), "", {}},
+        // The windows named are the dialogs that must have opened.
+        {"polyline point levels", popup("3D 折れ線ポイントレベル設定(P)", "0.3 0.3"), "",
+         {"DlgLevel_Lines_All"}},
+        {"polyline vertex", popup("3D 折れ線ポイントレベル設定(P)"), "", {"dlgLevel_Lines_P"}},
+        // On the segment right of the middle vertex: that segment's levels.
+        {"polyline segment", popup("3D 折れ線ポイントレベル設定(P)", "0.55 0.5"), "",
+         {"dlgLevel_Lines_L"}},
         {"stairs", next + all + modal("tool Set_StepSyoshiki"), "", {}},
         {"enclosure", next + all + modal("tool Level"), "", {}},
         {"gate", next + all + modal("tool Level"), "", {}},
