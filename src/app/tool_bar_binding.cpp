@@ -262,11 +262,11 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                 auto* combo = new QComboBox(bar);
                 combo->setObjectName(Q(tool.name()));
                 // As wide as its longest entry (six characters at least): an entry is never
-                // shown cut. The font box, whose list holds every installed family, keeps six
-                // characters whatever family is chosen: as wide as the longest family it would
-                // spread the text band over two rows in the text input. Its list opens as wide as
-                // the longest family.
-                combo->setMinimumContentsLength(6);
+                // shown cut. The font box, whose list holds every installed family, keeps sixteen
+                // characters whatever family is chosen (most families read whole): as wide as the
+                // longest family it would spread the text band over two rows in the text input
+                // on a laptop's screen. Its list opens as wide as the longest family.
+                combo->setMinimumContentsLength(tool.name() == "textFont" ? 16 : 6);
                 combo->setSizeAdjustPolicy(tool.name() == "textFont"
                                                ? QComboBox::AdjustToMinimumContentsLengthWithIcon
                                                : QComboBox::AdjustToContents);
