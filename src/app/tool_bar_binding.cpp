@@ -1,5 +1,6 @@
 #include "app/tool_bar_binding.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -201,6 +203,24 @@ QAction* ToolBarBinding::makeAction(int b, int i, QObject* parent) {
     return action;
 }
 
+namespace {
+
+// The list of a box narrower than its entries (the font box) opens as wide as its longest
+// entry, whatever the style makes of a list (some open it only as wide as the box): every entry
+// reads whole there.
+void ListAsWideAsItsEntries(QComboBox& combo) {
+    if (combo.sizeAdjustPolicy() == QComboBox::AdjustToContents) return;
+    QAbstractItemView* list = combo.view();
+    list->ensurePolished();
+    int widest = 0;
+    for (int row = 0; row < combo.count(); ++row)
+        widest = std::max(widest, list->sizeHintForIndex(combo.model()->index(row, 0)).width());
+    const QScrollBar* bar = list->verticalScrollBar();
+    list->setMinimumWidth(widest + 2 * list->frameWidth() + (bar ? bar->sizeHint().width() : 0));
+}
+
+}  // namespace
+
 void ToolBarBinding::fillMenu(int b, QMenu* menu) {
     platform::BandRef band = model_.bandAt(b);
     auto& items = bands_[b].items;
@@ -242,10 +262,11 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                 auto* combo = new QComboBox(bar);
                 combo->setObjectName(Q(tool.name()));
                 // As wide as its longest entry (six characters at least): an entry is never
-                // shown cut. The font box, whose list holds every installed family, keeps six
-                // characters: as wide as the longest family it would spread the text band over
-                // two rows in the text input.
-                combo->setMinimumContentsLength(6);
+                // shown cut. The font box, whose list holds every installed family, keeps sixteen
+                // characters whatever family is chosen (most families read whole): as wide as the
+                // longest family it would spread the text band over two rows in the text input
+                // on a laptop's screen. Its list opens as wide as the longest family.
+                combo->setMinimumContentsLength(tool.name() == "textFont" ? 16 : 6);
                 combo->setSizeAdjustPolicy(tool.name() == "textFont"
                                                ? QComboBox::AdjustToMinimumContentsLengthWithIcon
                                                : QComboBox::AdjustToContents);
@@ -907,6 +928,7 @@ void ToolBarBinding::applyState(int b, int i, ToolProperty what) {
                 if (what == ToolProperty::List) {
                     combo->clear();
                     for (const auto& e : tool.list()) combo->addItem(Q(e.text), e.itemData);
+                    ListAsWideAsItsEntries(*combo);
                 }
                 combo->setCurrentIndex(tool.listIndex());
             }

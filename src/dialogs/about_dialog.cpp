@@ -18,6 +18,7 @@
 namespace plenova::dialogs {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("frmAbout");
     setWindowTitle("バージョン情報");
     auto* icon = new QLabel;
@@ -55,6 +56,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 }
 
 SupportDialog::SupportDialog(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("frmSupport");
     setWindowTitle("サポート");
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
+
 namespace plenova::dialogs {
 
 using machines::CranePartForm;
@@ -64,6 +66,7 @@ CranePartDialog::CranePartDialog(QWidget* parent, CranePartForm form,
                                  platform::Ui& ui)
     : QDialog(parent), form_(form), catalogue_(catalogue), lists_(lists), ui_(ui) {
     setObjectName(QString::fromUtf8(FormName(form)));
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QString::fromUtf8(Caption(form)));
     setModal(true);
     kinds_ = machines::KindItems(catalogue_);

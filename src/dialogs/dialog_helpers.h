@@ -14,6 +14,7 @@
 
 #include "dialogs/caption_strip.h"
 #include "dialogs/select_on_focus.h"
+#include "platform/qt/fixed_size.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/ui.h"
@@ -63,6 +64,10 @@ inline void CloseBoxOnly(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
     w.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
 }
+
+// A window of fixed size (a fixed single, fixed dialog or fixed tool window border): no
+// maximise from any window manager.
+using platform::FixedSize;
 
 // The hourglass while a dialog works.
 using platform::WaitCursor;

@@ -29,6 +29,7 @@ namespace plenova::dialogs {
 
 DlgCopyGazou::DlgCopyGazou(const document::Document& doc, platform::Ui* ui, QWidget* parent)
     : QDialog(parent), doc_(doc), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("ページの選択"));
     auto* v = new QVBoxLayout(this);
     combo_ = new QComboBox(this);

@@ -29,6 +29,7 @@
 namespace plenova::dialogs {
 
 DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     auto* v = new QVBoxLayout(this);
     question_ = new QLabel(this);
     question_->setObjectName(QStringLiteral("LabelCaption"));

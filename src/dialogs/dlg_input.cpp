@@ -28,6 +28,7 @@
 namespace plenova::dialogs {
 
 DlgInput::DlgInput(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("丸め角度"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("まるめ角度を設定してください。"), this));

@@ -28,6 +28,7 @@
 namespace plenova::dialogs {
 
 DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("オプション"));
     auto* v = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);

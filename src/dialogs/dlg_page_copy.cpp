@@ -29,6 +29,7 @@ namespace plenova::dialogs {
 
 DlgPageCopy::DlgPageCopy(const document::Document& doc, QWidget* parent)
     : QDialog(parent), doc_(doc) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("ページの移動・コピー"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("表示ページを移動またはコピーします。"), this));

@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
+
 namespace plenova::dialogs {
 
 SceneSaveDialog::SceneSaveDialog(QWidget* parent, int16_t setNo,
                                  const std::vector<std::string>& names, bool canAppend)
     : QDialog(parent), SetNo(setNo) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("場面登録"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);

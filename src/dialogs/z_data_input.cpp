@@ -31,6 +31,7 @@
 namespace plenova::dialogs {
 
 ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("数値入力"));
     auto* v = new QVBoxLayout(this);
     question_ = new QLabel(this);

@@ -345,6 +345,28 @@ int TitleBarHeight(unsigned long id) {
 }
 #endif
 
+#ifdef PLENOVA_TEST_X11
+// Whether the form of `window` (as the reports name it) has a sizable border: the lists and
+// editors the user sizes, whose layout follows the window's size. Every other framed window is
+// a fixed dialog or tool window.
+bool Sizable(const std::string& window) {
+    for (const char* name :
+         {"DlgLevel_Lines_All", "DlgLevelListKaiMake[", "DlgLevelListView[", "PropertyGridDialog[",
+          "CategoryEditorDialog[", "QDialog[足場立面]", "Dlg_ZuFile", "frmMaccontrol",
+          "Frm_Preview"})
+        if (window == name || window.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// What the window manager offers for window `id` once it has framed it (it frames a new window
+// a moment after the window shows); "(not framed)" when it frames none in time (a window
+// without a title bar is framed with no title bar: its offer is read all the same).
+std::string OfferedWhenFramed(unsigned long id) {
+    for (int i = 0; i < 40 && TitleBarHeight(id) < 0; ++i) QThread::msleep(25);
+    return TitleBarHeight(id) < 0 ? "(not framed)" : AllowedActions(id);
+}
+#endif
+
 // A form, how the script opens it, and the windows it shows that must answer clicks.
 struct Form {
     const char* label;
@@ -625,8 +647,10 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
         << started << ScriptOf(forms);
     QProcess p;
     ASSERT_TRUE(home.start(p, args, home.grabPath(), home.scriptPath()));
-    // The title-bar buttons each window asks for, read while it is up.
-    std::map<std::string, std::string> asked;
+    // The title-bar buttons each window asks for, and under a window manager what it offers,
+    // read while the window is up.
+    const bool managed = !qEnvironmentVariableIsEmpty("PLENOVA_WM");
+    std::map<std::string, std::string> asked, offered;
     std::string err;
     const std::regex frame(R"(plenova: frame (\S+) id=(\d+)\n)");
     std::size_t from = 0;
@@ -640,7 +664,9 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
         const std::string lines = err.substr(from, last + 1 - from);
         for (std::sregex_iterator i(lines.begin(), lines.end(), frame), e; i != e; ++i) {
 #ifdef PLENOVA_TEST_X11
-            asked[(*i)[1]] = AskedButtons(std::stoul((*i)[2]));
+            const unsigned long id = std::stoul((*i)[2]);
+            asked[(*i)[1]] = AskedButtons(id);
+            if (managed) offered[(*i)[1]] = OfferedWhenFramed(id);
 #endif
         }
         from = last + 1;
@@ -654,13 +680,28 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
     const std::vector<std::string> withoutControlBox = {"DlgLevelList[", "DlgSetPrinter[",
                                                         "dlgKoubai", "Dlg_Start",
                                                         "Dlg_BackupKakunin"};
-    for (const auto& [window, buttons] : asked) {
-        if (window == "frmMain") continue;
+    auto withoutBox = [&](const std::string& window) {
         bool none = false;
         for (const std::string& n : withoutControlBox) none |= window.find(n) != std::string::npos;
+        return none;
+    };
+    for (const auto& [window, buttons] : asked) {
+        if (window == "frmMain") continue;
+        const bool none = withoutBox(window);
         std::printf("frame %s asks %s\n", window.c_str(), buttons.c_str());
         EXPECT_EQ(buttons, none ? "none" : "close") << window;
     }
+    // What the window manager offers: maximise only on the windows with a sizable border (the
+    // user sizes them; openbox takes maximise away only from a window of fixed size), none on a
+    // fixed dialog; minimise openbox gives every titled window whatever it asks. A window
+    // without a control box has no title bar to show a button in.
+    for (const auto& [window, actions] : offered) {
+        if (window == "frmMain" || withoutBox(window) || actions == "(not framed)") continue;
+        std::printf("frame %s: the window manager offers %s\n", window.c_str(), actions.c_str());
+        EXPECT_EQ(actions, Sizable(window) ? "close min max" : "close min") << window;
+    }
+#else
+    (void)managed;
 #endif
 }
 
@@ -828,6 +869,31 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         {"plenova::dialogs::DlgLevelList[レベルリストの登録]", modal("ListLevel"), "none"},
         {"plenova::dialogs::DlgLevelLayer[表示レベル設定]",
          "tool LevelLayer\nwait 600\nhits\nwait 800\ntool LevelLayer\nwait 300\n", "none"},
+        // The floating windows of the views: the machine and billboard bands, the walk-through
+        // window and its viewpoint list, the machine window (on the crane's page) with its scene
+        // registration and playback bar, and the page list.
+        {"bandMac", "tool SetMode_Machine\nwait 500\nhits\nwait 800\n", "close"},
+        {"BandBillBoard",
+         "tool SetMode_BillBord\nwait 500\nhits\nwait 800\ntool SetMode_Mark\nwait 300\n", "close"},
+        {"dlgWalktrough", "tool 3D\nwait 2500\ntool WalkthroughView\nwait 1500\nhits\nwait 800\n",
+         "close"},
+        {"dlgWalktroughVpList",
+         "modal hits\nmodal wait\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         "close"},
+        {"frmMaccontrol",
+         "tool ModelView\nwait 1000\ntool 2D\nwait 800\ntool PageNext\nwait 300\ntool PageNext\n"
+         "wait 300\ntool 3D\nwait 2500\ntool Move_Mac\nwait 800\nhits\nwait 800\n",
+         "none"},
+        {"QDialog[場面登録]",
+         "modal hits\nmodal wait\nmodal key Escape\ntop frmMaccontrol click Push_Toroku\n"
+         "wait 2500\n",
+         "close"},
+        {"plenova::dialogs::PlaybackBar[連続場面表示]",
+         "top frmMaccontrol click Push_Run\nwait 1500\nhits\nwait 800\n"
+         "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
+         "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
+         "none"},
+        {"frmPage", "tool PageSelect\nwait 600\nhits\nwait 800\n", "none"},
     };
     std::string script;
     for (const Frame& f : frames) script += f.open;
@@ -840,12 +906,10 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         ASSERT_FALSE(m.empty()) << run.err();
         const unsigned long id = std::stoul(m[1]);
         EXPECT_EQ(AskedButtons(id), f.buttons);
-        // The import dialog's grid cells open the colour and the font box: clicked here.
-        if (f.window == ferroxa) ClickReported(run, "@QTableWidget 2 2");
-        if (std::string(f.window) == "Dlg_PaintColorSelect") ClickReported(run, "@QTableWidget 2 3");
         // Under a window manager, what it offers: openbox puts minimise on every window with a
         // title bar whatever the window asks (it reads no buttons from the window's hints) and
-        // maximise on every window whose size is not fixed.
+        // maximise on every window whose size is not fixed: on the main window and the windows
+        // with a sizable border, and on no fixed dialog or tool window.
         if (managed) {
             // The manager frames a new window a moment after it shows.
             int top = TitleBarHeight(id);
@@ -865,10 +929,14 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
                 EXPECT_EQ(top, 0) << "a title bar from the window manager";
             } else {
                 EXPECT_GT(top, 0) << "no title bar";
-                if (std::string(f.buttons).find("max") == std::string::npos)
-                    EXPECT_EQ(offered.find("max"), std::string::npos) << offered;
+                const bool sizable = f.window == "frmMain" || Sizable(f.window);
+                EXPECT_EQ(offered, sizable ? "close min max" : "close min");
             }
         }
+        // The import dialog's grid cells open the colour and the font box: clicked here, once
+        // what the window manager offers for the window up has been read.
+        if (f.window == ferroxa) ClickReported(run, "@QTableWidget 2 2");
+        if (std::string(f.window) == "Dlg_PaintColorSelect") ClickReported(run, "@QTableWidget 2 3");
     }
     run.finish();
     // The windows' controls answer their clicks here too: the colour and the font box of the

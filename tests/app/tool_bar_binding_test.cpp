@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolBar>
@@ -108,6 +110,51 @@ TEST_F(ToolBarBindingTest, ACombosEntryIsShownWhole) {
                                                           QStyle::SC_ComboBoxEditField, combo);
         EXPECT_GE(room.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
     }
+}
+
+// The font box keeps its width whatever family is chosen (the text band stays on the row it
+// has), and its list opens as wide as its longest family: every family reads whole there, in
+// a style whose lists are as wide as their box too.
+TEST_F(ToolBarBindingTest, TheFontListShowsEveryFamilyWholeAndTheBandKeepsItsWidth) {
+    const QString longest = QString::fromUtf8("Noto Sans CJK JP DemiLight Condensed Extra");
+    auto* font = window.findChild<QComboBox*>("textFont");
+    ASSERT_NE(font, nullptr);
+    QStyle* narrowLists = QStyleFactory::create("Windows");
+    ASSERT_NE(narrowLists, nullptr);
+    narrowLists->setParent(font);
+    font->setStyle(narrowLists);
+    platform::ToolRef tool = model.band("bandText").tool("textFont");
+    tool.clearList();
+    for (const char* family : {"IPAGothic", "Noto Sans CJK JP DemiLight Condensed Extra",
+                               "ＭＳ ゴシック"})
+        tool.addListItem(family);
+    tool.setListIndex(0);
+    model.band("bandText").setVisible(true);
+    QApplication::processEvents();
+    auto* combo = window.findChild<QComboBox*>("textFont");
+    auto* bar = window.findChild<QToolBar*>("bandText");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const int boxWidth = combo->sizeHint().width();
+    const int barWidth = bar->sizeHint().width();
+    tool.setListIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(combo->currentText(), longest);
+    EXPECT_EQ(combo->sizeHint().width(), boxWidth);
+    EXPECT_EQ(bar->sizeHint().width(), barWidth);
+    // The closed box is narrower than the longest family (six characters).
+    EXPECT_LT(boxWidth, combo->fontMetrics().horizontalAdvance(longest));
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int row = 0; row < combo->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect text = list->visualRect(combo->model()->index(row, 0));
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(combo->model()->index(row, 0)).width());
+        EXPECT_GE(text.width(), list->fontMetrics().horizontalAdvance(combo->itemText(row)));
+    }
+    combo->hidePopup();
 }
 
 // Tab in a box of a tool bar reaches the model (which gives the plan the focus) instead of

@@ -41,6 +41,7 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
                                                  platform::ImageCodec& codec, platform::Ui& ui,
                                                  int16_t selectGNo, QWidget* owner)
     : QDialog(owner), session_(session), state_(state), codec_(codec), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_BillBordTextureList");
     setWindowTitle(QString::fromUtf8(billboards::kPictureListCaption));
     auto* top = new QVBoxLayout(this);

@@ -64,6 +64,7 @@ class HeightDelegate : public QStyledItemDelegate {
 
 DlgAshibaDansu::DlgAshibaDansu(QWidget* parent, document::AshibaData& work, platform::Ui& ui)
     : QDialog(parent), WorkAshiba(work), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("足場段数設定"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -13,6 +13,7 @@ namespace plenova::dialogs {
 
 DlgAshibaWL::DlgAshibaWL(QWidget* parent, std::vector<int32_t> widths, std::vector<int32_t> pitches)
     : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QStringLiteral("枠幅・枠間隔の設定"));
     values_[0] = std::move(widths);
     values_[1] = std::move(pitches);

@@ -49,6 +49,7 @@ class FloorBox : public QSpinBox {
 }  // namespace
 
 DlgKaiJido::DlgKaiJido(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(Q("階ﾚﾍﾞﾙ自動一括生成"));
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;

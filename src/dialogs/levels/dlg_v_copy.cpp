@@ -69,6 +69,7 @@ void DlgVCopy::registerPorts(DlgVCopyPorts* ports) {
 DlgVCopy::DlgVCopy(plan::Workspace& ws, plan::edit::ClipCommands& clip,
                    const plan::edit::EditServices& services, platform::Ui& ui, QWidget* parent)
     : QDialog(parent), ws_(ws), clip_(clip), services_(services), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(Q("レベルリスト対応コピー"));
     auto* v = new QVBoxLayout(this);
     auto* label = new QLabel(

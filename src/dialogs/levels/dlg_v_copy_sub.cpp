@@ -18,6 +18,7 @@
 namespace plenova::dialogs {
 
 DlgVCopySub::DlgVCopySub(QWidget* parent) : QDialog(parent) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(Q("レベルリスト対応コピー　オプション"));
     auto* v = new QVBoxLayout(this);
     auto* frame1 = new QGroupBox(Q("上レベルへの連続コピー"), this);

@@ -35,6 +35,7 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
 
 DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWidget* parent)
     : QDialog(parent), ui_(ui), boxLike_(boxLike), elevation_(elevation) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(Q("ピッチコピー"));
     auto* outer = new QHBoxLayout(this);
     auto* v = new QVBoxLayout;

@@ -65,6 +65,7 @@ BeamSectionDialog::BeamSectionDialog(properties::HaikinHariDanmenList& list, int
     : QDialog(owner),
       editor_(std::make_unique<properties::BeamSectionEditor>(list, setNo)),
       ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_HaikinHariSu_Pitch");
     setWindowTitle(U("梁　配筋断面設定設定"));
     auto* guard = new FieldFocusGuard(this);

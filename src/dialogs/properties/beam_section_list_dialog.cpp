@@ -41,6 +41,7 @@ QTableWidget* MakeGrid(QWidget* parent) {
 BeamSectionListDialog::BeamSectionListDialog(properties::HaikinHariDanmenList& list, QWidget* owner,
                                              platform::Ui* ui)
     : QDialog(owner), list_(list), saved_(list.Entries), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_HaikinHariDanmenList");
     setWindowTitle(U("柱・梁配筋断面リスト設定"));
     grid_ = MakeGrid(this);

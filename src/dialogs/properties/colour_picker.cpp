@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/form_keys.h"
 #include "dialogs/placement.h"
 #include "dialogs/properties/property_dialogs.h"
@@ -164,6 +165,7 @@ void ColourSample::paintEvent(QPaintEvent*) {
 PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& palette, QWidget* owner,
                                    const QString& caption)
     : QDialog(owner), values_(values), palette_(palette) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_PaintColorSelect");
     setWindowTitle(caption.isEmpty() ? QString::fromUtf8("塗りつぶし設定") : caption);
     // The swatches take the tool bar's colours, and the other colour chosen last, afresh.
@@ -226,7 +228,6 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no maximise
     layout->addLayout(grid);
     layout->addWidget(line);
     layout->addLayout(otherRow);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "plan/input/popup_menus.h"
 
@@ -40,6 +41,7 @@ float ColourWidthDialog::LeadingNumber(const QString& text) {
 ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, ColourPalette& palette,
                                      QWidget* owner)
     : QDialog(owner), values_(values), colours_(values.Colours), palette_(palette) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_ZuPropSet");
     setWindowTitle(QString::fromUtf8("描画図の書式設定"));
 

@@ -32,6 +32,7 @@ ElevationSheetDialog::ElevationSheetDialog(properties::ElevationSheetDialog& val
                                            const properties::DialogContext& c, QWidget* owner,
                                            platform::Ui* ui)
     : QDialog(owner), values_(values), context_(c), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_Ritsumen");
     setWindowTitle(U("立面図プロパティ"));
     setStyleSheet("QDialog#Dlg_Ritsumen { background: #FFFFC0; }");

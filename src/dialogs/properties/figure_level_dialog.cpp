@@ -52,6 +52,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
       context_(c),
       palette_(palette),
       ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgLevel");
     const bool elevation = c.elevationMode;
     setWindowTitle(

@@ -26,6 +26,7 @@ int FontDialog::StepSize(const QString& text, bool up) {
 
 FontDialog::FontDialog(FontValues& values, QWidget* owner, platform::Ui* ui)
     : QDialog(owner), values_(values), ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgFont");
     setWindowTitle(QString::fromUtf8("フォントセット"));
     font_ = new QComboBox;

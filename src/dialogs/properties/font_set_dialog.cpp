@@ -82,6 +82,7 @@ void WireFontSizeBox(QComboBox* size) {
 FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::string>& fonts,
                              ColourPalette& palette, QWidget* owner)
     : QDialog(owner), values_(values), palette_(palette) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgFontSet");
     setWindowTitle(U("フォント設定"));
     font_ = new QComboBox;
@@ -193,6 +194,7 @@ void FontSetDialog::accept() {
 ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::string>& fonts,
                                    QWidget* owner)
     : QDialog(owner), values_(values) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_FontSet");
     setWindowTitle(U("フォント設定"));
     std::vector<QString> names;
@@ -239,7 +241,6 @@ ImportFontDialog::ImportFontDialog(FontValues& values, const std::vector<std::st
     row->addWidget(size_);
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no maximise
     layout->addLayout(row);
     layout->addLayout(buttons);
 }

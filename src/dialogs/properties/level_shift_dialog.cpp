@@ -18,6 +18,7 @@ namespace plenova::dialogs {
 
 LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget* owner)
     : QDialog(owner), values_(values) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgLevel_Soutai");
     setWindowTitle(
         QString::fromUtf8(values.elevationMode ? "3D奥行きの増減設定" : "3Dレベルの増減設定"));

@@ -63,6 +63,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
       palette_(palette),
       ui_(ui),
       elevation_(c.elevationMode) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgLevel_Line");
     setWindowTitle(QString::fromUtf8(elevation_ ? "線分　形状・サイズ・色/水平位置設定"
                                                 : "線分　形状・サイズ・色/3D レベルの設定"));

@@ -54,6 +54,7 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
                              const properties::DialogContext& c, ColourPalette& palette,
                              properties::IdentityValues& identity, QWidget* owner, platform::Ui* ui)
     : QDialog(owner), context_(c), palette_(palette), ui_(ui), identity_(&identity) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName(objectName);
     setWindowTitle(QString::fromUtf8(caption));
     auto* nameFrame = new QGroupBox;

@@ -44,6 +44,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
       palette_(palette),
       ui_(ui),
       elevation_(c.elevationMode) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgLevel_Lines");
     setWindowTitle(U("折れ線　形状・サイズ/3D レベルの設定"));
     const bool selected = values.Identity.ComboSetSw != 0;

@@ -35,6 +35,7 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
       segment_(values.mode == properties::PolylinePointDialog::Mode::Segment),
       limit_(segment_ ? 99999 : 999999),
       context_(c) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName(segment_ ? properties::PolylinePointDialog::FormSegment
                            : properties::PolylinePointDialog::FormVertex);
     setWindowTitle(segment_ ? U("3D 折れ線　ライン毎のレベル設定") : Q(values.Caption));

@@ -53,6 +53,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
       context_(c),
       palette_(palette),
       ui_(ui) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("Dlg_SetKaidanData");
     setWindowTitle(U("階段(スロープ)情報設定"));
     auto* guard = new FieldFocusGuard(this);

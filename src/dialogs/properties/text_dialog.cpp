@@ -66,6 +66,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
       history_(history),
       ui_(ui),
       elevation_(c.elevationMode) {
+    FixedSize(*this);  // a fixed dialog: no maximise
     setObjectName("dlgLevel_Text");
     setWindowTitle(QString::fromUtf8("3D テキストレベル設定"));
 

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/qt/fixed_size.h"
 #include "platform/qt/qt_text.h"
 
 namespace plenova::platform {
@@ -153,6 +154,7 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
                                           const std::string& initial,
                                           std::optional<ScreenPoint> at) {
     QInputDialog dialog(owner());
+    FixedSize(dialog);  // an input box has a fixed border: no maximise
     dialog.setWindowTitle(Q(title));
     dialog.setLabelText(MessageText(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
