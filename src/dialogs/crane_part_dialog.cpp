@@ -26,37 +26,26 @@ void Fill(QComboBox* combo, const std::vector<PartItem>& items) {
     combo->setCurrentIndex(-1);
 }
 
-const char* Caption(CranePartForm f) {
+// The form's name, by which the window is known, and its caption.
+struct FormTexts {
+    const char* name;
+    const char* caption;
+};
+
+FormTexts TextsOf(CranePartForm f) {
     switch (f) {
         case CranePartForm::Kisyu:
-            return "種別・機種変更";
+            return {"dlgKisyu", "種別・機種変更"};
         case CranePartForm::Boom:
-            return "ブーム変更";
+            return {"dlgBoom", "ブーム変更"};
         case CranePartForm::BoomJibu:
-            return "ジブ変更";
+            return {"dlgBoomJibu", "ジブ変更"};
         case CranePartForm::Outliger:
-            return "アウトリガー変更";
+            return {"dlgOutliger", "アウトリガー変更"};
         case CranePartForm::MacProp:
-            return "種別/機種";
+            return {"Dlg_MacProp", "種別/機種"};
     }
-    return "";
-}
-
-// The form's name, by which the window is known.
-const char* FormName(CranePartForm form) {
-    switch (form) {
-        case CranePartForm::Kisyu:
-            return "dlgKisyu";
-        case CranePartForm::Boom:
-            return "dlgBoom";
-        case CranePartForm::BoomJibu:
-            return "dlgBoomJibu";
-        case CranePartForm::Outliger:
-            return "dlgOutliger";
-        case CranePartForm::MacProp:
-            return "Dlg_MacProp";
-    }
-    return "";
+    return {"", ""};
 }
 
 }  // namespace
@@ -65,9 +54,9 @@ CranePartDialog::CranePartDialog(QWidget* parent, CranePartForm form,
                                  const document::Catalogues& catalogue, const CranePartLists& lists,
                                  platform::Ui& ui)
     : QDialog(parent), form_(form), catalogue_(catalogue), lists_(lists), ui_(ui) {
-    setObjectName(QString::fromUtf8(FormName(form)));
+    setObjectName(QString::fromUtf8(TextsOf(form).name));
     FixedSize(*this);  // a fixed dialog: no maximise
-    setWindowTitle(QString::fromUtf8(Caption(form)));
+    setWindowTitle(QString::fromUtf8(TextsOf(form).caption));
     setModal(true);
     kinds_ = machines::KindItems(catalogue_);
     lengths_[0] = machines::LengthItems(lists_.Boom);
