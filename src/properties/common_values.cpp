@@ -520,10 +520,8 @@ std::string LevelCaption(const plan::Workspace& ws, const CommonValues& v) {
     };
     const std::string& k = v.Kind;
     if (k == "Text") {
-        // The label names the text's level (or its horizontal position in the elevation mode)
-        // as every other kind's caption does; without it the caption read
-        // "テキストレベル: , 平面に表示。", a label with no value.
-        std::string t = (elevation ? "テキスト水平位置:" : "テキストレベル:") + level(v.Kai1, v.Lvl1);
+        // The text band names no level: the label is followed only by how the text is shown.
+        std::string t = elevation ? "テキスト水平位置:" : "テキストレベル:";
         if (!elevation && !v.Text3D.mixed()) {
             if (v.Text3D.Value == 0) t += " , 平面に表示。";
             if (v.Text3D.Value == 1) t += " , 垂直に立てて表示。常に正面を向く。";

@@ -193,10 +193,9 @@ TEST_F(CollectTest, Captions) {
     EXPECT_EQ(LevelCaption(ws, collect()), "");  // "Object" has no caption
 }
 
-// The text caption: its label with the text's level (the offset alone in the elevation mode),
-// then how the text is shown (only outside the elevation mode and while the display mode is
-// common).
-TEST_F(CollectTest, TheTextCaptionNamesTheLevelAndHowTheTextIsShown) {
+// The text caption carries no level text: its label, then how the text is shown (only outside
+// the elevation mode and while the display mode is common).
+TEST_F(CollectTest, TheTextCaptionTellsHowTheTextIsShownWithoutALevel) {
     ws.input.InpSettei.TextKai = 2;
     ws.input.InpSettei.TextLvl = 150;
     const struct {
@@ -204,11 +203,11 @@ TEST_F(CollectTest, TheTextCaptionNamesTheLevelAndHowTheTextIsShown) {
         int16_t ritsumenMode;
         const char* caption;
     } cases[] = {
-        {0, 0, "テキストレベル:2FL(3500)+150(mm) , 平面に表示。"},
-        {1, 0, "テキストレベル:2FL(3500)+150(mm) , 垂直に立てて表示。常に正面を向く。"},
-        {2, 0, "テキストレベル:2FL(3500)+150(mm) , 垂直に立てて表示。"},
-        {3, 0, "テキストレベル:2FL(3500)+150(mm)"},
-        {1, -1, "テキスト水平位置:150(mm)"},
+        {0, 0, "テキストレベル: , 平面に表示。"},
+        {1, 0, "テキストレベル: , 垂直に立てて表示。常に正面を向く。"},
+        {2, 0, "テキストレベル: , 垂直に立てて表示。"},
+        {3, 0, "テキストレベル:"},
+        {1, -1, "テキスト水平位置:"},
     };
     for (const auto& c : cases) {
         ws.input.InpSettei.Text3D = c.text3D;
