@@ -353,7 +353,7 @@ bool Sizable(const std::string& window) {
     for (const char* name :
          {"DlgLevel_Lines_All", "DlgLevelListKaiMake[", "DlgLevelListView[", "PropertyGridDialog[",
           "CategoryEditorDialog[", "QDialog[足場立面]", "Dlg_ZuFile", "frmMaccontrol",
-          "Frm_Preview"})
+          "Frm_Preview", "DlgLevelLayerObject["})
         if (window == name || window.find(name) != std::string::npos) return true;
     return false;
 }
@@ -715,7 +715,9 @@ TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
 TEST(FormsProgram, EveryControlOfTheStartDialogAnswersAClickAtItsCentre) {
     if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
     const testing::ProgramHome home("plenova-start-forms");
-    ExpectModalForms(home, {}, {{"start dialog", "", "", {}}},
+    // The windows of the main window reported last are read while they are up: the run ends
+    // a moment after its last report.
+    ExpectModalForms(home, {}, {{"start dialog", "", "wait 800\n", {}}},
                      "modal hits\nmodal wait 300\nmodal set SSTab1 0\nmodal press 白(&W)\n"
                      "modal click PushOK\nstarted\nwait 300\n");
 }

@@ -46,6 +46,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
       ui_(ui),
       ports_(ports) {
     setObjectName("Dlg_BillBord");
+    FixedSize(*this);  // a fixed dialog: no maximise
     setWindowTitle(QString::fromUtf8(billboards::kBillBordCaption));
     auto* top = new QVBoxLayout(this);
     auto* nameFrame = new QHBoxLayout;
