@@ -80,6 +80,8 @@ void SplashWindow::keyPressEvent(QKeyEvent*) {
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
+    // Closed, it watches the program's events no longer.
+    qApp->removeEventFilter(this);
     if (!closedOnce_) {
         closedOnce_ = true;
         emit closed();
