@@ -100,19 +100,8 @@ std::string WriteSite(const testing::ProgramHome& home) {
             for (float y : {13000.f, 17000.f})
                 testing::AddFigure(doc.DocPages(5), plenova::testing::ThreeVertexPolyline(y));
             testing::AddFigure(doc.DocPages(6), plenova::testing::ThreeVertexPolyline(15000));
-            // Page 7 stairs.
-            document::ZukeiData stairs =
-                Figure(document::ZukeiData::SyuStairs,
-                       {{15000.f, 12000.f}, {25000.f, 12000.f}, {25000.f, 15000.f},
-                        {15000.f, 15000.f}});
-            stairs.Keijo3D = 1;
-            stairs.Takasa.redim(1, 2);
-            for (int i = 2; i <= 4; ++i) stairs.Lvl(i) = 3000;
-            stairs.SizeNum = 4;
-            stairs.Size3D.redim(1, 4);
-            stairs.Size3D(1) = 12;
-            stairs.Size3D(2) = 100;
-            testing::AddFigure(doc.DocPages(7), stairs);
+            // Page 7 stairs of twelve steps.
+            testing::AddFigure(doc.DocPages(7), plenova::testing::TwelveStepStairs());
             // Page 8 an enclosure, page 9 a gate, page 10 a tower crane.
             document::KarikakoiData fence;
             fence.Name = "仮囲い";
@@ -259,89 +248,75 @@ std::map<std::string, HitReport> HitsBetween(const std::string& err, const std::
 }
 
 #ifdef PLENOVA_TEST_X11
+// Reads at most `length` items of property `name` of window `id` and hands them, with their
+// count and the display, to `read`. Gives `noDisplay` without a display, `absent` when the
+// window has no such property, else what `read` gives.
+template <class Result, class Read>
+Result ReadProperty(unsigned long id, const char* name, Atom type, long length, Result noDisplay,
+                    Result absent, Read read) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return noDisplay;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Result out = absent;
+    if (XGetWindowProperty(display, id, XInternAtom(display, name, False), 0, length, False, type,
+                           &actual, &format, &count, &after, &data) == Success &&
+        data)
+        out = read(display, reinterpret_cast<const unsigned long*>(data), count);
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return out;
+}
+
 // The title-bar buttons window `id` asks the window manager for, from its _MOTIF_WM_HINTS:
 // "none" (no title bar), else the buttons among close, min and max ("all" when it leaves the
 // choice to the window manager).
 std::string AskedButtons(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return "(no display)";
-    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string out = "all";
-    if (XGetWindowProperty(display, id, motif, 0, 5, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && count >= 3) {
-        const auto* v = reinterpret_cast<const unsigned long*>(data);
-        const unsigned long flags = v[0], functions = v[1], decorations = v[2];
-        const bool noTitle = (flags & 2) && !(decorations & 1) && !(decorations & 8);
-        if (noTitle) {
-            out = "none";
-        } else if ((flags & 1) && !(functions & 1)) {
-            out.clear();
+    return ReadProperty<std::string>(
+        id, "_MOTIF_WM_HINTS", AnyPropertyType, 5, "(no display)", "all",
+        [](Display*, const unsigned long* v, unsigned long count) -> std::string {
+            if (count < 3) return "all";
+            const unsigned long flags = v[0], functions = v[1], decorations = v[2];
+            const bool noTitle = (flags & 2) && !(decorations & 1) && !(decorations & 8);
+            if (noTitle) return "none";
+            if (!(flags & 1) || (functions & 1)) return "all";
+            std::string out;
             if (functions & 32) out += "close ";
             if (functions & 8) out += "min ";
             if (functions & 16) out += "max ";
-            out = out.empty() ? "title only" : out.substr(0, out.size() - 1);
-        }
-    }
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return out;
+            return out.empty() ? "title only" : out.substr(0, out.size() - 1);
+        });
 }
 
 // What the window manager offers for window `id` (its _NET_WM_ALLOWED_ACTIONS): close, min and
 // max among them; "(no manager)" without one.
 std::string AllowedActions(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return "(no display)";
-    const Atom allowed = XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string out = "(no manager)";
-    if (XGetWindowProperty(display, id, allowed, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        data) {
-        out.clear();
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        std::set<std::string> names;
-        for (unsigned long i = 0; i < count; ++i)
-            if (char* n = XGetAtomName(display, atoms[i])) {
-                names.insert(n);
-                XFree(n);
-            }
-        if (names.count("_NET_WM_ACTION_CLOSE")) out += "close ";
-        if (names.count("_NET_WM_ACTION_MINIMIZE")) out += "min ";
-        if (names.count("_NET_WM_ACTION_MAXIMIZE_HORZ")) out += "max ";
-        out = out.empty() ? "none" : out.substr(0, out.size() - 1);
-        XFree(data);
-    }
-    XCloseDisplay(display);
-    return out;
+    return ReadProperty<std::string>(
+        id, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM, 64, "(no display)", "(no manager)",
+        [](Display* display, const unsigned long* atoms, unsigned long count) {
+            std::set<std::string> names;
+            for (unsigned long i = 0; i < count; ++i)
+                if (char* n = XGetAtomName(display, atoms[i])) {
+                    names.insert(n);
+                    XFree(n);
+                }
+            std::string out;
+            if (names.count("_NET_WM_ACTION_CLOSE")) out += "close ";
+            if (names.count("_NET_WM_ACTION_MINIMIZE")) out += "min ";
+            if (names.count("_NET_WM_ACTION_MAXIMIZE_HORZ")) out += "max ";
+            return out.empty() ? std::string("none") : out.substr(0, out.size() - 1);
+        });
 }
 
 // The height of the title bar and top border the window manager put round window `id` (the top
 // of its _NET_FRAME_EXTENTS); -1 when it gives none.
 int TitleBarHeight(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return -1;
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    int top = -1;
-    if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && count == 4)
-        top = static_cast<int>(reinterpret_cast<const unsigned long*>(data)[2]);
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return top;
+    return ReadProperty<int>(id, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4, -1, -1,
+                             [](Display*, const unsigned long* v, unsigned long count) {
+                                 return count == 4 ? static_cast<int>(v[2]) : -1;
+                             });
 }
 #endif
 

@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -46,33 +47,9 @@ constexpr const char* kBand =
     "press 1 0.2 0.2\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.8 0.8\n"
     "release 1 0.8 0.8\nwait 400\n";
 
-document::ZukeiData TwelveStepStairs() {
-    document::ZukeiData z;
-    z.Syu = document::ZukeiData::SyuStairs;
-    z.Keijo3D = 1;
-    z.PointNum = 4;
-    for (auto [x, y] : {std::pair{15000.f, 12000.f},
-                        {25000.f, 12000.f},
-                        {25000.f, 15000.f},
-                        {15000.f, 15000.f}}) {
-        z.X.append(x);
-        z.Y.append(y);
-    }
-    z.Kai.redim(1, 4);
-    z.Lvl.redim(1, 4);
-    z.Takasa.redim(1, 2);
-    for (int i = 2; i <= 4; ++i) z.Lvl(i) = 3000;
-    z.SizeNum = 4;
-    z.Size3D.redim(1, 4);
-    z.Size3D(1) = 12;
-    z.Size3D(2) = 100;
-    z.LineWidth = 1;
-    return z;
-}
-
 TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
     ProgramRun r;
-    r.write({TwelveStepStairs()});
+    r.write({plenova::testing::TwelveStepStairs()});
     if (HasFailure()) return;
     const std::string err = r.run(std::string(kBand) +
                                   "modal set Text1_0 8\nmodal click OK\n"
@@ -88,7 +65,7 @@ TEST(ObjectDialogsProgram, StairsDialogChangesTheStepCount) {
 // and change nothing.
 TEST(ObjectDialogsProgram, LevelAndFormatToolsOpenNoDialogForSelectedStairs) {
     ProgramRun r;
-    r.write({TwelveStepStairs()});
+    r.write({plenova::testing::TwelveStepStairs()});
     if (HasFailure()) return;
     std::string script = kBand;
     for (const char* tool : {"Level", "SetLevel", "Set_Syoshiki2", "Set_Syoshiki4"})

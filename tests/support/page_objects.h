@@ -5,6 +5,7 @@
 // to it first.
 
 #include <cstdint>
+#include <utility>
 
 #include "document/document.h"
 #include "document/scaffold_tables.h"
@@ -67,6 +68,32 @@ inline document::AshibaData SiteScaffold() {
     for (int k = 1; k <= 10; ++k) a.DanH(k) = a.DanH(k - 1) + 1700 + (k == 1 ? 200 : 0);
     document::Resize_AshibaDanTable(a, 0);
     return a;
+}
+
+// Stairs of twelve steps over the rectangle from (15000, 12000) to (25000, 15000) (mm), their
+// upper levels at 3000.
+inline document::ZukeiData TwelveStepStairs() {
+    document::ZukeiData z;
+    z.Syu = document::ZukeiData::SyuStairs;
+    z.Keijo3D = 1;
+    z.PointNum = 4;
+    for (auto [x, y] : {std::pair{15000.f, 12000.f},
+                        {25000.f, 12000.f},
+                        {25000.f, 15000.f},
+                        {15000.f, 15000.f}}) {
+        z.X.append(x);
+        z.Y.append(y);
+    }
+    z.Kai.redim(1, 4);
+    z.Lvl.redim(1, 4);
+    z.Takasa.redim(1, 2);
+    for (int i = 2; i <= 4; ++i) z.Lvl(i) = 3000;
+    z.SizeNum = 4;
+    z.Size3D.redim(1, 4);
+    z.Size3D(1) = 12;
+    z.Size3D(2) = 100;
+    z.LineWidth = 1;
+    return z;
 }
 
 // A polyline of three vertices at y (mm), the middle one at x 20000, 100 wide.
