@@ -60,6 +60,89 @@ TEST(PropertyGridProgram, AnOffsetTypedIntoTheGridReachesTheSavedDocument) {
     EXPECT_FLOAT_EQ(box.Lvl(2), 3000);
 }
 
+// The number a "modal text" line reported for `name` ("Flex 0 8", "Text1_2"), at its
+// `nth` report (from 0); NaN when there is none.
+double Reported(const std::string& err, const std::string& name, int nth = 0) {
+    const std::string head = "plenova: text " + name + " = ";
+    std::size_t at = 0;
+    for (int i = 0; i <= nth; ++i) {
+        at = err.find(head, i == 0 ? 0 : at + 1);
+        if (at == std::string::npos) return std::nan("");
+    }
+    const std::size_t from = at + head.size();
+    const std::string text = err.substr(from, err.find('\n', from) - from);
+    try {
+        return std::stod(text);
+    } catch (...) {
+        return std::nan("");
+    }
+}
+
+// A circle drawn with its tool (centre, then a point of the ring): the grid's 横/長さ and 縦
+// columns show its widths across, not its radii; a width typed there changes that width alone;
+// saved and reopened, the grid, the shape dialog of its row and the cylinder's own size dialog
+// show the two widths.
+TEST(PropertyGridProgram, ACylinderShowsAndTakesItsWholeWidths) {
+    const testing::ProgramHome home("plenova-grid-cylinder");
+    const std::string path = (home.root / "site.ZVQ").string();
+    document::Document fresh = document::NewDocument(40000, 30000);
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, fresh, {}).ok());
+    std::string err = home.runChecked(
+        path, "wait 200\ntool Free\ntool SetMode_Circle\n" + testing::ClickAt(0.45, 0.50) +
+                  testing::ClickAt(0.60, 0.50) + "counts\ntool Save\nwait 300\n");
+    if (HasFailure()) return;
+    document::Document drawn;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, drawn, {}).ok());
+    ASSERT_EQ(drawn.DocPages(1).ZuCount, 1) << err;
+    const document::ZukeiData& circle = drawn.DocPages(1).Zu(1);
+    ASSERT_EQ(circle.Syu, document::ZukeiData::SyuCylinder) << err;
+    const double width = document::Get_ZukeiSideLength("Dx", circle);
+    ASSERT_GT(width, 1000) << err;
+    ASSERT_NEAR(document::Get_ZukeiSideLength("Dy", circle), width, 0.02);
+
+    // The size cells are columns 9 and 10 (the eighth and ninth right of the row numbers).
+    err = RunGridOverAll(home, path,
+                         "modal text Flex 0 8\nmodal text Flex 0 9\n"
+                         "modal cell 0 8 4000\n"
+                         "modal text Flex 0 8\nmodal text Flex 0 9\n"
+                         "modal click OK\n");
+    if (HasFailure()) return;
+    EXPECT_NEAR(Reported(err, "Flex 0 8"), width, 0.01) << err;
+    EXPECT_NEAR(Reported(err, "Flex 0 9"), width, 0.01) << err;
+    EXPECT_NEAR(Reported(err, "Flex 0 8", 1), 4000, 0.01) << err;
+    EXPECT_NEAR(Reported(err, "Flex 0 9", 1), width, 0.01) << "the other width stays\n" << err;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& cylinder = saved.DocPages(1).Zu(1);
+    EXPECT_EQ(cylinder.Syu, document::ZukeiData::SyuCylinder);
+    EXPECT_NEAR(document::Get_ZukeiSideLength("Dx", cylinder), 4000, 0.02) << err;
+    EXPECT_NEAR(document::Get_ZukeiSideLength("Dy", cylinder), width, 0.02) << err;
+
+    // Reopened: the grid and the shape dialog of the row ("..." of column 11), then the size
+    // dialog of the cylinder chosen on the plan.
+    err = home.runChecked(path,
+                          "modal set Check1_0\nmodal set Push_Kensaku\n"
+                          "modal text Flex 0 8\nmodal text Flex 0 9\n"
+                          "modal cellbutton 0 10\n"
+                          "modal text Text1_2\nmodal text Text1_3\nmodal key Escape\n"
+                          "modal click Command1_2\n"
+                          "tool ObjPropertySet\nwait 300\n"
+                          "mark dialog\n"
+                          "modal text Text1_2\nmodal text Text1_3\nmodal key Escape\n"
+                          "tool SetMode_Mark\nwait 100\n"
+                          "press 1 0.02 0.02\nwait 50\nmove 0.5 0.5\nwait 20\nmove 0.98 0.98\n"
+                          "release 1 0.98 0.98\nwait 300\nreport\n"
+                          "tool Level\nwait 300\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
+    EXPECT_NEAR(Reported(err, "Flex 0 8"), 4000, 0.01) << err;
+    EXPECT_NEAR(Reported(err, "Flex 0 9"), width, 0.01) << err;
+    EXPECT_NEAR(Reported(err, "Text1_2"), 4000, 0.01) << "shape dialog\n" << err;
+    EXPECT_NEAR(Reported(err, "Text1_3"), width, 0.01) << "shape dialog\n" << err;
+    EXPECT_NEAR(Reported(err, "Text1_2", 1), 4000, 0.01) << "size dialog\n" << err;
+    EXPECT_NEAR(Reported(err, "Text1_3", 1), width, 0.01) << "size dialog\n" << err;
+}
+
 // A billboard's row: the "..." button of its picture cell opens the billboard settings, a new
 // width is typed there, OK there and OK in the grid; the saved document holds the new width.
 TEST(PropertyGridProgram, TheBillboardDialogOfARowReachesTheSavedDocument) {

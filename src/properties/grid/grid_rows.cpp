@@ -159,8 +159,10 @@ void ReadFigure(const ZukeiData& f, RowProp& p, const GridContext& c, ColumnFlag
             }
             break;
         case ZukeiData::SyuCylinder:
-            p.Size[1] = At(f.Size3D, 1);
-            p.Size[2] = At(f.Size3D, 2);
+            // The widths across the ring's two axes, as the size is written back (full widths);
+            // the kept sizes are radii in some files and side lengths in others.
+            p.Size[1] = document::Get_ZukeiSideLength("Dx", f);
+            p.Size[2] = document::Get_ZukeiSideLength("Dy", f);
             Show(shown, ColSize1);
             Show(shown, ColSize2);
             Show(shown, ColWidth);

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "document/figure_shape.h"
 #include "document/levels.h"
 #include "plan/input/presets.h"
 #include "properties/grid/property_grid.h"
@@ -56,16 +57,17 @@ struct GridTest : properties::testing::PropertyTest {
         f.FontCr = fontCr;
         return addFigure(f);
     }
+    // A cylinder of widths dx × dy as the program makes one: a ring of 72 points, its radii
+    // kept in Size3D (rx, ry, rx, ry).
     int16_t addCylinder(float dx, float dy) {
         ZukeiData f;
-        f.Syu = ZukeiData::SyuCylinder;
-        f.Keijo3D = 20;
+        f.Syu = ZukeiData::SyuBox;
         points(f, {{0, 0}, {dx, 0}, {dx, dy}, {0, dy}});
         levels(f, {{0, 0}, {0, 3000}});
-        f.SizeNum = 4;
-        f.Size3D.redim(1, 4);
-        f.Size3D(1) = f.Size3D(3) = dx;
-        f.Size3D(2) = f.Size3D(4) = dy;
+        float tf = 0, tw = 0;
+        EXPECT_TRUE(document::Set_ZukeiSize(f, dx, dy, 1, tf, tw));
+        EXPECT_EQ(f.Syu, ZukeiData::SyuCylinder);
+        EXPECT_FLOAT_EQ(f.Size3D(1), dx / 2);
         return addFigure(f);
     }
     // A billboard of width w on level kai + lvl, h high.

@@ -25,6 +25,11 @@ void Through(PropertyGrid& g, int row, int col, const std::function<void(RowProp
     g.write(row, col, p);
 }
 
+// A box's side or a cylinder's width across along one axis ("Dx", "Dy").
+float Width(const char* axis, const ZukeiData& f) {
+    return document::Get_ZukeiSideLength(axis, f);
+}
+
 class WriteBack : public GridTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WriteBack, ReachesTheDocumentOnOkInOneUndoStep) {
@@ -227,6 +232,36 @@ INSTANTIATE_TEST_SUITE_P(
                                     const auto& f = t.figureAt(d);
                                     EXPECT_FLOAT_EQ(f.X(2) - f.X(1), 2500);
                                     EXPECT_FLOAT_EQ(f.Size3D(1), 2500);
+                                }},
+                      // A cylinder shows and takes full widths; a typed width changes that
+                      // width alone.
+                      WriteCase{"cylinder width",
+                                [](GridTest& t) { return t.addCylinder(1500, 800); },
+                                [](PropertyGrid& g, int r) { g.afterEdit(r, ColSize1, "4000"); },
+                                [](GridTest& t, int16_t d) {
+                                    const auto& f = t.figureAt(d);
+                                    EXPECT_EQ(f.Syu, ZukeiData::SyuCylinder);
+                                    EXPECT_NEAR(Width("Dx", f), 4000, 0.02);
+                                    EXPECT_NEAR(Width("Dy", f), 800, 0.02);
+                                }},
+                      WriteCase{"cylinder depth",
+                                [](GridTest& t) { return t.addCylinder(1500, 800); },
+                                [](PropertyGrid& g, int r) { g.afterEdit(r, ColSize2, "2000"); },
+                                [](GridTest& t, int16_t d) {
+                                    const auto& f = t.figureAt(d);
+                                    EXPECT_NEAR(Width("Dx", f), 1500, 0.02);
+                                    EXPECT_NEAR(Width("Dy", f), 2000, 0.02);
+                                }},
+                      WriteCase{"cylinder turned into a box of its widths",
+                                [](GridTest& t) { return t.addCylinder(1500, 800); },
+                                [](PropertyGrid& g, int r) {
+                                    Through(g, r, ColShape, [](RowProp& p) { p.CircleBoxFlg = 2; });
+                                },
+                                [](GridTest& t, int16_t d) {
+                                    const auto& f = t.figureAt(d);
+                                    EXPECT_EQ(f.Syu, ZukeiData::SyuBox);
+                                    EXPECT_NEAR(Width("Dx", f), 1500, 0.02);
+                                    EXPECT_NEAR(Width("Dy", f), 800, 0.02);
                                 }},
                       WriteCase{"box turned into a cylinder through the shape column",
                                 [](GridTest& t) { return t.addBox(0, 0, 1000, 600); },
