@@ -50,6 +50,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "dialogs/properties/colour_picker.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -663,6 +664,9 @@ struct ScriptAnswers {
                 text = label->text();
             else if (auto* tabs = w->findChild<QTabWidget*>(p.value(0)))
                 text = QString::number(tabs->currentIndex());
+            else if (auto* sample =
+                         dynamic_cast<dialogs::ColourSample*>(w->findChild<QWidget*>(p.value(0))))
+                text = sample->shown();  // "none" for no fill, "#rrggbb/style"
             else if (auto* table = w->findChild<QTableView*>(p.value(0)); table && table->model())
                 text = table->model()
                            ->index(p.value(1).toInt(), p.value(2).toInt())

@@ -546,7 +546,9 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
     for (int32_t i = 1; i <= page.KkCount; ++i) {
         KarikakoiData& k = page.Kk(i);
         unselectOnLevel(k);
-        if (k.PaintStyle == 0) k.PaintStyle = 1;
+        // Files before version 12 wrote 0 for a solid panel; since then 0 is the user's "no
+        // fill" and is kept.
+        if (version_ < 12 && k.PaintStyle == 0) k.PaintStyle = 1;
     }
 }
 

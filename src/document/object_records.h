@@ -385,7 +385,7 @@ struct KarikakoiData : ObjectHead {
     int16_t Atsu = 50;  // panel thickness
     std::string Name;
     int32_t LineCr = 0;
-    uint8_t PaintStyle = 1;    // 0 becomes 1 when a page is read
+    uint8_t PaintStyle = 1;    // 0 no fill (no panel), 1 solid, 2..8 see-through
     std::array<float, 2> X{};  // the two end points
     std::array<float, 2> Y{};
     std::array<float, 2> H{};  // bottom and top height

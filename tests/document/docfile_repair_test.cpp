@@ -128,9 +128,35 @@ TEST(DocFileRepair, BadLevelIndexesBecomeGroundLevelInEveryKind) {
     EXPECT_TRUE(res.sheetDefaultsApplied);
     EXPECT_EQ(page.Kk(1).Kai, 0);
     EXPECT_EQ(page.Kk(1).Lvl, 250);
-    EXPECT_EQ(page.Kk(1).PaintStyle, 1);
+    EXPECT_EQ(page.Kk(1).PaintStyle, 0) << "a current file keeps an enclosure's no fill";
     EXPECT_EQ(page.Gt(1).Kai, 0);
     EXPECT_EQ(page.Gt(1).Lvl, 350);
+}
+
+// An enclosure's fill style 0 is "no fill" since version 12; older files wrote 0 for a solid
+// panel, so theirs read as 1. Other styles are kept in both.
+TEST(DocFileRepair, EnclosureNoFillIsKeptFromVersion12) {
+    const struct {
+        int version;
+        uint8_t stored, read;
+    } cases[] = {{11, 0, 1}, {11, 1, 1}, {11, 5, 5}, {10, 0, 1},
+                 {12, 0, 0}, {12, 1, 1}, {12, 5, 5}, {12, 9, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "version " << c.version << " style " << int(c.stored));
+        db::Page p = PageWithLevels();
+        db::Karikakoi k;
+        k.PaintStyle = c.stored;
+        k.X1 = 5000;
+        k.H1 = 3000;
+        p.Kk = {k};
+        db::Doc d = OnePage(p);
+        d.version = c.version;
+        Document doc;
+        auto res = DecodeDocument(db::Build(d), Catalogues{}, doc);
+        ASSERT_TRUE(res.ok()) << res.detail;
+        ASSERT_EQ(doc.page(1).KkCount, 1);
+        EXPECT_EQ(doc.page(1).Kk(1).PaintStyle, c.read);
+    }
 }
 
 TEST(DocFileRepair, SelectionFlagsAreClearedAndPolygonsLoseRepeatedPoints) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "export/dxf/dxf_scaffold.h"
 #include "export/dxf/dxf_tower_crane.h"
 #include "platform/text_helpers.h"
+#include "view3d/models/enclosure_model.h"
 
 namespace plenova::exports::dxf {
 
@@ -123,7 +125,7 @@ class Driver {
                 // Supports always, panels when opaque.
                 if (const KarikakoiData* e = Item(page_.Kk, k))
                     Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e,
-                                     e->PaintStyle == 1, true);
+                                     view3d::models::Karikakoi_PanelOpacity(*e) == 1.0f, true);
             } else if (it->Kind == document::ObjectKind::Gate) {
                 if (const document::GateData* g = Item(page_.Gt, k))
                     Dxf_OutGate(m_, open(NameOr(g->Name, kLayerGate)), *g);
@@ -219,9 +221,12 @@ class Driver {
                 const double t = style == 1 ? 0.999 : (style - 1) / 8.0;
                 add(t, 1 - t, i, 0);
             } else if (it->Kind == document::ObjectKind::Karikakoi) {
+                // See-through panels only; no fill has none.
                 const KarikakoiData* e = Item(page_.Kk, k);
-                if (!e || e->ShowFlg == 0 || e->PaintStyle == 1) continue;
-                const double t = (e->PaintStyle - 1) / 8.0;
+                if (!e || e->ShowFlg == 0) continue;
+                const std::optional<float> alpha = view3d::models::Karikakoi_PanelAlpha(*e);
+                if (!alpha) continue;
+                const double t = *alpha;
                 add(t, 1 - t, i, 0);
             }
         }
@@ -248,7 +253,7 @@ class Driver {
         } else if (it->Kind == document::ObjectKind::Karikakoi) {
             // The enclosure's panels.
             const KarikakoiData* e = Item(page_.Kk, k);
-            if (e && e->ShowFlg != 0 && e->PaintStyle != 1)
+            if (e && e->ShowFlg != 0 && view3d::models::Karikakoi_PanelAlpha(*e))
                 Dxf_OutKarikakoi(m_, open(NameOr(e->Name, kLayerEnclosure)), *e, true, false);
         } else if (it->Kind == document::ObjectKind::Ritsumen) {
             const RitsumenData* e = Item(page_.Rt, k);

@@ -269,10 +269,8 @@ std::vector<TranslucentItem> TranslucentOrder(const SceneInputs& in) {
             if (alpha < 1) items.push_back({1 - alpha, pos * 10000});
         } else if (kind == document::ObjectKind::Karikakoi && page.Kk.contains(no) &&
                    page.Kk(no).ShowFlg != 0) {
-            const document::KarikakoiData& k = page.Kk(no);
-            if (k.PaintStyle == 1) continue;
-            const float alpha = (k.PaintStyle - 1) / 8.0f;
-            if (alpha < 1) items.push_back({1 - alpha, pos * 10000});
+            if (const auto alpha = models::Karikakoi_PanelAlpha(page.Kk(no)))
+                items.push_back({1 - *alpha, pos * 10000});
         }
     }
     std::stable_sort(
@@ -298,9 +296,7 @@ void BuildTranslucentFamily(MeshSink& sink, const SceneInputs& in) {
         } else if (kind == document::ObjectKind::Ashiba) {
             models::GL_DrawAshibaSheets(sink, page.As(no), in.sheets);
         } else if (kind == document::ObjectKind::Karikakoi) {
-            const document::KarikakoiData& k = page.Kk(no);
-            sink.material(k.LineCr, (k.PaintStyle - 1) / 8.0f);
-            models::GL_DrawKarikakoi(sink, k, true, false);
+            models::GL_DrawKarikakoiTranslucent(sink, page.Kk(no));
         } else if (kind == document::ObjectKind::Ritsumen) {
             const RitsumenData& rt = page.Rt(no);
             const ZukeiData& z = rt.Zu(rt.ObjList(sub).No);

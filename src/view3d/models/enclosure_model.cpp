@@ -92,19 +92,24 @@ void GL_DrawKarikakoi(MeshSink& sink, const KarikakoiData& k, bool panel, bool s
     sink.popMatrix();
 }
 
+std::optional<float> Karikakoi_PanelOpacity(const KarikakoiData& k) {
+    // No fill (0) is the user's fully transparent choice: no panel at all, rather than one of
+    // alpha −1/8 that the pipeline would have to clamp.
+    if (k.PaintStyle == 0 || k.PaintStyle >= 9) return std::nullopt;
+    if (k.PaintStyle == 1) return 1.0f;
+    return (k.PaintStyle - 1) / 8.0f;
+}
+
 std::optional<float> Karikakoi_PanelAlpha(const KarikakoiData& k) {
-    if (k.PaintStyle == 1) return std::nullopt;
-    const float alpha = (k.PaintStyle - 1) / 8.0f;
-    if (alpha >= 1) return std::nullopt;
-    // Style 0 (no fill) gives −1/8: a panel that lets everything through, as OpenGL's clamp of
-    // the lit colour would leave it.
-    return std::max(alpha, 0.0f);
+    const std::optional<float> opacity = Karikakoi_PanelOpacity(k);
+    if (!opacity || *opacity >= 1) return std::nullopt;
+    return opacity;
 }
 
 void GL_DrawKarikakoiOpaque(MeshSink& sink, const KarikakoiData& k) {
     if (k.ShowFlg == 0) return;
     sink.material(k.LineCr, 1.0f);
-    GL_DrawKarikakoi(sink, k, k.PaintStyle == 1, true);
+    GL_DrawKarikakoi(sink, k, Karikakoi_PanelOpacity(k) == 1.0f, true);
     sink.shadeModel(ShadeModel::Flat);
 }
 

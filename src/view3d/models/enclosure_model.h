@@ -30,9 +30,14 @@ std::vector<float> Karikakoi_SupportPositions(float length);
 // An enclosure: the panel when `panel` is set, the supports when `supports` is set.
 void GL_DrawKarikakoi(MeshSink& sink, const document::KarikakoiData& k, bool panel, bool supports);
 
-// The alpha of an enclosure's panel when it is drawn in the translucent pass ((PaintStyle − 1)/8
-// below 1, and 0 for style 0, no fill); nothing when the panel is opaque (style 1) or not drawn
-// at all (style 9 or more). Only style 1 puts the panel into the opaque list.
+// The opacity of an enclosure's panel by its fill style: 1 for a solid panel (style 1),
+// (PaintStyle − 1)/8 for styles 2..8; nothing when the enclosure has no panel: no fill (style 0)
+// and styles 9 or more, where its supports stand alone. The 3D view and the DXF export both go
+// by it.
+std::optional<float> Karikakoi_PanelOpacity(const document::KarikakoiData& k);
+
+// The alpha of an enclosure's panel when it is drawn in the translucent pass (styles 2..8);
+// nothing when the panel is solid (style 1, the opaque list) or there is none.
 std::optional<float> Karikakoi_PanelAlpha(const document::KarikakoiData& k);
 
 // The enclosure's part of the opaque list (material, supports, and the panel when opaque) and of

@@ -174,12 +174,12 @@ TEST(DxfEnclosure, GateLeavesAdvanceFromBothPosts) {
 
 TEST(DxfEnclosure, ExportPassesByPaintStyle) {
     // Supports in the first pass always; panels there when opaque (style 1), in the translucent
-    // pass for styles 2..8 and not at all for style 9.
+    // pass for styles 2..8 and not at all for style 9 or for no fill (0).
     const int supports = 2 * 2 * PipeFaces(50);
     struct Case {
         uint8_t style;
         int faces;
-    } const cases[] = {{1, supports + 6}, {5, supports + 6}, {9, supports}};
+    } const cases[] = {{1, supports + 6}, {5, supports + 6}, {9, supports}, {0, supports}};
     for (const auto& c : cases) {
         auto page = Page();
         Add(page, Enclosure(5000, 50, c.style));

@@ -188,8 +188,8 @@ TEST(Scene, AFiguresFillStyleChoosesItsLists) {
 }
 
 // An enclosure of fill style 1 has opaque panels; with 2..8 its panels are translucent (alpha
-// (style − 1)/8) and only its supports opaque. A scaffold whose sheets have style 1 draws them
-// in the translucent list with alpha 1.
+// (style − 1)/8) and only its supports opaque; with 0 (no fill) it has no panel. A scaffold
+// whose sheets have style 1 draws them in the translucent list with alpha 1.
 TEST(Scene, EnclosurePanelsAndScaffoldSheets) {
     Document opaque = OnlyShown(fx::PosEnclosure);
     opaque.curPage().Kk(opaque.curPage().ObjList(fx::PosEnclosure).No).PaintStyle = 1;
@@ -201,6 +201,14 @@ TEST(Scene, EnclosurePanelsAndScaffoldSheets) {
     EXPECT_GT(withPanels, supports);
     EXPECT_TRUE(TranslucentAlphas(opaque).empty());
     EXPECT_EQ(TranslucentAlphas(glass), std::vector<float>{0.25f});
+    // No fill (0): the supports stand alone, no panel in the translucent list either.
+    Document none = OnlyShown(fx::PosEnclosure);
+    none.curPage().Kk(none.curPage().ObjList(fx::PosEnclosure).No).PaintStyle = 0;
+    EXPECT_EQ(Built(Family::Objects, {none, none.curPage()}), supports);
+    EXPECT_TRUE(TranslucentOrder({none, none.curPage()}).empty());
+    RecordingMeshSink noPanel;
+    BuildTranslucentFamily(noPanel, {none, none.curPage()});
+    EXPECT_TRUE(noPanel.materials().empty());
 
     Document sheets = OnlyShown(fx::PosScaffold);
     document::AshibaData& a = sheets.curPage().As(sheets.curPage().ObjList(fx::PosScaffold).No);

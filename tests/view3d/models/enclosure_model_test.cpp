@@ -79,9 +79,8 @@ TEST(GLDrawKarikakoi, PassesByPaintStyle) {
     };
     const Case cases[] = {
         {1, 6, 4, 0, 1},
-        // No fill (0; a read turns it into 1, a later change can store it): no opaque panel,
-        // a see-through one in the translucent pass.
-        {0, 0, 4, 6, 0},
+        // No fill: the supports alone, as with 9; no panel in either pass.
+        {0, 0, 4, 0, 0},
         {5, 0, 4, 6, 0.5f},
         {8, 0, 4, 6, 0.875f},
         {9, 0, 4, 0, 0},
