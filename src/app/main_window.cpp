@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QFontDatabase>
@@ -356,8 +358,9 @@ void MainWindow::focusPlan() {
 
 void MainWindow::activateEdit(const std::string& band, const std::string& tool) {
     const platform::BandRef b = shell_.tools.band(band);
-    QToolBar* bar = b ? binding_->toolBarOf(b.index()) : nullptr;
-    auto* edit = bar ? bar->findChild<QLineEdit*>(QString::fromStdString(tool)) : nullptr;
+    // The box in whichever row of its band it stands (a band wider than the window runs on
+    // over further tool bars).
+    auto* edit = b ? qobject_cast<QLineEdit*>(binding_->widgetOf(b.tool(tool).address())) : nullptr;
     if (!edit || !edit->isVisible()) return;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
@@ -434,8 +437,24 @@ void WindowPlanHost::Show3DFrame() {
     window_.render3D();
 }
 
+namespace {
+
+// A box the user types into: a band's edit box, a typing combo, a spin box.
+bool TakesTyping(const QWidget* w) {
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(w) != nullptr;
+}
+
+}  // namespace
+
 void WindowPlanHost::FocusPlan() {
-    if (window_.plan()->isVisible()) window_.plan()->setFocus();
+    // Each repaint gives the plan the keys, but never takes them from a box that has them: a
+    // box a tool made ready for typing (指定角度's angle) or one the user clicked into would
+    // otherwise lose what is typed next at the first repaint after it.
+    if (!window_.plan()->isVisible() || TakesTyping(window_.focusWidget())) return;
+    window_.plan()->setFocus();
 }
 
 void MainWindow::restorePlacement() {

@@ -328,9 +328,8 @@ QWidget* FindIn(QWidget* w, const QString& name) {
     return nullptr;
 }
 
-// "plenova: state NAME VALUE": what a control holds (checked, current entry, row, cell, tab,
-// value or text).
-void ReportState(const QString& name, const QWidget* w) {
+// What a control holds (checked, current entry, row, cell, tab, value or text).
+QString StateOf(const QWidget* w) {
     QString v = QStringLiteral("none");
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         v = b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
@@ -349,8 +348,43 @@ void ReportState(const QString& name, const QWidget* w) {
         v = QString::number(slider->value());
     else if (const auto* e = qobject_cast<const QLineEdit*>(w))
         v = e->text();
-    std::fprintf(stderr, "plenova: state %s %s\n", qPrintable(name), qPrintable(v));
+    return v;
 }
+
+// "plenova: state NAME VALUE": what a control holds.
+void ReportState(const QString& name, const QWidget* w) {
+    std::fprintf(stderr, "plenova: state %s %s\n", qPrintable(name), qPrintable(StateOf(w)));
+}
+
+// The text of the field (or table "NAME R C", tab set: the index of the tab shown) NAME of a
+// dialog, as "modal text" reports it.
+QString TextOf(QWidget& w, const QString& spec) {
+    const QStringList p = spec.split(' ');
+    if (auto* edit = w.findChild<QLineEdit*>(p.value(0))) return edit->text();
+    if (auto* combo = w.findChild<QComboBox*>(p.value(0))) return combo->currentText();
+    if (auto* label = w.findChild<QLabel*>(p.value(0))) return label->text();
+    if (auto* tabs = w.findChild<QTabWidget*>(p.value(0)))
+        return QString::number(tabs->currentIndex());
+    // A colour sample: "none" for no fill, "#rrggbb/style".
+    if (auto* sample = dynamic_cast<dialogs::ColourSample*>(w.findChild<QWidget*>(p.value(0))))
+        return sample->shown();
+    if (auto* table = w.findChild<QTableView*>(p.value(0)); table && table->model())
+        return table->model()
+            ->index(p.value(1).toInt(), p.value(2).toInt())
+            .data(Qt::DisplayRole)
+            .toString();
+    return QStringLiteral("(none)");
+}
+
+// "plenova: focus WINDOW WIDGET": the window that has the keyboard and its widget that takes
+// the keys.
+void ReportFocus(const QWidget& window) {
+    std::fprintf(stderr, "plenova: focus %s %s\n", qPrintable(WidgetName(&window)),
+                 qPrintable(WidgetName(window.focusWidget())));
+}
+
+// How long an "await" waits for the state it names before it reports the state as it is.
+constexpr int kAwaitMs = 10000;
 
 // "plenova: visible NAME shown" (or "hidden", "missing"): the main window's widget NAME.
 void ReportVisible(const QString& name) {
@@ -433,7 +467,8 @@ struct ScriptAnswers {
     QPointer<QMessageBox> reported;
     int ticks = 0;
     int menuTicks = 0;
-    QElapsedTimer pausing;  // while a "wait" answer holds the dialog
+    QElapsedTimer pausing;   // while a "wait" answer holds the dialog
+    QElapsedTimer awaiting;  // while an "await" answer waits for its state
     void answerModal() {
         // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
         // and is closed.
@@ -654,26 +689,28 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "text") {
-            const QStringList p = a.value(1).split(' ');
-            QString text = QStringLiteral("(none)");
-            if (auto* edit = w->findChild<QLineEdit*>(p.value(0)))
-                text = edit->text();
-            else if (auto* combo = w->findChild<QComboBox*>(p.value(0)))
-                text = combo->currentText();
-            else if (auto* label = w->findChild<QLabel*>(p.value(0)))
-                text = label->text();
-            else if (auto* tabs = w->findChild<QTabWidget*>(p.value(0)))
-                text = QString::number(tabs->currentIndex());
-            else if (auto* sample =
-                         dynamic_cast<dialogs::ColourSample*>(w->findChild<QWidget*>(p.value(0))))
-                text = sample->shown();  // "none" for no fill, "#rrggbb/style"
-            else if (auto* table = w->findChild<QTableView*>(p.value(0)); table && table->model())
-                text = table->model()
-                           ->index(p.value(1).toInt(), p.value(2).toInt())
-                           .data(Qt::DisplayRole)
-                           .toString();
             std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(a.value(1)),
-                         qPrintable(text));
+                         qPrintable(TextOf(*w, a.value(1))));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "focus") {
+            // "modal focus": the widget that takes the dialog's keys, once the dialog is the
+            // modal window up again (after a message box over it).
+            ReportFocus(*w);
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "await") {
+            // "modal await text SPEC = WANT": as "modal text SPEC", once the text is WANT (or
+            // after a while, as it is then), e.g. after keys typed through the window system.
+            const QString spec = a.value(1).section(QStringLiteral(" = "), 0, 0).section(' ', 1);
+            const QString want = a.value(1).section(QStringLiteral(" = "), 1);
+            const QString text = TextOf(*w, spec);
+            if (!awaiting.isValid()) awaiting.start();
+            if (text != want && awaiting.elapsed() < kAwaitMs) return;
+            awaiting.invalidate();
+            std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(spec), qPrintable(text));
             modal.pop_front();
             return;
         }
@@ -822,6 +859,7 @@ struct Player {
     Qt::MouseButtons held;
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
+    QElapsedTimer awaiting;  // while an "await" line waits for its state
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1259,6 +1297,43 @@ struct Player {
                     ReportWhere(w.mid(1).join(' '), target);
                 else
                     ReportState(path, target);
+            } else if (c == "await") {
+                // "await state PATH = WANT": as "state PATH", once it holds WANT (or after a
+                // while, as it is then): the line runs again until then.
+                const QString line = w.mid(1).join(' ');
+                const QString path = line.section(QStringLiteral(" = "), 0, 0).section(' ', 1);
+                const QString want = line.section(QStringLiteral(" = "), 1);
+                QWidget* target = path.startsWith("tool:") ? shownTool(path.mid(5).toStdString())
+                                  : path.startsWith("main/")
+                                      ? window.findChild<QWidget*>(path.mid(5))
+                                      : topWidget(path);
+                if (!awaiting.isValid()) awaiting.start();
+                if (StateOf(target) != want && awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                ReportState(path, target);
+            } else if (c == "focus") {
+                // "focus": the widget that takes the keys of the window that has the keyboard
+                // (of the main window when none has it).
+                QWidget* active = QApplication::activeWindow();
+                ReportFocus(active ? *active : static_cast<QWidget&>(window));
+            } else if (c == "repaint") {
+                // "repaint": the page repainted as the program repaints it; "plenova: repainted"
+                // once the repaint has run.
+                PlanSurface* plan = window.plan();
+                auto connection = std::make_shared<QMetaObject::Connection>();
+                *connection =
+                    QObject::connect(plan, &PlanSurface::repainted, plan, [self, connection] {
+                        QObject::disconnect(*connection);
+                        std::fprintf(stderr, "plenova: repainted\n");
+                        QTimer::singleShot(0, [self] { self->step(self); });
+                    });
+                window.shell().ws.RefreshFlg = -1;
+                window.repaint();
+                return;
             } else if (c == "camera") {
                 // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
                 // target.

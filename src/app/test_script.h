@@ -114,6 +114,13 @@
 //                      layout floating NAME RECT frame RECT" for each shown floating one (its
 //                      tool window's frame); rectangles "X Y W H" in screen pixels
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
+//   await state PATH = WANT  as "state PATH", once the control holds WANT (at most 10 s: then
+//                      as it is); "modal await text SPEC = WANT" the same for "modal text SPEC"
+//   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
+//                      (the main window when none has it) and its widget that takes the keys;
+//                      "modal focus" the same for the modal dialog up
+//   repaint            the page repainted as the program repaints it; writes "plenova:
+//                      repainted" once the repaint has run
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window

@@ -168,6 +168,13 @@ QAction* ToolBarBinding::actionOf(ToolAddress at) const {
     return items[at.index].action;
 }
 
+QWidget* ToolBarBinding::widgetOf(ToolAddress at) const {
+    if (at.band < 0 || at.band >= static_cast<int>(bands_.size())) return nullptr;
+    const auto& items = bands_[at.band].items;
+    if (at.index < 0 || at.index >= static_cast<int>(items.size())) return nullptr;
+    return items[at.index].widget;
+}
+
 QToolBar* ToolBarBinding::toolBarOf(int band) const {
     if (band < 0 || band >= static_cast<int>(bands_.size())) return nullptr;
     return bands_[band].bar;

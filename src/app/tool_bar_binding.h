@@ -39,6 +39,9 @@ class ToolBarBinding : public QObject, public platform::ToolObserver {
     QMenu* menuOf(std::string_view bandName);
     // The action of one copy; nullptr when none was made.
     QAction* actionOf(platform::ToolAddress at) const;
+    // The box of one copy in its tool bar (combo box, line edit or label), in whichever of its
+    // band's rows it stands; nullptr for a tool without one.
+    QWidget* widgetOf(platform::ToolAddress at) const;
     QToolBar* toolBarOf(int band) const;
     // Opens a drop-down's band as the user's click on that copy does (the band's opening
     // events run; the menu is not shown).

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kNamedDefault = "plenovaDefaultButton";
 constexpr const char* kNamedCancel = "plenovaCancelButton";
+constexpr const char* kEnterFirst = "plenovaEnterFirst";
 constexpr const char* kKeysName = "plenovaFormKeys";
 
 // Qt's standard dialogs keep Qt's keys (a message box's default answer, a file dialog's Open).
@@ -76,7 +78,9 @@ class FormKeys : public QObject {
                     c && OwnDialog(c) && enterForDefault(*c, static_cast<QKeyEvent*>(e)))
                     return true;
                 if (auto* b = qobject_cast<QPushButton*>(o);
-                    b && OwnDialog(b) && pressedByEnter(*b, *static_cast<QKeyEvent*>(e)))
+                    b && OwnDialog(b) &&
+                    (enterToForm(*b, *static_cast<QKeyEvent*>(e)) ||
+                     pressedByEnter(*b, *static_cast<QKeyEvent*>(e))))
                     return true;
                 // A key no control took reaches its form last: Esc there is the named cancel.
                 if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow() && !IsStandardDialog(d) &&
@@ -119,6 +123,16 @@ class FormKeys : public QObject {
                 b->setDefault(false);
         }
         if (named) named->setDefault(true);
+    }
+
+    // Enter on a focused button of a form that sees Enter first goes to the form; true when the
+    // form took it.
+    static bool enterToForm(QPushButton& b, const QKeyEvent& k) {
+        QWidget* form = b.window();
+        if (!IsEnter(k) || !form->property(kEnterFirst).toBool()) return false;
+        QKeyEvent copy(QEvent::KeyPress, k.key(), k.modifiers(), k.text());
+        QCoreApplication::sendEvent(form, &copy);
+        return copy.isAccepted();
     }
 
     // Enter on a focused button presses that button (not the form's default).
@@ -210,6 +224,10 @@ void MakeDefault(QPushButton* button) {
 
 void MakeCancel(QPushButton* button) {
     button->setProperty(kNamedCancel, true);
+}
+
+void FormSeesEnterFirst(QWidget* form) {
+    form->setProperty(kEnterFirst, true);
 }
 
 }  // namespace plenova::dialogs

@@ -3,7 +3,8 @@
 // - A form's default button is only the one it names (MakeDefault): Qt's automatic default
 //   buttons (the first button of a dialog, the accept button of a button box, a button while it
 //   has the focus) are off, so Enter in a box completes a form only where the form says so.
-//   Enter on a focused button presses that button.
+//   Enter on a focused button presses that button, except in a form that sees Enter first
+//   (FormSeesEnterFirst): there the form's own Enter (check the boxes, then OK) comes first.
 // - Esc that no control of a form takes for itself presses the cancel button the form names
 //   (MakeCancel), so that Esc cancels as that button does; other forms keep Qt's Esc (reject).
 // - An open cell edit of a grid is committed before a button, tool or menu of its window acts
@@ -15,6 +16,7 @@
 
 class QObject;
 class QPushButton;
+class QWidget;
 
 namespace plenova::dialogs {
 
@@ -26,5 +28,9 @@ void MakeDefault(QPushButton* button);
 
 // `button` is the cancel button of its form: Esc in the form presses it.
 void MakeCancel(QPushButton* button);
+
+// `form` sees Enter first wherever its focus is, a focused button included: the form's own key
+// handler takes it; only an Enter the handler leaves (ignores) goes on to the focused button.
+void FormSeesEnterFirst(QWidget* form);
 
 }  // namespace plenova::dialogs

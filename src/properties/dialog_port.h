@@ -310,7 +310,8 @@ struct PlacementDialog {
     LevelValue Level;
     ColourValues Colours;
     IdentityValues Identity;
-    bool ShowFill = true;  // scaffolds have no fill
+    DialogValue<int16_t> Levellayer;  // edited in the elevation mode only
+    bool ShowFill = true;             // scaffolds have no fill
     bool operator==(const PlacementDialog&) const = default;
 };
 

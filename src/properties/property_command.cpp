@@ -680,6 +680,7 @@ struct Exchange {
         d.Level = level(v.Kai1, v.Lvl1);
         d.Colours = colours();
         d.Identity = identity();
+        d.Levellayer = v.Levellayer;
         if (layout == PlacementDialog::Layout::Billboard) d.Identity.ComboSetSw = 0;
         if (layout == PlacementDialog::Layout::Scaffold) {
             d.Colours.PaintCr.Sw = d.Colours.PaintStyle.Sw = -1;
@@ -689,6 +690,7 @@ struct Exchange {
         if (!env.dialogs.show(d, context())) return;
 
         askShowLevel(d.Level);
+        askShowLayer(d.Levellayer);
         InpSetteiData& in = defaults();
         if (layout == PlacementDialog::Layout::Billboard) {
             levelDefault(d.Level, in.BillKai, in.BillLvl);
@@ -706,6 +708,8 @@ struct Exchange {
         levelArgs(a, d.Level);
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
+        // A layer the selection does not share (or none chosen) keeps each object's own.
+        a.Levellayer = orKeep(d.Levellayer, int16_t(-1));
         apply(a);
     }
 

@@ -779,6 +779,17 @@ const std::function<void(QWidget&)> InFirstBox = [](QWidget& w) {
 constexpr int Enter = Qt::Key_Return, Esc = Qt::Key_Escape;
 const std::function<void(QWidget&)> AsOpened = [](QWidget&) {};
 
+// The push button that shows `text`, with the focus (as after Tab or a click on it).
+std::function<void(QWidget&)> OnButton(const char* text) {
+    return [text](QWidget& w) {
+        QPushButton* button = nullptr;
+        for (auto* b : w.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(text) && b->isVisible()) button = b;
+        ASSERT_NE(button, nullptr) << text;
+        button->setFocus(Qt::TabFocusReason);
+    };
+}
+
 // The text of a named box.
 QString TextOf(QWidget& w, const char* name) {
     auto* box = qobject_cast<QLineEdit*>(Named(&w, name));
@@ -969,6 +980,18 @@ const std::vector<Row>& Rows() {
         {"placement", Placement, Into("TextLevel_0"), {{"100000", Enter}, {"", Enter}},
          End::Accepted, 1},
         {"placement", Placement, Into("TextLevel_0"), {{"", Esc}}, End::Rejected, 0},
+        // Enter anywhere in these forms checks the shown boxes and confirms as OK: a focused
+        // button (ｷｬﾝｾﾙ here; a refused value left by Tab puts the focus on one) leaves it to
+        // the form. Off the text dialog's level tab the focused button takes it.
+        {"placement", Placement, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted, 0},
+        {"size, colour and level", FigureLevel, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted,
+         0},
+        {"line", LineLevels, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted, 0},
+        {"polyline", Polyline, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted, 0},
+        {"polyline segment", PolylineSegment, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted,
+         0},
+        {"text", TextLevel, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Accepted, 0},
+        {"text", TextFont, OnButton("ｷｬﾝｾﾙ"), {{"", Enter}}, End::Rejected, 0},
 
         // Font: OK is the default; an empty size is refused.
         {"font", Font, Into("ComboSize"), {{"", Enter}}, End::Accepted, 0},

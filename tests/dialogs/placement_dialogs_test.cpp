@@ -142,6 +142,33 @@ TEST_F(PlacementDialogsTest, ValuesReadBackAsShown) {
     EXPECT_EQ(gate.Identity.Name.Value, "kept");
 }
 
+// "3D 設置レベル設定" has the frame "レベル" of the level layer in the elevation mode only; the
+// layer chosen there comes back, no choice leaves it mixed.
+TEST_F(PlacementDialogsTest, ThePlacementHasItsLevelLayerFrameInTheElevationMode) {
+    for (const bool elevation : {false, true}) {
+        SCOPED_TRACE(elevation ? "elevation mode" : "plan");
+        context.elevationMode = elevation;
+        properties::PlacementDialog v;
+        v.Levellayer.set(1);
+        PlacementLevelDialog d(v, context, palette, nullptr);
+        auto* layer = d.findChild<QComboBox*>("ComboLevelLayer");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->parentWidget()->isVisibleTo(&d), elevation);
+        if (!elevation) continue;
+        EXPECT_EQ(layer->currentText().toStdString(), "1FL(0)");
+        layer->setCurrentIndex(layer->findData(0));  // G.L.
+        d.accept();
+        EXPECT_EQ(v.Levellayer, (DialogValue<int16_t>{0, 0}));
+    }
+    context.elevationMode = true;
+    properties::PlacementDialog mixed;
+    mixed.Levellayer = {1, -1};
+    PlacementLevelDialog d(mixed, context, palette, nullptr);
+    EXPECT_EQ(d.findChild<QComboBox*>("ComboLevelLayer")->currentIndex(), -1);
+    d.accept();
+    EXPECT_TRUE(mixed.Levellayer.mixed());
+}
+
 TEST_F(PlacementDialogsTest, TheEnclosureKeepsItsOwnFillCoding) {
     properties::EnclosureDialog e;
     e.Color.Value = 0x00FF00;

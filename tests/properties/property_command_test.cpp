@@ -356,6 +356,34 @@ TEST_F(CommandTest, ScaffoldsGetNoFill) {
     EXPECT_NE(ws.input.InpSettei.PaintCr, 5);
 }
 
+// The placement dialog of billboards carries their level layer: a layer the selection does not
+// share stays each billboard's own; one chosen goes to every billboard.
+TEST_F(CommandTest, BillboardPlacementCarriesTheLevelLayer) {
+    ZukeiData bill;
+    bill.Syu = ZukeiData::SyuBillboard;
+    points(bill, {{0, 0}, {1000, 0}});
+    levels(bill, {{0, 0}, {0, 1600}});
+    bill.Levellayer = 1;
+    const int16_t a = addFigure(bill);
+    bill.Levellayer = 2;
+    const int16_t b = addFigure(bill);
+    select({a, b});
+    dialogs.answer<PlacementDialog>([](PlacementDialog&) { return true; });
+    command();
+    const PlacementDialog* shown = dialogs.last<PlacementDialog>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Levellayer.mixed());
+    EXPECT_EQ(page().Zu(1).Levellayer, 1);
+    EXPECT_EQ(page().Zu(2).Levellayer, 2);
+    dialogs.answer<PlacementDialog>([](PlacementDialog& d) {
+        d.Levellayer.set(2);
+        return true;
+    });
+    command();
+    EXPECT_EQ(page().Zu(1).Levellayer, 2);
+    EXPECT_EQ(page().Zu(2).Levellayer, 2);
+}
+
 // Stairs are edited with their own tool only: the level tool, the "SetLevel" tools and the
 // format tools ("Set_Syoshiki" and its variants, page 1 and 2) open nothing for them, alone or
 // asked for by kind, and change nothing; the plan is still repainted.

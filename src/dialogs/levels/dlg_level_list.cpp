@@ -199,7 +199,12 @@ void DlgLevelList::makeFloors() {
 void DlgLevelList::confirm() {
     bool refused = false;
     Ok = levels::LevelListOk(ws_, undo_, grid_, ui_, &refused);
-    if (refused) return;  // the dialog stays open on the faulty cell
+    if (refused) {
+        // The dialog stays open with the cursor on the faulty cell: the keys go there, so that
+        // what is typed next fills the cell (and Enter does not press O K again).
+        table_.view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     accept();
 }
 

@@ -267,6 +267,9 @@ void DlgVCopy::confirm() {
     if (!map) {
         Ok = 0;
         SetFlex();
+        // The dialog stays open on the refused label: the grid takes the keys again, so that
+        // Shift+Up and Shift+Down move the label at once.
+        table_.view->setFocus(Qt::OtherFocusReason);
         return;
     }
     levels::LevelCopyOptions options = options_;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
@@ -184,6 +185,8 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     tabs_->addTab(levelPage, QString::fromUtf8(elevation ? "奥行き" : "レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色・線"));
 
+    // Enter anywhere, a focused button included, is OK (which checks both offsets first).
+    FormSeesEnterFirst(this);
     QHBoxLayout* buttons = MakeOkCancelRow(this, true, true);
 
     auto* layout = new QVBoxLayout(this);

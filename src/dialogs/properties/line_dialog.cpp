@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/placement.h"
 #include "dialogs/properties/beam_section_list_dialog.h"
 #include "dialogs/properties/dialog_fields.h"
@@ -319,6 +320,8 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     tabs_->addTab(colourPage, QString::fromUtf8("色・矢印・寸法"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { enableArrows(); });
 
+    // Enter anywhere, a focused button included, checks the boxes of the tab and confirms.
+    FormSeesEnterFirst(this);
     QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameRow);

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
@@ -71,6 +72,9 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色"));
 
+    // Enter anywhere, a focused button included (the level list, a colour "...", ｷｬﾝｾﾙ), checks
+    // the shown boxes and confirms as OK.
+    FormSeesEnterFirst(this);
     QHBoxLayout* okRow = MakeOkCancelRow(this, true, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameFrame);

@@ -21,6 +21,7 @@ class PlacementLevelDialog : public PlacementForm {
             addFill(QString::fromUtf8("塗りつぶし"), d.Colours.PaintCr, d.Colours.PaintStyle,
                     false);
         addLine(d.Colours.LineCr);
+        addLayer(d.Levellayer);  // the frame "レベル", shown in the elevation mode
         finish(d.Tab);
     }
 };

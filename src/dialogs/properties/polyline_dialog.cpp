@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "dialogs/properties/section_picture.h"
@@ -127,6 +128,8 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     tabs_->addTab(levelPage, U("3D レベル"));
     tabs_->addTab(colourPage, U("色"));
 
+    // Enter anywhere, a focused button included, checks the boxes and confirms.
+    FormSeesEnterFirst(this);
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameRow);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
@@ -80,6 +81,8 @@ PolylinePointDialog::PolylinePointDialog(properties::PolylinePointDialog& values
     layout->addWidget(thick_);
     layout->addWidget(shape_);
 
+    // Enter anywhere, a focused button included, checks the boxes and confirms.
+    FormSeesEnterFirst(this);
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     layout->addLayout(buttons);
 

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
@@ -214,6 +215,8 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
 
     // No default button: Enter confirms only from the one-line text and on the level tab.
+    // The form sees Enter first: on the level tab it confirms, a focused button included.
+    FormSeesEnterFirst(this);
     QHBoxLayout* okRow = MakeOkCancelRow(this, false, false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
@@ -491,6 +494,11 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
 
 void TextDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Off the level tab the key is the focused control's (a focused button takes it).
+        if (tabs_->currentIndex() != 1) {
+            e->ignore();
+            return;
+        }
         enterPressed();
         return;
     }
