@@ -50,6 +50,7 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
+#include "dialogs/scroll_pad.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -811,6 +812,32 @@ struct ScriptAnswers {
 
 namespace {
 
+// The frames the plan or the 3D view shows, counted as a 60 Hz screen shows them: paints less
+// than a refresh after the last counted one are seen in its refresh and count with it.
+struct ShownFrames {
+    int frames = 0;
+    QElapsedTimer last;
+    QPointer<QWidget> plan, view;
+    void count() {
+        if (last.isValid() && last.nsecsElapsed() < 1'000'000'000 / 60) return;
+        last.start();
+        ++frames;
+    }
+};
+
+// Counting from now on, of the plan and of the 3D view once it is made.
+void WatchFrames(const std::shared_ptr<ShownFrames>& shown, MainWindow& window) {
+    if (!shown->plan) {
+        shown->plan = window.plan();
+        QObject::connect(window.plan(), &PlanSurface::painted, [shown] { shown->count(); });
+    }
+    if (!shown->view && window.view3d() != nullptr) {
+        shown->view = window.view3d();
+        QObject::connect(window.view3d(), &view3d::View3DWidget::painted,
+                         [shown] { shown->count(); });
+    }
+}
+
 struct Player {
     MainWindow& window;
     QStringList lines;
@@ -818,6 +845,8 @@ struct Player {
     Qt::MouseButtons held;
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
+    std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
+    int padPresses = 0;  // the scroll pad's presses at the last "pad" report
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1317,6 +1346,33 @@ struct Player {
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
                     cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
+            } else if (c == "pad") {
+                // "pad": the scroll pad's presses, steps and held button, and the frames shown
+                // since the first "pad" line; "pad wait" first waits until a press after the
+                // last report has been released.
+                auto* pad = window.findChild<dialogs::ScrollPad*>();
+                WatchFrames(shown, window);
+                const auto report = [self, pad] {
+                    self->padPresses = pad->presses();
+                    std::fprintf(stderr, "plenova: pad presses=%d steps=%d held=%d frames=%d\n",
+                                 pad->presses(), pad->steps(), pad->held(),
+                                 self->shown->frames);
+                };
+                if (pad == nullptr) {
+                    std::fprintf(stderr, "plenova: pad none\n");
+                } else if (w.value(1) != "wait") {
+                    report();
+                } else {
+                    auto* poll = new QTimer(&window);
+                    QObject::connect(poll, &QTimer::timeout, poll, [self, poll, pad, report] {
+                        if (pad->presses() <= self->padPresses || pad->held() >= 0) return;
+                        poll->deleteLater();
+                        report();
+                        self->step(self);
+                    });
+                    poll->start(20);
+                    return;
+                }
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

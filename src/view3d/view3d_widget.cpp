@@ -302,6 +302,11 @@ void View3DWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void View3DWidget::paintEvent(QPaintEvent*) {
+    paintFrame();
+    emit painted();
+}
+
+void View3DWidget::paintFrame() {
     QPainter p(this);
     if (!frameValid_ || picture_.isNull()) {
         // Nothing drawn yet: the background colour.
@@ -438,9 +443,11 @@ void View3DWidget::padMouseDown(int button, int shift, float x, float y, int sta
     apply(navigator().GL_MouseDown(button, shift, x, y, startMode, startMode == 1));
 }
 
-void View3DWidget::padMouseMove(int button, int shift, float x, float y) {
-    if (!entered_) return;
-    apply(navigator().GL_MouseMove(button, shift, x, y));
+bool View3DWidget::padMouseMove(int button, int shift, float x, float y) {
+    if (!entered_) return false;
+    const core::NavResult r = navigator().GL_MouseMove(button, shift, x, y);
+    apply(r);
+    return r.render || r.repaint || r.fit;
 }
 
 void View3DWidget::padMouseUp(int button, int shift, float x, float y) {

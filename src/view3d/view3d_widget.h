@@ -91,7 +91,8 @@ class View3DWidget : public QWidget {
     ScenePresentation& presentation() { return presentation_; }
     // The 3D mouse handlers driven by the scroll pad's simulated pointer (surface pixels).
     void padMouseDown(int button, int shift, float x, float y, int startMode);
-    void padMouseMove(int button, int shift, float x, float y);
+    // True when the move drew a frame.
+    bool padMouseMove(int button, int shift, float x, float y);
     void padMouseUp(int button, int shift, float x, float y);
     // GL_KeyDown from another window (the walk-through window sees keys first).
     void keyDown(int code, int shift);
@@ -108,6 +109,8 @@ class View3DWidget : public QWidget {
     void dragDrawn();
     // An error to show the user: no usable context on entering, or a refused navigation.
     void errorRaised(const std::string& text);
+    // After every paint event: a frame is on the screen.
+    void painted();
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -119,6 +122,8 @@ class View3DWidget : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // Shows the last frame (or the background while none was drawn).
+    void paintFrame();
     // Makes the context current on the offscreen surface; false without a usable context.
     bool makeCurrent();
     void doneCurrent();
