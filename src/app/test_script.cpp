@@ -1373,6 +1373,31 @@ struct Player {
                     poll->start(20);
                     return;
                 }
+            } else if (c == "nextframe") {
+                // "nextframe": waits until the 3D view has drawn a frame after this line (10 s at
+                // most).
+                view3d::View3DWidget* view = window.view3d();
+                if (view == nullptr) {
+                    std::fprintf(stderr, "plenova: nextframe none\n");
+                    continue;
+                }
+                const int drawn = view->framesDrawn();
+                QPointer<view3d::View3DWidget> watched = view;
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
+                    const bool shown = watched && watched->framesDrawn() > drawn;
+                    if (!shown && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    if (shown)
+                        std::fprintf(stderr, "plenova: nextframe drawn\n");
+                    else
+                        std::fprintf(stderr, "plenova: nextframe none\n");
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

@@ -121,6 +121,8 @@
 //                      plan and the 3D view have shown since the first "pad" line (paints within
 //                      1/60 s of the last counted one count with it, as a screen shows them);
 //                      "pad wait" first waits until a press after the last report is released
+//   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
+//                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ struct ViewSlot {
     std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
     std::unique_ptr<dialogs::ScrollPadPorts> padPorts;  // outlives the pad it serves
+    bool redrawDue = false;  // a repaint of the 3D view waits for the next turn of the loop
     // "3D Drawing..." over the plan surface while the ground pictures are made.
     QFrame* drawing = nullptr;
     QProgressBar* drawingBar = nullptr;
@@ -523,6 +525,25 @@ void View3DBinding::render() {
 
 void View3DBinding::renderAA() {
     RenderAA(shell_, *slot_);
+}
+
+void View3DBinding::repaint3D() {
+    if (slot_->redrawDue) return;
+    slot_->redrawDue = true;
+    QTimer::singleShot(0, &window_, [s = &shell_, slot = slot_, w = &window_] {
+        slot->redrawDue = false;
+        view3d::View3DWidget* view = slot->view;
+        if (s->ws.ViewMode != plan::ViewMode3D || view == nullptr || !view->isEnabled()) return;
+        document::Document& doc = s->doc;
+        // The ground shown again, or the page drawn anew under it: its picture is made now.
+        if (doc.ShowBackImage != 0 && doc.hasPage(doc.CurPageNo) &&
+            doc.curPage().GroundTexFlg != -1) {
+            BuildGroundTiles(*s, *w, doc.CurPageNo);
+            view->groundChanged();
+        }
+        view->renderFrame();
+        RenderAA(*s, *slot);
+    });
 }
 
 void View3DBinding::clearDisplayLists(std::initializer_list<std::string_view>) {

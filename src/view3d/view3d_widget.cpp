@@ -218,6 +218,11 @@ void View3DWidget::texturesChanged() {
     presentation_.invalidateTextures();
 }
 
+void View3DWidget::groundChanged() {
+    if (!makeCurrent()) return;
+    presentation_.invalidateGround();
+}
+
 void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     if (!entered_ || !glOk_) return;
     if (page() == nullptr || !makeCurrent()) return;
@@ -242,6 +247,7 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
         const platform::WaitCursor hourglass;
         if (draw(size.width(), size.height())) {
             frameValid_ = true;
+            ++framesDrawn_;
             picture_ = frame_->toImage(true);
             picture_.setDevicePixelRatio(dpr);
         }

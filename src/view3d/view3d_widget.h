@@ -83,8 +83,12 @@ class View3DWidget : public QWidget {
     void setTextureCache(core::TextureCache* cache) { presentation_.setTextures(cache); }
     // The billboard pictures changed: their textures are made again.
     void texturesChanged();
+    // The page's ground picture was made again: the ground list follows at the next frame.
+    void groundChanged();
     // How many anti-aliased frames were drawn (for checks that interaction pauses drew one).
     int antiAliasedFrames() const { return aaFrames_; }
+    // How many frames were drawn, plain and anti-aliased.
+    int framesDrawn() const { return framesDrawn_; }
 
     core::CameraState& camera() { return cam_; }
     core::DragState& dragState() { return drag_; }
@@ -148,6 +152,7 @@ class View3DWidget : public QWidget {
     core::JitterTables jitter_;
     int antiAlias_ = 0;
     int aaFrames_ = 0;
+    int framesDrawn_ = 0;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLFramebufferObject> frame_;
