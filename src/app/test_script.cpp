@@ -1373,6 +1373,28 @@ struct Player {
                     poll->start(20);
                     return;
                 }
+            } else if (c == "placed") {
+                // "placed": waits until every shown window that waits for the window manager's
+                // frame to take its place again has taken it (10 s at most).
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                auto settled = std::make_shared<int>(0);
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, waited, settled] {
+                    bool waiting = false;
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (top->isVisible() &&
+                            top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                                     Qt::FindDirectChildrenOnly))
+                            waiting = true;
+                    // The place is taken on the turn after the frame came: one poll more.
+                    *settled = waiting ? 0 : *settled + 1;
+                    if (*settled < 2 && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
             } else if (c == "nextframe") {
                 // "nextframe": waits until the 3D view has drawn a frame after this line (10 s at
                 // most).

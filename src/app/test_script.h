@@ -121,6 +121,8 @@
 //                      plan and the 3D view have shown since the first "pad" line (paints within
 //                      1/60 s of the last counted one count with it, as a screen shows them);
 //                      "pad wait" first waits until a press after the last report is released
+//   placed             waits until the shown windows waiting for the window manager's frame
+//                      to take their places again have taken them (10 s at most)
 //   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
 //                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected

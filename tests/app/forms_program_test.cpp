@@ -742,7 +742,7 @@ TEST(FormsProgram, TheScrollPadStepsOncePerFrameShown) {
     const testing::ProgramHome home("plenova-pad-pace");
     const std::string path = WriteSite(home);
     struct Press {
-        const char* view;  // the script lines that show the view first
+        const char* view;  // the script lines that show the view first, the pad in its place
         int button;
         int holdMs;
     };
@@ -750,11 +750,11 @@ TEST(FormsProgram, TheScrollPadStepsOncePerFrameShown) {
         {"", 1, 100},  // ← in the plan
         {"", 6, 100},  // + in the plan
         {"", 0, 0},    // → clicked short
-        {"tool 3D\n", 1, 100},
+        {"tool 3D\nplaced\n", 1, 100},
         {"", 6, 100},
         {"", 7, 100},
         {"", 0, 0},
-        {"tool WalkthroughView\n", 6, 100},
+        {"tool WalkthroughView\nplaced\n", 6, 100},
         {"", 0, 0},
     };
     std::string script = "wait 300\npad\n";
