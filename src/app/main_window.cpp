@@ -142,7 +142,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::repaint() {
-    plan_->update();
+    // The plan surface is hidden while the 3D view shows: there the repaint draws the 3D view.
+    if (shell_.ws.ViewMode == plan::ViewMode3D && view3dBinding_)
+        view3dBinding_->repaint3D();
+    else
+        plan_->update();
 }
 
 void MainWindow::runCommand(const std::string& name) {

@@ -51,6 +51,7 @@
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
 #include "dialogs/properties/colour_picker.h"
+#include "dialogs/scroll_pad.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -852,6 +853,32 @@ struct ScriptAnswers {
 
 namespace {
 
+// The frames the plan or the 3D view shows, counted as a 60 Hz screen shows them: paints less
+// than a refresh after the last counted one are seen in its refresh and count with it.
+struct ShownFrames {
+    int frames = 0;
+    QElapsedTimer last;
+    QPointer<QWidget> plan, view;
+    void count() {
+        if (last.isValid() && last.nsecsElapsed() < 1'000'000'000 / 60) return;
+        last.start();
+        ++frames;
+    }
+};
+
+// Counting from now on, of the plan and of the 3D view once it is made.
+void WatchFrames(const std::shared_ptr<ShownFrames>& shown, MainWindow& window) {
+    if (!shown->plan) {
+        shown->plan = window.plan();
+        QObject::connect(window.plan(), &PlanSurface::painted, [shown] { shown->count(); });
+    }
+    if (!shown->view && window.view3d() != nullptr) {
+        shown->view = window.view3d();
+        QObject::connect(window.view3d(), &view3d::View3DWidget::painted,
+                         [shown] { shown->count(); });
+    }
+}
+
 struct Player {
     MainWindow& window;
     QStringList lines;
@@ -860,6 +887,8 @@ struct Player {
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
     QElapsedTimer awaiting;  // while an "await" line waits for its state
+    std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
+    int padPresses = 0;  // the scroll pad's presses at the last "pad" report
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1396,6 +1425,80 @@ struct Player {
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
                     cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
+            } else if (c == "pad") {
+                // "pad": the scroll pad's presses, steps and held button, and the frames shown
+                // since the first "pad" line; "pad wait" first waits until a press after the
+                // last report has been released.
+                auto* pad = window.findChild<dialogs::ScrollPad*>();
+                WatchFrames(shown, window);
+                const auto report = [self, pad] {
+                    self->padPresses = pad->presses();
+                    std::fprintf(stderr, "plenova: pad presses=%d steps=%d held=%d frames=%d\n",
+                                 pad->presses(), pad->steps(), pad->held(),
+                                 self->shown->frames);
+                };
+                if (pad == nullptr) {
+                    std::fprintf(stderr, "plenova: pad none\n");
+                } else if (w.value(1) != "wait") {
+                    report();
+                } else {
+                    auto* poll = new QTimer(&window);
+                    QObject::connect(poll, &QTimer::timeout, poll, [self, poll, pad, report] {
+                        if (pad->presses() <= self->padPresses || pad->held() >= 0) return;
+                        poll->deleteLater();
+                        report();
+                        self->step(self);
+                    });
+                    poll->start(20);
+                    return;
+                }
+            } else if (c == "placed") {
+                // "placed": waits until every shown window that waits for the window manager's
+                // frame to take its place again has taken it (10 s at most).
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                auto settled = std::make_shared<int>(0);
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, waited, settled] {
+                    bool waiting = false;
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (top->isVisible() &&
+                            top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                                     Qt::FindDirectChildrenOnly))
+                            waiting = true;
+                    // The place is taken on the turn after the frame came: one poll more.
+                    *settled = waiting ? 0 : *settled + 1;
+                    if (*settled < 2 && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
+            } else if (c == "nextframe") {
+                // "nextframe": waits until the 3D view has drawn a frame after this line (10 s at
+                // most).
+                view3d::View3DWidget* view = window.view3d();
+                if (view == nullptr) {
+                    std::fprintf(stderr, "plenova: nextframe none\n");
+                    continue;
+                }
+                const int drawn = view->framesDrawn();
+                QPointer<view3d::View3DWidget> watched = view;
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
+                    const bool shown = watched && watched->framesDrawn() > drawn;
+                    if (!shown && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    if (shown)
+                        std::fprintf(stderr, "plenova: nextframe drawn\n");
+                    else
+                        std::fprintf(stderr, "plenova: nextframe none\n");
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;

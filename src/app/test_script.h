@@ -124,6 +124,15 @@
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window
+//   pad                writes "plenova: pad presses=P steps=S held=H frames=F": the scroll pad's
+//                      presses and steps so far, the button held (-1 none), and the frames the
+//                      plan and the 3D view have shown since the first "pad" line (paints within
+//                      1/60 s of the last counted one count with it, as a screen shows them);
+//                      "pad wait" first waits until a press after the last report is released
+//   placed             waits until the shown windows waiting for the window manager's frame
+//                      to take their places again have taken them (10 s at most)
+//   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
+//                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to

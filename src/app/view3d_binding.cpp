@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ struct ViewSlot {
     std::unique_ptr<dialogs::WalkthroughPorts> walkPorts;  // outlives the window it serves
     dialogs::ScrollPad* pad = nullptr;
     std::unique_ptr<dialogs::ScrollPadPorts> padPorts;  // outlives the pad it serves
+    bool redrawDue = false;  // a repaint of the 3D view waits for the next turn of the loop
     // "3D Drawing..." over the plan surface while the ground pictures are made.
     QFrame* drawing = nullptr;
     QProgressBar* drawingBar = nullptr;
@@ -408,6 +410,9 @@ bool View3DBinding::makeView() {
     QObject::connect(view, &view3d::View3DWidget::dragDrawn, [slot = slot_] {
         if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
     });
+    if (slot_->pad != nullptr)
+        QObject::connect(view, &view3d::View3DWidget::painted, slot_->pad,
+                         &dialogs::ScrollPad::frameShown);
     slot_->view = view;
     window_.setView3D(view);
     return true;
@@ -522,6 +527,25 @@ void View3DBinding::renderAA() {
     RenderAA(shell_, *slot_);
 }
 
+void View3DBinding::repaint3D() {
+    if (slot_->redrawDue) return;
+    slot_->redrawDue = true;
+    QTimer::singleShot(0, &window_, [s = &shell_, slot = slot_, w = &window_] {
+        slot->redrawDue = false;
+        view3d::View3DWidget* view = slot->view;
+        if (s->ws.ViewMode != plan::ViewMode3D || view == nullptr || !view->isEnabled()) return;
+        document::Document& doc = s->doc;
+        // The ground shown again, or the page drawn anew under it: its picture is made now.
+        if (doc.ShowBackImage != 0 && doc.hasPage(doc.CurPageNo) &&
+            doc.curPage().GroundTexFlg != -1) {
+            BuildGroundTiles(*s, *w, doc.CurPageNo);
+            view->groundChanged();
+        }
+        view->renderFrame();
+        RenderAA(*s, *slot);
+    });
+}
+
 void View3DBinding::clearDisplayLists(std::initializer_list<std::string_view>) {
     if (!slot_->view) return;
     slot_->view->presentation().setMachineLabels(shell_.dispatcher.state.ViewMcnNameSw != 0, 0,
@@ -590,8 +614,8 @@ class PadPorts final : public dialogs::ScrollPadPorts {
     void mouseDown3D(int b, int sh, float x, float y, int mode) override {
         if (slot_.view) slot_.view->padMouseDown(b, sh, x, y, mode);
     }
-    void mouseMove3D(int b, int sh, float x, float y) override {
-        if (slot_.view) slot_.view->padMouseMove(b, sh, x, y);
+    bool mouseMove3D(int b, int sh, float x, float y) override {
+        return slot_.view != nullptr && slot_.view->padMouseMove(b, sh, x, y);
     }
     void mouseUp3D(int b, int sh, float x, float y) override {
         if (slot_.view) slot_.view->padMouseUp(b, sh, x, y);
@@ -636,6 +660,13 @@ void View3DBinding::showScrollPad(bool show) {
     if (slot->pad == nullptr) {
         slot->padPorts = std::make_unique<PadPorts>(*s, *slot, window);
         slot->pad = new dialogs::ScrollPad(*slot->padPorts, &window);
+        // The pad repeats at the pace of the frames its owner shows: the plan's, or the 3D
+        // view's (connected when the view is made).
+        QObject::connect(window.plan(), &PlanSurface::painted, slot->pad,
+                         &dialogs::ScrollPad::frameShown);
+        if (slot->view != nullptr)
+            QObject::connect(slot->view, &view3d::View3DWidget::painted, slot->pad,
+                             &dialogs::ScrollPad::frameShown);
     }
     // Laid out for the view, placed at the main window's lower right corner (above the
     // walk-through window in the walk view), shown and laid out again (which may move it).

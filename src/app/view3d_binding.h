@@ -66,6 +66,11 @@ class View3DBinding final : public shell::View3DCommands {
 
     void render();
     void renderAA();
+    // The main window's repaint while the 3D view shows: the frame and then the anti-aliased
+    // frame, drawn once on the next turn of the event loop however often it was asked for; a
+    // ground picture marked out of date is made again first. Nothing while the view is locked
+    // (a walk-through move draws its own frames).
+    void repaint3D();
     // Drops the cached display lists (the names are kept for the record: all are rebuilt).
     void clearDisplayLists(std::initializer_list<std::string_view> lists);
     // The slide show's state (true) of the shown scroll pad and walk-through window: their

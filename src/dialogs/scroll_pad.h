@@ -1,9 +1,12 @@
 #pragma once
-// "画面スクロール" / "視点の変更": the scroll pad. Its buttons repeat their step by a timer for
-// as long as they are held: scrolling and zooming the plan, or moving, turning and zooming the
-// 3D camera through simulated 3D mouse events. ButtonSet adapts it to the plan, orbit or walk
-// view.
+// "画面スクロール" / "視点の変更": the scroll pad. Its buttons repeat their step for as long as
+// they are held: scrolling and zooming the plan, or moving, turning and zooming the 3D camera
+// through simulated 3D mouse events. The repeat goes at the pace of the pictures the user sees:
+// a step waits until the owner has shown the frame of the step before it, and then a screen
+// refresh (1/60 s) more; a press makes its first step at once, so a short click still makes
+// one. ButtonSet adapts the pad to the plan, orbit or walk view.
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,11 +32,12 @@ class ScrollPadPorts {
     virtual bool moving() = 0;
     // Menu_View "Fit".
     virtual void fit() = 0;
-    // One repetition of a plan button (0..3 move, 5 and 6 zoom).
+    // One repetition of a plan button (0..3 move, 5 and 6 zoom); the plan is painted again.
     virtual void planStep(int button) = 0;
     // The 3D view's mouse handlers and the centre of its surface.
     virtual void mouseDown3D(int button, int shift, float x, float y, int startMode) = 0;
-    virtual void mouseMove3D(int button, int shift, float x, float y) = 0;
+    // True when the move draws a frame (the owner then shows it; see ScrollPad::frameShown).
+    virtual bool mouseMove3D(int button, int shift, float x, float y) = 0;
     virtual void mouseUp3D(int button, int shift, float x, float y) = 0;
     virtual QPointF centre3D() = 0;
     // ScrollMinX, ScrollMaxX.
@@ -67,14 +71,23 @@ class ScrollPad : public QWidget {
     // of a held turn button. Its picture number is the label's property "picture".
     QLabel* symbol(int i) const { return symbols_[i]; }
     const view3d::core::PadLayout& layout() const { return layout_; }
-    // Repetitions run so far (plan steps or 3D moves).
+    // The owner (the plan or the 3D view) has shown a frame on the screen: a held button makes
+    // its next step a screen refresh later.
+    void frameShown();
+    // Repetitions run so far (plan steps or 3D moves), presses of a repeating button so far, and
+    // the button held now (-1 none).
     int steps() const { return steps_; }
+    int presses() const { return presses_; }
+    int held() const { return held_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    void tick();
+    // One step of the held button; the next waits for its frame.
+    void step();
+    // The next step once a screen refresh has passed since the last frame was shown.
+    void paceNext();
     // Gives the shown mode symbol picture `picture` of its hidden set.
     void showSymbol(int picture);
 
@@ -87,7 +100,9 @@ class ScrollPad : public QWidget {
     QLabel* modeLabel_ = nullptr;
     QFrame* frame_ = nullptr;
     std::array<QLabel*, 2> symbols_{};
-    QTimer repeat_;
+    QTimer repeat_;           // single shot: the next step, a refresh after the last frame
+    QElapsedTimer shownAt_;   // when the frame of the last step was shown
+    bool awaitingFrame_ = false;  // the last step's frame is not shown yet
     view3d::core::PadLayout layout_;
     bool buttonSetSw_ = false;
     int held_ = -1;
@@ -96,6 +111,7 @@ class ScrollPad : public QWidget {
     float x_ = 0, y_ = 0;
     view3d::core::PadSteps padSteps_;
     int steps_ = 0;
+    int presses_ = 0;
 };
 
 }  // namespace plenova::dialogs

@@ -218,6 +218,11 @@ void View3DWidget::texturesChanged() {
     presentation_.invalidateTextures();
 }
 
+void View3DWidget::groundChanged() {
+    if (!makeCurrent()) return;
+    presentation_.invalidateGround();
+}
+
 void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
     if (!entered_ || !glOk_) return;
     if (page() == nullptr || !makeCurrent()) return;
@@ -242,6 +247,7 @@ void View3DWidget::drawIntoFrame(const std::function<bool(int, int)>& draw) {
         const platform::WaitCursor hourglass;
         if (draw(size.width(), size.height())) {
             frameValid_ = true;
+            ++framesDrawn_;
             picture_ = frame_->toImage(true);
             picture_.setDevicePixelRatio(dpr);
         }
@@ -302,6 +308,11 @@ void View3DWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void View3DWidget::paintEvent(QPaintEvent*) {
+    paintFrame();
+    emit painted();
+}
+
+void View3DWidget::paintFrame() {
     QPainter p(this);
     if (!frameValid_ || picture_.isNull()) {
         // Nothing drawn yet: the background colour.
@@ -438,9 +449,11 @@ void View3DWidget::padMouseDown(int button, int shift, float x, float y, int sta
     apply(navigator().GL_MouseDown(button, shift, x, y, startMode, startMode == 1));
 }
 
-void View3DWidget::padMouseMove(int button, int shift, float x, float y) {
-    if (!entered_) return;
-    apply(navigator().GL_MouseMove(button, shift, x, y));
+bool View3DWidget::padMouseMove(int button, int shift, float x, float y) {
+    if (!entered_) return false;
+    const core::NavResult r = navigator().GL_MouseMove(button, shift, x, y);
+    apply(r);
+    return r.render || r.repaint || r.fit;
 }
 
 void View3DWidget::padMouseUp(int button, int shift, float x, float y) {

@@ -83,15 +83,20 @@ class View3DWidget : public QWidget {
     void setTextureCache(core::TextureCache* cache) { presentation_.setTextures(cache); }
     // The billboard pictures changed: their textures are made again.
     void texturesChanged();
+    // The page's ground picture was made again: the ground list follows at the next frame.
+    void groundChanged();
     // How many anti-aliased frames were drawn (for checks that interaction pauses drew one).
     int antiAliasedFrames() const { return aaFrames_; }
+    // How many frames were drawn, plain and anti-aliased.
+    int framesDrawn() const { return framesDrawn_; }
 
     core::CameraState& camera() { return cam_; }
     core::DragState& dragState() { return drag_; }
     ScenePresentation& presentation() { return presentation_; }
     // The 3D mouse handlers driven by the scroll pad's simulated pointer (surface pixels).
     void padMouseDown(int button, int shift, float x, float y, int startMode);
-    void padMouseMove(int button, int shift, float x, float y);
+    // True when the move drew a frame.
+    bool padMouseMove(int button, int shift, float x, float y);
     void padMouseUp(int button, int shift, float x, float y);
     // GL_KeyDown from another window (the walk-through window sees keys first).
     void keyDown(int code, int shift);
@@ -108,6 +113,8 @@ class View3DWidget : public QWidget {
     void dragDrawn();
     // An error to show the user: no usable context on entering, or a refused navigation.
     void errorRaised(const std::string& text);
+    // After every paint event: a frame is on the screen.
+    void painted();
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -119,6 +126,8 @@ class View3DWidget : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // Shows the last frame (or the background while none was drawn).
+    void paintFrame();
     // Makes the context current on the offscreen surface; false without a usable context.
     bool makeCurrent();
     void doneCurrent();
@@ -143,6 +152,7 @@ class View3DWidget : public QWidget {
     core::JitterTables jitter_;
     int antiAlias_ = 0;
     int aaFrames_ = 0;
+    int framesDrawn_ = 0;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLFramebufferObject> frame_;

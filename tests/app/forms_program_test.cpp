@@ -655,6 +655,60 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
     EXPECT_EQ(run.exitCode(), 0) << run.err();
 }
 
+// A scroll pad button pressed through the X server, held about 100 ms or clicked short, steps
+// at most once per frame the user sees (the plan's or the 3D view's frames, counted as a 60 Hz
+// screen shows them), and a short click still steps once: in the plan, the orbit view and the
+// walk view.
+TEST(FormsProgram, TheScrollPadStepsOncePerFrameShown) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-pad-pace");
+    const std::string path = WriteSite(home);
+    struct Press {
+        const char* view;  // the script lines that show the view first, the pad in its place
+        int button;
+        int holdMs;
+    };
+    const std::vector<Press> presses = {
+        {"", 1, 100},  // ← in the plan
+        {"", 6, 100},  // + in the plan
+        {"", 0, 0},    // → clicked short
+        {"tool 3D\nplaced\n", 1, 100},
+        {"", 6, 100},
+        {"", 7, 100},
+        {"", 0, 0},
+        {"tool WalkthroughView\nplaced\n", 6, 100},
+        {"", 0, 0},
+    };
+    std::string script = "wait 300\npad\n";
+    for (const Press& p : presses)
+        script += std::string(p.view) + "pad\nwhere Dlg_Scrooll/Command1_" +
+                  std::to_string(p.button) + "\npad wait\n";
+    script += "tool ModelView\ntool 2D\nmodal box no\n";
+    LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    const std::string padRe = R"(plenova: pad presses=\d+ steps=(\d+) held=-?\d+ frames=(\d+)\n)";
+    ASSERT_FALSE(run.waitFor(padRe).empty()) << run.err();
+    const std::vector<const char*> views = {"plan", "plan", "plan", "orbit", "orbit",
+                                            "orbit", "orbit", "walk", "walk"};
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        const Press& p = presses[i];
+        SCOPED_TRACE(std::string(views[i]) + " button " + std::to_string(p.button) + " held " +
+                     std::to_string(p.holdMs) + " ms");
+        const std::smatch before = run.waitFor(padRe);
+        ASSERT_FALSE(before.empty()) << run.err();
+        const int steps0 = std::stoi(before[1]), frames0 = std::stoi(before[2]);
+        ClickReported(run, "Dlg_Scrooll/Command1_" + std::to_string(p.button), p.holdMs);
+        const std::smatch after = run.waitFor(padRe);
+        ASSERT_FALSE(after.empty()) << run.err();
+        const int steps = std::stoi(after[1]) - steps0, frames = std::stoi(after[2]) - frames0;
+        EXPECT_GE(steps, 1);
+        EXPECT_LE(steps, frames + 1) << "frames shown " << frames;
+    }
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+}
+
 // One control of each kind, clicked through the X server where it shows: a tool of a band, a
 // button, an option button, a check box, a combo box (its list opens), a tab and a grid cell.
 TEST(FormsProgram, EachKindOfControlAnswersARealClick) {

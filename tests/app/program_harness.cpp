@@ -163,7 +163,7 @@ std::vector<fs::path> LeaveABackup(const ProgramHome& home, const std::string& p
     return BackupFiles(home.home);
 }
 
-fs::path InstallWithOnePicture(const ProgramHome& home) {
+fs::path InstallWithOnePicture(const ProgramHome& home, const QImage& picture) {
     const fs::path build = PLENOVA_BUILD_DIR;
     const fs::path program = home.root / "bin" / "plenova";
     const fs::path share = home.root / "share" / "plenova";
@@ -172,8 +172,11 @@ fs::path InstallWithOnePicture(const ProgramHome& home) {
     fs::create_directories(share / "ビルボード画像" / "樹木");
     if (fs::exists(build / "data" / "PN_Buhin.Dat"))
         fs::copy_file(build / "data" / "PN_Buhin.Dat", share / "PN_Buhin.Dat");
-    QImage tree(60, 120, QImage::Format_RGB32);
-    tree.fill(Qt::white);
+    QImage tree = picture;
+    if (tree.isNull()) {
+        tree = QImage(60, 120, QImage::Format_RGB32);
+        tree.fill(Qt::white);
+    }
     EXPECT_TRUE(tree.save(Q(share / "ビルボード画像" / "樹木" / "桜_白(5000).bmp"), "BMP"));
     return program;
 }

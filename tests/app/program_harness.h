@@ -7,6 +7,7 @@
 //
 // Also the small fixtures the end-to-end tests share: a box figure and adding a figure to a page.
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -99,8 +100,8 @@ std::vector<fs::path> LeaveABackup(const ProgramHome& home, const std::string& p
 
 // An installed layout under home.root: bin/plenova beside share/plenova with the catalogue and
 // a picture library of one picture (ビルボード画像/樹木/桜_白(5000).bmp, 60 × 120 pixels,
-// white); the program's path.
-fs::path InstallWithOnePicture(const ProgramHome& home);
+// white, or `picture` when given); the program's path.
+fs::path InstallWithOnePicture(const ProgramHome& home, const QImage& picture = QImage());
 
 // Writes a document of one page "P1" (40 × 30 m), filled by `fill`, to `path`; false when it
 // could not be written.

@@ -39,9 +39,13 @@ std::vector<BillboardPlacement> GL_Billboards(const document::Document& doc,
                          d = double(pz) - cam.GL_Distance;
             b.key = std::sqrt(a * a + c * c + d * d);
         }
+        // A picture turned to the viewer faces the eye: its quad's face (normal -x) turned to
+        // the line of sight, eye to target. The orbit camera looks along 90 - GL_RotZ; in the
+        // walk view the direction from the target to the eye would turn the quad's back to the
+        // eye and show the picture mirrored.
         if (z.TextureStyle == 1)
             b.angle = cam.GL_WalkMode == 1
-                          ? GL_AngleDeg(cam.GL_TargetX, cam.GL_TargetY, cam.GL_EyeX, cam.GL_EyeY)
+                          ? GL_AngleDeg(cam.GL_EyeX, cam.GL_EyeY, cam.GL_TargetX, cam.GL_TargetY)
                           : static_cast<float>(90 - cam.GL_RotZ);
         else
             b.angle = GL_AngleDeg(x1, y1, at(z.X, 2), at(z.Y, 2)) + 90;
