@@ -4,7 +4,8 @@
 // confirmed, the document is saved with the File menu's "Save", and the saved file holds the
 // picture and a billboard pointing at it. A drawn box is registered in the object registration
 // list and read back from it onto the page. Through the X server: a long picture list is
-// scrolled to its last entry by its bar, the wheel and the keys.
+// scrolled to its last entry by its bar, the wheel and the keys, and the settings' boxes refuse
+// values out of range with their error message.
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,64 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
         ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1], "click", "--repeat", "12",
                              "--delay", "80", "5"}));
         reached("the wheel");
+        run.finish();
+    }
+}
+
+// The settings dialog refuses a width and a level offset out of range with its message, which
+// carries the error icon; the value typed then is taken. The values are typed through the X
+// server into the boxes as they show.
+TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
+    if (!OnX()) GTEST_SKIP() << "types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    struct Case {
+        const char* box;
+        const char* tab;  // the tab that shows it, clicked first (empty: the first)
+        const char* refused;
+        const char* taken;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Text1_0", "", "0", "1234", "幅・高さは、1～999999の間の値を入力してください。"},
+        {"Text1_2", "qt_tabwidget_tabbar 1", "1000000", "12",
+         "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        ProgramHome home("plenova-billboard-range");
+        home.setProgram(InstallWithOnePicture(home));
+        const std::string path = (home.root / "site.ZVQ").string();
+        WriteEmptyDocument(path);
+        // The list takes the library's first file; the settings dialog stays up until the box
+        // holds the value taken after the refusal.
+        std::string script = "wait 200\ntool SetMode_BillBord\nmodal click Command1_0\n";
+        if (*c.tab) script += std::string("modal where ") + c.tab + "\nmodal until SSTab1 1\n";
+        script += std::string("modal where ") + c.box + "\nmodal until " + c.box + " " + c.taken +
+                  "\nmodal click Command1_1\n" + ClickAt(0.5, 0.5) + "wait 300\n";
+        LiveRun run(home, path, script);
+        ASSERT_TRUE(run.started());
+        if (*c.tab) ClickReported(run, c.tab);
+        const std::smatch at =
+            run.waitFor("plenova: where " + std::string(c.box) + " (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(at.empty()) << run.err();
+        const int x = std::stoi(at[1]), y = std::stoi(at[2]);
+        // The box takes the whole text on the click; the refused value, then Tab leaves it.
+        ASSERT_TRUE(testing::XClick(x, y));
+        ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.refused}));
+        ASSERT_TRUE(XDoTool({"key", "Tab"}));
+        const std::smatch box = run.waitFor(
+            "plenova: modal (\\S+) icon (\\S+)\\n(?:plenova: [^\\n]*\\n)*?plenova: message ([^\\n]*)\\n");
+        ASSERT_FALSE(box.empty()) << run.err();
+        EXPECT_EQ(std::string(box[3]), c.message);
+        EXPECT_EQ(std::string(box[2]), "critical") << box[0];
+        // A value in range is taken (the pointer is still over the box: a move to where it
+        // stands would wait for a motion that never comes).
+        ASSERT_TRUE(XDoTool({"click", "1"}));
+        ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.taken}));
+        ASSERT_TRUE(XDoTool({"key", "Tab"}));
+        const std::smatch taken = run.waitFor("plenova: state " + std::string(c.box) + " (.*)\\n");
+        ASSERT_FALSE(taken.empty()) << run.err();
+        EXPECT_EQ(std::string(taken[1]), c.taken);
         run.finish();
     }
 }
