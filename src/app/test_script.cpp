@@ -1,9 +1,9 @@
 #include "app/test_script.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -379,8 +379,8 @@ QString StateOf(const QWidget* w) {
         int last = 0;
         for (int n = pane->first(); n <= pane->count() && !pane->cellRect(n).isEmpty(); ++n)
             last = n;
-        const QString shown =
-            last > 0 ? QStringLiteral("%1-%2").arg(pane->first()).arg(last) : QStringLiteral("none");
+        const QString shown = last > 0 ? QStringLiteral("%1-%2").arg(pane->first()).arg(last)
+                                       : QStringLiteral("none");
         return QStringLiteral("entries %1 of %2 in %3x%4")
             .arg(shown)
             .arg(pane->count())

@@ -186,7 +186,7 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
     struct Case {
         const char* what;
-        int pictures;             // in the document
+        int pictures;              // in the document
         std::vector<int> folders;  // the files of the library folders "a", "b", … (before 樹木)
         bool pictureTab;
         bool changeFolder;  // the tree's second folder is clicked
@@ -209,8 +209,8 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
             fs::create_directories(folder);
             for (int i = 1; i <= c.folders[f]; ++i) {
                 const std::string name = "file" + std::to_string(100 + i).substr(1) + ".bmp";
-                ASSERT_TRUE(SetPicture(i).save(QString::fromStdString((folder / name).string()),
-                                               "BMP"));
+                ASSERT_TRUE(
+                    SetPicture(i).save(QString::fromStdString((folder / name).string()), "BMP"));
             }
         }
         const std::string path = (home.root / "site.ZVQ").string();
@@ -243,7 +243,8 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
         if (c.pictureTab) ClickReported(run, "qt_tabwidget_tabbar 0");
         if (c.changeFolder) ClickReported(run, "TreeView1 1");
         // The pane as it lists the entries: its columns and rows, and the bar.
-        const std::string paneRe = "plenova: state " + pane + " entries (\\S+) of (\\d+) in (\\d+)x(\\d+)\\n";
+        const std::string paneRe =
+            "plenova: state " + pane + " entries (\\S+) of (\\d+) in (\\d+)x(\\d+)\\n";
         std::smatch m = run.waitFor(paneRe);
         ASSERT_FALSE(m.empty()) << run.err();
         ASSERT_EQ(std::stoi(m[2]), c.entries) << run.err();
@@ -277,8 +278,9 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
             const std::smatch w =
                 run.waitFor("plenova: where " + testing::Literal(name) + " (-?\\d+) (-?\\d+)\\n");
             EXPECT_FALSE(w.empty()) << name << "\n" << run.err();
-            return w.empty() ? QStringList{} : QStringList{QString::fromStdString(w[1]),
-                                                           QString::fromStdString(w[2])};
+            return w.empty()
+                       ? QStringList{}
+                       : QStringList{QString::fromStdString(w[1]), QString::fromStdString(w[2])};
         };
         // The bar's down arrow clicked until the end.
         QStringList at = reportedPoint(bar + " down");
@@ -350,7 +352,8 @@ TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
         ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.refused}));
         ASSERT_TRUE(XDoTool({"key", "Tab"}));
         const std::smatch box = run.waitFor(
-            "plenova: modal (\\S+) icon (\\S+)\\n(?:plenova: [^\\n]*\\n)*?plenova: message ([^\\n]*)\\n");
+            "plenova: modal (\\S+) icon (\\S+)\\n(?:plenova: [^\\n]*\\n)*?plenova: message "
+            "([^\\n]*)\\n");
         ASSERT_FALSE(box.empty()) << run.err();
         EXPECT_EQ(std::string(box[3]), c.message);
         EXPECT_EQ(std::string(box[2]), "critical") << box[0];

@@ -172,8 +172,7 @@ bool OnX() {
 
 LiveRun::LiveRun(const ProgramHome& home, const std::string& doc, const std::string& script) {
     std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc) << script;
-    started_ =
-        home.start(p_, {QString::fromStdString(doc)}, home.grabPath(), home.scriptPath());
+    started_ = home.start(p_, {QString::fromStdString(doc)}, home.grabPath(), home.scriptPath());
 }
 
 LiveRun::~LiveRun() {

@@ -11,9 +11,9 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <cstdint>
-#include <regex>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 

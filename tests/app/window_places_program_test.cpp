@@ -478,7 +478,8 @@ TEST(WindowPlacesProgram, AModalDialogStandsAboveTheFloatingBand) {
     const Case cases[] = {
         {"the billboard tool's click",
          "tool SetMode_BillBord\nwait 300\nmodal click Command1_0\nmodal hits\n"
-         "modal where Command1_1\n" + ClickAt(0.2, 0.2)},
+         "modal where Command1_1\n" +
+             ClickAt(0.2, 0.2)},
         {"the right-click menu of a billboard",
          "tool SetMode_Mark\nwait 200\nmodal menu 画像・サイズ変更(G)\nmodal hits\n"
          "modal where Command1_1\npress 2 0.5 0.5\nrelease 2 0.5 0.5\n"},
