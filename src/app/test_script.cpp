@@ -1,9 +1,9 @@
 #include "app/test_script.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +28,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -52,6 +54,7 @@
 #include "app/tool_bar_binding.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/scroll_pad.h"
+#include "dialogs/billboards/thumbnail_pane.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -110,6 +113,27 @@ void ReportModal(const QWidget& w) {
         if (l->isVisible() && !l->text().isEmpty()) labels << l->text();
     std::fprintf(stderr, "plenova: modal %s labels %s\n", qPrintable(name),
                  qPrintable(labels.join('|')));
+    // A message box's icon.
+    if (const auto* box = qobject_cast<const QMessageBox*>(&w)) {
+        const char* icon = "none";
+        switch (box->icon()) {
+            case QMessageBox::Information:
+                icon = "information";
+                break;
+            case QMessageBox::Question:
+                icon = "question";
+                break;
+            case QMessageBox::Warning:
+                icon = "warning";
+                break;
+            case QMessageBox::Critical:
+                icon = "critical";
+                break;
+            case QMessageBox::NoIcon:
+                break;
+        }
+        std::fprintf(stderr, "plenova: modal %s icon %s\n", qPrintable(name), icon);
+    }
     for (const QTabWidget* tabs : w.findChildren<QTabWidget*>()) {
         QStringList shown;
         for (int i = 0; i < tabs->count(); ++i)
@@ -312,6 +336,25 @@ void ReportWhere(const QString& name, const QWidget* w) {
     if (!at.isEmpty()) {
         if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
             p = tabs->mapToGlobal(tabs->tabRect(at[0].toInt()).center());
+        } else if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
+            // "up", "down": the bar's arrows; "thumb": its slider.
+            QStyleOptionSlider opt;
+            opt.initFrom(bar);
+            opt.subControls = QStyle::SC_All;
+            opt.orientation = bar->orientation();
+            opt.minimum = bar->minimum();
+            opt.maximum = bar->maximum();
+            opt.sliderPosition = bar->sliderPosition();
+            opt.sliderValue = bar->value();
+            opt.singleStep = bar->singleStep();
+            opt.pageStep = bar->pageStep();
+            opt.upsideDown = bar->invertedAppearance();
+            if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+            const QStyle::SubControl part = at[0] == "up"     ? QStyle::SC_ScrollBarSubLine
+                                            : at[0] == "down" ? QStyle::SC_ScrollBarAddLine
+                                                              : QStyle::SC_ScrollBarSlider;
+            p = bar->mapToGlobal(
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center());
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
                    view && view->model()) {
             const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
@@ -329,9 +372,29 @@ QWidget* FindIn(QWidget* w, const QString& name) {
     return nullptr;
 }
 
-// What a control holds (checked, current entry, row, cell, tab, value or text).
+// What a control holds (checked, current entry, row, cell, tab, value or text). A scroll bar:
+// "VALUE MIN..MAX shown" (or "hidden"); a picture pane: "entries F-L of N in CxR" (the first
+// and last entry it draws, "entries none of N" when it draws none, its columns and rows).
 QString StateOf(const QWidget* w) {
     QString v = QStringLiteral("none");
+    if (const auto* pane = qobject_cast<const dialogs::ThumbnailPane*>(w)) {
+        int last = 0;
+        for (int n = pane->first(); n <= pane->count() && !pane->cellRect(n).isEmpty(); ++n)
+            last = n;
+        const QString shown = last > 0 ? QStringLiteral("%1-%2").arg(pane->first()).arg(last)
+                                       : QStringLiteral("none");
+        return QStringLiteral("entries %1 of %2 in %3x%4")
+            .arg(shown)
+            .arg(pane->count())
+            .arg(pane->columns())
+            .arg(pane->rows());
+    }
+    if (const auto* bar = qobject_cast<const QScrollBar*>(w))
+        return QStringLiteral("%1 %2..%3 %4")
+            .arg(bar->value())
+            .arg(bar->minimum())
+            .arg(bar->maximum())
+            .arg(bar->isVisible() ? "shown" : "hidden");
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         v = b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
     else if (const auto* c = qobject_cast<const QComboBox*>(w))
@@ -658,6 +721,20 @@ struct ScriptAnswers {
         if (a.value(0) == "where") {
             // "modal where NAME [R C]": where the dialog's control NAME shows.
             ReportWhere(a.value(1), FindIn(w, a.value(1).section(' ', 0, 0)));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "until") {
+            // "modal until NAME TEXT": the dialog stays up until what its control NAME holds
+            // (as "modal state" writes it) contains TEXT, at most 20 s (for what the test does
+            // through the window system meanwhile); then its state is written.
+            if (!pausing.isValid()) pausing.start();
+            const QString name = a.value(1).section(' ', 0, 0);
+            const QString want = a.value(1).section(' ', 1);
+            QWidget* target = FindIn(w, name);
+            if (!StateOf(target).contains(want) && pausing.elapsed() < 20000) return;
+            pausing.invalidate();
+            ReportState(name, target);
             modal.pop_front();
             return;
         }

@@ -65,7 +65,17 @@
 //                      texts of its buttons and labels); the next answer goes to the same
 //                      dialog
 //                      and "plenova: modal NAME title TITLE box B" (its caption and the
-//                      title-bar buttons it asks for: "close|min|max" or some, "none")
+//                      title-bar buttons it asks for: "close|min|max" or some, "none"); a
+//                      message box also "plenova: modal NAME icon I" (none, information,
+//                      question, warning, critical)
+//   modal where NAME   writes "plenova: where NAME X Y", where the dialog's control NAME shows
+//                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME up", "NAME down",
+//                      "NAME thumb" the parts of a scroll bar); "modal state NAME" writes
+//                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
+//                      shown|hidden", a picture pane "entries F-L of N in CxR"); the next answer
+//                      goes to the same dialog
+//   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
+//                      TEXT (at most 20 s), then its state is written as "modal state" does
 //   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
 //                      window's widget NAME; "modal visible NAME" the same while a modal
 //                      dialog is up (the next answer goes to it)

@@ -73,6 +73,16 @@ qlonglong OpenerKey(ToolAddress at) {
     return (static_cast<qlonglong>(at.band) << 32) | static_cast<uint32_t>(at.index);
 }
 
+// The modal dialogs up raised over every other window of the program, each over the window it
+// was opened from: the active one (a message over a dialog) ends on top.
+void RaiseModalDialogs() {
+    std::vector<QWidget*> chain;
+    for (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible() && w->isModal();
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        chain.push_back(w);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->raise();
+}
+
 Qt::ToolBarArea AreaOf(int dockArea) {
     switch (dockArea) {
         case platform::DockBottom:
@@ -842,10 +852,13 @@ bool ToolBarBinding::eventFilter(QObject* watched, QEvent* event) {
         auto* floater = qobject_cast<QWidget*>(watched);
         if (floater && floater->isWindow() && b.isValid()) {
             floater->setProperty("plenovaFramePending", true);
-            // A band's window that shows (or is made) while a pop-up menu is up would stand
-            // over it where no window manager keeps pop-ups on top: the menu is raised again
-            // once the band is on the screen.
+            // A band's window that shows (or is made) while a modal dialog or a pop-up menu is
+            // up would stand over it where no window manager keeps them on top (a band that
+            // comes with a selection made by the click that opened a dialog from the right-click
+            // menu shows once the dialog is up): a modal dialog stands above every band, and
+            // the menu above both. They are raised again once the band is on the screen.
             QTimer::singleShot(0, this, [] {
+                RaiseModalDialogs();
                 if (QWidget* popup = QApplication::activePopupWidget()) popup->raise();
             });
         }

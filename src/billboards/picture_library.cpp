@@ -235,7 +235,11 @@ PaneScroll PaneScrollRange(int n, int columns, int rows) {
     if (columns < 1 || rows < 1 || n <= columns * rows) return s;
     s.visible = true;
     s.min = 1;
-    s.max = n - (n - 1) / columns;
+    // The bar runs by rows and ends where the last row stands at the bottom of the pane. (A
+    // range of n - (n - 1) \ columns runs on by about one position per entry: past the last
+    // row the pane shows fewer and fewer entries and then none at all.)
+    const int allRows = (n - 1) / columns + 1;
+    s.max = allRows - rows + 1;
     return s;
 }
 

@@ -109,7 +109,9 @@ class TextureListSession {
 
 // ---- Thumbnail panes
 
-// The scroll bar of a pane of n entries in `columns` × `rows` cells.
+// The scroll bar of a pane of n entries in `columns` × `rows` cells: shown only while there are
+// more entries than cells; its value v shows the rows from row v on, the last value the last
+// row at the bottom of the pane.
 struct PaneScroll {
     bool visible = false;
     int min = 1;

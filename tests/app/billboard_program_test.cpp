@@ -3,16 +3,23 @@
 // picture list on the library, the file is taken into the document, the settings dialog is
 // confirmed, the document is saved with the File menu's "Save", and the saved file holds the
 // picture and a billboard pointing at it. A drawn box is registered in the object registration
-// list and read back from it onto the page.
+// list and read back from it onto the page. Through the X server: a long picture list is
+// scrolled to its last entry by its bar, the wheel and the keys, and the settings' boxes refuse
+// values out of range with their error message.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "document/clip_file.h"
 #include "document/document.h"
@@ -25,8 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ClickAt;
+using testing::ClickReported;
 using testing::InstallWithOnePicture;
+using testing::LiveRun;
+using testing::OnX;
 using testing::ProgramHome;
+using testing::XDoTool;
 
 // A new document of one empty page 40 × 30 m at `path`.
 void WriteEmptyDocument(const std::string& path) {
@@ -110,6 +121,252 @@ TEST(BillboardProgram, AFillChosenForANewBillboardShowsOnTheFillTool) {
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok());
     ASSERT_EQ(doc.DocPages(1).ZuCount, 1) << err;
     EXPECT_EQ(doc.DocPages(1).Zu(1).PaintCr, fill);
+}
+
+// Picture i of a set: 48 × 32 pixels of a colour of its own.
+QImage SetPicture(int i) {
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv((i * 37) % 360, 200, 220));
+    return picture;
+}
+
+// A document of one page whose `count` pictures each stand on a billboard of their own (a
+// picture in use stays in the list when the list opens).
+void WriteDocumentWithPictures(const std::string& path, int count) {
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [count](document::Document& doc, document::PageData& page) {
+            if (count == 0) return;
+            doc.TextureList.redim(1, count);
+            doc.TextureNum = static_cast<int16_t>(count);
+            for (int i = 1; i <= count; ++i) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                SetPicture(i).save(&buffer, "BMP");
+                document::TextureData& t = doc.TextureList(i);
+                t.GazouName = "p" + std::to_string(i);
+                t.FilePath = t.GazouName + ".bmp";
+                t.GazouData.redim(1, static_cast<int32_t>(bytes.size()));
+                std::copy(bytes.begin(), bytes.end(), t.GazouData.elements().begin());
+                t.ToukaColor = -99;
+                document::ZukeiData b;
+                b.Syu = document::ZukeiData::SyuBillboard;
+                b.PointNum = 2;
+                const float x = 2000.f + 1400.f * static_cast<float>(i % 20);
+                const float y = 5000.f + 5000.f * static_cast<float>(i / 20);
+                for (const float px : {x, x + 1000}) {
+                    b.X.append(px);
+                    b.Y.append(y);
+                }
+                b.Takasa.append(0);
+                b.Takasa.append(1600);
+                b.OutNum = 2;
+                b.OutX = b.X;
+                b.OutY = b.Y;
+                b.Kai.redim(1, 4);
+                b.Lvl.redim(1, 4);
+                b.Lvl(2) = 1600;
+                b.SizeNum = 1;
+                b.Size3D.redim(1, 1);
+                b.Size3D(1) = 500;
+                b.TextureStyle = 2;
+                b.GazouNo = static_cast<int16_t>(i);
+                testing::AddFigure(page, b);
+            }
+        }));
+}
+
+// The picture list opened by the billboard tool's click on the plan shows every entry of a
+// long list through its scroll bar, the mouse wheel over the pane and the bar's keys, and no
+// bar where every entry fits: on the file tab (13 files, also after another folder is clicked
+// in the tree) and on the picture tab (25 pictures; 14, which fit). Clicks, wheel turns and
+// keys go through the X server; the pane's cells and the bar are read from the dialog.
+TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllFit) {
+    if (!OnX()) GTEST_SKIP() << "scrolls through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    struct Case {
+        const char* what;
+        int pictures;              // in the document
+        std::vector<int> folders;  // the files of the library folders "a", "b", … (before 樹木)
+        bool pictureTab;
+        bool changeFolder;  // the tree's second folder is clicked
+        int entries;        // what the pane lists then
+        bool fit;           // all entries fit in the pane as the dialog opens
+    };
+    const Case cases[] = {
+        {"13 files on the file tab", 0, {13}, false, false, 13, false},
+        {"25 pictures on the picture tab", 25, {}, true, false, 25, false},
+        {"14 pictures on the picture tab", 14, {}, true, false, 14, true},
+        {"13 files after a folder change", 0, {2, 13}, false, true, 13, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramHome home("plenova-picture-list");
+        home.setProgram(InstallWithOnePicture(home));
+        const fs::path library = home.root / "share" / "plenova" / "ビルボード画像";
+        for (std::size_t f = 0; f < c.folders.size(); ++f) {
+            const fs::path folder = library / std::string(1, static_cast<char>('a' + f));
+            fs::create_directories(folder);
+            for (int i = 1; i <= c.folders[f]; ++i) {
+                const std::string name = "file" + std::to_string(100 + i).substr(1) + ".bmp";
+                ASSERT_TRUE(
+                    SetPicture(i).save(QString::fromStdString((folder / name).string()), "BMP"));
+            }
+        }
+        const std::string path = (home.root / "site.ZVQ").string();
+        WriteDocumentWithPictures(path, c.pictures);
+
+        const std::string pane = c.pictureTab ? "Pic1" : "Pic";
+        const std::string bar = c.pictureTab ? "VScroll2" : "VScroll1";
+        const std::string n = std::to_string(c.entries);
+        const std::string last = "-" + n + " of " + n + " ";
+        const std::string top = "entries 1-";
+        std::string script = "wait 200\ntool SetMode_BillBord\n";
+        if (c.pictureTab) script += "modal where qt_tabwidget_tabbar 0\nmodal until SSTab1 0\n";
+        if (c.changeFolder)
+            script += "modal until Pic of " + std::to_string(c.folders[0]) +
+                      " in\nmodal where TreeView1 1\n";
+        script += "modal until " + pane + " of " + n + " in\nmodal state " + bar + "\n";
+        if (!c.fit) {
+            // The bar's down arrow; its keys (the bar taken by a click on its thumb: Home, then
+            // Down); the wheel over the pane (after Home).
+            script += "modal where " + bar + " down\nmodal until " + pane + " " + last + "\n";
+            script += "modal where " + bar + " thumb\nmodal until " + pane + " " + top + "\n";
+            script += "modal until " + pane + " " + last + "\n";
+            script += "modal until " + pane + " " + top + "\nmodal where " + pane + "\n";
+            script += "modal until " + pane + " " + last + "\n";
+        }
+        script += "modal click Command1_1\n" + ClickAt(0.5, 0.5) + "wait 300\n";
+        LiveRun run(home, path, script);
+        ASSERT_TRUE(run.started());
+
+        if (c.pictureTab) ClickReported(run, "qt_tabwidget_tabbar 0");
+        if (c.changeFolder) ClickReported(run, "TreeView1 1");
+        // The pane as it lists the entries: its columns and rows, and the bar.
+        const std::string paneRe =
+            "plenova: state " + pane + " entries (\\S+) of (\\d+) in (\\d+)x(\\d+)\\n";
+        std::smatch m = run.waitFor(paneRe);
+        ASSERT_FALSE(m.empty()) << run.err();
+        ASSERT_EQ(std::stoi(m[2]), c.entries) << run.err();
+        const int cells = std::stoi(m[3]) * std::stoi(m[4]);
+        const std::string listed = m[0];
+        m = run.waitFor("plenova: state " + bar + " (\\d+) (\\d+)\\.\\.(\\d+) (\\S+)\\n");
+        ASSERT_FALSE(m.empty()) << run.err();
+        const std::string barState = m[0];
+        if (c.fit) {
+            // The case as the list shows it: every entry has its cell.
+            ASSERT_GE(cells, c.entries) << listed;
+            EXPECT_NE(listed.find(top + n + " of " + n), std::string::npos) << listed;
+            EXPECT_EQ(std::string(m[4]), "hidden") << "a bar where all fit: " << barState;
+            run.finish();
+            continue;
+        }
+        ASSERT_LT(cells, c.entries) << listed;
+        EXPECT_EQ(std::string(m[4]), "shown") << barState << listed;
+        // Each way down, then its state: the last entry shows.
+        const auto reached = [&](const std::string& how) {
+            const std::smatch s = run.waitFor(paneRe);
+            if (s.empty()) {
+                ADD_FAILURE() << how << ": no state\n" << run.err();
+                return false;
+            }
+            EXPECT_NE(std::string(s[0]).find(last), std::string::npos)
+                << how << " does not reach entry " << n << ": " << s[0] << barState << listed;
+            return std::string(s[0]).find(last) != std::string::npos;
+        };
+        const auto reportedPoint = [&](const std::string& name) {
+            const std::smatch w =
+                run.waitFor("plenova: where " + testing::Literal(name) + " (-?\\d+) (-?\\d+)\\n");
+            EXPECT_FALSE(w.empty()) << name << "\n" << run.err();
+            return w.empty()
+                       ? QStringList{}
+                       : QStringList{QString::fromStdString(w[1]), QString::fromStdString(w[2])};
+        };
+        // The bar's down arrow clicked until the end.
+        QStringList at = reportedPoint(bar + " down");
+        ASSERT_EQ(at.size(), 2);
+        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1], "click", "--repeat", "12",
+                             "--delay", "120", "1"}));
+        if (!reached("the bar's arrow")) continue;
+        // Its keys: a click on the thumb takes the bar; Home goes back, Down steps to the end.
+        ClickReported(run, bar + " thumb");
+        ASSERT_TRUE(XDoTool({"key", "Home"}));
+        m = run.waitFor(paneRe);
+        ASSERT_FALSE(m.empty()) << run.err();
+        EXPECT_NE(std::string(m[0]).find(top), std::string::npos) << "Home: " << m[0];
+        ASSERT_TRUE(XDoTool({"key", "--repeat", "12", "--delay", "80", "Down"}));
+        if (!reached("the keys")) continue;
+        // The wheel over the pane, from the top.
+        ASSERT_TRUE(XDoTool({"key", "Home"}));
+        m = run.waitFor(paneRe);
+        ASSERT_FALSE(m.empty()) << run.err();
+        EXPECT_NE(std::string(m[0]).find(top), std::string::npos) << "Home: " << m[0];
+        at = reportedPoint(pane);
+        ASSERT_EQ(at.size(), 2);
+        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1], "click", "--repeat", "12",
+                             "--delay", "80", "5"}));
+        reached("the wheel");
+        run.finish();
+    }
+}
+
+// The settings dialog refuses a width and a level offset out of range with its message, which
+// carries the error icon; the value typed then is taken. The values are typed through the X
+// server into the boxes as they show.
+TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
+    if (!OnX()) GTEST_SKIP() << "types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    struct Case {
+        const char* box;
+        const char* tab;  // the tab that shows it, clicked first (empty: the first)
+        const char* refused;
+        const char* taken;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Text1_0", "", "0", "1234", "幅・高さは、1～999999の間の値を入力してください。"},
+        {"Text1_2", "qt_tabwidget_tabbar 1", "1000000", "12",
+         "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        ProgramHome home("plenova-billboard-range");
+        home.setProgram(InstallWithOnePicture(home));
+        const std::string path = (home.root / "site.ZVQ").string();
+        WriteEmptyDocument(path);
+        // The list takes the library's first file; the settings dialog stays up until the box
+        // holds the value taken after the refusal.
+        std::string script = "wait 200\ntool SetMode_BillBord\nmodal click Command1_0\n";
+        if (*c.tab) script += std::string("modal where ") + c.tab + "\nmodal until SSTab1 1\n";
+        script += std::string("modal where ") + c.box + "\nmodal until " + c.box + " " + c.taken +
+                  "\nmodal click Command1_1\n" + ClickAt(0.5, 0.5) + "wait 300\n";
+        LiveRun run(home, path, script);
+        ASSERT_TRUE(run.started());
+        if (*c.tab) ClickReported(run, c.tab);
+        const std::smatch at =
+            run.waitFor("plenova: where " + std::string(c.box) + " (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(at.empty()) << run.err();
+        const int x = std::stoi(at[1]), y = std::stoi(at[2]);
+        // The box takes the whole text on the click; the refused value, then Tab leaves it.
+        ASSERT_TRUE(testing::XClick(x, y));
+        ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.refused}));
+        ASSERT_TRUE(XDoTool({"key", "Tab"}));
+        const std::smatch box = run.waitFor(
+            "plenova: modal (\\S+) icon (\\S+)\\n(?:plenova: [^\\n]*\\n)*?plenova: message "
+            "([^\\n]*)\\n");
+        ASSERT_FALSE(box.empty()) << run.err();
+        EXPECT_EQ(std::string(box[3]), c.message);
+        EXPECT_EQ(std::string(box[2]), "critical") << box[0];
+        // A value in range is taken (the pointer is still over the box: a move to where it
+        // stands would wait for a motion that never comes).
+        ASSERT_TRUE(XDoTool({"click", "1"}));
+        ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.taken}));
+        ASSERT_TRUE(XDoTool({"key", "Tab"}));
+        const std::smatch taken = run.waitFor("plenova: state " + std::string(c.box) + " (.*)\\n");
+        ASSERT_FALSE(taken.empty()) << run.err();
+        EXPECT_EQ(std::string(taken[1]), c.taken);
+        run.finish();
+    }
 }
 
 TEST(BillboardProgram, ARegisteredBoxIsReadBackOntoThePage) {

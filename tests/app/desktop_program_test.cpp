@@ -29,11 +29,8 @@
 namespace plenova::app {
 namespace {
 
+using testing::OnX;
 using testing::ProgramHome;
-
-bool OnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
 
 // A page with two levels, a box and a line, so that the level list and the grid have rows.
 bool WriteSite(const std::string& path) {

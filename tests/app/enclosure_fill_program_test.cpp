@@ -20,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ClickAt;
-
-bool OnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
+using testing::OnX;
 
 // Pixels that differ clearly between two pictures of the same size.
 int Differing(const QImage& a, const QImage& b) {

@@ -37,10 +37,8 @@ using testing::ClickAt;
 using testing::ClickReported;
 using testing::Literal;
 using testing::LiveRun;
-
-bool OnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
+using testing::OnX;
+using testing::XClick;
 
 // A figure of `kind` through the points (mm), with four level slots and width 1.
 document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {
@@ -777,8 +775,7 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
         ClickReported(run, k.where, k.holdMs);
         const std::smatch after = run.waitFor(k.stateRe);
         ASSERT_FALSE(after.empty()) << run.err();
-        if (k.thenKey)
-            QProcess::execute(QStandardPaths::findExecutable("xdotool"), {"key", k.thenKey});
+        if (k.thenKey) testing::XDoTool({"key", k.thenKey});
         if (*k.after) {
             EXPECT_NE(was, k.after) << "already so before the click";
             EXPECT_EQ(std::string(after[1]), k.after) << run.err();

@@ -4,7 +4,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -161,6 +164,72 @@ std::vector<fs::path> LeaveABackup(const ProgramHome& home, const std::string& p
     EXPECT_NE(err.find("plenova: backup (none)\nplenova: backup /"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
     return BackupFiles(home.home);
+}
+
+bool OnX() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+LiveRun::LiveRun(const ProgramHome& home, const std::string& doc, const std::string& script) {
+    std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc) << script;
+    started_ = home.start(p_, {QString::fromStdString(doc)}, home.grabPath(), home.scriptPath());
+}
+
+LiveRun::~LiveRun() {
+    if (p_.state() != QProcess::NotRunning) {
+        p_.kill();
+        p_.waitForFinished(5000);
+    }
+}
+
+std::smatch LiveRun::waitFor(const std::string& re, int timeoutMs) {
+    const std::regex r(re);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        std::smatch m;
+        const std::string rest = err_.substr(from_);
+        if (std::regex_search(rest, m, r)) {
+            from_ += static_cast<std::size_t>(m.position(0) + m.length(0));
+            // The match refers to `rest`: keep a copy that outlives it.
+            kept_ = rest;
+            std::regex_search(kept_, m, r);
+            return m;
+        }
+        if (std::chrono::steady_clock::now() > end || p_.state() == QProcess::NotRunning) {
+            err_ += p_.readAllStandardError().toStdString();
+            return {};
+        }
+        p_.waitForReadyRead(50);
+        err_ += p_.readAllStandardError().toStdString();
+    }
+}
+
+const std::string& LiveRun::finish(int timeoutMs) {
+    p_.waitForFinished(timeoutMs);
+    err_ += p_.readAllStandardError().toStdString();
+    exitCode_ = p_.state() == QProcess::NotRunning ? p_.exitCode() : -1;
+    return err_;
+}
+
+bool XDoTool(const QStringList& args) {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    return !tool.isEmpty() && QProcess::execute(tool, args) == 0;
+}
+
+bool XClick(int x, int y, int holdMs) {
+    const QString hold = QString::number(holdMs / 1000.0, 'f', 3);
+    return XDoTool({"mousemove", "--sync", QString::number(x), QString::number(y), "sleep", "0.05",
+                    "mousedown", "1", "sleep", hold, "mouseup", "1"});
+}
+
+std::string Literal(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"([\[\]().*+?^$|{}\\])"), R"(\$&)");
+}
+
+void ClickReported(LiveRun& run, const std::string& name, int holdMs) {
+    const std::smatch m = run.waitFor("plenova: where " + Literal(name) + " (-?\\d+) (-?\\d+)\\n");
+    ASSERT_FALSE(m.empty()) << name << "\n" << run.err();
+    ASSERT_TRUE(XClick(std::stoi(m[1]), std::stoi(m[2]), holdMs)) << "xdotool failed";
 }
 
 fs::path InstallWithOnePicture(const ProgramHome& home, const QImage& picture) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,47 @@ class ProgramHome {
     QProcessEnvironment extra_;
     QString program_;
 };
+
+// Whether the test runs on an X server (under xvfb-run), where it can act and look through the
+// window system.
+bool OnX();
+
+// One run of the program whose standard error is read while it runs, so that the test can act
+// through the window system on what the program reports (click where a control shows, read a
+// window's properties).
+class LiveRun {
+  public:
+    LiveRun(const ProgramHome& home, const std::string& doc, const std::string& script);
+    ~LiveRun();
+    LiveRun(const LiveRun&) = delete;
+    LiveRun& operator=(const LiveRun&) = delete;
+    bool started() const { return started_; }
+    // Reads on until `re` matches after the text already matched; the match, or empty.
+    std::smatch waitFor(const std::string& re, int timeoutMs = 30000);
+    // Waits for the end; the whole standard error.
+    const std::string& finish(int timeoutMs = 120000);
+    int exitCode() const { return exitCode_; }
+    const std::string& err() const { return err_; }
+
+  private:
+    QProcess p_;
+    bool started_ = false;
+    std::string err_, kept_;
+    std::size_t from_ = 0;
+    int exitCode_ = -1;
+};
+
+// Runs xdotool with `args` (input through the X server, as a user's arrives); false when it is
+// missing or fails.
+bool XDoTool(const QStringList& args);
+// A click of the left button at a screen point through the X server, held for `holdMs`.
+bool XClick(int x, int y, int holdMs = 60);
+
+// `text` matched literally in a regular expression.
+std::string Literal(const std::string& text);
+
+// Clicks where the program reported the control ("plenova: where NAME X Y").
+void ClickReported(LiveRun& run, const std::string& name, int holdMs = 60);
 
 // The script lines of a left click at a point of the plan (fractions across and down), with
 // time for the press to be handled.

@@ -75,12 +75,8 @@ bool WriteTripSite(const std::string& path) {
 const char* const kZoomIn =
     "wheel 120 0.4 0.6\nwait 200\nwheel 120 0.4 0.6\nwait 300\nmapping\nreport\n";
 
-bool TripsOnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
-
 TEST(ViewTripsProgram, The3DViewGivesThePlanBackAsItWas) {
-    if (!TripsOnX()) GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
+    if (!testing::OnX()) GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
     const testing::ProgramHome home("plenova-trip3d");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteTripSite(path));

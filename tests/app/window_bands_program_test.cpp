@@ -21,11 +21,8 @@
 namespace plenova::app {
 namespace {
 
+using testing::OnX;
 using testing::ProgramHome;
-
-bool OnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
 
 // One "layout" report of the window, taken after a "mark NAME" line.
 struct Layout {

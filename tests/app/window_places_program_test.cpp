@@ -4,7 +4,7 @@
 // the walk-through window 160 twips in from its right and 400 up from its bottom, the first time
 // too, and the pad is back at its place after the walk view; the page-name and real-size boxes
 // show their question whole; a right-click menu stands above the floating band that comes with
-// the object it was opened on.
+// the object it was opened on, and a modal dialog above every floating band.
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,9 @@ namespace plenova::app {
 namespace {
 
 using testing::ClickAt;
+using testing::Literal;
+using testing::OnX;
 using testing::ProgramHome;
-
-bool OnX() {
-    return QGuiApplication::platformName() == "xcb";
-}
-
 
 QRect RectOf(const std::smatch& m, int first) {
     return QRect(std::stoi(m[first]), std::stoi(m[first + 1]), std::stoi(m[first + 2]),
@@ -56,12 +53,6 @@ std::vector<QRect> Frames(const std::string& err, const std::string& name) {
     for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it)
         out.push_back(RectOf(*it, 1));
     return out;
-}
-
-// `text` as a regular expression that matches it literally.
-std::string Literal(const std::string& text) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(text, special, R"(\$&)");
 }
 
 // A page of 40 × 30 m with a box on it.
@@ -471,6 +462,85 @@ TEST(WindowPlacesProgram, ARightClickMenuStandsAboveTheFloatingBands) {
         ASSERT_GE(bandAt, 0) << c.band << " not on the screen: " << names << "\n" << err;
         ASSERT_GE(menuAt, 0) << "no menu on the screen: " << names << "\n" << err;
         EXPECT_GT(menuAt, bandAt) << "the menu stands under " << c.band << ": " << names;
+    }
+}
+
+// A modal dialog stands above every band: the billboard settings dialog stands above the
+// floating billboard band, opened by the billboard tool's click on the plan (after the picture
+// list) and from the right-click menu of a billboard (whose band comes with the selection made
+// by that click), and its button takes a click through the X server.
+TEST(WindowPlacesProgram, AModalDialogStandsAboveTheFloatingBand) {
+    if (!OnX()) GTEST_SKIP() << "reads the windows' order from an X server (run under xvfb-run)";
+    struct Case {
+        const char* what;
+        std::string open;  // script lines that open the dialog (after its answers)
+    };
+    const Case cases[] = {
+        {"the billboard tool's click",
+         "tool SetMode_BillBord\nwait 300\nmodal click Command1_0\nmodal hits\n"
+         "modal where Command1_1\n" +
+             ClickAt(0.2, 0.2)},
+        {"the right-click menu of a billboard",
+         "tool SetMode_Mark\nwait 200\nmodal menu 画像・サイズ変更(G)\nmodal hits\n"
+         "modal where Command1_1\npress 2 0.5 0.5\nrelease 2 0.5 0.5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramHome home("plenova-modal-band");
+        home.setProgram(testing::InstallWithOnePicture(home));
+        const std::string path = (home.root / "site.ZVQ").string();
+        // A billboard across the page's middle.
+        ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, document::PageData& page) {
+            document::ZukeiData b;
+            b.Syu = document::ZukeiData::SyuBillboard;
+            b.PointNum = 2;
+            for (const float x : {17000.f, 23000.f}) {
+                b.X.append(x);
+                b.Y.append(15000.f);
+            }
+            b.Takasa.append(0);
+            b.Takasa.append(1600);
+            b.OutNum = 2;
+            b.OutX = b.X;
+            b.OutY = b.Y;
+            b.Kai.redim(1, 4);
+            b.Lvl.redim(1, 4);
+            b.SizeNum = 1;
+            b.Size3D.redim(1, 1);
+            b.Size3D(1) = 3000;
+            b.TextureStyle = 2;
+            b.LineCr = 0xFF;
+            b.LineWidth = 1;
+            testing::AddFigure(page, b);
+        }));
+        // The dialog stays up until the test clicks its ｷｬﾝｾﾙ.
+        testing::LiveRun run(home, path, "wait 300\n" + c.open + "wait 300\nmodal box no\n");
+        ASSERT_TRUE(run.started());
+        const std::smatch at = run.waitFor("plenova: where Command1_1 (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(at.empty()) << run.err();
+        // Both windows on the screen, the dialog above the band (read again for a while while
+        // it is not).
+        const std::string dialog = "ビルボード設定", band = "ビルボード";
+        int dialogAt = -1, bandAt = -1;
+        std::string names;
+        for (int i = 0; i < 100 && (dialogAt < 0 || bandAt < 0 || dialogAt < bandAt); ++i) {
+            if (i > 0) QThread::msleep(50);
+            const std::vector<Stacked> order = StackingOrder();
+            dialogAt = bandAt = -1;
+            names.clear();
+            for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+                if (order[k].name == dialog) dialogAt = k;
+                if (order[k].name == band) bandAt = k;
+                names += order[k].name + " | ";
+            }
+        }
+        ASSERT_GE(dialogAt, 0) << "no settings dialog on the screen: " << names;
+        ASSERT_GE(bandAt, 0) << "no billboard band on the screen: " << names;
+        EXPECT_GT(dialogAt, bandAt) << "the dialog stands under the band: " << names;
+        // Its button answers a click where it shows.
+        ASSERT_TRUE(testing::XClick(std::stoi(at[1]), std::stoi(at[2])));
+        run.finish(60000);
+        EXPECT_EQ(run.exitCode(), 0) << run.err();
     }
 }
 #endif

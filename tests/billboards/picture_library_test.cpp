@@ -226,14 +226,30 @@ TEST(PictureLibraryFiles, ListingAndTree) {
 }
 
 TEST(PictureLibraryPanes, ScrollRangeAndCells) {
-    // 12 files in 4 columns and 2 rows: the bar runs 1..10 and value 2 starts at file 5.
+    // 12 files in 4 columns and 2 rows: the bar runs 1..2 and value 2 shows files 5 to 12.
     const PaneScroll s = PaneScrollRange(12, 4, 2);
     EXPECT_TRUE(s.visible);
     EXPECT_EQ(s.min, 1);
-    EXPECT_EQ(s.max, 10);
+    EXPECT_EQ(s.max, 2);
     EXPECT_EQ(FirstShownEntry(2, 4), 5);
     EXPECT_FALSE(PaneScrollRange(8, 4, 2).visible);
     EXPECT_EQ(FirstShownEntry(1, 4), 1);
+    // The last value shows the last entry in the pane's bottom row, never an empty pane.
+    struct Range {
+        int n, columns, rows, max, lastFirst;
+    };
+    for (const Range r : {Range{13, 3, 4, 2, 4}, Range{25, 5, 4, 2, 6}, Range{13, 2, 4, 4, 7},
+                          Range{26, 5, 4, 3, 11}}) {
+        SCOPED_TRACE(r.n);
+        const PaneScroll range = PaneScrollRange(r.n, r.columns, r.rows);
+        ASSERT_TRUE(range.visible);
+        EXPECT_EQ(range.max, r.max);
+        const int first = FirstShownEntry(range.max, r.columns);
+        EXPECT_EQ(first, r.lastFirst);
+        EXPECT_LE(r.n, first + r.columns * r.rows - 1);
+        EXPECT_GT(r.n, first + r.columns * (r.rows - 1) - 1);
+    }
+    EXPECT_FALSE(PaneScrollRange(14, 5, 3).visible);
     struct Case {
         int x, y, first, n, entry;
     };

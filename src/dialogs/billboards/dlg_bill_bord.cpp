@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/properties/dialog_fields.h"
 #include "dialogs/select_on_focus.h"
 #include "document/levels.h"
 #include "document/object_names.h"
@@ -345,7 +346,7 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
     if (box == offset_) {
         const auto checked = billboards::CheckLevelText(text);
         if (!checked) {
-            Warn(ui_, this, billboards::LevelRangeMessage().c_str(), windowTitle());
+            ShowError(ui_, this, Q(billboards::LevelRangeMessage()));
             box->setText(remembered_[box]);
             return false;
         }
@@ -356,7 +357,7 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
     }
     const auto checked = billboards::CheckSizeText(text);
     if (!checked) {
-        Warn(ui_, this, billboards::SizeRangeMessage().c_str(), windowTitle());
+        ShowError(ui_, this, Q(billboards::SizeRangeMessage()));
         box->setText(remembered_[box]);
         return false;
     }

@@ -120,12 +120,9 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
             [this](int n) { SelectGNo = static_cast<int16_t>(n); });
     connect(pictures_, &ThumbnailPane::doubleClicked, this, &QDialog::accept);
     connect(filesPane_, &ThumbnailPane::doubleClicked, this, &QDialog::accept);
-    connect(pictureScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        pictures_->setFirst(billboards::FirstShownEntry(v, pictures_->columns()));
-    });
-    connect(fileScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        filesPane_->setFirst(billboards::FirstShownEntry(v, filesPane_->columns()));
-    });
+    // Each bar follows its pane's entries and size, from the first layout on.
+    pictures_->setScrollBar(pictureScroll_);
+    filesPane_->setScrollBar(fileScroll_);
     // The picture tab brought to the front offers the delete button whenever the document has
     // pictures (one in use then says that it cannot be deleted); the file tab never does.
     connect(tabs_, &QTabWidget::currentChanged, this,
@@ -210,7 +207,6 @@ void Dlg_BillBordTextureList::refillPictures() {
     const bool none = session_.count() == 0;
     pictures_->setVisible(!none);
     notes_->setVisible(none);
-    updateScroll(pictures_, pictureScroll_);
 }
 
 void Dlg_BillBordTextureList::refillFiles() {
@@ -226,15 +222,6 @@ void Dlg_BillBordTextureList::refillFiles() {
     filesPane_->setEntries(std::move(entries));
     filesPane_->setSelected(0);
     filesPane_->setFirst(1);
-    updateScroll(filesPane_, fileScroll_);
-}
-
-void Dlg_BillBordTextureList::updateScroll(ThumbnailPane* pane, QScrollBar* bar) {
-    const billboards::PaneScroll s =
-        billboards::PaneScrollRange(pane->count(), pane->columns(), pane->rows());
-    bar->setVisible(s.visible);
-    bar->setRange(s.min, s.max);
-    if (!s.visible) pane->setFirst(1);
 }
 
 void Dlg_BillBordTextureList::setFolder(const std::string& folder) {

@@ -50,7 +50,6 @@ class Dlg_BillBordTextureList : public QDialog {
     void buildTree();
     void refillPictures();
     void refillFiles();
-    void updateScroll(ThumbnailPane* pane, QScrollBar* bar);
     void updateDeleteButton();
     void deletePicture();
     void treeClicked(QTreeWidgetItem* item);

@@ -1,7 +1,12 @@
 #include "dialogs/billboards/thumbnail_pane.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSizePolicy>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "billboards/picture_library.h"
@@ -50,6 +55,7 @@ void ThumbnailPane::setEntries(std::vector<Entry> entries) {
     entries_ = std::move(entries);
     setSelected(selected_);
     first_ = std::clamp(first_, 1, std::max(1, count()));
+    updateScrollBar();
     update();
 }
 
@@ -61,7 +67,57 @@ void ThumbnailPane::setSelected(int n) {
 
 void ThumbnailPane::setFirst(int first) {
     first_ = std::max(1, first);
+    if (bar_) {
+        const QSignalBlocker quiet(bar_.data());
+        bar_->setValue((first_ - 1) / columns() + 1);
+    }
     update();
+}
+
+void ThumbnailPane::setScrollBar(QScrollBar* bar) {
+    bar_ = bar;
+    if (!bar) return;
+    // The bar keeps its place beside the pane while it is hidden, so that the pane's columns
+    // do not change with it; like the form's bar it takes the focus by Tab and by a click.
+    QSizePolicy keep = bar->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(keep);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setSingleStep(1);
+    connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
+        first_ = billboards::FirstShownEntry(v, columns());
+        update();
+    });
+    updateScrollBar();
+}
+
+void ThumbnailPane::updateScrollBar() {
+    if (!bar_) return;
+    const billboards::PaneScroll s = billboards::PaneScrollRange(count(), columns(), rows());
+    {
+        const QSignalBlocker quiet(bar_.data());
+        bar_->setRange(s.min, s.max);
+        bar_->setPageStep(rows());
+        if (!s.visible) bar_->setValue(1);
+    }
+    bar_->setVisible(s.visible);
+    // The first entry shown follows the bar's value in the columns there are now.
+    first_ = billboards::FirstShownEntry(bar_->value(), columns());
+    update();
+}
+
+void ThumbnailPane::resizeEvent(QResizeEvent*) {
+    // The columns and rows that fit change with the size: so do the bar's range and the first
+    // entry of its row. (The size is known only once the dialog is laid out.)
+    updateScrollBar();
+}
+
+void ThumbnailPane::wheelEvent(QWheelEvent* e) {
+    if (bar_ && bar_->isVisible()) {
+        QCoreApplication::sendEvent(bar_.data(), e);
+        return;
+    }
+    e->ignore();
 }
 
 QRect ThumbnailPane::cellRect(int n) const {

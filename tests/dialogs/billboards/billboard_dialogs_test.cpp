@@ -111,6 +111,7 @@ TEST_F(BillBordDialogTest, ANewBillboardOpensInThePicturesProportions) {
     width->setText("0");
     EXPECT_FALSE(d.leaveBox(width));
     EXPECT_EQ(ui.messages().back(), billboards::SizeRangeMessage());
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::Critical);
     EXPECT_EQ(width->text(), "1200");
     // Level offsets.
     QLineEdit* offset = child<QLineEdit>(d, "Text1_2");
@@ -123,6 +124,7 @@ TEST_F(BillBordDialogTest, ANewBillboardOpensInThePicturesProportions) {
     offset->setText("1000000");
     EXPECT_FALSE(d.leaveBox(offset));
     EXPECT_EQ(ui.messages().back(), billboards::LevelRangeMessage());
+    EXPECT_EQ(ui.messageIcons.back(), platform::MsgIcon::Critical);
     // The eyedropper takes the red pixel as the transparent colour.
     child<QPushButton>(d, "Check1")->setChecked(true);
     QLabel* preview = child<QLabel>(d, "Pic");
