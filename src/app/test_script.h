@@ -113,6 +113,7 @@
 //                      layout floating NAME RECT frame RECT" for each shown floating one (its
 //                      tool window's frame); rectangles "X Y W H" in screen pixels
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
+//   memory             writes "plenova: memory peak=KB": the program's peak resident memory
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window
