@@ -34,11 +34,21 @@ namespace plenova::app {
 
 namespace {
 
-std::optional<std::pair<double, double>> PictureSize(std::span<const uint8_t> bytes) {
-    // Through the codec's pixel limit, as every other picture the program reads.
-    const QImage image = platform::DecodeQImage(bytes);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    return std::pair<double, double>{double(image.width()), double(image.height())};
+std::optional<std::pair<double, double>> PictureSize(platform::ImageCodec* codec,
+                                                     std::span<const uint8_t> bytes) {
+    // Through the codec's pixel limit, as every other picture the program reads; only its size
+    // is wanted here, so it is decoded small (a JPEG at an eighth of its size), through the
+    // plan's codec, which keeps what it decoded for the plan to show.
+    if (!codec) return std::nullopt;
+    platform::PictureSize own;
+    const auto image = codec->decodeShown(
+        bytes,
+        [](platform::PictureSize whole) {
+            return platform::HalvedWithin(whole, draw::kSmallPictureSide);
+        },
+        &own);
+    if (!image || own.width <= 0 || own.height <= 0) return std::nullopt;
+    return std::pair<double, double>{double(own.width), double(own.height)};
 }
 
 class PageViewBinding final : public shell::PageViewWindow {
@@ -130,10 +140,12 @@ class PageViewBinding final : public shell::PageViewWindow {
         // cannot be read reported in the open-error box.
         std::string path;
         if (!document::CmDlg_OpenPicture(s->ui, path, s->settings.PictDir)) return std::nullopt;
+        // The hourglass from the choice on, while the picture is read and checked.
+        w->setBusyCursor(true);
         shell::PictureFile picture;
         picture.path = path;
         draw::Read_PictureBytes(path, picture.bytes, &s->ui);
-        const auto size = PictureSize(picture.bytes);
+        const auto size = PictureSize(w->planHost().ImageDecoder(), picture.bytes);
         readable = size.has_value();
         if (size) {
             picture.width = size->first;
@@ -143,23 +155,18 @@ class PageViewBinding final : public shell::PageViewWindow {
     }
     shell::ClipboardPicture clipboardPicture(shell::PictureFile& picture) override {
         // Read through the picture decoder's checks: a damaged picture is refused, not decoded.
-        const platform::ClipboardImage offered = platform::ReadClipboardImage();
+        // Kept as a JPEG of the best quality, made in memory from the one reading.
+        platform::ClipboardJpeg offered = platform::ReadClipboardJpeg(100, 0);
         if (!offered.offered) return shell::ClipboardPicture::None;
-        const QImage& image = offered.image;
-        if (image.isNull()) return shell::ClipboardPicture::Unreadable;
-        // Kept as a JPEG of the best quality, made in memory.
-        platform::QtClipboard clipboard;
-        platform::QtImageCodec codec;
-        std::vector<uint8_t> jpeg;
-        if (draw::CliptoJPEG(clipboard, codec, 100, jpeg) == 0)
-            return shell::ClipboardPicture::NotConverted;
-        picture.bytes = std::move(jpeg);
-        picture.width = image.width();
-        picture.height = image.height();
+        if (offered.size.isEmpty()) return shell::ClipboardPicture::Unreadable;
+        if (offered.jpeg.empty()) return shell::ClipboardPicture::NotConverted;
+        picture.bytes = std::move(offered.jpeg);
+        picture.width = offered.size.width();
+        picture.height = offered.size.height();
         return shell::ClipboardPicture::Ok;
     }
     std::optional<std::pair<double, double>> pictureSize(std::span<const uint8_t> bytes) override {
-        return PictureSize(bytes);
+        return PictureSize(w->planHost().ImageDecoder(), bytes);
     }
 
     // The slide show: its timer, and the controls it switches off.

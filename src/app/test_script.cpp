@@ -1458,6 +1458,15 @@ struct Player {
                 } else {
                     std::fprintf(stderr, "plenova: camera none\n");
                 }
+            } else if (c == "memory") {
+                // "memory": the process's peak resident memory so far.
+                long long peakKb = -1;
+                QFile status(QStringLiteral("/proc/self/status"));
+                if (status.open(QIODevice::ReadOnly))
+                    for (const QByteArray& line : status.readAll().split('\n'))
+                        if (line.startsWith("VmHWM:"))
+                            peakKb = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+                std::fprintf(stderr, "plenova: memory peak=%lld\n", peakKb);
             } else if (c == "mark") {
                 std::fprintf(stderr, "plenova: mark %s\n",
                              qPrintable(lines[next - 1].simplified().section(' ', 1)));

@@ -131,6 +131,7 @@
 //                      "modal focus" the same for the modal dialog up
 //   repaint            the page repainted as the program repaints it; writes "plenova:
 //                      repainted" once the repaint has run
+//   memory             writes "plenova: memory peak=KB": the program's peak resident memory
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window

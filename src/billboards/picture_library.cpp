@@ -159,7 +159,7 @@ bool TextureListSession::okFileTab(PictureLibraryState& state, const std::string
     std::vector<uint8_t> bytes;
     platform::Image picture;
     if (draw::Read_PictureBytes(path, bytes, nullptr) != -1 ||
-        draw::Load_PictureBytes(codec, picture, bytes) != -1) {
+        draw::Load_PictureBytes(codec, picture, bytes, draw::kSmallPictureSide) != -1) {
         ui.message(kMsgPictureUnreadable, "", platform::MsgButtons::Ok, platform::MsgIcon::None);
         return false;
     }

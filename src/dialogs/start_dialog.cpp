@@ -39,6 +39,13 @@ namespace plenova::dialogs {
 
 namespace {
 
+// The background picture is previewed at most this many pixels a side.
+constexpr int kPreviewSide = 1024;
+
+platform::PictureSize PreviewSize(platform::PictureSize own) {
+    return platform::HalvedWithin(own, kPreviewSide);
+}
+
 QString FileTime(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) return {};
@@ -393,11 +400,11 @@ void StartDialog::browse() {
     accept();
 }
 
-void StartDialog::setPicture(const QImage& image, std::vector<uint8_t> bytes) {
-    preview_->setPixmap(QPixmap::fromImage(image));
+void StartDialog::setPicture(const QImage& shown, QSize own, std::vector<uint8_t> bytes) {
+    preview_->setPixmap(QPixmap::fromImage(shown));
     result_.PictureBytes = std::move(bytes);
-    result_.PictureWidth = image.width();
-    result_.PictureHeight = image.height();
+    result_.PictureWidth = own.width();
+    result_.PictureHeight = own.height();
     const QSignalBlocker block(haikei_);
     haikei_->setChecked(true);
 }
@@ -415,12 +422,14 @@ void StartDialog::choosePicture() {
     result_.PictDir = folder;
     std::optional<std::vector<uint8_t>> bytes;
     QImage image;
+    platform::PictureSize own;
     {
         const WaitCursor hourglass;
         bytes = document::ReadWholeFile(path);
         // Through the codec's pixel limit, as every other picture the program reads: a file
-        // whose header claims a huge picture is refused before it is decoded.
-        if (bytes) image = platform::DecodeQImage(*bytes);
+        // whose header claims a huge picture is refused before it is decoded. Decoded at the
+        // size of the preview; the bytes are kept as they are.
+        if (bytes) image = platform::DecodeQImage(*bytes, PreviewSize, &own);
     }
     if (!bytes || image.isNull()) {
         preview_->clear();
@@ -430,7 +439,7 @@ void StartDialog::choosePicture() {
         haikei_->setChecked(false);
         return;
     }
-    setPicture(image, std::move(*bytes));
+    setPicture(image, QSize(own.width, own.height), std::move(*bytes));
 }
 
 void StartDialog::pastePicture() {
@@ -441,17 +450,17 @@ void StartDialog::pastePicture() {
         return;
     }
     // Read through the picture decoder's checks: a damaged picture is refused, not decoded.
-    const QImage image = platform::ReadClipboardImage().image;
-    if (image.isNull()) {
+    // The clipboard's picture as a JPEG of the best quality, made in memory from that reading.
+    platform::ClipboardJpeg pasted;
+    {
+        const WaitCursor hourglass;
+        pasted = platform::ReadClipboardJpeg(100, kPreviewSide);
+    }
+    if (pasted.shown.isNull()) {
         ui_.message(shell::kMsgNoClipboardPicture, shell::kAppTitle);
         return;
     }
-    // The clipboard's picture as a JPEG of the best quality, made in memory.
-    platform::QtClipboard clipboard;
-    platform::QtImageCodec codec;
-    std::vector<uint8_t> encoded;
-    draw::CliptoJPEG(clipboard, codec, 100, encoded);
-    setPicture(image, std::move(encoded));
+    setPicture(pasted.shown, pasted.size, std::move(pasted.jpeg));
 }
 
 void StartDialog::chooseColor() {

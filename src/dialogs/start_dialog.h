@@ -38,7 +38,8 @@ class StartDialog : public QDialog {
     void browse();
     void choosePicture();
     void pastePicture();
-    void setPicture(const QImage& image, std::vector<uint8_t> bytes);
+    // The picture chosen: shown in the preview (`shown`, reduced), its own size and its bytes.
+    void setPicture(const QImage& shown, QSize own, std::vector<uint8_t> bytes);
     void chooseColor();
     void showColor();
 

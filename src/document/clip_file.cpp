@@ -572,7 +572,7 @@ int16_t ClipFile_ReadWrite(ClipBuffer& clip, RegistrationList& list, const ClipF
 
 int16_t Get_ClipboardFormat(platform::Clipboard& clipboard) {
     if (!clipboard.text().empty()) return 1;
-    if (clipboard.image()) return 2;
+    if (clipboard.hasImage()) return 2;
     return 0;
 }
 

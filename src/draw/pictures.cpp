@@ -33,22 +33,19 @@ int16_t Read_PictureBytes(const std::string& path, std::vector<uint8_t>& bytes, 
 }
 
 int16_t Load_PictureBytes(platform::ImageCodec& codec, platform::Image& picture,
-                          std::span<const uint8_t> bytes) {
+                          std::span<const uint8_t> bytes, int side, platform::PictureSize* own) {
+    if (own) *own = {};
     if (bytes.empty()) return 0;
     picture = platform::Image();
-    auto decoded = codec.decode(bytes);
-    if (!decoded || decoded->empty()) return 0;
+    auto decoded = codec.decodeShown(
+        bytes, [side](platform::PictureSize whole) { return platform::HalvedWithin(whole, side); },
+        own);
+    if (!decoded || decoded->empty()) {
+        if (own) *own = {};
+        return 0;
+    }
     picture = std::move(*decoded);
     return -1;
-}
-
-int32_t CliptoJPEG(platform::Clipboard& clipboard, platform::ImageCodec& codec, int quality,
-                   std::vector<uint8_t>& jpegBytes) {
-    jpegBytes.clear();
-    auto image = clipboard.image();
-    if (!image || image->empty()) return 0;
-    jpegBytes = codec.encode(*image, platform::ImageFormat::Jpeg, quality);
-    return jpegBytes.empty() ? 0 : -1;
 }
 
 }  // namespace plenova::draw

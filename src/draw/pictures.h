@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
 #include "platform/image.h"
 #include "platform/image_codec.h"
 #include "platform/ui.h"
@@ -23,15 +22,17 @@ inline constexpr std::int64_t kMaxPictureFileBytes = 256LL * 1024 * 1024;
 // kMaxPictureFileBytes) is reported in the "File Open Error (" message box when `ui` is given.
 int16_t Read_PictureBytes(const std::string& path, std::vector<uint8_t>& bytes, platform::Ui* ui);
 
-// Decodes the bytes into `picture`. -1 when they were a picture; 0 when they were not (the
-// picture is then empty). Empty bytes give 0 and leave the picture as it was.
-int16_t Load_PictureBytes(platform::ImageCodec& codec, platform::Image& picture,
-                          std::span<const uint8_t> bytes);
+// The longest side of a picture shown small: a cell of a list, a thumbnail, a tool's icon, or a
+// picture only checked for being readable.
+inline constexpr int kSmallPictureSide = 256;
 
-// The clipboard's picture as the bytes of a JPEG file of the given quality (callers use 100).
-// -1 with the bytes; 0 with an empty vector when the clipboard holds no picture or it could not
-// be encoded.
-int32_t CliptoJPEG(platform::Clipboard& clipboard, platform::ImageCodec& codec, int quality,
-                   std::vector<uint8_t>& jpegBytes);
+// Decodes the bytes into `picture` to be shown. -1 when they were a picture; 0 when they were
+// not (the picture is then empty). Empty bytes give 0 and leave the picture as it was. The
+// picture is kept at most `side` pixels on its longer side, halved as often as that takes (the
+// bytes stay as they are; only what is shown is smaller); `own`, when given, receives the
+// picture's own size.
+int16_t Load_PictureBytes(platform::ImageCodec& codec, platform::Image& picture,
+                          std::span<const uint8_t> bytes, int side = platform::kShownPictureSide,
+                          platform::PictureSize* own = nullptr);
 
 }  // namespace plenova::draw

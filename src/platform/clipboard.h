@@ -15,6 +15,8 @@ class Clipboard {
     // The clipboard's text ("" when it holds none).
     virtual std::string text() = 0;
     virtual void setText(const std::string& text) = 0;
+    // Whether the clipboard offers a picture, told without decoding it.
+    virtual bool hasImage() { return image().has_value(); }
     // The clipboard's picture, nullopt when it holds none.
     virtual std::optional<Image> image() = 0;
     virtual void setImage(const Image& image) = 0;

@@ -29,6 +29,28 @@ struct Image {
     }
 };
 
+// A picture's size in pixels.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The longest side a picture is shown at on a plan, in a list or in a dialog: a larger picture
+// is kept for showing at a half, a quarter… of its size (HalvedWithin), never decoded whole
+// into memory to be drawn small.
+inline constexpr int kShownPictureSide = 4096;
+
+// `own` halved (rounding up) until its longer side is at most `side`.
+PictureSize HalvedWithin(PictureSize own, int side);
+// `own` scaled down, proportions kept, to fit a square of `side` pixels (never enlarged, at least
+// one pixel a side).
+PictureSize FittedWithin(PictureSize own, int side);
+
+// A picture drawn stretched onto a width × height surface (each target pixel takes the picture's
+// pixel under its centre).
+Image StretchImage(const Image& src, int width, int height);
+
 // A packed colour R + 256·G + 65536·B as an opaque pixel 0xFFRRGGBB.
 inline uint32_t PixelFromColor(int32_t color) {
     auto c = static_cast<uint32_t>(color);

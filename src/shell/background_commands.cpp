@@ -191,6 +191,7 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
         std::optional<PictureFile> picture = services.openPicture(readable);
         if (!picture) return;
         if (!readable || picture->bytes.empty()) {
+            if (shell.host) shell.host->setBusyCursor(false);
             shell.ws.GazouLoadSw = 0;
             shell.ui.message(kMsgPictureNotRead, "", platform::MsgButtons::Ok,
                              platform::MsgIcon::Exclamation);
@@ -200,6 +201,8 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
         ImportPicture(shell, *picture);
     } else if (cmd == "InportGazouClip") {
         PictureFile picture;
+        // The hourglass while the clipboard's picture is read and kept as JPEG bytes.
+        if (shell.host) shell.host->setBusyCursor(true);
         const ClipboardPicture got = services.clipboardPicture(picture);
         const char* failure = got == ClipboardPicture::None         ? kMsgNoClipboardPicture
                               : got == ClipboardPicture::Unreadable ? kMsgClipboardNotRead
@@ -207,12 +210,12 @@ void Menu_Haikei(Shell& shell, const std::string& cmd) {
                                   ? kMsgNotConverted
                                   : nullptr;
         if (failure) {
+            if (shell.host) shell.host->setBusyCursor(false);
             shell.ws.GazouLoadSw = 0;
             shell.ui.message(failure, "", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
             return;
         }
         picture.path.clear();
-        if (shell.host) shell.host->setBusyCursor(true);
         ImportPicture(shell, picture);
     } else if (cmd == "InportGazouPage") {
         ImportFromPage(shell);

@@ -534,7 +534,7 @@ void ToolBar::Draw_BillGazou() {
         billIcon_.reset();
         billIconMade_ = true;
         platform::Image picture;
-        if (draw::Load_PictureBytes(*codec, picture, billIconBytes_) == -1)
+        if (draw::Load_PictureBytes(*codec, picture, billIconBytes_, draw::kSmallPictureSide) == -1)
             billIcon_ = PictureIcon(picture);
     }
     if (!billIcon_) return;

@@ -181,7 +181,7 @@ TEST(StartDialogTest, NewPageGivesTheChosenColourAndSwitches) {
 }
 
 // "貼り付け": the clipboard's picture becomes the background as the bytes of a JPEG file of
-// the best quality (CliptoJPEG); text on the clipboard counts as no picture.
+// the best quality (ClipboardPictureAsJpeg); text on the clipboard counts as no picture.
 TEST(StartDialogTest, APastedPictureIsKeptAsJpegBytes) {
     testing::FakeUi ui;
     shell::StartDialogRequest request;

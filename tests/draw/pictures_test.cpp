@@ -102,20 +102,5 @@ TEST(LoadPictureBytesTest, DecodesOrEmptiesThePicture) {
     EXPECT_TRUE(picture.empty());
 }
 
-TEST(CliptoJpegTest, ClipboardPictureBecomesJpegBytes) {
-    FakeCodec codec;
-    platform::MemoryClipboard clipboard;
-    std::vector<uint8_t> jpeg{9};
-    clipboard.setText("no picture");
-    EXPECT_EQ(CliptoJPEG(clipboard, codec, 100, jpeg), 0);
-    EXPECT_TRUE(jpeg.empty());
-
-    clipboard.setImage(Image(4, 2));
-    EXPECT_EQ(CliptoJPEG(clipboard, codec, 100, jpeg), -1);
-    EXPECT_EQ(jpeg, (std::vector<uint8_t>{'J', 'P', 'G', 4}));
-    EXPECT_EQ(codec.lastQuality, 100);
-    EXPECT_EQ(codec.lastFormat, platform::ImageFormat::Jpeg);
-}
-
 }  // namespace
 }  // namespace plenova::draw

@@ -148,7 +148,7 @@ TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
         for (const auto& e :
              std::filesystem::directory_iterator(std::string(PLENOVA_FUZZ_DIR "/regressions/") + target))
             inputs.push_back({e.path().filename().string(), ReadBytes(e.path())});
-    ASSERT_EQ(inputs.size(), 18u);
+    ASSERT_EQ(inputs.size(), 19u);
     QtImageCodec codec;
     const Image flat(16, 16, 0xFF3366CCu);
     std::vector<uint8_t> jpeg = codec.encode(flat, ImageFormat::Jpeg, 90);

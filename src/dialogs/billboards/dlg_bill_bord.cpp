@@ -281,9 +281,12 @@ void Dlg_BillBord::showPicture() {
     if (n >= 1 && n <= doc_.TextureNum && doc_.TextureList.contains(n)) {
         const document::TextureData& t = doc_.TextureList(n);
         platform::Image image;
-        if (draw::Load_PictureBytes(codec_, image, t.GazouData.elements()) == -1) {
+        platform::PictureSize own;
+        if (draw::Load_PictureBytes(codec_, image, t.GazouData.elements(),
+                                    platform::kShownPictureSide, &own) == -1) {
+            // The picture is kept at the size it is shown; its size is the picture's own.
             picture_ = platform::QImageFromImage(image);
-            pictureSize_ = picture_.size();
+            pictureSize_ = QSize(own.width, own.height);
             sizeText_->setText(
                 QString("%1x%2 ").arg(pictureSize_.width()).arg(pictureSize_.height()) +
                 QString::fromUtf8("(ﾋﾟｸｾﾙ)"));

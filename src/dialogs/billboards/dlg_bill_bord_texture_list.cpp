@@ -30,7 +30,7 @@ constexpr int kNodePath = Qt::UserRole;
 
 QImage Decode(platform::ImageCodec& codec, std::span<const uint8_t> bytes) {
     platform::Image picture;
-    if (draw::Load_PictureBytes(codec, picture, bytes) != -1) return {};
+    if (draw::Load_PictureBytes(codec, picture, bytes, draw::kSmallPictureSide) != -1) return {};
     return platform::QImageFromImage(picture);
 }
 

@@ -753,7 +753,8 @@ QImage PropertyGridDialog::cellPicture(int row, int col, const QSize& cell) {
         if (!doc || !doc->TextureList.contains(p.GazouNo)) return {};
         platform::Image picture;
         const auto& bytes = doc->TextureList(p.GazouNo).GazouData.elements();
-        if (draw::Load_PictureBytes(*codec_, picture, {bytes.data(), bytes.size()}) != -1 ||
+        if (draw::Load_PictureBytes(*codec_, picture, {bytes.data(), bytes.size()},
+                                    draw::kSmallPictureSide) != -1 ||
             picture.width <= 0 || picture.height <= 0)
             return {};
         h = std::max(1, cell.height() - 2);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QStringList>
+#include <algorithm>
 #include <span>
 
 #include "platform/qt/qt_image_codec.h"
@@ -36,6 +37,47 @@ ClipboardImage ImageFromMimeData(const QMimeData* data, bool ours) {
     return {true, {}};
 }
 
+ClipboardJpeg ClipboardPictureAsJpeg(const QMimeData* data, bool ours, int quality, int shownSide) {
+    ClipboardJpeg out;
+    const auto shownSize = [shownSide](PictureSize own) {
+        return HalvedWithin(own, std::max(shownSide, 1));
+    };
+    static const QString kJpeg = QStringLiteral("image/jpeg");
+    if (data && !ours && data->hasFormat(kJpeg)) {
+        const QByteArray bytes = data->data(kJpeg);
+        const std::span<const uint8_t> file(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                            std::size_t(bytes.size()));
+        PictureSize own;
+        const bool jpegFile =
+            file.size() > 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
+        const QImage shown = jpegFile ? DecodeQImage(file, shownSize, &own) : QImage();
+        if (!shown.isNull()) {
+            out.offered = true;
+            out.jpeg.assign(file.begin(), file.end());
+            out.size = QSize(own.width, own.height);
+            if (shownSide > 0) out.shown = shown;
+            return out;
+        }
+    }
+    const ClipboardImage read = ImageFromMimeData(data, ours);
+    out.offered = read.offered;
+    if (read.image.isNull()) return out;
+    out.size = read.image.size();
+    out.jpeg = EncodeQImage(read.image, ImageFormat::Jpeg, quality);
+    if (shownSide > 0) {
+        const PictureSize want = shownSize({out.size.width(), out.size.height()});
+        out.shown = read.image.scaled(QSize(want.width, want.height), Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation);
+    }
+    return out;
+}
+
+ClipboardJpeg ReadClipboardJpeg(int quality, int shownSide) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return ClipboardPictureAsJpeg(clipboard->mimeData(), clipboard->ownsClipboard(), quality,
+                                  shownSide);
+}
+
 ClipboardImage ReadClipboardImage() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return ImageFromMimeData(clipboard->mimeData(), clipboard->ownsClipboard());
@@ -51,6 +93,16 @@ std::string QtClipboard::text() {
 
 void QtClipboard::setText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+bool QtClipboard::hasImage() {
+    // What the clipboard offers, without decoding it.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return false;
+    if (data->hasImage()) return true;
+    for (const QString& format : data->formats())
+        if (format.startsWith(QLatin1String("image/"))) return true;
+    return false;
 }
 
 std::optional<Image> QtClipboard::image() {

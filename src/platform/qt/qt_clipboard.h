@@ -2,6 +2,9 @@
 // The system clipboard through QClipboard.
 
 #include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <vector>
 
 #include "platform/clipboard.h"
 
@@ -27,11 +30,29 @@ ClipboardImage ImageFromMimeData(const QMimeData* data, bool ours);
 // program pastes is read through this.
 ClipboardImage ReadClipboardImage();
 
+// The clipboard's picture as the program keeps a pasted picture: the bytes of a JPEG file of it at
+// `quality` (`jpeg`, empty when it could not be made), its own size (`size`, invalid when the
+// picture cannot be read) and, when `shownSide` > 0, the picture to show, at most `shownSide`
+// pixels on its longer side (halved as often as that takes). A picture offered as a JPEG file
+// keeps that file's bytes as they are, checked by decoding it at the size shown: it is not decoded
+// whole and encoded again. Any other is read once as ImageFromMimeData reads it and encoded from
+// that reading.
+struct ClipboardJpeg {
+    bool offered = false;
+    std::vector<uint8_t> jpeg;
+    QSize size;
+    QImage shown;
+};
+ClipboardJpeg ClipboardPictureAsJpeg(const QMimeData* data, bool ours, int quality, int shownSide);
+// The system clipboard's picture, as ClipboardPictureAsJpeg keeps it.
+ClipboardJpeg ReadClipboardJpeg(int quality, int shownSide);
+
 class QtClipboard : public Clipboard {
   public:
     void clear() override;
     std::string text() override;
     void setText(const std::string& text) override;
+    bool hasImage() override;
     std::optional<Image> image() override;
     void setImage(const Image& image) override;
 };

@@ -92,12 +92,19 @@ long long PicturePixelsAllowed(std::size_t bytes) {
 
 Image ImageFromQImage(const QImage& image) {
     if (image.isNull()) return {};
-    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    Image out(argb.width(), argb.height());
+    // RGB32 already holds 0xFFRRGGBB: only other formats are converted. The pixels are appended
+    // row by row into reserved room, not written twice over a filled vector.
+    const QImage argb =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    Image out;
+    out.width = argb.width();
+    out.height = argb.height();
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        std::copy(line, line + argb.width(),
-                  out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb.width());
+        out.pixels.insert(out.pixels.end(), line, line + argb.width());
     }
     return out;
 }
@@ -112,7 +119,8 @@ QImage QImageFromImage(const Image& image) {
     return view.copy();
 }
 
-QImage DecodeQImage(std::span<const uint8_t> bytes) {
+QImage DecodeQImage(std::span<const uint8_t> bytes,
+                    const std::function<PictureSize(PictureSize)>& shownSize, PictureSize* own) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
     if (BmpCannotHoldItsPixels(bytes)) return {};
     const long long allowed = PicturePixelsAllowed(bytes.size());
@@ -126,15 +134,48 @@ QImage DecodeQImage(std::span<const uint8_t> bytes) {
     // bounded the same way (a frame larger than the declared size is refused before it is
     // allocated and filled); the picture read is checked last.
     const QSize size = reader.size();
-    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > allowed)
-        return {};
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > allowed) return {};
+    const auto wanted = [&](QSize whole) {
+        const PictureSize w = shownSize(PictureSize{whole.width(), whole.height()});
+        return QSize(std::clamp(w.width, 1, whole.width()),
+                     std::clamp(w.height, 1, whole.height()));
+    };
+    // A JPEG is decoded at the size wanted by its own decoder.
+    if (shownSize && !size.isEmpty() && reader.format() == "jpeg") {
+        const QSize want = wanted(size);
+        if (want != size) reader.setScaledSize(want);
+    }
     QImage image;
     {
         const AllocationLimitForRead limit(allowed);
         if (!reader.read(&image) || image.isNull()) return {};
     }
     if (static_cast<long long>(image.width()) * image.height() > allowed) return {};
+    const QSize whole = size.isEmpty() ? image.size() : size;
+    if (own) *own = PictureSize{whole.width(), whole.height()};
+    if (shownSize) {
+        const QSize want = wanted(whole);
+        if (image.size() != want)
+            image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
     return image;
+}
+
+std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality) {
+    if (image.isNull()) return {};
+    const char* name = format == ImageFormat::Jpeg  ? "JPEG"
+                       : format == ImageFormat::Bmp ? "BMP"
+                                                    : "PNG";
+    const QImage q = format != ImageFormat::Png && image.hasAlphaChannel()
+                         ? image.convertToFormat(QImage::Format_RGB32)
+                         : image;
+    QByteArray out;
+    QBuffer buffer(&out);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QImageWriter writer(&buffer, name);
+    if (format == ImageFormat::Jpeg) writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(q)) return {};
+    return std::vector<uint8_t>(out.begin(), out.end());
 }
 
 std::optional<Image> QtImageCodec::decode(std::span<const uint8_t> bytes) {
@@ -143,20 +184,59 @@ std::optional<Image> QtImageCodec::decode(std::span<const uint8_t> bytes) {
     return ImageFromQImage(image);
 }
 
+std::optional<Image> QtImageCodec::decodeShown(
+    std::span<const uint8_t> bytes, const std::function<PictureSize(PictureSize)>& shownSize,
+    PictureSize* own) {
+    if (!shownSize) return decode(bytes);
+    const auto wanted = [&](PictureSize whole) {
+        const PictureSize w = shownSize(whole);
+        return QSize(std::clamp(w.width, 1, std::max(1, whole.width)),
+                     std::clamp(w.height, 1, std::max(1, whole.height)));
+    };
+    const std::lock_guard<std::mutex> lock(shownLock_);
+    const bool same = !shown_.image.isNull() && std::ranges::equal(shown_.bytes, bytes);
+    if (!same) {
+        // A JPEG is decoded at the size wanted; any other picture, decoded whole in any case, is
+        // kept at the larger of that and the plan's size.
+        const bool jpeg =
+            bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+        PictureSize whole;
+        const QImage image = DecodeQImage(
+            bytes,
+            [&](PictureSize o) {
+                const QSize w = wanted(o);
+                if (jpeg) return PictureSize{w.width(), w.height()};
+                const PictureSize plan = HalvedWithin(o, kShownPictureSide);
+                return PictureSize{std::max(w.width(), plan.width),
+                                   std::max(w.height(), plan.height)};
+            },
+            &whole);
+        if (image.isNull()) return std::nullopt;
+        shown_ = Shown{std::vector<uint8_t>(bytes.begin(), bytes.end()), whole, image};
+    }
+    const QSize want = wanted(shown_.own);
+    if (shown_.image.width() < want.width() || shown_.image.height() < want.height()) {
+        // Kept smaller than now wanted: decoded again at this size (kept in its place).
+        shown_.image = {};
+        PictureSize whole;
+        const QImage image = DecodeQImage(
+            bytes,
+            [&](PictureSize o) {
+                const QSize w = wanted(o);
+                return PictureSize{w.width(), w.height()};
+            },
+            &whole);
+        if (image.isNull()) return std::nullopt;
+        shown_ = Shown{std::vector<uint8_t>(bytes.begin(), bytes.end()), whole, image};
+    }
+    if (own) *own = shown_.own;
+    if (shown_.image.size() == want) return ImageFromQImage(shown_.image);
+    return ImageFromQImage(
+        shown_.image.scaled(want, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
 std::vector<uint8_t> QtImageCodec::encode(const Image& image, ImageFormat format, int quality) {
-    QImage q = QImageFromImage(image);
-    if (q.isNull()) return {};
-    const char* name = format == ImageFormat::Jpeg  ? "JPEG"
-                       : format == ImageFormat::Bmp ? "BMP"
-                                                    : "PNG";
-    if (format != ImageFormat::Png) q = q.convertToFormat(QImage::Format_RGB32);
-    QByteArray out;
-    QBuffer buffer(&out);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    QImageWriter writer(&buffer, name);
-    if (format == ImageFormat::Jpeg) writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(q)) return {};
-    return std::vector<uint8_t>(out.begin(), out.end());
+    return EncodeQImage(QImageFromImage(image), format, quality);
 }
 
 }  // namespace plenova::platform

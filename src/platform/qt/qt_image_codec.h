@@ -3,6 +3,9 @@
 
 #include <QImage>
 #include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 #include "platform/image_codec.h"
 
@@ -14,7 +17,24 @@ class QtImageCodec : public ImageCodec {
     static constexpr long long kMaxPixels = 100'000'000;
 
     std::optional<Image> decode(std::span<const uint8_t> bytes) override;
+    std::optional<Image> decodeShown(std::span<const uint8_t> bytes,
+                                     const std::function<PictureSize(PictureSize)>& shownSize,
+                                     PictureSize* own = nullptr) override;
     std::vector<uint8_t> encode(const Image& image, ImageFormat format, int quality = 100) override;
+
+  private:
+    // The picture last decoded for showing, kept so that the other places that show the same
+    // bytes (a dialog's preview, its list, a tool's icon, the 3D texture, the plan) take it from
+    // here at their size rather than decode the file again: a PNG, unlike a JPEG, can only be
+    // decoded whole. A picture other than a JPEG is kept at the size a plan shows it
+    // (kShownPictureSide), whatever size it was first asked at.
+    struct Shown {
+        std::vector<uint8_t> bytes;
+        PictureSize own;
+        QImage image;
+    };
+    std::mutex shownLock_;
+    Shown shown_;
 };
 
 // What a picture file's bytes can carry. The formats Qt reads compress a real picture to no
@@ -37,7 +57,22 @@ long long PicturePixelsAllowed(std::size_t bytes);
 // on the size it declares and on every frame its decoder allocates. Every picture a user hands
 // the program (the start dialog's background, a page background, a billboard, a picture pasted
 // from another program) is decoded through this, and QtImageCodec::decode too.
-QImage DecodeQImage(std::span<const uint8_t> bytes);
+//
+// With `shownSize`, the picture is decoded to be shown: `shownSize` is given the size the picture
+// declares and returns the size wanted (at most the picture's own in each direction); `own`,
+// when given, receives the picture's own size. A JPEG then decodes directly at a fraction of its
+// size (its decoder scales the blocks, then smooths what is left), so a phone photo of 48 million
+// pixels never lies whole in memory; any other picture is decoded whole and the pixel under each
+// target pixel's centre taken, which keeps its colours exact (a billboard's transparent colour
+// still matches).
+QImage DecodeQImage(std::span<const uint8_t> bytes,
+                    const std::function<PictureSize(PictureSize)>& shownSize = {},
+                    PictureSize* own = nullptr);
+
+// A picture as the bytes of an image file (JPEG at `quality` 0..100); empty when it could not be
+// encoded. A picture with an alpha channel loses it in a JPEG or BMP; any other is written in
+// its own format (a grey picture as a grey JPEG).
+std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality);
 
 // Conversions between our picture and QImage (copies).
 Image ImageFromQImage(const QImage& image);

@@ -583,7 +583,8 @@ bool DrawCellPicture(platform::Canvas& cv, const RowProp& p, int col, double wid
         if (!doc || !codec || !doc->TextureList.contains(p.GazouNo)) return false;
         platform::Image picture;
         const auto& bytes = doc->TextureList(p.GazouNo).GazouData.elements();
-        if (draw::Load_PictureBytes(*codec, picture, {bytes.data(), bytes.size()}) != -1)
+        if (draw::Load_PictureBytes(*codec, picture, {bytes.data(), bytes.size()},
+                                    draw::kSmallPictureSide) != -1)
             return false;
         cv.drawImage(picture, 0, 0, width, height);
         return true;

@@ -64,19 +64,6 @@ int TextureSide(int pixels) {
     return 1 << std::min(FloorLog2(pixels), 10);
 }
 
-Image StretchImage(const Image& src, int width, int height) {
-    Image out(width, height, 0);
-    if (src.empty() || out.empty()) return out;
-    for (int y = 0; y < height; ++y) {
-        const int sy = std::min(src.height - 1, static_cast<int>((y + 0.5) * src.height / height));
-        for (int x = 0; x < width; ++x) {
-            const int sx = std::min(src.width - 1, static_cast<int>((x + 0.5) * src.width / width));
-            out.at(x, y) = src.at(sx, sy);
-        }
-    }
-    return out;
-}
-
 BillboardTexels GL_PictToRGBA(const Image& surface, int32_t toukaColor) {
     BillboardTexels t;
     if (surface.empty()) return t;
@@ -163,11 +150,20 @@ std::optional<BillboardTexels> TextureCache::build(const document::Document& doc
     }
     const document::TextureData& pic = doc.TextureList(n);
     const auto& data = pic.GazouData;
+    // Decoded at the texture's size (at most 1024 a side), never whole: the texels are stretched
+    // from the picture's own size.
     std::optional<Image> img;
+    platform::PictureSize own;
     if (!data.empty())
-        img = codec_.decode(std::span<const uint8_t>(&data(data.lbound()), data.size()));
+        img = codec_.decodeShown(
+            std::span<const uint8_t>(&data(data.lbound()), data.size()),
+            [](platform::PictureSize whole) {
+                return platform::PictureSize{std::max(1, TextureSide(whole.width)),
+                                             std::max(1, TextureSide(whole.height))};
+            },
+            &own);
     if (!img || img->empty()) return BillboardTexels{};
-    const int W = TextureSide(img->width), H = TextureSide(img->height);
+    const int W = TextureSide(own.width), H = TextureSide(own.height);
     if (W == 0 || H == 0) return BillboardTexels{};
     BillboardTexels t = GL_PictToRGBA(StretchImage(*img, W, H), toukaColor);
     int err = 0;

@@ -30,9 +30,7 @@ struct BillboardTexels {
 // when the side is below 2 pixels.
 int TextureSide(int pixels);
 
-// A picture drawn stretched onto a width × height surface (each target pixel takes the picture's
-// pixel under its centre).
-platform::Image StretchImage(const platform::Image& src, int width, int height);
+using platform::StretchImage;
 
 // GL_PictToRGBA: the texels of a W × H surface; alpha 0 where R, G, B equal the transparent
 // colour (packed R + 256·G + 65536·B) exactly, 254 elsewhere.
