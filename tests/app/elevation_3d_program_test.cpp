@@ -111,9 +111,10 @@ TEST(Elevation3DProgram, ATextWrittenOnASheetStandsOnItIn3D) {
                          "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" +
                          ClickAt(0.70, 0.50) + "wait 300\n";
     script += front("empty.png") + "tool 2DRitsumen\nwait 300\n";
-    script += "tool SetMode_Text\nwait 300\nmodal type TextMoji SHEET\nmodal set TextSize 24\n"
-              "modal set OptionWaku_0\nmodal click OK\n" +
-              ClickAt(0.40, 0.35) + "wait 300\ncounts\n";
+    script +=
+        "tool SetMode_Text\nwait 300\nmodal type TextMoji SHEET\nmodal set TextSize 24\n"
+        "modal set OptionWaku_0\nmodal click OK\n" +
+        ClickAt(0.40, 0.35) + "wait 300\ncounts\n";
     script += front("written.png") + "tool 2DRitsumen\nwait 300\ntool SetRitsumenViewClose\n";
     script += "wait 300\ntool Save\nwait 300\n";
     const std::string err = home.runChecked(path, script);
