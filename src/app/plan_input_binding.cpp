@@ -55,16 +55,17 @@ class PlanInputBinding::EditServices final : public plan::edit::EditServices {
 
 namespace {
 
-// A read document's dimension lines without measured value texts are measured on a surface of
-// the plan surface's size and resolution (the 3D label and the member import read the sizes).
-class DimensionTextsOnRead final : public shell::DocumentArea {
+// A read document's dimension lines and texts without measured sizes are measured on a surface
+// of the plan surface's size and resolution (the 3D view, the export, the hit tests and the
+// member import read the sizes).
+class TextsOnRead final : public shell::DocumentArea {
   public:
-    DimensionTextsOnRead(shell::Shell& shell, PlanSurface* plan) : shell_(shell), plan_(plan) {}
+    TextsOnRead(shell::Shell& shell, PlanSurface* plan) : shell_(shell), plan_(plan) {}
     void documentRead() override {
         const int w = plan_ ? std::max(1, plan_->width()) : 1;
         const int h = plan_ ? std::max(1, plan_->height()) : 1;
         platform::QtCanvas measure(w, h, plan_ ? plan_->logicalDpiX() : 96);
-        plan::Measure_ReadDimensionTexts(measure, shell_.doc);
+        plan::Measure_ReadTexts(measure, shell_.doc, shell_.ws.FontNameList);
     }
 
   private:
@@ -97,7 +98,7 @@ class HintHider final : public QObject {
 
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     : shell_(shell), window_(window) {
-    shell.files.addDocumentArea(std::make_shared<DimensionTextsOnRead>(shell, window.plan()));
+    shell.files.addDocumentArea(std::make_shared<TextsOnRead>(shell, window.plan()));
     input_ = std::make_unique<in::PlanInput>(shell.ws, *this, shell.clock);
     // The hint over drag handles: yellow bold 9-point gothic on navy.
     hint_ = new QLabel(window.plan());

@@ -659,6 +659,28 @@ struct ScriptAnswers {
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "type") {
+            // "modal type NAME TEXT": the field NAME takes the focus and the characters of TEXT
+            // are typed into it one key at a time, as a user types; the dialog stays up.
+            const QString name = a.value(1).section(' ', 0, 0);
+            const QString text = a.value(1).section(' ', 1);
+            modal.pop_front();
+            QWidget* field = w->findChild<QLineEdit*>(name);
+            if (!field) field = w->findChild<QTextEdit*>(name);
+            if (!field) field = w->findChild<QPlainTextEdit*>(name);
+            if (!field) {
+                std::fprintf(stderr, "plenova: no box %s\n", qPrintable(name));
+                return;
+            }
+            field->setFocus(Qt::OtherFocusReason);
+            for (const QChar ch : text) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(field, &press);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(field, &release);
+            }
+            return;
+        }
         if (a.value(0) == "key" || a.value(0) == "close") {
             // "modal key Escape" (or Return): the key pressed in the dialog up; "modal close":
             // the window manager's close. The dialog may stay up: the next answer goes to it

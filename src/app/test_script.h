@@ -39,6 +39,8 @@
 //                      the mnemonic, or yes, no, ok, cancel); other message boxes are escaped
 //   started            the "modal" lines before it answer the dialogs of start-up (the start
 //                      dialog, the backup offer), which come before the rest of the script runs
+//   modal type NAME TEXT  the field NAME of the modal dialog up takes the focus and TEXT is
+//                      typed into it key by key; the next answer goes to the same dialog
 //   modal select NAME ROW  the row ROW (from 0) of the list NAME of the modal dialog up is
 //                      chosen; the next answer goes to the same dialog
 //   modal cell R C TEXT  the cell at row R, column C (0-based, below and right of the headers) of

@@ -6,6 +6,7 @@
 #include "draw/draw_primitives.h"
 #include "draw/gdi_text.h"
 #include "draw/text_figure.h"
+#include "plan/figure_painter.h"
 #include "plan/scale_window.h"
 
 namespace plenova::plan {
@@ -203,11 +204,44 @@ TextBaseline Get_TextWH(const Workspace& ws, Canvas& target, const document::Zuk
     return b;
 }
 
+namespace {
+
+bool IsTextFigure(const document::ZukeiData& figure) {
+    return figure.Syu == document::ZukeiData::SyuText ||
+           figure.Syu == document::ZukeiData::SyuText2;
+}
+
+// The frame of a text figure as painting lays it out, on a shown copy: measuring a hidden
+// figure would draw it, and the figure's other fields are not needed.
+void TextFrameWH(float zoomPercent, Canvas& target, std::span<const std::string> fontNames,
+                 draw::TextFitCache* fits, document::ZukeiData& figure) {
+    document::ZukeiData work = TextFigureCopy(figure);
+    work.ShowFlg = 1;
+    draw::TextCorners frame;
+    draw::Draw_TextZukei(target, work, zoomPercent, draw::TextFigureMode::Measure, -1, frame,
+                         fontNames, fits);
+    figure.TextW = work.TextW;
+    figure.TextH = work.TextH;
+}
+
+bool HasTwoPoints(const document::ZukeiData& f) {
+    return f.X.contains(1) && f.X.contains(2) && f.Y.contains(1) && f.Y.contains(2);
+}
+
+}  // namespace
+
+bool Set_TextFrameWH(const Workspace& ws, Canvas& target, document::ZukeiData& figure) {
+    if (!IsTextFigure(figure) || !HasTwoPoints(figure)) return false;
+    TextFrameWH(ws.ZoomPer, target, ws.FontNameList, &ws.TextFits, figure);
+    return true;
+}
+
 bool Set_TextBaseline(const Workspace& ws, Canvas& target, document::ZukeiData& figure) {
     const TextBaseline b = Get_TextWH(ws, target, figure);
     if (!b.measured) return false;
     figure.X(2) = static_cast<float>(b.x2);
     figure.Y(2) = static_cast<float>(b.y2);
+    Set_TextFrameWH(ws, target, figure);
     return true;
 }
 
@@ -240,17 +274,17 @@ void Get_DimensionTextWH(const Workspace& ws, Canvas& target, const document::Zu
     DimensionTextWH(ws.ZoomPer, target, figure, w, h);
 }
 
-int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc) {
+int Measure_ReadTexts(Canvas& surface, document::Document& doc,
+                      std::span<const std::string> fontNames) {
     int measured = 0;
     for (int p = 1; p <= doc.DocPageCount; ++p) {
         if (!doc.hasPage(p)) continue;
         document::PageData& page = doc.page(p);
         bool mapped = false;
-        for (int i = 1; i <= page.ZuCount; ++i) {
-            if (!page.Zu.contains(i)) continue;
-            document::ZukeiData& z = page.Zu(i);
-            if (z.Syu != document::ZukeiData::SyuDimension || (z.TextW > 0 && z.TextH > 0))
-                continue;
+        auto measure = [&](document::ZukeiData& z) {
+            const bool dimension = z.Syu == document::ZukeiData::SyuDimension;
+            if ((!dimension && !IsTextFigure(z)) || (z.TextW > 0 && z.TextH > 0)) return;
+            if (!dimension && (!HasTwoPoints(z) || z.PointNum < 2)) return;
             if (!mapped) {
                 // The page's whole extent at 100 %, as its plan opens (View_100).
                 double tw = 0, th = 0;
@@ -262,8 +296,20 @@ int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc) {
                 surface.setScale(f.Left, f.Top, f.Right, f.Bottom);
                 mapped = true;
             }
-            DimensionTextWH(100, surface, z, z.TextW, z.TextH);
+            if (dimension)
+                DimensionTextWH(100, surface, z, z.TextW, z.TextH);
+            else
+                TextFrameWH(100, surface, fontNames, nullptr, z);
             ++measured;
+        };
+        for (int i = 1; i <= page.ZuCount; ++i)
+            if (page.Zu.contains(i)) measure(page.Zu(i));
+        // The figures of the page's elevation sheets (their texts stand in the 3D view too).
+        for (int r = 1; r <= page.RtCount; ++r) {
+            if (!page.Rt.contains(r)) continue;
+            document::RitsumenData& sheet = page.Rt(r);
+            for (int i = 1; i <= sheet.ZuCount; ++i)
+                if (sheet.Zu.contains(i)) measure(sheet.Zu(i));
         }
     }
     return measured;

@@ -6,6 +6,7 @@
 // surface's own unit conversions (points, millimetres of the output medium).
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,8 +81,14 @@ TextBaseline Get_TextWH(const Workspace& ws, Canvas& target, const document::Zuk
 TextBaseline Get_TextWH(const Workspace& ws, Canvas& target, const document::ZukeiData& figure,
                         double x1, double y1, double x2, double y2);
 // Measures a text figure from its own points and moves its second point to the end of its
-// baseline (used when a text or its font changes). False when nothing was measured.
+// baseline, then stores its frame (Set_TextFrameWH): used when a text is made and when its
+// text, font, size or frame changes. False when nothing was measured.
 bool Set_TextBaseline(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
+// Measures the frame a text figure (kinds 4 and 9) is drawn in on the plan, as painting lays it
+// out (Draw_TextZukei: the font fitted to P1P2 at the zoom), and stores its width and height in
+// `TextW` and `TextH`, the sizes the 3D view, the export and the hit tests read. Painting never
+// stores them. False (nothing changed) for other kinds and figures without two points.
+bool Set_TextFrameWH(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
 
 // The value text a dimension line shows: its length in space (points 1 and 2 with the
 // difference of their heights) as Format_DimensionValue gives it; "" for a figure without two
@@ -96,15 +103,17 @@ void Get_DimensionTextWH(const Workspace& ws, Canvas& target, const document::Zu
 // length of a dimension line changes and when a document is read; painting never stores them.
 // False (nothing changed) for other kinds.
 bool Set_DimensionTextWH(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
-// After reading a document: measures the dimension lines that carry no measured text (`TextW`
-// or `TextH` 0: files written before this program measured them), each page with `surface`
-// mapped to the page's whole extent at 100 % (the view a read page opens in). Lines saved with
-// their sizes keep them, so reading and saving leaves them as they were. Returns how many were
-// measured.
-int Measure_ReadDimensionTexts(Canvas& surface, document::Document& doc);
+// After reading a document: measures the dimension lines and text figures that carry no
+// measured text (`TextW` or `TextH` 0: files written without measuring them), on each page and
+// on its elevation sheets, with `surface` mapped to the page's whole extent at 100 % (the view a
+// read page opens in); `fontNames` are the installed fonts (a vertical text's "@" face). Figures
+// saved with their sizes keep them, so reading and saving leaves them as they were. Returns how
+// many were measured.
+int Measure_ReadTexts(Canvas& surface, document::Document& doc,
+                      std::span<const std::string> fontNames = {});
 // The text of a figure after its text, font or points changed: a text figure's second point
-// (Set_TextBaseline), a dimension line's `TextW`/`TextH` (Set_DimensionTextWH). False when
-// nothing was measured.
+// and frame (Set_TextBaseline), a dimension line's `TextW`/`TextH` (Set_DimensionTextWH).
+// False when nothing was measured.
 bool Refresh_FigureText(const Workspace& ws, Canvas& target, document::ZukeiData& figure);
 
 // Conversions on a surface: a length in plan units as whole device pixels (1 when it gives no

@@ -1,7 +1,8 @@
 // An elevation sheet in 3D, in the real program on a virtual X display with OpenGL: a new sheet
 // is opened with the elevation-sheet tool, a box is drawn on it, the 3D view shows it standing
 // upright on the sheet (large seen from the front, a thin strip seen from above), and the sheet
-// with its box is saved with the File menu's "Save" and read back.
+// with its box is saved with the File menu's "Save" and read back. A text written on a sheet
+// stands on it in 3D, when written and once saved and read again.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,73 @@ TEST(Elevation3DProgram, AFigureDrawnOnASheetStandsUprightIn3D) {
     ASSERT_EQ(page.RtCount, 1);
     ASSERT_EQ(page.Rt(1).ZuCount, 1);
     EXPECT_EQ(page.Rt(1).Zu(1).Syu, document::ZukeiData::SyuBox);
+}
+
+// Pixels close to the red of a new text.
+int Reds(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qRed(p) >= 180 && qGreen(p) <= 80 && qBlue(p) <= 80;
+        }
+    return n;
+}
+
+TEST(Elevation3DProgram, ATextWrittenOnASheetStandsOnItIn3D) {
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
+    testing::ProgramHome home("plenova-elev3d-text");
+    document::Document doc = document::NewDocument(40000, 30000);
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    auto front = [&](const std::string& name) {
+        return "tool 3D\nwait 1500\ntool Clipping_VewSide\nwait 1500\ntop frmMain/View3D grab " +
+               (home.root / name).string() + "\n";
+    };
+    auto redsOf = [&](const std::string& name) {
+        const QImage img(QString::fromStdString((home.root / name).string()));
+        EXPECT_FALSE(img.isNull()) << name;
+        return Reds(img);
+    };
+
+    // A new sheet seen from the front, then the text typed on it, seen again.
+    std::string script = "wait 300\ntool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.50) +
+                         "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" +
+                         ClickAt(0.70, 0.50) + "wait 300\n";
+    script += front("empty.png") + "tool 2DRitsumen\nwait 300\n";
+    script +=
+        "tool SetMode_Text\nwait 300\nmodal type TextMoji SHEET\nmodal set TextSize 24\n"
+        "modal set OptionWaku_0\nmodal click OK\n" +
+        ClickAt(0.40, 0.35) + "wait 300\ncounts\n";
+    script += front("written.png") + "tool 2DRitsumen\nwait 300\ntool SetRitsumenViewClose\n";
+    script += "wait 300\ntool Save\nwait 300\n";
+    const std::string err = home.runChecked(path, script);
+    ASSERT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    EXPECT_EQ(redsOf("empty.png"), 0);
+    const int written = redsOf("written.png");
+    EXPECT_GT(written, 400);
+
+    // The sheet's text keeps its measured frame in the file.
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.RtCount, 1);
+    ASSERT_EQ(page.Rt(1).ZuCount, 1);
+    document::ZukeiData& text = page.Rt(1).Zu(1);
+    EXPECT_EQ(text.Name, "SHEET");
+    EXPECT_GT(text.TextH, 0);
+    EXPECT_GT(text.TextW, 2 * text.TextH);
+
+    // Read again, and from a file whose sheet text carries no frame: it stands as written.
+    // (Leaving the 3D view of a sheet asks whether to save the document; it is not saved.)
+    const std::string back = "tool 2D\nwait 300\nmodal box no\n";
+    home.runChecked(path, "wait 300\n" + front("read.png") + back);
+    EXPECT_NEAR(redsOf("read.png"), written, written / 20 + 5);
+    text.TextW = text.TextH = 0;
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, saved, {}).ok());
+    home.runChecked(path, "wait 300\n" + front("unmeasured.png") + back);
+    EXPECT_NEAR(redsOf("unmeasured.png"), written, written / 20 + 5);
 }
 
 }  // namespace

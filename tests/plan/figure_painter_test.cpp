@@ -167,29 +167,72 @@ TEST_F(FigurePainterTest, ADimensionLinesStoredTextSizesAreWhatPaintingMeasures)
     EXPECT_EQ(line.TextW, 0);
 }
 
-// Reading: lines without sizes (written before they were measured) are measured, each page at
-// its whole extent; lines saved with sizes keep them.
-TEST_F(FigurePainterTest, ReadDimensionLinesWithoutSizesAreMeasuredAndSavedSizesKept) {
+// A text's stored frame (outside painting) is the one painting measures: stored when the text
+// is made or its text or font changes, for both text kinds, and for nothing else.
+TEST_F(FigurePainterTest, ATextsStoredFrameIsWhatPaintingMeasures) {
+    for (ZukeiData text : {FixtureText(), FixtureText2()}) {
+        SCOPED_TRACE(text.Name);
+        text.FontSize = 10;
+        ASSERT_EQ(text.TextW, 0);
+        ASSERT_TRUE(Refresh_FigureText(ws, canvas, text));
+        ZukeiMeasure painted;
+        Draw_Zukei(ws, canvas, text, std::nullopt, std::nullopt, std::nullopt, 0, &painted);
+        ASSERT_TRUE(painted.measured);
+        EXPECT_GT(text.TextW, 0);
+        EXPECT_GT(text.TextH, 0);
+        EXPECT_FLOAT_EQ(text.TextW, painted.TextW);
+        EXPECT_FLOAT_EQ(text.TextH, painted.TextH);
+
+        // A second line: a taller frame. A hidden text is measured as it is drawn.
+        const float oneLine = text.TextH;
+        text.Name += "\r\n" + text.Name;
+        text.ShowFlg = 0;
+        ASSERT_TRUE(Set_TextFrameWH(ws, canvas, text));
+        EXPECT_GT(text.TextH, oneLine);
+        canvas.clearLog();
+        ASSERT_TRUE(Set_TextFrameWH(ws, canvas, text));
+        EXPECT_TRUE(canvas.drawLog().empty()) << "measuring draws nothing";
+    }
+    ZukeiData line = FixtureLine();
+    EXPECT_FALSE(Set_TextFrameWH(ws, canvas, line));
+    EXPECT_EQ(line.TextW, 0);
+}
+
+// Reading: dimension lines and texts without sizes (written without measuring them) are
+// measured, each page at its whole extent, the texts of its elevation sheets too, as painting
+// at 100 % measures them; figures saved with sizes keep them.
+TEST_F(FigurePainterTest, ReadTextsWithoutSizesAreMeasuredAndSavedSizesKept) {
     document::Document read = document::NewDocument(40000, 30000);
     read.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
     document::PageData& page = read.page(1);
-    ZukeiData fresh = FixtureDimension();
     ZukeiData saved = FixtureDimension();
     saved.TextW = 1234;
     saved.TextH = 56;
-    ZukeiData line = FixtureLine();
-    const int16_t a = document::AppendListItem(page.Zu, page.ZuCount, fresh);
+    const int16_t dimension = document::AppendListItem(page.Zu, page.ZuCount, FixtureDimension());
+    const int16_t text = document::AppendListItem(page.Zu, page.ZuCount, FixtureText());
     const int16_t b = document::AppendListItem(page.Zu, page.ZuCount, saved);
-    const int16_t c = document::AppendListItem(page.Zu, page.ZuCount, line);
+    const int16_t c = document::AppendListItem(page.Zu, page.ZuCount, FixtureLine());
+    document::RitsumenData sheet;
+    sheet.Name = "S1";
+    document::AppendListItem(sheet.Zu, sheet.ZuCount, FixtureText2());
+    document::AppendListItem(page.Rt, page.RtCount, sheet);
     RecordingCanvas surface{1000, 800, 96};
-    EXPECT_EQ(Measure_ReadDimensionTexts(surface, read), 1);
-    EXPECT_GT(page.Zu(a).TextW, 0);
-    EXPECT_GT(page.Zu(a).TextH, 0);
+    EXPECT_EQ(Measure_ReadTexts(surface, read), 3);
+    ws.ZoomPer = 100;
+    for (const ZukeiData* z : {&page.Zu(dimension), &page.Zu(text), &page.Rt(1).Zu(1)}) {
+        SCOPED_TRACE(z->Syu);
+        ZukeiMeasure painted;
+        Draw_Zukei(ws, surface, *z, std::nullopt, std::nullopt, std::nullopt, 0, &painted);
+        EXPECT_GT(z->TextW, 0);
+        EXPECT_GT(z->TextH, 0);
+        EXPECT_FLOAT_EQ(z->TextW, painted.TextW);
+        EXPECT_FLOAT_EQ(z->TextH, painted.TextH);
+    }
     EXPECT_FLOAT_EQ(page.Zu(b).TextW, 1234);
     EXPECT_FLOAT_EQ(page.Zu(b).TextH, 56);
     EXPECT_EQ(page.Zu(c).TextW, 0);
     // Measured once: a second read finds nothing to measure.
-    EXPECT_EQ(Measure_ReadDimensionTexts(surface, read), 0);
+    EXPECT_EQ(Measure_ReadTexts(surface, read), 0);
 }
 
 TEST_F(FigurePainterTest, AnEdgeOnBillboardShowsALineWithAShortArrowToItsRight) {

@@ -11,8 +11,10 @@
 #include "machine_fixtures.h"
 #include "plan/fixture_page.h"
 #include "plan/hit_view.h"
+#include "plan/painter_helpers.h"
 #include "plan/selection.h"
 #include "plan/workspace.h"
+#include "platform/recording_canvas.h"
 
 namespace plenova::plan::testing {
 
@@ -29,15 +31,18 @@ struct PickingTest : ::testing::Test {
     document::Document doc = [] {
         document::Document d = fixture::MakeFixtureDocument();
         d.Catalogue = TestCatalogues();
-        // The text figures' stored frames (the view has no measurer).
-        d.page(1).Zu(4).TextW = 3000;
-        d.page(1).Zu(4).TextH = 500;
-        d.page(1).Zu(9).TextW = 1000;
-        d.page(1).Zu(9).TextH = 300;
         return d;
     }();
     Workspace ws{doc};
     HitView view = FixtureView();
+
+    // The text figures' stored frames (the view has no measurer), measured as the text tools
+    // measure them, on a surface of 10 plan units a pixel.
+    PickingTest() {
+        platform::RecordingCanvas surface{1000, 1000, 96};
+        surface.setScale(0, 10000, 10000, 0);
+        for (int n : {4, 9}) Set_TextFrameWH(ws, surface, doc.page(1).Zu(n));
+    }
 
     document::PageData& page() { return doc.curPage(); }
     const document::DrawOrderItem& item(int pos) { return page().ObjList(pos); }

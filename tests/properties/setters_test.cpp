@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/recording_canvas.h"
 #include "property_fixture.h"
 
 namespace plenova::properties {
@@ -87,6 +88,35 @@ TEST_F(SetterTest, FontsOnlyForTexts) {
     Set_PropertyFont(env, 0, 1, 0, 0, 0, 0);
     EXPECT_FLOAT_EQ(page().Zu(2).FontSize, 10);
     EXPECT_EQ(undoSteps(), 1);
+}
+
+// A font, size or frame chosen for the selected text on the tool band measures it again: its
+// second point and the frame the plan draws it in, which the 3D view and the export read.
+TEST_F(SetterTest, AFontChangeMeasuresTheTextsFrame) {
+    platform::RecordingCanvas surface{1000, 1000, 96};
+    surface.setScale(0, 10000, 10000, 0);
+    env.surface = &surface;
+    ZukeiData text;
+    text.Syu = ZukeiData::SyuText;
+    text.Name = "ABC";
+    text.FontSize = 10;
+    points(text, {{1000, 5000}, {1010, 5000}});
+    const int16_t t = addFigure(text);
+    select({t});
+    Set_PropertyFont(env, 0, 1, 0, 0, 0, 0);  // one point larger
+    const ZukeiData& z = figureAt(t);
+    EXPECT_GT(z.TextH, 0);
+    EXPECT_NEAR(z.TextW, z.X(2) - z.X(1), 1);  // as long as its measured baseline
+    EXPECT_GT(z.TextW, 10);
+    const float w = z.TextW, h = z.TextH;
+    Set_PropertyFont(env, 0, 1, 0, 0, 0, 0);
+    EXPECT_GT(figureAt(t).TextW, w);
+    EXPECT_GT(figureAt(t).TextH, h);
+    // A frame chosen alone keeps the measure.
+    ws.input.InpSettei.TextWaku = 1;
+    Set_PropertyFont(env, 0, 0, 0, 0, 0, -1);
+    EXPECT_EQ(figureAt(t).TextWaku, 1);
+    EXPECT_GT(figureAt(t).TextH, h);
 }
 
 TEST_F(SetterTest, ANamedMachineAsksBeforeTakingTheModelName) {

@@ -109,7 +109,7 @@ class LineTool : public CreationTool {
         document::Make_ZukeiOutline(z.YaSyu, width, 1.5f * z.YaSize, z.YaSize, z.X(1), z.Y(1),
                                     z.X(2), z.Y(2), z.OutX, z.OutY, z.OutNum);
         input::Ritsumen_ZukeiKaiSet(in.ws, in.ports.ui(), z);
-        Set_DimensionTextWH(in.ws, in.overlayCanvas(), z);  // a dimension line's value text
+        Set_DimensionTextWH(in.ws, in.textCanvas(), z);  // a dimension line's value text
         AppendFigure(in, std::move(z), true);
         in.requestRepaint();
     }
@@ -772,7 +772,7 @@ void SetInp_Moji(PlanInput& in, const std::string& mj, float& X, float& Y) {
     z.Y.redim(1, 3);
     if (X == 0 && Y == 0) {
         // Centred in the visible part of the plan, measured at the text's own size.
-        Canvas& c = in.overlayCanvas();
+        Canvas& c = in.textCanvas();
         draw::Set_PlanFont(c, z.FontName, z.FontSize, z.FontBold, z.FontItalic, z.FontCr, 100);
         const double W = std::fabs(c.textWidth(mj)), H = std::fabs(c.textHeight(mj));
         const double cx = (double(ws.ScaleX1) + ws.ScaleX2) / 2;
@@ -795,7 +795,8 @@ void SetInp_Moji(PlanInput& in, const std::string& mj, float& X, float& Y) {
         z.Y(2) = Y - 1;
     else
         z.X(2) = X + 1;
-    Set_TextBaseline(ws, in.overlayCanvas(), z);
+    // Its end point and frame in the plan's own fonts, as painting will lay the text out.
+    Set_TextBaseline(ws, in.textCanvas(), z);
     AppendFigure(in, std::move(z), true);
 }
 

@@ -519,6 +519,8 @@ void Obj_Paste(Workspace& ws, ClipBuffer& clip, PasteCounters& counters, int16_t
                         }
                         z.X(2) = static_cast<float>(z.X(1) + m.W * ux);
                         z.Y(2) = static_cast<float>(z.Y(1) + m.W * uy);
+                        z.TextW = m.TextW;
+                        z.TextH = m.TextH;
                     }
                 }
             } else if (z.Syu == ZukeiData::SyuLine || z.Syu == ZukeiData::SyuDimension) {

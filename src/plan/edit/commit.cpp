@@ -352,6 +352,13 @@ TextMeasureFn TextMeasureOn(const Workspace& ws, platform::Canvas& surface) {
         m.H = static_cast<float>(std::hypot(b.x3 - b.x2, b.y3 - b.y2));
         m.L = static_cast<float>(std::fabs(surface.textHeight("0")) / 2 *
                                  draw::Get_TextLineCount(z.Name));
+        document::ZukeiData placed = TextFigureCopy(z);
+        placed.X(2) = static_cast<float>(b.x2);
+        placed.Y(2) = static_cast<float>(b.y2);
+        if (Set_TextFrameWH(ws, surface, placed)) {
+            m.TextW = placed.TextW;
+            m.TextH = placed.TextH;
+        }
         return m;
     };
 }

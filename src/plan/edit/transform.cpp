@@ -347,6 +347,8 @@ void TextTurn(ZukeiData& z, const EditContext& ctx, float X, float Y) {
     p.y(1) = qy - w * ny + oy;
     p.x(2) = qx + w * nx + ox;
     p.y(2) = qy + w * ny + oy;
+    z.TextW = m.TextW;
+    z.TextH = m.TextH;
 }
 
 void FigureRebuilds(ZukeiData& z, const EditContext& ctx, bool hSection) {

@@ -18,13 +18,16 @@
 
 namespace plenova::plan::edit {
 
-// What a single text's turn needs of the plan surface: the text measured in its font at the
-// current zoom.
+// What a single text's turn and a pasted text need of the plan surface: the text measured in
+// its font at the current zoom.
 struct TextMeasure {
     bool measured = false;
     float W = 0;  // width along the text's direction
     float H = 0;  // block height across it
     float L = 0;  // half the height of "0" times the number of lines
+    // The frame the plan draws the text in once its second point lies W along its direction
+    // (its `TextW` and `TextH`, as Set_TextFrameWH gives them); 0 for other kinds.
+    float TextW = 0, TextH = 0;
 };
 using TextMeasureFn = std::function<TextMeasure(const document::ZukeiData&)>;
 

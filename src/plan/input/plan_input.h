@@ -74,8 +74,9 @@ class InputPorts {
     virtual void updateOverlay() = 0;
     // Draws into the plan's retained image (kept until the next full repaint).
     virtual void drawRetained(const std::function<void(platform::Canvas&)>& draw) = 0;
-    // The surface hit tests lay texts out on to find their frames: the plan's fonts at the
-    // view's scale. Null: a text's frame comes from its stored size.
+    // The surface texts are measured on when they are made and laid out on by the hit tests:
+    // the plan's fonts at the view's scale. Null: a text's frame comes from its stored size
+    // and new texts are measured on the overlay.
     virtual platform::Canvas* textSurface() = 0;
     virtual void setPointer(int16_t pointer) = 0;
     // The hint label: lines separated by "\r", centred on the cursor (device pixels) with its
@@ -217,6 +218,12 @@ class PlanInput {
     // ---- Feedback ----
     const platform::RecordingCanvas& overlay() const { return *overlay_; }
     platform::RecordingCanvas& overlayCanvas() { return *overlay_; }
+    // The surface new texts are measured on: the window's text surface (the plan's fonts at
+    // the view's scale, as painting lays texts out), the overlay where there is none.
+    platform::Canvas& textCanvas() {
+        platform::Canvas* surface = ports.textSurface();
+        return surface ? *surface : *overlay_;
+    }
     // A snap mark: a green square SnapDist wide, with both diagonals for kind 2 and above.
     void Draw_SnapMark(int16_t kind, float X, float Y);
     // The marks of clicks 1..count (default ClickNum).

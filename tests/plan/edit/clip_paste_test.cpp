@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "document/binary_io.h"
 #include "document/temp_folder.h"
+#include "plan/edit/commit.h"
 #include "plan/fixture_page.h"
+#include "plan/painter_helpers.h"
 #include "plan/selection.h"
 #include "plan/undo_steps.h"
+#include "platform/recording_canvas.h"
 #include "support/fake_ui.h"
 #include "support/scripted_edit_ops.h"
 
@@ -200,6 +204,25 @@ TEST_F(PasteTest, PastedAtAPointTheLowerLeftCornerLandsThere) {
     EXPECT_FLOAT_EQ(dst().Gt(2).Y[0], 5000);
     EXPECT_FLOAT_EQ(counters.MaeMinX, 20000);
     EXPECT_EQ(counters.ct, 1);
+}
+
+// A pasted text is laid out again on the plan surface: its second point as wide as the text
+// and its frame (what the 3D view reads) as the plan draws it there.
+TEST_F(PasteTest, APastedTextIsMeasuredOnThePlanSurface) {
+    platform::RecordingCanvas surface{1000, 1000, 96};
+    surface.setScale(0, 30000, 30000, 0);
+    services.measureTextFn = TextMeasureOn(to, surface);
+    src().Zu(src().ObjList(PosText).No).FontSize = 10;
+    ClipBuffer clip = copy({PosText});
+    Obj_Paste(to, clip, counters, 0, false, 1000, 2000, services);
+    document::ZukeiData& pasted = dst().Zu(dst().ZuCount);
+    ASSERT_EQ(pasted.Syu, document::ZukeiData::SyuText);
+    EXPECT_GT(pasted.TextH, 0);
+    EXPECT_NEAR(pasted.TextW, std::hypot(pasted.X(2) - pasted.X(1), pasted.Y(2) - pasted.Y(1)), 1);
+    document::ZukeiData expected = pasted;
+    ASSERT_TRUE(Set_TextFrameWH(to, surface, expected));
+    EXPECT_FLOAT_EQ(pasted.TextW, expected.TextW);
+    EXPECT_FLOAT_EQ(pasted.TextH, expected.TextH);
 }
 
 TEST_F(PasteTest, UndoRestoresThePageBytesAfterAMergingPaste) {

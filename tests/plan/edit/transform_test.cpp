@@ -445,8 +445,9 @@ TEST_F(TransformTest, BillboardsTurnOnlyWhenEdgeOn) {
 }
 
 TEST_F(TransformTest, SingleTextTurnsToFaceTheCursor) {
-    // "ABC" from (1000,8000) along +X; measured 900 wide and 300 high, "0" 300 high, 1 line.
-    ctx.measureText = [](const ZukeiData&) { return TextMeasure{true, 900, 300, 150}; };
+    // "ABC" from (1000,8000) along +X; measured 900 wide and 300 high, "0" 300 high, 1 line;
+    // the plan draws it in a frame of 900 by 320.
+    ctx.measureText = [](const ZukeiData&) { return TextMeasure{true, 900, 300, 150, 900, 320}; };
     const Pt centre{1450, 7850};
     ASSERT_TRUE(run(PosText, "Kaiten", {0, 0}, {centre.x, centre.y + 5000}));
     const auto& z = work.WorkZukei;
@@ -456,6 +457,8 @@ TEST_F(TransformTest, SingleTextTurnsToFaceTheCursor) {
     EXPECT_NEAR(z.X(2), centre.x - 150, 0.05);
     EXPECT_NEAR(z.Y(2) - z.Y(1), 900, 0.05);
     EXPECT_NEAR((z.Y(1) + z.Y(2)) / 2, centre.y, 0.05);
+    EXPECT_FLOAT_EQ(z.TextW, 900);  // its frame as laid out at its new length
+    EXPECT_FLOAT_EQ(z.TextH, 320);
     // With two objects selected the text turns about the base point instead.
     ctx.SelectedCount = 2;
     ASSERT_TRUE(run(PosText, "Kaiten", {1000, 8000}, {0, 0}, 90));

@@ -15,6 +15,7 @@
 #include "plan/fixture_page.h"
 #include "plan/input/plan_input.h"
 #include "plan/page_objects.h"
+#include "plan/painter_helpers.h"
 #include "plan/selection.h"
 #include "plan/workspace.h"
 #include "support/fake_clock.h"
@@ -120,11 +121,9 @@ struct InputTest : ::testing::Test {
         ws.PlanSurfaceHeight = 800;
         in.resize(1000, 800, 96);
         ws.input.SetMode = "Mark";
-        // The text figures' stored frames (no measurer).
-        doc.page(1).Zu(4).TextW = 3000;
-        doc.page(1).Zu(4).TextH = 500;
-        doc.page(1).Zu(9).TextW = 1000;
-        doc.page(1).Zu(9).TextH = 300;
+        // The text figures' stored frames, measured as the text tool measures a new text (the
+        // ports have no text surface: on the overlay).
+        for (int n : {4, 9}) Set_TextFrameWH(ws, in.textCanvas(), doc.page(1).Zu(n));
     }
 
     MouseEvent event(MouseAction a, double x, double y, int button, int buttons, int mods) {

@@ -99,8 +99,7 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
         text.Y(1) = 26000;
         text.X(2) = 45000;
         text.Y(2) = 26000;
-        text.TextW = 40000;
-        text.TextH = 10000;
+        // Its frame is not stored: reading measures it as the plan lays the text out.
         text.Text3D = 0;
         // A green picture on the billboard, its white border transparent.
         QImage picture(40, 160, QImage::Format_RGB32);
