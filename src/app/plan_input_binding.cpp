@@ -302,6 +302,10 @@ void PlanInputBinding::showPopup(const std::string& band) {
     shell_.tools.band(band).popup(p.x(), p.y());
 }
 
+void PlanInputBinding::refreshTools() {
+    shell_.refreshShellTools();
+}
+
 void PlanInputBinding::repaint() {
     window_.repaint();
 }

@@ -98,6 +98,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     platform::ToolModel* tools() override;
     void runCommand(const std::string& tool) override;
     void showPopup(const std::string& band) override;
+    void refreshTools() override;
     void repaint() override;
     void updateOverlay() override;
     void drawRetained(const std::function<void(platform::Canvas&)>& draw) override;
