@@ -133,9 +133,10 @@ std::optional<plan::create::TextEntry> PlanInputBinding::textDialog(
     return textDialog_->newTextDialog(proposal);
 }
 
-std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold) {
+std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold,
+                                                     EditorPlace place) {
     if (!scaffoldEditor_) return std::nullopt;
-    return scaffoldEditor_->editScaffold(scaffold);
+    return scaffoldEditor_->editScaffold(scaffold, place == EditorPlace::BesideCursor);
 }
 
 bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
