@@ -108,6 +108,28 @@ TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
     EXPECT_EQ(pad[2], pad[0]) << err;
 }
 
+// The walk-through window's viewpoint tools show their captions whole on their buttons, the
+// "..." of the three that open a question included.
+TEST(WindowPlacesProgram, TheWalkWindowsToolsShowTheirWholeCaptions) {
+    if (!OnX()) GTEST_SKIP() << "the walk view needs OpenGL (run under xvfb-run)";
+    const ProgramHome home("plenova-walk-captions");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string script = "wait 500\ntool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
+                               "top dlgWalktrough buttons\ntool ModelView\nwait 500\ntool 2D\n"
+                               "wait 500\n";
+    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex("plenova: buttons dlgWalktrough ([^\n]*)\n")))
+        << err;
+    std::vector<std::string> shown;
+    std::stringstream list(m[1].str());
+    for (std::string b; std::getline(list, b, '|');) shown.push_back(b);
+    for (const char* caption : {"次に追加(A)...", "前に追加(&B)...", "削除(&D)...", "更新(&U)"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end())
+            << caption << " among " << m[1];
+}
+
 // The scaffold editor that opens on a new scaffold stands beside the cursor, where the
 // scaffold's last click was: its left edge 300 twips right of the cursor and its middle at the
 // cursor's height, kept 300 twips inside the screen's free area.
