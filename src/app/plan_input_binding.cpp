@@ -134,9 +134,10 @@ std::optional<plan::create::TextEntry> PlanInputBinding::textDialog(
     return textDialog_->newTextDialog(proposal);
 }
 
-std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold) {
+std::optional<bool> PlanInputBinding::scaffoldEditor(document::AshibaData& scaffold,
+                                                     EditorPlace place) {
     if (!scaffoldEditor_) return std::nullopt;
-    return scaffoldEditor_->editScaffold(scaffold);
+    return scaffoldEditor_->editScaffold(scaffold, place == EditorPlace::BesideCursor);
 }
 
 bool PlanInputBinding::stairsDialog(plan::create::StairsValues& values) {
@@ -301,6 +302,10 @@ void PlanInputBinding::runCommand(const std::string& tool) {
 void PlanInputBinding::showPopup(const std::string& band) {
     const QPoint p = QCursor::pos();
     shell_.tools.band(band).popup(p.x(), p.y());
+}
+
+void PlanInputBinding::refreshTools() {
+    shell_.refreshShellTools();
 }
 
 void PlanInputBinding::repaint() {

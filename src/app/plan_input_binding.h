@@ -30,8 +30,9 @@ class MainWindow;
 class ScaffoldEditorArea {
   public:
     virtual ~ScaffoldEditorArea() = default;
-    // True when the user confirmed the editor (the scaffold then holds the answer).
-    virtual bool editScaffold(document::AshibaData& scaffold) = 0;
+    // True when the user confirmed the editor (the scaffold then holds the answer). It opens
+    // beside the cursor when asked, else centred on the main window.
+    virtual bool editScaffold(document::AshibaData& scaffold, bool besideCursor) = 0;
 };
 
 // The text dialog as the text tool opens it on a new text; the property dialogs register it.
@@ -98,6 +99,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     platform::ToolModel* tools() override;
     void runCommand(const std::string& tool) override;
     void showPopup(const std::string& band) override;
+    void refreshTools() override;
     void repaint() override;
     void updateOverlay() override;
     void drawRetained(const std::function<void(platform::Canvas&)>& draw) override;
@@ -120,7 +122,8 @@ class PlanInputBinding : public plan::input::InputPorts,
     // CreationPorts
     std::optional<plan::create::TextEntry> textDialog(
         const plan::create::TextEntry& proposal) override;
-    std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) override;
+    std::optional<bool> scaffoldEditor(document::AshibaData& scaffold,
+                                       EditorPlace place) override;
     bool stairsDialog(plan::create::StairsValues& values) override;
     void rescalePage(double ratio) override;
     std::optional<double> realLength(double measured) override;

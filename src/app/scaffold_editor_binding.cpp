@@ -82,15 +82,15 @@ struct ScaffoldState final : public ScaffoldEditorArea {
     dialogs::ColourPalette palette;
     ScaffoldCommandDialogs ports;
 
-    bool editScaffold(document::AshibaData& a) override {
-        return ShowScaffoldEditor(*ports.shell, ports.window, a, &palette);
+    bool editScaffold(document::AshibaData& a, bool besideCursor) override {
+        return ShowScaffoldEditor(*ports.shell, ports.window, a, &palette, besideCursor);
     }
 };
 
 }  // namespace
 
 bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaData& a,
-                        dialogs::ColourPalette* palette) {
+                        dialogs::ColourPalette* palette, bool besideCursor) {
     dialogs::FrmAshibaContext ctx;
     ctx.widths = BandValues(shell, "TatewakuWidth", scaffold::kDefaultFrameWidths);
     ctx.pitches = BandValues(shell, "TatewakuPitch", scaffold::kDefaultFramePitches);
@@ -99,6 +99,14 @@ bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaDat
     ctx.undoFolder = shell.undo.planFolder();
     ctx.palette = palette;
     dialogs::FrmAshiba editor(owner, a, shell.ui, std::move(ctx));
+    if (besideCursor) {
+        const auto place = [&editor] {
+            dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
+        };
+        place();
+        // Its middle at the cursor's height counts the title bar a window manager adds.
+        dialogs::PlaceAgainWhenFramed(editor, place);
+    }
     editor.exec();
     // Closing the editor counts as a change, whichever way it closed.
     shell.doc.markChanged();

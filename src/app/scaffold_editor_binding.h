@@ -22,9 +22,10 @@ class MainWindow;
 
 // Opens the elevation editor on `scaffold` (a copy the caller writes back on OK) with the tool
 // bar's width and pitch lists, the page's names and the run's undo folder; true after OK.
-// `palette`: the colour pickers' palette (null: the standard one).
+// `palette`: the colour pickers' palette (null: the standard one). The editor opens beside the
+// cursor when `besideCursor` is set (a new scaffold), else centred on its owner.
 bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaData& scaffold,
-                        dialogs::ColourPalette* palette = nullptr);
+                        dialogs::ColourPalette* palette = nullptr, bool besideCursor = false);
 
 // Fills the creation tools' editor port and the shell's scaffold hooks (install after the
 // plan input binding is made).

@@ -37,6 +37,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -55,6 +56,7 @@
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/billboards/thumbnail_pane.h"
+#include "platform/qt/qt_merged_header.h"
 #include "view3d/view3d_widget.h"
 
 namespace plenova::app {
@@ -323,6 +325,40 @@ QList<QWidget*> ShownWindows() {
     return out;
 }
 
+// "plenova: columns NAME inside=W sections=A|B|..." for the list NAME of `top`: the width of its
+// inside (where its columns stand) and of each shown column, in pixels; then "plenova:
+// column-cut NAME R C TEXT need=N shown=S" for every item text that its column shows cut.
+void ReportColumns(QWidget& top, const QString& name) {
+    auto* view = top.findChild<QTreeView*>(name);
+    if (!view || !view->model()) {
+        std::fprintf(stderr, "plenova: no columns %s\n", qPrintable(name));
+        return;
+    }
+    const QAbstractItemModel* model = view->model();
+    QStringList sections;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!view->isColumnHidden(c)) sections << QString::number(view->columnWidth(c));
+    std::fprintf(stderr, "plenova: columns %s inside=%d sections=%s rows=%d\n", qPrintable(name),
+                 view->viewport()->width(), qPrintable(sections.join('|')), model->rowCount());
+    // The option a view draws its items with (its font, its icons' size).
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (view->isColumnHidden(c) || text.isEmpty()) continue;
+            const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (need <= view->columnWidth(c)) continue;
+            std::fprintf(stderr, "plenova: column-cut %s %d %d %s need=%d shown=%d\n",
+                         qPrintable(name), r, c, qPrintable(text), need, view->columnWidth(c));
+        }
+}
+
 // "plenova: where NAME X Y": where a control shows on the screen, for a click through the window
 // system. NAME is the control and what of it: "CONTROL" the centre of the part of it that shows,
 // "CONTROL I" the tab I of a tab bar, "CONTROL R [C]" the cell (R, C) of a list or grid.
@@ -540,10 +576,14 @@ struct ScriptAnswers {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu && menu->isVisible()) {
                 if (++menuTicks < 3) return;
-                QStringList items;
-                for (const QAction* a : menu->actions())
-                    if (a->isVisible() && !a->isSeparator()) items << a->text();
+                QStringList items, off;
+                for (const QAction* a : menu->actions()) {
+                    if (!a->isVisible() || a->isSeparator()) continue;
+                    items << a->text();
+                    if (!a->isEnabled()) off << a->text();
+                }
                 std::fprintf(stderr, "plenova: menu %s\n", qPrintable(items.join('|')));
+                std::fprintf(stderr, "plenova: menu-off %s\n", qPrintable(off.join('|')));
                 // "modal menu ENTRY": the entry of that text (without its mnemonic), in the menu
                 // or in one of its sub-menus, is chosen as from the keyboard: each sub-menu on
                 // the way made the active entry and opened by the right arrow key, the entry
@@ -732,6 +772,46 @@ struct ScriptAnswers {
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "rowparts") {
+            // "modal rowparts R": the parts of row R's header in the dialog's table as painted
+            // (a row header of several fixed columns): "plenova: rowparts R width=W parts=
+            // L-R:NEED|...", each part's left and right edge in the section and the width its
+            // widest text needs.
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            const int row = a.value(1).toInt();
+            auto* view = w->findChild<QTableView*>();
+            auto* header = view ? dynamic_cast<platform::QtMergedHeader*>(view->verticalHeader())
+                                : nullptr;
+            if (!header) {
+                std::fprintf(stderr, "plenova: no rowparts %d\n", row);
+            } else {
+                QStringList parts;
+                for (const auto& p : header->parts(header->width()))
+                    parts << QStringLiteral("%1-%2:%3").arg(p.left).arg(p.right).arg(p.need);
+                const QPoint at = header->viewport()->mapTo(w, QPoint(0, 0));
+                const int top = header->sectionViewportPosition(row);
+                std::fprintf(stderr,
+                             "plenova: rowparts %d at %d %d section %d %d width=%d parts=%s\n",
+                             row, at.x(), at.y(), top, top + header->sectionSize(row),
+                             header->width(), qPrintable(parts.join('|')));
+            }
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "grab") {
+            // "modal grab PATH": the picture of the dialog up; the next answer goes to it.
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            w->grab().save(a.value(1), "PNG");
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "columns") {
+            // Once the list has its size on the screen.
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            ReportColumns(*w, a.value(1));
+            modal.pop_front();
+            return;
+        }
         if (a.value(0) == "hits") {
             // Once the window system shows the dialog (a window manager maps a new window a
             // moment after the program shows it; until then the point finds the window below).
@@ -861,6 +941,34 @@ struct ScriptAnswers {
             if (auto* view = w->findChild<QTableView*>(); view && p.size() >= 3)
                 typeIntoCell(view, p[0].toInt(), p[1].toInt(), p.mid(2).join(' '));
             modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "typein") {
+            // "NAME TEXT": the field NAME of the dialog typed into as a user does: clicked into
+            // (its text selected), the characters typed as keys, then Tab, which takes the
+            // focus to the next control. The dialog stays up for the answers that follow.
+            const QString name = a.value(1).section(' ', 0, 0);
+            const QString text = a.value(1).section(' ', 1);
+            modal.pop_front();
+            auto* edit = w->findChild<QLineEdit*>(name);
+            if (!edit) {
+                std::fprintf(stderr, "plenova: no field %s\n", qPrintable(name));
+                return;
+            }
+            w->activateWindow();
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            for (const QChar ch : text) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(edit, &press);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(edit, &release);
+            }
+            std::fprintf(stderr, "plenova: typed %s = %s\n", qPrintable(name),
+                         qPrintable(edit->text()));
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(edit, &tab);
+            QApplication::processEvents();
             return;
         }
         if (a.value(0) == "keys") {
@@ -1063,6 +1171,11 @@ struct Player {
         if (c == "geometry") {
             std::fprintf(stderr, "plenova: geometry %s %s\n", qPrintable(w.value(1)),
                          qPrintable(PlaceText(*target->window())));
+            return;
+        }
+        if (c == "buttons") {
+            std::fprintf(stderr, "plenova: buttons %s %s\n", qPrintable(w.value(1)),
+                         qPrintable(ButtonTexts(*target)));
             return;
         }
         if (c == "cellbutton") {

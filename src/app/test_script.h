@@ -52,15 +52,22 @@
 //   top WIN size       writes "plenova: size WIN W H" of the visible top-level window WIN
 //                      (object name; "WIN/CHILD" names a widget inside it)
 //   top WIN grab PATH  saves the picture of window WIN
+//   top WIN buttons    writes "plenova: buttons WIN A|B|..." (the texts its shown buttons and
+//                      tool buttons show)
 //   top WIN click NAME the button NAME (object name) of window WIN is clicked
 //   top WIN cellbutton R C  the "..." button of the cell R, C of window WIN's table is clicked,
 //                      as "modal cellbutton" does in a modal dialog
 //   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
 //                      mouse events on window WIN at fractions of its size
 //   modal menu         the next pop-up menu, once it has shown for a moment, writes "plenova:
-//                      menu A|B|..." (the texts of its shown entries) and is closed; "modal
+//                      menu A|B|..." (the texts of its shown entries) and "plenova: menu-off
+//                      A|B|..." (those of them that are disabled) and is closed; "modal
 //                      menu ENTRY" chooses its entry ENTRY (the text without its mnemonic) as
 //                      from the keyboard instead, also an entry of one of its sub-menus
+//   modal typein NAME TEXT  the field NAME of the modal dialog up is clicked into (its text
+//                      selected), TEXT is typed key by key and Tab pressed; writes "plenova: typed
+//                      NAME = TEXT" (what the field holds before Tab); the next answer goes to
+//                      the same dialog
 //   modal report       writes "plenova: modal NAME frame X Y W H screen X Y W H" (the modal
 //                      dialog's frame and the free area of its screen) and "plenova: modal
 //                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the
@@ -98,6 +105,16 @@
 //                      need=W" per cell whose value (a text with a digit) shows narrower than
 //                      it needs; "modal cells" the same for the modal dialog up (the next
 //                      answer goes to it)
+//   modal rowparts R   writes "plenova: rowparts R at X Y section T B width=W parts=L-R:NEED|
+//                      ..." for the row header of the modal dialog's table (one part per fixed
+//                      column): where the header stands in the dialog, the row's top and bottom
+//                      in it, its width, each part's edges and the width its texts need; the
+//                      next answer goes to the same dialog
+//   modal grab PATH    saves the picture of the modal dialog up; the next answer goes to it
+//   modal columns NAME writes "plenova: columns NAME inside=W sections=A|B|... rows=N" for the
+//                      list NAME of the modal dialog up (the width of its inside and of each
+//                      shown column, its number of rows) and "plenova: column-cut NAME R C TEXT need=N shown=S" per item
+//                      text its column cuts; the next answer goes to the same dialog
 //   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
 //   at press B X Y, at move X Y, at release B X Y
 //                      a mouse event at a point of the main window's inside, given to the window

@@ -66,7 +66,11 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     landscape_ = new QRadioButton(Q("横"));
     portrait_ = new QRadioButton(Q("縦"));
     copies_ = new SpinField(1, 100);
+    copies_->box()->setObjectName(QStringLiteral("Text1"));
     copies_->box()->setMaxLength(3);
+    // The copies box takes whatever is typed (three characters at most): leaving it reads the
+    // number in it, and a text with none (letters) counts as 0, which makes 1 copy.
+    copies_->box()->setValidator(nullptr);
     collate_ = new QCheckBox(Q("部単位で印刷"));
     pb->addWidget(new QLabel(Q("用紙ｻｲｽﾞ：")), 0, 0);
     pb->addWidget(paper_, 0, 1, 1, 2);

@@ -29,6 +29,13 @@ constexpr const char* kLockedTools[] = {"ModelView", "EdltList", "After",     "B
                                         "Up",        "Down",     "Update",    "Delete",
                                         "Fward",     "Backward", "Fward_All", "Backward_All"};
 
+// A tool's caption, shown whole on its button as on its menu entry: a tool button shows the
+// action's icon text, which Qt makes from the caption without its "..." unless given one.
+void SetCaption(QAction* a, const QString& caption) {
+    a->setText(caption);
+    a->setIconText(caption);
+}
+
 }  // namespace
 
 WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
@@ -102,7 +109,8 @@ WalkthroughWindow::WalkthroughWindow(platform::Ui& ui, platform::Clock& clock,
             band = band == bar_ ? simulation : mode;
             continue;
         }
-        QAction* a = band->addAction(QString::fromUtf8(t.caption));
+        QAction* a = band->addAction(QString());
+        SetCaption(a, QString::fromUtf8(t.caption));
         a->setObjectName(t.name);
         a->setToolTip(QString::fromUtf8(t.tip));
         const QString name = t.name;
@@ -219,8 +227,8 @@ void WalkthroughWindow::runTool(const QString& t) {
         return;
     }
     if (t == "Speed") {
-        speed->setText(
-            QString::fromStdString(view3d::core::NextSpeedCaption(speed->text().toStdString())));
+        SetCaption(speed, QString::fromStdString(
+                              view3d::core::NextSpeedCaption(speed->text().toStdString())));
         return;
     }
     if (mover_.running()) return;

@@ -295,6 +295,9 @@ TabPress TabStrip_MouseDown(Shell& shell, TabStripMouse& mouse, int button, int1
     }
     if (In3D(shell)) return TabPress::None;
     if (button == 2) {
+        // The page just chosen, or the elevation mode just left, gives the menu its states
+        // (page tools, the page name caption) before it shows: the repaint comes after it.
+        shell.refreshShellTools();
         const bool plan = !IsRitsumen(shell);
         for (const char* name : {"PageAdd", "PageDelete", "PageCopy"})
             shell.tools.band("PopupPage").tool(name).setVisible(plan);

@@ -30,10 +30,10 @@ bool Set_PrinterPaper(platform::Printer& printer, int16_t paperSize, int orienta
     // The printer's own paper ("プリンター設定の用紙サイズ") is used as the printer is set up,
     // its orientation included.
     if (paperSize == kPrinterPaperCode) return true;
-    // A code the printer does not know keeps the printer's own paper.
-    const bool paperOk =
-        paperSize == 0 || !platform::FindPaperSize(paperSize) || printer.setPaperSize(paperSize);
-    return paperOk && printer.setOrientation(orientation);
+    // Any other code is the printer's to take: a paper it refuses (one it does not have, or a
+    // code no printer knows) fails the set-up and leaves its orientation as it was.
+    if (!printer.setPaperSize(paperSize)) return false;
+    return printer.setOrientation(orientation);
 }
 
 std::vector<int16_t> PrintSequence(const std::vector<int16_t>& pages, int copies, bool collate) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "document/document.h"
@@ -149,6 +153,56 @@ TEST(LevelsProgram, RepeatedLevelListCopiesTakeTheirColoursFromTheSelectedBox) {
         EXPECT_EQ(page.Zu(1 + k).Kai(1), 1 + k) << k;
         EXPECT_EQ(page.Zu(1 + k).PaintCr, expected[k - 1]) << k;
     }
+}
+
+// The floor-height dialog of the automatic floor levels: the label of the above-ground floors
+// ("地上階") is a column of its own beside the row numbers, one cell over the rows it labels, not
+// written into the row numbers' cells. Read from the dialog as shown: between the rows 2 and 3
+// (both above ground) the row numbers' cells are parted by their frame, the label's column is not,
+// and the label's column begins where the row numbers' ends.
+TEST(LevelsProgram, TheFloorSideLabelIsAColumnBesideTheRowNumbers) {
+    const ProgramHome home("plenova-floor-labels");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, auto&) {}));
+    const std::string picture = (home.root / "floors.png").string();
+    // The level list, its "階ﾚﾍﾞﾙ自動一括生成", the floor counts as proposed ("次へ"): B1F, 1F to 10F,
+    // RF and PHRF.
+    const std::string err = home.runChecked(path,
+                                            "modal press Push_KaiMake\nmodal click Command1_0\n"
+                                            "modal rowparts 1\nmodal grab " + picture +
+                                                "\nmodal key Escape\nmodal key Escape\n"
+                                                "tool ListLevel\nwait 300\n",
+                                            120000);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        err, m,
+        std::regex(R"(plenova: rowparts 1 at (\d+) (\d+) section (\d+) (\d+) width=\d+ )"
+                   R"(parts=(\d+)-(\d+):(\d+)\|(\d+)-(\d+):(\d+)\n)")))
+        << err;
+    const int x0 = std::stoi(m[1]), y0 = std::stoi(m[2]);
+    const int rowBottom = y0 + std::stoi(m[4]);  // the first pixel of row 3
+    const int numberLeft = std::stoi(m[5]), numberRight = std::stoi(m[6]);
+    const int labelLeft = std::stoi(m[8]), labelRight = std::stoi(m[9]);
+    // Each column as wide as its texts need, side by side.
+    EXPECT_GE(numberRight - numberLeft, std::stoi(m[7])) << m[0];
+    EXPECT_GE(labelRight - labelLeft, std::stoi(m[10])) << m[0];
+    EXPECT_GE(labelLeft, numberRight) << m[0];
+    const QImage shot(QString::fromStdString(picture));
+    ASSERT_FALSE(shot.isNull()) << picture;
+    const qreal scale = shot.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return shot.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    // Whether a frame line crosses the column at x near the rows' boundary: a step in brightness
+    // from one pixel to the next (a cell's shading changes by a level or two a pixel).
+    const auto parted = [&](int x) {
+        int steepest = 0;
+        for (int y = rowBottom - 3; y <= rowBottom + 2; ++y)
+            steepest = std::max(steepest, std::abs(qGray(pixel(x, y)) - qGray(pixel(x, y - 1))));
+        return steepest > 12;
+    };
+    EXPECT_TRUE(parted(x0 + numberRight - 3)) << "the row numbers' cells";
+    EXPECT_FALSE(parted(x0 + (labelLeft + labelRight) / 2)) << "the label's cell";
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(PlanInputBindingTest, AScaffoldsLineColourShowsOnTheLineColourTool) {
     constexpr int32_t kGreen = 0x00A000;
     // The scaffold editor, confirmed with the colour chosen in it.
     struct GreenEditor : ScaffoldEditorArea {
-        bool editScaffold(document::AshibaData& a) override {
+        bool editScaffold(document::AshibaData& a, bool) override {
             a.LineCr = kGreen;
             return true;
         }
@@ -343,7 +343,7 @@ TEST_F(PlanInputBindingTest, ThePageListClosesWhenAnotherDocumentTakesOver) {
 // keep the frame width, pitch and lift count of the scaffold drawn before.
 TEST_F(PlanInputBindingTest, TheScaffoldBandsChoicesAreTheNextScaffoldsWidthPitchAndLifts) {
     struct KeepAsProposed : ScaffoldEditorArea {
-        bool editScaffold(document::AshibaData&) override { return true; }
+        bool editScaffold(document::AshibaData&, bool) override { return true; }
     } editor;
     window->planInput()->registerScaffoldEditor(&editor);
     auto choose = [&](const std::string& tool, const std::string& text) {

@@ -137,6 +137,38 @@ TEST_F(PrintProgram, ThreePagesPrintIntoAPdfFileWhenThereIsNoPrinter) {
     EXPECT_EQ(doc.DocPages(3).ZuCount, 1);
 }
 
+// The copies box of the print dialog takes what is typed into it; when it loses the focus its
+// number is read and kept within 1 to 100, and a text without one (letters) makes 1 copy.
+TEST_F(PrintProgram, TheCopiesBoxTakesWhatIsTypedAndKeepsANumberWhenLeft) {
+    testing::WithoutPrintServer(home);
+    const std::string path = WriteDocument();
+    struct Case {
+        const char* typed;
+        const char* shown;  // the box after the focus left it
+    };
+    // Each after 7 copies were typed, so that a refused text would leave 7.
+    const Case cases[] = {{"ab", "1"}, {"0", "1"}, {"250", "100"}, {"12", "12"}};
+    std::string script = "wait 200\n";
+    for (const Case& c : cases)
+        script += std::string("modal typein Text1 7\nmodal typein Text1 ") + c.typed +
+                  "\nmodal text Text1\n";
+    script += "modal click ｷｬﾝｾﾙ\ntool Print\nwait 300\n";
+    const std::string err = home.runChecked(path, script, 60000);
+    std::size_t from = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // The text as typed stands in the box until it is left.
+        const std::string typed = std::string("plenova: typed Text1 = ") + c.typed + "\n";
+        const std::size_t at = err.find(typed, from);
+        ASSERT_NE(at, std::string::npos) << err;
+        const std::string left = std::string("plenova: text Text1 = ") + c.shown + "\n";
+        const std::size_t shown = err.find("plenova: text Text1 = ", at);
+        ASSERT_NE(shown, std::string::npos) << err;
+        EXPECT_EQ(err.compare(shown, left.size(), left), 0) << err.substr(shown, 40);
+        from = shown + 1;
+    }
+}
+
 TEST_F(PrintProgram, ThePageIsExportedAsABitmapFromTheFileMenu) {
     const std::string path = WriteDocument();
     const fs::path bmp = root / "out" / "Page One.Bmp";

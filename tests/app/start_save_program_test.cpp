@@ -8,9 +8,12 @@
 
 #include <regex>
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,58 @@ TEST(StartSaveProgram, TheStartDialogsFolderBoxStartsAtTheRootWithoutRecentFiles
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
+}
+
+// The document lists of the file chooser show the names whole: two documents of one folder
+// whose long names share their beginning are told apart. The columns after the name keep their
+// widths in twips (ListView2: "更新日時" 2150; ListView1: "ﾌｫﾙﾀﾞ" 2000, "更新日時" 2150) and the
+// name takes the rest of the list's width.
+TEST(StartSaveProgram, TheDocumentListsShowLongNamesWhole) {
+    const testing::ProgramHome home("plenova-long-names");
+    fs::create_directories(home.root / "sites");
+    const std::string first = WriteEmptyDocument(home, "sites/現場計画_2026年度_第1工区_仮設計画.ZVQ");
+    WriteEmptyDocument(home, "sites/現場計画_2026年度_第2工区_仮設計画.ZVQ");
+    // The first is opened (the recent list then holds it), then "開く" shows the chooser on the
+    // folder of the recent document; its recent-files tab next.
+    const std::string err = home.runChecked(first,
+                                            "modal columns ListView2\nmodal set SSTab1 1\n"
+                                            "modal columns ListView1\nmodal key Escape\n"
+                                            "wait 300\ntool Load\nwait 500\n",
+                                            120000);
+    // The program runs on the test's screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double twipsPerPixel = 1440.0 / (screen ? screen->logicalDotsPerInchX() : 96);
+    struct List {
+        const char* name;
+        std::vector<int> twips;  // the columns after the name
+        int rows;
+    };
+    for (const List& list : {List{"ListView2", {2150}, 2}, List{"ListView1", {2000, 2150}, 1}}) {
+        SCOPED_TRACE(list.name);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(err, m,
+                                      std::regex(std::string("plenova: columns ") + list.name +
+                                                 " inside=(\\d+) sections=([\\d|]+) rows=(\\d+)\n")))
+            << err;
+        EXPECT_EQ(std::stoi(m[3]), list.rows) << err;
+        std::vector<int> sections;
+        std::stringstream widths(m[2].str());
+        for (std::string w; std::getline(widths, w, '|');) sections.push_back(std::stoi(w));
+        ASSERT_EQ(sections.size(), list.twips.size() + 1) << m[0];
+        int rest = std::stoi(m[1]);
+        for (std::size_t i = 0; i < list.twips.size(); ++i) {
+            EXPECT_NEAR(sections[i + 1], list.twips[i] / twipsPerPixel, 1) << m[0];
+            rest -= sections[i + 1];
+        }
+        EXPECT_EQ(sections[0], rest) << m[0];
+        // No name is cut (the folder and the time are the fixed columns' to show as they can).
+        EXPECT_EQ(err.find(std::string("plenova: column-cut ") + list.name + " 0 0 "),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find(std::string("plenova: column-cut ") + list.name + " 1 0 "),
+                  std::string::npos)
+            << err;
+    }
 }
 
 TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {

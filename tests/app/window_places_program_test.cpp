@@ -99,6 +99,71 @@ TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
     EXPECT_EQ(pad[2], pad[0]) << err;
 }
 
+// The walk-through window's viewpoint tools show their captions whole on their buttons, the
+// "..." of the three that open a question included.
+TEST(WindowPlacesProgram, TheWalkWindowsToolsShowTheirWholeCaptions) {
+    if (!OnX()) GTEST_SKIP() << "the walk view needs OpenGL (run under xvfb-run)";
+    const ProgramHome home("plenova-walk-captions");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    const std::string script = "wait 500\ntool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
+                               "top dlgWalktrough buttons\ntool ModelView\nwait 500\ntool 2D\n"
+                               "wait 500\n";
+    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex("plenova: buttons dlgWalktrough ([^\n]*)\n")))
+        << err;
+    std::vector<std::string> shown;
+    std::stringstream list(m[1].str());
+    for (std::string b; std::getline(list, b, '|');) shown.push_back(b);
+    for (const char* caption : {"次に追加(A)...", "前に追加(&B)...", "削除(&D)...", "更新(&U)"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end())
+            << caption << " among " << m[1];
+}
+
+// The scaffold editor that opens on a new scaffold stands beside the cursor, where the
+// scaffold's last click was: its left edge 300 twips right of the cursor and its middle at the
+// cursor's height, kept 300 twips inside the screen's free area.
+TEST(WindowPlacesProgram, TheScaffoldEditorOfANewScaffoldOpensBesideTheCursor) {
+    if (!OnX()) GTEST_SKIP() << "places windows on an X screen (run under xvfb-run)";
+    const ProgramHome home("plenova-scaffold-editor");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, auto&) {}));
+    const auto click = [](const char* x, const char* y) {
+        const std::string at = std::string(x) + " " + y;
+        return "at move " + at + "\nat press 1 " + at + "\nat release 1 " + at + "\nwait 100\n";
+    };
+    // The scaffold tool: two clicks along the page, the editor answered when it has shown.
+    const std::string script = "wait 300\ntool Free\ntool SetMode_Ashiba\nwait 200\n" +
+                               click("0.16", "0.55") + "at move 0.20 0.55\nwait 20\n" +
+                               "modal report\nmodal click Command2_1\n" + click("0.25", "0.55") +
+                               "wait 300\ncounts\ntool Save\nwait 300\n";
+    const std::string err = home.runChecked(path, script, 120000);
+    EXPECT_NE(err.find("plenova: objects ZU=0 MC=0 AS=1 "), std::string::npos) << err;
+    // The cursor of the last click, and the editor as it showed.
+    std::smatch m;
+    const std::regex press(R"(plenova: at press \S+ \S+ on \S+ screen (-?\d+) (-?\d+)\n)");
+    QPoint cursor;
+    for (std::sregex_iterator i(err.begin(), err.end(), press), e; i != e; ++i)
+        cursor = QPoint(std::stoi((*i)[1]), std::stoi((*i)[2]));
+    ASSERT_TRUE(std::regex_search(
+        err, m,
+        std::regex(R"(plenova: modal frmAshiba frame (-?\d+) (-?\d+) (\d+) (\d+) screen (-?\d+) )"
+                   R"((-?\d+) (\d+) (\d+)\n)")))
+        << err;
+    const QRect frame = RectOf(m, 1), area = RectOf(m, 5);
+    const double margin = Pixels(300);
+    double left = cursor.x() + margin, top = cursor.y() - frame.height() / 2.0;
+    left = std::min(std::max(left, area.left() + margin),
+                    area.left() + area.width() - margin - frame.width());
+    top = std::min(std::max(top, area.top() + margin),
+                   area.top() + area.height() - margin - frame.height());
+    EXPECT_NEAR(frame.left(), left, 2) << "cursor " << cursor.x() << "," << cursor.y() << "\n"
+                                       << err;
+    EXPECT_NEAR(frame.top(), top, 2) << "cursor " << cursor.x() << "," << cursor.y() << "\n"
+                                     << err;
+}
+
 // The main window and the print preview open maximised: each fills the free area of the
 // screen, with a window manager (which maximises them) and without one (where the program gives
 // them that area itself).

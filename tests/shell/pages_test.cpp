@@ -173,6 +173,21 @@ TEST_F(PagesTest, ScrollButtonsAndTabSwitching) {
     EXPECT_EQ(shell->doc.CurPageNo, 1);
 }
 
+// The page menu shows the tools' states of the program as the right click leaves it, before the
+// repaint: the elevation mode was left since the tools were last refreshed, and the page name
+// entry offers the page's name again.
+TEST_F(PagesTest, ThePageMenuShowsTheStatesOfTheModeItOpensIn) {
+    MakePages(2);
+    TabStripMouse mouse;
+    shell->ws.RitsumenMode = -1;
+    shell->refreshShellTools();
+    ASSERT_EQ(shell->tools.band("PopupPage").tool("PageName").caption(),
+              "立面図名称・レベルの変更(&N)...");
+    shell->ws.RitsumenMode = 0;
+    EXPECT_EQ(TabStrip_MouseDown(*shell, mouse, 2, 1, 10.0), TabPress::PopupPage);
+    EXPECT_EQ(shell->tools.band("PopupPage").tool("PageName").caption(), "ページ名の変更(&N)...");
+}
+
 TEST_F(PagesTest, SecondClickOnTheCurrentTabWithinTheTimeOpensThePageName) {
     MakePages(3);
     TabStripMouse mouse;

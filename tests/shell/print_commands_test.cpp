@@ -230,6 +230,39 @@ TEST_F(PrintCommandsTest, APrinterThatRefusesThePaperPrintsNothing) {
     EXPECT_EQ(ui.messages().back(), kPrintJobFailed);
 }
 
+// A paper code the printer refuses, one of the program's sizes it does not have or a code
+// outside them (a document's own), fails the set-up: the result is 0, the orientation stays as
+// it was, and printing shows the set-up message and prints nothing.
+TEST_F(PrintCommandsTest, APaperThePrinterRefusesFailsTheSetUpAndLeavesTheOrientation) {
+    printer.accepted = {platform::kPaperA4, platform::kPaperA3};
+    constexpr int16_t kNotInTheTable = 70;
+    ASSERT_FALSE(platform::FindPaperSize(kNotInTheTable));
+    for (const int16_t code : {int16_t(platform::kPaperB4), kNotInTheTable}) {
+        SCOPED_TRACE(code);
+        printer.paper = platform::kPaperA4;
+        printer.orient = platform::kOrientationPortrait;
+        EXPECT_FALSE(Set_PrinterPaper(printer, code, platform::kOrientationLandscape));
+        EXPECT_EQ(printer.paper, platform::kPaperA4);
+        EXPECT_EQ(printer.orient, platform::kOrientationPortrait);
+    }
+    EXPECT_TRUE(Set_PrinterPaper(printer, platform::kPaperA3, platform::kOrientationLandscape));
+    EXPECT_EQ(printer.orient, platform::kOrientationLandscape);
+
+    // A document that keeps a paper outside the table prints nothing.
+    doc.Print.PrintPaperSize = kNotInTheTable;
+    printer.orient = platform::kOrientationPortrait;
+    window.edit = [](PrintDialogValues& v) {
+        v.Printflg = 0;
+        v.PrintBusu = 1;
+        v.Ok = 1;
+        v.PaperHoko = platform::kOrientationLandscape;
+    };
+    EXPECT_EQ(Menu_Print(session, ctx, "Print"), 0);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{kPrinterSetupFailed});
+    EXPECT_EQ(printer.orient, platform::kOrientationPortrait);
+    EXPECT_TRUE(printer.sheets.empty());
+}
+
 // "プリンター設定の用紙サイズ" prints on the printer as it is set up: neither its paper nor its
 // orientation is touched, whatever orientation the dialog holds.
 TEST_F(PrintCommandsTest, ThePrintersOwnPaperLeavesPaperAndOrientationAlone) {

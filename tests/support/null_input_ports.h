@@ -11,6 +11,7 @@ class NullInputPorts : public plan::input::InputPorts {
     platform::ToolModel* tools() override { return nullptr; }
     void runCommand(const std::string&) override {}
     void showPopup(const std::string&) override {}
+    void refreshTools() override {}
     void repaint() override {}
     void updateOverlay() override {}
     void drawRetained(const std::function<void(platform::Canvas&)>&) override {}

@@ -61,6 +61,7 @@ FrmAshiba::FrmAshiba(QWidget* parent, document::AshibaData& edit, platform::Ui& 
       ui_(ui),
       context_(std::move(context)),
       editor_(edit, context_.undoFolder) {
+    setObjectName(QStringLiteral("frmAshiba"));
     setWindowTitle(QStringLiteral("足場立面"));
     painting_ = true;
 

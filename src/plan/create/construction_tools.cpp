@@ -255,7 +255,9 @@ class RunTool : public CreationTool {
         a.Lvl = d.AsLvl;
         a.LineCr = s.Cur.CurLCr;
         a.LineWidth = static_cast<int16_t>(std::lround(s.Cur.CurPenWidth));
-        if (state.scaffold.ShowAshibaRitsumenSw && ports.scaffoldEditor(a) == false) return;
+        if (state.scaffold.ShowAshibaRitsumenSw &&
+            ports.scaffoldEditor(a, CreationPorts::EditorPlace::BesideCursor) == false)
+            return;
         document::PageData* page = CurrentPage(in);
         if (!page || !document::RoomForOneMore(*page, document::ObjectKind::Ashiba)) return;
         t = a;  // the next scaffold starts with this one's sizes, sheet and colour

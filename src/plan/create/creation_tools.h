@@ -67,10 +67,14 @@ class CreationPorts {
     virtual std::optional<TextEntry> textDialog(const TextEntry& proposal) = 0;
     // The stairs dialog on the proposal; false when cancelled.
     virtual bool stairsDialog(StairsValues& values) = 0;
+    // Where the scaffold editor opens: centred on the main window, or beside the cursor (a new
+    // scaffold, whose last click is there).
+    enum class EditorPlace { OnOwner, BesideCursor };
     // The scaffold elevation editor on a scaffold: true confirmed, false cancelled, nullopt
     // when there is no editor (a new scaffold is then made as proposed, a double-clicked one
     // stays as it is).
-    virtual std::optional<bool> scaffoldEditor(document::AshibaData& scaffold) = 0;
+    virtual std::optional<bool> scaffoldEditor(document::AshibaData& scaffold,
+                                               EditorPlace place) = 0;
     // The real-size entry of the scale tool: the measured length in, the entered one out
     // (nullopt: cancelled or empty).
     virtual std::optional<double> realLength(double measured) = 0;

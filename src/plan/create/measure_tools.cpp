@@ -325,7 +325,7 @@ bool PlanMouse_DblClick(PlanInput& in, CreationState& st, CreationPorts& p) {
             ws.input.EditObjNo = item->No;
             in.ports.setPointer(kPointerDefault);
             document::AshibaData edit = *scaffold;
-            if (p.scaffoldEditor(edit) != true) return true;
+            if (p.scaffoldEditor(edit, CreationPorts::EditorPlace::OnOwner) != true) return true;
             // The replacement is an undo step of its own, of this one scaffold: without it,
             // undoing an earlier step would silently take the edit back as well.
             in.ports.saveUndo({"Ashiba_3"}, item->No);

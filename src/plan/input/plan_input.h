@@ -68,6 +68,10 @@ class InputPorts {
     virtual void runCommand(const std::string& tool) = 0;
     // Shows a pop-up band at the cursor; returns when the menu has closed.
     virtual void showPopup(const std::string& band) = 0;
+    // Brings every tool's state up to date with the program's state now (the refresh a repaint
+    // ends with), at once: a pop-up shows the states of the selection it was opened on, while
+    // the repaint its click asked for comes only after the menu.
+    virtual void refreshTools() = 0;
     // A full repaint is due (ws.RefreshFlg is -1).
     virtual void repaint() = 0;
     // The feedback list changed: the surface shows it over the retained image.

@@ -164,6 +164,7 @@ void LevelCaptions(platform::ToolModel& tools, bool elevation) {
 
 void ShowInputPopup(PlanInput& in) {
     const InputState& s = in.ws.input;
+    in.ports.refreshTools();
     platform::ToolModel* tools = in.ports.tools();
     if (tools) {
         platform::BandRef band = tools->band("PopupLineInp");
@@ -262,6 +263,10 @@ void ShowObjectPopup(PlanInput& in, const platform::MouseEvent& e) {
     Draw_BasePointMark(ws, in.overlayCanvas(), X, Y);
     in.ports.updateOverlay();
 
+    // The repaint asked for above comes after the menu: the tools take the states of the new
+    // selection now (the scaffold editor enabled for the one scaffold clicked, and so on), and
+    // then the band's own entries are set for the object over them.
+    in.ports.refreshTools();
     platform::ToolModel* tools = in.ports.tools();
     const std::string band = ObjectPopupBand(in);
     if (tools) {

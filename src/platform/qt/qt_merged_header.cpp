@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QStyleOptionHeader>
+#include <QTableView>
 #include <algorithm>
 
 namespace plenova::platform {
@@ -45,6 +46,16 @@ QtMergedHeader* QtMergedHeader::install(QtGridModel& model, QTableView* view,
         view->setHorizontalHeader(header);
     else
         view->setVerticalHeader(header);
+    // The header's texts (a row header's labels) change after the view has laid it out: the view
+    // takes the header's new size, as wide (high) as the texts need, so that its parts never
+    // shrink over one another.
+    QObject::connect(&model, &QAbstractItemModel::headerDataChanged, header,
+                     [header, view](Qt::Orientation o, int, int) {
+                         if (o != header->orientation()) return;
+                         header->updateGeometry();
+                         QMetaObject::invokeMethod(view, "updateGeometries",
+                                                   Qt::QueuedConnection);
+                     });
     return header;
 }
 
@@ -94,6 +105,20 @@ std::vector<int> QtMergedHeader::partWidths() const {
     return widths;
 }
 
+std::vector<QtMergedHeader::Part> QtMergedHeader::parts(int width) const {
+    const std::vector<int> widths = partWidths();
+    int total = 0;
+    for (int w : widths) total += w;
+    std::vector<Part> out;
+    double x = 0;
+    for (int w : widths) {
+        const double next = total > 0 ? x + double(width) * w / total : x;
+        out.push_back({int(x), int(next), w});
+        x = next;
+    }
+    return out;
+}
+
 QSize QtMergedHeader::sectionSizeFromContents(int logicalIndex) const {
     const QFontMetrics fm(font());
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
@@ -122,10 +147,9 @@ QSize QtMergedHeader::sectionSizeFromContents(int logicalIndex) const {
 
 void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid()) return;
-    // The section's frame and background, without its text.
+    // The frame and background of a cell of the header, without its text.
     QStyleOptionHeader opt;
     initStyleOption(&opt);
-    opt.rect = rect;
     opt.section = logicalIndex;
     opt.orientation = orientation();
     opt.text.clear();
@@ -133,15 +157,13 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
                               ? model()->headerData(logicalIndex, orientation(), Qt::BackgroundRole)
                               : QVariant();
     if (back.canConvert<QColor>()) opt.palette.setColor(QPalette::Button, back.value<QColor>());
-    painter->save();
-    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
-    painter->restore();
-
-    const int n = lines();
-    if (n == 0) return;
-    painter->save();
-    painter->setClipRect(rect);
-    painter->setPen(palette().color(QPalette::ButtonText));
+    auto drawCell = [&](const QRect& cell, const QRect& clip) {
+        painter->save();
+        painter->setClipRect(clip);
+        opt.rect = cell;
+        style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+        painter->restore();
+    };
     // Where a run of sections starts and ends along the header, relative to this section.
     auto along = [&](int first, int last, int start) {
         return std::make_pair(start + sectionViewportPosition(first) -
@@ -149,25 +171,35 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
                               start + sectionViewportPosition(last) + sectionSize(last) -
                                   sectionViewportPosition(logicalIndex));
     };
-    if (orientation() == Qt::Vertical) {
-        const std::vector<int> widths = partWidths();
-        int total = 0;
-        for (int w : widths) total += w;
-        double x = rect.left();
-        for (int part = 0; part < n; ++part) {
-            const double w = total > 0 ? double(rect.width()) * widths[part] / total : 0;
+    const int n = lines();
+    if (orientation() == Qt::Vertical && n > 0) {
+        // Each part is a column of cells of its own, as the grid's fixed columns are: the row
+        // number's cell beside the label's, and a label that neighbouring rows share is one cell
+        // over them all. A text stays inside its cell.
+        const std::vector<Part> spans = parts(rect.width());
+        for (int part = 0; part < n && part < static_cast<int>(spans.size()); ++part) {
+            const QRect column(rect.left() + spans[part].left, rect.top(),
+                               spans[part].right - spans[part].left, rect.height());
+            if (column.width() <= 0) continue;
+            const auto [first, last] = run(part, logicalIndex);
+            const auto [top, bottom] = along(first, last, rect.top());
+            const QRect cell(column.left(), top, column.width(), bottom - top);
+            drawCell(cell, column);
             const QString t = text(part, logicalIndex);
-            if (!t.trimmed().isEmpty() && w > 0) {
-                const auto [first, last] = run(part, logicalIndex);
-                const auto [top, bottom] = along(first, last, rect.top());
-                painter->drawText(QRect(int(x), top, int(x + w) - int(x), bottom - top),
-                                  Qt::AlignCenter, t);
-            }
-            x += w;
+            if (t.trimmed().isEmpty()) continue;
+            painter->save();
+            painter->setClipRect(column);
+            painter->setPen(palette().color(QPalette::ButtonText));
+            painter->drawText(cell, Qt::AlignCenter, t);
+            painter->restore();
         }
-        painter->restore();
         return;
     }
+    drawCell(rect, rect);
+    if (n == 0) return;
+    painter->save();
+    painter->setClipRect(rect);
+    painter->setPen(palette().color(QPalette::ButtonText));
     const double lineHeight = double(rect.height()) / n;
     for (int line = 0; line < n; ++line) {
         const QString t = text(line, logicalIndex);

@@ -26,6 +26,13 @@ class QtMergedHeader : public QHeaderView {
     // section of the run of equal neighbours, hidden sections skipped.
     std::pair<int, int> run(int line, int section) const;
 
+    // A row header's parts (one per fixed column) side by side in a section `width` wide: where
+    // each starts and ends (from the section's left) and the width its widest text needs.
+    struct Part {
+        int left = 0, right = 0, need = 0;
+    };
+    std::vector<Part> parts(int width) const;
+
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     // As high (wide) as the lines (parts) of the section's texts need, each text's line breaks

@@ -58,7 +58,7 @@ class ScriptedPorts : public CreationPorts {
         return text ? text(proposal) : std::nullopt;
     }
     bool stairsDialog(StairsValues& v) override { return !stairs || stairs(v); }
-    std::optional<bool> scaffoldEditor(document::AshibaData& a) override {
+    std::optional<bool> scaffoldEditor(document::AshibaData& a, EditorPlace) override {
         if (!scaffold) return std::nullopt;
         return scaffold(a);
     }

@@ -682,6 +682,40 @@ TEST_F(PopupTest, TheMachinePopUpOffersTheDialogsOfTheMachinesKind) {
     }
 }
 
+// The tool refresh runs before the band is prepared for the object: a refresh shows every copy
+// of the input tools again (as the plan's refresh does), and the crane's pop-up still hides the
+// parts tool, which only catalogue machines offer, when it shows.
+TEST_F(PopupTest, TheToolsAreRefreshedBeforeTheBandIsPreparedForTheObject) {
+    struct Order : RecordingPorts {
+        platform::ToolModel* model = nullptr;
+        std::vector<std::string> calls;
+        bool partsShown = true;
+        void refreshTools() override {
+            calls.push_back("refresh");
+            model->tool("SetMode_Buhin").setVisible(true);
+        }
+        void showPopup(const std::string& band) override {
+            calls.push_back(band);
+            partsShown = model->band(band).tool("SetMode_Buhin").visible();
+        }
+    } p;
+    p.model = &model;
+    p.toolModel = &model;
+    ws.ScaleX1 = 30000;
+    ws.ScaleX2 = 40000;
+    ws.ScaleY1 = 10000;
+    ws.ScaleY2 = 18000;
+    PlanInput input{ws, p, clock};
+    input.resize(1000, 800, 96);
+    doc.curPage().Mc(1).Syubetsu = 3;
+    SelectClear(ws);
+    select({fixture::PosTowerCrane});
+    MouseEvent e = event(MouseAction::Press, 31000, 17500, P::kButtonRight, P::kButtonRight, 0);
+    input.mouse(e);
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"refresh", "popupMachine"}));
+    EXPECT_FALSE(p.partsShown);
+}
+
 TEST_F(PopupTest, ACustomLineWidthIsWrittenWhereThePenWidthToolReadsIt) {
     RecordingPorts p;
     p.toolModel = &model;

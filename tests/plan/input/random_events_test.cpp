@@ -44,7 +44,9 @@ class ConfirmingPorts final : public create::CreationPorts {
         return std::nullopt;
     }
     bool stairsDialog(create::StairsValues&) override { return true; }
-    std::optional<bool> scaffoldEditor(document::AshibaData&) override { return std::nullopt; }
+    std::optional<bool> scaffoldEditor(document::AshibaData&, EditorPlace) override {
+        return std::nullopt;
+    }
     std::optional<double> realLength(double) override { return std::nullopt; }
     void rescalePage(double) override {}
     void applyColor(const std::string&, int32_t) override {}
