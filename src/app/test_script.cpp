@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -485,6 +486,110 @@ void ReportFocus(const QWidget& window) {
 
 // How long an "await" waits for the state it names before it reports the state as it is.
 constexpr int kAwaitMs = 10000;
+// The last entry of a list, grid or tree as it is drawn: the last row that is not hidden (of a
+// tree, the last entry shown of the last expanded branch); invalid when it has none.
+QModelIndex LastEntry(const QAbstractItemView& view) {
+    const QAbstractItemModel* model = view.model();
+    if (!model) return {};
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    int column = 0;
+    if (table)
+        while (column < model->columnCount() - 1 && table->isColumnHidden(column)) ++column;
+    int row = model->rowCount() - 1;
+    while (row >= 0 && table && table->isRowHidden(row)) --row;
+    if (row < 0) return {};
+    QModelIndex last = model->index(row, column);
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        while (tree->isExpanded(last) && model->rowCount(last) > 0)
+            last = model->index(model->rowCount(last) - 1, 0, last);
+    return last;
+}
+
+// Whether the last entry of the list, grid or tree `w` shows whole in its viewport (of a pane
+// of pictures: the bottom of its contents).
+bool EndsShown(const QWidget* w) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+    if (!area) return false;
+    const QWidget* port = area->viewport();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+        const QModelIndex last = LastEntry(*view);
+        const QRect r = view->visualRect(last);
+        return last.isValid() && r.isValid() && r.top() >= 0 && r.bottom() < port->height();
+    }
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(w); scroll && scroll->widget()) {
+        const QWidget* inside = scroll->widget();
+        return inside->mapTo(port, QPoint(0, inside->height())).y() <= port->height();
+    }
+    return false;
+}
+
+// Whether the list, grid or tree `w` has an entry (a pane of pictures: contents).
+bool HasEntries(const QWidget* w) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+        return LastEntry(*view).isValid();
+    const auto* scroll = qobject_cast<const QScrollArea*>(w);
+    return scroll && scroll->widget() && !scroll->widget()->children().isEmpty();
+}
+
+// "plenova: ends NAME rows=N shown=S bar=X Y W H handle=X Y W H view=X Y W H pick=X Y": whether
+// the last entry of the list, grid, tree or picture pane NAME shows whole in its viewport (S 1
+// or 0), with its entries' count, its vertical scroll bar and the bar's handle ("bar=none" while
+// the bar is hidden), its viewport and the centre of the entry at the viewport's top, all in
+// screen pixels, for a drag, a wheel turn or a click through the window system. "top" first
+// scrolls it back to its top. Gives whether the last entry shows.
+bool ReportEnds(const QString& name, QWidget* w, bool top) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) {
+        std::fprintf(stderr, "plenova: ends %s none\n", qPrintable(name));
+        return false;
+    }
+    QScrollBar* bar = area->verticalScrollBar();
+    if (top) bar->setValue(bar->minimum());
+    const QWidget* port = area->viewport();
+    const auto global = [](const QWidget* on, const QRect& r) {
+        return QRect(on->mapToGlobal(r.topLeft()), r.size());
+    };
+    int rows = 0;
+    const bool shown = EndsShown(w);
+    QPoint pick = global(port, port->rect()).center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        rows = view->model() ? view->model()->rowCount() : 0;
+        const QModelIndex first = view->indexAt(QPoint(port->width() / 4, 2));
+        if (first.isValid()) {
+            const QRect f = view->visualRect(first);
+            pick = port->mapToGlobal(QPoint(port->width() / 4, f.center().y()));
+        }
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll && scroll->widget()) {
+        rows = static_cast<int>(scroll->widget()->children().size());
+    }
+    QString barText = QStringLiteral("none"), handleText = QStringLiteral("none");
+    if (bar->isVisible()) {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_None;
+        opt.activeSubControls = QStyle::SC_None;
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+        const QRect handle =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        barText = RectText(global(bar, bar->rect()));
+        handleText = RectText(global(bar, handle));
+    }
+    std::fprintf(stderr,
+                 "plenova: ends %s rows=%d shown=%d bar=%s handle=%s view=%s pick=%d %d "
+                 "value=%d/%d\n",
+                 qPrintable(name), rows, shown ? 1 : 0, qPrintable(barText),
+                 qPrintable(handleText), qPrintable(RectText(global(port, port->rect()))),
+                 pick.x(), pick.y(), bar->value(), bar->maximum());
+    return shown;
+}
 
 // "plenova: visible NAME shown" (or "hidden", "missing"): the main window's widget NAME.
 void ReportVisible(const QString& name) {
@@ -846,6 +951,24 @@ struct ScriptAnswers {
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "ends") {
+            // "modal ends NAME [top | until MS]": the list NAME of the dialog, scrolled back to
+            // its top first, or reported once its last entry shows (at most MS ms on).
+            const QStringList p = a.value(1).split(' ', Qt::SkipEmptyParts);
+            QWidget* list = FindIn(w, p.value(0));
+            // Once the window system shows the dialog, for a drag or click at what it reports.
+            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            // At opening, once the list is filled (some fill theirs after they show); "until":
+            // once its last entry shows. Either at most so long.
+            const bool until = p.value(1) == "until";
+            if (!pausing.isValid()) pausing.start();
+            const bool late = pausing.elapsed() >= (until ? p.value(2).toInt() : 5000);
+            if (!late && !(until ? EndsShown(list) : HasEntries(list))) return;
+            pausing.invalidate();
+            ReportEnds(p.value(0), list, p.value(1) == "top");
+            modal.pop_front();
+            return;
+        }
         if (a.value(0) == "report") {
             ReportModal(*w);
             modal.pop_front();
@@ -1096,6 +1219,7 @@ struct Player {
     QElapsedTimer awaiting;  // while an "await" line waits for its state
     std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
+    QElapsedTimer polling;  // while an "ends ... until" waits
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1575,6 +1699,22 @@ struct Player {
                 window.shell().ws.RefreshFlg = -1;
                 window.repaint();
                 return;
+            } else if (c == "ends") {
+                // "ends PATH [top | until MS]" as "modal ends" for a list of a window that is no
+                // modal dialog (PATH as for "where").
+                QWidget* list = w.value(1).startsWith("main/")
+                                    ? window.findChild<QWidget*>(w.value(1).mid(5))
+                                    : topWidget(w.value(1));
+                const bool until = w.value(2) == "until";
+                if (!polling.isValid()) polling.start();
+                if (polling.elapsed() < (until ? w.value(3).toInt() : 5000) &&
+                    !(until ? EndsShown(list) : HasEntries(list))) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                polling.invalidate();
+                ReportEnds(w.value(1), list, w.value(2) == "top");
             } else if (c == "camera") {
                 // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
                 // target.

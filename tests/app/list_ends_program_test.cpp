@@ -1,0 +1,256 @@
+// Every list, grid and tree of the program's windows, filled with more entries than it shows at
+// its opening size, to its last entry through the X server (xdotool, as a user's hand arrives):
+// by dragging its scroll bar's handle to the bar's end, by the wheel over it and by Ctrl+End after
+// a click on its top entry; again after the window is resized where its border is sizable, and
+// after a row is added where the window adds rows. The program reports where the list, its bar
+// and its top entry show ("ends" of the test script) and waits for its last entry to show.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "live_run.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+using testing::Literal;
+using testing::LiveRun;
+
+constexpr int kPages = 40;
+constexpr int kLevels = 40;
+constexpr int kBoxes = 60;
+
+// A site whose lists are all longer than their windows: 40 pages, and on page 1 40 levels and 60
+// boxes of 60 names.
+std::string WriteLongSite(const testing::ProgramHome& home) {
+    const std::string path = (home.root / "long.ZVQ").string();
+    EXPECT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+            doc.PlanBackColor = 0xFFFFFF;
+            page.Kai.redim(0, kLevels);
+            for (int i = 1; i <= kLevels; ++i) {
+                page.Kai(i).KaiName = std::to_string(i) + "F";
+                page.Kai(i).Takasa = 3500 * (i - 1);
+            }
+            page.KaiCount = kLevels;
+            for (int i = 0; i < kBoxes; ++i) {
+                const int x = 2000 + (i % 10) * 3500, y = 2000 + (i / 10) * 4000;
+                document::ZukeiData box = testing::BoxFigure(x, y, x + 2000, y + 2000, 0x0000FF);
+                box.Name = "B" + std::to_string(i + 1);
+                testing::AddFigure(page, box);
+            }
+            doc.resizePages(kPages);
+            for (int16_t i = 2; i <= kPages; ++i)
+                doc.DocPages(i) = document::MakeNewPage("P" + std::to_string(i), 40000, 30000);
+            doc.DocPageCount = kPages;
+        }));
+    return path;
+}
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    int cx() const { return x + w / 2; }
+    int cy() const { return y + h / 2; }
+};
+
+// What "ends" reports of a list.
+struct Ends {
+    bool read = false;
+    int rows = 0;
+    bool shown = false;
+    bool bar = false;
+    Rect barRect, handle, view;
+    int pickX = 0, pickY = 0;
+};
+
+Rect ParseRect(const std::string& text) {
+    Rect r;
+    std::sscanf(text.c_str(), "%d %d %d %d", &r.x, &r.y, &r.w, &r.h);
+    return r;
+}
+
+// The next "ends" report of the list `name`.
+Ends ReadEnds(LiveRun& run, const std::string& name) {
+    const std::smatch m =
+        run.waitFor("plenova: ends " + Literal(name) +
+                    R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
+                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=\d+/\d+\n)");
+    Ends e;
+    if (m.empty()) return e;
+    e.read = true;
+    e.rows = std::stoi(m[1]);
+    e.shown = m[2] == "1";
+    e.bar = std::string(m[3]) != "none";
+    if (e.bar) {
+        e.barRect = ParseRect(m[3]);
+        e.handle = ParseRect(m[4]);
+    }
+    e.view = ParseRect(m[5]);
+    e.pickX = std::stoi(m[6]);
+    e.pickY = std::stoi(m[7]);
+    return e;
+}
+
+// The "ends" reports and messages of a run so far, for a failure's message.
+std::string Reports(const LiveRun& run) {
+    std::string out;
+    const std::regex line(R"(plenova: (ends|message|no) [^\n]*\n)");
+    const std::string& err = run.err();
+    for (std::sregex_iterator i(err.begin(), err.end(), line), e; i != e; ++i) out += i->str();
+    return out;
+}
+
+bool Xdo(const QStringList& args) {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    return !tool.isEmpty() && QProcess::execute(tool, args) == 0;
+}
+
+QString N(int v) {
+    return QString::number(v);
+}
+
+// The handle of the bar dragged down to the bar's bottom end, as a user drags it.
+bool DragHandleToEnd(const Ends& e) {
+    const int x = e.handle.cx(), from = e.handle.cy(), to = e.barRect.y + e.barRect.h - 1;
+    QStringList args{"mousemove", "--sync", N(x), N(from), "sleep", "0.05", "mousedown", "1"};
+    for (int i = 1; i <= 8; ++i)
+        args << "mousemove" << N(x) << N(from + (to - from) * i / 8) << "sleep"
+             << "0.03";
+    args << "sleep"
+         << "0.05"
+         << "mouseup"
+         << "1";
+    return Xdo(args);
+}
+
+// The wheel turned towards the user over the middle of the list, notch by notch.
+bool WheelDown(const Ends& e, int notches) {
+    return Xdo({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05", "click",
+                "--repeat", N(notches), "--delay", "30", "5"});
+}
+
+// A click on the list's top entry, then Ctrl+End.
+bool KeysToEnd(const Ends& e) {
+    return Xdo({"mousemove", "--sync", N(e.pickX), N(e.pickY), "sleep", "0.05", "click", "1",
+                "sleep", "0.3", "key", "ctrl+End"});
+}
+
+// A list of a window, how the window opens and closes, and what resizes it and adds a row.
+struct ListRow {
+    const char* label;
+    std::string list;          // the name "ends" reports it by (of a modal dialog: its list's name)
+    bool modal;                // in a modal dialog (its answers queued before `open`)
+    std::string open;          // the tool that opens the window (after the answers of a modal one)
+    std::string close;         // answers (modal) or lines that close it
+    std::string resize = {};   // answers or lines that resize it (empty: a fixed window)
+    std::string add = {};      // answers or lines that add a row at its end (empty: none)
+    std::string prepare = {};  // answers or lines that make the list usable after opening
+};
+
+// The script of a row: the list reported at opening, then after each way to its end, each way
+// started from the top again.
+std::string RowScript(const ListRow& r) {
+    const std::string p = r.modal ? "modal " : "";
+    const std::string ends = p + "ends " + r.list;
+    const std::string top = ends + " top\n", until = ends + " until 8000\n";
+    std::string s = r.prepare + ends + "\n" + until + top + until + top + until;
+    if (!r.resize.empty()) s += r.resize + top + until;
+    if (!r.add.empty()) s += r.add + top + until;
+    s += r.close;
+    if (r.modal) return s + r.open;
+    return r.open + s;
+}
+
+// One start of the program for all the rows; each row's list reached to its end in every way.
+void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
+    const testing::ProgramHome home("plenova-list-ends");
+    const std::string path = WriteLongSite(home);
+    std::string script = "wait 300\n";
+    for (const ListRow& r : rows) script += RowScript(r);
+    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    for (const ListRow& r : rows) {
+        SCOPED_TRACE(r.label);
+        const Ends opening = ReadEnds(run, r.list);
+        ASSERT_TRUE(opening.read) << run.err();
+        // The fixture fills the list past its opening size.
+        ASSERT_FALSE(opening.shown) << "the last entry already shows at opening\n" << Reports(run);
+        ASSERT_TRUE(opening.bar) << "no scroll bar at opening\n" << Reports(run);
+        auto expectEnd = [&](const char* way) {
+            const Ends after = ReadEnds(run, r.list);
+            ASSERT_TRUE(after.read) << way << "\n" << run.err();
+            EXPECT_TRUE(after.shown) << way << ": the last entry does not show\n" << Reports(run);
+        };
+        ASSERT_TRUE(DragHandleToEnd(opening)) << "xdotool failed";
+        expectEnd("scroll bar");
+        const Ends top1 = ReadEnds(run, r.list);
+        ASSERT_TRUE(top1.read) << run.err();
+        ASSERT_TRUE(WheelDown(top1, 2 * opening.rows));
+        expectEnd("wheel");
+        const Ends top2 = ReadEnds(run, r.list);
+        ASSERT_TRUE(top2.read) << run.err();
+        ASSERT_TRUE(KeysToEnd(top2));
+        expectEnd("keys");
+        if (!r.resize.empty()) {
+            const Ends resized = ReadEnds(run, r.list);
+            ASSERT_TRUE(resized.read) << run.err();
+            ASSERT_TRUE(resized.bar) << "no scroll bar after the resize";
+            ASSERT_TRUE(DragHandleToEnd(resized));
+            expectEnd("scroll bar after the resize");
+        }
+        if (!r.add.empty()) {
+            const Ends added = ReadEnds(run, r.list);
+            ASSERT_TRUE(added.read) << run.err();
+            EXPECT_GT(added.rows, opening.rows) << "no row added";
+            ASSERT_TRUE(KeysToEnd(added));
+            expectEnd("keys after a row was added");
+        }
+    }
+    run.finish();
+}
+
+bool CanDrive() {
+    return QGuiApplication::platformName() == "xcb" &&
+           !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+// The lists of the pages: the page list and the pages of the print dialog.
+TEST(ListEndsProgram, PageListsReachTheirLastPage) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    ExpectListsReachTheirEnds({
+        // The pages to print, once the choice of pages is taken.
+        {"print: pages to print", "@QListWidget", true, "tool Print\nwait 300\n",
+         "modal key Escape\n", "", "", "modal press 指定ページ\n"},
+        // The page list stays up to the end of the run.
+        {"page list", "frmPage/@QListWidget", false, "tool PageSelect\nwait 600\n", ""},
+    });
+}
+
+// The lists of the levels and of the objects of page 1.
+TEST(ListEndsProgram, LevelAndObjectListsReachTheirLastRow) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    ExpectListsReachTheirEnds({
+        {"level list", "Flex", true, "tool ListLevel\nwait 300\n", "modal key Escape\n", "",
+         "modal press PushEdit_5\n"},
+        {"objects shown by level", "Flex", true, "tool ListLevelView\nwait 300\n",
+         "modal key Escape\n", "modal grow 0.5 0.4\n"},
+        {"level window", "plenova::dialogs::DlgLevelLayer[表示レベル設定]/Flex", false,
+         "tool LevelLayer\nwait 600\n",
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n"},
+        // Every object of the page, found by the list's own search.
+        {"object property list", "Flex", true, "tool ObjPropertySet\nwait 300\n",
+         "modal click Command1_2\n", "modal grow 0.5 0.4\n", "",
+         "modal set Check1_0\nmodal set Push_Kensaku\n"},
+    });
+}
+
+}  // namespace
+}  // namespace plenova::app
