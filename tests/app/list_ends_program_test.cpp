@@ -108,11 +108,6 @@ std::string Reports(const LiveRun& run) {
     return out;
 }
 
-bool Xdo(const QStringList& args) {
-    const QString tool = QStandardPaths::findExecutable("xdotool");
-    return !tool.isEmpty() && QProcess::execute(tool, args) == 0;
-}
-
 QString N(int v) {
     return QString::number(v);
 }
@@ -128,18 +123,18 @@ bool DragHandleToEnd(const Ends& e) {
          << "0.05"
          << "mouseup"
          << "1";
-    return Xdo(args);
+    return testing::XDoTool(args);
 }
 
 // The wheel turned towards the user over the middle of the list, notch by notch.
 bool WheelDown(const Ends& e, int notches) {
-    return Xdo({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05", "click",
+    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05", "click",
                 "--repeat", N(notches), "--delay", "30", "5"});
 }
 
 // A click on the list's top entry, then Ctrl+End.
 bool KeysToEnd(const Ends& e) {
-    return Xdo({"mousemove", "--sync", N(e.pickX), N(e.pickY), "sleep", "0.05", "click", "1",
+    return testing::XDoTool({"mousemove", "--sync", N(e.pickX), N(e.pickY), "sleep", "0.05", "click", "1",
                 "sleep", "0.3", "key", "ctrl+End"});
 }
 
