@@ -149,28 +149,11 @@ void WriteDocumentWithPictures(const std::string& path, int count) {
                 t.GazouData.redim(1, static_cast<int32_t>(bytes.size()));
                 std::copy(bytes.begin(), bytes.end(), t.GazouData.elements().begin());
                 t.ToukaColor = -99;
-                document::ZukeiData b;
-                b.Syu = document::ZukeiData::SyuBillboard;
-                b.PointNum = 2;
                 const float x = 2000.f + 1400.f * static_cast<float>(i % 20);
                 const float y = 5000.f + 5000.f * static_cast<float>(i / 20);
-                for (const float px : {x, x + 1000}) {
-                    b.X.append(px);
-                    b.Y.append(y);
-                }
-                b.Takasa.append(0);
-                b.Takasa.append(1600);
-                b.OutNum = 2;
-                b.OutX = b.X;
-                b.OutY = b.Y;
-                b.Kai.redim(1, 4);
-                b.Lvl.redim(1, 4);
+                document::ZukeiData b =
+                    testing::BillboardFigure(x, x + 1000, y, 500, static_cast<int16_t>(i));
                 b.Lvl(2) = 1600;
-                b.SizeNum = 1;
-                b.Size3D.redim(1, 1);
-                b.Size3D(1) = 500;
-                b.TextureStyle = 2;
-                b.GazouNo = static_cast<int16_t>(i);
                 testing::AddFigure(page, b);
             }
         }));

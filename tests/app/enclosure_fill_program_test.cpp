@@ -22,19 +22,6 @@ namespace fs = std::filesystem;
 using testing::ClickAt;
 using testing::OnX;
 
-// Pixels that differ clearly between two pictures of the same size.
-int Differing(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q)) >
-                 60;
-        }
-    return n;
-}
-
 // Everything on the plan chosen by a band of the selection tool.
 const char kSelectAll[] =
     "tool SetMode_Mark\nwait 100\n"
@@ -95,7 +82,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     ASSERT_EQ(before.size(), after.size());
     // The panel, 50 mm thick and as long as the enclosure, covers a clear part of the view;
     // its supports stay.
-    EXPECT_GT(Differing(before, after), before.width() * before.height() / 200)
+    EXPECT_GT(testing::DifferingPixels(before, after), before.width() * before.height() / 200)
         << "the panel is still drawn\n"
         << err;
 }

@@ -248,7 +248,7 @@ int TitleBarHeight(unsigned long id) {
 bool Sizable(const std::string& window) {
     for (const char* name :
          {"DlgLevel_Lines_All", "DlgLevelListKaiMake[", "DlgLevelListView[", "PropertyGridDialog[",
-          "CategoryEditorDialog[", "QDialog[足場立面]", "Dlg_ZuFile", "frmMaccontrol",
+          "CategoryEditorDialog[", "frmAshiba", "Dlg_ZuFile", "frmMaccontrol",
           "Frm_Preview", "DlgLevelLayerObject["})
         if (window == name || window.find(name) != std::string::npos) return true;
     return false;

@@ -130,6 +130,42 @@ document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t co
     return box;
 }
 
+document::ZukeiData BillboardFigure(float x1, float x2, float y, float size, int16_t picture) {
+    document::ZukeiData b;
+    b.Syu = document::ZukeiData::SyuBillboard;
+    b.PointNum = 2;
+    for (const float x : {x1, x2}) {
+        b.X.append(x);
+        b.Y.append(y);
+    }
+    b.Takasa.append(0);
+    b.Takasa.append(1600);
+    b.OutNum = 2;
+    b.OutX = b.X;
+    b.OutY = b.Y;
+    b.Kai.redim(1, 4);
+    b.Lvl.redim(1, 4);
+    b.SizeNum = 1;
+    b.Size3D.redim(1, 1);
+    b.Size3D(1) = size;
+    b.TextureStyle = 2;
+    b.GazouNo = picture;
+    return b;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q)) >
+                 60;
+        }
+    return n;
+}
+
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure) {
     return plenova::testing::AddObject(page, figure);
 }

@@ -126,6 +126,14 @@ std::string ClickAt(double fx, double fy);
 // fill in `colour` and width 1.
 document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t colour);
 
+// A billboard standing from (x1, y) to (x2, y) (mm), 1600 high, with four level slots, its
+// picture `picture` (0 none) of size `size` shown as the tool leaves it (texture style 2).
+document::ZukeiData BillboardFigure(float x1, float x2, float y, float size, int16_t picture);
+
+// The pixels that differ clearly (by more than 60 over the three channels) between two
+// pictures; every pixel when their sizes differ.
+int DifferingPixels(const QImage& a, const QImage& b);
+
 // Appends the figure to the page's figures and its draw order; its number in the draw order.
 int16_t AddFigure(document::PageData& page, const document::ZukeiData& figure);
 

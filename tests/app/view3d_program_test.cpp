@@ -91,20 +91,6 @@ TEST(View3DProgram, AFacingBillboardReadsTheSameInTheOrbitAndTheWalkView) {
     }
 }
 
-// Pixels where two pictures of one size differ clearly.
-int Differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q)) >
-                 60;
-        }
-    return n;
-}
-
 // A crane made with its tool, shown in 3D; a tool of the 3D view that switches what the view
 // shows, clicked on its button, shows the change in the next frame the view draws (no Fit or
 // other redraw asked for), and clicked again brings back the picture of before.
@@ -140,8 +126,8 @@ TEST(View3DProgram, ASwitchOfThe3DViewShowsInItsNextFrame) {
         const QImage shown(QString::fromStdString(on.string()));
         const QImage back(QString::fromStdString(off.string()));
         ASSERT_FALSE(was.isNull() || shown.isNull() || back.isNull()) << err;
-        EXPECT_GT(Differing(was, shown), 20) << err;
-        EXPECT_LT(Differing(was, back), 5) << err;
+        EXPECT_GT(testing::DifferingPixels(was, shown), 20) << err;
+        EXPECT_LT(testing::DifferingPixels(was, back), 5) << err;
     }
 }
 

@@ -556,24 +556,7 @@ TEST(WindowPlacesProgram, AModalDialogStandsAboveTheFloatingBand) {
         const std::string path = (home.root / "site.ZVQ").string();
         // A billboard across the page's middle.
         ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, document::PageData& page) {
-            document::ZukeiData b;
-            b.Syu = document::ZukeiData::SyuBillboard;
-            b.PointNum = 2;
-            for (const float x : {17000.f, 23000.f}) {
-                b.X.append(x);
-                b.Y.append(15000.f);
-            }
-            b.Takasa.append(0);
-            b.Takasa.append(1600);
-            b.OutNum = 2;
-            b.OutX = b.X;
-            b.OutY = b.Y;
-            b.Kai.redim(1, 4);
-            b.Lvl.redim(1, 4);
-            b.SizeNum = 1;
-            b.Size3D.redim(1, 1);
-            b.Size3D(1) = 3000;
-            b.TextureStyle = 2;
+            document::ZukeiData b = testing::BillboardFigure(17000, 23000, 15000, 3000, 0);
             b.LineCr = 0xFF;
             b.LineWidth = 1;
             testing::AddFigure(page, b);
