@@ -50,13 +50,16 @@ TEST(Elevation3DProgram, AFigureDrawnOnASheetStandsUprightIn3D) {
                          ClickAt(0.70, 0.50) + "wait 300\n";
     // A box on the new sheet, well above its base line.
     script += "tool SetMode_Box\n" + ClickAt(0.35, 0.25) + ClickAt(0.60, 0.55) + "wait 100\n";
-    script += "counts\ntool 3D\nwait 1500\n";
-    script += "tool Clipping_VewSide\nwait 1500\ntop frmMain/View3D grab " + front.string() + "\n";
-    script += "tool Clipping_VewUp\nwait 1500\ntop frmMain/View3D grab " + top.string() + "\n";
-    script += "tool 2DRitsumen\nwait 300\ntool SetRitsumenViewClose\nwait 300\n";
+    script += "counts\nat tool 3D\nawait state tool:3D = none\n";
+    script += "tool Clipping_VewSide\ntop frmMain/View3D grab " + front.string() + "\n";
+    script += "tool Clipping_VewUp\ntop frmMain/View3D grab " + top.string() + "\n";
+    script +=
+        "at tool 2DRitsumen\nawait state tool:3D = unchecked\ntool SetRitsumenViewClose\nwait "
+        "300\n";
     script += "tool Save\nwait 300\n";
     const std::string err = home.runChecked(path, script);
     ASSERT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
 
     // Seen from the front, the upright box covers a large part of the view; from above only
     // its depth shows, as a strip along the base line.
@@ -97,7 +100,7 @@ TEST(Elevation3DProgram, ATextWrittenOnASheetStandsOnItIn3D) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
     auto front = [&](const std::string& name) {
-        return "tool 3D\nwait 1500\ntool Clipping_VewSide\nwait 1500\ntop frmMain/View3D grab " +
+        return "at tool 3D\nawait state tool:3D = none\ntool Clipping_VewSide\ntop frmMain/View3D grab " +
                (home.root / name).string() + "\n";
     };
     auto redsOf = [&](const std::string& name) {
@@ -110,15 +113,17 @@ TEST(Elevation3DProgram, ATextWrittenOnASheetStandsOnItIn3D) {
     std::string script = "wait 300\ntool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.50) +
                          "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" +
                          ClickAt(0.70, 0.50) + "wait 300\n";
-    script += front("empty.png") + "tool 2DRitsumen\nwait 300\n";
+    script += front("empty.png") + "at tool 2DRitsumen\nawait state tool:3D = unchecked\n";
     script +=
         "tool SetMode_Text\nwait 300\nmodal type TextMoji SHEET\nmodal set TextSize 24\n"
         "modal set OptionWaku_0\nmodal click OK\n" +
         ClickAt(0.40, 0.35) + "wait 300\ncounts\n";
-    script += front("written.png") + "tool 2DRitsumen\nwait 300\ntool SetRitsumenViewClose\n";
+    script += front("written.png") +
+              "at tool 2DRitsumen\nawait state tool:3D = unchecked\ntool SetRitsumenViewClose\n";
     script += "wait 300\ntool Save\nwait 300\n";
     const std::string err = home.runChecked(path, script);
     ASSERT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_EQ(redsOf("empty.png"), 0);
     const int written = redsOf("written.png");
     EXPECT_GT(written, 400);
@@ -135,14 +140,54 @@ TEST(Elevation3DProgram, ATextWrittenOnASheetStandsOnItIn3D) {
     EXPECT_GT(text.TextW, 2 * text.TextH);
 
     // Read again, and from a file whose sheet text carries no frame: it stands as written.
-    // (Leaving the 3D view of a sheet asks whether to save the document; it is not saved.)
-    const std::string back = "tool 2D\nwait 300\nmodal box no\n";
-    home.runChecked(path, "wait 300\n" + front("read.png") + back);
+    // (A trip to the 3D view marks the document changed: the close asks whether to save it; it
+    // is not saved.)
+    const std::string back = "at tool 2D\nawait state tool:3D = unchecked\nmodal box no\n";
+    const std::string read = home.runChecked(path, "wait 300\n" + front("read.png") + back);
+    EXPECT_NE(read.find("plenova: state tool:3D none"), std::string::npos) << read;
     EXPECT_NEAR(redsOf("read.png"), written, written / 20 + 5);
     text.TextW = text.TextH = 0;
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, saved, {}).ok());
     home.runChecked(path, "wait 300\n" + front("unmeasured.png") + back);
     EXPECT_NEAR(redsOf("unmeasured.png"), written, written / 20 + 5);
+}
+
+// A trip to the 3D view and back, by clicks on the tools "3D" and "2D", marks the document
+// changed, whether or not it has an elevation sheet (made here with its tool and saved): the
+// close that follows asks whether to save it, and the answer "no" leaves the file as it was.
+TEST(Elevation3DProgram, ATripTo3DMarksEveryDocumentChanged) {
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "needs an X display with OpenGL (run under xvfb-run)";
+    for (const bool withSheet : {true, false}) {
+        SCOPED_TRACE(withSheet ? "with a sheet" : "without a sheet");
+        testing::ProgramHome home("plenova-elev3d-trip");
+        document::Document doc = document::NewDocument(40000, 30000);
+        const std::string path = (home.root / "site.ZVQ").string();
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+        std::string made = "wait 300\ntool Free\ntool SetMode_Box\n" + ClickAt(0.30, 0.30) +
+                           ClickAt(0.40, 0.40) + "wait 100\n";
+        if (withSheet)
+            made += "tool SetMode_Ritsumen\n" + ClickAt(0.20, 0.70) +
+                    "move 0.40 0.70\nwait 20\nmove 0.70 0.70\nwait 20\n" + ClickAt(0.70, 0.70) +
+                    "wait 300\ntool SetRitsumenViewClose\nwait 300\n";
+        made += "tool Save\nwait 300\n";
+        home.runChecked(path, made);
+        document::Document saved;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+        ASSERT_EQ(saved.DocPages(1).RtCount, withSheet ? 1 : 0);
+        const auto written = fs::last_write_time(path);
+
+        // Opened, nothing touched but the trip; the close asks.
+        const std::string err =
+            home.runChecked(path,
+                            "wait 300\nat tool 3D\nawait state tool:3D = none\nat tool 2D\nawait state tool:3D = "
+                            "unchecked\nmodal box no\n");
+        EXPECT_NE(err.find("plenova: at tool 3D"), std::string::npos) << err;
+        EXPECT_NE(err.find("plenova: at tool 2D"), std::string::npos) << err;
+        EXPECT_NE(err.find("plenova: message データが変更されております。"), std::string::npos)
+            << err;
+        EXPECT_EQ(fs::last_write_time(path), written);
+    }
 }
 
 }  // namespace

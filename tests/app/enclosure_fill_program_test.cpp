@@ -41,8 +41,8 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     std::string script = "wait 200\ntool Free\ntool SetMode_Karikakoi\n" + ClickAt(0.25, 0.55) +
                          ClickAt(0.75, 0.55) + "counts\n";
     if (gl)
-        script += "tool 3D\nwait 1500\ntop frmMain/View3D grab " + solid.string() +
-                  "\ntool 2D\nwait 300\n";
+        script += "at tool 3D\nawait state tool:3D = none\ntop frmMain/View3D grab " + solid.string() +
+                  "\nat tool 2D\nawait state tool:3D = unchecked\n";
     script +=
         "modal click CommandPaint\nmodal set Pattern1\nmodal click OK\n"
         "modal text PicPaint\nmodal click OK\n";
@@ -51,6 +51,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     std::string err = home.runChecked(path, script, 120000);
     if (HasFailure()) return;
     ASSERT_NE(err.find("plenova: objects ZU=0 MC=0 AS=0 KK=1 "), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text PicPaint = none\n"), std::string::npos) << err;
     document::Document saved;
@@ -62,12 +63,13 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     // still holds no fill.
     script = "wait 200\n";
     if (gl)
-        script += "tool 3D\nwait 1500\ntop frmMain/View3D grab " + reopened.string() +
-                  "\ntool 2D\nwait 300\n";
+        script += "at tool 3D\nawait state tool:3D = none\ntop frmMain/View3D grab " + reopened.string() +
+                  "\nat tool 2D\nawait state tool:3D = unchecked\n";
     script += "modal text PicPaint\nmodal key Escape\n";
     script += kSelectAll;
     script += "tool Level\nwait 300\ntool Save\nwait 300\n";
     err = home.runChecked(path, script, 120000);
+    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text PicPaint = none\n"), std::string::npos) << err;
     document::Document again;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
@@ -13,6 +16,27 @@ namespace plenova::app {
 namespace {
 
 using testing::ProgramHome;
+
+// Collects the names of the fields in which a figure differs from another of the same kind.
+struct FieldCompare {
+    const document::ZukeiData* a;
+    const document::ZukeiData* b;
+    std::string out;
+    template <class T>
+    void operator()(const char* name, T& field) {
+        const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(a);
+        if (!(field == *reinterpret_cast<const T*>(reinterpret_cast<const char*>(b) + at)))
+            out += std::string(name) + " ";
+    }
+};
+
+// The names of the fields in which two figures differ.
+std::string DifferingFields(const document::ZukeiData& a, const document::ZukeiData& b) {
+    document::ZukeiData copy = a;
+    FieldCompare c{&copy, &b, {}};
+    copy.Fields(c);
+    return c.out;
+}
 
 TEST(PropertyDialogsProgram, SelectedBoxTakesColourAndHeightFromItsLevelDialog) {
     ProgramHome home("plenova-leveltool");
@@ -161,6 +185,93 @@ TEST(PropertyDialogsProgram, TheSizeDialogConfirmedUntouchedKeepsCategoryAndName
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(page.ObjList(i).bui(c), 2) << i << "\n" << r.err;
             EXPECT_EQ(page.Zu(page.ObjList(i).No).Name, "") << i << "\n" << r.err;
+        }
+    }
+}
+
+// On an elevation sheet each figure shows on the layer of the plan level it stands at. Two
+// figures of one kind drawn with their tool on the sheet, one below 2F and one above it, are on
+// two layers; selected together, their dialog (size, colour and level; line; polyline) shows no
+// layer, and confirmed untouched it leaves each figure on its own layer: the figures saved
+// again are the same but for what the apply gives every figure of the kind anew.
+TEST(PropertyDialogsProgram, ADialogConfirmedUntouchedKeepsEachFiguresOwnLayer) {
+    const struct {
+        const char* what;
+        std::string draw;       // the two figures, the lower one first
+        const char* rewritten;  // fields the apply may give every figure of the kind anew
+    } kinds[] = {
+        {"boxes",
+         "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.60) + testing::ClickAt(0.40, 0.55) +
+             testing::ClickAt(0.55, 0.25) + testing::ClickAt(0.65, 0.20),
+         "X Y "},  // the plan size written back as the dialog shows it, to 0.01 mm
+        {"lines",
+         "tool SetMode_Line\n" + testing::ClickAt(0.30, 0.60) + testing::ClickAt(0.40, 0.55) +
+             testing::ClickAt(0.55, 0.25) + testing::ClickAt(0.65, 0.20),
+         "FontName FontSize "},  // a line without a font takes the plan's
+        {"polylines",
+         "tool SetMode_Lines\n" + testing::ClickAt(0.30, 0.60) + testing::ClickAt(0.40, 0.55) +
+             testing::ClickAt(0.40, 0.55) + testing::ClickAt(0.55, 0.25) +
+             testing::ClickAt(0.65, 0.20) + testing::ClickAt(0.65, 0.20),
+         "Takasa TopTakasa SizeNum Size3D "},  // heights from the levels, four sizes
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ProgramHome home("plenova-sheet-layers");
+        const std::string path = (home.root / "site.ZVQ").string();
+        ASSERT_TRUE(testing::WriteOnePageDocument(
+            path, [&](document::Document& doc, document::PageData& page) {
+                page.Kai.redim(0, 2);
+                page.Kai(1).KaiName = "1F";
+                page.Kai(2).KaiName = "2F";
+                page.Kai(2).Takasa = 20000;
+                page.KaiCount = 2;
+                doc.PlanBackColor = 0xFFFFFF;
+            }));
+        // The sheet drawn on the plan opens; the two figures on it; closed and saved.
+        const testing::ProgramResult made = home.runOn(
+            path,
+            "wait 300\ntool Free\ntool SetMode_Ritsumen\n" + testing::ClickAt(0.20, 0.80) +
+                "move 0.40 0.80\nwait 20\nmove 0.70 0.80\nwait 20\n" +
+                testing::ClickAt(0.70, 0.80) + "wait 300\n" + kind.draw +
+                "wait 100\ncounts\ntool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n",
+            120000);
+        ASSERT_TRUE(made.finished) << made.err;
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        ASSERT_NE(made.err.find("plenova: objects ZU=2 "), std::string::npos) << made.err;
+        document::Document before;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, before, {}).ok());
+        ASSERT_EQ(before.DocPages(1).RtCount, 1);
+        const document::RitsumenData& sheet = before.DocPages(1).Rt(1);
+        ASSERT_EQ(sheet.ZuCount, 2);
+        ASSERT_NE(sheet.Zu(1).Levellayer, sheet.Zu(2).Levellayer) << made.err;
+
+        // Opened again, both selected by a box round the whole view, the dialog confirmed.
+        const testing::ProgramResult r = home.runOn(
+            path,
+            "wait 300\ntool SetRitsumenView\nwait 500\nmodal text ComboLevelLayer\n"
+            "modal click OK\ntool SetMode_Mark\nwait 100\n"
+            "move 0.01 0.01\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\nwait 20\n"
+            "move 0.99 0.99\nrelease 1 0.99 0.99\nwait 300\nreport\ntool Level\nwait 600\n"
+            "tool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n",
+            120000);
+        ASSERT_TRUE(r.finished) << r.err;
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("plenova: input selected=2 "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("plenova: text ComboLevelLayer = (none)"), std::string::npos) << r.err;
+        document::Document after;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, after, {}).ok());
+        ASSERT_EQ(after.DocPages(1).RtCount, 1);
+        const document::RitsumenData& again = after.DocPages(1).Rt(1);
+        ASSERT_EQ(again.ZuCount, 2);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(again.Zu(i).Levellayer, sheet.Zu(i).Levellayer) << i << "\n" << r.err;
+            // Nothing else changes.
+            std::istringstream changed(DifferingFields(again.Zu(i), sheet.Zu(i)));
+            const std::string allowed = std::string(" ") + kind.rewritten;
+            for (std::string field; changed >> field;)
+                EXPECT_NE(allowed.find(" " + field + " "), std::string::npos)
+                    << field << " of figure " << i << "\n"
+                    << r.err;
         }
     }
 }

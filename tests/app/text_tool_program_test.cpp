@@ -51,10 +51,11 @@ std::string Describe(const Reds& r) {
 // The script lines of the 3D view seen from above and from the side, each grabbed to
 // `<prefix>up.png` and `<prefix>side.png` under `folder`, and back to the plan.
 std::string Grab3D(const std::filesystem::path& folder, const std::string& prefix) {
-    return "tool 3D\nwait 1500\ntool Clipping_VewUp\nwait 1000\ntop frmMain/View3D grab " +
+    return "at tool 3D\nawait state tool:3D = none\ntool Clipping_VewUp\ntop frmMain/View3D grab " +
            (folder / (prefix + "up.png")).string() +
-           "\ntool Clipping_VewSide\nwait 1000\ntop frmMain/View3D grab " +
-           (folder / (prefix + "side.png")).string() + "\ntool 2D\nwait 300\n";
+           "\ntool Clipping_VewSide\ntop frmMain/View3D grab " +
+           (folder / (prefix + "side.png")).string() +
+           "\nat tool 2D\nawait state tool:3D = unchecked\n";
 }
 
 // The red pixels of a grabbed picture; none when it is missing.
@@ -199,6 +200,7 @@ TEST(TextToolProgram, TextsMadeWithTheToolShowInThe3DViewAfterSavingAndReading) 
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_NE(r.err.find("plenova: objects ZU=3 "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("plenova: no box"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("plenova: state tool:3D none"), std::string::npos) << r.err;
 
     // Nothing red before; then, from above, the lying text in the upper half (the standing
     // ones show only their tops, lower down), and from the side the text turned to the viewer
@@ -243,12 +245,14 @@ TEST(TextToolProgram, TextsMadeWithTheToolShowInThe3DViewAfterSavingAndReading) 
     const testing::ProgramResult reread =
         home.runOn(path, "wait 300\n" + Grab3D(home.root, "read-"), 120000);
     ASSERT_TRUE(reread.finished) << reread.err;
+    EXPECT_NE(reread.err.find("plenova: state tool:3D none"), std::string::npos) << reread.err;
     expectAsMade("read-");
     for (int i = 1; i <= 3; ++i) page.Zu(i).TextW = page.Zu(i).TextH = 0;
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, saved, {}).ok());
     const testing::ProgramResult bare =
         home.runOn(path, "wait 300\n" + Grab3D(home.root, "unmeasured-"), 120000);
     ASSERT_TRUE(bare.finished) << bare.err;
+    EXPECT_NE(bare.err.find("plenova: state tool:3D none"), std::string::npos) << bare.err;
     expectAsMade("unmeasured-");
 }
 
