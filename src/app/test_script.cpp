@@ -1835,6 +1835,23 @@ struct Player {
                 });
                 poll->start(20);
                 return;
+            } else if (c == "nextpaint") {
+                // "nextpaint": waits until the plan has redrawn its page after this line, as the
+                // program redraws it on its own (nothing here asks for it; 10 s at most).
+                const int drawn = window.plan()->fullRepaints();
+                QPointer<PlanSurface> watched = window.plan();
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
+                    const bool shown = watched && watched->fullRepaints() > drawn;
+                    if (!shown && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    std::fprintf(stderr, "plenova: nextpaint %s\n", shown ? "drawn" : "none");
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
             } else if (c == "nextframe") {
                 // "nextframe": waits until the 3D view has drawn a frame after this line (10 s at
                 // most).

@@ -1,0 +1,183 @@
+// Every tool that switches what the plan or the 3D view shows, clicked through the X server at
+// its pixels, shows its change in the next picture the view draws (no Fit, no other redraw asked
+// for) and shows its new checked state; clicked again it brings back the picture of before. One
+// run of the program serves every row: a box, a hidden box and a crane are drawn with their
+// tools, and the rows go through the plan, the orbit view and the walk view in turn.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+namespace toggles {
+
+namespace fs = std::filesystem;
+using testing::ClickAt;
+using testing::ClickReported;
+using testing::LiveRun;
+using testing::OnX;
+
+// A region of a picture in fractions of its width and height.
+struct Region {
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+};
+
+// Pixels where two pictures of one size differ clearly, inside `r`.
+int DifferingIn(const QImage& a, const QImage& b, Region r = {}) {
+    if (a.size() != b.size() || a.isNull()) return a.width() * a.height() + 1;
+    int n = 0;
+    const int x1 = int(r.x1 * a.width()), x2 = int(r.x2 * a.width());
+    const int y1 = int(r.y1 * a.height()), y2 = int(r.y2 * a.height());
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q)) >
+                 60;
+        }
+    return n;
+}
+
+enum class View { Plan, Orbit, Walk };
+
+const char* NameOf(View v) {
+    switch (v) {
+        case View::Plan: return "plan";
+        case View::Orbit: return "orbit";
+        case View::Walk: return "walk";
+    }
+    return "";
+}
+
+// One click on a tool in one view: the state its button shows afterwards ("checked",
+// "unchecked"; empty for a tool that is no switch), and where on the plan its change shows.
+struct Row {
+    View view;
+    const char* tool;
+    const char* after;  // the state after the first click; a second click brings back the other
+    bool twice;         // clicked a second time (a switch), or once (a command)
+    Region where;       // the part of the picture that changes (plan rows)
+};
+
+std::string Opposite(const std::string& s) {
+    return s == "checked" ? "unchecked" : "checked";
+}
+
+TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-toggles");
+    const std::string path = (home.root / "site.ZVQ").string();
+    {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
+    }
+    // The box whose name label shows at its top, the box that is hidden, and the crane.
+    const Region named{0.10, 0.10, 0.40, 0.45}, hidden{0.10, 0.55, 0.40, 0.90};
+    const std::vector<Row> rows = {
+        {View::Plan, "ViewObjName", "checked", true, named},
+        {View::Plan, "HideObject", "", false, hidden},
+        {View::Plan, "SetMode_Show", "checked", true, hidden},
+        {View::Plan, "ShowHaikeiSw", "unchecked", true, {}},
+        {View::Orbit, "ViewMcnName", "checked", true, {}},
+        {View::Orbit, "ShowHaikeiSw", "unchecked", true, {}},
+        {View::Walk, "ViewMcnName", "checked", true, {}},
+        {View::Walk, "ShowHaikeiSw", "unchecked", true, {}},
+    };
+    std::string script = "wait 300\ntool Free\n";
+    // A box, a second box, and a rough-terrain crane (centre, body direction, boom direction).
+    script += "tool SetMode_Box\n" + ClickAt(0.15, 0.20) + "move 0.25 0.30\nwait 20\n" +
+              ClickAt(0.35, 0.40);
+    script += "tool SetMode_Box\n" + ClickAt(0.15, 0.60) + "move 0.25 0.70\nwait 20\n" +
+              ClickAt(0.35, 0.80);
+    script += "tool SetMode_Machine\n" + ClickAt(0.70, 0.60) + "move 0.75 0.60\n" +
+              ClickAt(0.80, 0.60) + "move 0.70 0.55\n" + ClickAt(0.70, 0.50);
+    // The second box alone selected, for the hide tool.
+    script += "wait 300\ncounts\ntool SetMode_Mark\nwait 200\n" + ClickAt(0.05, 0.05) +
+              ClickAt(0.15, 0.70) + "wait 300\nreport\n";
+    View shown = View::Plan;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (r.view != shown) {
+            script += r.view == View::Orbit ? "tool Free\ntool 3D\n" : "tool WalkthroughView\n";
+            shown = r.view;
+        }
+        const std::string stem = (home.root / ("row" + std::to_string(i))).string();
+        const std::string grab =
+            r.view == View::Plan ? "grab " : "top frmMain/View3D grab ";
+        // Waits for the view's next picture, drawn as the program draws it after the click.
+        const std::string wait = r.view == View::Plan ? "nextpaint\n" : "nextframe\n";
+        const std::string tool = std::string("tool:") + r.tool;
+        script += "mark row " + std::to_string(i) + "\n" + grab + stem + "-0.png\n";
+        script += "where " + tool + "\n" + wait;
+        if (*r.after) script += "await state " + tool + " = " + r.after + "\n";
+        script += grab + stem + "-1.png\n";
+        if (r.twice) {
+            script += "where " + tool + "\n" + wait + "await state " + tool + " = " +
+                      Opposite(r.after) + "\n" + grab + stem + "-2.png\n";
+        }
+    }
+    script += "mark end\ntool ModelView\ntool 2D\ntool Save\nwait 300\n";
+
+    LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(std::string(NameOf(rows[i].view)) + " " + rows[i].tool);
+        ClickReported(run, std::string("tool:") + rows[i].tool);
+        if (rows[i].twice) ClickReported(run, std::string("tool:") + rows[i].tool);
+    }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\n", 120000).empty()) << run.err();
+    const std::string err = run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << err;
+    ASSERT_NE(err.find("plenova: objects ZU=2 MC=1 "), std::string::npos) << err;
+    ASSERT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(std::string(NameOf(r.view)) + " " + r.tool);
+        const std::string from = "plenova: mark row " + std::to_string(i) + "\n";
+        const std::size_t at = err.find(from);
+        ASSERT_NE(at, std::string::npos) << err;
+        const std::size_t to = err.find("plenova: mark ", at + from.size());
+        const std::string part = err.substr(at, to - at);
+        const std::string tool = std::string("tool:") + r.tool;
+        // The button shows the new state, and (3D) the view drew a frame after each click.
+        if (*r.after) {
+            EXPECT_NE(part.find("plenova: state " + tool + " " + r.after + "\n"),
+                      std::string::npos)
+                << part;
+            EXPECT_NE(part.find("plenova: state " + tool + " " + Opposite(r.after) + "\n"),
+                      std::string::npos)
+                << part;
+        }
+        EXPECT_EQ(part.find(r.view == View::Plan ? "plenova: nextpaint none"
+                                                 : "plenova: nextframe none"),
+                  std::string::npos)
+            << part;
+        const std::string stem = (home.root / ("row" + std::to_string(i))).string();
+        const QImage before(QString::fromStdString(stem + "-0.png"));
+        const QImage changed(QString::fromStdString(stem + "-1.png"));
+        ASSERT_FALSE(before.isNull() || changed.isNull()) << part;
+        // The change shows where its objects are, at once.
+        EXPECT_GT(DifferingIn(before, changed, r.where), 20) << part;
+        if (r.twice) {
+            const QImage back(QString::fromStdString(stem + "-2.png"));
+            ASSERT_FALSE(back.isNull()) << part;
+            EXPECT_LT(DifferingIn(before, back), 5) << part;
+        }
+    }
+}
+
+}  // namespace toggles
+}  // namespace
+}  // namespace plenova::app
