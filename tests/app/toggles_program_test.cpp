@@ -15,6 +15,7 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "live_run.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -59,19 +60,20 @@ const char* NameOf(View v) {
     return "";
 }
 
-// One click on a tool in one view: the state its button shows afterwards ("checked",
-// "unchecked"; empty for a tool that is no switch), and where on the plan its change shows.
+// One tool in one view: the state its control shows after the first click and after the
+// second (a switch: "checked", "unchecked"; a list box: its entry; empty: a command clicked
+// once), the keys that choose in a list box's opened list, and where on the plan the change
+// shows.
 struct Row {
     View view;
     const char* tool;
-    const char* after;  // the state after the first click; a second click brings back the other
-    bool twice;         // clicked a second time (a switch), or once (a command)
-    Region where;       // the part of the picture that changes (plan rows)
+    const char* on;
+    const char* off;
+    Region where = {};
+    const char* keysOn = "";   // keys after the first click (a list box's list is open)
+    const char* keysOff = "";  // keys after the second click
+    bool back = true;          // the second click brings back the picture of before
 };
-
-std::string Opposite(const std::string& s) {
-    return s == "checked" ? "unchecked" : "checked";
-}
 
 TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
     if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
@@ -85,14 +87,18 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
     // The box whose name label shows at its top, the box that is hidden, and the crane.
     const Region named{0.10, 0.10, 0.40, 0.45}, hidden{0.10, 0.55, 0.40, 0.90};
     const std::vector<Row> rows = {
-        {View::Plan, "ViewObjName", "checked", true, named},
-        {View::Plan, "HideObject", "", false, hidden},
-        {View::Plan, "SetMode_Show", "checked", true, hidden},
-        {View::Plan, "ShowHaikeiSw", "unchecked", true, {}},
-        {View::Orbit, "ViewMcnName", "checked", true, {}},
-        {View::Orbit, "ShowHaikeiSw", "unchecked", true, {}},
-        {View::Walk, "ViewMcnName", "checked", true, {}},
-        {View::Walk, "ShowHaikeiSw", "unchecked", true, {}},
+        {View::Plan, "ViewObjName", "checked", "unchecked", named},
+        {View::Plan, "HideObject", "", "", hidden},
+        {View::Plan, "SetMode_Show", "checked", "unchecked", hidden},
+        {View::Plan, "ShowHaikeiSw", "unchecked", "checked"},
+        {View::Orbit, "ViewMcnName", "checked", "unchecked"},
+        {View::Orbit, "ShowHaikeiSw", "unchecked", "checked"},
+        // Anti-aliasing chosen draws the anti-aliased frame; chosen off, the view keeps the
+        // frame it shows until it draws again.
+        {View::Orbit, "View_3D_AntiA", "1", "0", {}, "Down Return", "Up Return", false},
+        {View::Walk, "ViewMcnName", "checked", "unchecked"},
+        {View::Walk, "ShowHaikeiSw", "unchecked", "checked"},
+        {View::Walk, "View_3D_AntiA", "1", "0", {}, "Down Return", "Up Return", false},
     };
     std::string script = "wait 300\ntool Free\n";
     // A box, a second box, and a rough-terrain crane (centre, body direction, boom direction).
@@ -120,11 +126,13 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         const std::string tool = std::string("tool:") + r.tool;
         script += "mark row " + std::to_string(i) + "\n" + grab + stem + "-0.png\n";
         script += "where " + tool + "\n" + wait;
-        if (*r.after) script += "await state " + tool + " = " + r.after + "\n";
+        if (*r.on) script += "await state " + tool + " = " + r.on + "\n";
         script += grab + stem + "-1.png\n";
-        if (r.twice) {
-            script += "where " + tool + "\n" + wait + "await state " + tool + " = " +
-                      Opposite(r.after) + "\n" + grab + stem + "-2.png\n";
+        if (*r.off) {
+            // (Anti-aliasing chosen off draws nothing new: the view keeps its frame.)
+            script += "where " + tool + "\n" + (r.back ? wait : "") + "await state " + tool +
+                      " = " + r.off +
+                      "\n" + grab + stem + "-2.png\n";
         }
     }
     script += "mark end\ntool ModelView\ntool 2D\ntool Save\nwait 300\n";
@@ -133,8 +141,12 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
     ASSERT_TRUE(run.started());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(NameOf(rows[i].view)) + " " + rows[i].tool);
-        ClickReported(run, std::string("tool:") + rows[i].tool);
-        if (rows[i].twice) ClickReported(run, std::string("tool:") + rows[i].tool);
+        const Row& r = rows[i];
+        ClickReported(run, std::string("tool:") + r.tool);
+        if (*r.keysOn) ASSERT_TRUE(testing::XKeys("key", QString(r.keysOn).split(' ')));
+        if (!*r.off) continue;
+        ClickReported(run, std::string("tool:") + r.tool);
+        if (*r.keysOff) ASSERT_TRUE(testing::XKeys("key", QString(r.keysOff).split(' ')));
     }
     ASSERT_FALSE(run.waitFor("plenova: mark end\n", 120000).empty()) << run.err();
     const std::string err = run.finish();
@@ -152,13 +164,12 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         const std::string part = err.substr(at, to - at);
         const std::string tool = std::string("tool:") + r.tool;
         // The button shows the new state, and (3D) the view drew a frame after each click.
-        if (*r.after) {
-            EXPECT_NE(part.find("plenova: state " + tool + " " + r.after + "\n"),
-                      std::string::npos)
-                << part;
-            EXPECT_NE(part.find("plenova: state " + tool + " " + Opposite(r.after) + "\n"),
-                      std::string::npos)
-                << part;
+        for (const char* want : {r.on, r.off}) {
+            if (*want) {
+                EXPECT_NE(part.find("plenova: state " + tool + " " + want + "\n"),
+                          std::string::npos)
+                    << part;
+            }
         }
         EXPECT_EQ(part.find(r.view == View::Plan ? "plenova: nextpaint none"
                                                  : "plenova: nextframe none"),
@@ -170,7 +181,7 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         ASSERT_FALSE(before.isNull() || changed.isNull()) << part;
         // The change shows where its objects are, at once.
         EXPECT_GT(DifferingIn(before, changed, r.where), 20) << part;
-        if (r.twice) {
+        if (*r.off && r.back) {
             const QImage back(QString::fromStdString(stem + "-2.png"));
             ASSERT_FALSE(back.isNull()) << part;
             EXPECT_LT(DifferingIn(before, back), 5) << part;
