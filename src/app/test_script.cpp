@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -49,6 +50,7 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
@@ -1645,6 +1647,35 @@ struct Player {
                 std::fprintf(stderr, "plenova: hits done\n");
             } else if (c == "cells") {
                 for (QWidget* top : ShownWindows()) ReportCutCells(*top);
+            } else if (c == "where" && w.value(1).startsWith("menu:")) {
+                // "where menu:NAME": where the entry NAME shows, in the menu bar or in a menu that
+                // is open, once it shows (5 s at most; "plenova: where menu:NAME none" then).
+                const QString name = w.value(1).mid(5);
+                std::optional<QPoint> at;
+                if (QMenuBar* bar = window.menuBar(); bar->isVisible()) {
+                    for (QAction* a : bar->actions())
+                        if (a->objectName() == name && a->isVisible())
+                            at = bar->mapToGlobal(bar->actionGeometry(a).center());
+                }
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* menu = qobject_cast<QMenu*>(top);
+                    if (at || !menu || !menu->isVisible()) continue;
+                    for (QAction* a : menu->actions())
+                        if (a->objectName() == name && a->isVisible())
+                            at = menu->mapToGlobal(menu->actionGeometry(a).center());
+                }
+                if (!polling.isValid()) polling.start();
+                if (!at && polling.elapsed() < 5000) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                polling.invalidate();
+                if (at)
+                    std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(w.value(1)),
+                                 at->x(), at->y());
+                else
+                    std::fprintf(stderr, "plenova: where %s none\n", qPrintable(w.value(1)));
             } else if (c == "where" || c == "state") {
                 // "where PATH [I [J]]": where a control shows on the screen; "state PATH": what it
                 // holds. PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main

@@ -73,6 +73,7 @@ struct Row {
     const char* keysOn = "";   // keys after the first click (a list box's list is open)
     const char* keysOff = "";  // keys after the second click
     bool back = true;          // the second click brings back the picture of before
+    const char* heading = "";  // a menu entry: the heading of the menu bar that opens it
 };
 
 TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
@@ -91,6 +92,7 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         {View::Plan, "HideObject", "", "", hidden},
         {View::Plan, "SetMode_Show", "checked", "unchecked", hidden},
         {View::Plan, "ShowHaikeiSw", "unchecked", "checked"},
+        {View::Plan, "ShowHaikeiSw", "unchecked", "checked", {}, "", "", true, "mnuHaikei"},
         {View::Orbit, "ViewMcnName", "checked", "unchecked"},
         {View::Orbit, "ShowHaikeiSw", "unchecked", "checked"},
         // Anti-aliasing chosen draws the anti-aliased frame; chosen off, the view keeps the
@@ -124,13 +126,17 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         // Waits for the view's next picture, drawn as the program draws it after the click.
         const std::string wait = r.view == View::Plan ? "nextpaint\n" : "nextframe\n";
         const std::string tool = std::string("tool:") + r.tool;
+        // The click: on the tool's button, or on the menu entry once its menu is open.
+        const std::string click =
+            *r.heading ? std::string("where menu:") + r.heading + "\nwhere menu:" + r.tool + "\n"
+                       : "where " + tool + "\n";
         script += "mark row " + std::to_string(i) + "\n" + grab + stem + "-0.png\n";
-        script += "where " + tool + "\n" + wait;
+        script += click + wait;
         if (*r.on) script += "await state " + tool + " = " + r.on + "\n";
         script += grab + stem + "-1.png\n";
         if (*r.off) {
             // (Anti-aliasing chosen off draws nothing new: the view keeps its frame.)
-            script += "where " + tool + "\n" + (r.back ? wait : "") + "await state " + tool +
+            script += click + (r.back ? wait : "") + "await state " + tool +
                       " = " + r.off +
                       "\n" + grab + stem + "-2.png\n";
         }
@@ -142,10 +148,18 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(NameOf(rows[i].view)) + " " + rows[i].tool);
         const Row& r = rows[i];
-        ClickReported(run, std::string("tool:") + r.tool);
+        const auto click = [&run, &r] {
+            if (*r.heading) {
+                ClickReported(run, std::string("menu:") + r.heading);
+                ClickReported(run, std::string("menu:") + r.tool);
+            } else {
+                ClickReported(run, std::string("tool:") + r.tool);
+            }
+        };
+        click();
         if (*r.keysOn) ASSERT_TRUE(testing::XKeys("key", QString(r.keysOn).split(' ')));
         if (!*r.off) continue;
-        ClickReported(run, std::string("tool:") + r.tool);
+        click();
         if (*r.keysOff) ASSERT_TRUE(testing::XKeys("key", QString(r.keysOff).split(' ')));
     }
     ASSERT_FALSE(run.waitFor("plenova: mark end\n", 120000).empty()) << run.err();
@@ -156,7 +170,7 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        SCOPED_TRACE(std::string(NameOf(r.view)) + " " + r.tool);
+        SCOPED_TRACE(std::string(NameOf(r.view)) + " " + r.heading + " " + r.tool);
         const std::string from = "plenova: mark row " + std::to_string(i) + "\n";
         const std::size_t at = err.find(from);
         ASSERT_NE(at, std::string::npos) << err;
