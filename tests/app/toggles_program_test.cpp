@@ -130,7 +130,10 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         const std::string click =
             *r.heading ? std::string("where menu:") + r.heading + "\nwhere menu:" + r.tool + "\n"
                        : "where " + tool + "\n";
-        script += "mark row " + std::to_string(i) + "\n" + grab + stem + "-0.png\n";
+        // The plan's picture of before once what the last row changed has taken its place (a
+        // band the cleared selection hid gives the plan its room back after the repaint).
+        const std::string settle = r.view == View::Plan ? "repaint\n" : "";
+        script += "mark row " + std::to_string(i) + "\n" + settle + grab + stem + "-0.png\n";
         script += click + wait;
         if (*r.on) script += "await state " + tool + " = " + r.on + "\n";
         script += grab + stem + "-1.png\n";
@@ -198,7 +201,10 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         if (*r.off && r.back) {
             const QImage back(QString::fromStdString(stem + "-2.png"));
             ASSERT_FALSE(back.isNull()) << part;
-            EXPECT_LT(DifferingIn(before, back), 5) << part;
+            EXPECT_LT(DifferingIn(before, back), 5)
+                << before.width() << "x" << before.height() << " then " << back.width() << "x"
+                << back.height() << "\n"
+                << part;
         }
     }
 }
