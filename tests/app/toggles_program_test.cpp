@@ -95,11 +95,17 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         {View::Plan, "ShowHaikeiSw", "unchecked", "checked", {}, "", "", true, "mnuHaikei"},
         {View::Orbit, "ViewMcnName", "checked", "unchecked"},
         {View::Orbit, "ShowHaikeiSw", "unchecked", "checked"},
+        // A level section at mid height, switched off and on, its edges cut or not.
+        {View::Orbit, "ClippingLevelInput", "", ""},
+        {View::Orbit, "ClippingOnOff", "checked", "unchecked"},
+        {View::Orbit, "ClippingEdgeSw", "checked", "unchecked"},
         // Anti-aliasing chosen draws the anti-aliased frame; chosen off, the view keeps the
-        // frame it shows until it draws again.
+        // frame it shows until it draws again (so it comes last in its view).
         {View::Orbit, "View_3D_AntiA", "1", "0", {}, "Down Return", "Up Return", false},
         {View::Walk, "ViewMcnName", "checked", "unchecked"},
         {View::Walk, "ShowHaikeiSw", "unchecked", "checked"},
+        {View::Walk, "ClippingOnOff", "checked", "unchecked"},
+        {View::Walk, "ClippingEdgeSw", "checked", "unchecked"},
         {View::Walk, "View_3D_AntiA", "1", "0", {}, "Down Return", "Up Return", false},
     };
     std::string script = "wait 300\ntool Free\n";
