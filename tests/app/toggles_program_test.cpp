@@ -1,8 +1,10 @@
-// Every tool that switches what the plan or the 3D view shows, clicked through the X server at
-// its pixels, shows its change in the next picture the view draws (no Fit, no other redraw asked
-// for) and shows its new checked state; clicked again it brings back the picture of before. One
-// run of the program serves every row: a box, a hidden box and a crane are drawn with their
-// tools, and the rows go through the plan, the orbit view and the walk view in turn.
+// Every tool and menu entry that switches what the plan or the 3D view shows (names, hidden
+// objects, the ground, machine names, the level section and its edges, anti-aliasing), clicked
+// through the X server at its pixels, shows its change in the next picture the view draws (no
+// Fit, no other redraw asked for) and shows its new state on its control; clicked again it
+// brings back the picture of before. One run of the program serves every row: two boxes and a
+// crane are drawn with their tools, one box is hidden with the hide tool, and the rows go
+// through the plan, the orbit view and the walk view in turn.
 
 #include <gtest/gtest.h>
 
@@ -53,9 +55,12 @@ enum class View { Plan, Orbit, Walk };
 
 const char* NameOf(View v) {
     switch (v) {
-        case View::Plan: return "plan";
-        case View::Orbit: return "orbit";
-        case View::Walk: return "walk";
+        case View::Plan:
+            return "plan";
+        case View::Orbit:
+            return "orbit";
+        case View::Walk:
+            return "walk";
     }
     return "";
 }
@@ -127,8 +132,7 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
             shown = r.view;
         }
         const std::string stem = (home.root / ("row" + std::to_string(i))).string();
-        const std::string grab =
-            r.view == View::Plan ? "grab " : "top frmMain/View3D grab ";
+        const std::string grab = r.view == View::Plan ? "grab " : "top frmMain/View3D grab ";
         // Waits for the view's next picture, drawn as the program draws it after the click.
         const std::string wait = r.view == View::Plan ? "nextpaint\n" : "nextframe\n";
         const std::string tool = std::string("tool:") + r.tool;
@@ -145,9 +149,8 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
         script += grab + stem + "-1.png\n";
         if (*r.off) {
             // (Anti-aliasing chosen off draws nothing new: the view keeps its frame.)
-            script += click + (r.back ? wait : "") + "await state " + tool +
-                      " = " + r.off +
-                      "\n" + grab + stem + "-2.png\n";
+            script += click + (r.back ? wait : "") + "await state " + tool + " = " + r.off + "\n" +
+                      grab + stem + "-2.png\n";
         }
     }
     script += "mark end\ntool ModelView\ntool 2D\ntool Save\nwait 300\n";
@@ -194,9 +197,9 @@ TEST(TogglesProgram, EverySwitchShowsInTheNextFrameOfEachView) {
                     << part;
             }
         }
-        EXPECT_EQ(part.find(r.view == View::Plan ? "plenova: nextpaint none"
-                                                 : "plenova: nextframe none"),
-                  std::string::npos)
+        EXPECT_EQ(
+            part.find(r.view == View::Plan ? "plenova: nextpaint none" : "plenova: nextframe none"),
+            std::string::npos)
             << part;
         const std::string stem = (home.root / ("row" + std::to_string(i))).string();
         const QImage before(QString::fromStdString(stem + "-0.png"));
