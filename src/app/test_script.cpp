@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -49,6 +50,7 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
@@ -1645,6 +1647,35 @@ struct Player {
                 std::fprintf(stderr, "plenova: hits done\n");
             } else if (c == "cells") {
                 for (QWidget* top : ShownWindows()) ReportCutCells(*top);
+            } else if (c == "where" && w.value(1).startsWith("menu:")) {
+                // "where menu:NAME": where the entry NAME shows, in the menu bar or in a menu that
+                // is open, once it shows (5 s at most; "plenova: where menu:NAME none" then).
+                const QString name = w.value(1).mid(5);
+                std::optional<QPoint> at;
+                if (QMenuBar* bar = window.menuBar(); bar->isVisible()) {
+                    for (QAction* a : bar->actions())
+                        if (a->objectName() == name && a->isVisible())
+                            at = bar->mapToGlobal(bar->actionGeometry(a).center());
+                }
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* menu = qobject_cast<QMenu*>(top);
+                    if (at || !menu || !menu->isVisible()) continue;
+                    for (QAction* a : menu->actions())
+                        if (a->objectName() == name && a->isVisible())
+                            at = menu->mapToGlobal(menu->actionGeometry(a).center());
+                }
+                if (!polling.isValid()) polling.start();
+                if (!at && polling.elapsed() < 5000) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                polling.invalidate();
+                if (at)
+                    std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(w.value(1)),
+                                 at->x(), at->y());
+                else
+                    std::fprintf(stderr, "plenova: where %s none\n", qPrintable(w.value(1)));
             } else if (c == "where" || c == "state") {
                 // "where PATH [I [J]]": where a control shows on the screen; "state PATH": what it
                 // holds. PATH: "tool:NAME" a tool of the bands, "main/NAME" a widget of the main
@@ -1831,6 +1862,23 @@ struct Player {
                     *settled = waiting ? 0 : *settled + 1;
                     if (*settled < 2 && waited->elapsed() < 10000) return;
                     poll->deleteLater();
+                    self->step(self);
+                });
+                poll->start(20);
+                return;
+            } else if (c == "nextpaint") {
+                // "nextpaint": waits until the plan has redrawn its page after this line, as the
+                // program redraws it on its own (nothing here asks for it; 10 s at most).
+                const int drawn = window.plan()->fullRepaints();
+                QPointer<PlanSurface> watched = window.plan();
+                auto* poll = new QTimer(&window);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
+                    const bool shown = watched && watched->fullRepaints() > drawn;
+                    if (!shown && waited->elapsed() < 10000) return;
+                    poll->deleteLater();
+                    std::fprintf(stderr, "plenova: nextpaint %s\n", shown ? "drawn" : "none");
                     self->step(self);
                 });
                 poll->start(20);

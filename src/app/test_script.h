@@ -163,6 +163,11 @@
 //                      to take their places again have taken them (10 s at most)
 //   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
 //                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
+//   where menu:NAME    writes "plenova: where menu:NAME X Y", where the entry NAME shows on the
+//                      screen in the menu bar or in an open menu, once it shows (5 s at most)
+//   nextpaint          waits until the plan has redrawn its page after this line, without
+//                      asking for it (10 s at most); writes "plenova: nextpaint drawn" or
+//                      "plenova: nextpaint none"
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
 //   ends PATH          writes "plenova: ends PATH rows=N shown=S bar=X Y W H handle=X Y W H

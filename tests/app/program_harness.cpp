@@ -252,10 +252,31 @@ bool XDoTool(const QStringList& args) {
     return !tool.isEmpty() && QProcess::execute(tool, args) == 0;
 }
 
+namespace {
+
+// Whether the pointer stands at the screen point now.
+bool PointerAt(int x, int y) {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    if (tool.isEmpty()) return false;
+    QProcess p;
+    p.start(tool, {"getmouselocation", "--shell"});
+    if (!p.waitForFinished(5000)) return false;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return out.contains(QStringLiteral("X=%1\n").arg(x)) &&
+           out.contains(QStringLiteral("Y=%1\n").arg(y));
+}
+
+}  // namespace
+
 bool XClick(int x, int y, int holdMs) {
     const QString hold = QString::number(holdMs / 1000.0, 'f', 3);
-    return XDoTool({"mousemove", "--sync", QString::number(x), QString::number(y), "sleep", "0.05",
-                    "mousedown", "1", "sleep", hold, "mouseup", "1"});
+    // A move with --sync waits for the pointer to arrive, and xdotool waits long when it stands
+    // there already (a second click on the same tool): the move is left out then.
+    QStringList args;
+    if (!PointerAt(x, y))
+        args << "mousemove" << "--sync" << QString::number(x) << QString::number(y);
+    args << "sleep" << "0.05" << "mousedown" << "1" << "sleep" << hold << "mouseup" << "1";
+    return XDoTool(args);
 }
 
 std::string Literal(const std::string& text) {
