@@ -225,6 +225,16 @@ std::string Centre(const ZukeiData* z) {
     return "(" + std::to_string(x / z->PointNum) + ", " + std::to_string(y / z->PointNum) + ")";
 }
 
+// One run of the program on `path`: its messages; a fatal failure when it did not end by
+// itself with exit code 0.
+void RunProgram(const testing::ProgramHome& home, const fs::path& path, const std::string& script,
+         std::string& err) {
+    const testing::ProgramResult r = home.runOn(path.string(), script);
+    err = r.err;
+    ASSERT_TRUE(r.finished) << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
 const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
     const document::PageData& page = doc.DocPages(1);
     for (int i = 1; i <= page.ZuCount; ++i)
@@ -239,8 +249,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         document::Document fresh = document::NewDocument(40000, 30000);
         ASSERT_TRUE(document::DataFile_ReadWrite("O", drawn.string(), fresh, {}).ok());
     }
-    std::string err = home.runChecked(drawn.string(), DrawAll() + "tool Save\nwait 300\n");
-    if (HasFailure()) return;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(RunProgram(home, drawn, DrawAll() + "tool Save\nwait 300\n", err));
     {
         document::Document doc;
         ASSERT_TRUE(document::DataFile_ReadWrite("I", drawn.string(), doc, {}).ok());
@@ -257,10 +267,10 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         SCOPED_TRACE(std::string("typed into the ") + FormName(by));
         const fs::path path = home.root / (std::string(FormName(by)) + ".ZVQ");
         fs::copy_file(drawn, path, fs::copy_options::overwrite_existing);
-        const std::string wrote = home.runChecked(path.string(), WriteScript(by));
-        if (HasFailure()) return;
-        const std::string read = home.runChecked(path.string(), ReadScript());
-        if (HasFailure()) return;
+        std::string wrote, read;
+        ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, WriteScript(by), wrote));
+        ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, ReadScript(), read));
+        const int failed = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         document::Document& doc = saved[by];
         ASSERT_TRUE(document::DataFile_ReadWrite("I", path.string(), doc, {}).ok());
         for (const Row& r : Rows()) {
@@ -291,7 +301,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
                 EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the grid shows " << shown;
             }
         }
-        if (HasFailure()) std::cerr << "typed:\n" << wrote << "\nread:\n" << read << "\n";
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failed)
+            std::cerr << "typed:\n" << wrote << "\nread:\n" << read << "\n";
     }
 
     // The same values give the same geometry whichever form took them: the outline from every
