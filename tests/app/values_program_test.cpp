@@ -32,7 +32,7 @@ using document::ZukeiData;
 // band that reaches nothing else.
 struct Kind {
     const char* name;
-    uint8_t syu;
+    uint8_t syu;      // its figure kind; 0 for an enclosure
     int drawNo;       // its place in the draw order (the grid lists the last drawn first)
     std::string band;  // the script lines selecting it alone
 };
@@ -49,20 +49,23 @@ const std::vector<Kind>& Kinds() {
         {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.46, 0.55)},
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.52, 0.02, 0.98, 0.55)},
         {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
-        {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.98, 0.98)},
+        {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.98)},
+        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.98)},
     };
     return kinds;
 }
 
 // The script lines drawing them: a box of two corners, a cylinder of centre and ring, a line of
-// two points, a text written in the dialog its tool opens and placed by a click.
+// two points, a text written in the dialog its tool opens and placed by a click, an enclosure of
+// two points.
 std::string DrawAll() {
     return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
            testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
            testing::ClickAt(0.75, 0.28) + "tool SetMode_Line\n" + testing::ClickAt(0.20, 0.80) +
            testing::ClickAt(0.35, 0.80) +
            "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
-           testing::ClickAt(0.70, 0.80) + "counts\n";
+           testing::ClickAt(0.56, 0.80) + "tool SetMode_Karikakoi\n" +
+           testing::ClickAt(0.82, 0.75) + testing::ClickAt(0.95, 0.75) + "counts\n";
 }
 
 // One value of one object: what is typed, where each form shows it (none: the form does not),
@@ -74,7 +77,7 @@ struct Row {
     const char* dialog;  // the field of the object's size dialog
     int gridColumn;      // the grid's column (right of the row numbers)
     const char* band;    // the size band's box
-    std::function<std::string(const ZukeiData&)> saved;
+    std::function<std::string(const document::PageData&)> saved;
 };
 
 // A saved number as the forms write it (two decimals at most).
@@ -93,28 +96,57 @@ std::string Lvl(const ZukeiData& z, int i) {
     return Number(z.Lvl.contains(i) ? z.Lvl(i) : std::nan(""));
 }
 
+const ZukeiData* FigureOf(const document::PageData& page, uint8_t syu) {
+    for (int i = 1; i <= page.ZuCount; ++i)
+        if (page.Zu.contains(i) && page.Zu(i).Syu == syu) return &page.Zu(i);
+    return nullptr;
+}
+
+// What the page's first figure of kind `syu` holds, read by `read`.
+std::function<std::string(const document::PageData&)> Of(
+    uint8_t syu, std::function<std::string(const ZukeiData&)> read) {
+    return [syu, read](const document::PageData& page) {
+        const ZukeiData* z = FigureOf(page, syu);
+        return z ? read(*z) : std::string("(no figure)");
+    };
+}
+
+// What the page's first enclosure holds.
+std::function<std::string(const document::PageData&)> OfEnclosure(
+    std::function<double(const document::KarikakoiData&)> read) {
+    return [read](const document::PageData& page) {
+        return page.KkCount >= 1 && page.Kk.contains(1) ? Number(read(page.Kk(1)))
+                                                          : std::string("(no enclosure)");
+    };
+}
+
 const std::vector<Row>& Rows() {
+    using document::KarikakoiData;
     static const std::vector<Row> rows = {
-        {"box", "width", "5250", "Text1_2", 8, "Text_SizeX", Dx},
-        {"box", "depth", "4750", "Text1_3", 9, "Text_SizeY", Dy},
-        {"box", "bottom", "300", "Text1_0", 12, nullptr, [](const ZukeiData& z) { return Lvl(z, 1); }},
-        {"box", "top", "2750", "Text1_1", 14, nullptr, [](const ZukeiData& z) { return Lvl(z, 2); }},
-        {"cylinder", "width", "3500", "Text1_2", 8, "Text_SizeX", Dx},
-        {"cylinder", "depth", "2500", "Text1_3", 9, "Text_SizeY", Dy},
+        {"box", "width", "5250", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuBox, Dx)},
+        {"box", "depth", "4750", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuBox, Dy)},
+        {"box", "bottom", "300", "Text1_0", 12, nullptr, Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"box", "top", "2750", "Text1_1", 14, nullptr, Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        {"cylinder", "width", "3500", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuCylinder, Dx)},
+        {"cylinder", "depth", "2500", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuCylinder, Dy)},
         {"cylinder", "bottom", "150", "Text1_0", 12, nullptr,
-         [](const ZukeiData& z) { return Lvl(z, 1); }},
+         Of(ZukeiData::SyuCylinder, [](const ZukeiData& z) { return Lvl(z, 1); })},
         {"cylinder", "top", "1800", "Text1_1", 14, nullptr,
-         [](const ZukeiData& z) { return Lvl(z, 2); }},
+         Of(ZukeiData::SyuCylinder, [](const ZukeiData& z) { return Lvl(z, 2); })},
         {"line", "length", "9000", "TextNagasa", 8, "Text_SizeX",
-         [](const ZukeiData& z) { return Number(document::LineLengthWhole(z)); }},
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Number(document::LineLengthWhole(z)); })},
         {"line", "bottom", "400", "TextLvl_1", 12, nullptr,
-         [](const ZukeiData& z) { return Lvl(z, 1); }},
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 1); })},
         {"line", "top", "1200", "TextLvl_2", 14, nullptr,
-         [](const ZukeiData& z) { return Lvl(z, 2); }},
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 2); })},
         {"text", "text", "足場計画図", "TextMoji", 4, nullptr,
-         [](const ZukeiData& z) { return z.Name; }},
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return z.Name; })},
         {"text", "level", "650", "TextLvl", 12, nullptr,
-         [](const ZukeiData& z) { return Lvl(z, 1); }},
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"enclosure", "level", "250", "TextLevel_0", 12, nullptr,
+         OfEnclosure([](const KarikakoiData& k) { return k.Lvl; })},
+        {"enclosure", "height", "2400", "TextNumber_0", -1, nullptr,
+         OfEnclosure([](const KarikakoiData& k) { return k.H[1] - k.H[0]; })},
     };
     return rows;
 }
@@ -236,10 +268,7 @@ void RunProgram(const testing::ProgramHome& home, const fs::path& path, const st
 }
 
 const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
-    const document::PageData& page = doc.DocPages(1);
-    for (int i = 1; i <= page.ZuCount; ++i)
-        if (page.Zu(i).Syu == k.syu) return &page.Zu(i);
-    return nullptr;
+    return FigureOf(doc.DocPages(1), k.syu);
 }
 
 TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
@@ -254,9 +283,17 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     {
         document::Document doc;
         ASSERT_TRUE(document::DataFile_ReadWrite("I", drawn.string(), doc, {}).ok());
+        const document::PageData& page = doc.DocPages(1);
+        ASSERT_EQ(page.KkCount, 1) << err;
         for (const Kind& k : Kinds()) {
-            ASSERT_NE(FigureOf(doc, k), nullptr) << k.name << "\n" << err;
-            ASSERT_EQ(doc.DocPages(1).Zu(k.drawNo).Syu, k.syu) << k.name;
+            ASSERT_GE(page.ObjCount, k.drawNo) << k.name << "\n" << err;
+            const document::DrawOrderItem& entry = page.ObjList(k.drawNo);
+            if (k.syu == 0) {
+                EXPECT_EQ(entry.Kind, document::KindKarikakoi) << k.name;
+            } else {
+                ASSERT_EQ(entry.Kind, document::KindZukei) << k.name;
+                EXPECT_EQ(page.Zu(entry.No).Syu, k.syu) << k.name;
+            }
         }
     }
 
@@ -281,9 +318,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
             const Kind& k = *std::find_if(Kinds().begin(), Kinds().end(),
                                           [&](const Kind& x) { return x.name == std::string(r.kind); });
             const std::string what = std::string(r.kind) + " " + r.field + " " + r.typed;
-            const ZukeiData* z = FigureOf(doc, k);
-            ASSERT_NE(z, nullptr) << what;
-            EXPECT_TRUE(SameValue(r.saved(*z), r.typed)) << what << ": saved " << r.saved(*z);
+            const std::string kept = r.saved(doc.DocPages(1));
+            EXPECT_TRUE(SameValue(kept, r.typed)) << what << ": saved " << kept;
             // Read back in every form that shows it.
             if (r.dialog) {
                 const std::string shown = ReportedIn(read, k.name, std::string("text ") + r.dialog);
@@ -310,6 +346,7 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     // and the grid. A text's extent is measured on the plan at the scale it shows then, so of a
     // text its anchor is compared.
     for (const Kind& k : Kinds()) {
+        if (k.syu == 0) continue;  // an enclosure's values are its rows
         const ZukeiData& a = *FigureOf(saved[Form::Dialog], k);
         for (Form by : {Form::Grid, Form::Band}) {
             const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
