@@ -32,7 +32,7 @@ using document::ZukeiData;
 // band that reaches nothing else.
 struct Kind {
     const char* name;
-    uint8_t syu;      // its figure kind; 0 for an enclosure
+    uint8_t syu;      // its figure kind; 0 for an enclosure or a gate
     int drawNo;       // its place in the draw order (the grid lists the last drawn first)
     std::string band;  // the script lines selecting it alone
 };
@@ -50,14 +50,15 @@ const std::vector<Kind>& Kinds() {
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.52, 0.02, 0.98, 0.55)},
         {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
         {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.98)},
-        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.98)},
+        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78)},
+        {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99)},
     };
     return kinds;
 }
 
 // The script lines drawing them: a box of two corners, a cylinder of centre and ring, a line of
 // two points, a text written in the dialog its tool opens and placed by a click, an enclosure of
-// two points.
+// two points and a gate of two points.
 std::string DrawAll() {
     return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
            testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
@@ -65,7 +66,8 @@ std::string DrawAll() {
            testing::ClickAt(0.35, 0.80) +
            "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
            testing::ClickAt(0.56, 0.80) + "tool SetMode_Karikakoi\n" +
-           testing::ClickAt(0.82, 0.75) + testing::ClickAt(0.95, 0.75) + "counts\n";
+           testing::ClickAt(0.82, 0.69) + testing::ClickAt(0.95, 0.69) + "tool SetMode_Gate\n" +
+           testing::ClickAt(0.82, 0.90) + testing::ClickAt(0.95, 0.90) + "counts\n";
 }
 
 // One value of one object: what is typed, where each form shows it (none: the form does not),
@@ -120,7 +122,17 @@ std::function<std::string(const document::PageData&)> OfEnclosure(
     };
 }
 
+// What the page's first gate holds.
+std::function<std::string(const document::PageData&)> OfGate(
+    std::function<double(const document::GateData&)> read) {
+    return [read](const document::PageData& page) {
+        return page.GtCount >= 1 && page.Gt.contains(1) ? Number(read(page.Gt(1)))
+                                                          : std::string("(no gate)");
+    };
+}
+
 const std::vector<Row>& Rows() {
+    using document::GateData;
     using document::KarikakoiData;
     static const std::vector<Row> rows = {
         {"box", "width", "5250", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuBox, Dx)},
@@ -147,6 +159,12 @@ const std::vector<Row>& Rows() {
          OfEnclosure([](const KarikakoiData& k) { return k.Lvl; })},
         {"enclosure", "height", "2400", "TextNumber_0", -1, nullptr,
          OfEnclosure([](const KarikakoiData& k) { return k.H[1] - k.H[0]; })},
+        {"gate", "level", "100", "TextLevel_0", 12, nullptr,
+         OfGate([](const GateData& g) { return g.Lvl; })},
+        {"gate", "height", "1800", "TextNumber_0", -1, nullptr,
+         OfGate([](const GateData& g) { return g.GateTakasa; })},
+        {"gate", "panel width", "600", "TextNumber_1", -1, nullptr,
+         OfGate([](const GateData& g) { return g.LeafWidth; })},
     };
     return rows;
 }
@@ -285,11 +303,14 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         ASSERT_TRUE(document::DataFile_ReadWrite("I", drawn.string(), doc, {}).ok());
         const document::PageData& page = doc.DocPages(1);
         ASSERT_EQ(page.KkCount, 1) << err;
+        ASSERT_EQ(page.GtCount, 1) << err;
         for (const Kind& k : Kinds()) {
             ASSERT_GE(page.ObjCount, k.drawNo) << k.name << "\n" << err;
             const document::DrawOrderItem& entry = page.ObjList(k.drawNo);
             if (k.syu == 0) {
-                EXPECT_EQ(entry.Kind, document::KindKarikakoi) << k.name;
+                EXPECT_EQ(entry.Kind, k.name == std::string("gate") ? document::KindGate
+                                                                     : document::KindKarikakoi)
+                    << k.name;
             } else {
                 ASSERT_EQ(entry.Kind, document::KindZukei) << k.name;
                 EXPECT_EQ(page.Zu(entry.No).Syu, k.syu) << k.name;
@@ -346,7 +367,7 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     // and the grid. A text's extent is measured on the plan at the scale it shows then, so of a
     // text its anchor is compared.
     for (const Kind& k : Kinds()) {
-        if (k.syu == 0) continue;  // an enclosure's values are its rows
+        if (k.syu == 0) continue;  // an enclosure's and a gate's values are their rows
         const ZukeiData& a = *FigureOf(saved[Form::Dialog], k);
         for (Form by : {Form::Grid, Form::Band}) {
             const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
