@@ -153,6 +153,8 @@ const std::vector<Row>& Rows() {
          Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 2); })},
         {"text", "text", "足場計画図", "TextMoji", 4, nullptr,
          Of(ZukeiData::SyuText, [](const ZukeiData& z) { return z.Name; })},
+        {"text", "size", "24", "TextSize", -1, nullptr,
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return Number(z.FontSize); })},
         {"text", "level", "650", "TextLvl", 12, nullptr,
          Of(ZukeiData::SyuText, [](const ZukeiData& z) { return Lvl(z, 1); })},
         {"enclosure", "level", "250", "TextLevel_0", 12, nullptr,
