@@ -1,8 +1,8 @@
-// Every value back as typed: a box, a cylinder and a line drawn with their tools by clicks; each
-// value of the table below typed key by key into each form that edits it (the object's size
-// dialog, the object property grid, the size band of the main window), confirmed and saved. The
-// saved document is opened again and every form that shows the value reads it back; the saved
-// objects of every path have the same geometry.
+// Every value back as typed: a box, a cylinder, a line, a text, an enclosure and a gate made with
+// their tools by clicks; each value of the table below typed key by key into each form that edits
+// it (the object's property dialog, the object property grid, the size band of the main window),
+// confirmed and saved. The saved document is opened again and every form that shows the value
+// reads it back; the saved objects of every path have the same outline and levels.
 //
 // One program start per form writes every row, one more per form reads them all back.
 
@@ -32,8 +32,8 @@ using document::ZukeiData;
 // band that reaches nothing else.
 struct Kind {
     const char* name;
-    uint8_t syu;      // its figure kind; 0 for an enclosure or a gate
-    int drawNo;       // its place in the draw order (the grid lists the last drawn first)
+    uint8_t syu;       // its figure kind; 0 for an enclosure or a gate
+    int drawNo;        // its place in the draw order (the grid lists the last drawn first)
     std::string band;  // the script lines selecting it alone
 };
 
@@ -92,8 +92,12 @@ std::string Number(double v) {
     return t;
 }
 
-std::string Dx(const ZukeiData& z) { return Number(document::Get_ZukeiSideLength("Dx", z)); }
-std::string Dy(const ZukeiData& z) { return Number(document::Get_ZukeiSideLength("Dy", z)); }
+std::string Dx(const ZukeiData& z) {
+    return Number(document::Get_ZukeiSideLength("Dx", z));
+}
+std::string Dy(const ZukeiData& z) {
+    return Number(document::Get_ZukeiSideLength("Dy", z));
+}
 std::string Lvl(const ZukeiData& z, int i) {
     return Number(z.Lvl.contains(i) ? z.Lvl(i) : std::nan(""));
 }
@@ -118,7 +122,7 @@ std::function<std::string(const document::PageData&)> OfEnclosure(
     std::function<double(const document::KarikakoiData&)> read) {
     return [read](const document::PageData& page) {
         return page.KkCount >= 1 && page.Kk.contains(1) ? Number(read(page.Kk(1)))
-                                                          : std::string("(no enclosure)");
+                                                        : std::string("(no enclosure)");
     };
 }
 
@@ -127,7 +131,7 @@ std::function<std::string(const document::PageData&)> OfGate(
     std::function<double(const document::GateData&)> read) {
     return [read](const document::PageData& page) {
         return page.GtCount >= 1 && page.Gt.contains(1) ? Number(read(page.Gt(1)))
-                                                          : std::string("(no gate)");
+                                                        : std::string("(no gate)");
     };
 }
 
@@ -137,8 +141,10 @@ const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {"box", "width", "5250", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuBox, Dx)},
         {"box", "depth", "4750", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuBox, Dy)},
-        {"box", "bottom", "300", "Text1_0", 12, nullptr, Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 1); })},
-        {"box", "top", "2750", "Text1_1", 14, nullptr, Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        {"box", "bottom", "300", "Text1_0", 12, nullptr,
+         Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"box", "top", "2750", "Text1_1", 14, nullptr,
+         Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 2); })},
         {"cylinder", "width", "3500", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuCylinder, Dx)},
         {"cylinder", "depth", "2500", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuCylinder, Dy)},
         {"cylinder", "bottom", "150", "Text1_0", 12, nullptr,
@@ -146,7 +152,8 @@ const std::vector<Row>& Rows() {
         {"cylinder", "top", "1800", "Text1_1", 14, nullptr,
          Of(ZukeiData::SyuCylinder, [](const ZukeiData& z) { return Lvl(z, 2); })},
         {"line", "length", "9000", "TextNagasa", 8, "Text_SizeX",
-         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Number(document::LineLengthWhole(z)); })},
+         Of(ZukeiData::SyuLine,
+            [](const ZukeiData& z) { return Number(document::LineLengthWhole(z)); })},
         {"line", "bottom", "400", "TextLvl_1", 12, nullptr,
          Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 1); })},
         {"line", "top", "1200", "TextLvl_2", 14, nullptr,
@@ -176,7 +183,9 @@ const char* FormName(Form f) {
     return f == Form::Dialog ? "dialog" : f == Form::Grid ? "grid" : "band";
 }
 // The grid's row of the object: the last drawn first.
-int GridRow(const Kind& k) { return static_cast<int>(Kinds().size()) - k.drawNo; }
+int GridRow(const Kind& k) {
+    return static_cast<int>(Kinds().size()) - k.drawNo;
+}
 
 // The grid opened by its tool over every object (指定 off, searched again), `steps` in it.
 std::string OverGrid(const std::string& steps, const char* end) {
@@ -280,7 +289,7 @@ std::string Centre(const ZukeiData* z) {
 // One run of the program on `path`: its messages; a fatal failure when it did not end by
 // itself with exit code 0.
 void RunProgram(const testing::ProgramHome& home, const fs::path& path, const std::string& script,
-         std::string& err) {
+                std::string& err) {
     const testing::ProgramResult r = home.runOn(path.string(), script);
     err = r.err;
     ASSERT_TRUE(r.finished) << r.err;
@@ -311,7 +320,7 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
             const document::DrawOrderItem& entry = page.ObjList(k.drawNo);
             if (k.syu == 0) {
                 EXPECT_EQ(entry.Kind, k.name == std::string("gate") ? document::KindGate
-                                                                     : document::KindKarikakoi)
+                                                                    : document::KindKarikakoi)
                     << k.name;
             } else {
                 ASSERT_EQ(entry.Kind, document::KindZukei) << k.name;
@@ -330,7 +339,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         std::string wrote, read;
         ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, WriteScript(by), wrote));
         ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, ReadScript(), read));
-        const int failed = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int failed =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         document::Document& doc = saved[by];
         ASSERT_TRUE(document::DataFile_ReadWrite("I", path.string(), doc, {}).ok());
         for (const Row& r : Rows()) {
@@ -338,8 +348,9 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
                                : by == Form::Grid ? r.gridColumn >= 0
                                                   : r.band != nullptr;
             if (!typed) continue;
-            const Kind& k = *std::find_if(Kinds().begin(), Kinds().end(),
-                                          [&](const Kind& x) { return x.name == std::string(r.kind); });
+            const Kind& k = *std::find_if(Kinds().begin(), Kinds().end(), [&](const Kind& x) {
+                return x.name == std::string(r.kind);
+            });
             const std::string what = std::string(r.kind) + " " + r.field + " " + r.typed;
             const std::string kept = r.saved(doc.DocPages(1));
             EXPECT_TRUE(SameValue(kept, r.typed)) << what << ": saved " << kept;
@@ -354,13 +365,14 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
                 EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the band shows " << shown;
             }
             if (r.gridColumn >= 0) {
-                const std::string shown =
-                    ReportedIn(read, "grid", "text Flex " + std::to_string(GridRow(k)) + " " +
-                                                 std::to_string(r.gridColumn));
+                const std::string shown = ReportedIn(
+                    read, "grid",
+                    "text Flex " + std::to_string(GridRow(k)) + " " + std::to_string(r.gridColumn));
                 EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the grid shows " << shown;
             }
         }
-        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failed)
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
+            failed)
             std::cerr << "typed:\n" << wrote << "\nread:\n" << read << "\n";
     }
 
