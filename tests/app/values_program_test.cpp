@@ -1,0 +1,415 @@
+// Every value back as typed: a box, a cylinder, a line, a text, an enclosure and a gate made with
+// their tools by clicks; each value of the table below typed key by key into each form that edits
+// it (the object's property dialog, the object property grid, the size band of the main window),
+// confirmed and saved. The saved document is opened again and every form that shows the value
+// reads it back; the saved objects of every path have the same outline and levels.
+//
+// One program start per form writes every row, one more per form reads them all back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/figure_shape.h"
+#include "program_harness.h"
+
+namespace plenova::app {
+namespace {
+
+namespace fs = std::filesystem;
+using document::ZukeiData;
+
+// The objects, each drawn with its tool in its own part of the plan and chosen there with a
+// band that reaches nothing else.
+struct Kind {
+    const char* name;
+    uint8_t syu;       // its figure kind; 0 for an enclosure or a gate
+    int drawNo;        // its place in the draw order (the grid lists the last drawn first)
+    std::string band;  // the script lines selecting it alone
+};
+
+std::string Band(double x1, double y1, double x2, double y2) {
+    auto n = [](double v) { return std::to_string(v); };
+    return "tool SetMode_Mark\nwait 100\npress 1 " + n(x1) + " " + n(y1) + "\nwait 50\nmove " +
+           n((x1 + x2) / 2) + " " + n((y1 + y2) / 2) + "\nwait 20\nmove " + n(x2) + " " + n(y2) +
+           "\nrelease 1 " + n(x2) + " " + n(y2) + "\nwait 300\n";
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.46, 0.55)},
+        {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.52, 0.02, 0.98, 0.55)},
+        {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
+        {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.98)},
+        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78)},
+        {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99)},
+    };
+    return kinds;
+}
+
+// The script lines drawing them: a box of two corners, a cylinder of centre and ring, a line of
+// two points, a text written in the dialog its tool opens and placed by a click, an enclosure of
+// two points and a gate of two points.
+std::string DrawAll() {
+    return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
+           testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
+           testing::ClickAt(0.75, 0.28) + "tool SetMode_Line\n" + testing::ClickAt(0.20, 0.80) +
+           testing::ClickAt(0.35, 0.80) +
+           "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
+           testing::ClickAt(0.56, 0.80) + "tool SetMode_Karikakoi\n" +
+           testing::ClickAt(0.82, 0.69) + testing::ClickAt(0.95, 0.69) + "tool SetMode_Gate\n" +
+           testing::ClickAt(0.82, 0.90) + testing::ClickAt(0.95, 0.90) + "counts\n";
+}
+
+// One value of one object: what is typed, where each form shows it (none: the form does not),
+// and what the saved object holds.
+struct Row {
+    const char* kind;
+    const char* field;
+    const char* typed;
+    const char* dialog;  // the field of the object's size dialog
+    int gridColumn;      // the grid's column (right of the row numbers)
+    const char* band;    // the size band's box
+    std::function<std::string(const document::PageData&)> saved;
+};
+
+// A saved number as the forms write it (two decimals at most).
+std::string Number(double v) {
+    if (std::isnan(v)) return "(none)";
+    const double r = std::round(v * 100) / 100;
+    std::string t = std::to_string(r);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (t.back() == '.') t.pop_back();
+    return t;
+}
+
+std::string Dx(const ZukeiData& z) {
+    return Number(document::Get_ZukeiSideLength("Dx", z));
+}
+std::string Dy(const ZukeiData& z) {
+    return Number(document::Get_ZukeiSideLength("Dy", z));
+}
+std::string Lvl(const ZukeiData& z, int i) {
+    return Number(z.Lvl.contains(i) ? z.Lvl(i) : std::nan(""));
+}
+
+const ZukeiData* FigureOf(const document::PageData& page, uint8_t syu) {
+    for (int i = 1; i <= page.ZuCount; ++i)
+        if (page.Zu.contains(i) && page.Zu(i).Syu == syu) return &page.Zu(i);
+    return nullptr;
+}
+
+// What the page's first figure of kind `syu` holds, read by `read`.
+std::function<std::string(const document::PageData&)> Of(
+    uint8_t syu, std::function<std::string(const ZukeiData&)> read) {
+    return [syu, read](const document::PageData& page) {
+        const ZukeiData* z = FigureOf(page, syu);
+        return z ? read(*z) : std::string("(no figure)");
+    };
+}
+
+// What the page's first enclosure holds.
+std::function<std::string(const document::PageData&)> OfEnclosure(
+    std::function<double(const document::KarikakoiData&)> read) {
+    return [read](const document::PageData& page) {
+        return page.KkCount >= 1 && page.Kk.contains(1) ? Number(read(page.Kk(1)))
+                                                        : std::string("(no enclosure)");
+    };
+}
+
+// What the page's first gate holds.
+std::function<std::string(const document::PageData&)> OfGate(
+    std::function<double(const document::GateData&)> read) {
+    return [read](const document::PageData& page) {
+        return page.GtCount >= 1 && page.Gt.contains(1) ? Number(read(page.Gt(1)))
+                                                        : std::string("(no gate)");
+    };
+}
+
+const std::vector<Row>& Rows() {
+    using document::GateData;
+    using document::KarikakoiData;
+    static const std::vector<Row> rows = {
+        {"box", "width", "5250", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuBox, Dx)},
+        {"box", "depth", "4750", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuBox, Dy)},
+        {"box", "bottom", "300", "Text1_0", 12, nullptr,
+         Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"box", "top", "2750", "Text1_1", 14, nullptr,
+         Of(ZukeiData::SyuBox, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        {"cylinder", "width", "3500", "Text1_2", 8, "Text_SizeX", Of(ZukeiData::SyuCylinder, Dx)},
+        {"cylinder", "depth", "2500", "Text1_3", 9, "Text_SizeY", Of(ZukeiData::SyuCylinder, Dy)},
+        {"cylinder", "bottom", "150", "Text1_0", 12, nullptr,
+         Of(ZukeiData::SyuCylinder, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"cylinder", "top", "1800", "Text1_1", 14, nullptr,
+         Of(ZukeiData::SyuCylinder, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        {"line", "length", "9000", "TextNagasa", 8, "Text_SizeX",
+         Of(ZukeiData::SyuLine,
+            [](const ZukeiData& z) { return Number(document::LineLengthWhole(z)); })},
+        {"line", "bottom", "400", "TextLvl_1", 12, nullptr,
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"line", "top", "1200", "TextLvl_2", 14, nullptr,
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        {"text", "text", "足場計画図", "TextMoji", 4, nullptr,
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return z.Name; })},
+        {"text", "size", "24", "TextSize", -1, nullptr,
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return Number(z.FontSize); })},
+        {"text", "level", "650", "TextLvl", 12, nullptr,
+         Of(ZukeiData::SyuText, [](const ZukeiData& z) { return Lvl(z, 1); })},
+        {"enclosure", "level", "250", "TextLevel_0", 12, nullptr,
+         OfEnclosure([](const KarikakoiData& k) { return k.Lvl; })},
+        {"enclosure", "height", "2400", "TextNumber_0", -1, nullptr,
+         OfEnclosure([](const KarikakoiData& k) { return k.H[1] - k.H[0]; })},
+        {"gate", "level", "100", "TextLevel_0", 12, nullptr,
+         OfGate([](const GateData& g) { return g.Lvl; })},
+        {"gate", "height", "1800", "TextNumber_0", -1, nullptr,
+         OfGate([](const GateData& g) { return g.GateTakasa; })},
+        {"gate", "panel width", "600", "TextNumber_1", -1, nullptr,
+         OfGate([](const GateData& g) { return g.LeafWidth; })},
+    };
+    return rows;
+}
+
+enum class Form { Dialog, Grid, Band };
+const char* FormName(Form f) {
+    return f == Form::Dialog ? "dialog" : f == Form::Grid ? "grid" : "band";
+}
+// The grid's row of the object: the last drawn first.
+int GridRow(const Kind& k) {
+    return static_cast<int>(Kinds().size()) - k.drawNo;
+}
+
+// The grid opened by its tool over every object (指定 off, searched again), `steps` in it.
+std::string OverGrid(const std::string& steps, const char* end) {
+    return "modal set Check1_0\nmodal set Push_Kensaku\n" + steps + end +
+           "tool ObjPropertySet\nwait 300\n";
+}
+
+// The script typing every row into form `f`, then saving.
+std::string WriteScript(Form f) {
+    std::string s = "wait 200\n";
+    if (f == Form::Grid) {
+        std::string steps;
+        for (const Kind& k : Kinds())
+            for (const Row& r : Rows())
+                if (r.kind == std::string(k.name) && r.gridColumn >= 0)
+                    steps += "modal keys " + std::to_string(GridRow(k)) + " " +
+                             std::to_string(r.gridColumn) + " " + r.typed + " enter\n";
+        s += OverGrid(steps, "modal click OK\n");
+    } else {
+        for (const Kind& k : Kinds()) {
+            s += k.band;
+            std::string steps;
+            for (const Row& r : Rows()) {
+                if (r.kind != std::string(k.name)) continue;
+                if (f == Form::Dialog && r.dialog)
+                    steps += std::string("modal typein ") + r.dialog + " " + r.typed + "\n";
+                if (f == Form::Band && r.band)
+                    steps += std::string("type ") + r.band + " " + r.typed + "\nwait 200\n";
+            }
+            s += f == Form::Dialog ? steps + "modal click OK\ntool Level\nwait 400\n" : steps;
+        }
+    }
+    return s + "tool Save\nwait 300\nreport\n";
+}
+
+// The script reading every row back in every form: per object its band and its dialog, then
+// the grid.
+std::string ReadScript() {
+    std::string s = "wait 200\n";
+    for (const Kind& k : Kinds()) {
+        s += k.band + "mark " + k.name + "\n";
+        std::string dialog;
+        for (const Row& r : Rows()) {
+            if (r.kind != std::string(k.name)) continue;
+            if (r.band) s += std::string("state tool:") + r.band + "\n";
+            if (r.dialog) dialog += std::string("modal text ") + r.dialog + "\n";
+        }
+        s += dialog + "modal key Escape\ntool Level\nwait 400\n";
+    }
+    std::string cells;
+    for (const Kind& k : Kinds())
+        for (const Row& r : Rows())
+            if (r.kind == std::string(k.name) && r.gridColumn >= 0)
+                cells += "modal text Flex " + std::to_string(GridRow(k)) + " " +
+                         std::to_string(r.gridColumn) + "\n";
+    return s + "mark grid\n" + OverGrid(cells, "modal click Command1_2\n") + "report\n";
+}
+
+// What the run reported after "mark SECTION" for `line` ("text Text1_2", "state tool:X").
+std::string ReportedIn(const std::string& err, const std::string& section,
+                       const std::string& line) {
+    const std::size_t from = err.find("plenova: mark " + section + "\n");
+    if (from == std::string::npos) return "(no mark)";
+    const std::size_t next = err.find("plenova: mark ", from + 1);
+    const std::string head = "plenova: " + line + " = ";
+    std::string head2 = "plenova: " + line + " ";
+    std::size_t at = err.find(head, from);
+    std::size_t size = head.size();
+    if (at == std::string::npos || (next != std::string::npos && at > next)) {
+        at = err.find(head2, from);
+        size = head2.size();
+    }
+    if (at == std::string::npos || (next != std::string::npos && at > next)) return "(none)";
+    const std::size_t start = at + size;
+    return err.substr(start, err.find('\n', start) - start);
+}
+
+// What a form shows is what was typed: the same number, or the same text.
+bool SameValue(const std::string& shown, const char* typed) {
+    if (shown == typed) return true;
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(shown, &used);
+        return used == shown.size() && std::fabs(v - std::stod(typed)) < 0.005;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The mean of the figure's points, "(x, y)".
+std::string Centre(const ZukeiData* z) {
+    if (!z || z->PointNum < 1) return "(none)";
+    double x = 0, y = 0;
+    for (int i = 1; i <= z->PointNum; ++i) {
+        x += z->X(i);
+        y += z->Y(i);
+    }
+    return "(" + std::to_string(x / z->PointNum) + ", " + std::to_string(y / z->PointNum) + ")";
+}
+
+// One run of the program on `path`: its messages; a fatal failure when it did not end by
+// itself with exit code 0.
+void RunProgram(const testing::ProgramHome& home, const fs::path& path, const std::string& script,
+                std::string& err) {
+    const testing::ProgramResult r = home.runOn(path.string(), script);
+    err = r.err;
+    ASSERT_TRUE(r.finished) << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
+    return FigureOf(doc.DocPages(1), k.syu);
+}
+
+TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
+    const testing::ProgramHome home("plenova-values");
+    const fs::path drawn = home.root / "drawn.ZVQ";
+    {
+        document::Document fresh = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", drawn.string(), fresh, {}).ok());
+    }
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(RunProgram(home, drawn, DrawAll() + "tool Save\nwait 300\n", err));
+    {
+        document::Document doc;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", drawn.string(), doc, {}).ok());
+        const document::PageData& page = doc.DocPages(1);
+        ASSERT_EQ(page.KkCount, 1) << err;
+        ASSERT_EQ(page.GtCount, 1) << err;
+        for (const Kind& k : Kinds()) {
+            ASSERT_GE(page.ObjCount, k.drawNo) << k.name << "\n" << err;
+            const document::DrawOrderItem& entry = page.ObjList(k.drawNo);
+            if (k.syu == 0) {
+                EXPECT_EQ(entry.Kind, k.name == std::string("gate") ? document::KindGate
+                                                                    : document::KindKarikakoi)
+                    << k.name;
+            } else {
+                ASSERT_EQ(entry.Kind, document::KindZukei) << k.name;
+                EXPECT_EQ(page.Zu(entry.No).Syu, k.syu) << k.name;
+            }
+        }
+    }
+
+    document::Document before;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", drawn.string(), before, {}).ok());
+    std::map<Form, document::Document> saved;
+    for (Form by : {Form::Dialog, Form::Grid, Form::Band}) {
+        SCOPED_TRACE(std::string("typed into the ") + FormName(by));
+        const fs::path path = home.root / (std::string(FormName(by)) + ".ZVQ");
+        fs::copy_file(drawn, path, fs::copy_options::overwrite_existing);
+        std::string wrote, read;
+        ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, WriteScript(by), wrote));
+        ASSERT_NO_FATAL_FAILURE(RunProgram(home, path, ReadScript(), read));
+        const int failed =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        document::Document& doc = saved[by];
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path.string(), doc, {}).ok());
+        for (const Row& r : Rows()) {
+            const bool typed = by == Form::Dialog ? r.dialog != nullptr
+                               : by == Form::Grid ? r.gridColumn >= 0
+                                                  : r.band != nullptr;
+            if (!typed) continue;
+            const Kind& k = *std::find_if(Kinds().begin(), Kinds().end(), [&](const Kind& x) {
+                return x.name == std::string(r.kind);
+            });
+            const std::string what = std::string(r.kind) + " " + r.field + " " + r.typed;
+            const std::string kept = r.saved(doc.DocPages(1));
+            EXPECT_TRUE(SameValue(kept, r.typed)) << what << ": saved " << kept;
+            // Read back in every form that shows it.
+            if (r.dialog) {
+                const std::string shown = ReportedIn(read, k.name, std::string("text ") + r.dialog);
+                EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the dialog shows " << shown;
+            }
+            if (r.band) {
+                const std::string shown =
+                    ReportedIn(read, k.name, std::string("state tool:") + r.band);
+                EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the band shows " << shown;
+            }
+            if (r.gridColumn >= 0) {
+                const std::string shown = ReportedIn(
+                    read, "grid",
+                    "text Flex " + std::to_string(GridRow(k)) + " " + std::to_string(r.gridColumn));
+                EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": the grid shows " << shown;
+            }
+        }
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
+            failed)
+            std::cerr << "typed:\n" << wrote << "\nread:\n" << read << "\n";
+    }
+
+    // The same values give the same geometry whichever form took them: the outline from every
+    // form that typed into the object (the band sets sizes only), the levels from the dialog
+    // and the grid. A text's extent is measured on the plan at the scale it shows then, so of a
+    // text its anchor is compared.
+    for (const Kind& k : Kinds()) {
+        if (k.syu == 0) continue;  // an enclosure's and a gate's values are their rows
+        const ZukeiData& a = *FigureOf(saved[Form::Dialog], k);
+        for (Form by : {Form::Grid, Form::Band}) {
+            const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
+                return r.kind == std::string(k.name) &&
+                       (by == Form::Grid ? r.gridColumn >= 0 : r.band != nullptr);
+            });
+            if (!typed) continue;
+            const ZukeiData& b = *FigureOf(saved[by], k);
+            SCOPED_TRACE(std::string(k.name) + ", dialog against " + FormName(by) + ": centres " +
+                         Centre(&a) + " and " + Centre(&b) + ", drawn at " +
+                         Centre(FigureOf(before, k)));
+            // The same outline: a ring may start at another of its points (each resize
+            // starts it on the far side of the one before), so each point is looked up.
+            ASSERT_EQ(a.PointNum, b.PointNum);
+            const int points = k.syu == ZukeiData::SyuText ? 1 : a.PointNum;
+            for (int i = 1; i <= points; ++i) {
+                bool found = false;
+                for (int j = 1; j <= b.PointNum && !found; ++j)
+                    found = std::hypot(a.X(i) - b.X(j), a.Y(i) - b.Y(j)) < 0.05;
+                EXPECT_TRUE(found) << "point " << i << " (" << a.X(i) << ", " << a.Y(i) << ")";
+            }
+            if (by == Form::Band) continue;
+            for (int i = 1; i <= 4; ++i)
+                if (a.Lvl.contains(i) && b.Lvl.contains(i))
+                    EXPECT_NEAR(a.Lvl(i), b.Lvl(i), 0.01) << "level " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plenova::app
