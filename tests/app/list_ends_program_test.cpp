@@ -1,8 +1,9 @@
 // Every list, grid and tree of the program's windows, filled with more entries than it shows at
 // its opening size, to its last entry through the X server (xdotool, as a user's hand arrives):
-// by dragging its scroll bar's handle to the bar's end, by the wheel over it and by Ctrl+End after
-// a click on its top entry; again after the window is resized where its border is sizable, and
-// after a row is added where the window adds rows. The program reports where the list, its bar
+// by dragging its scroll bar's handle to the bar's end, by clicks on the bar's down arrow and on
+// the bottom of its groove, by the wheel over it and by Ctrl+End after a click on its top entry;
+// again after the window is resized where its border is sizable, and after a row is added where
+// the window adds rows. The program reports where the list, its bar
 // and its top entry show ("ends" of the test script) and waits for its last entry to show.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -67,8 +69,9 @@ struct Ends {
     int rows = 0;
     bool shown = false;
     bool bar = false;
-    Rect barRect, handle, view;
+    Rect barRect, handle, view, arrow;
     int pickX = 0, pickY = 0;
+    int value = 0, max = 0, step = 1, page = 1;  // the bar's value, range and steps
 };
 
 Rect ParseRect(const std::string& text) {
@@ -82,7 +85,8 @@ Ends ReadEnds(LiveRun& run, const std::string& name) {
     const std::smatch m =
         run.waitFor("plenova: ends " + Literal(name) +
                     R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
-                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=\d+/\d+\n)");
+                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
+                    R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)");
     Ends e;
     if (m.empty()) return e;
     e.read = true;
@@ -96,6 +100,11 @@ Ends ReadEnds(LiveRun& run, const std::string& name) {
     e.view = ParseRect(m[5]);
     e.pickX = std::stoi(m[6]);
     e.pickY = std::stoi(m[7]);
+    e.value = std::stoi(m[8]);
+    e.max = std::stoi(m[9]);
+    e.step = std::max(1, std::stoi(m[10]));
+    e.page = std::max(1, std::stoi(m[11]));
+    if (e.bar) e.arrow = ParseRect(m[12]);
     return e;
 }
 
@@ -126,10 +135,33 @@ bool DragHandleToEnd(const Ends& e) {
     return testing::XDoTool(args);
 }
 
-// The wheel turned towards the user over the middle of the list, notch by notch.
-bool WheelDown(const Ends& e, int notches) {
-    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05", "click",
-                "--repeat", N(notches), "--delay", "30", "5"});
+// Steps of `by` from the bar's value to its end: no more, for a step more would reach the window
+// under the pointer once the list's window has closed (a wheel notch zooming the plan behind).
+int StepsToEnd(const Ends& e, int by) {
+    return std::max(1, (e.max - e.value + by - 1) / by);
+}
+
+// Clicks on the bar's down arrow, one after another, as a user steps a list down a line a click.
+bool ClickDownArrow(const Ends& e) {
+    return testing::XDoTool({"mousemove", "--sync", N(e.arrow.cx()), N(e.arrow.cy()), "sleep",
+                             "0.05", "click", "--repeat", N(StepsToEnd(e, e.step)), "--delay", "40",
+                             "1"});
+}
+
+// Clicks on the bottom of the bar's groove, just above its down arrow (at the bar's end where it
+// has none), one after another, as a user pages a list down.
+bool ClickGrooveBottom(const Ends& e) {
+    const int y = (e.arrow.h > 0 ? e.arrow.y : e.barRect.y + e.barRect.h) - 3;
+    return testing::XDoTool({"mousemove", "--sync", N(e.barRect.cx()), N(y), "sleep", "0.05",
+                             "click", "--repeat", N(StepsToEnd(e, e.page)), "--delay", "40", "1"});
+}
+
+// The wheel turned towards the user over the middle of the list, notch by notch (a notch moves
+// the bar three single steps, at most a page).
+bool WheelDown(const Ends& e) {
+    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05",
+                             "click", "--repeat", N(StepsToEnd(e, std::min(3 * e.step, e.page))),
+                             "--delay", "30", "5"});
 }
 
 // A click on the list's top entry, then Ctrl+End.
@@ -156,7 +188,8 @@ std::string RowScript(const ListRow& r) {
     const std::string p = r.modal ? "modal " : "";
     const std::string ends = p + "ends " + r.list;
     const std::string top = ends + " top\n", until = ends + " until 8000\n";
-    std::string s = r.prepare + ends + "\n" + until + top + until + top + until;
+    std::string s = r.prepare + ends + "\n" + until;
+    for (int way = 0; way < 4; ++way) s += top + until;
     if (!r.resize.empty()) s += r.resize + top + until;
     if (!r.add.empty()) s += r.add + top + until;
     s += r.close;
@@ -186,9 +219,17 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
         };
         ASSERT_TRUE(DragHandleToEnd(opening)) << "xdotool failed";
         expectEnd("scroll bar");
+        const Ends top0 = ReadEnds(run, r.list);
+        ASSERT_TRUE(top0.read) << run.err();
+        ASSERT_TRUE(ClickDownArrow(top0));
+        expectEnd("clicks on the down arrow");
+        const Ends topGroove = ReadEnds(run, r.list);
+        ASSERT_TRUE(topGroove.read) << run.err();
+        ASSERT_TRUE(ClickGrooveBottom(topGroove));
+        expectEnd("clicks on the groove's bottom");
         const Ends top1 = ReadEnds(run, r.list);
         ASSERT_TRUE(top1.read) << run.err();
-        ASSERT_TRUE(WheelDown(top1, 2 * opening.rows));
+        ASSERT_TRUE(WheelDown(top1));
         expectEnd("wheel");
         const Ends top2 = ReadEnds(run, r.list);
         ASSERT_TRUE(top2.read) << run.err();
@@ -226,6 +267,9 @@ TEST(ListEndsProgram, PageListsReachTheirLastPage) {
          "modal key Escape\n", "", "", "modal press 指定ページ\n"},
         // The page list stays up to the end of the run.
         {"page list", "frmPage/@QListWidget", false, "tool PageSelect\nwait 600\n", ""},
+        // Where a page is moved or copied to.
+        {"page copy: insertion point", "@QListWidget", true, "tool PageCopy\nwait 300\n",
+         "modal key Escape\n"},
     });
 }
 
