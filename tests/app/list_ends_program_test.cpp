@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ using testing::LiveRun;
 constexpr int kPages = 40;
 constexpr int kLevels = 40;
 constexpr int kBoxes = 60;
+constexpr int kTexts = 80;
 
 // A site whose lists are all longer than their windows: 40 pages, and on page 1 40 levels and 60
 // boxes of 60 names.
@@ -55,6 +58,15 @@ std::string WriteLongSite(const testing::ProgramHome& home) {
             doc.DocPageCount = kPages;
         }));
     return path;
+}
+
+// A text history of 80 lines in the program's settings folder, as the text dialog offers it.
+void WriteTextHistory(const testing::ProgramHome& home) {
+    const std::filesystem::path folder = home.home / ".config" / "plenova";
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / "MojiRireki.txt", std::ios::binary);
+    out << "\"辞書名\",\"\"\r\n";
+    for (int i = 1; i <= kTexts; ++i) out << "足場計画" << i << "\r\n";
 }
 
 struct Rect {
@@ -148,10 +160,18 @@ bool ClickDownArrow(const Ends& e) {
                              "1"});
 }
 
-// Clicks on the bottom of the bar's groove, just above its down arrow (at the bar's end where it
-// has none), one after another, as a user pages a list down.
+// Whether clicks on the groove's last pixel page the list to its end: the handle does not cover
+// that pixel before the end, so one pixel of the handle's way is at most a page. (A bar whose
+// handle moves a pixel for more than a page stops short under the pointer, as any bar does.)
+bool GroovePagesToEnd(const Ends& e) {
+    const int travel = e.arrow.y - e.barRect.y - e.arrow.h - e.handle.h;
+    return e.arrow.h > 0 && travel > 0 && travel * e.page >= e.max;
+}
+
+// Clicks on the bottom of the bar's groove, its last pixel above the down arrow, one after
+// another, as a user pages a list down.
 bool ClickGrooveBottom(const Ends& e) {
-    const int y = (e.arrow.h > 0 ? e.arrow.y : e.barRect.y + e.barRect.h) - 3;
+    const int y = e.arrow.y - 1;
     return testing::XDoTool({"mousemove", "--sync", N(e.barRect.cx()), N(y), "sleep", "0.05",
                              "click", "--repeat", N(StepsToEnd(e, e.page)), "--delay", "40", "1"});
 }
@@ -201,6 +221,7 @@ std::string RowScript(const ListRow& r) {
 void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
     const testing::ProgramHome home("plenova-list-ends");
     const std::string path = WriteLongSite(home);
+    WriteTextHistory(home);
     std::string script = "wait 300\n";
     for (const ListRow& r : rows) script += RowScript(r);
     LiveRun run(home, path, script + "wait 300\nmodal box no\n");
@@ -225,8 +246,12 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
         expectEnd("clicks on the down arrow");
         const Ends topGroove = ReadEnds(run, r.list);
         ASSERT_TRUE(topGroove.read) << run.err();
-        ASSERT_TRUE(ClickGrooveBottom(topGroove));
-        expectEnd("clicks on the groove's bottom");
+        if (GroovePagesToEnd(topGroove)) {
+            ASSERT_TRUE(ClickGrooveBottom(topGroove));
+            expectEnd("clicks on the groove's bottom");
+        } else {
+            ASSERT_TRUE(ReadEnds(run, r.list).read) << run.err();  // no clicks: waited for
+        }
         const Ends top1 = ReadEnds(run, r.list);
         ASSERT_TRUE(top1.read) << run.err();
         ASSERT_TRUE(WheelDown(top1));
@@ -258,10 +283,17 @@ bool CanDrive() {
            !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
-// The lists of the pages: the page list and the pages of the print dialog.
+// The lists of the pages (the page list, the pages of the print dialog, where a page is moved
+// or copied to) and the text dialog's history.
 TEST(ListEndsProgram, PageListsReachTheirLastPage) {
     if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
     ExpectListsReachTheirEnds({
+        // The text history, shown whole by its button in the text dialog the text tool opens
+        // at a click on the plan.
+        {"text dialog: history", "ListHistory", true,
+         "tool SetMode_Text\nat move 0.35 0.45\nat press 1 0.35 0.45\nat release 1 0.35 0.45\n"
+         "wait 300\n",
+         "modal key Escape\nmodal key Escape\n", "", "", "modal press CommandHistory\n"},
         // The pages to print, once the choice of pages is taken.
         {"print: pages to print", "@QListWidget", true, "tool Print\nwait 300\n",
          "modal key Escape\n", "", "", "modal press 指定ページ\n"},
