@@ -533,11 +533,13 @@ bool HasEntries(const QWidget* w) {
     return scroll && scroll->widget() && !scroll->widget()->children().isEmpty();
 }
 
-// "plenova: ends NAME rows=N shown=S bar=X Y W H handle=X Y W H view=X Y W H pick=X Y": whether
-// the last entry of the list, grid, tree or picture pane NAME shows whole in its viewport (S 1
-// or 0), with its entries' count, its vertical scroll bar and the bar's handle ("bar=none" while
+// "plenova: ends NAME rows=N shown=S bar=X Y W H handle=X Y W H view=X Y W H pick=X Y value=V/MAX
+// step=S page=P arrow=X Y W H": whether the last entry of the list, grid, tree or picture pane NAME shows whole
+// in its viewport (S 1 or 0), with its entries' count, its vertical scroll bar and the bar's handle ("bar=none" while
 // the bar is hidden), its viewport and the centre of the entry at the viewport's top, all in
-// screen pixels, for a drag, a wheel turn or a click through the window system. "top" first
+// screen pixels, for a drag, a wheel turn or a click through the window system, and the bar's
+// value, range and steps (how far a wheel notch or an arrow click moves it) and its down arrow
+// (empty where the style draws none). "top" first
 // scrolls it back to its top. Gives whether the last entry shows.
 bool ReportEnds(const QString& name, QWidget* w, bool top) {
     auto* area = qobject_cast<QAbstractScrollArea*>(w);
@@ -564,7 +566,8 @@ bool ReportEnds(const QString& name, QWidget* w, bool top) {
     } else if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll && scroll->widget()) {
         rows = static_cast<int>(scroll->widget()->children().size());
     }
-    QString barText = QStringLiteral("none"), handleText = QStringLiteral("none");
+    QString barText = QStringLiteral("none"), handleText = QStringLiteral("none"),
+            arrowText = QStringLiteral("none");
     if (bar->isVisible()) {
         QStyleOptionSlider opt;
         opt.initFrom(bar);
@@ -581,15 +584,19 @@ bool ReportEnds(const QString& name, QWidget* w, bool top) {
         if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
         const QRect handle =
             bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const QRect addLine =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
         barText = RectText(global(bar, bar->rect()));
         handleText = RectText(global(bar, handle));
+        arrowText = RectText(global(bar, addLine));
     }
     std::fprintf(stderr,
                  "plenova: ends %s rows=%d shown=%d bar=%s handle=%s view=%s pick=%d %d "
-                 "value=%d/%d\n",
+                 "value=%d/%d step=%d page=%d arrow=%s\n",
                  qPrintable(name), rows, shown ? 1 : 0, qPrintable(barText),
                  qPrintable(handleText), qPrintable(RectText(global(port, port->rect()))),
-                 pick.x(), pick.y(), bar->value(), bar->maximum());
+                 pick.x(), pick.y(), bar->value(), bar->maximum(), bar->singleStep(),
+                 bar->pageStep(), qPrintable(arrowText));
     return shown;
 }
 
@@ -658,11 +665,50 @@ void ClickCellButton(QWidget& window, const QString& cell) {
         std::fprintf(stderr, "plenova: no cell button %s\n", qPrintable(cell));
 }
 
+// When the user's hand last acted: the mouse, the wheel or the keys, as the window system
+// delivered them. An "ends ... until" reports once the hand has rested, so that the rest of a
+// drag or a burst of wheel notches still on its way acts on the list it was meant for, not on
+// the list as the next line leaves it (scrolled back to its top) or on the next window.
+class InputWatch : public QObject {
+  public:
+    using QObject::QObject;
+    // Whether no button is held and nothing arrived for `ms` milliseconds.
+    bool rested(int ms) const {
+        return QGuiApplication::mouseButtons() == Qt::NoButton &&
+               (!last_.isValid() || last_.elapsed() >= ms);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (e->spontaneous()) last_.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    QElapsedTimer last_;
+};
+
+// How long the hand rests before an "ends ... until" reports (longer than the pauses within one
+// gesture of the list tests).
+constexpr int kRestMs = 500;
+
 }  // namespace
 
 // The answers for the modal dialogs to come, given from a timer while their loops run.
 struct ScriptAnswers {
     std::deque<QStringList> modal;
+    InputWatch* input = nullptr;  // owned by the application
 
     // Answers the modal dialog that is up, if any. An answer is given once the dialog has been
     // up for a moment, again while it stays up, and is used up when another dialog (or none)
@@ -965,7 +1011,8 @@ struct ScriptAnswers {
             const bool until = p.value(1) == "until";
             if (!pausing.isValid()) pausing.start();
             const bool late = pausing.elapsed() >= (until ? p.value(2).toInt() : 5000);
-            if (!late && !(until ? EndsShown(list) : HasEntries(list))) return;
+            if (!late && !(until ? EndsShown(list) && input->rested(kRestMs) : HasEntries(list)))
+                return;
             pausing.invalidate();
             ReportEnds(p.value(0), list, p.value(1) == "top");
             modal.pop_front();
@@ -1739,7 +1786,8 @@ struct Player {
                 const bool until = w.value(2) == "until";
                 if (!polling.isValid()) polling.start();
                 if (polling.elapsed() < (until ? w.value(3).toInt() : 5000) &&
-                    !(until ? EndsShown(list) : HasEntries(list))) {
+                    !(until ? EndsShown(list) && answers->input->rested(kRestMs)
+                            : HasEntries(list))) {
                     --next;
                     QTimer::singleShot(50, [self] { self->step(self); });
                     return;
@@ -1921,6 +1969,8 @@ struct Player {
 
 std::shared_ptr<ScriptAnswers> StartTestScriptAnswers(const std::string& path) {
     auto answers = std::make_shared<ScriptAnswers>();
+    answers->input = new InputWatch(qApp);
+    qApp->installEventFilter(answers->input);
     QFile f(QString::fromStdString(path));
     if (f.open(QIODevice::ReadOnly)) {
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);

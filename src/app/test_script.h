@@ -171,12 +171,16 @@
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
 //   ends PATH          writes "plenova: ends PATH rows=N shown=S bar=X Y W H handle=X Y W H
-//                      view=X Y W H pick=X Y" of the list, grid, tree or picture pane PATH (as
-//                      for "where"): whether its last entry shows whole (S 1 or 0), its
+//                      view=X Y W H pick=X Y value=V/MAX step=S page=P arrow=X Y W H" of the
+//                      list, grid, tree or picture pane PATH (as for "where"): whether its last entry shows whole (S 1 or 0), its
 //                      vertical scroll bar and the bar's handle ("none" while hidden), its
-//                      viewport and the centre of its top entry, in screen pixels, once it
-//                      has an entry (5 s at most); "ends PATH top" scrolls it to its top first, "ends PATH until MS" reports once the
-//                      last entry shows (MS ms at most); "modal ends NAME ..." the same for the
+//                      viewport and the centre of its top entry, in screen pixels, and the
+//                      bar's value, largest value, single and page step and its down
+//                      arrow, once it
+//                      has an entry (5 s at most); "ends PATH top" scrolls it to its top
+//                      first, "ends PATH until MS" reports once the last entry shows and the
+//                      mouse and keys have rested (no button held, nothing for half a second;
+//                      MS ms at most); "modal ends NAME ..." the same for the
 //                      modal dialog's list NAME (the next answer goes to the same dialog)
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each, after the lines "modal report" writes for it.

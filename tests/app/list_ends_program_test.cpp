@@ -1,8 +1,9 @@
 // Every list, grid and tree of the program's windows, filled with more entries than it shows at
 // its opening size, to its last entry through the X server (xdotool, as a user's hand arrives):
-// by dragging its scroll bar's handle to the bar's end, by the wheel over it and by Ctrl+End after
-// a click on its top entry; again after the window is resized where its border is sizable, and
-// after a row is added where the window adds rows. The program reports where the list, its bar
+// by dragging its scroll bar's handle to the bar's end, by clicks on the bar's down arrow and on
+// the bottom of its groove, by the wheel over it and by Ctrl+End after a click on its top entry;
+// again after the window is resized where its border is sizable, and after a row is added where
+// the window adds rows. The program reports where the list, its bar
 // and its top entry show ("ends" of the test script) and waits for its last entry to show.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@ using testing::LiveRun;
 constexpr int kPages = 40;
 constexpr int kLevels = 40;
 constexpr int kBoxes = 60;
+constexpr int kTexts = 80;
 
 // A site whose lists are all longer than their windows: 40 pages, and on page 1 40 levels and 60
 // boxes of 60 names.
@@ -55,6 +60,15 @@ std::string WriteLongSite(const testing::ProgramHome& home) {
     return path;
 }
 
+// A text history of 80 lines in the program's settings folder, as the text dialog offers it.
+void WriteTextHistory(const testing::ProgramHome& home) {
+    const std::filesystem::path folder = home.home / ".config" / "plenova";
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / "MojiRireki.txt", std::ios::binary);
+    out << "\"辞書名\",\"\"\r\n";
+    for (int i = 1; i <= kTexts; ++i) out << "足場計画" << i << "\r\n";
+}
+
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     int cx() const { return x + w / 2; }
@@ -67,8 +81,9 @@ struct Ends {
     int rows = 0;
     bool shown = false;
     bool bar = false;
-    Rect barRect, handle, view;
+    Rect barRect, handle, view, arrow;
     int pickX = 0, pickY = 0;
+    int value = 0, max = 0, step = 1, page = 1;  // the bar's value, range and steps
 };
 
 Rect ParseRect(const std::string& text) {
@@ -82,7 +97,8 @@ Ends ReadEnds(LiveRun& run, const std::string& name) {
     const std::smatch m =
         run.waitFor("plenova: ends " + Literal(name) +
                     R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
-                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=\d+/\d+\n)");
+                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
+                    R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)");
     Ends e;
     if (m.empty()) return e;
     e.read = true;
@@ -96,6 +112,11 @@ Ends ReadEnds(LiveRun& run, const std::string& name) {
     e.view = ParseRect(m[5]);
     e.pickX = std::stoi(m[6]);
     e.pickY = std::stoi(m[7]);
+    e.value = std::stoi(m[8]);
+    e.max = std::stoi(m[9]);
+    e.step = std::max(1, std::stoi(m[10]));
+    e.page = std::max(1, std::stoi(m[11]));
+    if (e.bar) e.arrow = ParseRect(m[12]);
     return e;
 }
 
@@ -126,10 +147,41 @@ bool DragHandleToEnd(const Ends& e) {
     return testing::XDoTool(args);
 }
 
-// The wheel turned towards the user over the middle of the list, notch by notch.
-bool WheelDown(const Ends& e, int notches) {
-    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05", "click",
-                "--repeat", N(notches), "--delay", "30", "5"});
+// Steps of `by` from the bar's value to its end: no more, for a step more would reach the window
+// under the pointer once the list's window has closed (a wheel notch zooming the plan behind).
+int StepsToEnd(const Ends& e, int by) {
+    return std::max(1, (e.max - e.value + by - 1) / by);
+}
+
+// Clicks on the bar's down arrow, one after another, as a user steps a list down a line a click.
+bool ClickDownArrow(const Ends& e) {
+    return testing::XDoTool({"mousemove", "--sync", N(e.arrow.cx()), N(e.arrow.cy()), "sleep",
+                             "0.05", "click", "--repeat", N(StepsToEnd(e, e.step)), "--delay", "40",
+                             "1"});
+}
+
+// Whether clicks on the groove's last pixel page the list to its end: the handle does not cover
+// that pixel before the end, so one pixel of the handle's way is at most a page. (A bar whose
+// handle moves a pixel for more than a page stops short under the pointer, as any bar does.)
+bool GroovePagesToEnd(const Ends& e) {
+    const int travel = e.arrow.y - e.barRect.y - e.arrow.h - e.handle.h;
+    return e.arrow.h > 0 && travel > 0 && travel * e.page >= e.max;
+}
+
+// Clicks on the bottom of the bar's groove, its last pixel above the down arrow, one after
+// another, as a user pages a list down.
+bool ClickGrooveBottom(const Ends& e) {
+    const int y = e.arrow.y - 1;
+    return testing::XDoTool({"mousemove", "--sync", N(e.barRect.cx()), N(y), "sleep", "0.05",
+                             "click", "--repeat", N(StepsToEnd(e, e.page)), "--delay", "40", "1"});
+}
+
+// The wheel turned towards the user over the middle of the list, notch by notch (a notch moves
+// the bar three single steps, at most a page).
+bool WheelDown(const Ends& e) {
+    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05",
+                             "click", "--repeat", N(StepsToEnd(e, std::min(3 * e.step, e.page))),
+                             "--delay", "30", "5"});
 }
 
 // A click on the list's top entry, then Ctrl+End.
@@ -156,7 +208,8 @@ std::string RowScript(const ListRow& r) {
     const std::string p = r.modal ? "modal " : "";
     const std::string ends = p + "ends " + r.list;
     const std::string top = ends + " top\n", until = ends + " until 8000\n";
-    std::string s = r.prepare + ends + "\n" + until + top + until + top + until;
+    std::string s = r.prepare + ends + "\n" + until;
+    for (int way = 0; way < 4; ++way) s += top + until;
     if (!r.resize.empty()) s += r.resize + top + until;
     if (!r.add.empty()) s += r.add + top + until;
     s += r.close;
@@ -168,6 +221,7 @@ std::string RowScript(const ListRow& r) {
 void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
     const testing::ProgramHome home("plenova-list-ends");
     const std::string path = WriteLongSite(home);
+    WriteTextHistory(home);
     std::string script = "wait 300\n";
     for (const ListRow& r : rows) script += RowScript(r);
     LiveRun run(home, path, script + "wait 300\nmodal box no\n");
@@ -186,9 +240,21 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
         };
         ASSERT_TRUE(DragHandleToEnd(opening)) << "xdotool failed";
         expectEnd("scroll bar");
+        const Ends top0 = ReadEnds(run, r.list);
+        ASSERT_TRUE(top0.read) << run.err();
+        ASSERT_TRUE(ClickDownArrow(top0));
+        expectEnd("clicks on the down arrow");
+        const Ends topGroove = ReadEnds(run, r.list);
+        ASSERT_TRUE(topGroove.read) << run.err();
+        if (GroovePagesToEnd(topGroove)) {
+            ASSERT_TRUE(ClickGrooveBottom(topGroove));
+            expectEnd("clicks on the groove's bottom");
+        } else {
+            ASSERT_TRUE(ReadEnds(run, r.list).read) << run.err();  // no clicks: waited for
+        }
         const Ends top1 = ReadEnds(run, r.list);
         ASSERT_TRUE(top1.read) << run.err();
-        ASSERT_TRUE(WheelDown(top1, 2 * opening.rows));
+        ASSERT_TRUE(WheelDown(top1));
         expectEnd("wheel");
         const Ends top2 = ReadEnds(run, r.list);
         ASSERT_TRUE(top2.read) << run.err();
@@ -217,15 +283,25 @@ bool CanDrive() {
            !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
-// The lists of the pages: the page list and the pages of the print dialog.
+// The lists of the pages (the page list, the pages of the print dialog, where a page is moved
+// or copied to) and the text dialog's history.
 TEST(ListEndsProgram, PageListsReachTheirLastPage) {
     if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
     ExpectListsReachTheirEnds({
+        // The text history, shown whole by its button in the text dialog the text tool opens
+        // at a click on the plan.
+        {"text dialog: history", "ListHistory", true,
+         "tool SetMode_Text\nat move 0.35 0.45\nat press 1 0.35 0.45\nat release 1 0.35 0.45\n"
+         "wait 300\n",
+         "modal key Escape\nmodal key Escape\n", "", "", "modal press CommandHistory\n"},
         // The pages to print, once the choice of pages is taken.
         {"print: pages to print", "@QListWidget", true, "tool Print\nwait 300\n",
          "modal key Escape\n", "", "", "modal press 指定ページ\n"},
         // The page list stays up to the end of the run.
         {"page list", "frmPage/@QListWidget", false, "tool PageSelect\nwait 600\n", ""},
+        // Where a page is moved or copied to.
+        {"page copy: insertion point", "@QListWidget", true, "tool PageCopy\nwait 300\n",
+         "modal key Escape\n"},
     });
 }
 
