@@ -20,6 +20,7 @@
 namespace plenova::app {
 namespace {
 
+using testing::ClickAt;
 using testing::ClickReported;
 using testing::Literal;
 using testing::LiveRun;
@@ -166,6 +167,76 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text ComboLevel_0 = ([^\\n]*)\\n",
          "2F(3500)",
          "設置ﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。"},
+        // まるめ角度: the dialog's box has the keys, Enter anywhere is its OK.
+        {"rounding angle: its dialog",
+         "modal focus\ntool Angle1\nawait state tool:RoundAngle = 22.5\n",
+         {{kFocus, "type", {"22.5"}}, {"", "key", {"Return"}}},
+         "plenova: state tool:RoundAngle ([^\\n]*)\\n",
+         "22.5",
+         ""},
+        // And the angle box after it, made ready by the same tool.
+        {"rounding angle: the box after its dialog",
+         "focus\nawait state tool:RoundAngle = 30\ntool Rect\nwait 100\n",
+         {{kFocus, "key", {"ctrl+a"}}, {"", "type", {"30"}}},
+         "plenova: state tool:RoundAngle ([^\\n]*)\\n",
+         "30",
+         ""},
+        // The name of the page: the box has the keys, Enter in it is OK.
+        {"page name",
+         "modal focus\ntool PageName\nawait state main/TabStrip1 = 0\npagetabs\n",
+         {{kFocus, "key", {"ctrl+a"}}, {"", "type", {"B2"}}, {"", "key", {"Return"}}},
+         "plenova: pagetabs [^\\n]*tabs=([^\\n]*)\\n",
+         "B2",
+         ""},
+        // A new page named after another: the refusal leaves the keys in the box.
+        {"new page: a name used already",
+         "modal focus\nmodal box ok\nmodal focus\ntool PageAdd\nawait state main/TabStrip1 = 1\n"
+         "pagetabs\n",
+         {{kFocus, "key", {"ctrl+a"}},
+          {"", "type", {"B2"}},
+          {"", "key", {"Return"}},
+          {kFocus, "key", {"ctrl+a"}},
+          {"", "type", {"C3"}},
+          {"", "key", {"Return"}}},
+         "plenova: pagetabs [^\\n]*tabs=([^\\n]*)\\n",
+         "B2|C3",
+         "他に同じ名称のページがあります。"},
+        // The page list opened for keys; a repaint of the plan meanwhile leaves them there.
+        {"page list after a repaint",
+         "tool PageSelect\nwait 300\nrepaint\nfocus\nawait state main/TabStrip1 = 0\n",
+         {{"plenova: repainted\\n", "", {}}, {kFocus, "key", {"Up", "Return"}}},
+         "plenova: state main/TabStrip1 ([^\\n]*)\\n",
+         "0",
+         ""},
+        // The text of a new text (its dialog opens on the click that places it): the text box
+        // has the keys.
+        {"text dialog",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = abc\n"
+         "modal key Escape\n" +
+             ClickAt(0.3, 0.7) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"abc"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "abc",
+         ""},
+        // The pitch copy refused without a direction: the horizontal check box has the keys
+        // (Space ticks it).
+        {"pitch copy: no direction",
+         kSelectAll + "modal set Check1_0 x\nmodal where Command1_0\nmodal box ok\nmodal focus\n"
+                      "modal await text Check1_0 = checked\nmodal key Escape\ntool PitchCopy\n"
+                      "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{"Command1_0", "click", {}}, {kFocus, "key", {"space"}}},
+         "plenova: text Check1_0 = ([^\\n]*)\\n",
+         "checked",
+         "コピーする方向をチェックしてください。"},
+        // Refused for a horizontal interval of 0: the keys go to that interval.
+        {"pitch copy: no horizontal interval",
+         kSelectAll + "modal set Text2_0 0\nmodal where Command1_0\nmodal box ok\nmodal focus\n"
+                      "modal await text Text2_0 = 750\nmodal key Escape\ntool PitchCopy\n"
+                      "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{"Command1_0", "click", {}}, {kFocus, "key", {"ctrl+a"}}, {"", "type", {"750"}}},
+         "plenova: text Text2_0 = ([^\\n]*)\\n",
+         "750",
+         "水平方向の間隔を入力してください。"},
     };
     std::string script = "wait 300\n";
     for (const Place& p : places) script += std::string("mark ") + p.name + "\n" + p.script;
@@ -178,6 +249,19 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
         for (const Act& a : p.acts) {
             if (std::string(a.how) == "click") {
                 ClickReported(run, a.after);
+                continue;
+            }
+            if (std::string(a.how) == "hold") {
+                // The button pressed and the pointer let go beside it: the button has the focus
+                // and was not pressed.
+                const std::smatch m =
+                    run.waitFor("plenova: where " + Literal(a.after) + " (-?\\d+) (-?\\d+)\\n");
+                ASSERT_FALSE(m.empty()) << a.after << "\n" << run.err();
+                const QString x = QString::fromStdString(m[1]), y = QString::fromStdString(m[2]);
+                ASSERT_TRUE(testing::XDoTool({"mousemove", x, y, "mousedown", "1", "sleep", "0.1",
+                                              "mousemove", x, QString::number(y.toInt() + 150),
+                                              "sleep", "0.1", "mouseup", "1"}))
+                    << "xdotool failed";
                 continue;
             }
             if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
