@@ -1,8 +1,10 @@
 // Where the keys land: each row puts the cursor somewhere as the program does for the user (a
-// refusal that names a cell, a tool that makes a box ready for typing, a refused value left by
-// Tab), then types through the X server as the user does, and checks that the keys reached the
-// place the program put the cursor on: the typed text is there, and the keys did nothing else
-// (no second refusal, no other dialog). The rows share one run of the program.
+// refusal that names a cell or a box, a tool that makes a box ready for typing, a dialog or list
+// opened for keys, a refused value left by Tab, a button given the focus), then types through
+// the X server as the user does, and checks that the keys reached the place the program put the
+// cursor on: the typed text is there, and the keys did nothing else (no second refusal, no other
+// dialog; Enter in a form that sees it first confirms as OK). The rows share one run of the
+// program.
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,23 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text Text2_0 = ([^\\n]*)\\n",
          "750",
          "水平方向の間隔を入力してください。"},
+        // A polyline drawn by clicks, its whole-polyline dialog: a width typed, the focus on
+        // ｷｬﾝｾﾙ; Enter checks the boxes and confirms as OK (the dialog opened again shows the
+        // width).
+        {"whole polyline: Enter on a button",
+         "tool SetMode_Lines\n" + ClickAt(0.30, 0.20) + ClickAt(0.40, 0.20) +
+             ClickAt(0.40, 0.30) + ClickAt(0.40, 0.30) +
+             "tool SetMode_Mark\nwait 100\npress 1 0.25 0.15\nwait 50\nmove 0.35 0.25\nwait 20\n"
+             "move 0.45 0.35\nrelease 1 0.45 0.35\nwait 400\n"
+             "modal set TextWidth 250\nmodal where Command1_0\ntool Level\n"
+             "mark whole polyline closed\nmodal text TextWidth\nmodal key Escape\ntool Level\n"
+             "wait 300\n",
+         {{"Command1_0", "hold", {}},
+          {"", "key", {"Return"}},
+          {"plenova: mark whole polyline closed\\n", "", {}}},
+         "plenova: text TextWidth = ([^\\n]*)\\n",
+         "250",
+         ""},
     };
     std::string script = "wait 300\n";
     for (const Place& p : places) script += std::string("mark ") + p.name + "\n" + p.script;
