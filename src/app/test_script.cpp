@@ -468,6 +468,8 @@ QString TextOf(QWidget& w, const QString& spec) {
     if (auto* label = w.findChild<QLabel*>(p.value(0))) return label->text();
     if (auto* tabs = w.findChild<QTabWidget*>(p.value(0)))
         return QString::number(tabs->currentIndex());
+    if (auto* b = w.findChild<QAbstractButton*>(p.value(0)); b && b->isCheckable())
+        return b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
     // A colour sample: "none" for no fill, "#rrggbb/style".
     if (auto* sample = dynamic_cast<dialogs::ColourSample*>(w.findChild<QWidget*>(p.value(0))))
         return sample->shown();

@@ -98,7 +98,8 @@
 //                      needs and the row's height); the next answer goes to the same dialog
 //   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
 //                      NAME of the modal dialog (of a tab set: the index of the tab shown; of a
-//                      colour sample what it shows: "none", "#rrggbb/style" or nothing); the
+//                      check box "checked" or "unchecked"; of a colour sample what it shows:
+//                      "none", "#rrggbb/style" or nothing); the
 //                      next answer goes to the same dialog
 //   cells              writes "plenova: cells WIN VIEW values=N cut=K" for every shown table
 //                      of every shown window and "plenova: cut WIN VIEW R C TEXT shown=S

@@ -42,8 +42,13 @@ DlgInput::DlgInput(QWidget* parent) : QDialog(parent) {
     v->addLayout(row);
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
-    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    MakeDefault(ok);  // Enter anywhere means "OK"
+    ok->setObjectName(QStringLiteral("OKButton"));
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelButton"));
+    // Enter anywhere means "OK", also with the focus on ｷｬﾝｾﾙ: the form takes it first and its
+    // default button (OK) is pressed.
+    MakeDefault(ok);
+    FormSeesEnterFirst(this);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &DlgInput::confirm);
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);

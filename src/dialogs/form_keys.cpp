@@ -8,8 +8,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,10 @@ class FormKeys : public QObject {
                     static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
                     rememberFocus(static_cast<QWidget*>(o));
                 break;
+            case QEvent::Hide:
+                if (auto* box = qobject_cast<QMessageBox*>(o); box && box->isWindow())
+                    ownerBackAfter(*box);
+                break;
             case QEvent::WindowActivate:
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
                     restoreFocus(static_cast<QWidget*>(o));
@@ -174,6 +180,19 @@ class FormKeys : public QObject {
         if (!view || view == target || view->isAncestorOf(target)) return;
         // Leaving the editor commits it (the delegate's own rule), as a click elsewhere does.
         view->setFocus(Qt::OtherFocusReason);
+    }
+
+    // A message box closed: its owner's window takes the keyboard back, as it had it before
+    // the box. Without a window manager to hand the focus back, the keys typed next would go
+    // nowhere (or to the window under the pointer) while the form shows its focus in a box.
+    static void ownerBackAfter(QMessageBox& box) {
+        QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        if (!owner) return;
+        QTimer::singleShot(0, owner, [owner = QPointer<QWidget>(owner)] {
+            QWidget* active = QApplication::activeWindow();
+            if (owner && owner->isVisible() && (!active || active == owner))
+                owner->activateWindow();
+        });
     }
 
     void rememberFocus(QWidget* w) {

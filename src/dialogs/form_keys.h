@@ -9,9 +9,10 @@
 //   (MakeCancel), so that Esc cancels as that button does; other forms keep Qt's Esc (reject).
 // - An open cell edit of a grid is committed before a button, tool or menu of its window acts
 //   (a click or a shortcut), as leaving the cell would commit it.
-// - After a message box, the focus is back where it was: when the widget that had it is gone
-//   (a cell editor closed meanwhile), its grid takes it, so Enter after the box does what it
-//   did before it.
+// - After a message box, the focus is back where it was: the box's owner window has the
+//   keyboard again (also where no window manager hands it back), and when the widget that had
+//   the focus is gone (a cell editor closed meanwhile), its grid takes it, so Enter after the
+//   box does what it did before it.
 // Qt's own standard dialogs (message, input, file, colour, print preview) keep their keys.
 
 class QObject;

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "document/levels.h"
@@ -190,6 +191,9 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
         tabs_->addTab(colourPage, U("色"));
     }
 
+    // Enter anywhere, a focused button included (a colour, ｷｬﾝｾﾙ), checks the boxes and
+    // confirms; only the point grid keeps Enter for its cells.
+    FormSeesEnterFirst(this);
     QHBoxLayout* buttons = MakeOkCancelRow(this, false, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nameRow);
