@@ -119,7 +119,8 @@
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
-// standard error for each, after the lines "modal report" writes for it.
+// standard error for each, after the lines "modal report" writes for it. A modal dialog that
+// shows a progress bar (a list filling) gets its next answer once the bar has gone.
 
 #include <functional>
 #include <memory>
