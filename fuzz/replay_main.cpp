@@ -1,13 +1,17 @@
-// The fuzz targets without libFuzzer: runs a target's entry once on an empty input and once on
-// every file of the folders (or files) named, in name order, as libFuzzer replays a corpus. The
-// normal build links every target with this and CTest runs it over the target's seeds and
-// regression inputs, so that a target that no longer builds, or an input that once failed and
-// fails again (a crash, an abort of the target's own checks), fails the tests. A folder that is
-// missing or holds no file fails too: a renamed folder would otherwise replay nothing.
+// The fuzz targets without libFuzzer: `fuzz_replay TARGET folder-or-file...` runs the entry of
+// the target TARGET (fuzz_<name>) once on an empty input and once on every file of the folders
+// (or files) named, in name order, as libFuzzer replays a corpus. The normal build links every
+// target into this one program and CTest runs it over each target's seeds and regression inputs,
+// so that a target that no longer builds, or an input that once failed and fails again (a
+// crash, an abort of the target's own checks), fails the tests. A folder that is missing or
+// holds no file fails too: a renamed folder would otherwise replay nothing; so does a target
+// name the program does not know.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,11 +19,26 @@
 #include <system_error>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
+// Each target's entry, compiled under its own name (fuzz/CMakeLists.txt).
+#define PLENOVA_FUZZ_TARGET(name) \
+    extern "C" int name##_TestOneInput(const uint8_t* data, std::size_t size);
+#include "replay_targets.inc"
+#undef PLENOVA_FUZZ_TARGET
 
 namespace {
 
 namespace fs = std::filesystem;
+
+struct Target {
+    const char* name;
+    int (*entry)(const uint8_t* data, std::size_t size);
+};
+
+constexpr Target kTargets[] = {
+#define PLENOVA_FUZZ_TARGET(name) {#name, name##_TestOneInput},
+#include "replay_targets.inc"
+#undef PLENOVA_FUZZ_TARGET
+};
 
 std::vector<fs::path> InputsOf(const fs::path& named) {
     std::error_code ec;
@@ -34,14 +53,21 @@ std::vector<fs::path> InputsOf(const fs::path& named) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s folder-or-file...\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s fuzz_<name> folder-or-file...\n", argv[0]);
+        return 2;
+    }
+    const Target* target = nullptr;
+    for (const Target& t : kTargets)
+        if (std::strcmp(t.name, argv[1]) == 0) target = &t;
+    if (!target) {
+        std::fprintf(stderr, "%s: no fuzz target %s\n", argv[0], argv[1]);
         return 2;
     }
     static const uint8_t kNothing[1] = {0};
-    LLVMFuzzerTestOneInput(kNothing, 0);
+    target->entry(kNothing, 0);
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::vector<fs::path> files = InputsOf(argv[i]);
         if (files.empty()) {
             std::fprintf(stderr, "%s: no input in %s\n", argv[0], argv[i]);
@@ -57,7 +83,7 @@ int main(int argc, char** argv) {
             }
             std::printf("%s\n", file.c_str());
             std::fflush(stdout);  // the input a crash stopped at is the last one printed
-            LLVMFuzzerTestOneInput(bytes.empty() ? kNothing : bytes.data(), bytes.size());
+            target->entry(bytes.empty() ? kNothing : bytes.data(), bytes.size());
             ++replayed;
         }
     }

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -312,6 +313,15 @@ void ReportCutCells(QWidget& top) {
         std::fprintf(stderr, "plenova: cells %s %s values=%d cut=%d\n", qPrintable(window),
                      qPrintable(WidgetName(view)), values, cut);
     }
+}
+
+// Whether the window is at work with its progress bar up (the property list filling, its search
+// running): a user waits until the bar has gone before reading or answering it. The work lets
+// pending events through now and then, the script's timer among them.
+bool ShowsProgress(const QWidget& top) {
+    for (const QProgressBar* bar : top.findChildren<QProgressBar*>())
+        if (bar->window() == &top && bar->isVisible()) return true;
+    return false;
 }
 
 // The visible top-level windows of the program, the main window first.
@@ -781,6 +791,12 @@ struct ScriptAnswers {
         if (w != seen.data()) {
             seen = w;
             ticks = 0;
+        }
+        // A dialog at work is answered once it is done: its tables hold what it lists only then,
+        // and it may not take a key or a click meanwhile. Its moment up counts from then.
+        if (ShowsProgress(*w)) {
+            ticks = 0;
+            return;
         }
         if (++ticks % 4 != 2) return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {

@@ -184,7 +184,8 @@
 //                      MS ms at most); "modal ends NAME ..." the same for the
 //                      modal dialog's list NAME (the next answer goes to the same dialog)
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
-// standard error for each, after the lines "modal report" writes for it.
+// standard error for each, after the lines "modal report" writes for it. A modal dialog that
+// shows a progress bar (a list filling) gets its next answer once the bar has gone.
 
 #include <functional>
 #include <memory>

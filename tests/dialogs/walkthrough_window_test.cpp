@@ -68,6 +68,8 @@ struct Rig {
     } ports{*this};
 
     Rig() { window = std::make_unique<WalkthroughWindow>(ui, clock, ports); }
+    // The window goes before its ports: it still calls them while it closes.
+    ~Rig() { window.reset(); }
     bool enabled(const char* tool) { return window->tool(tool)->isEnabled(); }
 };
 

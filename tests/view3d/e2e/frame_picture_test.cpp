@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include "../../plan/fixture_page.h"
 #include "app/main_window.h"
@@ -152,6 +153,20 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
+    // The pixels of the view on the screen that differ from `picture` once the screen shows the
+    // view's last drawing: the window system shows a new frame, or the view again under a
+    // closed menu, a moment after the program draws it (longer on a loaded machine), so the
+    // screen is read again until it matches or 5 s have passed.
+    static int DifferingShown(view3d::View3DWidget* view, const QImage& picture) {
+        QElapsedTimer waited;
+        waited.start();
+        int differing = Differing(Seen(view), picture);
+        while (differing != 0 && waited.elapsed() < 5000) {
+            QTest::qWait(20);
+            differing = Differing(Seen(view), picture);
+        }
+        return differing;
+    }
     // A menu opened over the middle of the view and closed again.
     static void MenuOver(view3d::View3DWidget* view) {
         QMenu menu;
@@ -182,26 +197,27 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
     // after the same camera is drawn again (the anti-aliasing refresh, then a plain frame and the refresh once more) is one
     // picture, the view's own last frame.
     void ExpectOnePicture(view3d::View3DWidget* view, QImage* shown) {
-        const QImage first = Seen(view);
         const QImage frame = view->lastFrame().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(Differing(first, frame), 0) << "the screen shows another picture than the frame";
+        EXPECT_EQ(DifferingShown(view, frame), 0)
+            << "the screen shows another picture than the frame";
+        const QImage first = Seen(view);
         MenuOver(view);
-        EXPECT_EQ(Differing(Seen(view), first), 0) << "a menu over the view changed its picture";
+        EXPECT_EQ(DifferingShown(view, first), 0) << "a menu over the view changed its picture";
         const view3d::core::CameraState before = view->camera();
         const QPoint centre = view->rect().center();
         Drag(view, centre, 20);
         EXPECT_NE(view->camera().GL_RotZ, before.GL_RotZ) << "the drag did not orbit";
         Drag(view, centre + QPoint(20, 0), -20);
         if (view->camera().GL_RotZ == before.GL_RotZ && view->camera().GL_RotX == before.GL_RotX)
-            EXPECT_EQ(Differing(Seen(view), first), 0) << "the orbit back drew another picture";
+            EXPECT_EQ(DifferingShown(view, first), 0) << "the orbit back drew another picture";
         else
             ADD_FAILURE() << "the orbit did not come back";
         window->runCommand("View_3D_AntiA_Refresh");
         if (shell->settings.GL_AntiAlias == 0) view->renderFrame();
-        EXPECT_EQ(Differing(Seen(view), first), 0) << "the same camera drew another picture";
+        EXPECT_EQ(DifferingShown(view, first), 0) << "the same camera drew another picture";
         view->renderFrame();
         window->runCommand("View_3D_AntiA_Refresh");
-        EXPECT_EQ(Differing(Seen(view), first), 0) << "the same camera drew another picture";
+        EXPECT_EQ(DifferingShown(view, first), 0) << "the same camera drew another picture";
         *shown = first;
     }
     plenova::testing::QuietStart quietStart;
