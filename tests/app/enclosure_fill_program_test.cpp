@@ -51,7 +51,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     std::string err = home.runChecked(path, script, 120000);
     if (HasFailure()) return;
     ASSERT_NE(err.find("plenova: objects ZU=0 MC=0 AS=0 KK=1 "), std::string::npos) << err;
-    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
+    if (gl) EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text PicPaint = none\n"), std::string::npos) << err;
     document::Document saved;
@@ -69,7 +69,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     script += kSelectAll;
     script += "tool Level\nwait 300\ntool Save\nwait 300\n";
     err = home.runChecked(path, script, 120000);
-    EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
+    if (gl) EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text PicPaint = none\n"), std::string::npos) << err;
     document::Document again;

@@ -301,6 +301,7 @@ const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
 }
 
 TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
+    if (!testing::OnX()) GTEST_SKIP() << "types through the X server (run under xvfb-run)";
     const testing::ProgramHome home("plenova-values");
     const fs::path drawn = home.root / "drawn.ZVQ";
     {
