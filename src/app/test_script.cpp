@@ -471,8 +471,8 @@ void ReportState(const QString& name, const QWidget* w) {
 
 // The text of the field (or table "NAME R C", tab set: the index of the tab shown) NAME of a
 // dialog, as "modal text" reports it.
-QString TextOf(QWidget& w, const QString& spec) {
-    const QStringList p = spec.split(' ');
+QString TextOf(QWidget& w, const QString& named) {
+    const QStringList p = named.split(' ');
     if (auto* edit = w.findChild<QLineEdit*>(p.value(0))) return edit->text();
     if (auto* combo = w.findChild<QComboBox*>(p.value(0))) return combo->currentText();
     if (auto* label = w.findChild<QLabel*>(p.value(0))) return label->text();
@@ -1072,15 +1072,15 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "await") {
-            // "modal await text SPEC = WANT": as "modal text SPEC", once the text is WANT (or
+            // "modal await text NAME = WANT": as "modal text NAME", once the text is WANT (or
             // after a while, as it is then), e.g. after keys typed through the window system.
-            const QString spec = a.value(1).section(QStringLiteral(" = "), 0, 0).section(' ', 1);
+            const QString named = a.value(1).section(QStringLiteral(" = "), 0, 0).section(' ', 1);
             const QString want = a.value(1).section(QStringLiteral(" = "), 1);
-            const QString text = TextOf(*w, spec);
+            const QString text = TextOf(*w, named);
             if (!awaiting.isValid()) awaiting.start();
             if (text != want && awaiting.elapsed() < kAwaitMs) return;
             awaiting.invalidate();
-            std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(spec), qPrintable(text));
+            std::fprintf(stderr, "plenova: text %s = %s\n", qPrintable(named), qPrintable(text));
             modal.pop_front();
             return;
         }

@@ -145,7 +145,7 @@
 //                      tool window's frame); rectangles "X Y W H" in screen pixels
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
 //   await state PATH = WANT  as "state PATH", once the control holds WANT (at most 10 s: then
-//                      as it is); "modal await text SPEC = WANT" the same for "modal text SPEC"
+//                      as it is); "modal await text NAME = WANT" the same for "modal text NAME"
 //   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
 //                      (the main window when none has it) and its widget that takes the keys;
 //                      "modal focus" the same for the modal dialog up
