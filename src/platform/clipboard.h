@@ -16,7 +16,7 @@ class Clipboard {
     virtual std::string text() = 0;
     virtual void setText(const std::string& text) = 0;
     // Whether the clipboard offers a picture, told without decoding it.
-    virtual bool hasImage() { return image().has_value(); }
+    virtual bool hasImage() = 0;
     // The clipboard's picture, nullopt when it holds none.
     virtual std::optional<Image> image() = 0;
     virtual void setImage(const Image& image) = 0;
@@ -34,6 +34,7 @@ class MemoryClipboard : public Clipboard {
         image_.reset();
         text_ = text;
     }
+    bool hasImage() override { return image_.has_value(); }
     std::optional<Image> image() override { return image_; }
     void setImage(const Image& image) override {
         text_.clear();
