@@ -82,7 +82,7 @@ std::vector<Row> Rows() {
     });
     add("billboard", [](const Row& r) {
         return "tool SetMode_BillBord\nmodal click Command1_0\nmodal click Command1_0\n" +
-               Click(r, 0.0, 0.0) + "wait 300\n";
+               Click(r, 0.0, 0.0);
     }, false, 15);
     add("scaffold", [](const Row& r) {
         return "tool SetMode_Ashiba\n" + Click(r, -0.07, 0.0) + Move(r, -0.02, 0.0) +
@@ -135,13 +135,13 @@ std::string Views(const fs::path& folder, const std::string& step) {
     auto file = [&](const char* view, const char* ext = "png") {
         return (folder / (std::string(view) + "-" + step + "." + ext)).string();
     };
-    return "tool Free\nrepaint\nwait 300\ngrab " + file("plan") +
+    return "tool Free\nrepaint\ngrab " + file("plan") +
            "\nmodal file " + file("dxf", "dxf") + "\nclick Export_DXF\n" +
-           "tool Preview\nwait 600\ntop Frm_Preview grab " + file("preview") +
-           "\ntop Frm_Preview click PushClose\nwait 200\n" +
-           "tool 3D\nwait 800\ntool Clipping_VewUp\nwait 800\ntop frmMain/View3D grab " +
-           file("orbit") + "\ntool WalkthroughView\nwait 800\ntop frmMain/View3D grab " +
-           file("walk") + "\ntool ModelView\ntool 2D\nwait 200\n";
+           "tool Preview\ntop Frm_Preview grab " + file("preview") +
+           "\ntop Frm_Preview click PushClose\n" +
+           "tool 3D\ntool Clipping_VewUp\ntop frmMain/View3D grab " +
+           file("orbit") + "\ntool WalkthroughView\ntop frmMain/View3D grab " +
+           file("walk") + "\ntool ModelView\ntool 2D\nrepaint\n";
 }
 
 QImage Load(const fs::path& folder, const std::string& view, const std::string& step) {
@@ -269,13 +269,13 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     const std::vector<Row> rows = Rows();
     // Two small boxes at opposite corners of the page hold the 3D view's fit to the whole page,
     // so that each object made later changes only its own part of the picture.
-    std::string script = "wait 300\ntool Free\ntool SetMode_Box\n" + ClickAt(0.01, 0.01) +
+    std::string script = "tool Free\ntool SetMode_Box\n" + ClickAt(0.01, 0.01) +
                          ClickAt(0.03, 0.03) + ClickAt(0.97, 0.97) + ClickAt(0.99, 0.99) +
                          Views(out, "0");
     for (std::size_t i = 0; i < rows.size(); ++i)
         script += "mark " + std::string(rows[i].kind) + "\n" + rows[i].make +
-                  "wait 200\ncounts\n" + Views(out, std::to_string(i + 1));
-    script += "tool Save\nwait 300\n";
+                  "counts\n" + Views(out, std::to_string(i + 1));
+    script += "tool Save\n";
     const std::string made = home.runChecked(path, script, 900000);
     if (HasFailure()) {
         if (std::getenv("PLENOVA_KEEP_GRABS")) std::cout << made;
@@ -283,7 +283,7 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     }
     // (Only looked at, yet the program asks whether to save it on closing: saved to close.)
     const std::string reopened = home.runChecked(
-        path, "wait 300\n" + Views(out, "reopened") + "tool Save\nwait 300\n", 300000);
+        path, Views(out, "reopened") + "tool Save\n", 300000);
 
     // The objects the page holds after each row: one more each time.
     {
