@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -102,6 +105,46 @@ TEST(FileDialogFilterTest, TheOpenDialogShowsTheFilterOnceAndOffersBothCases) {
     EXPECT_EQ(shownFilter.toStdString(), "PDFファイル(*.PDF)");
     offered.sort();
     EXPECT_EQ(offered, QStringList({"lower.pdf", "upper.PDF"}));
+}
+
+// A file dialog tells the types of the files it lists from their names: reading a file to find
+// its type hangs the program on a special file that never answers (/proc/kmsg). A file without
+// a suffix that holds a PNG picture shows Qt's own provider reading it.
+TEST(FileDialogFilterTest, EveryFileDialogTellsFileTypesByTheirNamesAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("picture");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    }
+    const QFileInfo file(path);
+    const QString read = QFileIconProvider().type(file);
+    ASSERT_TRUE(read.contains("PNG")) << read.toStdString();
+    FileDialogRequest req;
+    req.title = "開く";
+    req.initialDir = dir.path().toStdString();
+    req.filters = {{"すべて", {"*"}}};
+    const std::function<void(QtUi&)> dialogs[] = {
+        [&](QtUi& ui) { ui.openFile(req); },
+        [&](QtUi& ui) { ui.saveFile(req); },
+        [&](QtUi& ui) { ui.chooseFolder("フォルダ", dir.path().toStdString()); },
+    };
+    for (const auto& open : dialogs) {
+        QString told = "(no dialog)";
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (const QAbstractFileIconProvider* icons = dialog->iconProvider())
+                told = icons->type(file);
+            dialog->reject();
+        });
+        QtUi ui;
+        open(ui);
+        EXPECT_FALSE(told.contains("PNG")) << told.toStdString();
+        EXPECT_NE(told, "(no dialog)");
+    }
 }
 
 // The folder browser: "フォルダの選択..." and the current folder when the caller gives neither.

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/qt/file_icons.h"
 #include "platform/qt/fixed_size.h"
 #include "platform/qt/qt_text.h"
 
@@ -165,19 +166,37 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
     return S(dialog.textValue());
 }
 
-std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
-    QString selected = SelectedFilter(request);
-    const QString path = QFileDialog::getOpenFileName(
-        owner(), Q(request.title), InitialPath(request), FileDialogFilter(request.filters),
-        &selected, kFileDialogOptions);
-    if (path.isEmpty()) return std::nullopt;
-    return S(path);
+namespace {
+
+// The file dialog's answer: its first chosen path, none when it was cancelled.
+std::optional<std::string> ChosenPath(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return S(files.first());
 }
 
-std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
+}  // namespace
+
+std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
+    NameOnlyFileIcons icons;  // outlives the dialog and its file list
     QFileDialog dialog(owner(), Q(request.title), InitialPath(request),
                        FileDialogFilter(request.filters));
     dialog.setOptions(kFileDialogOptions);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString selected = SelectedFilter(request);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    return ChosenPath(dialog);
+}
+
+std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
+    NameOnlyFileIcons icons;  // outlives the dialog and its file list
+    QFileDialog dialog(owner(), Q(request.title), InitialPath(request),
+                       FileDialogFilter(request.filters));
+    dialog.setOptions(kFileDialogOptions);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The suffix is added before the dialog asks about an existing file: "plan" where
@@ -185,10 +204,7 @@ std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
     if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(request.defaultSuffix));
     const QString selected = SelectedFilter(request);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return S(files.first());
+    return ChosenPath(dialog);
 }
 
 std::optional<std::string> QtUi::chooseFolder(const std::string& title,
@@ -197,10 +213,12 @@ std::optional<std::string> QtUi::chooseFolder(const std::string& title,
     // current one.
     const QString caption = title.empty() ? QStringLiteral("フォルダの選択...") : Q(title);
     const QString start = initialDir.empty() ? QDir::currentPath() : Q(initialDir);
-    const QString path = QFileDialog::getExistingDirectory(
-        owner(), caption, start, kFileDialogOptions | QFileDialog::ShowDirsOnly);
-    if (path.isEmpty()) return std::nullopt;
-    return S(path);
+    NameOnlyFileIcons icons;  // outlives the dialog and its file list
+    QFileDialog dialog(owner(), caption, start);
+    dialog.setOptions(kFileDialogOptions | QFileDialog::ShowDirsOnly);
+    dialog.setIconProvider(&icons);
+    dialog.setFileMode(QFileDialog::Directory);
+    return ChosenPath(dialog);
 }
 
 std::optional<int32_t> QtUi::chooseColor(int32_t initial, const std::string& title) {
