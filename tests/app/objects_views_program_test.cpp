@@ -269,7 +269,8 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     const std::vector<Row> rows = Rows();
     // Two small boxes at opposite corners of the page hold the 3D view's fit to the whole page,
     // so that each object made later changes only its own part of the picture.
-    std::string script = "tool Free\ntool SetMode_Box\n" + ClickAt(0.01, 0.01) +
+    // (The plan's page takes its final place a moment after the window shows: "wait 300".)
+    std::string script = "wait 300\ntool Free\ntool SetMode_Box\n" + ClickAt(0.01, 0.01) +
                          ClickAt(0.03, 0.03) + ClickAt(0.97, 0.97) + ClickAt(0.99, 0.99) +
                          Views(out, "0");
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -281,9 +282,10 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
         if (std::getenv("PLENOVA_KEEP_GRABS")) std::cout << made;
         return;
     }
-    // (Only looked at, yet the program asks whether to save it on closing: saved to close.)
+    // (Only looked at, yet the program asks whether to save it on closing: saved to close. The
+    // same wait as above before the first grab.)
     const std::string reopened = home.runChecked(
-        path, Views(out, "reopened") + "tool Save\n", 300000);
+        path, "wait 300\n" + Views(out, "reopened") + "tool Save\n", 300000);
 
     // The objects the page holds after each row: one more each time.
     {
