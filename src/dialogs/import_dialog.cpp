@@ -160,20 +160,24 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     auto* frameLayout = new QVBoxLayout(frame);
     auto* row = new QHBoxLayout;
     label_ = new QLabel(frame);
+    label_->setObjectName(QStringLiteral("Label1"));
     label_->setFrameShape(QFrame::Box);
     label_->setMinimumWidth(400);
     auto* browseButton = new QToolButton(frame);
+    browseButton->setObjectName(QStringLiteral("Command2"));
     browseButton->setText(QStringLiteral("..."));
     connect(browseButton, &QToolButton::clicked, this, [this] { browse(); });
     row->addWidget(label_, 1);
     row->addWidget(browseButton);
     frameLayout->addLayout(row);
     combo_ = new QComboBox(frame);
+    combo_->setObjectName(QStringLiteral("Combo1"));
     connect(combo_, &QComboBox::activated, this, [this](int i) { recentActivated(i); });
     frameLayout->addWidget(combo_);
     layout->addWidget(frame);
 
     grid_ = new QTableWidget(members::ImpGridRowCount(stb_), 4, this);
+    grid_->setObjectName(QStringLiteral("Flex"));
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -185,6 +189,8 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     buttons->addStretch();
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    ok_->setObjectName(QStringLiteral("Command1_0"));
+    cancel->setObjectName(QStringLiteral("Command1_1"));
     connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
     MakeCancel(cancel);  // Esc puts the settings of the opening back, as ｷｬﾝｾﾙ does
