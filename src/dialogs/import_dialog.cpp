@@ -305,23 +305,12 @@ void ImportDialog::browse() {
     }
     const std::string start =
         members::ImpBrowseStart(label_->text().toStdString(), setup_.programDir);
-    const auto folder = ui_.chooseFolder(members::kImpBrowseTitle, start);
-    if (!folder || folder->empty()) {
-        ok_->setEnabled(false);
-        return;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(*folder) / members::kImpMainInput,
-                                          ec)) {
-        ui_.message(members::kImpNoInputMessage, "", platform::MsgButtons::Ok,
-                    platform::MsgIcon::Exclamation);
-        ok_->setEnabled(false);
-        return;
-    }
-    ok_->setEnabled(true);
-    ColAngleInpFile = members::ImpColAngleFile(*folder);
-    members::ImpRecentPush(s_, *folder);
-    label_->setText(Q(*folder));
+    const std::optional<members::ImpFolderChoice> chosen =
+        members::ImpBrowseFolder(ui_, s_, start);
+    ok_->setEnabled(chosen.has_value());
+    if (!chosen) return;
+    ColAngleInpFile = chosen->colAngleFile;
+    label_->setText(Q(chosen->folder));
     std::vector<std::string> folders;
     for (const std::string& e : s_.ImpRecentFiles) folders.push_back(members::ImpEntryFolder(e));
     fillCombo(folders);
