@@ -1,5 +1,6 @@
 #include "dialogs/import_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -7,8 +8,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,6 +118,58 @@ bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
     return true;
 }
 
+// The chosen folder or file: a bordered label as wide as the form gives it, whatever the path.
+// A path longer than the label is shortened in the middle (its start and its last folders
+// stay); the whole path is the label's text and its tooltip.
+class PathLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawFrame(&p);
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int in = indent() >= 0 ? indent()
+                       : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                          : 0;
+        r.adjust(in, 0, -in, 0);
+        style()->drawItemText(&p, r, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()),
+                              foregroundRole());
+    }
+};
+
+void ShowPath(QLabel& label, const QString& path) {
+    label.setText(path);
+    label.setToolTip(path);
+}
+
+// The recent data folders: as wide as the form gives it, the folder shown shortened in the
+// middle when it is longer (the list shortens its entries the same way); the whole folder is
+// the tooltip of the box and of each entry.
+class PathCombo : public QComboBox {
+  public:
+    explicit PathCombo(QWidget* parent) : QComboBox(parent) {
+        view()->setTextElideMode(Qt::ElideMiddle);
+        connect(this, &QComboBox::currentTextChanged, this,
+                [this](const QString& text) { setToolTip(text); });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideMiddle, field.width());
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+};
+
 bool IsFolder(const std::string& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_directory(p, ec);
@@ -159,10 +215,12 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
                                 this);
     auto* frameLayout = new QVBoxLayout(frame);
     auto* row = new QHBoxLayout;
-    label_ = new QLabel(frame);
+    // The path label and the recent folders take the width the form gives them: a long path
+    // never widens the form.
+    label_ = new PathLabel(frame);
     label_->setObjectName(QStringLiteral("Label1"));
     label_->setFrameShape(QFrame::Box);
-    label_->setMinimumWidth(400);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* browseButton = new QToolButton(frame);
     browseButton->setObjectName(QStringLiteral("Command2"));
     browseButton->setText(QStringLiteral("..."));
@@ -170,7 +228,8 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     row->addWidget(label_, 1);
     row->addWidget(browseButton);
     frameLayout->addLayout(row);
-    combo_ = new QComboBox(frame);
+    combo_ = new PathCombo(frame);
+    combo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     combo_->setObjectName(QStringLiteral("Combo1"));
     connect(combo_, &QComboBox::activated, this, [this](int i) { recentActivated(i); });
     frameLayout->addWidget(combo_);
@@ -208,10 +267,10 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
         combo_->hide();
         std::error_code ec;
         if (!s_.StbLastFile.empty() && std::filesystem::is_regular_file(s_.StbLastFile, ec)) {
-            label_->setText(Q(s_.StbLastFile));
+            ShowPath(*label_, Q(s_.StbLastFile));
         } else {
             s_.StbLastFile.clear();
-            label_->clear();
+            ShowPath(*label_, QString());
             browse();
         }
     } else {
@@ -219,7 +278,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
         combo_->setVisible(!folders.empty());
         fillCombo(folders);
         ok_->setEnabled(!folders.empty());
-        label_->setText(folders.empty() ? QString() : Q(folders.front()));
+        ShowPath(*label_, folders.empty() ? QString() : Q(folders.front()));
         if (!IsFolder(s_.ImpListDir)) s_.ImpListDir = setup_.ImpDefListDir;
     }
     copy_ = members::ImpTakeCopy(s_);
@@ -300,7 +359,7 @@ void ImportDialog::browse() {
         std::string folder = s_.StbLastFolder.empty() ? setup_.programDir : s_.StbLastFolder;
         if (import::stbridge::Stb_FileOpenDlg(ui_, s_.StbLastFile, folder) == 0) return;
         s_.StbLastFolder = folder;
-        label_->setText(Q(s_.StbLastFile));
+        ShowPath(*label_, Q(s_.StbLastFile));
         return;
     }
     const std::string start =
@@ -310,7 +369,7 @@ void ImportDialog::browse() {
     ok_->setEnabled(chosen.has_value());
     if (!chosen) return;
     ColAngleInpFile = chosen->colAngleFile;
-    label_->setText(Q(chosen->folder));
+    ShowPath(*label_, Q(chosen->folder));
     std::vector<std::string> folders;
     for (const std::string& e : s_.ImpRecentFiles) folders.push_back(members::ImpEntryFolder(e));
     fillCombo(folders);
@@ -319,7 +378,7 @@ void ImportDialog::browse() {
 
 void ImportDialog::recentActivated(int index) {
     if (index < 0 || index >= combo_->count()) return;
-    label_->setText(combo_->itemText(index));
+    ShowPath(*label_, combo_->itemText(index));
     if (index == 0) return;
     members::ImpRecentSelect(s_, static_cast<std::size_t>(index));
     std::vector<std::string> folders;
@@ -334,7 +393,10 @@ void ImportDialog::chooseListDir() {
 
 void ImportDialog::fillCombo(const std::vector<std::string>& folders) {
     combo_->clear();
-    for (const std::string& f : folders) combo_->addItem(Q(f));
+    for (const std::string& f : folders) {
+        combo_->addItem(Q(f));
+        combo_->setItemData(combo_->count() - 1, Q(f), Qt::ToolTipRole);
+    }
 }
 
 void ImportDialog::onOk() {
