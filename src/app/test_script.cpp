@@ -997,8 +997,7 @@ struct ScriptAnswers {
             // through the window system comes up a moment later), 10 s at most.
             QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
             const QWindow* handle = w->windowHandle();
-            const bool shown =
-                target && target->isVisible() && (!handle || handle->isExposed());
+            const bool shown = target && target->isVisible() && (!handle || handle->isExposed());
             if (!pausing.isValid()) pausing.start();
             if (!shown && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();

@@ -133,7 +133,7 @@ class PathLabel : public QLabel {
         QPainter p(this);
         drawFrame(&p);
         QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const int in = indent() >= 0 ? indent()
+        const int in = indent() >= 0      ? indent()
                        : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
                                           : 0;
         r.adjust(in, 0, -in, 0);
@@ -367,8 +367,7 @@ void ImportDialog::browse() {
     }
     const std::string start =
         members::ImpBrowseStart(label_->text().toStdString(), setup_.programDir);
-    const std::optional<members::ImpFolderChoice> chosen =
-        members::ImpBrowseFolder(ui_, s_, start);
+    const std::optional<members::ImpFolderChoice> chosen = members::ImpBrowseFolder(ui_, s_, start);
     ok_->setEnabled(chosen.has_value());
     if (!chosen) return;
     ColAngleInpFile = chosen->colAngleFile;

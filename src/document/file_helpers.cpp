@@ -159,11 +159,10 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     // Of several spellings, the same one each time (the first in name order).
     std::string found;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string path = it->path().string();
-        if (platform::EqualsIgnoreCase(it->path().filename().string(), name) &&
-            File_Exists(path) && (found.empty() || path < found))
+        if (platform::EqualsIgnoreCase(it->path().filename().string(), name) && File_Exists(path) &&
+            (found.empty() || path < found))
             found = path;
     }
     return found;

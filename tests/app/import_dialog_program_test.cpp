@@ -102,8 +102,7 @@ TEST_F(ImportDialogProgram, AFolderWhoseMainInputIsInCapitalsIsChosen) {
     ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
     const std::string& err = run.finish();
     EXPECT_EQ(err.find("plenova: message 指定フォルダー内"), std::string::npos) << err;
-    EXPECT_EQ(saved().ImpRecentFiles,
-              std::vector<std::string>{(folder / "FERROXA.INP").string()});
+    EXPECT_EQ(saved().ImpRecentFiles, std::vector<std::string>{(folder / "FERROXA.INP").string()});
 }
 
 // The frame of the modal dialog as reported, and the free area of its screen.

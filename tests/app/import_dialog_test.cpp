@@ -130,7 +130,8 @@ TEST_F(ImportDialogTest, ALongPathKeepsTheFormsSize) {
             if (fileFlg == 0) {
                 EXPECT_EQ(d.recentCombo()->currentText().toStdString(), shown);
                 EXPECT_EQ(d.recentCombo()->toolTip().toStdString(), shown);
-                EXPECT_EQ(d.recentCombo()->itemData(0, Qt::ToolTipRole).toString().toStdString(), shown);
+                EXPECT_EQ(d.recentCombo()->itemData(0, Qt::ToolTipRole).toString().toStdString(),
+                          shown);
             }
             EXPECT_LE(d.pathLabel()->geometry().right(), d.width());
         }

@@ -106,8 +106,12 @@ TEST(FileHelpers, FilesFoundWithoutRegardToLetterCase) {
         const char* asked;
         const char* found;  // "" none
     } cases[] = {
-        {"ferroxa.inp", "FERROXA.INP"}, {"tv5.inp", "tv5.inp"},    {"TV5.INP", "TV5.INP"},
-        {"HW5.inp", "Hw5.Inp"},         {"b.LST", "B.LST"},        {"tv4.inp", ""},
+        {"ferroxa.inp", "FERROXA.INP"},
+        {"tv5.inp", "tv5.inp"},
+        {"TV5.INP", "TV5.INP"},
+        {"HW5.inp", "Hw5.Inp"},
+        {"b.LST", "B.LST"},
+        {"tv4.inp", ""},
         {"lists", ""},  // a folder is not a file
         {"ferroxa.in", ""},
     };

@@ -143,7 +143,8 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     BuzaiList_Read(next.tables, host.ui, host.listDir);
     const std::size_t sep = document::LastPathSeparator(path);
     const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep);
-    if (sep != std::string::npos && sep > 0) next.ColAngleInpFile = members::ImpColAngleFile(folder);
+    if (sep != std::string::npos && sep > 0)
+        next.ColAngleInpFile = members::ImpColAngleFile(folder);
     next.Hw5InpFile = document::FindFileNoCase(folder, kPileInputName);
     if (!Zenbo_ReadInp(next, host.ui, path)) return 0;
     imp = std::move(next);
