@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz_files.h"
+#include "import/members/import_dialog_model.h"
 #include "import/members/member_file.h"
 #include "import/structural/driver.h"
 #include "import/structural/handoff.h"
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
 
     StructuralImport imp;
-    const std::string path = scratch.put(kMainInputName, files[0]);
-    if (files.size() >= 2) imp.ColAngleInpFile = scratch.put(kColumnAngleName5, files[1]);
+    const std::string path = scratch.put(members::kImpMainInput, files[0]);
+    if (files.size() >= 2) imp.ColAngleInpFile = scratch.put(members::kImpColAngle5, files[1]);
     if (files.size() >= 3) imp.Hw5InpFile = scratch.put(kPileInputName, files[2]);
 
     plenova::testing::FakeUi ui;

@@ -992,8 +992,16 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "where") {
-            // "modal where NAME [R C]": where the dialog's control NAME shows.
-            ReportWhere(a.value(1), FindIn(w, a.value(1).section(' ', 0, 0)));
+            // "modal where NAME [R C]": where the dialog's control NAME shows, once the modal
+            // dialog up has it and the window system shows it (a dialog opened by a click
+            // through the window system comes up a moment later), 10 s at most.
+            QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
+            const QWindow* handle = w->windowHandle();
+            const bool shown = target && target->isVisible() && (!handle || handle->isExposed());
+            if (!pausing.isValid()) pausing.start();
+            if (!shown && pausing.elapsed() < kAwaitMs) return;
+            pausing.invalidate();
+            ReportWhere(a.value(1), target);
             modal.pop_front();
             return;
         }

@@ -79,7 +79,9 @@
 //                      question, warning, critical)
 //   modal where NAME   writes "plenova: where NAME X Y", where the dialog's control NAME shows
 //                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME up", "NAME down",
-//                      "NAME thumb" the parts of a scroll bar); "modal state NAME" writes
+//                      "NAME thumb" the parts of a scroll bar), once the modal dialog up has
+//                      that control shown (10 s at most: a dialog that a click through the
+//                      window system opens comes up a moment later); "modal state NAME" writes
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
 //                      shown|hidden", a picture pane "entries F-L of N in CxR"); the next answer
 //                      goes to the same dialog

@@ -1,5 +1,6 @@
 #include "dialogs/import_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -7,8 +8,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,6 +89,9 @@ bool DefaultEditColour(QWidget* parent, ColourPalette& palette, const std::strin
     v.ToumeiAri = withStyle;
     v.SetPColor = colour;
     v.SetPStyle = withStyle ? style : int16_t{-99};
+    // The import settings' colours are never mixed: one outside the palette (such as the
+    // default navy or purple of the member kinds) opens as the other colour and is kept by OK.
+    v.KeepUnlisted = true;
     PaintColorSelect dialog(v, palette, parent, Q(caption));
     PlaceWindow(dialog, Placement::besideCursor(500));
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -113,6 +120,58 @@ bool DefaultEditFont(QWidget* parent, members::ImportFont& f) {
     f.ImpFontItalic = v.Font_Italic == -1 ? -1 : 0;
     return true;
 }
+
+// The chosen folder or file: a bordered label as wide as the form gives it, whatever the path.
+// A path longer than the label is shortened in the middle (its start and its last folders
+// stay); the whole path is the label's text and its tooltip.
+class PathLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawFrame(&p);
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int in = indent() >= 0      ? indent()
+                       : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                          : 0;
+        r.adjust(in, 0, -in, 0);
+        style()->drawItemText(&p, r, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()),
+                              foregroundRole());
+    }
+};
+
+void ShowPath(QLabel& label, const QString& path) {
+    label.setText(path);
+    label.setToolTip(path);
+}
+
+// The recent data folders: as wide as the form gives it, the folder shown shortened in the
+// middle when it is longer (the list shortens its entries the same way); the whole folder is
+// the tooltip of the box and of each entry.
+class PathCombo : public QComboBox {
+  public:
+    explicit PathCombo(QWidget* parent) : QComboBox(parent) {
+        view()->setTextElideMode(Qt::ElideMiddle);
+        connect(this, &QComboBox::currentTextChanged, this,
+                [this](const QString& text) { setToolTip(text); });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideMiddle, field.width());
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+};
 
 bool IsFolder(const std::string& p) {
     std::error_code ec;
@@ -159,21 +218,28 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
                                 this);
     auto* frameLayout = new QVBoxLayout(frame);
     auto* row = new QHBoxLayout;
-    label_ = new QLabel(frame);
+    // The path label and the recent folders take the width the form gives them: a long path
+    // never widens the form.
+    label_ = new PathLabel(frame);
+    label_->setObjectName(QStringLiteral("Label1"));
     label_->setFrameShape(QFrame::Box);
-    label_->setMinimumWidth(400);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* browseButton = new QToolButton(frame);
+    browseButton->setObjectName(QStringLiteral("Command2"));
     browseButton->setText(QStringLiteral("..."));
     connect(browseButton, &QToolButton::clicked, this, [this] { browse(); });
     row->addWidget(label_, 1);
     row->addWidget(browseButton);
     frameLayout->addLayout(row);
-    combo_ = new QComboBox(frame);
+    combo_ = new PathCombo(frame);
+    combo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    combo_->setObjectName(QStringLiteral("Combo1"));
     connect(combo_, &QComboBox::activated, this, [this](int i) { recentActivated(i); });
     frameLayout->addWidget(combo_);
     layout->addWidget(frame);
 
     grid_ = new QTableWidget(members::ImpGridRowCount(stb_), 4, this);
+    grid_->setObjectName(QStringLiteral("Flex"));
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -185,6 +251,8 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
     buttons->addStretch();
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    ok_->setObjectName(QStringLiteral("Command1_0"));
+    cancel->setObjectName(QStringLiteral("Command1_1"));
     connect(ok_, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
     MakeCancel(cancel);  // Esc puts the settings of the opening back, as ｷｬﾝｾﾙ does
@@ -202,10 +270,10 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
         combo_->hide();
         std::error_code ec;
         if (!s_.StbLastFile.empty() && std::filesystem::is_regular_file(s_.StbLastFile, ec)) {
-            label_->setText(Q(s_.StbLastFile));
+            ShowPath(*label_, Q(s_.StbLastFile));
         } else {
             s_.StbLastFile.clear();
-            label_->clear();
+            ShowPath(*label_, QString());
             browse();
         }
     } else {
@@ -213,7 +281,7 @@ ImportDialog::ImportDialog(members::ImportSettings& settings, platform::Ui& ui, 
         combo_->setVisible(!folders.empty());
         fillCombo(folders);
         ok_->setEnabled(!folders.empty());
-        label_->setText(folders.empty() ? QString() : Q(folders.front()));
+        ShowPath(*label_, folders.empty() ? QString() : Q(folders.front()));
         if (!IsFolder(s_.ImpListDir)) s_.ImpListDir = setup_.ImpDefListDir;
     }
     copy_ = members::ImpTakeCopy(s_);
@@ -294,28 +362,16 @@ void ImportDialog::browse() {
         std::string folder = s_.StbLastFolder.empty() ? setup_.programDir : s_.StbLastFolder;
         if (import::stbridge::Stb_FileOpenDlg(ui_, s_.StbLastFile, folder) == 0) return;
         s_.StbLastFolder = folder;
-        label_->setText(Q(s_.StbLastFile));
+        ShowPath(*label_, Q(s_.StbLastFile));
         return;
     }
     const std::string start =
         members::ImpBrowseStart(label_->text().toStdString(), setup_.programDir);
-    const auto folder = ui_.chooseFolder(members::kImpBrowseTitle, start);
-    if (!folder || folder->empty()) {
-        ok_->setEnabled(false);
-        return;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(*folder) / members::kImpMainInput,
-                                          ec)) {
-        ui_.message(members::kImpNoInputMessage, "", platform::MsgButtons::Ok,
-                    platform::MsgIcon::Exclamation);
-        ok_->setEnabled(false);
-        return;
-    }
-    ok_->setEnabled(true);
-    ColAngleInpFile = members::ImpColAngleFile(*folder);
-    members::ImpRecentPush(s_, *folder);
-    label_->setText(Q(*folder));
+    const std::optional<members::ImpFolderChoice> chosen = members::ImpBrowseFolder(ui_, s_, start);
+    ok_->setEnabled(chosen.has_value());
+    if (!chosen) return;
+    ColAngleInpFile = chosen->colAngleFile;
+    ShowPath(*label_, Q(chosen->folder));
     std::vector<std::string> folders;
     for (const std::string& e : s_.ImpRecentFiles) folders.push_back(members::ImpEntryFolder(e));
     fillCombo(folders);
@@ -324,7 +380,7 @@ void ImportDialog::browse() {
 
 void ImportDialog::recentActivated(int index) {
     if (index < 0 || index >= combo_->count()) return;
-    label_->setText(combo_->itemText(index));
+    ShowPath(*label_, combo_->itemText(index));
     if (index == 0) return;
     members::ImpRecentSelect(s_, static_cast<std::size_t>(index));
     std::vector<std::string> folders;
@@ -339,7 +395,10 @@ void ImportDialog::chooseListDir() {
 
 void ImportDialog::fillCombo(const std::vector<std::string>& folders) {
     combo_->clear();
-    for (const std::string& f : folders) combo_->addItem(Q(f));
+    for (const std::string& f : folders) {
+        combo_->addItem(Q(f));
+        combo_->setItemData(combo_->count() - 1, Q(f), Qt::ToolTipRole);
+    }
 }
 
 void ImportDialog::onOk() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/text_codec.h"
 #include "platform/text_helpers.h"
@@ -149,6 +150,22 @@ bool Folder_Exists(const std::string& path) {
     if (path.empty()) return false;
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+    const std::filesystem::path dir(folder.empty() ? std::string(".") : folder);
+    const std::string exact = (dir / name).string();
+    if (File_Exists(exact)) return exact;
+    // Of several spellings, the same one each time (the first in name order).
+    std::string found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string path = it->path().string();
+        if (platform::EqualsIgnoreCase(it->path().filename().string(), name) && File_Exists(path) &&
+            (found.empty() || path < found))
+            found = path;
+    }
+    return found;
 }
 
 std::size_t LastPathSeparator(std::string_view path) {

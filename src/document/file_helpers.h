@@ -65,6 +65,11 @@ bool File_Exists(const std::string& path);
 // The same as a 16-bit flag: -1 exists, 0 not.
 int16_t File_ExistsSw(const std::string& path);
 bool Folder_Exists(const std::string& path);
+// The path of the file `name` in `folder`, its name matched without regard to letter case, as
+// input folders made on Windows spell their files as they please ("FERROXA.INP", "Tv5.inp"):
+// the name as given when the folder holds it so, else the first file whose name matches; ""
+// when the folder holds none. An empty folder is the current one.
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
 
 // Index of the last "\" or "/" of a path, or npos.
 std::size_t LastPathSeparator(std::string_view path);

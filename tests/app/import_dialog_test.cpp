@@ -102,6 +102,43 @@ TEST_F(ImportDialogTest, EachModeShowsItsCaptionsInAFixedToolWindow) {
     }
 }
 
+// A data folder or ST-Bridge file whose path is longer than the form is wide: the form keeps
+// the size it has with a short path; the label and the recent folders hold the whole path (as
+// their tooltips too) and show it shortened.
+TEST_F(ImportDialogTest, ALongPathKeepsTheFormsSize) {
+    std::string deep = "a_data_folder_with_a_long_name";
+    for (int i = 0; i < 6; ++i) deep += "/sub_folder_" + std::to_string(i) + "_of_the_site_input";
+    for (const uint8_t fileFlg : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(fileFlg));
+        QSize sizes[2];
+        for (const bool longPath : {false, true}) {
+            const fs::path folder = dataFolder(longPath ? deep.c_str() : "short");
+            std::ofstream(folder / "a.stb") << "<ST_BRIDGE/>";
+            members::ImportSettings s;
+            members::Imp_SetDefault(s);
+            s.ImpRecentFiles = {(folder / "ferroxa.inp").string()};
+            s.StbLastFile = (folder / "a.stb").string();
+            saveSettings(s);
+            members::ImportSettings live;
+            ImportDialog d(live, ui, setup(fileFlg));
+            d.show();
+            QApplication::processEvents();
+            sizes[longPath] = d.size();
+            const std::string shown = (fileFlg == 1 ? folder / "a.stb" : folder).string();
+            EXPECT_EQ(d.pathLabel()->text().toStdString(), shown);
+            EXPECT_EQ(d.pathLabel()->toolTip().toStdString(), shown);
+            if (fileFlg == 0) {
+                EXPECT_EQ(d.recentCombo()->currentText().toStdString(), shown);
+                EXPECT_EQ(d.recentCombo()->toolTip().toStdString(), shown);
+                EXPECT_EQ(d.recentCombo()->itemData(0, Qt::ToolTipRole).toString().toStdString(),
+                          shown);
+            }
+            EXPECT_LE(d.pathLabel()->geometry().right(), d.width());
+        }
+        EXPECT_EQ(sizes[1], sizes[0]);
+    }
+}
+
 TEST_F(ImportDialogTest, FolderModeDropsGoneRecentFolders) {
     members::ImportSettings s;
     members::Imp_SetDefault(s);

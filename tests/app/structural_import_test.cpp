@@ -78,7 +78,7 @@ TEST_F(StructuralImportTool, FolderWithoutMainInputIsRefused) {
     ui.fileAnswers.push_back(input.string());
     EXPECT_FALSE(ClickImport(*this));
     EXPECT_FALSE(okEnabled);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::structural::kNoMainInputMessage}));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{import::members::kImpNoInputMessage}));
 }
 
 // The import starts with "New": the save prompt of the changed document comes before the input

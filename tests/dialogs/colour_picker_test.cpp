@@ -104,6 +104,43 @@ TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {
     EXPECT_EQ(v.SetPStyle, 1);
 }
 
+// A colour that no swatch holds, from a caller whose colour is never a mixed value's stand-in:
+// it opens as swatch 40 of this showing, and OK after choosing only a pattern keeps it; the
+// shared other colour stays. Without that wish it opens on swatch 0, as for a mixed colour.
+TEST(ColourPicker, AColourNoSwatchHoldsIsKeptWhenTheCallerAsks) {
+    const int32_t unlisted = 0x563412;  // on no swatch
+    const struct {
+        bool keep;
+        int16_t swatch;
+        int32_t shown, handedBack;
+    } cases[] = {{true, 40, unlisted, unlisted}, {false, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keep);
+        ColourPalette palette = ColourPalette::Default();
+        palette.Other = 0xABCDEF;
+        PaintColorValues v;
+        v.KeepUnlisted = c.keep;
+        v.SetPColor = unlisted;
+        v.SetPStyle = 0;
+        PaintColorSelect picker(v, palette, nullptr);
+        EXPECT_EQ(v.SetPColorNo, c.swatch);
+        EXPECT_EQ(picker.findChild<ColourSample*>("PicSample")->shown().toStdString(),
+                  ToQColor(c.shown).name().toStdString() + "/0");
+        QTest::mouseClick(picker.findChild<QAbstractButton*>("Pattern7"), Qt::LeftButton);
+        picker.accept();
+        EXPECT_EQ(v.SetPColor, c.handedBack);
+        EXPECT_EQ(v.SetPStyle, 7);
+        EXPECT_EQ(palette.Other, 0xABCDEF);
+    }
+    // A colour some swatch holds opens on that swatch as before.
+    ColourPalette palette = ColourPalette::Default();
+    PaintColorValues v;
+    v.KeepUnlisted = true;
+    v.SetPColor = palette.Colors[12];
+    PaintColorSelect picker(v, palette, nullptr);
+    EXPECT_EQ(v.SetPColorNo, 12);
+}
+
 // A picker opened without a pattern chosen yet: selecting the colour's swatch on opening
 // chooses the solid pattern, which shows selected and is handed back.
 TEST(ColourPicker, WithoutAPatternYetTheSolidOneIsChosen) {

@@ -94,6 +94,32 @@ TEST(FileHelpers, ExistenceTests) {
     EXPECT_FALSE(Folder_Exists(f));
 }
 
+// A file of a Windows-made folder found whatever the letter case of its name: the name as
+// asked when it is there so, else the first spelling in name order; never a folder.
+TEST(FileHelpers, FilesFoundWithoutRegardToLetterCase) {
+    TempFolder dir;
+    const std::string d = dir.path();
+    for (const char* f : {"FERROXA.INP", "tv5.inp", "TV5.INP", "Hw5.Inp", "b.lst", "B.LST"})
+        std::ofstream(d + "/" + f) << "1";
+    std::filesystem::create_directory(d + "/LISTS");
+    const struct {
+        const char* asked;
+        const char* found;  // "" none
+    } cases[] = {
+        {"ferroxa.inp", "FERROXA.INP"},
+        {"tv5.inp", "tv5.inp"},
+        {"TV5.INP", "TV5.INP"},
+        {"HW5.inp", "Hw5.Inp"},
+        {"b.LST", "B.LST"},
+        {"tv4.inp", ""},
+        {"lists", ""},  // a folder is not a file
+        {"ferroxa.in", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindFileNoCase(d, c.asked), *c.found ? d + "/" + c.found : "") << c.asked;
+    EXPECT_EQ(FindFileNoCase(d + "/gone", "ferroxa.inp"), "");
+}
+
 TEST(FileHelpers, PathsSplitAtEitherSeparatorAndKeepTheirCase) {
     struct Case {
         std::string path, folder, name, pathFolder, ext;

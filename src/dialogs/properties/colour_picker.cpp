@@ -236,7 +236,13 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
 
     // The swatch of the colour given, as by a click (which gives a picker without a pattern
     // yet the solid one); then that pattern, none for the transparent one.
-    chooseSwatch(MatchSwatch(palette_, values_.SetPColor));
+    int16_t swatch = MatchSwatch(palette_, values_.SetPColor);
+    if (values_.KeepUnlisted &&
+        static_cast<Swatch*>(swatches_[swatch])->colour != values_.SetPColor) {
+        static_cast<Swatch*>(swatches_[40])->colour = values_.SetPColor;
+        swatch = 40;
+    }
+    chooseSwatch(swatch);
     const int16_t style = values_.SetPStyle;
     for (QAbstractButton* b : patterns_) b->setChecked(false);
     if (style != -99 && style != 1) chooseStyle(style);
@@ -268,7 +274,7 @@ void PaintColorSelect::chooseStyle(int16_t style) {
 }
 
 void PaintColorSelect::chooseOther() {
-    QColorDialog dialog(ToQColor(palette_.Other), this);
+    QColorDialog dialog(ToQColor(static_cast<Swatch*>(swatches_[40])->colour), this);
     PlaceWindow(dialog, Placement::besideCursor());
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return;
     palette_.Other = FromQColor(dialog.selectedColor());

@@ -69,6 +69,10 @@ struct PaintColorValues {
     int32_t SetPColor = 0;
     int16_t SetPStyle = -99;  // -99: no pattern chosen yet
     int16_t SetPColorNo = 0;  // out: the swatch chosen, 40 the other colour
+    // A colour that no swatch holds opens as the other colour of this showing (swatch 40 shows
+    // it; the shared other colour stays), so that OK without a choice keeps it. Off: it opens
+    // on swatch 0, as for the stand-in value of a mixed colour.
+    bool KeepUnlisted = false;
 };
 
 class PaintColorSelect : public QDialog {

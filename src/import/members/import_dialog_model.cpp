@@ -4,16 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/file_helpers.h"
+
 namespace plenova::import::members {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool IsFile(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(fs::path(p), ec);
-}
 bool IsFolder(const std::string& p) {
     std::error_code ec;
     return !p.empty() && fs::is_directory(fs::path(p), ec);
@@ -69,10 +67,22 @@ std::string ImpEntryFolder(const std::string& entry) {
     return fs::path(entry).parent_path().string();
 }
 
+std::string ImpMainInputFile(const std::string& folder) {
+    return document::FindFileNoCase(folder, kImpMainInput);
+}
+
 std::vector<std::string> ImpCompactRecent(ImportSettings& s) {
-    std::erase_if(s.ImpRecentFiles, [](const std::string& e) { return !IsFile(e); });
-    std::vector<std::string> folders;
-    for (const std::string& e : s.ImpRecentFiles) folders.push_back(ImpEntryFolder(e));
+    std::vector<std::string> kept, folders;
+    for (const std::string& e : s.ImpRecentFiles) {
+        const std::string folder = ImpEntryFolder(e);
+        std::string input = document::File_Exists(e) ? e
+                            : folder.empty()         ? std::string()
+                                                     : ImpMainInputFile(folder);
+        if (input.empty()) continue;
+        kept.push_back(std::move(input));
+        folders.push_back(folder);
+    }
+    s.ImpRecentFiles = std::move(kept);
     return folders;
 }
 
@@ -82,7 +92,8 @@ void ImpRecentPush(ImportSettings& s, const std::string& folder) {
         return ImpEntryFolder(e) == folder;  // exact, case-sensitive
     });
     if (it != list.end()) list.erase(it);
-    list.insert(list.begin(), Join(folder, kImpMainInput));
+    const std::string input = ImpMainInputFile(folder);
+    list.insert(list.begin(), input.empty() ? Join(folder, kImpMainInput) : input);
     if (list.size() > static_cast<std::size_t>(kImpRecentFileMax)) list.resize(kImpRecentFileMax);
 }
 
@@ -94,15 +105,27 @@ void ImpRecentSelect(ImportSettings& s, std::size_t index) {
 }
 
 std::string ImpColAngleFile(const std::string& folder) {
-    for (const char* name : {"tv5.inp", "tv4.inp"})
-        if (IsFile(Join(folder, name))) return Join(folder, name);
-    return {};
+    std::string file = document::FindFileNoCase(folder, kImpColAngle5);
+    return file.empty() ? document::FindFileNoCase(folder, kImpColAngle4) : file;
 }
 
 std::string ImpBrowseStart(const std::string& current, const std::string& fallback) {
     if (IsFolder(current)) return current;
     if (IsFolder(kImpDefaultDataDir)) return kImpDefaultDataDir;
     return fallback;
+}
+
+std::optional<ImpFolderChoice> ImpBrowseFolder(platform::Ui& ui, ImportSettings& s,
+                                               const std::string& start) {
+    const std::optional<std::string> folder = ui.chooseFolder(kImpBrowseTitle, start);
+    if (!folder || folder->empty()) return std::nullopt;
+    if (ImpMainInputFile(*folder).empty()) {
+        ui.message(kImpNoInputMessage, "", platform::MsgButtons::Ok,
+                   platform::MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    ImpRecentPush(s, *folder);
+    return ImpFolderChoice{*folder, ImpColAngleFile(*folder)};
 }
 
 }  // namespace plenova::import::members

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "document/file_helpers.h"
+#include "import/members/import_dialog_model.h"
 #include "import/members/member_file.h"
 #include "import/structural/adjust.h"
 #include "import/structural/handoff.h"
@@ -91,11 +92,6 @@ void DropMembersWithoutSection(ImportTables& t) {
     });
 }
 
-std::string FindInputFile(const std::string& folder, const std::string& name) {
-    std::string path = FindFileNoCase(folder, name);
-    return document::File_Exists(path) ? path : std::string();
-}
-
 int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string& path) {
     ImportTables& t = imp.tables;
     t.BraceOutlineSw = 0;
@@ -135,7 +131,7 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     std::string path = inputPath;
     if (!document::File_Exists(path)) {
         std::string name;
-        std::string found = FindInputFile(document::Split_PathFile(path, name), name);
+        std::string found = document::FindFileNoCase(document::Split_PathFile(path, name), name);
         if (!found.empty()) path = found;
     }
     // A new document comes first (the save prompt of the open one, then the reading), as for
@@ -147,12 +143,9 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     BuzaiList_Read(next.tables, host.ui, host.listDir);
     const std::size_t sep = document::LastPathSeparator(path);
     const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep);
-    if (sep != std::string::npos && sep > 0) {
-        next.ColAngleInpFile = FindInputFile(folder, kColumnAngleName5);
-        if (next.ColAngleInpFile.empty())
-            next.ColAngleInpFile = FindInputFile(folder, kColumnAngleName4);
-    }
-    next.Hw5InpFile = FindInputFile(folder.empty() ? std::string(".") : folder, kPileInputName);
+    if (sep != std::string::npos && sep > 0)
+        next.ColAngleInpFile = members::ImpColAngleFile(folder);
+    next.Hw5InpFile = document::FindFileNoCase(folder, kPileInputName);
     if (!Zenbo_ReadInp(next, host.ui, path)) return 0;
     imp = std::move(next);
 
@@ -165,18 +158,6 @@ int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host,
     if (!read) return 0;
     host.target->buildObjects(built);
     return -1;
-}
-
-std::string Zenbo_ImportDlg_Show(platform::Ui& ui, const std::string& initialDir) {
-    std::optional<std::string> folder = ui.chooseFolder("", initialDir);
-    if (!folder || folder->empty()) return {};
-    std::string input = FindInputFile(*folder, kMainInputName);
-    if (input.empty()) {
-        ui.message(kNoMainInputMessage, "", platform::MsgButtons::Ok,
-                   platform::MsgIcon::Exclamation);
-        return {};
-    }
-    return input;
 }
 
 }  // namespace plenova::import::structural

@@ -13,13 +13,8 @@
 
 namespace plenova::import::structural {
 
-inline constexpr const char* kMainInputName = "ferroxa.inp";
-inline constexpr const char* kColumnAngleName5 = "tv5.inp";
-inline constexpr const char* kColumnAngleName4 = "tv4.inp";
 inline constexpr const char* kPileInputName = "HW5.inp";
 inline constexpr const char* kHandOffFileName = "Zenbo_Temp@@@.mem";
-inline constexpr const char* kNoMainInputMessage =
-    "指定フォルダー内に「ferroxa.inp」ファイルが存在しません。";
 
 // What the import needs of the program around it.
 struct StructuralImportHost {
@@ -46,9 +41,6 @@ struct StructuralImport {
 void GirderEndsOnFloor1(ImportTables& t);
 void DropMembersWithoutSection(ImportTables& t);
 
-// The file named `name` in `folder`, found without regard to letter case; "" when none.
-std::string FindInputFile(const std::string& folder, const std::string& name);
-
 // Zenbo_ReadInp: reads the main input and converts it into the tables. 0 when the main input
 // cannot be read (after the open-error box) or its grid is unusable (after a warning box with
 // the condition, "Error : TxListNum ≦0" …); -1 when every step ran.
@@ -61,9 +53,5 @@ int16_t Zenbo_ReadInp(StructuralImport& imp, platform::Ui* ui, const std::string
 // then stays and no hand-off file is left); -1 when the objects were built and the view is to
 // be fitted.
 int16_t Zenbo_Import(StructuralImport& imp, StructuralImportHost& host, const std::string& path);
-
-// The tool's folder choice: asks for the input folder (starting at `initialDir`) and refuses a
-// folder without "ferroxa.inp". The path of the main input, or "" when cancelled or refused.
-std::string Zenbo_ImportDlg_Show(platform::Ui& ui, const std::string& initialDir);
 
 }  // namespace plenova::import::structural

@@ -1,7 +1,6 @@
 #include "import/structural/shapes.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 
 #include "document/file_helpers.h"
@@ -358,26 +357,20 @@ void BraceList_ReadJFE(ImportTables& t, platform::Ui* ui, const std::string& pat
     }
 }
 
-std::string FindFileNoCase(const std::string& folder, const std::string& name) {
-    std::error_code ec;
-    std::string upper = UpperInputText(name);
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (UpperInputText(entry) == upper) return it->path().string();
-    }
-    return folder + "/" + name;
-}
-
 void BuzaiList_Read(ImportTables& t, platform::Ui* ui, const std::string& listDir) {
     t.BuzaiList.clear();
     if (listDir.empty()) return;
-    BuzaiList_ReadLst(t, ui, FindFileNoCase(listDir, kCatalogueGirders), false);
-    BuzaiList_ReadLst(t, ui, FindFileNoCase(listDir, kCatalogueColumns), false);
-    BuzaiList_ReadLst(t, ui, FindFileNoCase(listDir, kCatalogueNakajima), true);
-    BraceList_ReadLst(t, ui, FindFileNoCase(listDir, kCatalogueBup));
-    BraceList_ReadLst(t, ui, FindFileNoCase(listDir, kCatalogueUnbond));
-    BraceList_ReadJFE(t, ui, FindFileNoCase(listDir, kCatalogueJfe));
+    // A file the folder does not hold is opened by its own name, for the open error to name it.
+    auto file = [&listDir](const char* name) {
+        std::string path = document::FindFileNoCase(listDir, name);
+        return path.empty() ? listDir + "/" + name : path;
+    };
+    BuzaiList_ReadLst(t, ui, file(kCatalogueGirders), false);
+    BuzaiList_ReadLst(t, ui, file(kCatalogueColumns), false);
+    BuzaiList_ReadLst(t, ui, file(kCatalogueNakajima), true);
+    BraceList_ReadLst(t, ui, file(kCatalogueBup));
+    BraceList_ReadLst(t, ui, file(kCatalogueUnbond));
+    BraceList_ReadJFE(t, ui, file(kCatalogueJfe));
 }
 
 }  // namespace plenova::import::structural

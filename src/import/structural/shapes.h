@@ -62,8 +62,4 @@ void BraceList_ReadLst(ImportTables& t, platform::Ui* ui, const std::string& pat
 // JFE brace list: lines of at least 6 tokens, tokens 2 and 3 the pipe diameter and thickness.
 void BraceList_ReadJFE(ImportTables& t, platform::Ui* ui, const std::string& path);
 
-// The path of `name` in `folder`, matched without regard to letter case; folder + "/" + name
-// when no entry matches.
-std::string FindFileNoCase(const std::string& folder, const std::string& name);
-
 }  // namespace plenova::import::structural

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "support/fake_ui.h"
 
 namespace plenova::import::members {
 namespace {
@@ -92,6 +96,61 @@ TEST(ImportDialogModel, CompactDropsGoneEntriesAndFindsAngleFile) {
     EXPECT_EQ(ImpColAngleFile((root / "one").string()), "");
     EXPECT_EQ(ImpBrowseStart((root / "one").string(), "/fallback"), (root / "one").string());
     EXPECT_EQ(ImpBrowseStart((root / "gone").string(), "/fallback"), "/fallback");
+    fs::remove_all(root);
+}
+
+// The folder choice behind "...": a Windows-made folder may spell its files in any letter case.
+// Each row answers the folder browser once, on a fresh list holding one other folder.
+TEST(ImportDialogModel, FolderChoiceFindsTheMainInputInAnyLetterCase) {
+    const fs::path root = fs::temp_directory_path() / "imp_dialog_model_choice";
+    fs::remove_all(root);
+    auto folder = [&root](const char* name, std::vector<const char*> files) {
+        fs::create_directories(root / name);
+        for (const char* f : files) std::ofstream(root / name / f) << "x";
+        return (root / name).string();
+    };
+    const std::string other = folder("other", {"ferroxa.inp"});
+    const struct {
+        const char* name;
+        std::optional<std::string> answer;  // nullopt: the browser was cancelled
+        const char* input;                  // the recent entry's file ("" refused)
+        const char* angle;                  // the column-angle file found ("" none)
+        bool refused;                       // with the warning
+    } cases[] = {
+        {"cancelled", std::nullopt, "", "", false},
+        {"no main input", folder("empty", {"ferroxa.txt"}), "", "", true},
+        {"lower case", folder("lower", {"ferroxa.inp", "tv4.inp"}), "ferroxa.inp", "tv4.inp",
+         false},
+        {"capitals", folder("upper", {"FERROXA.INP", "TV5.INP", "Tv4.Inp"}), "FERROXA.INP",
+         "TV5.INP", false},
+        {"mixed", folder("mixed", {"Ferroxa.Inp"}), "Ferroxa.Inp", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plenova::testing::FakeUi ui;
+        ImportSettings s;
+        s.ImpRecentFiles = {(fs::path(other) / "ferroxa.inp").string()};
+        ui.fileAnswers.push_back(c.answer);
+        const std::optional<ImpFolderChoice> chosen = ImpBrowseFolder(ui, s, other);
+        EXPECT_EQ(ui.messages(), c.refused ? std::vector<std::string>{kImpNoInputMessage}
+                                           : std::vector<std::string>{});
+        if (!*c.input) {
+            EXPECT_FALSE(chosen.has_value());
+            EXPECT_EQ(Folders(s), std::vector<std::string>{other});
+            continue;
+        }
+        ASSERT_TRUE(chosen.has_value());
+        const fs::path at(*c.answer);
+        EXPECT_EQ(chosen->folder, *c.answer);
+        EXPECT_EQ(chosen->colAngleFile, *c.angle ? (at / c.angle).string() : "");
+        EXPECT_EQ(s.ImpRecentFiles,
+                  (std::vector<std::string>{(at / c.input).string(),
+                                            (fs::path(other) / "ferroxa.inp").string()}));
+        // The next opening keeps the folder, its entry as the folder spells the file.
+        s.ImpRecentFiles.front() = (at / "ferroxa.inp").string();
+        EXPECT_EQ(ImpCompactRecent(s), (std::vector<std::string>{*c.answer, other}));
+        EXPECT_EQ(s.ImpRecentFiles.front(), (at / c.input).string());
+    }
     fs::remove_all(root);
 }
 

@@ -241,20 +241,6 @@ TEST_F(Driver, CataloguesAreReadFromTheListFolder) {
     EXPECT_EQ(imp_.tables.HashiraDanmen.rows[1].Hoko[0], members::HokoX);
 }
 
-TEST_F(Driver, FolderChoiceNeedsTheMainInput) {
-    ui_.fileAnswers.push_back((root_ / "input").string());
-    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), "");
-    EXPECT_EQ(ui_.messages(), (std::vector<std::string>{kNoMainInputMessage}));
-
-    write("FERROXA.INP", kGridOnly);
-    ui_.fileAnswers.push_back((root_ / "input").string());
-    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), input("FERROXA.INP"));
-
-    ui_.fileAnswers.push_back(std::nullopt);
-    EXPECT_EQ(Zenbo_ImportDlg_Show(ui_, ""), "");
-    EXPECT_EQ(ui_.messages().size(), 1u);
-}
-
 }  // namespace
 
 namespace {
