@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -404,6 +405,21 @@ void ReportWhere(const QString& name, const QWidget* w) {
                                                               : QStyle::SC_ScrollBarSlider;
             p = bar->mapToGlobal(
                 bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            // "arrow": the button that opens its list; "I": the entry I of its open list.
+            if (at[0] == "arrow") {
+                QStyleOptionComboBox opt;
+                opt.initFrom(combo);
+                opt.editable = combo->isEditable();
+                opt.subControls = QStyle::SC_All;
+                p = combo->mapToGlobal(
+                    combo->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo)
+                        .center());
+            } else if (const QAbstractItemView* list = combo->view(); list && combo->model()) {
+                const QModelIndex idx = combo->model()->index(at[0].toInt(), combo->modelColumn());
+                p = list->viewport()->mapToGlobal(list->visualRect(idx).center());
+            }
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
                    view && view->model()) {
             const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
@@ -413,9 +429,17 @@ void ReportWhere(const QString& name, const QWidget* w) {
     std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(name), p.x(), p.y());
 }
 
-// The widget NAME of `w`: by object name, or "@CLASS" for its first widget of that class.
+// The widget NAME of `w`: by object name (a tool of its tool bars: the button that shows it), or
+// "@CLASS" for its first widget of that class.
 QWidget* FindIn(QWidget* w, const QString& name) {
-    if (!name.startsWith('@')) return w->findChild<QWidget*>(name);
+    if (!name.startsWith('@')) {
+        if (QWidget* named = w->findChild<QWidget*>(name)) return named;
+        if (auto* a = w->findChild<QAction*>(name))
+            for (QObject* o : a->associatedObjects())
+                if (auto* bar = qobject_cast<QToolBar*>(o))
+                    if (QWidget* button = bar->widgetForAction(a)) return button;
+        return nullptr;
+    }
     for (QWidget* c : w->findChildren<QWidget*>())
         if (c->inherits(name.mid(1).toUtf8().constData())) return c;
     return nullptr;
@@ -491,11 +515,30 @@ QString TextOf(QWidget& w, const QString& named) {
     return QStringLiteral("(none)");
 }
 
+// "WINDOW WIDGET": the window and its widget that takes the keys.
+QString FocusText(const QWidget& window) {
+    return WidgetName(&window) + ' ' + WidgetName(window.focusWidget());
+}
+
 // "plenova: focus WINDOW WIDGET": the window that has the keyboard and its widget that takes
 // the keys.
 void ReportFocus(const QWidget& window) {
-    std::fprintf(stderr, "plenova: focus %s %s\n", qPrintable(WidgetName(&window)),
-                 qPrintable(WidgetName(window.focusWidget())));
+    std::fprintf(stderr, "plenova: focus %s\n", qPrintable(FocusText(window)));
+}
+
+// The 3D camera as "camera" writes it: "rot Z X dist D pan X Y eye X Y Z target X Y Z" (the
+// walk camera's eye and target to 0.1 mm), or "none" before the 3D view is made.
+QString CameraText(MainWindow& window) {
+    view3d::View3DWidget* v = window.view3d();
+    if (v == nullptr) return QStringLiteral("none");
+    const auto& cam = v->camera();
+    return QString::asprintf(
+        "rot %.3f %.3f dist %.3f pan %.3f %.3f eye %.1f %.1f %.1f target %.1f %.1f %.1f",
+        cam.GL_RotZ, cam.GL_RotX, cam.GL_Distance, static_cast<double>(cam.GL_PanX),
+        static_cast<double>(cam.GL_PanY), static_cast<double>(cam.GL_EyeX),
+        static_cast<double>(cam.GL_EyeY), static_cast<double>(cam.GL_EyeZ),
+        static_cast<double>(cam.GL_TargetX), static_cast<double>(cam.GL_TargetY),
+        static_cast<double>(cam.GL_TargetZ));
 }
 
 // How long an "await" waits for the state it names before it reports the state as it is.
@@ -1295,6 +1338,7 @@ struct Player {
     std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
+    QString lastCamera;     // the camera the last "camera" line wrote
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1766,6 +1810,35 @@ struct Player {
                     ReportWhere(w.mid(1).join(' '), target);
                 else
                     ReportState(path, target);
+            } else if (c == "await" && w.value(1) == "focus") {
+                // "await focus = WINDOW WIDGET": as "focus", once that window has the keyboard
+                // and that widget of it takes the keys (or after a while, as it is then).
+                const QString want = w.mid(3).join(' ');
+                auto keyboard = [this]() -> QWidget& {
+                    QWidget* active = QApplication::activeWindow();
+                    return active ? *active : static_cast<QWidget&>(window);
+                };
+                if (!awaiting.isValid()) awaiting.start();
+                if (FocusText(keyboard()) != want && awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                ReportFocus(keyboard());
+            } else if (c == "await" && w.value(1) == "camera") {
+                // "await camera": as "camera", once the camera is another than the last "camera"
+                // line wrote (or after a while, as it is then), e.g. after keys typed through the
+                // window system.
+                if (!awaiting.isValid()) awaiting.start();
+                if (CameraText(window) == lastCamera && awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                lastCamera = CameraText(window);
+                std::fprintf(stderr, "plenova: camera %s\n", qPrintable(lastCamera));
             } else if (c == "await") {
                 // "await state PATH = WANT": as "state PATH", once it holds WANT (or after a
                 // while, as it is then): the line runs again until then.
@@ -1822,22 +1895,9 @@ struct Player {
                 ReportEnds(w.value(1), list, w.value(2) == "top");
             } else if (c == "camera") {
                 // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
-                // target.
-                if (view3d::View3DWidget* v = window.view3d()) {
-                    const auto& cam = v->camera();
-                    std::fprintf(stderr,
-                                 "plenova: camera rot %.3f %.3f dist %.3f pan %.3f %.3f eye %.1f "
-                                 "%.1f %.1f target %.1f %.1f %.1f\n",
-                                 cam.GL_RotZ, cam.GL_RotX, cam.GL_Distance,
-                                 static_cast<double>(cam.GL_PanX), static_cast<double>(cam.GL_PanY),
-                                 static_cast<double>(cam.GL_EyeX), static_cast<double>(cam.GL_EyeY),
-                                 static_cast<double>(cam.GL_EyeZ),
-                                 static_cast<double>(cam.GL_TargetX),
-                                 static_cast<double>(cam.GL_TargetY),
-                                 static_cast<double>(cam.GL_TargetZ));
-                } else {
-                    std::fprintf(stderr, "plenova: camera none\n");
-                }
+                // target; an "await camera" waits for a camera other than this one.
+                lastCamera = CameraText(window);
+                std::fprintf(stderr, "plenova: camera %s\n", qPrintable(lastCamera));
             } else if (c == "memory") {
                 // "memory": the process's peak resident memory so far.
                 long long peakKb = -1;

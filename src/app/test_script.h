@@ -79,12 +79,13 @@
 //                      question, warning, critical)
 //   modal where NAME   writes "plenova: where NAME X Y", where the dialog's control NAME shows
 //                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME up", "NAME down",
-//                      "NAME thumb" the parts of a scroll bar), once the modal dialog up has
-//                      that control shown (10 s at most: a dialog that a click through the
-//                      window system opens comes up a moment later); "modal state NAME" writes
-//                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
-//                      shown|hidden", a picture pane "entries F-L of N in CxR"); the next answer
-//                      goes to the same dialog
+//                      "NAME thumb" the parts of a scroll bar, "NAME arrow" the button that opens
+//                      a combo box's list, "NAME I" the entry I of its open list), once the
+//                      modal dialog up has that control shown (10 s at most: a dialog that a
+//                      click through the window system opens comes up a moment later); "modal
+//                      state NAME" writes "plenova: state NAME VALUE", what it holds (a scroll
+//                      bar "V MIN..MAX shown|hidden", a picture pane "entries F-L of N in CxR");
+//                      the next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
 //                      TEXT (at most 20 s), then its state is written as "modal state" does
 //   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
@@ -148,9 +149,17 @@
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
 //   await state PATH = WANT  as "state PATH", once the control holds WANT (at most 10 s: then
 //                      as it is); "modal await text NAME = WANT" the same for "modal text NAME"
+//   where PATH [...], state PATH  as "modal where" and "modal state" for a control of a window
+//                      that is no modal dialog: "tool:NAME" a tool of the bands, "main/NAME" a
+//                      widget of the main window, "WINDOW/NAME" one of another window
+//   camera             writes "plenova: camera rot Z X dist D pan X Y eye X Y Z target X Y Z" (the
+//                      3D camera; "none" before the 3D view is made); "await camera" the same
+//                      once the camera is another than the last "camera" line wrote (at most
+//                      10 s: then as it is)
 //   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
 //                      (the main window when none has it) and its widget that takes the keys;
-//                      "modal focus" the same for the modal dialog up
+//                      "modal focus" the same for the modal dialog up; "await focus = WINDOW
+//                      WIDGET" as "focus", once it is so (at most 10 s: then as it is)
 //   repaint            the page repainted as the program repaints it; writes "plenova:
 //                      repainted" once the repaint has run
 //   memory             writes "plenova: memory peak=KB": the program's peak resident memory

@@ -281,8 +281,14 @@ class WalkPorts final : public dialogs::WalkthroughPorts {
     void keyDown(int key, int shift) override {
         if (slot_.view) slot_.view->keyDown(key, shift);
     }
+    // The keys back to the 3D view after a walk-through window action. That window is a window
+    // of its own and stays the active one: the main window is made the active window again, or
+    // the keys would still reach the window's controls (Page Down would move the viewpoint
+    // combo on to the next viewpoint, letters would land in its text).
     void focusPlan() override {
-        if (slot_.view) slot_.view->setFocus();
+        if (!slot_.view) return;
+        slot_.view->setFocus();
+        window_.activateWindow();
     }
     void actBarMain() override { s_.tools.tool("Save3D").setEnabled(s_.doc.DocModified != 0); }
 

@@ -314,8 +314,9 @@ TEST_F(Presentation3D, WalkThroughViewpointsTheListEditorAndTheSavedFile) {
     window->runCommand("2D");
 }
 
-// The walk-through window sees each key before its controls: with the focus in the viewpoint
-// combo a key still walks the camera, and the combo gets the key as well.
+// Choosing a viewpoint gives the keys back to the 3D view: the main window is the active window
+// again. The walk-through window sees each key before its controls: with the focus put into the
+// viewpoint combo by the user, a key still walks the camera, and the combo gets the key as well.
 TEST_F(Presentation3D, TheWalkThroughWindowSeesKeysBeforeTheViewpointCombo) {
     OpenSite();
     view3d::View3DWidget* view = Enter3D();
@@ -376,9 +377,13 @@ TEST_F(Presentation3D, TheWalkThroughWindowSeesKeysBeforeTheViewpointCombo) {
         SCOPED_TRACE(c.what);
         walk->viewpointCombo()->setCurrentIndex(0);
         walk->chooseViewpoint(0);
+        // The window that has the keys (a tool window counts as active while its owner is).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        // The user puts the focus into the combo.
         walk->activateWindow();
         walk->viewpointCombo()->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(walk));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == walk; }));
         ASSERT_EQ(QApplication::focusWidget(), walk->viewpointCombo());
         QLineEdit* edit = walk->viewpointCombo()->lineEdit();
         const view3d::core::CameraState before = view->camera();
