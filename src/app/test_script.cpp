@@ -404,6 +404,14 @@ void ReportWhere(const QString& name, const QWidget* w) {
                                                               : QStyle::SC_ScrollBarSlider;
             p = bar->mapToGlobal(
                 bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center());
+        } else if (const auto* tree = qobject_cast<const QTreeView*>(w);
+                   tree && at[0] == "header" && !tree->isHeaderHidden()) {
+            // "LIST header C": the header of column C.
+            const QHeaderView* header = tree->header();
+            const int c = at.value(1).toInt();
+            p = header->viewport()->mapToGlobal(
+                QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                       header->height() / 2));
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
                    view && view->model()) {
             const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
@@ -483,6 +491,17 @@ QString TextOf(QWidget& w, const QString& named) {
     // A colour sample: "none" for no fill, "#rrggbb/style".
     if (auto* sample = dynamic_cast<dialogs::ColourSample*>(w.findChild<QWidget*>(p.value(0))))
         return sample->shown();
+    // A list with column headers: the headers as they read, then the first column's texts
+    // from the top ("H1|H2 : A|B|C").
+    if (auto* tree = w.findChild<QTreeView*>(p.value(0)); tree && tree->model()) {
+        const QAbstractItemModel* m = tree->model();
+        QStringList headers, rows;
+        for (int c = 0; c < m->columnCount(); ++c)
+            headers << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int r = 0; r < m->rowCount(); ++r)
+            rows << m->index(r, 0).data(Qt::DisplayRole).toString();
+        return headers.join('|') + " : " + rows.join('|');
+    }
     if (auto* table = w.findChild<QTableView*>(p.value(0)); table && table->model())
         return table->model()
             ->index(p.value(1).toInt(), p.value(2).toInt())
@@ -1495,6 +1514,15 @@ struct Player {
                      : button->isChecked() ? "1"
                                            : "0");
     }
+    // "enabled NAME": whether the tool can be used, as its menu entry (action) and its shown
+    // button show it: "action=A button=B".
+    QString enabledOf(const QString& name) const {
+        QAction* action = firstAction(name.toStdString());
+        const QWidget* button = shownTool(name.toStdString());
+        return QStringLiteral("action=%1 button=%2")
+            .arg(!action ? "none" : action->isEnabled() ? "1" : "0")
+            .arg(!button ? "none" : button->isEnabled() ? "1" : "0");
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -1667,6 +1695,9 @@ struct Player {
                 atCommand(w);
             } else if (c == "checked") {
                 reportChecked(w.value(1));
+            } else if (c == "enabled") {
+                std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(w.value(1)),
+                             qPrintable(enabledOf(w.value(1))));
             } else if (c == "mapping") {
                 const auto& ws = window.shell().ws;
                 const QWidget* plan = window.plan();
@@ -1764,6 +1795,19 @@ struct Player {
                 const QString line = w.mid(1).join(' ');
                 const QString path = line.section(QStringLiteral(" = "), 0, 0).section(' ', 1);
                 const QString want = line.section(QStringLiteral(" = "), 1);
+                if (w.value(1) == "enabled") {
+                    // "await enabled NAME = WANT": as "enabled NAME", once it shows WANT.
+                    if (!awaiting.isValid()) awaiting.start();
+                    if (enabledOf(path) != want && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                    std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(path),
+                                 qPrintable(enabledOf(path)));
+                    continue;
+                }
                 QWidget* target = path.startsWith("tool:") ? shownTool(path.mid(5).toStdString())
                                   : path.startsWith("main/")
                                       ? window.findChild<QWidget*>(path.mid(5))
