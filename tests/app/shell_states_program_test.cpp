@@ -1,15 +1,20 @@
 // The shell's controls in the state the program leaves them, in the real program on a virtual
 // X display, driven as the user drives it: the page tabs take clicks again once a slide show
-// (started at its tool's pixels) has ended.
+// (started at its tool's pixels) has ended; both document lists of the start dialog and of the
+// open dialog sort on a click on a column header.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <chrono>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
+#include "document/document_file.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -63,6 +68,62 @@ TEST(ShellStatesProgram, PageTabsTakeClicksAgainAfterASlideShow) {
     EXPECT_EQ(LastLine(err, "enabled SlideShow_Stop "), "action=0 button=0") << err;
     EXPECT_EQ(LastLine(err, "state main/TabStrip1 "), "0") << err;
     EXPECT_NE(err.find("plenova: pagetabs selected=1 page=1 tabs=P1|2|3\n"), std::string::npos)
+        << err;
+}
+
+// The recent-files list sorts on a header click as the folder list does: in the start dialog
+// (its third tab) and in the open dialog of "開く" (its second tab). The list opens newest
+// first; "ﾌｧｲﾙ名" then sorts by name ascending, and a second click reverses it.
+TEST(ShellStatesProgram, TheRecentFilesSortOnAHeaderClick) {
+    if (!CanClickThroughX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    const testing::ProgramHome home("plenova-recent-sort");
+    fs::create_directories(home.root / "sites");
+    const std::string a = (home.root / "sites" / "a.ZVQ").string();
+    const std::string b = (home.root / "sites" / "b.ZVQ").string();
+    for (const std::string& p : {a, b}) {
+        document::Document doc = document::NewDocument(40000, 30000);
+        ASSERT_TRUE(document::DataFile_ReadWrite("O", p, doc, {}).ok());
+    }
+    // "b" is the newer.
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(a, now - std::chrono::hours(48));
+    fs::last_write_time(b, now - std::chrono::hours(24));
+    // Opened in turn, the two become the recent files.
+    home.runChecked(a, "wait 100\n");
+    home.runChecked(b, "wait 100\n");
+
+    const std::string newest = "ﾌｧｲﾙ名|ﾌｫﾙﾀﾞ|更新日時 ▼ : b.ZVQ|a.ZVQ";
+    const std::string byName = "ﾌｧｲﾙ名 ▲|ﾌｫﾙﾀﾞ|更新日時 : a.ZVQ|b.ZVQ";
+    const std::string byNameDown = "ﾌｧｲﾙ名 ▼|ﾌｫﾙﾀﾞ|更新日時 : b.ZVQ|a.ZVQ";
+    // The recent tab of a dialog, then two clicks on the name's header.
+    auto sorting = [&](int tab) {
+        return "modal set SSTab1 " + std::to_string(tab) +
+               "\nmodal columns ListView1\nmodal await text ListView1 = " + newest +
+               "\nmodal where ListView1 header 0\nmodal await text ListView1 = " + byName +
+               "\nmodal where ListView1 header 0\nmodal await text ListView1 = " + byNameDown +
+               "\nmodal key Escape\n";
+    };
+    // The start dialog (no command line), then "開く".
+    const std::string script =
+        sorting(2) + "started\nwait 200\n" + sorting(1) + "tool Load\nwait 200\n";
+    LiveRun run(home, "", script);
+    ASSERT_TRUE(run.started());
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        SCOPED_TRACE(dialog == 0 ? "start dialog" : "open dialog");
+        ClickReported(run, "ListView1 header 0");
+        // The second click a little beside the first, so that the two are not one double-click.
+        const std::smatch m = run.waitFor("plenova: where ListView1 header 0 (\\d+) (\\d+)\n");
+        ASSERT_FALSE(m.empty()) << run.err();
+        ASSERT_TRUE(testing::XClick(std::stoi(m[1]) + 20, std::stoi(m[2])));
+    }
+    const std::string& err = run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << err;
+    std::vector<std::string> shown;
+    static const std::regex text("plenova: text ListView1 = ([^\n]*)\n");
+    for (std::sregex_iterator it(err.begin(), err.end(), text), end; it != end; ++it)
+        shown.push_back((*it)[1]);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{newest, byName, byNameDown, newest, byName, byNameDown}))
         << err;
 }
 
