@@ -403,6 +403,8 @@ void FileCommands::saveAs() {
         doc.DocModified = 0;
         doc.BackupDone = 0;
         putRecent(name);
+        // No repaint follows: the undo and redo tools grey with the history they had.
+        window_.refreshTools();
         if (tools) tools->band("mnuFile").tool("Save").setEnabled(false);
     } else {
         doc.DocModified = -1;

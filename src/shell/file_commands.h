@@ -87,6 +87,9 @@ class FileWindow {
     // back. Without them nothing is written in the elevation mode: the working sheets are not
     // the document.
     virtual std::optional<PlanPagesSave> Set_Ritsumen_Save() = 0;
+    // Every tool's enabled and checked state recomputed from the program's state
+    // (`Set_ActbarTools`), for a command that changes it without the repaint that would.
+    virtual void refreshTools() = 0;
 };
 
 // A part of the program that keeps something made from the open document besides the document

@@ -1,7 +1,8 @@
 // The shell's controls in the state the program leaves them, in the real program on a virtual
 // X display, driven as the user drives it: the page tabs take clicks again once a slide show
 // (started at its tool's pixels) has ended; both document lists of the start dialog and of the
-// open dialog sort on a click on a column header.
+// open dialog sort on a click on a column header; Save As, which starts a fresh undo history,
+// greys the undo and redo tools at once.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ TEST(ShellStatesProgram, TheRecentFilesSortOnAHeaderClick) {
     EXPECT_EQ(shown,
               (std::vector<std::string>{newest, byName, byNameDown, newest, byName, byNameDown}))
         << err;
+}
+
+// After Save As the undo and redo histories are gone: both tools are greyed at once, without a
+// click on them first.
+TEST(ShellStatesProgram, SaveAsGreysUndoAndRedo) {
+    const testing::ProgramHome home("plenova-saveas-tools");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    const std::string renamed = (home.root / "renamed.ZVQ").string();
+    // Two boxes drawn, the second undone: both histories hold a step.
+    const std::string script = testing::DrawABox() + "tool SetMode_Box\n" +
+                               testing::ClickAt(0.55, 0.55) + testing::ClickAt(0.7, 0.7) +
+                               "counts\ntool Undo\nwait 200\ncounts\nenabled Undo\nenabled Redo\n"
+                               "modal file " +
+                               renamed +
+                               "\ntool SaveAs\nawait enabled Undo = action=0 button=0\n"
+                               "await enabled Redo = action=0 button=0\ncaption\n";
+    const std::string err = home.runChecked(path, script, 120000);
+    EXPECT_NE(err.find("plenova: enabled Undo action=1 button=1\nplenova: enabled Redo "
+                       "action=1 button=1\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("Plenova(" + renamed + ")\n"), std::string::npos) << err;
+    EXPECT_EQ(LastLine(err, "enabled Undo "), "action=0 button=0") << err;
+    EXPECT_EQ(LastLine(err, "enabled Redo "), "action=0 button=0") << err;
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
         return a;
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return planPages; }
+    void refreshTools() override { calls.push_back("refreshTools"); }
 
     // The edit commands'. Whether opening with the desktop succeeds.
     bool desktopOpens = true;

@@ -191,11 +191,15 @@ TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndStartsAFreshHistory) {
     ASSERT_TRUE(c->undo.canUndo(false));
     std::string path = c->docPath("copy.ZVQ");
     c->ui.fileAnswers.push_back(path);
+    c->window.calls.clear();
     c->dispatcher.ActBar1_ToolClick("SaveAs");
     EXPECT_EQ(c->doc.DocFilePath, path);
     EXPECT_EQ(caption(), "Plenova(" + path + ")");
     EXPECT_FALSE(c->undo.canUndo(false));
     EXPECT_EQ(c->doc.DocModified, 0);
+    // No repaint follows the save: the tools are refreshed with the history gone.
+    EXPECT_EQ(std::count(c->window.calls.begin(), c->window.calls.end(), "refreshTools"), 1);
+    EXPECT_EQ(std::count(c->window.calls.begin(), c->window.calls.end(), "repaint"), 0);
 
     // A cancelled dialog changes nothing.
     c->edit(2);
