@@ -2,13 +2,16 @@
 // X display, driven as the user drives it: the page tabs take clicks again once a slide show
 // (started at its tool's pixels) has ended; both document lists of the start dialog and of the
 // open dialog sort on a click on a column header; Save As, which starts a fresh undo history,
-// greys the undo and redo tools at once.
+// greys the undo and redo tools at once; and the page that "New" makes at start-up (the start
+// dialog's new page, an input folder or an ST-Bridge file named on the command line) has the
+// proportions of the plan as the user sees it.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "import/members/import_settings.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -28,6 +32,12 @@ using testing::LiveRun;
 bool CanClickThroughX() {
     return QGuiApplication::platformName() == "xcb" &&
            !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+document::Document Read(const std::string& path) {
+    document::Document doc;
+    EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok()) << path;
+    return doc;
 }
 
 // The last "plenova: PREFIX…" line of the output, without the prefix; empty when there is none.
@@ -152,6 +162,66 @@ TEST(ShellStatesProgram, SaveAsGreysUndoAndRedo) {
     EXPECT_NE(err.find("Plenova(" + renamed + ")\n"), std::string::npos) << err;
     EXPECT_EQ(LastLine(err, "enabled Undo "), "action=0 button=0") << err;
     EXPECT_EQ(LastLine(err, "enabled Redo "), "action=0 button=0") << err;
+}
+
+// The page of "New" at start-up is 50000 mm high in the proportions of the plan as the user sees
+// it, as the same page made later is: for the start dialog's new page, for an input folder of
+// the structural product and for an ST-Bridge file named on the command line (each page grown
+// around what was imported in those proportions).
+TEST(ShellStatesProgram, TheStartPageHasTheProportionsOfThePlan) {
+    const fs::path data = PLENOVA_SOURCE_DIR "/tests/import/structural/data";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string started;  // the start dialog's answers, when it shows
+        bool imported;
+    };
+    const testing::ProgramHome home("plenova-start-extent");
+    fs::copy(data / "site", home.root / "site");
+    fs::copy(data / "lists", home.root / "lists");
+    fs::create_directories(home.home / ".config" / "plenova");
+    import::members::ImportSettings settings;
+    settings.ImpListDir = (home.root / "lists").string();
+    ASSERT_TRUE(import::members::Imp_SettingsSave(settings, home.home / ".config" / "plenova"));
+    const std::vector<Case> cases = {
+        {"start dialog",
+         {},
+         "modal set SSTab1 0\nmodal press 黒(&B)\nmodal press 最初に実寸を計測する\n"
+         "modal click PushOK\nstarted\n",
+         false},
+        {"input folder", {(home.root / "site" / "ferroxa.inp").string()}, "", true},
+        {"ST-Bridge file", {PLENOVA_FIXTURES_DIR "/stb/s-braces-walls-v1.3.stb"}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = (home.root / (std::string(c.name) + ".ZVQ")).string();
+        QStringList args;
+        for (const std::string& a : c.args) args << QString::fromStdString(a);
+        const testing::ProgramResult r =
+            home.run(args,
+                     c.started + "wait 100\nmapping\nobjects\nmodal file " + saved +
+                         "\ntool SaveAs\nwait 300\n",
+                     120000);
+        ASSERT_TRUE(r.finished) << r.err;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.err, m,
+                                      std::regex("plenova: mapping \\S+ \\S+ \\S+ \\S+ plan -?\\d+ "
+                                                 "-?\\d+ (\\d+) (\\d+)\n")))
+            << r.err;
+        const double planAspect = std::stod(m[1]) / std::stod(m[2]);
+        const document::Document doc = Read(saved);
+        ASSERT_EQ(doc.DocPageCount, 1);
+        const document::PictureData& extent = doc.page(1).Pic(0);
+        ASSERT_GT(extent.H, 0) << r.err;
+        EXPECT_NEAR(extent.W / extent.H, planAspect, planAspect * 0.005) << r.err;
+        if (c.imported) {
+            EXPECT_GT(doc.page(1).ZuCount, 0) << r.err;
+            EXPECT_GE(extent.H, 50000.f);
+        } else {
+            EXPECT_FLOAT_EQ(extent.H, 50000.f);
+        }
+    }
 }
 
 }  // namespace

@@ -186,6 +186,19 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyWithoutADocumentExtension) {
     }
 }
 
+// "New" makes its page 50000 mm high in the proportions of the plan as the window shows it,
+// not in those of the size the plan had last (at start-up it has not had its final layout).
+TEST_F(FileCommandsTest, NewTakesThePlansProportionsFromTheWindow) {
+    c->ws.PlanSurfaceWidth = 12000;  // twips, 4 : 3
+    c->ws.PlanSurfaceHeight = 9000;
+    c->window.plan = {1174, 515};
+    int16_t cancel = 0;
+    c->files.Menu_File("New", cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_FLOAT_EQ(c->doc.curPage().Pic(0).H, 50000.f);
+    EXPECT_NEAR(c->doc.curPage().Pic(0).W, 50000.0 * 1174 / 515, 1);
+}
+
 TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndStartsAFreshHistory) {
     c->edit(1);
     ASSERT_TRUE(c->undo.canUndo(false));
