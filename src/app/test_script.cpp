@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -434,6 +435,18 @@ QWidget* FindIn(QWidget* w, const QString& name) {
 // and last entry it draws, "entries none of N" when it draws none, its columns and rows).
 QString StateOf(const QWidget* w) {
     QString v = QStringLiteral("none");
+    // The main window: how it is shown and where its inside stands on the screen.
+    if (const auto* main = qobject_cast<const QMainWindow*>(w)) {
+        const QRect g = main->geometry();
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(main->isMaximized()   ? "maximized"
+                 : main->isMinimized() ? "minimized"
+                                       : "normal")
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height());
+    }
     if (const auto* pane = qobject_cast<const dialogs::ThumbnailPane*>(w)) {
         int last = 0;
         for (int n = pane->first(); n <= pane->count() && !pane->cellRect(n).isEmpty(); ++n)

@@ -82,8 +82,9 @@
 //                      list's column header, "NAME up", "NAME down",
 //                      "NAME thumb" the parts of a scroll bar); "modal state NAME" writes
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
-//                      shown|hidden", a picture pane "entries F-L of N in CxR"); the next answer
-//                      goes to the same dialog
+//                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
+//                      "maximized|minimized|normal X Y W H" with its inside on the screen); the
+//                      next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
 //                      TEXT (at most 20 s), then its state is written as "modal state" does
 //   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
