@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -222,6 +223,37 @@ TEST(ShellStatesProgram, TheStartPageHasTheProportionsOfThePlan) {
             EXPECT_FLOAT_EQ(extent.H, 50000.f);
         }
     }
+}
+
+// The main window opens maximised; restored through the window manager (a double click on its
+// title bar) it takes the place and size stored in the settings file at the last exit
+// (1000 × 600 pixels at 100, 50: twips at 15 a pixel).
+TEST(ShellStatesProgram, TheRestoredWindowTakesItsStoredPlace) {
+    if (qEnvironmentVariableIsEmpty("PLENOVA_WM") || !CanClickThroughX())
+        GTEST_SKIP() << "restores the window through a window manager (the openbox run)";
+    const testing::ProgramHome home("plenova-placement");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    fs::create_directories(home.home / ".config" / "plenova");
+    std::ofstream(home.home / ".config" / "plenova" / "ZVQ.INI", std::ios::binary)
+        << "[Window]\r\nLeft=1500\r\nTop=750\r\nWidth=15000\r\nHeight=9000\r\n";
+    LiveRun run(
+        home, path,
+        "state frmMain\ntop frmMain geometry\nawait state frmMain = normal 100 50 1000 600\n");
+    ASSERT_TRUE(run.started());
+    // The title bar: the strip of the frame above the window's inside.
+    const std::smatch m = run.waitFor(
+        "plenova: state frmMain maximized -?\\d+ (-?\\d+) \\d+ \\d+\n"
+        "plenova: geometry frmMain frame (-?\\d+) (-?\\d+) (\\d+) \\d+ ");
+    ASSERT_FALSE(m.empty()) << run.err();
+    const int insideTop = std::stoi(m[1]), frameTop = std::stoi(m[3]);
+    ASSERT_GT(insideTop, frameTop) << "no title bar\n" << run.err();
+    const int x = std::stoi(m[2]) + std::stoi(m[4]) / 2, y = (frameTop + insideTop) / 2;
+    ASSERT_TRUE(testing::XDoTool({"mousemove", QString::number(x), QString::number(y), "click",
+                                  "--repeat", "2", "--delay", "100", "1"}));
+    const std::string& err = run.finish();
+    EXPECT_EQ(LastLine(err, "state frmMain "), "normal 100 50 1000 600") << err;
 }
 
 }  // namespace
