@@ -2,9 +2,10 @@
 // X display, driven as the user drives it: the page tabs take clicks again once a slide show
 // (started at its tool's pixels) has ended; both document lists of the start dialog and of the
 // open dialog sort on a click on a column header; Save As, which starts a fresh undo history,
-// greys the undo and redo tools at once; and the page that "New" makes at start-up (the start
+// greys the undo and redo tools at once; the page that "New" makes at start-up (the start
 // dialog's new page, an input folder or an ST-Bridge file named on the command line) has the
-// proportions of the plan as the user sees it.
+// proportions of the plan as the user sees it; and the main window, restored from maximised
+// under a window manager, takes the place and size stored at the last exit.
 
 #include <gtest/gtest.h>
 
