@@ -75,7 +75,6 @@ void Program::startMainWindow() {
     window = std::make_unique<MainWindow>(*shell);
     ui.setParent(window.get());
     window->registerPorts(this);
-    window->restorePlacement();
     QObject::connect(window->plan(), &PlanSurface::painted, window.get(), [this] {
         if (startupDone && !grabPath.empty() && !grabbed) {
             grabbed = true;

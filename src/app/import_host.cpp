@@ -23,8 +23,8 @@ bool ShellImportTarget::newDocument() {
 }
 
 void ShellImportTarget::buildObjects(const members::MemTables& tables) {
-    // "New" leaves the extent of its page to the first repaint, which shows the page at 100 %;
-    // the wall elevation sheets are sized like that extent, so the page is shown at 100 % here.
+    // The wall elevation sheets are sized like the page's extent: a page that has none yet gets
+    // the one its first repaint would give it, showing it at 100 %.
     const document::PageData& page = shell_.doc.curPage();
     if (!page.Pic.contains(0) || !(page.Pic(0).W > 0) || !(page.Pic(0).H > 0))
         plan::View_100(shell_.ws);

@@ -263,6 +263,9 @@ void MainWindow::closeSplash() {
 
 void MainWindow::showWindow() {
     if (isVisible()) return;
+    // The place and size stored at the last exit (read by the load handler just before this)
+    // become the window's normal geometry, which it takes when first restored from maximised.
+    restorePlacement();
     // The start page is sized for the plan right after this: the window is on the screen at its
     // size when this returns.
     dialogs::ShowMaximized(*this);

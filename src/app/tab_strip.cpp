@@ -190,7 +190,11 @@ void TabStrip::apply(const shell::TabStripState& state) {
     const QIcon& mark = state.elevation ? sheetMark_ : pageMark_;
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabIcon(i, i == state.current - 1 ? mark : QIcon());
-    tabs_->setEnabled(shell_.ws.SlideShowSw == 0);
+    // The bar is left usable once rebuilt. A slide show disables the whole strip (tabs and
+    // scroll buttons) and enables it again when it ends; a bar disabled here while the show's
+    // page changes rebuild it would stay greyed after the show wherever no repaint rebuilds it
+    // again (the 3D view).
+    tabs_->setEnabled(true);
     for (int i = 0; i < 4; ++i) buttons_[static_cast<std::size_t>(i)]->setEnabled(state.scroll[i]);
 }
 

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -420,6 +421,14 @@ void ReportWhere(const QString& name, const QWidget* w) {
                 const QModelIndex idx = combo->model()->index(at[0].toInt(), combo->modelColumn());
                 p = list->viewport()->mapToGlobal(list->visualRect(idx).center());
             }
+        } else if (const auto* tree = qobject_cast<const QTreeView*>(w);
+                   tree && at[0] == "header" && !tree->isHeaderHidden()) {
+            // "LIST header C": the header of column C.
+            const QHeaderView* header = tree->header();
+            const int c = at.value(1).toInt();
+            p = header->viewport()->mapToGlobal(
+                QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                       header->height() / 2));
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
                    view && view->model()) {
             const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
@@ -450,6 +459,18 @@ QWidget* FindIn(QWidget* w, const QString& name) {
 // and last entry it draws, "entries none of N" when it draws none, its columns and rows).
 QString StateOf(const QWidget* w) {
     QString v = QStringLiteral("none");
+    // The main window: how it is shown and where its inside stands on the screen.
+    if (const auto* main = qobject_cast<const QMainWindow*>(w)) {
+        const QRect g = main->geometry();
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(main->isMaximized()   ? "maximized"
+                 : main->isMinimized() ? "minimized"
+                                       : "normal")
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height());
+    }
     if (const auto* pane = qobject_cast<const dialogs::ThumbnailPane*>(w)) {
         int last = 0;
         for (int n = pane->first(); n <= pane->count() && !pane->cellRect(n).isEmpty(); ++n)
@@ -507,6 +528,17 @@ QString TextOf(QWidget& w, const QString& named) {
     // A colour sample: "none" for no fill, "#rrggbb/style".
     if (auto* sample = dynamic_cast<dialogs::ColourSample*>(w.findChild<QWidget*>(p.value(0))))
         return sample->shown();
+    // A list with column headers: the headers as they read, then the first column's texts
+    // from the top ("H1|H2 : A|B|C").
+    if (auto* tree = w.findChild<QTreeView*>(p.value(0)); tree && tree->model()) {
+        const QAbstractItemModel* m = tree->model();
+        QStringList headers, rows;
+        for (int c = 0; c < m->columnCount(); ++c)
+            headers << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int r = 0; r < m->rowCount(); ++r)
+            rows << m->index(r, 0).data(Qt::DisplayRole).toString();
+        return headers.join('|') + " : " + rows.join('|');
+    }
     if (auto* table = w.findChild<QTableView*>(p.value(0)); table && table->model())
         return table->model()
             ->index(p.value(1).toInt(), p.value(2).toInt())
@@ -1547,6 +1579,15 @@ struct Player {
                      : button->isChecked() ? "1"
                                            : "0");
     }
+    // "enabled NAME": whether the tool can be used, as its menu entry (action) and its shown
+    // button show it: "action=A button=B".
+    QString enabledOf(const QString& name) const {
+        QAction* action = firstAction(name.toStdString());
+        const QWidget* button = shownTool(name.toStdString());
+        return QStringLiteral("action=%1 button=%2")
+            .arg(!action ? "none" : action->isEnabled() ? "1" : "0")
+            .arg(!button ? "none" : button->isEnabled() ? "1" : "0");
+    }
     // The first copy of a tool that has an action, and that action.
     platform::ToolAddress firstAddress(const std::string& name) const {
         platform::ToolModel& tools = window.shell().tools;
@@ -1719,6 +1760,9 @@ struct Player {
                 atCommand(w);
             } else if (c == "checked") {
                 reportChecked(w.value(1));
+            } else if (c == "enabled") {
+                std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(w.value(1)),
+                             qPrintable(enabledOf(w.value(1))));
             } else if (c == "mapping") {
                 const auto& ws = window.shell().ws;
                 const QWidget* plan = window.plan();
@@ -1845,6 +1889,19 @@ struct Player {
                 const QString line = w.mid(1).join(' ');
                 const QString path = line.section(QStringLiteral(" = "), 0, 0).section(' ', 1);
                 const QString want = line.section(QStringLiteral(" = "), 1);
+                if (w.value(1) == "enabled") {
+                    // "await enabled NAME = WANT": as "enabled NAME", once it shows WANT.
+                    if (!awaiting.isValid()) awaiting.start();
+                    if (enabledOf(path) != want && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                    std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(path),
+                                 qPrintable(enabledOf(path)));
+                    continue;
+                }
                 QWidget* target = path.startsWith("tool:") ? shownTool(path.mid(5).toStdString())
                                   : path.startsWith("main/")
                                       ? window.findChild<QWidget*>(path.mid(5))

@@ -78,14 +78,16 @@
 //                      message box also "plenova: modal NAME icon I" (none, information,
 //                      question, warning, critical)
 //   modal where NAME   writes "plenova: where NAME X Y", where the dialog's control NAME shows
-//                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME up", "NAME down",
-//                      "NAME thumb" the parts of a scroll bar, "NAME arrow" the button that opens
-//                      a combo box's list, "NAME I" the entry I of its open list), once the
-//                      modal dialog up has that control shown (10 s at most: a dialog that a
-//                      click through the window system opens comes up a moment later); "modal
-//                      state NAME" writes "plenova: state NAME VALUE", what it holds (a scroll
-//                      bar "V MIN..MAX shown|hidden", a picture pane "entries F-L of N in CxR");
-//                      the next answer goes to the same dialog
+//                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME header C" a
+//                      list's column header, "NAME up", "NAME down", "NAME thumb" the parts of
+//                      a scroll bar, "NAME arrow" the button that opens a combo box's list,
+//                      "NAME I" the entry I of its open list), once the modal dialog up has
+//                      that control shown (10 s at most: a dialog that a click through the
+//                      window system opens comes up a moment later); "modal state NAME" writes
+//                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
+//                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
+//                      "maximized|minimized|normal X Y W H" with its inside on the screen); the
+//                      next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
 //                      TEXT (at most 20 s), then its state is written as "modal state" does
 //   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
@@ -102,7 +104,8 @@
 //   modal text NAME    writes "plenova: text NAME = TEXT" of the field (or table "NAME R C")
 //                      NAME of the modal dialog (of a tab set: the index of the tab shown; of a
 //                      check box "checked" or "unchecked"; of a colour sample what it shows:
-//                      "none", "#rrggbb/style" or nothing); the
+//                      "none", "#rrggbb/style" or nothing; of a list with column headers its
+//                      headers and its first column from the top, "H1|H2 : A|B"); the
 //                      next answer goes to the same dialog
 //   cells              writes "plenova: cells WIN VIEW values=N cut=K" for every shown table
 //                      of every shown window and "plenova: cut WIN VIEW R C TEXT shown=S
@@ -133,6 +136,9 @@
 //                      "plenova: at tool NAME GX GY on WIDGET" (the point on the screen)
 //   checked NAME       writes "plenova: checked NAME action=A button=B": whether the tool is
 //                      checked (1, 0, none) and what its shown button shows (1, 0, none)
+//   enabled NAME       writes "plenova: enabled NAME action=A button=B": whether the tool can
+//                      be used (1, 0, none), as its menu entry and its shown button show it;
+//                      "await enabled NAME = action=A button=B" the same once it shows that
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
 //                      inside the main window

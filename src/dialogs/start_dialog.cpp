@@ -277,12 +277,7 @@ QWidget* StartDialog::makeFolderTab() {
     folderTree_->setModel(folderModel_);
     for (int c = 1; c < folderModel_->columnCount(); ++c) folderTree_->hideColumn(c);
     folderTree_->setHeaderHidden(true);
-    folderList_ = new QTreeWidget;
-    folderList_->setObjectName("ListView2");
-    folderList_->setHeaderLabels(kFolderHeaders);
-    folderList_->setRootIsDecorated(false);
-    folderList_->header()->setSectionsClickable(true);
-    new DocumentColumns(folderList_, {2150});
+    folderList_ = makeDocumentList("ListView2", kFolderHeaders, {2150});
 
     // The folders of the recent files, then the drives.
     const std::vector<std::string> folders =
@@ -297,9 +292,6 @@ QWidget* StartDialog::makeFolderTab() {
             [this](const QModelIndex& current) {
                 if (current.isValid()) fillFolderList(folderModel_->filePath(current));
             });
-    connect(folderList_->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sortList(folderList_, column); });
-    connect(folderList_, &QTreeWidget::itemDoubleClicked, this, &StartDialog::openPressed);
     connect(browseButton, &QPushButton::clicked, this, &StartDialog::browse);
 
     auto* top = new QHBoxLayout;
@@ -324,11 +316,7 @@ QWidget* StartDialog::makeFolderTab() {
 
 QWidget* StartDialog::makeRecentTab() {
     auto* page = new QWidget;
-    recentList_ = new QTreeWidget;
-    recentList_->setObjectName("ListView1");
-    recentList_->setHeaderLabels(kRecentHeaders);
-    recentList_->setRootIsDecorated(false);
-    new DocumentColumns(recentList_, {2000, 2150});
+    recentList_ = makeDocumentList("ListView1", kRecentHeaders, {2000, 2150});
     for (const std::string& path : request_.RecentFiles) {
         const shell::RecentEntry e = shell::SplitRecentFile(path);
         auto* item = new QTreeWidgetItem(recentList_);
@@ -337,9 +325,6 @@ QWidget* StartDialog::makeRecentTab() {
         item->setText(1, Q(e.folder));
         if (document::File_Exists(path)) item->setText(2, FileTime(Q(path)));
     }
-    connect(recentList_->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sortList(recentList_, column); });
-    connect(recentList_, &QTreeWidget::itemDoubleClicked, this, &StartDialog::openPressed);
     auto* none = new QLabel("※最近使ったﾌｧｲﾙの履歴はありません。");
     none->setStyleSheet("color: red; font-weight: bold; font-size: 12pt");
     auto* stack = new QStackedLayout(page);
@@ -377,6 +362,22 @@ void StartDialog::fillFolderList(const QString& folder) {
     if (sortColumn_[0] >= 0)
         folderList_->sortItems(sortColumn_[0],
                                ascending_[0] ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+QTreeWidget* StartDialog::makeDocumentList(const char* name, const QStringList& headers,
+                                           std::vector<int> twips) {
+    auto* list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    new DocumentColumns(list, std::move(twips));
+    // A click on a column header sorts by that column (a tree's header takes no clicks unless
+    // told to).
+    list->header()->setSectionsClickable(true);
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this, list](int column) { sortList(list, column); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &StartDialog::openPressed);
+    return list;
 }
 
 void StartDialog::sortList(QTreeWidget* list, int column) {

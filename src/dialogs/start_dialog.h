@@ -5,6 +5,8 @@
 // tabs.
 
 #include <QDialog>
+#include <QStringList>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -40,6 +42,10 @@ class StartDialog : public QDialog {
     void pastePicture();
     // The picture chosen: shown in the preview (`shown`, reduced), its own size and its bytes.
     void setPicture(const QImage& shown, QSize own, std::vector<uint8_t> bytes);
+    // One of the two document lists (`ListView1`, `ListView2`): its columns after the name of
+    // fixed widths in twips, sorted by a click on a column header, a double-click opens.
+    QTreeWidget* makeDocumentList(const char* name, const QStringList& headers,
+                                  std::vector<int> twips);
     void chooseColor();
     void showColor();
 

@@ -4,6 +4,7 @@
 
 #include "document/document_file.h"
 #include "document/undo.h"
+#include "plan/scale_window.h"
 #include "plan/selection.h"
 #include "platform/silent_ui.h"
 #include "platform/text_helpers.h"
@@ -333,10 +334,23 @@ void FileCommands::newDocument(int16_t& cancelFlg) {
     backup_.BackupFilePath.clear();
     recoveredOrigin_.clear();
 
+    // The new page is 50000 mm high in the proportions of the plan as the user sees it. The
+    // window is asked for them: at start-up (an import named on the command line) "New" runs
+    // before the plan has had its final layout, and the size it had last is not the one the
+    // user sees. With no size known yet the page is left to its first repaint, which sizes it.
+    auto [planWidth, planHeight] = window_.planSize();
+    if (!(planWidth > 0 && planHeight > 0)) {
+        planWidth = ws_.PlanSurfaceWidth;
+        planHeight = ws_.PlanSurfaceHeight;
+    }
+    float extentWidth = 0, extentHeight = 0;
+    if (planWidth > 0 && planHeight > 0)
+        plan::DefaultPageExtent(planWidth, planHeight, extentWidth, extentHeight);
+
     document::Document& doc = ws_.document();
     doc.DocFilePath.clear();
     doc.resizePages(1);
-    doc.DocPages(1) = document::MakeNewPage("1");
+    doc.DocPages(1) = document::MakeNewPage("1", extentWidth, extentHeight);
     doc.DocPageViews(1) = document::PageViewData{};
     doc.DocPageMacCtl(1) = document::MacControlData{};
     doc.DocPageGroupeOff(1) = document::IntListData{};
@@ -403,6 +417,8 @@ void FileCommands::saveAs() {
         doc.DocModified = 0;
         doc.BackupDone = 0;
         putRecent(name);
+        // No repaint follows: the undo and redo tools grey with the history they had.
+        window_.refreshTools();
         if (tools) tools->band("mnuFile").tool("Save").setEnabled(false);
     } else {
         doc.DocModified = -1;

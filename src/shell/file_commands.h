@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -87,6 +88,12 @@ class FileWindow {
     // back. Without them nothing is written in the elevation mode: the working sheets are not
     // the document.
     virtual std::optional<PlanPagesSave> Set_Ritsumen_Save() = 0;
+    // Every tool's enabled and checked state recomputed from the program's state
+    // (`Set_ActbarTools`), for a command that changes it without the repaint that would.
+    virtual void refreshTools() = 0;
+    // The plan as the user sees it (its bands laid out), width and height in pixels; 0 × 0
+    // while there is no window.
+    virtual std::pair<double, double> planSize() = 0;
 };
 
 // A part of the program that keeps something made from the open document besides the document

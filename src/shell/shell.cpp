@@ -111,6 +111,11 @@ class Shell::Window final : public ShellWindow, public FileWindow, public EditWi
         return HostOf(shell_).showBackupChoice() ? int16_t{-1} : int16_t{0};
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return SaveElevationPages(shell_); }
+    void refreshTools() override { shell_.refreshShellTools(); }
+    std::pair<double, double> planSize() override {
+        const PlanSize size = HostOf(shell_).planSize();
+        return {size.width, size.height};
+    }
     // Undo and redo made the restored page current: its tab is selected. The plan's repaint
     // rebuilds the tabs; the 3D view repaints no plan, so the tabs are set here (the view
     // itself is built again after the restore, below).

@@ -96,6 +96,7 @@ TEST_F(StbridgeImportTool, FiguresTakeTheInputDefaultsArrowSizeAndFillColour) {
 // 1000 × 500 pixels showing the default page of 100 × 50 m, so 100 mm a pixel).
 TEST_F(StbridgeImportTool, GridNamesAreMeasuredOnThePlanAtOneHundredPercent) {
     saveSettings(kSample);
+    host.plan = {1000, 500};                 // as the window shows it
     shell->ws.PlanSurfaceWidth = 1000 * 15;  // twips, at 96 dpi
     shell->ws.PlanSurfaceHeight = 500 * 15;
     ASSERT_TRUE(ClickImport(*this));
@@ -132,6 +133,7 @@ TEST_F(StbridgeImportTool, WallSheetsAreSizedLikeThePageWithTheWallInTheMiddle) 
 </StbModel></ST_BRIDGE>
 )";
     saveSettings(file.string());
+    host.plan = {1000, 500};
     shell->ws.PlanSurfaceWidth = 1000 * 15;
     shell->ws.PlanSurfaceHeight = 500 * 15;
     ASSERT_TRUE(ClickImport(*this));

@@ -22,6 +22,7 @@
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -66,6 +67,14 @@ QString Header(const QTreeWidget& list, int column) {
     return list.headerItem()->text(column);
 }
 
+// A click of the mouse on the header of column `column`, as the user gives it.
+void ClickHeader(QTreeWidget& list, int column) {
+    QHeaderView* header = list.header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
 QPushButton* Button(const QDialog& dialog, const QString& nameOrText) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
         if (b->objectName() == nameOrText || b->text() == nameOrText || b->toolTip() == nameOrText)
@@ -83,6 +92,10 @@ TEST(StartDialogTest, ListsOpenNewestFirstAndEveryHeaderClickFlipsTheOrder) {
     auto* folder = dialog.findChild<QTreeWidget*>("ListView2");
     auto* recent = dialog.findChild<QTreeWidget*>("ListView1");
     ASSERT_TRUE(folder && recent);
+    // Both lists laid out, as the user sees them.
+    dialog.resize(800, 500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
     EXPECT_EQ(Column(*folder, 0), QStringList({"b.ZVQ", "a.ZVQ", "c.ZVQ"}));
     EXPECT_EQ(Header(*folder, 1), "更新日時 ▼");
@@ -100,12 +113,14 @@ TEST(StartDialogTest, ListsOpenNewestFirstAndEveryHeaderClickFlipsTheOrder) {
     for (const Click& c : {Click{0, {"a.ZVQ", "b.ZVQ", "c.ZVQ"}, "ﾌｧｲﾙ名 ▲"},
                            Click{0, {"c.ZVQ", "b.ZVQ", "a.ZVQ"}, "ﾌｧｲﾙ名 ▼"},
                            Click{1, {"c.ZVQ", "a.ZVQ", "b.ZVQ"}, "更新日時 ▲"}}) {
-        emit folder->header()->sectionClicked(c.column);
+        ClickHeader(*folder, c.column);
         EXPECT_EQ(Column(*folder, 0), c.names) << c.column;
         EXPECT_EQ(Header(*folder, c.column), c.header);
         EXPECT_EQ(Header(*folder, 1 - c.column), c.column == 0 ? "更新日時" : "ﾌｧｲﾙ名");
     }
-    emit recent->header()->sectionClicked(0);
+    // The recent list is on the tab behind: shown first.
+    dialog.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    ClickHeader(*recent, 0);
     EXPECT_EQ(Column(*recent, 0), QStringList({"a.ZVQ", "b.ZVQ", "c.ZVQ"}));
     EXPECT_EQ(Header(*recent, 0), "ﾌｧｲﾙ名 ▲");
     EXPECT_EQ(Header(*recent, 2), "更新日時");

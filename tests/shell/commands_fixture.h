@@ -160,6 +160,10 @@ class FakeWindow : public ShellWindow, public FileWindow, public EditWindow {
         return a;
     }
     std::optional<PlanPagesSave> Set_Ritsumen_Save() override { return planPages; }
+    void refreshTools() override { calls.push_back("refreshTools"); }
+    // The plan as the window shows it (none: 0 × 0).
+    std::pair<double, double> plan{0, 0};
+    std::pair<double, double> planSize() override { return plan; }
 
     // The edit commands'. Whether opening with the desktop succeeds.
     bool desktopOpens = true;

@@ -186,16 +186,33 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyWithoutADocumentExtension) {
     }
 }
 
+// "New" makes its page 50000 mm high in the proportions of the plan as the window shows it,
+// not in those of the size the plan had last (at start-up it has not had its final layout).
+TEST_F(FileCommandsTest, NewTakesThePlansProportionsFromTheWindow) {
+    c->ws.PlanSurfaceWidth = 12000;  // twips, 4 : 3
+    c->ws.PlanSurfaceHeight = 9000;
+    c->window.plan = {1174, 515};
+    int16_t cancel = 0;
+    c->files.Menu_File("New", cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_FLOAT_EQ(c->doc.curPage().Pic(0).H, 50000.f);
+    EXPECT_NEAR(c->doc.curPage().Pic(0).W, 50000.0 * 1174 / 515, 1);
+}
+
 TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndStartsAFreshHistory) {
     c->edit(1);
     ASSERT_TRUE(c->undo.canUndo(false));
     std::string path = c->docPath("copy.ZVQ");
     c->ui.fileAnswers.push_back(path);
+    c->window.calls.clear();
     c->dispatcher.ActBar1_ToolClick("SaveAs");
     EXPECT_EQ(c->doc.DocFilePath, path);
     EXPECT_EQ(caption(), "Plenova(" + path + ")");
     EXPECT_FALSE(c->undo.canUndo(false));
     EXPECT_EQ(c->doc.DocModified, 0);
+    // No repaint follows the save: the tools are refreshed with the history gone.
+    EXPECT_EQ(std::count(c->window.calls.begin(), c->window.calls.end(), "refreshTools"), 1);
+    EXPECT_EQ(std::count(c->window.calls.begin(), c->window.calls.end(), "repaint"), 0);
 
     // A cancelled dialog changes nothing.
     c->edit(2);
