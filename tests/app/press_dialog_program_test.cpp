@@ -5,7 +5,9 @@
 // through the X server as a user does: quickly (the button comes up before the dialog shows, so
 // its release reaches the plan only once the dialog has closed), or held until the dialog shows
 // and let go over it. The circle is drawn with its tool and the tool is clicked at its pixels;
-// one run of the program serves every row.
+// one run of the program serves every row. And the other way round: the slope's second click
+// opens the slope dialog and ends the slope input, whose release never comes to the plan; the
+// next drag works.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,61 @@ TEST(PressDialogProgram, PitchCopyToolClickedKeepsWhatItsDialogArmed) {
         ASSERT_FALSE(counts.empty()) << run.err();
         ASSERT_EQ(counts[1], "ZU=" + std::to_string(1 + kPitches * (i + 1))) << run.err();
     }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    run.finish();
+}
+
+// The slope of a box: its pop-up's slope tool, then the slope's second point clicked through the
+// X server, which opens the slope dialog at once (here cancelled). The slope input is over: a Ctrl
+// drag of the box right after it copies the box.
+TEST(PressDialogProgram, AfterTheSlopesDialogTheNextDragWorks) {
+    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-press-slope");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    const std::string cancel = "dlgKoubai/Command1_0";
+    // A box around the middle of the plan, drawn with its tool; where the middle shows.
+    std::string script = "wait 300\ntool Free\ntool SetMode_Box\n" + ClickAt(0.45, 0.42) +
+                         "move 0.5 0.5\nwait 20\n" + ClickAt(0.55, 0.58) +
+                         "wait 100\ncounts\ntool SetMode_Mark\nwait 100\nwhere main/Plan\n";
+    // The right click's pop-up chooses the slope tool; the slope dialog is cancelled.
+    script += "modal menu 勾配設定(K)\nmodal key Escape\nmark slope\nawait state " + cancel +
+              " = unchecked\nawait state " + cancel + " = none\nmark answered\nawait counts ZU=2\n";
+    LiveRun run(home, path, script + "mark end\nwait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
+    const std::smatch middle = run.waitFor("plenova: where main/Plan (-?\\d+) (-?\\d+)\\n");
+    ASSERT_FALSE(middle.empty()) << run.err();
+    const int cx = std::stoi(middle[1]), cy = std::stoi(middle[2]);
+    const QString x = QString::number(cx), y = QString::number(cy);
+    ASSERT_FALSE(run.waitFor("plenova: mark slope\\n").empty()) << run.err();
+    // The right click on the box, its pop-up's slope tool, and the slope's second point.
+    ASSERT_TRUE(XDoTool({"mousemove", "--sync", x, y, "sleep", "0.05", "click", "3"}));
+    ASSERT_FALSE(run.waitFor("plenova: menu [^\\n]*\\n").empty()) << run.err();
+    ASSERT_TRUE(testing::XClick(cx + 40, cy));
+    ASSERT_FALSE(run.waitFor("plenova: state " + Literal(cancel) + " unchecked\\n").empty())
+        << "no slope dialog\n"
+        << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark answered\\n").empty()) << run.err();
+    // The box chosen by a click, then pressed at another point of it (not a double click) with
+    // Ctrl held, moved 60 and 120 pixels to the right and let go: a copy of it.
+    ASSERT_TRUE(testing::XClick(cx - 30, cy));
+    const QString drag =
+        QStringLiteral(
+            "keydown ctrl mousemove %1 %2 sleep 0.05 mousemove %3 %2 sleep 0.05 "
+            "mousedown 1 sleep 0.1 mousemove --sync %4 %2 sleep 0.05 mousemove --sync "
+            "%5 %2 sleep 0.05 mouseup 1 keyup ctrl")
+            .arg(cx + 2)
+            .arg(cy)
+            .arg(cx)
+            .arg(cx + 60)
+            .arg(cx + 120);
+    ASSERT_TRUE(XDoTool(drag.split(' '))) << "xdotool failed";
+    const std::smatch counts = run.waitFor("plenova: objects (ZU=\\d+) ");
+    ASSERT_FALSE(counts.empty()) << run.err();
+    EXPECT_EQ(counts[1], "ZU=2") << run.err();
     ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
     run.finish();
 }
