@@ -73,28 +73,32 @@ class TextsOnRead final : public shell::DocumentArea {
     QPointer<PlanSurface> plan_;
 };
 
-// A modal window coming up (a message box, a file dialog, …) hides the hint over the plan: the
-// plan takes no pointer until it closes, and the next movement over it shows the hint again.
-class HintHider final : public QObject {
+}  // namespace
+
+// A modal window coming up (a message box, a file dialog, …) is counted for the plan input, and
+// hides the hint over the plan: the plan takes no pointer until it closes, and the next movement
+// over it shows the hint again.
+class PlanInputBinding::ModalWatch final : public QObject {
   public:
-    explicit HintHider(QLabel* hint) : QObject(hint), hint_(hint) {
-        qApp->installEventFilter(this);
-    }
+    explicit ModalWatch(QLabel* hint) : hint_(hint) { qApp->installEventFilter(this); }
+    int shown() const { return shown_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Show && watched->isWidgetType()) {
             const auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && w->isModal() && hint_) hint_->hide();
+            if (w->isWindow() && w->isModal()) {
+                ++shown_;
+                if (hint_) hint_->hide();
+            }
         }
         return false;
     }
 
   private:
     QPointer<QLabel> hint_;
+    int shown_ = 0;
 };
-
-}  // namespace
 
 PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     : shell_(shell), window_(window) {
@@ -108,7 +112,7 @@ PlanInputBinding::PlanInputBinding(shell::Shell& shell, MainWindow& window)
     f.setBold(true);
     hint_->setFont(f);
     hint_->hide();
-    new HintHider(hint_);
+    modalWatch_ = std::make_unique<ModalWatch>(hint_);
     window.plan()->setInput(input_.get());
     bindEdits();
     creation_.scaffold.SheetColor = shell.settings.SheetColor;
@@ -406,6 +410,10 @@ void PlanInputBinding::focusPlan() {
 
 bool PlanInputBinding::windowEnabled() const {
     return window_.isEnabled();
+}
+
+int PlanInputBinding::modalDialogsShown() const {
+    return modalWatch_->shown();
 }
 
 bool PlanInputBinding::walkMoveOn() const {

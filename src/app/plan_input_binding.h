@@ -117,6 +117,7 @@ class PlanInputBinding : public plan::input::InputPorts,
     void unloadPageList() override;
     void focusPlan() override;
     bool windowEnabled() const override;
+    int modalDialogsShown() const override;
     bool walkMoveOn() const override;
 
     // CreationPorts
@@ -156,6 +157,9 @@ class PlanInputBinding : public plan::input::InputPorts,
     ScaffoldEditorArea* scaffoldEditor_ = nullptr;
     TextDialogArea* textDialog_ = nullptr;
     QPointer<QLabel> hint_;
+    // Counts the modal windows coming up (and hides the hint then).
+    class ModalWatch;
+    std::unique_ptr<ModalWatch> modalWatch_;
 };
 
 }  // namespace plenova::app

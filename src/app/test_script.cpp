@@ -1617,6 +1617,19 @@ struct Player {
         }
         return other;
     }
+    // The objects of the current page by kind, as "counts" writes them ("ZU=n MC=n AS=n KK=n
+    // GT=n"); empty without a current page.
+    QString countsText() const {
+        const auto& doc = window.shell().ws.document();
+        if (!doc.hasPage(doc.CurPageNo)) return {};
+        const auto& page = doc.curPage();
+        return QStringLiteral("ZU=%1 MC=%2 AS=%3 KK=%4 GT=%5")
+            .arg(page.ZuCount)
+            .arg(page.McCount)
+            .arg(page.AsCount)
+            .arg(page.KkCount)
+            .arg(page.GtCount);
+    }
     QAction* firstAction(const std::string& name) const {
         return window.toolBars()->actionOf(firstAddress(name));
     }
@@ -1749,13 +1762,8 @@ struct Player {
                     QApplication::clipboard()->setMimeData(data);
                 }
             } else if (c == "counts") {
-                const auto& doc = window.shell().ws.document();
-                if (doc.hasPage(doc.CurPageNo)) {
-                    const auto& page = doc.curPage();
-                    std::fprintf(stderr, "plenova: objects ZU=%d MC=%d AS=%d KK=%d GT=%d\n",
-                                 page.ZuCount, page.McCount, page.AsCount, page.KkCount,
-                                 page.GtCount);
-                }
+                if (const QString counts = countsText(); !counts.isEmpty())
+                    std::fprintf(stderr, "plenova: objects %s\n", qPrintable(counts));
             } else if (c == "at") {
                 atCommand(w);
             } else if (c == "checked") {
@@ -1883,6 +1891,19 @@ struct Player {
                 awaiting.invalidate();
                 lastCamera = CameraText(window);
                 std::fprintf(stderr, "plenova: camera %s\n", qPrintable(lastCamera));
+            } else if (c == "await" && w.value(1) == "counts") {
+                // "await counts WANT": as "counts", once they show WANT ("ZU=4"; or after a
+                // while, as they are then): the line runs again until then.
+                const QString counts = countsText();
+                if (!awaiting.isValid()) awaiting.start();
+                if (!counts.split(' ').contains(w.value(2)) && awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                if (!counts.isEmpty())
+                    std::fprintf(stderr, "plenova: objects %s\n", qPrintable(counts));
             } else if (c == "await") {
                 // "await state PATH = WANT": as "state PATH", once it holds WANT (or after a
                 // while, as it is then): the line runs again until then.

@@ -26,7 +26,9 @@
 //   type NAME TEXT     types TEXT into the edit box (or typing combo box) NAME, then Enter
 //   clipboard TEXT     puts TEXT on the system clipboard (as another program would)
 //   clippicture MIME PATH  puts the file's bytes on the clipboard as a picture of type MIME
-//   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page)
+//   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page);
+//                      "await counts WANT" the same once they show WANT ("ZU=4"; at most 10 s:
+//                      then as they are)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
 //                      object name)

@@ -26,6 +26,7 @@ class NullInputPorts : public plan::input::InputPorts {
     void unloadPageList() override {}
     void focusPlan() override {}
     bool windowEnabled() const override { return true; }
+    int modalDialogsShown() const override { return 0; }
     bool walkMoveOn() const override { return false; }
 };
 

@@ -24,6 +24,7 @@ struct ScriptedEditOps final : plan::input::EditOps {
     std::function<void(PlanInput&)> Pitch_CopyFn;
     std::function<void(PlanInput&, float)> Object_KaitenKakudoFn;
     std::function<void(PlanInput&)> HantenFn;
+    std::function<void(PlanInput&)> Input_KoubaiFn;
     std::function<void(PlanInput&)> duplicateInPlaceFn;
 
     void MoveObjectKettei(PlanInput& in, document::EntryKind kind, int32_t no, float x0, float y0,
@@ -45,7 +46,9 @@ struct ScriptedEditOps final : plan::input::EditOps {
     void Hanten(PlanInput& in) override {
         if (HantenFn) HantenFn(in);
     }
-    void Input_Koubai(PlanInput&) override {}
+    void Input_Koubai(PlanInput& in) override {
+        if (Input_KoubaiFn) Input_KoubaiFn(in);
+    }
     void duplicateInPlace(PlanInput& in) override {
         if (duplicateInPlaceFn) duplicateInPlaceFn(in);
     }

@@ -356,8 +356,17 @@ bool PlanInput::beyondStill(const MouseEvent& e) const {
            std::fabs(e.py - pendingPress_.py) > kStillPixels;
 }
 
+// A press whose handling brought up a modal dialog ends with that dialog: the user's answer
+// took the place of the rest of the gesture, so the release of that button completes nothing.
+// Left alone it would undo what the dialog set up: the pitch-copy dialog arms a drag from the
+// clicked object, and a quick click's release, which reaches the plan only once the dialog has
+// closed (it decides the pending press, whose dialog runs first), would complete that drag as a
+// click and reset the input. A release let go over the dialog never comes here; the next press
+// of the button then starts afresh.
 void PlanInput::mouse(const MouseEvent& e) {
     heldNow_ = e.buttons;
+    if (e.action == MouseAction::Press || e.action == MouseAction::DoubleClick)
+        releaseEnded_ &= ~e.button;
     if (pending_ == Pending::Chord || pending_ == Pending::Hold) {
         if (e.action == MouseAction::Press && pending_ == Pending::Chord && (e.buttons & 3) == 3) {
             chordReached_ = true;
@@ -380,6 +389,7 @@ void PlanInput::mouse(const MouseEvent& e) {
     if (pending_ == Pending::Settle &&
         (e.action == MouseAction::Press || e.action == MouseAction::DoubleClick))
         return;
+    const int dialogs = ports.modalDialogsShown();
     switch (e.action) {
         case MouseAction::Press:
             press(e);
@@ -388,12 +398,19 @@ void PlanInput::mouse(const MouseEvent& e) {
             move(e);
             break;
         case MouseAction::Release:
-            release(e);
+            if (releaseEnded_ & e.button)
+                releaseEnded_ &= ~e.button;
+            else
+                release(e);
             break;
         case MouseAction::DoubleClick:
             doubleClick(e);
             break;
     }
+    // A press handled at once (one still pending is noted when it resolves).
+    if ((e.action == MouseAction::Press || e.action == MouseAction::DoubleClick) &&
+        ports.modalDialogsShown() != dialogs)
+        releaseEnded_ |= e.button;
     if (pending_ == Pending::Settle && settleWaitingForUp_ && e.buttons == 0) {
         settleWaitingForUp_ = false;
         timer_->start(std::chrono::milliseconds(kSettleMs), platform::Timer::Mode::SingleShot);
@@ -447,6 +464,7 @@ void PlanInput::resolvePending(Resolve why) {
     timer_->stop();
     const MouseEvent e = pendingPress_;
     const bool timedOut = why == Resolve::TimedOut;
+    const int dialogs = ports.modalDialogsShown();
     if (was == Pending::Chord) {
         // Both buttons held to the end, or moved after both were down: a zoom box.
         const bool zoom = chordReached_ && ((timedOut && (heldNow_ & 3) == 3) ||
@@ -463,6 +481,7 @@ void PlanInput::resolvePending(Resolve why) {
     } else {
         pressAfterHold(e, pendingButton_, timedOut && heldNow_ == platform::kButtonLeft);
     }
+    if (ports.modalDialogsShown() != dialogs) releaseEnded_ |= e.button;
     if (pending_ == Pending::None && pendingMove_) {
         const MouseEvent m = *pendingMove_;
         pendingMove_.reset();
@@ -509,6 +528,9 @@ void PlanInput::press(const MouseEvent& e) {
             if (edits_) edits_->Input_Koubai(*this);
             in.EditMode2.clear();
             in.ClickNum = 0;
+            // The slope's drag ends with this click: its release, which comes after the slope
+            // dialog, completes nothing.
+            in.DragSw = 0;
             return;
         }
         if (!(in.ClickNum == 1 && e.button == platform::kButtonRight)) return;

@@ -107,6 +107,9 @@ class InputPorts {
     virtual void focusPlan() = 0;
     // False while a modal dialog is open over the main window.
     virtual bool windowEnabled() const = 0;
+    // How many modal dialogs (message boxes and file dialogs too) have come up so far: when
+    // the count grew while a press was handled, that press brought one up.
+    virtual int modalDialogsShown() const = 0;
     // A walk-through movement runs (the wheel is ignored).
     virtual bool walkMoveOn() const = 0;
     // The 3D navigation of events that reach the plan while the 3D view is shown. A window whose
@@ -311,6 +314,8 @@ class PlanInput {
     int heldNow_ = 0;
     std::optional<platform::MouseEvent> pendingMove_;
     bool settleWaitingForUp_ = false;
+    // The buttons whose press brought up a dialog: their release ends nothing.
+    int releaseEnded_ = 0;
 };
 
 // The input tools (SetMode values) and edit operations that are not plugged in yet.

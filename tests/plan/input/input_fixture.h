@@ -74,6 +74,9 @@ struct RecordingPorts : plenova::testing::NullInputPorts {
     }
     void deleteSelection() override { ++deletes; }
     bool pageListShown() const override { return pageList; }
+    // The modal dialogs that have come up (the window counts each one shown).
+    int modals = 0;
+    int modalDialogsShown() const override { return modals; }
     // What was drawn into the plan's retained image.
     platform::RecordingCanvas retained;
     void drawRetained(const std::function<void(platform::Canvas&)>& draw) override {

@@ -395,6 +395,87 @@ TEST_F(InputTest, TheFixedRotationsRotateAtOnceAndResetTheInput) {
     EXPECT_EQ(ws.input.DragSw, 0);
 }
 
+// A press whose tool opens a dialog that arms a drag (the pitch copy): the release of that press
+// belongs to the dialog's gesture and leaves the drag armed, however the press was decided (a
+// quick release, the button held past the chord's wait or moved, a right press decided at once)
+// and whenever the release comes after the dialog. The next press and release complete the drag.
+struct PressDialogCase {
+    const char* name;
+    int button;
+    std::function<void(InputTest&)> between;  // after the press, before its release
+    double releaseDx = 0;                     // where the release comes, from the press point
+};
+
+class PressDialogTable : public InputTest, public ::testing::WithParamInterface<PressDialogCase> {};
+
+TEST_P(PressDialogTable, TheReleaseKeepsWhatTheDialogArmed) {
+    const PressDialogCase& c = GetParam();
+    int dialogs = 0;
+    edits().Pitch_CopyFn = [&](PlanInput& p) {
+        // The pitch-copy dialog, confirmed: the drag from the clicked object is armed.
+        ++dialogs;
+        ++ports.modals;
+        p.ws.input.EditMode = "Select";
+        p.ws.input.EditMode2 = "PitchCopy";
+        p.ws.input.DragSw = -1;
+        p.ws.input.ClickNum = 1;
+    };
+    ws.input.SetMode = "PitchCopy";
+    press(kBoxX, kBoxY, c.button);
+    c.between(*this);
+    release(kBoxX + c.releaseDx, kBoxY, c.button);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ws.input.EditMode2, "PitchCopy");
+    EXPECT_EQ(ws.input.DragSw, -1);
+    EXPECT_EQ(ws.input.ClickNum, 1);
+    EXPECT_TRUE(ports.undo.empty());
+    // The copies follow the mouse; a click there completes the drag (its undo step first).
+    move(kBoxX + 3000, kBoxY);
+    click(kBoxX + 3000, kBoxY);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ports.undo, std::vector<std::string>{"AllObject_1"});
+    EXPECT_EQ(ws.input.DragSw, 0);
+    EXPECT_EQ(ws.input.EditMode2, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressDialogTable,
+    ::testing::Values(PressDialogCase{"QuickClick", L, [](InputTest&) {}},
+                      PressDialogCase{"HeldPastTheChordWait", L, [](InputTest& t) { t.wait(250); }},
+                      PressDialogCase{"MovedWhileHeld", L,
+                                      [](InputTest& t) { t.move(kBoxX + 100, kBoxY); }, 100},
+                      PressDialogCase{"RightPress", R, [](InputTest&) {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The second click of a slope input asks for the slope and ends the input: its release, which
+// comes after the slope dialog and completes nothing, finds nothing armed, and the next press
+// on a selected object's body starts its drag.
+TEST_F(InputTest, TheSlopesSecondClickEndsItsDragBeforeItsRelease) {
+    int asked = 0;
+    edits().Input_KoubaiFn = [&](PlanInput& p) {
+        ++asked;
+        ++ports.modals;  // the slope dialog
+        p.ws.input.endEdit();
+    };
+    ws.input.EditMode = "Select";
+    ws.input.EditMode2 = "SetKoubai";
+    ws.input.DragSw = -1;
+    ws.input.ClickNum = 1;
+    ws.input.ClickX[1] = kBoxX;
+    ws.input.ClickY[1] = kBoxY;
+    click(kBoxX - 500, kBoxY);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ws.input.DragSw, 0);
+    EXPECT_EQ(ws.input.EditMode, "");
+    select({PosBox});
+    move(kBoxX, kBoxY);
+    press(kBoxX, kBoxY);
+    wait(750);  // past the chord and the hold
+    EXPECT_EQ(ws.input.DragSw, -1);
+    EXPECT_EQ(ws.input.EditMode, "Box");
+    EXPECT_EQ(ws.input.EditMode2, "Move");
+}
+
 // ---- Keys ----
 
 struct EscCase {
