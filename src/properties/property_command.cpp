@@ -527,9 +527,14 @@ struct Exchange {
         if (!env.dialogs.show(d, context())) return;
         // Confirmed as it was shown (whichever page was in front): the record stays as it is,
         // its size list not grown and no undo step recorded, and the document does not count
-        // as changed.
+        // as changed; what it showed still becomes the input default.
         shown.Tab = d.Tab;
-        if (d == shown) return;
+        if (d == shown) {
+            defaults().Keijo3D = f.Keijo3D;
+            coloursToDefaults(d.Colours);
+            lineWidthDefault(d.Width.Value, false);
+            return;
+        }
         const bool nameKept = ShownAs(doc(), page, e.ObjNo, d.Identity.Name.Value);
 
         plan::UndoData_Save(env.ws, env.undo, {"Zukei_3"}, no);
