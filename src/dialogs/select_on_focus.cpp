@@ -46,14 +46,21 @@ void SelectTextOnFocus(QWidget* box) {
 
 bool GainsFocus(QObject* o, const QEvent* e) {
     static constexpr const char* kAway = "focusAwayInOtherWindow";
+    static constexpr const char* kHeld = "focusHeld";
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
     const bool windowChange = BetweenWindows(static_cast<const QFocusEvent*>(e)->reason());
     if (e->type() == QEvent::FocusOut) {
-        o->setProperty(kAway, windowChange);
+        // Only a box that had the focus comes back to it. A box that Tab (or a click) was
+        // giving the focus to while the box left behind refused its value and showed its
+        // message never had it: the message box took the focus first, and the box gets it only
+        // as the form is active again. That is the box's new focus, as the user gave it.
+        o->setProperty(kAway, windowChange && o->property(kHeld).toBool());
+        o->setProperty(kHeld, false);
         return false;
     }
     const bool back = windowChange && o->property(kAway).toBool();
     o->setProperty(kAway, false);
+    o->setProperty(kHeld, true);
     return !back;
 }
 

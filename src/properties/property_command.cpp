@@ -296,7 +296,12 @@ struct Exchange {
             d.Ratio = {v.RK.Value > 0 || v.SlopeRatio == 0 ? v.RK.Value : v.SlopeRatio, 0};
         }
         d.Tab = v.RK.Value != 0 ? 1 : 0;
+        const SlopeDialog shown = d;
         if (!env.dialogs.show(d, context())) return;
+        // Confirmed as it was shown: nothing to write (the slope laid again would differ in the
+        // last digits from one laid by the plan editor, and the document would count as
+        // changed).
+        if (d == shown) return;
 
         PropertyLevelArgs a = args();
         a.KoubaiNasiFlg = d.RemoveSlope ? -1 : 0;
@@ -518,7 +523,18 @@ struct Exchange {
         d.SizeTf = {shape == 2 ? f.Size3D.contains(5) ? f.Size3D(5) : 0.f : 0.f, 0};
         d.SizeTw = {0, 0};
         d.Tab = SetTab == 1 ? 0 : SetTab == 2 ? 2 : 1;
+        WholePolylineDialog shown = d;
         if (!env.dialogs.show(d, context())) return;
+        // Confirmed as it was shown (whichever page was in front): the record stays as it is,
+        // its size list not grown and no undo step recorded, and the document does not count
+        // as changed; what it showed still becomes the input default.
+        shown.Tab = d.Tab;
+        if (d == shown) {
+            defaults().Keijo3D = f.Keijo3D;
+            coloursToDefaults(d.Colours);
+            lineWidthDefault(d.Width.Value, false);
+            return;
+        }
         const bool nameKept = ShownAs(doc(), page, e.ObjNo, d.Identity.Name.Value);
 
         plan::UndoData_Save(env.ws, env.undo, {"Zukei_3"}, no);

@@ -183,11 +183,16 @@ void Set_StepSyoshiki(PropertyEnv& env, plan::create::StairsValues* remembered) 
     std::vector<const ZukeiData*> stairs;
     for (int16_t no : nos) stairs.push_back(&page.Zu(no));
     StairsDialog d = CommonStairsValues(stairs);
+    const StairsDialog shown = d;
     if (!env.dialogs.show(d, DialogContext{&doc, env.ws.RitsumenMode != 0})) return;
-    plan::UndoData_Save(env.ws, env.undo, {"Zukei_1"});
-    doc.markChanged();
-    for (int16_t no : nos)
-        if (page.Zu.contains(no)) ApplyStairsValues(page, d, page.Zu(no));
+    // Confirmed as it was shown: the stairs stay as they are, with no undo step, and the
+    // document does not count as changed.
+    if (!(d == shown)) {
+        plan::UndoData_Save(env.ws, env.undo, {"Zukei_1"});
+        doc.markChanged();
+        for (int16_t no : nos)
+            if (page.Zu.contains(no)) ApplyStairsValues(page, d, page.Zu(no));
+    }
     // The next new stairs start with what was confirmed here.
     if (remembered) RememberStairsValues(d, env.ws.input, *remembered);
     env.ws.RefreshFlg = -1;

@@ -92,6 +92,71 @@ const std::string kSelectAll =
 // The report that a window has the keyboard (the keys typed next go to it).
 const std::string kFocus = "plenova: focus [^\\n]*\\n";
 
+// Runs the rows in one run of the program on the document at `path`: each row's script after a
+// mark with its name, the user's side through the X server once the program reports what the
+// row waits for; then what the keys left there, and each row's refusal once (the keys typed after
+// it did not press OK again).
+void RunPlaces(const testing::ProgramHome& home, const std::string& path,
+               const std::vector<Place>& places) {
+    std::string script = "wait 300\n";
+    for (const Place& p : places) script += std::string("mark ") + p.name + "\n" + p.script;
+    LiveRun run(home, path, script + "mark end\nwait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(p.name) + "\\n").empty()) << run.err();
+        bool reached = true;
+        for (const Act& a : p.acts) {
+            if (std::string(a.how) == "click") {
+                ClickReported(run, a.after);
+                continue;
+            }
+            if (std::string(a.how) == "hold") {
+                // The button pressed and the pointer let go beside it: the button has the focus
+                // and was not pressed.
+                const std::smatch m =
+                    run.waitFor("plenova: where " + Literal(a.after) + " (-?\\d+) (-?\\d+)\\n");
+                ASSERT_FALSE(m.empty()) << a.after << "\n" << run.err();
+                const QString x = QString::fromStdString(m[1]), y = QString::fromStdString(m[2]);
+                ASSERT_TRUE(testing::XDoTool({"mousemove", x, y, "mousedown", "1", "sleep", "0.1",
+                                              "mousemove", x, QString::number(y.toInt() + 150),
+                                              "sleep", "0.1", "mouseup", "1"}))
+                    << "xdotool failed";
+                continue;
+            }
+            if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
+                ADD_FAILURE() << "no " << a.after << "\n" << run.err();
+                reached = false;
+                break;
+            }
+            if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
+        }
+        if (!reached) continue;
+        const std::smatch result = run.waitFor(p.resultRe, 20000);
+        ASSERT_FALSE(result.empty()) << run.err();
+        EXPECT_EQ(std::string(result[1]), p.want) << run.err();
+    }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    const std::string& err = run.finish();
+    // Each refusal once: the keys typed after it did not press OK again.
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::size_t from = err.find(std::string("plenova: mark ") + places[i].name + "\n");
+        const std::size_t to =
+            err.find(std::string("plenova: mark ") +
+                     (i + 1 < places.size() ? places[i + 1].name : "end") + "\n");
+        ASSERT_NE(from, std::string::npos);
+        const std::string part = err.substr(from, to == std::string::npos ? to : to - from);
+        const std::regex message("plenova: message ([^\\n]*)\\n");
+        std::vector<std::string> messages;
+        for (std::sregex_iterator m(part.begin(), part.end(), message), e; m != e; ++m)
+            messages.push_back((*m)[1]);
+        ASSERT_EQ(messages.size(), places[i].refusal.empty() ? 0u : 1u) << places[i].name << "\n"
+                                                                        << part;
+        if (!messages.empty())
+            EXPECT_EQ(messages[0].rfind(places[i].refusal, 0), 0u) << messages[0];
+    }
+}
+
 TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "types through the X server (run under xvfb-run)";
@@ -273,63 +338,67 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
         std::erase_if(places, [](const Place& p) {
             return std::string(p.name).starts_with("whole polyline");
         });
-    std::string script = "wait 300\n";
-    for (const Place& p : places) script += std::string("mark ") + p.name + "\n" + p.script;
-    LiveRun run(home, path, script + "mark end\nwait 300\nmodal box no\n");
-    ASSERT_TRUE(run.started());
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(p.name) + "\\n").empty()) << run.err();
-        bool reached = true;
-        for (const Act& a : p.acts) {
-            if (std::string(a.how) == "click") {
-                ClickReported(run, a.after);
-                continue;
-            }
-            if (std::string(a.how) == "hold") {
-                // The button pressed and the pointer let go beside it: the button has the focus
-                // and was not pressed.
-                const std::smatch m =
-                    run.waitFor("plenova: where " + Literal(a.after) + " (-?\\d+) (-?\\d+)\\n");
-                ASSERT_FALSE(m.empty()) << a.after << "\n" << run.err();
-                const QString x = QString::fromStdString(m[1]), y = QString::fromStdString(m[2]);
-                ASSERT_TRUE(testing::XDoTool({"mousemove", x, y, "mousedown", "1", "sleep", "0.1",
-                                              "mousemove", x, QString::number(y.toInt() + 150),
-                                              "sleep", "0.1", "mouseup", "1"}))
-                    << "xdotool failed";
-                continue;
-            }
-            if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
-                ADD_FAILURE() << "no " << a.after << "\n" << run.err();
-                reached = false;
-                break;
-            }
-            if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
-        }
-        if (!reached) continue;
-        const std::smatch result = run.waitFor(p.resultRe, 20000);
-        ASSERT_FALSE(result.empty()) << run.err();
-        EXPECT_EQ(std::string(result[1]), p.want) << run.err();
-    }
-    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
-    const std::string& err = run.finish();
-    // Each refusal once: the keys typed after it did not press OK again.
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::size_t from = err.find(std::string("plenova: mark ") + places[i].name + "\n");
-        const std::size_t to =
-            err.find(std::string("plenova: mark ") +
-                     (i + 1 < places.size() ? places[i + 1].name : "end") + "\n");
-        ASSERT_NE(from, std::string::npos);
-        const std::string part = err.substr(from, to == std::string::npos ? to : to - from);
-        const std::regex message("plenova: message ([^\\n]*)\\n");
-        std::vector<std::string> messages;
-        for (std::sregex_iterator m(part.begin(), part.end(), message), e; m != e; ++m)
-            messages.push_back((*m)[1]);
-        ASSERT_EQ(messages.size(), places[i].refusal.empty() ? 0u : 1u) << places[i].name << "\n"
-                                                                        << part;
-        if (!messages.empty())
-            EXPECT_EQ(messages[0].rfind(places[i].refusal, 0), 0u) << messages[0];
-    }
+    RunPlaces(home, path, places);
+}
+
+// The property dialogs of objects made with their tools by clicks: a size refused on leaving it
+// by Tab leaves the keys in the next field with its text selected, so that what is typed there
+// replaces it; Enter on the level tab of the text dialog in its multi-line mode confirms as OK
+// and keeps the text.
+TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-key-places-props");
+    const std::string path = (home.root / "props.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    // The size page of the selected object's dialog ("Set_Syoshiki4"), its shape chosen by
+    // `select`'s answers; a value refused in the field `refused`, left by Tab; the refusal
+    // answered; the keys then typed must replace the text of `next`.
+    auto refusedThenTab = [](const std::string& make, const std::string& select,
+                             const std::string& refused, const std::string& next,
+                             const std::string& want) {
+        return make + select + "modal where " + refused + "\nmodal box ok\nmodal focus\n" +
+               "modal await text " + next + " = " + want +
+               "\nmodal key Escape\ntool Set_Syoshiki4\nwait 300\n" + ClickAt(0.95, 0.95);
+    };
+    const std::vector<Place> places = {
+        {"size dialog: a refused size left by Tab",
+         refusedThenTab("tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35),
+                        testing::BandAt(0.17, 0.17, 0.38, 0.38), "Text1_2", "Text1_3", "4000"),
+         {{"Text1_2", "click", {}},
+          {"", "type", {"0"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"4000"}}},
+         "plenova: text Text1_3 = ([^\\n]*)\\n",
+         "4000",
+         "サイズは、1～999999の間の値を入力してください。"},
+        {"line dialog: a refused width left by Tab",
+         refusedThenTab("tool SetMode_Line\n" + ClickAt(0.55, 0.25) + ClickAt(0.75, 0.25),
+                        testing::BandAt(0.52, 0.20, 0.78, 0.30) + "modal set OptionKeijyo_2 x\n", "TextWidth", "TextThick", "300"),
+         {{"TextWidth", "click", {}},
+          {"", "type", {"10000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"300"}}},
+         "plenova: text TextThick = ([^\\n]*)\\n",
+         "300",
+         "Ｂ(mm)は、1～9999の間の値を入力してください。"},
+        // A text made with its tool, its dialog opened by the level tool (on "3D レベル") and
+        // turned to the multi-line box, which has the keys: Enter there confirms as OK; the
+        // dialog opened again shows the text.
+        {"text dialog: Enter on the level tab in the multi-line box",
+         "tool SetMode_Text\nwait 300\nmodal set TextMoji AB\nmodal click OK\n" +
+             ClickAt(0.30, 0.70) + "wait 300\n" + testing::BandAt(0.25, 0.62, 0.50, 0.78) +
+             "modal set CheckMulti x\nmodal focus\ntool Level\nmark text closed\n"
+             "modal text TextMoji\nmodal key Escape\ntool Level\nwait 300\n" +
+             ClickAt(0.95, 0.95),
+         {{kFocus, "key", {"Return"}}, {"plenova: mark text closed\\n", "", {}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "AB",
+         ""},
+    };
+    RunPlaces(home, path, places);
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ std::string ClickAt(double fx, double fy) {
     return "move " + at + "\npress 1 " + at + "\nrelease 1 " + at + "\nwait 30\n";
 }
 
+std::string BandAt(double x1, double y1, double x2, double y2) {
+    auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+    return "tool SetMode_Mark\nwait 100\nmove " + at(x1, y1) + "\npress 1 " + at(x1, y1) +
+           "\nwait 50\nmove " + at((x1 + x2) / 2, (y1 + y2) / 2) + "\nwait 20\nmove " +
+           at(x2, y2) + "\nrelease 1 " + at(x2, y2) + "\nwait 300\n";
+}
+
 document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t colour) {
     document::ZukeiData box;
     box.Syu = document::ZukeiData::SyuBox;

@@ -122,6 +122,10 @@ void ClickReported(LiveRun& run, const std::string& name, int holdMs = 60);
 // time for the press to be handled.
 std::string ClickAt(double fx, double fy);
 
+// The script lines of the mark tool's band dragged from one point of the plan to another
+// (fractions across and down): it selects what lies inside.
+std::string BandAt(double x1, double y1, double x2, double y2);
+
 // A box over x1..x2 × y1..y2 (mm) with its outline, four level slots, a solid fill, line and
 // fill in `colour` and width 1.
 document::ZukeiData BoxFigure(float x1, float y1, float x2, float y2, int32_t colour);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "live_run.h"
 #include "program_harness.h"
 #include "plan/input/presets.h"
 
@@ -274,6 +277,83 @@ TEST(PropertyDialogsProgram, ADialogConfirmedUntouchedKeepsEachFiguresOwnLayer) 
                     << r.err;
         }
     }
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A dialog confirmed untouched changes nothing: an object made with its tool by clicks, the
+// document saved; the object selected, its dialog opened as the user opens it and its OK clicked
+// through the X server; the document saved again as it is, the object still selected: the file
+// is the same to the byte.
+TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
+    if (!testing::OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    const struct {
+        const char* what;
+        std::string make;  // the object, made with its tool
+        std::string menu;  // the pop-up menu's answer, when the dialog opens from it
+        std::string open;  // its dialog opened on the selected object
+    } rows[] = {
+        {"whole polyline",
+         "tool SetMode_Lines\n" + testing::ClickAt(0.55, 0.30) + testing::ClickAt(0.65, 0.30) +
+             testing::ClickAt(0.65, 0.40) + testing::ClickAt(0.65, 0.40),
+         "", "tool Level\n"},
+        // The stairs' own dialog answers their input with what it proposes.
+        {"stairs",
+         "tool SetMode_Step\nmodal click Command1_1\n" + testing::ClickAt(0.30, 0.60) +
+             testing::ClickAt(0.45, 0.60) + testing::ClickAt(0.45, 0.75),
+         "modal menu 階段編集(S)...\n", "press 2 0.45 0.675\nrelease 2 0.45 0.675\n"},
+        // A box given a slope by the plan editor: its pop-up, the slope's end clicked, the end
+        // level 7000 typed in its dialog; then the slope dialog of the level tool.
+        {"slope",
+         "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45) +
+             testing::BandAt(0.27, 0.27, 0.48, 0.48) +
+             "modal menu 勾配設定(K)\nmodal set Text1_1 7000\nmodal click Command1_1\n"
+             "press 2 0.33 0.32\nrelease 2 0.33 0.32\nwait 300\n" +
+             testing::ClickAt(0.43, 0.41) + "wait 300\n" + testing::BandAt(0.27, 0.27, 0.48, 0.48),
+         "", "tool Level\n"},
+        // The same with the slope given by its ratio, shown to two decimals (0.12).
+        {"slope by its ratio",
+         "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45) +
+             testing::BandAt(0.27, 0.27, 0.48, 0.48) +
+             "modal menu 勾配設定(K)\nmodal set SSTab1 1\nmodal set Text1_3 0.1234\n"
+             "modal click Command1_1\npress 2 0.33 0.32\nrelease 2 0.33 0.32\nwait 300\n" +
+             testing::ClickAt(0.43, 0.41) + "wait 300\n",
+         "", "tool Level\n"},
+    };
+    for (const auto& row : rows) [&] {
+        SCOPED_TRACE(row.what);
+        ProgramHome home("plenova-untouched");
+        const std::string path = (home.root / "site.ZVQ").string();
+        ASSERT_TRUE(testing::WriteOnePageDocument(
+            path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+        const std::string unselect = "tool SetMode_Mark\nwait 100\n" + testing::ClickAt(0.9, 0.9) +
+                                     "wait 100\nreport\n";
+        testing::LiveRun run(home, path,
+                             "wait 300\ntool Free\n" + row.make + "counts\n" + unselect +
+                                 "tool Save\nmark saved\n" + testing::BandAt(0.2, 0.2, 0.7, 0.8) +
+                                 "report\n" + row.menu + "modal where Command1_1\n" + row.open +
+                                 "mark closed\nreport\ntool Save\nmark end\n");
+        ASSERT_TRUE(run.started());
+        ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: input selected=0 ").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: mark saved\\n").empty()) << run.err();
+        const std::string before = FileBytes(path);
+        document::Document was;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, was, {}).ok());
+        ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+        testing::ClickReported(run, "Command1_1");
+        ASSERT_FALSE(run.waitFor("plenova: mark closed\\n").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+        run.finish();
+        document::Document is;
+        ASSERT_TRUE(document::DataFile_ReadWrite("I", path, is, {}).ok());
+        EXPECT_EQ(DifferingFields(is.DocPages(1).Zu(1), was.DocPages(1).Zu(1)), "") << run.err();
+        EXPECT_TRUE(FileBytes(path) == before) << run.err();
+    }();
 }
 
 }  // namespace

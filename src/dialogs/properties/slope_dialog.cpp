@@ -78,6 +78,7 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     ratioGrid->addWidget(text1_[2], 1, 2, 1, 2);
     ratioGrid->setRowStretch(2, 1);
     tabs_ = new QTabWidget;
+    tabs_->setObjectName("SSTab1");
     tabs_->addTab(actual, U(elevation_ ? "実際の位置で設定" : "実際のレベルで設定"));
     tabs_->addTab(ratio, U(elevation_ ? "勾配開始位置と比率設定" : "勾配下方レベルと比率設定"));
 
@@ -167,6 +168,10 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
         check1_->setChecked(values.ThickCheck == 1);
     }
     check2_->setChecked(values.RemoveSlope);
+    // What each field shows as filled: a value shown rounded (the ratio to two decimals, an
+    // offset to two) and left as it is goes back as it was, not as the rounded text.
+    for (QLineEdit* f : {text1_[0], text1_[1], text1_[2], text1_[3], text1_[4], thick_})
+        f->setProperty("filled", f->text());
     tabs_->setCurrentIndex(std::clamp<int>(values.Tab, 0, 1));
     if (values.RemoveSlope)
         noSlopeClicked();
@@ -230,11 +235,13 @@ void SlopeDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void SlopeDialog::accept() {
-    auto level = [this](properties::LevelValue& lv, QComboBox* box, QLineEdit* field) {
+    // A field left as it was filled keeps its value exactly.
+    auto touched = [](const QLineEdit* f) { return f->text() != f->property("filled").toString(); };
+    auto level = [this, touched](properties::LevelValue& lv, QComboBox* box, QLineEdit* field) {
         if (!elevation_ && box->currentIndex() >= 0)
             lv.Kai.set(static_cast<int16_t>(box->currentData().toInt()));
         // An empty field leaves the offset as it was.
-        if (!field->text().trimmed().isEmpty())
+        if (!field->text().trimmed().isEmpty() && touched(field))
             lv.Lvl.set(static_cast<float>(LeadingNumber(field->text())));
     };
     level(values_.Bottom, level_[0], text1_[4]);
@@ -242,12 +249,12 @@ void SlopeDialog::accept() {
     const bool ratioTab = tabs_->currentIndex() == 1;
     level(values_.SlopeStart, level_[ratioTab ? 3 : 1], text1_[ratioTab ? 2 : 0]);
     level(values_.SlopeEnd, level_[2], text1_[1]);
-    if (!text1_[3]->text().trimmed().isEmpty())
+    if (!text1_[3]->text().trimmed().isEmpty() && touched(text1_[3]))
         values_.Ratio.set(static_cast<float>(LeadingNumber(text1_[3]->text())));
     values_.ThickCheck = check1_->checkState() == Qt::PartiallyChecked ? 2
                          : check1_->isChecked()                        ? 1
                                                                        : 0;
-    if (!thick_->text().trimmed().isEmpty())
+    if (!thick_->text().trimmed().isEmpty() && touched(thick_))
         values_.Thick.set(static_cast<float>(LeadingNumber(thick_->text())));
     values_.RemoveSlope = check2_->isChecked();
     values_.Tab = static_cast<int16_t>(tabs_->currentIndex());

@@ -476,6 +476,15 @@ bool TextDialog::eventFilter(QObject* o, QEvent* e) {
                 accept();
                 return true;
             }
+            // On the level tab the form sees Enter first, the multi-line box too: Enter there
+            // confirms as OK (a line break would replace the box's selected text, all of it as
+            // the dialog opens). The box takes line breaks on the font tab.
+            if (o == multiBox_ && tabs_->currentIndex() == 1 &&
+                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                !(k->modifiers() & ~Qt::KeypadModifier)) {
+                enterPressed();
+                return true;
+            }
             if (k->key() == Qt::Key_Escape && !list_->isHidden()) {
                 hideList();
                 return true;
