@@ -314,6 +314,12 @@ fs::path InstallWithOnePicture(const ProgramHome& home, const QImage& picture) {
     return program;
 }
 
+document::Document ReadDocument(const std::string& path) {
+    document::Document doc;
+    EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok()) << path;
+    return doc;
+}
+
 bool WriteOnePageDocument(
     const std::string& path,
     const std::function<void(document::Document& doc, document::PageData& page)>& fill) {

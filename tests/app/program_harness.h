@@ -159,6 +159,10 @@ fs::path InstallWithOnePicture(const ProgramHome& home, const QImage& picture = 
 
 // Writes a document of one page "P1" (40 × 30 m), filled by `fill`, to `path`; false when it
 // could not be written.
+// The document saved at `path`, read as the program reads it (a failure of the test when it
+// cannot be read).
+document::Document ReadDocument(const std::string& path);
+
 bool WriteOnePageDocument(
     const std::string& path,
     const std::function<void(document::Document& doc, document::PageData& page)>& fill);

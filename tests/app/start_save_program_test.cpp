@@ -30,12 +30,6 @@ using testing::ClickAt;
 using testing::DrawABox;
 using testing::LeaveABackup;
 
-document::Document Read(const std::string& path) {
-    document::Document doc;
-    EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok()) << path;
-    return doc;
-}
-
 std::string WriteEmptyDocument(const testing::ProgramHome& home, const std::string& name) {
     const std::string path = (home.root / name).string();
     document::Document doc = document::NewDocument(40000, 30000);
@@ -66,7 +60,7 @@ TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
     EXPECT_EQ(r.err.find("plenova: message"), std::string::npos) << r.err;
 
     ASSERT_TRUE(fs::exists(saved)) << r.err;
-    const document::Document doc = Read(saved);
+    const document::Document doc = testing::ReadDocument(saved);
     EXPECT_EQ(doc.PlanBackColor, 0xFFFFFF);
     EXPECT_EQ(doc.DocPageCount, 1);
     EXPECT_EQ(doc.DocPages(1).ZuCount, 0);
@@ -80,9 +74,9 @@ TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
     const std::vector<fs::path> left = LeaveABackup(home, path);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].filename().string(), "site～バックアップ.$PN");
-    EXPECT_EQ(Read(left[0].string()).DocPages(1).ZuCount, 1);
+    EXPECT_EQ(testing::ReadDocument(left[0].string()).DocPages(1).ZuCount, 1);
     // The document itself was never saved.
-    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+    EXPECT_EQ(testing::ReadDocument(path).DocPages(1).ZuCount, 0);
 
     // The next start offers the backup; it opens unnamed and changed, and its save asks for a
     // name. The saved copy holds the box and the backup is gone.
@@ -100,7 +94,7 @@ TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
     EXPECT_NE(r.err.find(" Plenova\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(" Plenova(" + recovered + ")\n"), std::string::npos) << r.err;
     ASSERT_TRUE(fs::exists(recovered)) << r.err;
-    EXPECT_EQ(Read(recovered).DocPages(1).ZuCount, 1);
+    EXPECT_EQ(testing::ReadDocument(recovered).DocPages(1).ZuCount, 1);
     EXPECT_TRUE(BackupFiles(home.home).empty());
 }
 
@@ -122,7 +116,7 @@ TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows)
     EXPECT_NE(r.err.find("plenova: modal Dlg_Start "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
     ASSERT_TRUE(fs::exists(kept)) << r.err;
-    EXPECT_EQ(Read(kept).DocPages(1).ZuCount, 1);
+    EXPECT_EQ(testing::ReadDocument(kept).DocPages(1).ZuCount, 1);
     EXPECT_TRUE(BackupFiles(home.home).empty());
 }
 
@@ -152,7 +146,7 @@ TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
         << r.err;
     EXPECT_NE(r.err.find("plenova: objects ZU=0 "), std::string::npos) << r.err;
     ASSERT_TRUE(fs::exists(kept)) << r.err;
-    EXPECT_EQ(Read(kept).DocPages(1).ZuCount, 1);
+    EXPECT_EQ(testing::ReadDocument(kept).DocPages(1).ZuCount, 1);
     EXPECT_TRUE(BackupFiles(home.home).empty());
 }
 
@@ -268,19 +262,19 @@ TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
     EXPECT_NE(cancelled.err.find("plenova: message データが変更されております。\n保存しますか。"),
               std::string::npos)
         << cancelled.err;
-    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+    EXPECT_EQ(testing::ReadDocument(path).DocPages(1).ZuCount, 0);
 
     // No: closed without saving.
     const testing::ProgramResult discarded = home.runOn(path, DrawABox() + "modal box no\n");
     ASSERT_TRUE(discarded.finished) << discarded.err;
     EXPECT_EQ(discarded.exitCode, 0) << discarded.err;
-    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 0);
+    EXPECT_EQ(testing::ReadDocument(path).DocPages(1).ZuCount, 0);
 
     // Yes: the named document is saved without a dialog, and the program ends.
     const testing::ProgramResult kept = home.runOn(path, DrawABox() + "modal box yes\n");
     ASSERT_TRUE(kept.finished) << kept.err;
     EXPECT_EQ(kept.exitCode, 0) << kept.err;
-    EXPECT_EQ(Read(path).DocPages(1).ZuCount, 1);
+    EXPECT_EQ(testing::ReadDocument(path).DocPages(1).ZuCount, 1);
     EXPECT_TRUE(BackupFiles(home.home).empty());
 }
 
