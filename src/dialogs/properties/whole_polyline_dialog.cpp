@@ -142,6 +142,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     shapeLayout->addStretch();
 
     tabs_ = new QTabWidget;
+    tabs_->setObjectName("TabStrip1");
     tabs_->addTab(shapePage, U("形状・サイズ"));
     if (hasGrid_) {
         auto* gridPage = new QWidget;

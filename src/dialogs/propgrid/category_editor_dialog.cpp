@@ -56,6 +56,7 @@ CategoryEditorDialog::CategoryEditorDialog(document::Document& doc, platform::Ui
     });
 
     table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(editor_.grid());
     qtModel_->attachView(table_);
     table_->installEventFilter(this);
