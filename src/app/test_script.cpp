@@ -366,7 +366,9 @@ void ReportColumns(QWidget& top, const QString& name) {
     option.font = view->font();
     const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
     option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
-    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    // The delegate adds what each item shows (its text, an icon, a check box): an item without an
+    // icon needs no room for one.
+    option.features = {};
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
             const QModelIndex index = model->index(r, c);
