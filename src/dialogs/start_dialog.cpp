@@ -32,6 +32,7 @@
 
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/placement.h"
+#include "dialogs/list_columns.h"
 #include "document/file_helpers.h"
 #include "draw/pictures.h"
 #include "platform/qt/qt_clipboard.h"
@@ -89,38 +90,6 @@ QIcon DocumentIcon() {
 
 const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更新日時"};
 const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
-
-// The columns of a document list: those after the name have fixed widths in twips, and the name
-// takes what they leave of the list's width, so that a long name shows whole. The list's width
-// is its inside, where the columns stand (no scroll bar for a few pixels of frame); it is fitted
-// again whenever that changes.
-class DocumentColumns : public QObject {
-  public:
-    DocumentColumns(QTreeWidget* list, std::vector<int> twips)
-        : QObject(list), list_(list), twips_(std::move(twips)) {
-        list_->header()->setStretchLastSection(false);
-        list_->viewport()->installEventFilter(this);
-        fit();
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_->viewport() && event->type() == QEvent::Resize) fit();
-        return false;
-    }
-
-  private:
-    void fit() {
-        const double twipsPerPixel = TwipsPerPixel(*list_);
-        int rest = list_->viewport()->width();
-        for (std::size_t i = 0; i < twips_.size(); ++i) {
-            const int px = static_cast<int>(std::lround(twips_[i] / twipsPerPixel));
-            list_->header()->resizeSection(static_cast<int>(i) + 1, px);
-            rest -= px;
-        }
-        list_->header()->resizeSection(0, std::max(rest, 0));
-    }
-    QTreeWidget* list_;
-    std::vector<int> twips_;
-};
 
 }  // namespace
 
@@ -282,7 +251,7 @@ QWidget* StartDialog::makeFolderTab() {
     folderList_->setHeaderLabels(kFolderHeaders);
     folderList_->setRootIsDecorated(false);
     folderList_->header()->setSectionsClickable(true);
-    new DocumentColumns(folderList_, {2150});
+    new ListColumns(folderList_, 0, {{1, 2150}});
 
     // The folders of the recent files, then the drives.
     const std::vector<std::string> folders =
@@ -328,7 +297,7 @@ QWidget* StartDialog::makeRecentTab() {
     recentList_->setObjectName("ListView1");
     recentList_->setHeaderLabels(kRecentHeaders);
     recentList_->setRootIsDecorated(false);
-    new DocumentColumns(recentList_, {2000, 2150});
+    new ListColumns(recentList_, 0, {{1, 2000}, {2, 2150}});
     for (const std::string& path : request_.RecentFiles) {
         const shell::RecentEntry e = shell::SplitRecentFile(path);
         auto* item = new QTreeWidgetItem(recentList_);
