@@ -17,6 +17,20 @@ ListColumns::ListColumns(QTreeView* list, int rest, std::vector<std::pair<int, i
     fit();
 }
 
+namespace {
+
+std::vector<std::pair<int, int>> AfterTheFirst(const std::vector<int>& twips) {
+    std::vector<std::pair<int, int>> fixed;
+    for (std::size_t i = 0; i < twips.size(); ++i)
+        fixed.emplace_back(static_cast<int>(i) + 1, twips[i]);
+    return fixed;
+}
+
+}  // namespace
+
+ListColumns::ListColumns(QTreeView* list, const std::vector<int>& twips)
+    : ListColumns(list, 0, AfterTheFirst(twips)) {}
+
 bool ListColumns::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() && event->type() == QEvent::Resize) fit();
     return false;

@@ -17,6 +17,8 @@ class ListColumns : public QObject {
   public:
     // `fixed`: (column, twips) of the columns with fixed widths; `rest` takes the remainder.
     ListColumns(QTreeView* list, int rest, std::vector<std::pair<int, int>> fixed);
+    // The first column takes the remainder; the columns after it have the widths `twips`.
+    ListColumns(QTreeView* list, const std::vector<int>& twips);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/placement.h"
 #include "dialogs/list_columns.h"
+#include "dialogs/placement.h"
 #include "document/file_helpers.h"
 #include "draw/pictures.h"
 #include "platform/qt/qt_clipboard.h"
@@ -90,6 +90,10 @@ QIcon DocumentIcon() {
 
 const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更新日時"};
 const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
+
+// The columns of a document list: those after the name have fixed widths in twips, and the name
+// takes what they leave of the list's inside.
+using DocumentColumns = ListColumns;
 
 }  // namespace
 
@@ -251,7 +255,7 @@ QWidget* StartDialog::makeFolderTab() {
     folderList_->setHeaderLabels(kFolderHeaders);
     folderList_->setRootIsDecorated(false);
     folderList_->header()->setSectionsClickable(true);
-    new ListColumns(folderList_, 0, {{1, 2150}});
+    new DocumentColumns(folderList_, {2150});
 
     // The folders of the recent files, then the drives.
     const std::vector<std::string> folders =
@@ -297,7 +301,7 @@ QWidget* StartDialog::makeRecentTab() {
     recentList_->setObjectName("ListView1");
     recentList_->setHeaderLabels(kRecentHeaders);
     recentList_->setRootIsDecorated(false);
-    new ListColumns(recentList_, 0, {{1, 2000}, {2, 2150}});
+    new DocumentColumns(recentList_, {2000, 2150});
     for (const std::string& path : request_.RecentFiles) {
         const shell::RecentEntry e = shell::SplitRecentFile(path);
         auto* item = new QTreeWidgetItem(recentList_);
