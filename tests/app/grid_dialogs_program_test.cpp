@@ -1,5 +1,5 @@
-// The columns and headers of the grid dialogs hold what they show, in the real program on a real
-// X display: each row opens a dialog, acts in it through the X server as the user does (clicks
+// The grid dialogs in the real program on a real X display. Their columns and headers hold what
+// they show: each row opens a dialog, acts in it through the X server as the user does (clicks
 // at the controls' pixels, keys typed), waits for the state the action leaves and reads the
 // dialog's columns ("modal columns"): the level list's height column still reaching the grid's
 // right edge after a row was inserted, a name typed into the property grid shown whole, the
@@ -7,7 +7,7 @@
 // to a long name, the polyline's point grid keeping its heading row above the points scrolled
 // to the end, and the beam list headed by two fixed rows with a refusal that carries no icon.
 // And the registration list opened for the first time on an empty list: its three columns
-// stand inside the list.
+// stand inside the list. And the object property grid has the keys after every fill.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,42 @@ struct ColumnsCase {
     std::function<void(const std::string& out)> check;  // on the case's part of the output
 };
 
+// Runs the cases in one run of the program on the document at `path`, after `start`: each
+// case's script between two marks, the user's side through the X server as the program reports
+// what it waits for, then each case's check on its part of the output.
+void RunCases(const testing::ProgramHome& home, const std::string& path, const std::string& start,
+              const std::vector<ColumnsCase>& cases) {
+    std::string script = start;
+    for (const ColumnsCase& c : cases)
+        script += std::string("mark ") + c.name + "\n" + c.script + "mark done " + c.name + "\n";
+    LiveRun run(home, path, script + "mark end\nwait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    for (const ColumnsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(c.name) + "\\n").empty()) << run.err();
+        for (const ColumnsAct& a : c.acts) {
+            if (std::string(a.how) == "click") {
+                ClickReported(run, a.after);
+                continue;
+            }
+            if (!a.after.empty()) ASSERT_FALSE(run.waitFor(a.after, 20000).empty()) << run.err();
+            if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
+        }
+        ASSERT_FALSE(run.waitFor("plenova: mark done " + Literal(c.name) + "\\n", 60000).empty())
+            << run.err();
+    }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    const std::string& err = run.finish();
+    for (const ColumnsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t from = err.find(std::string("plenova: mark ") + c.name + "\n");
+        const std::size_t to = err.find(std::string("plenova: mark done ") + c.name + "\n");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        c.check(err.substr(from, to - from));
+    }
+}
+
 // A polyline of ten points drawn by clicks in the upper right of the plan (the last click twice
 // ends it), then selected alone by a band round it.
 std::string DrawTenPointPolyline() {
@@ -85,7 +121,7 @@ std::string DrawTenPointPolyline() {
     return s;
 }
 
-TEST(GridColumnsProgram, ColumnsAndHeadersHoldWhatTheyShow) {
+TEST(GridDialogsProgram, ColumnsAndHeadersHoldWhatTheyShow) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
@@ -206,41 +242,13 @@ TEST(GridColumnsProgram, ColumnsAndHeadersHoldWhatTheyShow) {
              EXPECT_EQ(box[1], "none") << out;
          }},
     };
-    std::string script = "wait 300\n" + testing::DrawABox();
-    for (const ColumnsCase& c : cases)
-        script += std::string("mark ") + c.name + "\n" + c.script + "mark done " + c.name + "\n";
-    LiveRun run(home, path, script + "mark end\nwait 300\nmodal box no\n");
-    ASSERT_TRUE(run.started());
-    for (const ColumnsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(c.name) + "\\n").empty()) << run.err();
-        for (const ColumnsAct& a : c.acts) {
-            if (std::string(a.how) == "click") {
-                ClickReported(run, a.after);
-                continue;
-            }
-            if (!a.after.empty()) ASSERT_FALSE(run.waitFor(a.after, 20000).empty()) << run.err();
-            ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
-        }
-        ASSERT_FALSE(run.waitFor("plenova: mark done " + Literal(c.name) + "\\n", 60000).empty())
-            << run.err();
-    }
-    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
-    const std::string& err = run.finish();
-    for (const ColumnsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::size_t from = err.find(std::string("plenova: mark ") + c.name + "\n");
-        const std::size_t to = err.find(std::string("plenova: mark done ") + c.name + "\n");
-        ASSERT_NE(from, std::string::npos);
-        ASSERT_NE(to, std::string::npos);
-        c.check(err.substr(from, to - from));
-    }
+    RunCases(home, path, "wait 300\n" + testing::DrawABox(), cases);
 }
 
 // The registration list opened for the first time, on the empty default list: the new entry's
 // name asked at once; then the list shows "No", the name and "登録日時" inside its width, the
 // name taking what the other two (800 and 2150 twips) leave; closed by a click on "閉じる".
-TEST(GridColumnsProgram, TheRegistrationListShowsItsThreeColumnsOnItsFirstOpening) {
+TEST(GridDialogsProgram, TheRegistrationListShowsItsThreeColumnsOnItsFirstOpening) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
@@ -265,6 +273,51 @@ TEST(GridColumnsProgram, TheRegistrationListShowsItsThreeColumnsOnItsFirstOpenin
     EXPECT_EQ(c.sections[1], c.inside - c.sections[0] - c.sections[2]) << err;
     EXPECT_LE(SumOf(c.sections), c.inside) << "登録日時 lies beyond the list's right edge\n" << err;
     EXPECT_EQ(err.find("plenova: column-cut ListView1 0 "), std::string::npos) << err;
+}
+
+// The object property grid over a box drawn by its tool: after each fill the keys go to the
+// grid, whose cursor stands on the first row's first cell, and Right moves it to the next cell.
+// The fills: 検索 clicked after 指定 was unticked (by clicks), and 適用 clicked after a name was
+// typed into the row (the focus left neither on 検索 nor on the control the disabled 適用 handed
+// it on to).
+TEST(GridDialogsProgram, ThePropertyGridHasTheKeysAfterEveryFill) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-grid-keys");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    // The box is left unselected (a click beside it), so that the grid opens empty.
+    const std::string keys = "modal focus\nmodal until Flex 0,1\nmodal click Command1_2\n"
+                             "tool ObjPropertySet\n";
+    const auto rightMoved = [](const std::string& out) {
+        std::smatch focus;
+        ASSERT_TRUE(std::regex_search(out, focus, std::regex("plenova: focus \\S+ (\\S+)\\n")))
+            << out;
+        EXPECT_EQ(focus[1], "Flex") << out;
+        EXPECT_NE(out.find("plenova: state Flex 0,1\n"), std::string::npos)
+            << "Right did not reach the grid\n"
+            << out;
+    };
+    const std::vector<ColumnsCase> cases = {
+        {"after 検索",
+         "modal where Check1_0\nmodal await text Check1_0 = unchecked\n"
+         "modal where Push_Kensaku\nmodal await text Flex 0 2 = 直方体\n" + keys,
+         {{"Check1_0", "click", {}}, {"Push_Kensaku", "click", {}},
+          {"plenova: focus [^\\n]*\\n", "key", {"Right"}}},
+         rightMoved},
+        {"after 適用",
+         "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 2 B1\nmodal until Flex 0,2\n"
+         "modal where Command1_1\nmodal until Flex 0,0\n" + keys,
+         {{"Command1_1", "click", {}}, {"plenova: state Flex 0,0\\n", "", {}},
+          {"plenova: focus [^\\n]*\\n", "key", {"Right"}}},
+         rightMoved},
+    };
+    RunCases(home, path,
+             "wait 300\n" + testing::DrawABox() + "tool SetMode_Mark\nwait 100\n" +
+                 ClickAt(0.05, 0.95),
+             cases);
 }
 
 }  // namespace

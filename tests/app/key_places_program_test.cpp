@@ -115,31 +115,7 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
                "modal await text Flex 1 0 = 1F\nmodal key Escape\ntool PitchCopy_V_Level\n"
                "wait 300\n";
     };
-    // The object property grid (its one row, the billboard): after a fill the keys go to the
-    // grid, whose cursor stands on the row's first cell; Right moves it to the next. Closed, the
-    // selection that 適用 made is cleared by a click beside the page's objects.
-    const std::string gridKeys = "modal focus\nmodal until Flex 0,1\nmodal click Command1_2\n"
-                                 "tool ObjPropertySet\nwait 300\n";
     std::vector<Place> places = {
-        // 指定 unticked and 検索 clicked: the list of every object has the keys.
-        {"property grid: after 検索",
-         "modal where Check1_0\nmodal await text Check1_0 = unchecked\n"
-         "modal where Push_Kensaku\nmodal await text Flex 0 2 = ビルボード\n" + gridKeys,
-         {{"Check1_0", "click", {}}, {"Push_Kensaku", "click", {}}, {kFocus, "key", {"Right"}}},
-         "plenova: state Flex ([^\\n]*)\\n",
-         "0,1",
-         ""},
-        // A name typed into the billboard's row, 適用 clicked: the grid filled again has the keys
-        // (not the button that the disabled 適用 handed them on to).
-        {"property grid: after 適用",
-         "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 2 B1\nmodal until Flex 0,2\n"
-         "modal where Command1_1\nmodal until Flex 0,0\n" + gridKeys +
-             "tool SetMode_Mark\nwait 100\n" + ClickAt(0.05, 0.95),
-         {{"Command1_1", "click", {}}, {"plenova: state Flex 0,0\\n", "", {}},
-          {kFocus, "key", {"Right"}}},
-         "plenova: state Flex ([^\\n]*)\\n",
-         "0,1",
-         ""},
         // A name without its height: the cursor on the row's empty height cell.
         {"level list: name without height",
          levelListRefusal("modal cell 2 0 RF\n", "2 1", "9000"),
@@ -331,7 +307,7 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
             if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
         }
         if (!reached) continue;
-        const std::smatch result = run.waitFor(p.resultRe, 30000);
+        const std::smatch result = run.waitFor(p.resultRe, 20000);
         ASSERT_FALSE(result.empty()) << run.err();
         EXPECT_EQ(std::string(result[1]), p.want) << run.err();
     }
