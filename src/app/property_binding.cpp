@@ -181,7 +181,7 @@ class PropertyCommands final : public shell::PropertyDialogs {
             false);
     }
     void List_HariDanmenSet() override {
-        dialogs::BeamSectionListDialog d(state->beams, &window);
+        dialogs::BeamSectionListDialog d(state->beams, &window, &shell.ui);
         d.exec();
     }
     void Set_FontDlg() override {

@@ -340,19 +340,26 @@ QList<QWidget*> ShownWindows() {
     return out;
 }
 
-// "plenova: columns NAME inside=W sections=A|B|..." for the list NAME of `top`: the width of its
-// inside (where its columns stand) and of each shown column, in pixels; then "plenova:
-// column-cut NAME R C TEXT need=N shown=S" for every item text that its column shows cut.
+// "plenova: columns NAME inside=W sections=A|B|..." for the list (or table) NAME of `top`: the
+// width of its inside (where its columns stand) and of each shown column, in pixels; then
+// "plenova: column-cut NAME R C TEXT need=N shown=S" for every item text that its column shows
+// cut, "plenova: header-cut NAME C TEXT need=N shown=S" for every heading its column cuts, and
+// "plenova: column-font NAME C=W" (the width of "C" in the list's font).
 void ReportColumns(QWidget& top, const QString& name) {
-    auto* view = top.findChild<QTreeView*>(name);
-    if (!view || !view->model()) {
+    auto* view = top.findChild<QAbstractItemView*>(name);
+    auto* tree = qobject_cast<QTreeView*>(view);
+    auto* table = qobject_cast<QTableView*>(view);
+    if ((!tree && !table) || !view->model()) {
         std::fprintf(stderr, "plenova: no columns %s\n", qPrintable(name));
         return;
     }
+    const QHeaderView* header = tree ? tree->header() : table->horizontalHeader();
+    auto hidden = [&](int c) { return tree ? tree->isColumnHidden(c) : table->isColumnHidden(c); };
+    auto width = [&](int c) { return tree ? tree->columnWidth(c) : table->columnWidth(c); };
     const QAbstractItemModel* model = view->model();
     QStringList sections;
     for (int c = 0; c < model->columnCount(); ++c)
-        if (!view->isColumnHidden(c)) sections << QString::number(view->columnWidth(c));
+        if (!hidden(c)) sections << QString::number(width(c));
     std::fprintf(stderr, "plenova: columns %s inside=%d sections=%s rows=%d\n", qPrintable(name),
                  view->viewport()->width(), qPrintable(sections.join('|')), model->rowCount());
     // The option a view draws its items with (its font, its icons' size).
@@ -361,17 +368,41 @@ void ReportColumns(QWidget& top, const QString& name) {
     option.font = view->font();
     const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
     option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
-    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    // The delegate adds what each item shows (its text, an icon, a check box): an item without an
+    // icon needs no room for one.
+    option.features = {};
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
             const QModelIndex index = model->index(r, c);
             const QString text = index.data(Qt::DisplayRole).toString();
-            if (view->isColumnHidden(c) || text.isEmpty()) continue;
+            if (hidden(c) || text.isEmpty() || (table && table->isRowHidden(r))) continue;
             const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-            if (need <= view->columnWidth(c)) continue;
+            if (need <= width(c)) continue;
             std::fprintf(stderr, "plenova: column-cut %s %d %d %s need=%d shown=%d\n",
-                         qPrintable(name), r, c, qPrintable(text), need, view->columnWidth(c));
+                         qPrintable(name), r, c, qPrintable(text), need, width(c));
         }
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        if (hidden(c) || text.trimmed().isEmpty() || header->isHidden()) continue;
+        const int need = header->sectionSizeHint(c);
+        if (need <= width(c)) continue;
+        std::fprintf(stderr, "plenova: header-cut %s %d %s need=%d shown=%d\n", qPrintable(name),
+                     c, qPrintable(QString(text).replace('\n', '|')), need, width(c));
+    }
+    // The header: whether it shows, its fixed rows (the most lines a heading has) and the
+    // headings, their lines joined by "/".
+    QStringList heads;
+    int lines = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (hidden(c)) continue;
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        lines = std::max(lines, static_cast<int>(text.count('\n')) + 1);
+        heads << QString(text).replace('\n', '/');
+    }
+    std::fprintf(stderr, "plenova: column-heads %s shown=%d lines=%d %s\n", qPrintable(name),
+                 header->isVisible() ? 1 : 0, lines, qPrintable(heads.join('|')));
+    std::fprintf(stderr, "plenova: column-font %s C=%d\n", qPrintable(name),
+                 QFontMetrics(view->font()).horizontalAdvance(QLatin1Char('C')));
 }
 
 // "plenova: where NAME X Y": where a control shows on the screen, for a click through the window

@@ -121,9 +121,14 @@
 //                      next answer goes to the same dialog
 //   modal grab PATH    saves the picture of the modal dialog up; the next answer goes to it
 //   modal columns NAME writes "plenova: columns NAME inside=W sections=A|B|... rows=N" for the
-//                      list NAME of the modal dialog up (the width of its inside and of each
-//                      shown column, its number of rows) and "plenova: column-cut NAME R C TEXT need=N shown=S" per item
-//                      text its column cuts; the next answer goes to the same dialog
+//                      list or table NAME of the modal dialog up (the width of its inside and
+//                      of each shown column, its number of rows), "plenova: column-cut NAME R C
+//                      TEXT need=N shown=S" per item text its column cuts, "plenova: header-cut
+//                      NAME C TEXT need=N shown=S" per heading its column cuts (line breaks as
+//                      "|"), "plenova: column-heads NAME shown=S lines=N A|B|..." (whether its
+//                      header shows, its fixed rows and the headings, lines joined by "/") and
+//                      "plenova: column-font NAME C=W" (the width of "C" in its font); the
+//                      next answer goes to the same dialog
 //   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
 //   at press B X Y, at move X Y, at release B X Y
 //                      a mouse event at a point of the main window's inside, given to the window

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/list_columns.h"
 #include "dialogs/placement.h"
 #include "document/file_helpers.h"
 #include "draw/pictures.h"
@@ -91,36 +92,8 @@ const QStringList kRecentHeaders = {"ﾌｧｲﾙ名", "ﾌｫﾙﾀﾞ", "更�
 const QStringList kFolderHeaders = {"ﾌｧｲﾙ名", "更新日時"};
 
 // The columns of a document list: those after the name have fixed widths in twips, and the name
-// takes what they leave of the list's width, so that a long name shows whole. The list's width
-// is its inside, where the columns stand (no scroll bar for a few pixels of frame); it is fitted
-// again whenever that changes.
-class DocumentColumns : public QObject {
-  public:
-    DocumentColumns(QTreeWidget* list, std::vector<int> twips)
-        : QObject(list), list_(list), twips_(std::move(twips)) {
-        list_->header()->setStretchLastSection(false);
-        list_->viewport()->installEventFilter(this);
-        fit();
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_->viewport() && event->type() == QEvent::Resize) fit();
-        return false;
-    }
-
-  private:
-    void fit() {
-        const double twipsPerPixel = TwipsPerPixel(*list_);
-        int rest = list_->viewport()->width();
-        for (std::size_t i = 0; i < twips_.size(); ++i) {
-            const int px = static_cast<int>(std::lround(twips_[i] / twipsPerPixel));
-            list_->header()->resizeSection(static_cast<int>(i) + 1, px);
-            rest -= px;
-        }
-        list_->header()->resizeSection(0, std::max(rest, 0));
-    }
-    QTreeWidget* list_;
-    std::vector<int> twips_;
-};
+// takes what they leave of the list's inside.
+using DocumentColumns = ListColumns;
 
 }  // namespace
 

@@ -184,10 +184,12 @@ bool WheelDown(const Ends& e) {
                              "--delay", "30", "5"});
 }
 
-// A click on the list's top entry, then Ctrl+End.
+// A click on the list's top entry, then Ctrl+End. The click is XClick's, which leaves out the
+// move when the pointer stands there already (the entry a click of an earlier way picked): a
+// synced move there would wait for a motion that never comes.
 bool KeysToEnd(const Ends& e) {
-    return testing::XDoTool({"mousemove", "--sync", N(e.pickX), N(e.pickY), "sleep", "0.05", "click", "1",
-                "sleep", "0.3", "key", "ctrl+End"});
+    return testing::XClick(e.pickX, e.pickY) &&
+           testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
 }
 
 // A list of a window, how the window opens and closes, and what resizes it and adds a row.

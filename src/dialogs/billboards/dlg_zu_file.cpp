@@ -9,22 +9,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "dialogs/dialog_helpers.h"
-#include "dialogs/placement.h"
+#include "dialogs/list_columns.h"
 
 namespace plenova::dialogs {
 
 namespace {
 
 const char* const kHeaders[3] = {"No", "登録オブジェクト名", "登録日時"};
-
-// Pixels of a length in twips on the widget's screen.
-int Twips(const QWidget& w, int twips) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel(w)));
-}
 
 }  // namespace
 
@@ -119,11 +112,9 @@ Dlg_ZuFile::Dlg_ZuFile(billboards::ObjectRegistration& registration, std::string
     overwrite_->setVisible(save);
     newEntry_->setVisible(save);
     load_->setVisible(!save);
-    // "No" 800 twips and "登録日時" 2150 twips; the name takes the rest of the list's width
-    // (set once the list has its width).
-    list_->header()->setStretchLastSection(false);
-    list_->setColumnWidth(0, Twips(*this, 800));
-    list_->setColumnWidth(2, Twips(*this, 2150));
+    // "No" 800 twips and "登録日時" 2150 twips; the name takes the rest of the list's inside,
+    // fitted whenever the list takes its size (an empty list is laid out only when it shows).
+    new ListColumns(list_, 1, {{0, 800}, {2, 2150}});
     if (reg_.FileOptionFlg == 1) {
         fileList_->setChecked(true);
     } else {
@@ -257,7 +248,6 @@ void Dlg_ZuFile::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!firstShow_) return;
     firstShow_ = false;
-    list_->setColumnWidth(1, std::max(0, list_->width() - Twips(*this, 2950)));
     if (Flg == "SAVE" && reg_.list.ZuFileNum == 0)
         QTimer::singleShot(0, this, [this] { registerNew(); });
 }

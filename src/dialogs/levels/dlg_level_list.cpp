@@ -128,9 +128,11 @@ void DlgLevelList::load() {
     const document::Document& doc = ws_.document();
     document::PageData empty;
     levels::LoadLevelGrid(grid_, doc.hasPage(doc.CurPageNo) ? doc.curPage() : empty);
+    // The height column reaches the grid's right edge: the grid says so itself, so that it holds
+    // through every later layout of the view (a paste, a moved or inserted row).
+    grid_.setExtendLastCol(true);
     table_.model->attachView(table_.view);
-    table_.view->horizontalHeader()->setStretchLastSection(true);
-    table_.view->resizeColumnsToContents();
+    table_.model->fitColumns();
     if (meWidth > 0 && meHeight > 0)
         resize(meWidth * logicalDpiX() / 1440, meHeight * logicalDpiY() / 1440);
     loaded_ = true;
@@ -174,7 +176,7 @@ void DlgLevelList::editOperation(int i) {
         default:
             return;
     }
-    table_.view->resizeColumnsToContents();
+    table_.model->fitColumns();
 }
 
 void DlgLevelList::makeFloors() {
@@ -190,7 +192,7 @@ void DlgLevelList::makeFloors() {
         if (heights.Ok == 999) continue;
         if (heights.Ok == -1) {
             levels::AppendLevelsToLevelGrid(grid_, heights.levels, ui_);
-            table_.view->resizeColumnsToContents();
+            table_.model->fitColumns();
         }
         return;
     }

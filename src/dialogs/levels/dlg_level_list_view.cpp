@@ -188,10 +188,12 @@ void DlgLevelListView::load() {
     }
     grid_.setRedraw(true);
     table_.model->attachView(table_.view);
-    table_.view->resizeColumnsToContents();
+    // Each column as wide as its cells and its heading ("ｵﾌﾞｼﾞｪｸﾄの数") need.
+    table_.model->fitColumns();
     connect(table_.view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) {
                 draw::Flex_SortColumn(grid_, static_cast<int16_t>(section + grid_.fixedCols()), 0);
+                table_.model->fitColumns();  // the heading with its mark
             });
     text_->setText(Q(find_));
     search_->setEnabled(!text_->text().trimmed().isEmpty());

@@ -12,6 +12,7 @@
 #include "dialogs/properties/beam_section_dialog.h"
 #include "dialogs/properties/dialog_rows.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -27,7 +28,10 @@ QString U(const char* s) {
 QTableWidget* MakeGrid(QWidget* parent) {
     auto* grid = new QTableWidget(parent);
     grid->setColumnCount(5);
-    grid->setHorizontalHeaderLabels({"No", U("名称"), U("幅B(㎜)"), U("成D(㎜)"), U("配筋詳細")});
+    // Two fixed rows head the grid: the captions, and an empty row below them.
+    grid->setHorizontalHeaderLabels(
+        {"No\n", U("名称\n"), U("幅B(㎜)\n"), U("成D(㎜)\n"), U("配筋詳細\n")});
+    platform::QtMergedHeader::install(grid);
     grid->verticalHeader()->hide();
     const int c = grid->fontMetrics().horizontalAdvance('C');
     const int widths[5] = {4, 8, 8, 8, 40};
@@ -153,7 +157,8 @@ void BeamSectionListDialog::accept() {
             ui_->message(message, S(windowTitle()), platform::MsgButtons::Ok,
                          platform::MsgIcon::None);
         else
-            QMessageBox::information(this, windowTitle(), Q(message));
+            QMessageBox(QMessageBox::NoIcon, windowTitle(), Q(message), QMessageBox::Ok, this)
+                .exec();
         return;
     }
     properties::StoreBeamRows(list_, now);

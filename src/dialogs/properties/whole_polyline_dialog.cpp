@@ -32,6 +32,7 @@
 #include "platform/grid_model.h"
 #include "properties/point_level_grid.h"
 #include "platform/qt/qt_grid_model.h"
+#include "platform/qt/qt_merged_header.h"
 
 namespace plenova::dialogs {
 
@@ -142,12 +143,15 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     shapeLayout->addStretch();
 
     tabs_ = new QTabWidget;
+    tabs_->setObjectName("TabStrip1");
     tabs_->addTab(shapePage, U("形状・サイズ"));
     if (hasGrid_) {
         auto* gridPage = new QWidget;
         grid_ = new QTableWidget;
         grid_->setObjectName("Grid1");
-        grid_->horizontalHeader()->hide();
+        // The heading row stays above the points while they scroll: the header shows it, its
+        // "ポイント" over the two label columns.
+        platform::QtMergedHeader::install(grid_);
         grid_->verticalHeader()->hide();
         grid_->setContextMenuPolicy(Qt::CustomContextMenu);
         platform::KeepNumbersWhole(grid_);
@@ -254,11 +258,12 @@ void WholePolylineDialog::buildGrid() {
         item->setTextAlignment(Qt::AlignCenter);
         grid_->setItem(r, c, item);
     };
-    fixed(0, 0, U("ポイント"));
-    fixed(0, 1, U("ポイント"));
-    fixed(0, kLevelColumn, U("ﾚﾍﾞﾙﾘｽﾄ"));
-    fixed(0, kOffsetColumn, U("±(㎜)"));
-    grid_->setSpan(0, 0, 1, 2);
+    // Row 0 is the grid's fixed heading row; the view shows it as its header, which never
+    // scrolls away with the points, and keeps the row itself hidden.
+    const QStringList heading = {U("ポイント"), U("ポイント"), U("ﾚﾍﾞﾙﾘｽﾄ"), U("±(㎜)")};
+    for (int c = 0; c < 4; ++c) fixed(0, c, heading[c]);
+    grid_->setHorizontalHeaderLabels(heading);
+    grid_->setRowHidden(0, true);
     std::vector<properties::PointLevelRow> rows;
     if (context_.doc) rows = properties::PointLevelRows(context_.page(), z);
     for (int n = 1; n <= points; ++n) {

@@ -1,6 +1,8 @@
 #include "dialogs/propgrid/category_editor_dialog.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -56,8 +58,12 @@ CategoryEditorDialog::CategoryEditorDialog(document::Document& doc, platform::Ui
     });
 
     table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Flex"));
     qtModel_ = std::make_unique<platform::QtGridModel>(editor_.grid());
     qtModel_->attachView(table_);
+    // The row numbers five times "C" wide.
+    table_->verticalHeader()->setMinimumWidth(
+        5 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('C')));
     table_->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -127,6 +133,7 @@ bool CategoryEditorDialog::beforeEdit(int r, int c) {
 
 void CategoryEditorDialog::afterEdit(int r, int) {
     editor_.afterEdit(r, editor_.grid().textMatrix(r, 1));
+    fitNames();
 }
 
 QPushButton* CategoryEditorDialog::editButton(int action) const {
@@ -144,6 +151,12 @@ void CategoryEditorDialog::colourRows() {
         g.setCellBackColor(r, 1,
                            editor_.rowInUse(r) ? GridColour(properties::grid::kCategoryInUseColor)
                                                : GridColour(0xFFFFFF));
+    fitNames();
+}
+
+void CategoryEditorDialog::fitNames() {
+    // The names' column fitted to them, at least twenty times "C" wide.
+    qtModel_->fitColumn(1, 20 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('C')));
 }
 
 bool CategoryEditorDialog::eventFilter(QObject* watched, QEvent* event) {

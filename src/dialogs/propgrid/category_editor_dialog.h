@@ -46,6 +46,7 @@ class CategoryEditorDialog : public QDialog, private platform::GridEditEvents {
     bool beforeEdit(int r, int c) override;
     void afterEdit(int r, int c) override;
     void colourRows();
+    void fitNames();
 
     properties::grid::CategoryEditor editor_;
     std::unique_ptr<platform::QtGridModel> qtModel_;

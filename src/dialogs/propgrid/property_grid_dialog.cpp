@@ -410,6 +410,10 @@ void PropertyGridDialog::afterEdit(int r, int c) {
     else
         grid_.afterEdit(r - kFixed, c, model_.textMatrix(r, c));
     showRow(r - kFixed);
+    // The edited column as wide as its content now needs (a typed name shows whole), at most
+    // ten times "CC"; the columns edited through dialogs keep their widths.
+    if (c != g::ColFont && c != g::ColColor && c != g::ColShape && c != g::ColOther)
+        qtModel_->fitColumn(c, 0, 10 * widthOfCC());
     setButtons(grid_.okEnabled());
 }
 
@@ -588,6 +592,9 @@ void PropertyGridDialog::fillGrid() {
     setButtons(false);
     progress_->hide();
     fitWindowWidth();
+    // The keys go to the grid after every fill (the first, 検索 and 適用), not to the button
+    // that started it or the control the disabled 適用 handed the focus on to.
+    table_->setFocus(Qt::OtherFocusReason);
     if (result == g::PropertyGrid::FillResult::Stopped) {
         platform::Ui* ui = grid_.ui();
         if (ui)
@@ -637,18 +644,15 @@ void PropertyGridDialog::showRow(int row) {
     if (lit) highlight_.follow(model_);
 }
 
+int PropertyGridDialog::widthOfCC() const {
+    return QFontMetrics(font()).horizontalAdvance(QStringLiteral("CC"));
+}
+
 void PropertyGridDialog::fitColumns() {
     // Every column as wide as its content, at most ten times "CC"; the numbers three times.
     const double twipsPerPx = 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96);
-    const int cc = QFontMetrics(font()).horizontalAdvance(QStringLiteral("CC"));
-    QHeaderView* header = table_->horizontalHeader();
-    for (int c = 1; c < g::kColumnCount; ++c) {
-        if (model_.colHidden(c)) continue;
-        const int px = std::min(
-            10 * cc, std::max(static_cast<QAbstractItemView*>(table_)->sizeHintForColumn(c - 1),
-                              header->sectionSizeHint(c - 1)));
-        model_.setColWidth(c, static_cast<int>(px * twipsPerPx));
-    }
+    const int cc = widthOfCC();
+    qtModel_->fitColumns(0, 10 * cc);
     model_.setColWidth(0, static_cast<int>(3 * cc * twipsPerPx));
 }
 

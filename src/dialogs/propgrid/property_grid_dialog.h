@@ -126,6 +126,7 @@ class PropertyGridDialog : public QDialog, private platform::GridEditEvents {
     void commit(bool apply);
     void showMenu(const QPoint& global);
     void fitColumns();
+    int widthOfCC() const;  // the width of "CC" in the dialog's font
     void fitWindowWidth();
 
     properties::grid::PropertyGrid grid_;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -396,7 +397,29 @@ void QtGridModel::applyLayout() {
         view_->setRowHidden(r, grid_.rowHidden(gr));
         view_->setRowHeight(r, static_cast<int>(grid_.rowHeight(gr) * pxPerTwip));
     }
-    view_->horizontalHeader()->setStretchLastSection(grid_.extendLastCol());
+    // A grid that extends its last column: the last shown column takes the rest of the view's
+    // width again (the widths set above gave it the grid's own width).
+    QHeaderView* header = view_->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setStretchLastSection(grid_.extendLastCol());
+}
+
+void QtGridModel::fitColumn(int gridCol, int least, int most) {
+    const int c = gridCol - grid_.fixedCols();
+    if (!view_ || c < 0 || c >= columnCount() || grid_.colHidden(gridCol)) return;
+    // A view's own fit (resizeColumnToContents) would last only until the next layout, which
+    // takes the widths the grid keeps.
+    int px = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
+                      view_->horizontalHeader()->sectionSizeHint(c));
+    if (least > 0) px = std::max(px, least);
+    if (most > 0) px = std::min(px, most);
+    const double dpi = view_->logicalDpiX() > 0 ? view_->logicalDpiX() : 96;
+    // Rounded up, so that the pixels the view gives back are not one short.
+    grid_.setColWidth(gridCol, static_cast<int>(std::ceil(px * 1440.0 / dpi)));
+}
+
+void QtGridModel::fitColumns(int least, int most) {
+    for (int c = grid_.fixedCols(); c < grid_.cols(); ++c) fitColumn(c, least, most);
 }
 
 void QtGridModel::selectionToView() {

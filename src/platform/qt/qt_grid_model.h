@@ -32,6 +32,13 @@ class QtGridModel : public QAbstractTableModel, private GridObserver {
     // row heights, and keeps the selections of view and grid the same.
     void attachView(QTableView* view);
 
+    // Column `gridCol` (a column right of the fixed ones) made as wide as its widest shown cell
+    // and its heading need, at least `least` and at most `most` pixels (either 0: no bound).
+    // The grid keeps the width (twips), so every later layout of the view keeps it too.
+    void fitColumn(int gridCol, int least = 0, int most = 0);
+    // Every column right of the fixed ones fitted so.
+    void fitColumns(int least = 0, int most = 0);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

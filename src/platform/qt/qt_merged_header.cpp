@@ -33,40 +33,70 @@ int WidestLine(const QFontMetrics& fm, const QString& t) {
 
 }  // namespace
 
-QtMergedHeader::QtMergedHeader(QtGridModel& model, Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent), model_(model) {
+QtMergedHeader::QtMergedHeader(QtGridModel* model, Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent), grid_(model) {
     setSectionsClickable(true);
     setHighlightSections(false);
 }
 
-QtMergedHeader* QtMergedHeader::install(QtGridModel& model, QTableView* view,
-                                        Qt::Orientation orientation) {
-    auto* header = new QtMergedHeader(model, orientation, view);
-    if (orientation == Qt::Horizontal)
+namespace {
+
+// The view takes the header and follows its texts: they change after the view has laid it
+// out, and the view then takes the header's new size, as wide (high) as the texts need, so that
+// its parts never shrink over one another.
+void Follow(QtMergedHeader* header, QTableView* view, QAbstractItemModel* model) {
+    if (header->orientation() == Qt::Horizontal)
         view->setHorizontalHeader(header);
     else
         view->setVerticalHeader(header);
-    // The header's texts (a row header's labels) change after the view has laid it out: the view
-    // takes the header's new size, as wide (high) as the texts need, so that its parts never
-    // shrink over one another.
-    QObject::connect(&model, &QAbstractItemModel::headerDataChanged, header,
+    if (!model) return;
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, header,
                      [header, view](Qt::Orientation o, int, int) {
                          if (o != header->orientation()) return;
                          header->updateGeometry();
                          QMetaObject::invokeMethod(view, "updateGeometries",
                                                    Qt::QueuedConnection);
                      });
+}
+
+}  // namespace
+
+QtMergedHeader* QtMergedHeader::install(QtGridModel& model, QTableView* view,
+                                        Qt::Orientation orientation) {
+    auto* header = new QtMergedHeader(&model, orientation, view);
+    Follow(header, view, &model);
+    return header;
+}
+
+QtMergedHeader* QtMergedHeader::install(QTableView* view, Qt::Orientation orientation) {
+    auto* header = new QtMergedHeader(nullptr, orientation, view);
+    Follow(header, view, view->model());
     return header;
 }
 
 int QtMergedHeader::lines() const {
     int n = 0;
-    while (FixedAt(model_.grid(), orientation(), n) >= 0) ++n;
+    if (!grid_) {
+        // As many as the most that one of the texts has.
+        for (int s = 0; s < count(); ++s)
+            if (model())
+                n = std::max(
+                    n, TextLines(model()->headerData(s, orientation(), Qt::DisplayRole).toString()));
+        return n;
+    }
+    while (FixedAt(grid_->grid(), orientation(), n) >= 0) ++n;
     return n;
 }
 
 QString QtMergedHeader::text(int line, int section) const {
-    const GridModel& g = model_.grid();
+    if (!grid_)
+        return model() ? model()
+                             ->headerData(section, orientation(), Qt::DisplayRole)
+                             .toString()
+                             .split(QLatin1Char('\n'))
+                             .value(line)
+                       : QString();
+    const GridModel& g = grid_->grid();
     const int k = FixedAt(g, orientation(), line);
     if (k < 0) return {};
     QString t = QString::fromStdString(orientation() == Qt::Horizontal
@@ -130,11 +160,11 @@ QSize QtMergedHeader::sectionSizeFromContents(int logicalIndex) const {
                 fm.height() + 2 * margin};
     }
     int textLines = 0, width = fm.horizontalAdvance(QStringLiteral("CC"));
-    bool above = false;  // a heading above covers the empty lines below it
+    bool above = false;  // a grid's heading above covers the empty lines below it
     for (int line = 0; line < lines(); ++line) {
         const QString t = text(line, logicalIndex);
         if (t.trimmed().isEmpty()) {
-            if (!above) ++textLines;
+            if (!above || !grid_) ++textLines;
             continue;
         }
         above = true;
@@ -204,9 +234,11 @@ void QtMergedHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     for (int line = 0; line < n; ++line) {
         const QString t = text(line, logicalIndex);
         if (t.trimmed().isEmpty()) continue;
-        // Down over the empty lines below it in this column.
+        // A grid's heading reaches down over the empty lines below it in this column; a
+        // table's own texts keep each line to its row.
         int bottom = line;
-        while (bottom + 1 < n && text(bottom + 1, logicalIndex).trimmed().isEmpty()) ++bottom;
+        while (grid_ && bottom + 1 < n && text(bottom + 1, logicalIndex).trimmed().isEmpty())
+            ++bottom;
         const auto [first, last] = run(line, logicalIndex);
         const auto [left, right] = along(first, last, rect.left());
         const QRect band(left, rect.top() + int(line * lineHeight), right - left,

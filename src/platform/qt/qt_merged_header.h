@@ -5,6 +5,9 @@
 // header a text reaches down over the lines below it that are empty in its column (a heading
 // that spans both header rows). Line breaks (CR) in a text show. The grid control's merged
 // fixed cells, for the grid dialogs whose headings group their columns or label runs of rows.
+// A table without a GridModel (a QTableWidget) gets the same header from its own header texts:
+// each text's lines ("\n") are the fixed rows, each line in its own row (an empty line is an
+// empty fixed row), and equal neighbours of a line are written once across them.
 
 #include <QHeaderView>
 #include <vector>
@@ -15,12 +18,15 @@ namespace plenova::platform {
 
 class QtMergedHeader : public QHeaderView {
   public:
-    // `model` must be the model the view shows and outlive this header.
-    QtMergedHeader(QtGridModel& model, Qt::Orientation orientation, QWidget* parent = nullptr);
+    // `model` must be the model the view shows and outlive this header; without one, the texts
+    // are the view's own header texts.
+    QtMergedHeader(QtGridModel* model, Qt::Orientation orientation, QWidget* parent = nullptr);
 
     // Puts a merged header on the view in place of its own column (row) header.
     static QtMergedHeader* install(QtGridModel& model, QTableView* view,
                                    Qt::Orientation orientation = Qt::Horizontal);
+    // The same for a table whose header texts are its own, set after its model (a QTableWidget's).
+    static QtMergedHeader* install(QTableView* view, Qt::Orientation orientation = Qt::Horizontal);
 
     // The shown sections that write the text of `line` in `section` together: first and last
     // section of the run of equal neighbours, hidden sections skipped.
@@ -46,7 +52,7 @@ class QtMergedHeader : public QHeaderView {
     // A row header's parts: the width each needs (its widest text over all rows).
     std::vector<int> partWidths() const;
 
-    QtGridModel& model_;
+    QtGridModel* grid_;  // null: the view's own header texts
 };
 
 }  // namespace plenova::platform

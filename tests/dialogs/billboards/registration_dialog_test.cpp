@@ -61,7 +61,7 @@ TEST_F(RegistrationDialogTest, SavingOnAnEmptyListStartsANewRegistration) {
 }
 
 // The list's columns: "No" 800 twips, "登録日時" 2150 twips, the name the rest of the list's
-// width less 2950 twips.
+// inside (its frame left out: the three stand within the list, no horizontal scroll bar).
 TEST_F(RegistrationDialogTest, ColumnsHaveTheirWidths) {
     reg.useDefaultList();
     Register("entry");
@@ -73,7 +73,8 @@ TEST_F(RegistrationDialogTest, ColumnsHaveTheirWidths) {
     const double tpp = TwipsPerPixel(d);
     EXPECT_EQ(list->columnWidth(0), std::lround(800 / tpp));
     EXPECT_EQ(list->columnWidth(2), std::lround(2150 / tpp));
-    EXPECT_EQ(list->columnWidth(1), list->width() - std::lround(2950 / tpp));
+    EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - list->columnWidth(0) -
+                                        list->columnWidth(2));
     d.reject();
 }
 
