@@ -264,8 +264,11 @@ void MainWindow::closeSplash() {
 void MainWindow::showWindow() {
     if (isVisible()) return;
     // The place and size stored at the last exit (read by the load handler just before this)
-    // become the window's normal geometry, which it takes when first restored from maximised.
-    restorePlacement();
+    // become the window's normal geometry, and the window takes them again when it is first
+    // restored from maximised (changeEvent): a window manager may restore a window to a place
+    // of its own instead of the geometry given before the window was shown.
+    firstRestore_ = storedPlacement();
+    if (!firstRestore_.isEmpty()) setGeometry(firstRestore_);
     // The start page is sized for the plan right after this: the window is on the screen at its
     // size when this returns.
     dialogs::ShowMaximized(*this);
@@ -464,17 +467,32 @@ void WindowPlanHost::FocusPlan() {
     window_.plan()->setFocus();
 }
 
-void MainWindow::restorePlacement() {
+QRect MainWindow::storedPlacement() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return {};
     const double t = dialogs::TwipsPerPixel(*this);
     const QRect s = screen->geometry();
     if (!shell::WindowPlacementFits(shell_.settings, static_cast<int32_t>(s.width() * t),
                                     static_cast<int32_t>(s.height() * t)))
-        return;
+        return {};
     const shell::Settings& st = shell_.settings;
-    setGeometry(static_cast<int>(st.WinLeft / t), static_cast<int>(st.WinTop / t),
-                static_cast<int>(st.WinWidth / t), static_cast<int>(st.WinHeight / t));
+    return QRect(static_cast<int>(st.WinLeft / t), static_cast<int>(st.WinTop / t),
+                 static_cast<int>(st.WinWidth / t), static_cast<int>(st.WinHeight / t));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || restored_ || !isVisible()) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    // The first restore: the stored place and size with one move, once the window system has
+    // done its own restore (the move then raises the resize that stores them again).
+    restored_ = true;
+    if (firstRestore_.isEmpty()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            setGeometry(firstRestore_);
+    });
 }
 
 void MainWindow::keepPlacement() {

@@ -137,8 +137,9 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void levelCaption() override;
     platform::ImageCodec* pictureCodec() override { return planHost_.ImageDecoder(); }
 
-    // Applies the stored placement (when it fits the screen) as the normal geometry.
-    void restorePlacement();
+    // The place and size stored at the last exit, in pixels; empty when none was stored or it
+    // does not fit the screen.
+    QRect storedPlacement() const;
     // The tabs and the tools after a repaint.
     void afterRepaint();
     plan::PlanHost& planHost() { return planHost_; }
@@ -147,6 +148,7 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -154,6 +156,11 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     MainWindowPorts defaultPorts_;
     MainWindowPorts* ports_ = &defaultPorts_;
     void keepPlacement();
+    // Where the window goes when it is first restored from maximised (taken when it is shown,
+    // before a restore stores the window system's own place over the settings), and whether
+    // that has happened.
+    QRect firstRestore_;
+    bool restored_ = false;
 
     shell::Shell& shell_;
     PlanSurface* plan_ = nullptr;
