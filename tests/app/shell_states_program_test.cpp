@@ -36,7 +36,7 @@ bool CanClickThroughX() {
            !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
-document::Document Read(const std::string& path) {
+document::Document ReadShellDoc(const std::string& path) {
     document::Document doc;
     EXPECT_TRUE(document::DataFile_ReadWrite("I", path, doc, {}).ok()) << path;
     return doc;
@@ -212,7 +212,7 @@ TEST(ShellStatesProgram, TheStartPageHasTheProportionsOfThePlan) {
                                                  "-?\\d+ (\\d+) (\\d+)\n")))
             << r.err;
         const double planAspect = std::stod(m[1]) / std::stod(m[2]);
-        const document::Document doc = Read(saved);
+        const document::Document doc = ReadShellDoc(saved);
         ASSERT_EQ(doc.DocPageCount, 1);
         const document::PictureData& extent = doc.page(1).Pic(0);
         ASSERT_GT(extent.H, 0) << r.err;
