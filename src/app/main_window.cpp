@@ -360,7 +360,13 @@ void MainWindow::render3DAntiAliased() {
 }
 
 void MainWindow::focusPlan() {
-    if (plan_->isVisible()) plan_->setFocus();
+    if (!plan_->isVisible()) return;
+    plan_->setFocus();
+    // A band floating over the plan is a tool window of its own: a click in one of its combo
+    // boxes or edit boxes makes it the active window, and the keys would stay there (an arrow
+    // key or Space would go on to the combo's next entry or open its list again). The main
+    // window is made the active one again, so the keys reach the plan.
+    if (!isActiveWindow()) activateWindow();
 }
 
 void MainWindow::activateEdit(const std::string& band, const std::string& tool) {
