@@ -108,5 +108,45 @@ TEST(BandKeysProgram, TheKeysAfterAChoiceInAFloatingBandGoToThePlan) {
     run.finish();
 }
 
+// The anti-aliasing combo of the 3D view's band: after an entry is chosen by clicks through the
+// X server, the Down key typed through the X server turns the 3D view (the camera moves) and
+// leaves the combo on the chosen entry (in the combo, Down would go on to the next level).
+TEST(BandKeysProgram, TheKeysAfterChoosingAnAntiAliasingLevelGoToThe3DView) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "clicks and types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-band-keys");
+    const std::string path = (home.root / "band.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    const std::string combo = "tool:View_3D_AntiA";
+    LiveRun run(home, path,
+                "tool 3D\nplaced\nnextframe\nmark choose\nwhere " + combo + " arrow\n" +
+                    "await state " + combo + " = 0 open\nwhere " + combo + " 2\n" + "await state " +
+                    combo + " = 2\nawait focus = frmMain View3D\ncamera\n" +
+                    "mark keys\nawait camera\nstate " + combo + "\nfocus\nmark end\n" +
+                    "modal box no\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: mark choose\\n").empty()) << run.err();
+    ClickReported(run, combo + " arrow");
+    ClickReported(run, combo + " 2");
+    const std::smatch before = run.waitFor("plenova: camera ([^\\n]*)\\n");
+    ASSERT_FALSE(before.empty()) << run.err();
+    const std::string chosen = before[1];
+    ASSERT_FALSE(run.waitFor("plenova: mark keys\\n").empty()) << run.err();
+    ASSERT_TRUE(XKeys("key", {"Down"})) << "xdotool failed";
+    const std::smatch after = run.waitFor("plenova: camera ([^\\n]*)\\n");
+    ASSERT_FALSE(after.empty()) << run.err();
+    EXPECT_NE(std::string(after[1]), chosen) << "the 3D view did not take the key";
+    const std::smatch state = run.waitFor("plenova: state " + Literal(combo) + " ([^\\n]*)\\n");
+    ASSERT_FALSE(state.empty()) << run.err();
+    EXPECT_EQ(std::string(state[1]), "2") << "the key reached the anti-aliasing combo";
+    const std::smatch focus = run.waitFor("plenova: focus ([^\\n]*)\\n");
+    ASSERT_FALSE(focus.empty()) << run.err();
+    EXPECT_EQ(std::string(focus[1]), "frmMain View3D");
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    run.finish();
+}
+
 }  // namespace
 }  // namespace plenova::app
