@@ -363,7 +363,17 @@ void MainWindow::render3DAntiAliased() {
 }
 
 void MainWindow::focusPlan() {
-    if (plan_->isVisible()) plan_->setFocus();
+    // The plan's keys go to the 3D view while it shows in the plan's place.
+    QWidget* view = plan_->isVisible()                ? static_cast<QWidget*>(plan_)
+                    : view3d_ && view3d_->isVisible() ? static_cast<QWidget*>(view3d_)
+                                                      : nullptr;
+    if (!view) return;
+    view->setFocus();
+    // A band floating over the plan is a tool window of its own: a click in one of its combo
+    // boxes or edit boxes makes it the active window, and the keys would stay there (an arrow
+    // key or Space would go on to the combo's next entry or open its list again). The main
+    // window is made the active one again, so the keys reach the plan.
+    if (!isActiveWindow()) activateWindow();
 }
 
 void MainWindow::activateEdit(const std::string& band, const std::string& tool) {
