@@ -1,7 +1,7 @@
-// Every value back as typed: a box, a cylinder, a line, a text, an enclosure and a gate made with
-// their tools by clicks; each value of the table below typed key by key into each form that edits
-// it (the object's property dialog, the object property grid, the size band of the main window),
-// confirmed and saved. The saved document is opened again and every form that shows the value
+// Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate and a
+// scaffold made with their tools by clicks; each value of the table below typed key by key into
+// each form that edits it (the object's dialogs, the object property grid, the size band of the
+// main window), confirmed and saved. The saved document is opened again and every form that shows the value
 // reads it back; the saved objects of every path have the same outline and levels.
 //
 // One program start per form writes every row, one more per form reads them all back.
@@ -35,6 +35,7 @@ struct Kind {
     uint8_t syu;       // its figure kind; 0 for an enclosure or a gate
     int drawNo;        // its place in the draw order (the grid lists the last drawn first)
     std::string band;  // the script lines selecting it alone
+    document::ObjectKind code = document::KindZukei;
 };
 
 std::string Band(double x1, double y1, double x2, double y2) {
@@ -46,19 +47,21 @@ std::string Band(double x1, double y1, double x2, double y2) {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.46, 0.55)},
-        {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.52, 0.02, 0.98, 0.55)},
+        {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.55)},
+        {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.62, 0.02, 0.98, 0.55)},
         {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
         {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.98)},
-        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78)},
-        {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99)},
+        {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78), document::KindKarikakoi},
+        {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99), document::KindGate},
+        {"scaffold", 0, 7, Band(0.33, 0.10, 0.61, 0.50), document::KindAshiba},
     };
     return kinds;
 }
 
 // The script lines drawing them: a box of two corners, a cylinder of centre and ring, a line of
 // two points, a text written in the dialog its tool opens and placed by a click, an enclosure of
-// two points and a gate of two points.
+// two points, a gate of two points and a scaffold of two points (the second click opens the
+// scaffold editor on it, whose OK adds it).
 std::string DrawAll() {
     return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
            testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
@@ -67,8 +70,14 @@ std::string DrawAll() {
            "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
            testing::ClickAt(0.56, 0.80) + "tool SetMode_Karikakoi\n" +
            testing::ClickAt(0.82, 0.69) + testing::ClickAt(0.95, 0.69) + "tool SetMode_Gate\n" +
-           testing::ClickAt(0.82, 0.90) + testing::ClickAt(0.95, 0.90) + "counts\n";
+           testing::ClickAt(0.82, 0.90) + testing::ClickAt(0.95, 0.90) + "tool SetMode_Ashiba\n" +
+           testing::ClickAt(0.38, 0.30) + "move 0.45 0.30\nwait 20\nmove 0.56 0.30\nwait 20\n" +
+           "modal click Command2_1\n" + testing::ClickAt(0.56, 0.30) + "counts\n";
 }
+
+// How a dialog's control takes a value: a field typed into key by key, a drop-down list whose
+// entry is chosen, a table's cell ("NAME R C") edited through its editor.
+enum class Entry { Field, Choice, Cell };
 
 // One value of one object: what is typed, where each form shows it (none: the form does not),
 // and what the saved object holds.
@@ -76,10 +85,12 @@ struct Row {
     const char* kind;
     const char* field;
     const char* typed;
-    const char* dialog;  // the field of the object's size dialog
+    const char* dialog;  // the control of the object's dialog
     int gridColumn;      // the grid's column (right of the row numbers)
     const char* band;    // the size band's box
     std::function<std::string(const document::PageData&)> saved;
+    const char* tool = "Level";  // the tool opening that dialog over the selected object
+    Entry entry = Entry::Field;
 };
 
 // A saved number as the forms write it (two decimals at most).
@@ -126,6 +137,21 @@ std::function<std::string(const document::PageData&)> OfEnclosure(
     };
 }
 
+// What the page's first scaffold holds.
+std::function<std::string(const document::PageData&)> OfScaffold(
+    std::function<double(const document::AshibaData&)> read) {
+    return [read](const document::PageData& page) {
+        return page.AsCount >= 1 && page.As.contains(1) ? Number(read(page.As(1)))
+                                                        : std::string("(no scaffold)");
+    };
+}
+
+// The height of a scaffold's lift `n` (from the bottom), the jack base not counted.
+double LiftHeight(const document::AshibaData& a, int n) {
+    if (n > a.Dansu || !a.DanH.contains(n) || !a.DanH.contains(n - 1)) return std::nan("");
+    return a.DanH(n) - a.DanH(n - 1) - (n == 1 && a.JackFlg == 0 ? a.JackTakasa : 0);
+}
+
 // What the page's first gate holds.
 std::function<std::string(const document::PageData&)> OfGate(
     std::function<double(const document::GateData&)> read) {
@@ -136,6 +162,7 @@ std::function<std::string(const document::PageData&)> OfGate(
 }
 
 const std::vector<Row>& Rows() {
+    using document::AshibaData;
     using document::GateData;
     using document::KarikakoiData;
     static const std::vector<Row> rows = {
@@ -174,6 +201,28 @@ const std::vector<Row>& Rows() {
          OfGate([](const GateData& g) { return g.GateTakasa; })},
         {"gate", "panel width", "600", "TextNumber_1", -1, nullptr,
          OfGate([](const GateData& g) { return g.LeafWidth; })},
+        // A scaffold: its placement level in its level dialog and the grid; its lifts in the
+        // lift dialog (the count first: the lift table is laid again for it, top lift first,
+        // the jack base last), its frame width and pitch in their dialog.
+        {"scaffold", "level", "450", "TextLevel_0", 12, nullptr,
+         OfScaffold([](const AshibaData& a) { return a.Lvl; })},
+        {"scaffold", "lifts", "12", "Text1_0", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return a.Dansu; }), "SetAshibaDansu"},
+        {"scaffold", "lift 3 height", "1725", "Grd1 9 1", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return LiftHeight(a, 3); }), "SetAshibaDansu",
+         Entry::Cell},
+        {"scaffold", "lift 12 height", "1450", "Grd1 0 1", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return LiftHeight(a, 12); }), "SetAshibaDansu",
+         Entry::Cell},
+        {"scaffold", "jack base height", "350", "Grd1 12 1", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return a.JackTakasa; }), "SetAshibaDansu",
+         Entry::Cell},
+        {"scaffold", "frame width", "900", "Combo1_0", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return a.TateHaba; }), "SetAshibaWL",
+         Entry::Choice},
+        {"scaffold", "frame pitch", "1500", "Combo1_1", -1, nullptr,
+         OfScaffold([](const AshibaData& a) { return a.TatePitch; }), "SetAshibaWL",
+         Entry::Choice},
     };
     return rows;
 }
@@ -193,6 +242,36 @@ std::string OverGrid(const std::string& steps, const char* end) {
            "tool ObjPropertySet\nwait 300\n";
 }
 
+// The tools opening the dialogs of the rows of `k`, in the table's order.
+std::vector<std::string> DialogTools(const Kind& k) {
+    std::vector<std::string> tools;
+    for (const Row& r : Rows())
+        if (r.kind == std::string(k.name) && r.dialog &&
+            std::find(tools.begin(), tools.end(), r.tool) == tools.end())
+            tools.push_back(r.tool);
+    return tools;
+}
+
+// The script line giving the row's value to its dialog control.
+std::string DialogStep(const Row& r) {
+    const std::string control = r.dialog;
+    switch (r.entry) {
+        case Entry::Field:
+            return "modal typein " + control + " " + r.typed + "\n";
+        case Entry::Choice:
+            return "modal set " + control + " " + r.typed + "\n";
+        case Entry::Cell:
+            return "modal cell " + control.substr(control.find(' ') + 1) + " " + r.typed + "\n";
+    }
+    return {};
+}
+
+// The dialog opened by `tool` is answered by `steps` while the script goes on after it closed;
+// the size dialog is given time to let the plan take the new outline.
+std::string OverDialog(const std::string& tool, const std::string& steps, const char* end) {
+    return steps + end + "tool " + tool + "\n" + (tool == "Level" ? "wait 400\n" : "");
+}
+
 // The script typing every row into form `f`, then saving.
 std::string WriteScript(Form f) {
     std::string s = "wait 200\n";
@@ -204,36 +283,44 @@ std::string WriteScript(Form f) {
                     steps += "modal keys " + std::to_string(GridRow(k)) + " " +
                              std::to_string(r.gridColumn) + " " + r.typed + " enter\n";
         s += OverGrid(steps, "modal click OK\n");
+    } else if (f == Form::Dialog) {
+        for (const Kind& k : Kinds())
+            for (const std::string& tool : DialogTools(k)) {
+                std::string steps;
+                for (const Row& r : Rows())
+                    if (r.kind == std::string(k.name) && r.dialog && r.tool == tool)
+                        steps += DialogStep(r);
+                s += k.band + OverDialog(tool, steps, "modal click OK\n");
+            }
     } else {
         for (const Kind& k : Kinds()) {
             s += k.band;
-            std::string steps;
-            for (const Row& r : Rows()) {
-                if (r.kind != std::string(k.name)) continue;
-                if (f == Form::Dialog && r.dialog)
-                    steps += std::string("modal typein ") + r.dialog + " " + r.typed + "\n";
-                if (f == Form::Band && r.band)
-                    steps += std::string("type ") + r.band + " " + r.typed + "\nwait 200\n";
-            }
-            s += f == Form::Dialog ? steps + "modal click OK\ntool Level\nwait 400\n" : steps;
+            for (const Row& r : Rows())
+                if (r.kind == std::string(k.name) && r.band)
+                    s += std::string("type ") + r.band + " " + r.typed + "\nwait 200\n";
         }
     }
     return s + "tool Save\nwait 300\nreport\n";
 }
 
-// The script reading every row back in every form: per object its band and its dialog, then
+// The script reading every row back in every form: per object its band and its dialogs, then
 // the grid.
 std::string ReadScript() {
     std::string s = "wait 200\n";
     for (const Kind& k : Kinds()) {
         s += k.band + "mark " + k.name + "\n";
-        std::string dialog;
-        for (const Row& r : Rows()) {
-            if (r.kind != std::string(k.name)) continue;
-            if (r.band) s += std::string("state tool:") + r.band + "\n";
-            if (r.dialog) dialog += std::string("modal text ") + r.dialog + "\n";
+        for (const Row& r : Rows())
+            if (r.kind == std::string(k.name) && r.band)
+                s += std::string("state tool:") + r.band + "\n";
+        bool first = true;
+        for (const std::string& tool : DialogTools(k)) {
+            std::string dialog;
+            for (const Row& r : Rows())
+                if (r.kind == std::string(k.name) && r.dialog && r.tool == tool)
+                    dialog += std::string("modal text ") + r.dialog + "\n";
+            s += (first ? "" : k.band) + OverDialog(tool, dialog, "modal key Escape\n");
+            first = false;
         }
-        s += dialog + "modal key Escape\ntool Level\nwait 400\n";
     }
     std::string cells;
     for (const Kind& k : Kinds())
@@ -316,13 +403,12 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         const document::PageData& page = doc.DocPages(1);
         ASSERT_EQ(page.KkCount, 1) << err;
         ASSERT_EQ(page.GtCount, 1) << err;
+        ASSERT_EQ(page.AsCount, 1) << err;
         for (const Kind& k : Kinds()) {
             ASSERT_GE(page.ObjCount, k.drawNo) << k.name << "\n" << err;
             const document::DrawOrderItem& entry = page.ObjList(k.drawNo);
             if (k.syu == 0) {
-                EXPECT_EQ(entry.Kind, k.name == std::string("gate") ? document::KindGate
-                                                                    : document::KindKarikakoi)
-                    << k.name;
+                EXPECT_EQ(entry.Kind, k.code) << k.name;
             } else {
                 ASSERT_EQ(entry.Kind, document::KindZukei) << k.name;
                 EXPECT_EQ(page.Zu(entry.No).Syu, k.syu) << k.name;
@@ -382,7 +468,7 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     // and the grid. A text's extent is measured on the plan at the scale it shows then, so of a
     // text its anchor is compared.
     for (const Kind& k : Kinds()) {
-        if (k.syu == 0) continue;  // an enclosure's and a gate's values are their rows
+        if (k.syu == 0) continue;  // an enclosure's, a gate's and a scaffold's values are their rows
         const ZukeiData& a = *FigureOf(saved[Form::Dialog], k);
         for (Form by : {Form::Grid, Form::Band}) {
             const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
