@@ -1134,13 +1134,16 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "typein") {
-            // "NAME TEXT": the field NAME of the dialog typed into as a user does: clicked into
-            // (its text selected), the characters typed as keys, then Tab, which takes the
-            // focus to the next control. The dialog stays up for the answers that follow.
+            // "NAME TEXT": the field (or typing combo box) NAME of the dialog typed into as a
+            // user does: clicked into (its text selected), the characters typed as keys, then
+            // Tab, which takes the focus to the next control. The dialog stays up for the
+            // answers that follow.
             const QString name = a.value(1).section(' ', 0, 0);
             const QString text = a.value(1).section(' ', 1);
             modal.pop_front();
             auto* edit = w->findChild<QLineEdit*>(name);
+            if (auto* combo = w->findChild<QComboBox*>(name); !edit && combo && combo->isEditable())
+                edit = combo->lineEdit();
             if (!edit) {
                 std::fprintf(stderr, "plenova: no field %s\n", qPrintable(name));
                 return;
