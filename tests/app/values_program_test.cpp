@@ -1,8 +1,9 @@
-// Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate, a scaffold
-// and stairs made with their tools by clicks; each value of the table below typed key by key into
-// each form that edits it (the object's dialogs, the object property grid, the size band of the
-// main window), confirmed and saved. The saved document is opened again and every form that shows the value
-// reads it back; the saved objects of every path have the same outline and levels.
+// Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate, a
+// scaffold, stairs and a polyline made with their tools by clicks; each value of the table below
+// typed key by key into each form that edits it (the object's dialogs, the object property grid
+// and the dialogs its buttons open, the size band of the main window), confirmed and saved. The
+// saved document is opened again and every form that shows the value reads it back; the saved
+// objects of every path have the same outline and levels.
 //
 // One program start per form writes every row, one more per form reads them all back.
 
@@ -39,6 +40,7 @@ struct Kind {
     document::ObjectKind code = document::KindZukei;
     const char* shows = nullptr;  // a control of its dialog read back besides the rows
     int levels = 4;               // the levels its forms set
+    int gridButton = -1;          // the grid's column whose button opens its "Level" dialog
 };
 
 std::string Band(double x1, double y1, double x2, double y2) {
@@ -53,12 +55,14 @@ const std::vector<Kind>& Kinds() {
         {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.55)},
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.62, 0.02, 0.98, 0.55)},
         {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
-        {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.98)},
+        {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.87)},
         {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78), document::KindKarikakoi},
         {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99), document::KindGate},
         {"scaffold", 0, 7, Band(0.33, 0.04, 0.61, 0.36), document::KindAshiba},
         {"stairs", ZukeiData::SyuStairs, 8, Band(0.33, 0.30, 0.61, 0.62), document::KindZukei,
          "LabelKeage", 2},
+        {"polyline", ZukeiData::SyuPolyline, 9, Band(0.51, 0.89, 0.75, 0.99), document::KindZukei,
+         nullptr, 4, 15},
     };
     return kinds;
 }
@@ -67,7 +71,8 @@ const std::vector<Kind>& Kinds() {
 // two points, a text written in the dialog its tool opens and placed by a click, an enclosure of
 // two points, a gate of two points, a scaffold of two points (the second click opens the
 // scaffold editor on it, whose OK adds it) and stairs of a lower edge and a run (the third click
-// opens the stairs dialog, whose OK adds them).
+// opens the stairs dialog, whose OK adds them) and a polyline of three points, ended by a click
+// on its last point.
 std::string DrawAll() {
     return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
            testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
@@ -80,12 +85,14 @@ std::string DrawAll() {
            testing::ClickAt(0.38, 0.22) + "move 0.45 0.22\nwait 20\nmove 0.56 0.22\nwait 20\n" +
            "modal click Command2_1\n" + testing::ClickAt(0.56, 0.22) + "tool SetMode_Step\n" +
            testing::ClickAt(0.38, 0.56) + testing::ClickAt(0.48, 0.56) + "modal click OK\n" +
-           testing::ClickAt(0.48, 0.46) + "counts\n";
+           testing::ClickAt(0.48, 0.46) + "tool SetMode_Lines\n" + testing::ClickAt(0.54, 0.95) +
+           testing::ClickAt(0.62, 0.92) + testing::ClickAt(0.70, 0.95) +
+           testing::ClickAt(0.70, 0.95) + "counts\n";
 }
 
 // How a dialog's control takes a value: a field typed into key by key, a drop-down list whose
-// entry is chosen, a table's cell ("NAME R C") edited through its editor.
-enum class Entry { Field, Choice, Cell };
+// entry is chosen, a table's cell ("NAME R C") edited through its editor or typed into key by key.
+enum class Entry { Field, Choice, Cell, Keys };
 
 // One value of one object: what is typed, where each form shows it (none: the form does not),
 // and what the saved object holds.
@@ -152,6 +159,14 @@ std::function<std::string(const document::PageData&)> OfEnclosure(
 std::string Edge(const ZukeiData& z, int i) {
     if (z.PointNum < i + 1) return "(none)";
     return Number(std::hypot(z.X(i + 1) - z.X(i), z.Y(i + 1) - z.Y(i)));
+}
+
+// A polyline point's height: `top` its upper level (Lv2), else its lower one (Lv1).
+std::function<std::string(const document::PageData&)> PointHeight(int n, bool top) {
+    return Of(ZukeiData::SyuPolyline, [n, top](const ZukeiData& z) {
+        const auto& h = top ? z.TopTakasa : z.Takasa;
+        return Number(h.contains(n) ? h(n) : std::nan(""));
+    });
 }
 
 // What the page's first scaffold holds.
@@ -266,6 +281,17 @@ const std::vector<Row>& Rows() {
         {"stairs", "run", "2800", nullptr, 9, nullptr,
          Of(ZukeiData::SyuStairs, [](const ZukeiData& z) { return Edge(z, 2); }), "Level",
          Entry::Field, "stairs size typed into the grid is dropped"},
+        // A polyline's point levels in its point grid (the point's two rows, Lv1 and Lv2, below
+        // the header row; the offset in the last column), opened by the "Level" tool and by the
+        // object grid's button; the saved heights are the points' own.
+        {"polyline", "P1 Lv1", "150", "Grid1 1 3", -1, nullptr, PointHeight(1, false), "Level",
+         Entry::Keys},
+        {"polyline", "P2 Lv1", "250", "Grid1 3 3", -1, nullptr, PointHeight(2, false), "Level",
+         Entry::Keys},
+        {"polyline", "P2 Lv2", "1850", "Grid1 4 3", -1, nullptr, PointHeight(2, true), "Level",
+         Entry::Keys},
+        {"polyline", "P3 Lv2", "2450", "Grid1 6 3", -1, nullptr, PointHeight(3, true), "Level",
+         Entry::Keys},
     };
     return rows;
 }
@@ -305,6 +331,9 @@ std::string DialogStep(const Row& r) {
             return "modal set " + control + " " + r.typed + "\n";
         case Entry::Cell:
             return "modal cell " + control.substr(control.find(' ') + 1) + " " + r.typed + "\n";
+        case Entry::Keys:
+            return "modal keys " + control.substr(control.find(' ') + 1) + " " + r.typed +
+                   " enter\n";
     }
     return {};
 }
@@ -315,16 +344,34 @@ std::string OverDialog(const std::string& tool, const std::string& steps, const 
     return steps + end + "tool " + tool + "\n" + (tool == "Level" ? "wait 400\n" : "");
 }
 
+// Whether the row's dialog is opened from the grid too (by the button of its object's row).
+bool ThroughGridButton(const Kind& k, const Row& r) {
+    return k.gridButton >= 0 && r.dialog && r.tool == std::string("Level");
+}
+
+// The script line pressing that button; the dialog it opens takes the answers that follow.
+std::string GridButton(const Kind& k) {
+    return "modal cellbutton " + std::to_string(GridRow(k)) + " " + std::to_string(k.gridButton) +
+           "\n";
+}
+
 // The script typing every row into form `f`, then saving.
 std::string WriteScript(Form f) {
     std::string s = "wait 200\n";
     if (f == Form::Grid) {
         std::string steps;
-        for (const Kind& k : Kinds())
-            for (const Row& r : Rows())
-                if (r.kind == std::string(k.name) && r.gridColumn >= 0)
+        for (const Kind& k : Kinds()) {
+            std::string button;
+            for (const Row& r : Rows()) {
+                if (r.kind != std::string(k.name)) continue;
+                if (r.gridColumn >= 0)
                     steps += "modal keys " + std::to_string(GridRow(k)) + " " +
                              std::to_string(r.gridColumn) + " " + r.typed + " enter\n";
+                if (ThroughGridButton(k, r)) button += DialogStep(r);
+            }
+            if (!button.empty())
+                steps += GridButton(k) + button + "modal click OK\n";
+        }
         s += OverGrid(steps, "modal click OK\n");
     } else if (f == Form::Dialog) {
         for (const Kind& k : Kinds())
@@ -367,11 +414,17 @@ std::string ReadScript() {
         }
     }
     std::string cells;
-    for (const Kind& k : Kinds())
-        for (const Row& r : Rows())
-            if (r.kind == std::string(k.name) && r.gridColumn >= 0)
+    for (const Kind& k : Kinds()) {
+        std::string button;
+        for (const Row& r : Rows()) {
+            if (r.kind != std::string(k.name)) continue;
+            if (r.gridColumn >= 0)
                 cells += "modal text Flex " + std::to_string(GridRow(k)) + " " +
                          std::to_string(r.gridColumn) + "\n";
+            if (ThroughGridButton(k, r)) button += std::string("modal text ") + r.dialog + "\n";
+        }
+        if (!button.empty()) cells += GridButton(k) + button + "modal key Escape\n";
+    }
     return s + "mark grid\n" + OverGrid(cells, "modal click Command1_2\n") + "report\n";
 }
 
@@ -475,13 +528,13 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         document::Document& doc = saved[by];
         ASSERT_TRUE(document::DataFile_ReadWrite("I", path.string(), doc, {}).ok());
         for (const Row& r : Rows()) {
-            const bool typed = by == Form::Dialog ? r.dialog != nullptr
-                               : by == Form::Grid ? r.gridColumn >= 0
-                                                  : r.band != nullptr;
-            if (!typed) continue;
             const Kind& k = *std::find_if(Kinds().begin(), Kinds().end(), [&](const Kind& x) {
                 return x.name == std::string(r.kind);
             });
+            const bool typed = by == Form::Dialog ? r.dialog != nullptr
+                               : by == Form::Grid ? r.gridColumn >= 0 || ThroughGridButton(k, r)
+                                                  : r.band != nullptr;
+            if (!typed) continue;
             const std::string what = std::string(r.kind) + " " + r.field + " " + r.typed;
             // A row of a known fault writes what it finds instead of failing.
             const auto expect = [&](const std::string& shown, const char* where) {
@@ -499,6 +552,9 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
             if (r.band)
                 expect(ReportedIn(read, k.name, std::string("state tool:") + r.band),
                        "the band shows ");
+            if (ThroughGridButton(k, r))
+                expect(ReportedIn(read, "grid", std::string("text ") + r.dialog),
+                       "the grid's dialog shows ");
             if (r.gridColumn >= 0)
                 expect(ReportedIn(read, "grid",
                                   "text Flex " + std::to_string(GridRow(k)) + " " +
@@ -533,7 +589,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
         for (Form by : {Form::Grid, Form::Band}) {
             const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
                 return r.kind == std::string(k.name) &&
-                       (by == Form::Grid ? r.gridColumn >= 0 : r.band != nullptr);
+                       (by == Form::Grid ? r.gridColumn >= 0 || ThroughGridButton(k, r)
+                                         : r.band != nullptr);
             });
             if (!typed) continue;
             const ZukeiData& b = *FigureOf(saved[by], k);
