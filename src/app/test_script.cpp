@@ -671,7 +671,14 @@ void ClickCellButton(QWidget& window, const QString& cell) {
     const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
     view->setCurrentIndex(idx);
     view->edit(idx);
-    if (auto* b = view->viewport()->findChild<QToolButton*>())
+    // The button of this cell's editor: the editor of a cell edited before may still be there
+    // (it goes once the events run), with its own button.
+    QToolButton* b = nullptr;
+    const QRect at = view->visualRect(idx);
+    for (QToolButton* t : view->viewport()->findChildren<QToolButton*>())
+        if (!t->isHidden() && at.intersects(QRect(t->mapTo(view->viewport(), QPoint()), t->size())))
+            b = t;
+    if (b)
         QTimer::singleShot(0, b, [b] { b->click(); });
     else
         std::fprintf(stderr, "plenova: no cell button %s\n", qPrintable(cell));

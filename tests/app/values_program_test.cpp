@@ -54,7 +54,8 @@ const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.55)},
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.62, 0.02, 0.98, 0.55)},
-        {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98)},
+        {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98), document::KindZukei,
+         nullptr, 4, 7},
         {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.87)},
         {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78), document::KindKarikakoi},
         {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99), document::KindGate},
@@ -92,7 +93,8 @@ std::string DrawAll() {
 
 // How a dialog's control takes a value: a field typed into key by key, a drop-down list whose
 // entry is chosen, a table's cell ("NAME R C") edited through its editor or typed into key by key.
-enum class Entry { Field, Choice, Cell, Keys };
+// A button pressed shows "checked".
+enum class Entry { Field, Choice, Cell, Keys, Press };
 
 // One value of one object: what is typed, where each form shows it (none: the form does not),
 // and what the saved object holds.
@@ -109,6 +111,7 @@ struct Row {
     // A value that does not come back today: what goes wrong. The row is typed and read as
     // every other; what it finds is written out instead of failing the test.
     const char* fault = nullptr;
+    bool gridDialog = false;  // the object grid's button opens the same dialog with this control
 };
 
 // A saved number as the forms write it (two decimals at most).
@@ -217,6 +220,29 @@ const std::vector<Row>& Rows() {
          Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 1); })},
         {"line", "top", "1200", "TextLvl_2", 14, nullptr,
          Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Lvl(z, 2); })},
+        // The line's H section (its shape button, then the flange width B, the height H and
+        // the flange and web thicknesses), in its dialog and in the same dialog opened by the
+        // object grid's section button.
+        {"line", "H section", "checked", "OptionKeijyo_2", -1, nullptr,
+         Of(ZukeiData::SyuLine,
+            [](const ZukeiData& z) {
+                return z.Keijo3D == 30 ? std::string("checked") : std::to_string(z.Keijo3D);
+            }),
+         "Level", Entry::Press, nullptr, true},
+        {"line", "B", "250", "TextWidth", -1, nullptr,
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Number(z.LineWidth); }), "Level",
+         Entry::Field, nullptr, true},
+        {"line", "H", "400", "TextThick", -1, nullptr,
+         Of(ZukeiData::SyuLine, [](const ZukeiData& z) { return Number(z.Size2); }), "Level",
+         Entry::Field, nullptr, true},
+        {"line", "Tf", "16", "TextTf", -1, nullptr,
+         Of(ZukeiData::SyuLine,
+            [](const ZukeiData& z) { return Number(z.Size3D.contains(5) ? z.Size3D(5) : std::nan("")); }),
+         "Level", Entry::Field, nullptr, true},
+        {"line", "Tw", "9", "TextTw", -1, nullptr,
+         Of(ZukeiData::SyuLine,
+            [](const ZukeiData& z) { return Number(z.Size3D.contains(6) ? z.Size3D(6) : std::nan("")); }),
+         "Level", Entry::Field, nullptr, true},
         {"text", "text", "足場計画図", "TextMoji", 4, nullptr,
          Of(ZukeiData::SyuText, [](const ZukeiData& z) { return z.Name; })},
         {"text", "size", "24", "TextSize", -1, nullptr,
@@ -285,13 +311,13 @@ const std::vector<Row>& Rows() {
         // the header row; the offset in the last column), opened by the "Level" tool and by the
         // object grid's button; the saved heights are the points' own.
         {"polyline", "P1 Lv1", "150", "Grid1 1 3", -1, nullptr, PointHeight(1, false), "Level",
-         Entry::Keys},
+         Entry::Keys, nullptr, true},
         {"polyline", "P2 Lv1", "250", "Grid1 3 3", -1, nullptr, PointHeight(2, false), "Level",
-         Entry::Keys},
+         Entry::Keys, nullptr, true},
         {"polyline", "P2 Lv2", "1850", "Grid1 4 3", -1, nullptr, PointHeight(2, true), "Level",
-         Entry::Keys},
+         Entry::Keys, nullptr, true},
         {"polyline", "P3 Lv2", "2450", "Grid1 6 3", -1, nullptr, PointHeight(3, true), "Level",
-         Entry::Keys},
+         Entry::Keys, nullptr, true},
     };
     return rows;
 }
@@ -331,6 +357,8 @@ std::string DialogStep(const Row& r) {
             return "modal set " + control + " " + r.typed + "\n";
         case Entry::Cell:
             return "modal cell " + control.substr(control.find(' ') + 1) + " " + r.typed + "\n";
+        case Entry::Press:
+            return "modal set " + control + "\n";
         case Entry::Keys:
             return "modal keys " + control.substr(control.find(' ') + 1) + " " + r.typed +
                    " enter\n";
@@ -346,7 +374,7 @@ std::string OverDialog(const std::string& tool, const std::string& steps, const 
 
 // Whether the row's dialog is opened from the grid too (by the button of its object's row).
 bool ThroughGridButton(const Kind& k, const Row& r) {
-    return k.gridButton >= 0 && r.dialog && r.tool == std::string("Level");
+    return k.gridButton >= 0 && r.gridDialog;
 }
 
 // The script line pressing that button; the dialog it opens takes the answers that follow.
