@@ -1,5 +1,5 @@
 // Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate, a
-// scaffold, stairs and a polyline made with their tools by clicks; each value of the table below
+// scaffold, stairs, a polyline and a sloped box made with their tools by clicks; each value of the table below
 // typed key by key into each form that edits it (the object's dialogs, the object property grid
 // and the dialogs its buttons open, the size band of the main window), confirmed and saved. The
 // saved document is opened again and every form that shows the value reads it back; the saved
@@ -52,7 +52,7 @@ std::string Band(double x1, double y1, double x2, double y2) {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.55)},
+        {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.40)},
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.62, 0.02, 0.98, 0.55)},
         {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98), document::KindZukei,
          nullptr, 4, 7},
@@ -64,6 +64,8 @@ const std::vector<Kind>& Kinds() {
          "LabelKeage", 2},
         {"polyline", ZukeiData::SyuPolyline, 9, Band(0.51, 0.89, 0.75, 0.99), document::KindZukei,
          nullptr, 4, 15},
+        {"slope", ZukeiData::SyuBox, 10, Band(0.02, 0.42, 0.32, 0.60), document::KindZukei,
+         nullptr, 4, 15},
     };
     return kinds;
 }
@@ -73,7 +75,9 @@ const std::vector<Kind>& Kinds() {
 // two points, a gate of two points, a scaffold of two points (the second click opens the
 // scaffold editor on it, whose OK adds it) and stairs of a lower edge and a run (the third click
 // opens the stairs dialog, whose OK adds them) and a polyline of three points, ended by a click
-// on its last point.
+// on its last point, and a box given a slope by the pop-up menu of its lower edge and a click
+// towards its upper edge (which opens the slope dialog: the slope's levels typed, its OK slopes
+// it).
 std::string DrawAll() {
     return "wait 200\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.15, 0.20) +
            testing::ClickAt(0.23, 0.30) + "tool SetMode_Circle\n" + testing::ClickAt(0.72, 0.28) +
@@ -88,7 +92,11 @@ std::string DrawAll() {
            testing::ClickAt(0.38, 0.56) + testing::ClickAt(0.48, 0.56) + "modal click OK\n" +
            testing::ClickAt(0.48, 0.46) + "tool SetMode_Lines\n" + testing::ClickAt(0.54, 0.95) +
            testing::ClickAt(0.62, 0.92) + testing::ClickAt(0.70, 0.95) +
-           testing::ClickAt(0.70, 0.95) + "counts\n";
+           testing::ClickAt(0.70, 0.95) + "tool SetMode_Box\n" + testing::ClickAt(0.10, 0.50) +
+           testing::ClickAt(0.22, 0.56) + "tool SetMode_Mark\nmodal menu 勾配設定(K)\n" +
+           "press 2 0.16 0.56\nrelease 2 0.16 0.56\nmodal typein Text1_0 800\n" +
+           "modal typein Text1_1 1200\nmodal click OK\n" +
+           testing::ClickAt(0.16, 0.50) + "counts\n";
 }
 
 // How a dialog's control takes a value: a field typed into key by key, a drop-down list whose
@@ -138,6 +146,22 @@ const ZukeiData* FigureOf(const document::PageData& page, uint8_t syu) {
     for (int i = 1; i <= page.ZuCount; ++i)
         if (page.Zu.contains(i) && page.Zu(i).Syu == syu) return &page.Zu(i);
     return nullptr;
+}
+
+// The figure drawn as the page's `drawNo`-th object.
+const ZukeiData* FigureAt(const document::PageData& page, int drawNo) {
+    if (drawNo > page.ObjCount || page.ObjList(drawNo).Kind != document::KindZukei) return nullptr;
+    const int no = page.ObjList(drawNo).No;
+    return page.Zu.contains(no) ? &page.Zu(no) : nullptr;
+}
+
+// What the figure drawn as the page's `drawNo`-th object holds, read by `read`.
+std::function<std::string(const document::PageData&)> At(
+    int drawNo, std::function<std::string(const ZukeiData&)> read) {
+    return [drawNo, read](const document::PageData& page) {
+        const ZukeiData* z = FigureAt(page, drawNo);
+        return z ? read(*z) : std::string("(no figure)");
+    };
 }
 
 // What the page's first figure of kind `syu` holds, read by `read`.
@@ -318,6 +342,18 @@ const std::vector<Row>& Rows() {
          Entry::Keys, nullptr, true},
         {"polyline", "P3 Lv2", "2450", "Grid1 6 3", -1, nullptr, PointHeight(3, true), "Level",
          Entry::Keys, nullptr, true},
+        // A sloped box: the level of its bottom face and the levels where the slope starts (Z1)
+        // and ends (Z2), in the slope dialog the "Level" tool opens on it and in the one the
+        // object grid's slope button opens.
+        {"slope", "bottom", "100", "Text1_4", -1, nullptr,
+         At(10, [](const ZukeiData& z) { return Lvl(z, 1); }), "Level", Entry::Field, nullptr,
+         true},
+        {"slope", "Z1", "500", "Text1_0", -1, nullptr,
+         At(10, [](const ZukeiData& z) { return Lvl(z, 3); }), "Level", Entry::Field, nullptr,
+         true},
+        {"slope", "Z2", "1500", "Text1_1", -1, nullptr,
+         At(10, [](const ZukeiData& z) { return Lvl(z, 4); }), "Level", Entry::Field, nullptr,
+         true},
     };
     return rows;
 }
@@ -509,7 +545,7 @@ void RunProgram(const testing::ProgramHome& home, const fs::path& path, const st
 }
 
 const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
-    return FigureOf(doc.DocPages(1), k.syu);
+    return FigureAt(doc.DocPages(1), k.drawNo);
 }
 
 TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
