@@ -1,9 +1,9 @@
 // Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate, a
-// scaffold, stairs, a polyline and a sloped box made with their tools by clicks; each value of the table below
-// typed key by key into each form that edits it (the object's dialogs, the object property grid
-// and the dialogs its buttons open, the size band of the main window), confirmed and saved. The
-// saved document is opened again and every form that shows the value reads it back; the saved
-// objects of every path have the same outline and levels.
+// scaffold, stairs, a polyline and a sloped box made with their tools by clicks; each value of
+// the table below typed key by key into each form that edits it (the object's dialogs, the
+// object property grid and the dialogs its buttons open, the size band of the main window),
+// confirmed and saved. The saved document is opened again and every form that shows the value
+// reads it back; the saved objects of every path have the same outline and levels.
 //
 // One program start per form writes every row, one more per form reads them all back.
 
