@@ -54,8 +54,8 @@ const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {"box", ZukeiData::SyuBox, 1, Band(0.02, 0.02, 0.32, 0.40)},
         {"cylinder", ZukeiData::SyuCylinder, 2, Band(0.62, 0.02, 0.98, 0.55)},
-        {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98), document::KindZukei,
-         nullptr, 4, 7},
+        {"line", ZukeiData::SyuLine, 3, Band(0.02, 0.62, 0.48, 0.98), document::KindZukei, nullptr,
+         4, 7},
         {"text", ZukeiData::SyuText, 4, Band(0.52, 0.62, 0.74, 0.87)},
         {"enclosure", 0, 5, Band(0.77, 0.60, 0.99, 0.78), document::KindKarikakoi},
         {"gate", 0, 6, Band(0.77, 0.81, 0.99, 0.99), document::KindGate},
@@ -64,8 +64,8 @@ const std::vector<Kind>& Kinds() {
          "LabelKeage", 2},
         {"polyline", ZukeiData::SyuPolyline, 9, Band(0.51, 0.89, 0.75, 0.99), document::KindZukei,
          nullptr, 4, 15},
-        {"slope", ZukeiData::SyuBox, 10, Band(0.02, 0.42, 0.32, 0.60), document::KindZukei,
-         nullptr, 4, 15},
+        {"slope", ZukeiData::SyuBox, 10, Band(0.02, 0.42, 0.32, 0.60), document::KindZukei, nullptr,
+         4, 15},
     };
     return kinds;
 }
@@ -95,8 +95,8 @@ std::string DrawAll() {
            testing::ClickAt(0.70, 0.95) + "tool SetMode_Box\n" + testing::ClickAt(0.10, 0.50) +
            testing::ClickAt(0.22, 0.56) + "tool SetMode_Mark\nmodal menu 勾配設定(K)\n" +
            "press 2 0.16 0.56\nrelease 2 0.16 0.56\nmodal typein Text1_0 800\n" +
-           "modal typein Text1_1 1200\nmodal click OK\n" +
-           testing::ClickAt(0.16, 0.50) + "counts\n";
+           "modal typein Text1_1 1200\nmodal click OK\n" + testing::ClickAt(0.16, 0.50) +
+           "counts\n";
 }
 
 // How a dialog's control takes a value: a field typed into key by key, a drop-down list whose
@@ -261,11 +261,15 @@ const std::vector<Row>& Rows() {
          Entry::Field, nullptr, true},
         {"line", "Tf", "16", "TextTf", -1, nullptr,
          Of(ZukeiData::SyuLine,
-            [](const ZukeiData& z) { return Number(z.Size3D.contains(5) ? z.Size3D(5) : std::nan("")); }),
+            [](const ZukeiData& z) {
+                return Number(z.Size3D.contains(5) ? z.Size3D(5) : std::nan(""));
+            }),
          "Level", Entry::Field, nullptr, true},
         {"line", "Tw", "9", "TextTw", -1, nullptr,
          Of(ZukeiData::SyuLine,
-            [](const ZukeiData& z) { return Number(z.Size3D.contains(6) ? z.Size3D(6) : std::nan("")); }),
+            [](const ZukeiData& z) {
+                return Number(z.Size3D.contains(6) ? z.Size3D(6) : std::nan(""));
+            }),
          "Level", Entry::Field, nullptr, true},
         {"text", "text", "足場計画図", "TextMoji", 4, nullptr,
          Of(ZukeiData::SyuText, [](const ZukeiData& z) { return z.Name; })},
@@ -300,11 +304,9 @@ const std::vector<Row>& Rows() {
          OfScaffold([](const AshibaData& a) { return a.JackTakasa; }), "SetAshibaDansu",
          Entry::Cell},
         {"scaffold", "frame width", "900", "Combo1_0", -1, nullptr,
-         OfScaffold([](const AshibaData& a) { return a.TateHaba; }), "SetAshibaWL",
-         Entry::Choice},
+         OfScaffold([](const AshibaData& a) { return a.TateHaba; }), "SetAshibaWL", Entry::Choice},
         {"scaffold", "frame pitch", "1500", "Combo1_1", -1, nullptr,
-         OfScaffold([](const AshibaData& a) { return a.TatePitch; }), "SetAshibaWL",
-         Entry::Choice},
+         OfScaffold([](const AshibaData& a) { return a.TatePitch; }), "SetAshibaWL", Entry::Choice},
         // Stairs: their data dialog (name, steps, stringer width, the levels of the lower and
         // the upper edge) and the grid (name, the levels, the width along the lower edge and
         // the run).
@@ -433,8 +435,7 @@ std::string WriteScript(Form f) {
                              std::to_string(r.gridColumn) + " " + r.typed + " enter\n";
                 if (ThroughGridButton(k, r)) button += DialogStep(r);
             }
-            if (!button.empty())
-                steps += GridButton(k) + button + "modal click OK\n";
+            if (!button.empty()) steps += GridButton(k) + button + "modal click OK\n";
         }
         s += OverGrid(steps, "modal click OK\n");
     } else if (f == Form::Dialog) {
@@ -605,8 +606,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
                 if (!r.fault)
                     EXPECT_TRUE(SameValue(shown, r.typed)) << what << ": " << where << shown;
                 else if (!SameValue(shown, r.typed))
-                    std::cerr << "known fault (" << r.fault << "), typed into the "
-                              << FormName(by) << ": " << what << ": " << where << shown << "\n";
+                    std::cerr << "known fault (" << r.fault << "), typed into the " << FormName(by)
+                              << ": " << what << ": " << where << shown << "\n";
             };
             expect(r.saved(doc.DocPages(1)), "saved ");
             // Read back in every form that shows it.
@@ -648,7 +649,8 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     // and the grid. A text's extent is measured on the plan at the scale it shows then, so of a
     // text its anchor is compared.
     for (const Kind& k : Kinds()) {
-        if (k.syu == 0) continue;  // an enclosure's, a gate's and a scaffold's values are their rows
+        if (k.syu == 0)
+            continue;  // an enclosure's, a gate's and a scaffold's values are their rows
         const ZukeiData& a = *FigureOf(saved[Form::Dialog], k);
         for (Form by : {Form::Grid, Form::Band}) {
             const bool typed = std::any_of(Rows().begin(), Rows().end(), [&](const Row& r) {
