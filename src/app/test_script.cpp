@@ -777,7 +777,14 @@ void ClickCellButton(QWidget& window, const QString& cell) {
     const QModelIndex idx = view->model()->index(p[0].toInt(), p[1].toInt());
     view->setCurrentIndex(idx);
     view->edit(idx);
-    if (auto* b = view->viewport()->findChild<QToolButton*>())
+    // The button of this cell's editor: the editor of a cell edited before may still be there
+    // (it goes once the events run), with its own button.
+    QToolButton* b = nullptr;
+    const QRect at = view->visualRect(idx);
+    for (QToolButton* t : view->viewport()->findChildren<QToolButton*>())
+        if (!t->isHidden() && at.intersects(QRect(t->mapTo(view->viewport(), QPoint()), t->size())))
+            b = t;
+    if (b)
         QTimer::singleShot(0, b, [b] { b->click(); });
     else
         std::fprintf(stderr, "plenova: no cell button %s\n", qPrintable(cell));
@@ -1248,13 +1255,16 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "typein") {
-            // "NAME TEXT": the field NAME of the dialog typed into as a user does: clicked into
-            // (its text selected), the characters typed as keys, then Tab, which takes the
-            // focus to the next control. The dialog stays up for the answers that follow.
+            // "NAME TEXT": the field (or typing combo box) NAME of the dialog typed into as a
+            // user does: clicked into (its text selected), the characters typed as keys, then
+            // Tab, which takes the focus to the next control. The dialog stays up for the
+            // answers that follow.
             const QString name = a.value(1).section(' ', 0, 0);
             const QString text = a.value(1).section(' ', 1);
             modal.pop_front();
             auto* edit = w->findChild<QLineEdit*>(name);
+            if (auto* combo = w->findChild<QComboBox*>(name); !edit && combo && combo->isEditable())
+                edit = combo->lineEdit();
             if (!edit) {
                 std::fprintf(stderr, "plenova: no field %s\n", qPrintable(name));
                 return;

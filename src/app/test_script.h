@@ -66,10 +66,10 @@
 //                      A|B|..." (those of them that are disabled) and is closed; "modal
 //                      menu ENTRY" chooses its entry ENTRY (the text without its mnemonic) as
 //                      from the keyboard instead, also an entry of one of its sub-menus
-//   modal typein NAME TEXT  the field NAME of the modal dialog up is clicked into (its text
-//                      selected), TEXT is typed key by key and Tab pressed; writes "plenova: typed
-//                      NAME = TEXT" (what the field holds before Tab); the next answer goes to
-//                      the same dialog
+//   modal typein NAME TEXT  the field (or typing combo box) NAME of the modal dialog up is
+//                      clicked into (its text selected), TEXT is typed key by key and Tab
+//                      pressed; writes "plenova: typed NAME = TEXT" (what the field holds before
+//                      Tab); the next answer goes to the same dialog
 //   modal report       writes "plenova: modal NAME frame X Y W H screen X Y W H" (the modal
 //                      dialog's frame and the free area of its screen) and "plenova: modal
 //                      NAME buttons A|B|..." and "plenova: modal NAME labels A|B|..." (the
