@@ -456,6 +456,24 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "plenova: text TextMoji = ([^\\n]*)\\n",
          "ABC",
          ""},
+        // Up on the list's first entry and Escape in the list put the keys back in the box
+        // (Escape there is not the dialog's ｷｬﾝｾﾙ).
+        {"text dialog: Up from the history list",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = AX\n"
+         "modal key Escape\n" +
+             ClickAt(0.30, 0.40) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"A"}}, {"", "key", {"Down", "Up"}}, {"", "type", {"X"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "AX",
+         ""},
+        {"text dialog: Escape in the history list",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = AY\n"
+         "modal key Escape\n" +
+             ClickAt(0.30, 0.40) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"A"}}, {"", "key", {"Down", "Escape"}}, {"", "type", {"Y"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "AY",
+         ""},
         // The slope of a box drawn with its tool (its pop-up's slope tool, then the slope's
         // point): "厚さを設定する" puts the keys in the thickness, where Enter is dropped.
         {"slope: the thickness",
