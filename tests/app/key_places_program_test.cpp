@@ -313,6 +313,16 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text Text2_0 = ([^\\n]*)\\n",
          "750",
          "水平方向の間隔を入力してください。"},
+        // Refused for a vertical interval of 0: the keys go to that interval, its text selected
+        // as on every focus, so that what is typed replaces it.
+        {"pitch copy: no vertical interval",
+         kSelectAll + "modal set Check1_1 x\nmodal set Text2_1 0\nmodal where Command1_0\n"
+                      "modal box ok\nmodal focus\nmodal await text Text2_1 = 750\n"
+                      "modal key Escape\ntool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
+         {{"Command1_0", "click", {}}, {kFocus, "type", {"750"}}},
+         "plenova: text Text2_1 = ([^\\n]*)\\n",
+         "750",
+         "垂直方向の間隔を入力してください。"},
         // A polyline drawn by clicks, its whole-polyline dialog: a width typed, the focus on
         // ｷｬﾝｾﾙ; Enter checks the boxes and confirms as OK (the dialog opened again shows the
         // width).
@@ -330,6 +340,20 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text TextWidth = ([^\\n]*)\\n",
          "250",
          ""},
+        // Left out until it is understood: once a vertical pitch copy has been made (its dialog
+        // confirmed with only "垂直方向へのピッチコピーをする。" ticked), the next band of the
+        // mark tool over the page (the script's press, moves and release) does not come back from
+        // its release, so the dialog cannot be opened again to see the keys in the vertical
+        // interval, where it puts them on opening.
+        // {"pitch copy: opened after a vertical copy",
+        //  kSelectAll + "modal set Check1_1 x\nmodal click Command1_0\ntool PitchCopy\n"
+        //               "wait 300\n" +
+        //      kSelectAll + "modal focus\nmodal await text Text2_1 = 750\nmodal key Escape\n"
+        //                   "tool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
+        //  {{kFocus, "type", {"750"}}},
+        //  "plenova: text Text2_1 = ([^\\n]*)\\n",
+        //  "750",
+        //  ""},
     };
     // Under openbox the polyline drawn late in the run does not come out (the clicks that
     // draw it at the start of a run do): that row runs without a window manager only, until
@@ -344,12 +368,15 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
 // The property dialogs of objects made with their tools by clicks: a size refused on leaving it
 // by Tab leaves the keys in the next field with its text selected, so that what is typed there
 // replaces it; Enter on the level tab of the text dialog in its multi-line mode confirms as OK
-// and keeps the text.
+// and keeps the text; the font picker's refusals, the text history list, the slope's thickness,
+// a scaffold's lift count and the billboard tool's sizes leave the keys where they put them.
 TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "types through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
-    const testing::ProgramHome home("plenova-key-places-props");
+    testing::ProgramHome home("plenova-key-places-props");
+    // The billboard tool's picture library of one picture.
+    home.setProgram(testing::InstallWithOnePicture(home));
     const std::string path = (home.root / "props.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
@@ -363,6 +390,10 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
                "modal await text " + next + " = " + want +
                "\nmodal key Escape\ntool Set_Syoshiki4\nwait 300\n" + ClickAt(0.95, 0.95);
     };
+    // The line drawn by the second row, chosen by a band; its dialog's "ﾌｫﾝﾄ..." pressed (the
+    // font picker's answers follow).
+    const std::string kLineFont =
+        testing::BandAt(0.52, 0.20, 0.78, 0.30) + "modal press CommandFont\n";
     const std::vector<Place> places = {
         {"size dialog: a refused size left by Tab",
          refusedThenTab("tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35),
@@ -397,6 +428,129 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "plenova: text TextMoji = ([^\\n]*)\\n",
          "AB",
          ""},
+        // The font picker of that line's dimension font, its name emptied and Enter (its OK):
+        // the refusal puts the keys in the font box.
+        {"font: no font name",
+         kLineFont + "modal where ComboFont\nmodal box ok\nmodal focus\n"
+                     "modal await text ComboFont = Zq\nmodal key Escape\nmodal key Escape\n"
+                     "tool Set_Syoshiki4\nwait 300\n" +
+             ClickAt(0.95, 0.95),
+         {{"ComboFont", "click", {}},
+          {"", "key", {"ctrl+a", "BackSpace", "Return"}},
+          {kFocus, "type", {"Zq"}}},
+         "plenova: text ComboFont = ([^\\n]*)\\n",
+         "Zq",
+         "フォントを選択してください。"},
+        // A size of 0 and Enter: the keys in the size box.
+        {"font: size 0",
+         kLineFont + "modal where ComboSize\nmodal box ok\nmodal focus\n"
+                     "modal await text ComboSize = 14\nmodal key Escape\nmodal key Escape\n"
+                     "tool Set_Syoshiki4\nwait 300\n" +
+             ClickAt(0.95, 0.95),
+         {{"ComboSize", "click", {}},
+          {"", "key", {"ctrl+a"}},
+          {"", "type", {"0"}},
+          {"", "key", {"Return"}},
+          {kFocus, "key", {"ctrl+a"}},
+          {"", "type", {"14"}}},
+         "plenova: text ComboSize = ([^\\n]*)\\n",
+         "14",
+         "フォントサイズを入力してください。"},
+        // A new text: "A" lists the earlier "AB" under the box and leaves the keys there; Down
+        // goes into the list, Enter there takes the entry (and is not the dialog's OK), and the
+        // keys are back in the box.
+        {"text dialog: the history list",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = ABC\n"
+         "modal key Escape\n" +
+             ClickAt(0.30, 0.40) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"A"}},
+          {"", "key", {"Down"}},
+          {"", "key", {"Return"}},
+          {"", "type", {"C"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "ABC",
+         ""},
+        // Up on the list's first entry and Escape in the list put the keys back in the box
+        // (Escape there is not the dialog's ｷｬﾝｾﾙ).
+        {"text dialog: Up from the history list",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = AX\n"
+         "modal key Escape\n" +
+             ClickAt(0.30, 0.40) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"A"}}, {"", "key", {"Down", "Up"}}, {"", "type", {"X"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "AX",
+         ""},
+        {"text dialog: Escape in the history list",
+         "tool SetMode_Text\nwait 300\nmodal focus\nmodal await text TextMoji = AY\n"
+         "modal key Escape\n" +
+             ClickAt(0.30, 0.40) + "wait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"A"}}, {"", "key", {"Down", "Escape"}}, {"", "type", {"Y"}}},
+         "plenova: text TextMoji = ([^\\n]*)\\n",
+         "AY",
+         ""},
+        // The slope of a box drawn with its tool (its pop-up's slope tool, then the slope's
+        // point): "厚さを設定する" puts the keys in the thickness, where Enter is dropped.
+        {"slope: the thickness",
+         "tool SetMode_Box\n" + ClickAt(0.60, 0.15) + "move 0.65 0.2\nwait 20\n" +
+             ClickAt(0.75, 0.30) +
+             "tool SetMode_Mark\nwait 100\nmodal menu 勾配設定(K)\npress 2 0.675 0.225\n"
+             "wait 50\nrelease 2 0.675 0.225\nwait 300\nmodal where Check1\nmodal focus\n"
+             "modal await text Text2 = 150\nmodal key Escape\n" +
+             ClickAt(0.70, 0.225) + "wait 300\n" + ClickAt(0.95, 0.95),
+         {{"Check1", "click", {}},
+          {kFocus, "type", {"15"}},
+          {"", "key", {"Return"}},
+          {"", "type", {"0"}}},
+         "plenova: text Text2 = ([^\\n]*)\\n",
+         "150",
+         ""},
+        // The lift count of a scaffold drawn with its tool ("足場高さ詳細"): 99999 and Enter are
+        // refused (a count is kept in 16 bits: at most 32767), the keys stay in the count.
+        {"scaffold lifts: a count refused",
+         "tool SetMode_Ashiba\n" + ClickAt(0.55, 0.55) + "move 0.58 0.55\nwait 20\n"
+             "move 0.70 0.55\nwait 20\nmodal click Command2_1\n" + ClickAt(0.70, 0.55) +
+             "tool SetMode_Mark\nwait 100\n" + testing::BandAt(0.52, 0.50, 0.73, 0.60) +
+             "modal where Text1_0\nmodal box ok\nmodal focus\nmodal await text Text1_0 = 12\n"
+             "modal key Escape\ntool SetAshibaDansu\nwait 300\n" + ClickAt(0.95, 0.95),
+         {{"Text1_0", "click", {}},
+          {"", "key", {"End", "shift+Home"}},
+          {"", "type", {"99999"}},
+          {"", "key", {"Return"}},
+          {kFocus, "key", {"End", "shift+Home"}},
+          {"", "type", {"12"}},
+          {"", "key", {"Return"}}},
+         "plenova: text Text1_0 = ([^\\n]*)\\n",
+         "12",
+         "1～32767の間の値を入力してください。"},
+        // The billboard tool's settings (its dialogs open on the click that stands the
+        // billboard): a height of 0 left by Tab is refused; the keys go on to the width, its text
+        // selected.
+        {"billboard: a refused height left by Tab",
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal where Text1_1\nmodal box ok\n"
+         "modal focus\nmodal await text Text1_0 = 2000\nmodal key Escape\n" +
+             ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n",
+         {{"Text1_1", "click", {}},
+          {"", "type", {"0"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"2000"}}},
+         "plenova: text Text1_0 = ([^\\n]*)\\n",
+         "2000",
+         "幅・高さは、1～999999の間の値を入力してください。"},
+        // Left out until the program is mended: a level offset out of range left by Tab puts the
+        // focus on "レベルリスト登録..." (the next control), and Enter there opens the level list
+        // instead of confirming the dialog as the placement dialog does after the same refusal.
+        // {"billboard: Enter after a refused level",
+        //  "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
+        //  "modal where Text1_2\nmodal box ok\nmodal focus\n" +
+        //      ClickAt(0.20, 0.45) + "mark billboard closed\n" +
+        //      "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
+        //  {{"Text1_2", "click", {}},
+        //   {"", "type", {"1000000"}},
+        //   {"", "key", {"Tab"}},
+        //   {kFocus, "key", {"Return"}}},
+        //  "plenova: mark billboard (closed)\\n",
+        //  "closed",
+        //  "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
     };
     RunPlaces(home, path, places);
 }
