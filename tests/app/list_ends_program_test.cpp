@@ -307,6 +307,13 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialo
     run.finish();
 }
 
+// The answers of `n` more registrations in the registration dialog, each named as proposed.
+std::string Registrations(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "modal click Push_4\nmodal key Return\n";
+    return s;
+}
+
 bool CanDrive() {
     return QGuiApplication::platformName() == "xcb" &&
            !QStandardPaths::findExecutable("xdotool").isEmpty();
@@ -345,6 +352,13 @@ TEST(ListEndsProgram, LevelAndObjectListsReachTheirLastRow) {
         {"level window", "plenova::dialogs::DlgLevelLayer[表示レベル設定]/Flex", false,
          "tool LevelLayer\nwait 600\n",
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n"},
+        // The registrations of the page's boxes, all selected: the first named at once on the
+        // empty default list, then one a "新規登録..." with its proposed name (each shown
+        // selected), the first chosen again; one more added.
+        {"object registration list", "ListView1", true,
+         testing::BandAt(0.02, 0.02, 0.98, 0.98) + "answer 登録1\ntool Obj_Save\nwait 300\n",
+         "modal click PushCancel\n", "modal grow 0.5 0.4\n", "modal click Push_4\nmodal key Return\n",
+         Registrations(24) + "modal select ListView1 0\n"},
         // Every object of the page, found by the list's own search.
         {"object property list", "Flex", true, "tool ObjPropertySet\nwait 300\n",
          "modal click Command1_2\n", "modal grow 0.5 0.4\n", "",
