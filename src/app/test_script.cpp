@@ -1408,6 +1408,7 @@ struct Player {
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
     QElapsedTimer awaiting;  // while an "await" line waits for its state
+    bool windowSeen = false;  // "await closed": the window has shown
     std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
@@ -1932,6 +1933,24 @@ struct Player {
                 awaiting.invalidate();
                 lastCamera = CameraText(window);
                 std::fprintf(stderr, "plenova: camera %s\n", qPrintable(lastCamera));
+            } else if (c == "await" && w.value(1) == "closed") {
+                // "await closed WIN MS": once the window WIN (a dialog a "top … click" opened,
+                // answered by "modal" lines meanwhile) has shown and is no longer shown, or
+                // after MS ms.
+                if (!awaiting.isValid()) {
+                    awaiting.start();
+                    windowSeen = false;
+                }
+                const bool shown = topWidget(w.value(2)) != nullptr;
+                windowSeen = windowSeen || shown;
+                if ((shown || !windowSeen) && awaiting.elapsed() < w.value(3).toInt()) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                std::fprintf(stderr, "plenova: closed %s %s\n", qPrintable(w.value(2)),
+                             shown ? "no" : "yes");
             } else if (c == "await" && w.value(1) == "counts") {
                 // "await counts WANT": as "counts", once they show WANT ("ZU=4"; or after a
                 // while, as they are then): the line runs again until then.

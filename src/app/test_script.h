@@ -162,6 +162,10 @@
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
 //   await state PATH = WANT  as "state PATH", once the control holds WANT (at most 10 s: then
 //                      as it is); "modal await text NAME = WANT" the same for "modal text NAME"
+//   await closed WIN MS  waits until the window WIN (object name) has shown and is no longer
+//                      shown, as a
+//                      dialog opened by "top … click" closes through its "modal" answers (MS ms at
+//                      most); writes "plenova: closed WIN yes" (or no)
 //   where PATH [...], state PATH  as "modal where" and "modal state" for a control of a window
 //                      that is no modal dialog: "tool:NAME" a tool of the bands, "main/NAME" a
 //                      widget of the main window, "WINDOW/NAME" one of another window

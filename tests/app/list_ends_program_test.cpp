@@ -219,10 +219,39 @@ std::string RowScript(const ListRow& r) {
     return r.open + s;
 }
 
+constexpr int kFolderDocuments = 30;
+
+// A folder of 30 documents, and the ten newest of them as the recent files of the settings
+// (as the program keeps them after they were opened): the start dialog's folder tab opens on
+// the folder of the newest recent file.
+void WriteDocumentFolder(const testing::ProgramHome& home) {
+    const std::filesystem::path folder = home.root / "documents";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (int i = 1; i <= kFolderDocuments; ++i) {
+        const std::string path = (folder / ("site" + std::to_string(i) + ".ZVQ")).string();
+        EXPECT_TRUE(
+            testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+        paths.push_back(path);
+    }
+    const std::filesystem::path settings = home.home / ".config" / "plenova";
+    std::filesystem::create_directories(settings);
+    std::ofstream ini(settings / "ZVQ.INI", std::ios::binary);
+    ini << "[Data]\r\n";
+    for (int i = 1; i <= 10; ++i)
+        ini << "DataFile" << i << "=" << paths[kFolderDocuments - i] << "\r\n";
+}
+
 // One start of the program for all the rows; each row's list reached to its end in every way.
-void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
+// With `startDialog` the program starts without a document: the first rows are those of the
+// start dialog, the last of which leaves it with "started".
+void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialog = false) {
     const testing::ProgramHome home("plenova-list-ends");
-    const std::string path = WriteLongSite(home);
+    std::string path;
+    if (startDialog)
+        WriteDocumentFolder(home);
+    else
+        path = WriteLongSite(home);
     WriteTextHistory(home);
     std::string script = "wait 300\n";
     for (const ListRow& r : rows) script += RowScript(r);
@@ -280,6 +309,13 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows) {
     run.finish();
 }
 
+// The answers of `n` more registrations in the registration dialog, each named as proposed.
+std::string Registrations(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "modal click Push_4\nmodal key Return\n";
+    return s;
+}
+
 bool CanDrive() {
     return QGuiApplication::platformName() == "xcb" &&
            !QStandardPaths::findExecutable("xdotool").isEmpty();
@@ -318,11 +354,55 @@ TEST(ListEndsProgram, LevelAndObjectListsReachTheirLastRow) {
         {"level window", "plenova::dialogs::DlgLevelLayer[表示レベル設定]/Flex", false,
          "tool LevelLayer\nwait 600\n",
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n"},
+        // The registrations of the page's boxes, all selected: the first named at once on the
+        // empty default list, then one a "新規登録..." with its proposed name (each shown
+        // selected), the first chosen again; one more added.
+        {"object registration list", "ListView1", true,
+         testing::BandAt(0.02, 0.02, 0.98, 0.98) + "answer 登録1\ntool Obj_Save\nwait 300\n",
+         "modal click PushCancel\n", "modal grow 0.5 0.4\n", "modal click Push_4\nmodal key Return\n",
+         Registrations(24) + "modal select ListView1 0\n"},
         // Every object of the page, found by the list's own search.
         {"object property list", "Flex", true, "tool ObjPropertySet\nwait 300\n",
          "modal click Command1_2\n", "modal grow 0.5 0.4\n", "",
          "modal set Check1_0\nmodal set Push_Kensaku\n"},
     });
+}
+
+// The lists of documents of the start dialog and of the "Load" command's dialog, then the
+// walk-through window's viewpoint list editor.
+TEST(ListEndsProgram, DocumentAndViewpointListsReachTheirLastEntry) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    std::string viewpoints = "tool 3D\ntool WalkthroughView\nplaced\n";
+    for (int i = 0; i < 20; ++i)
+        viewpoints += "answer 視点" + std::to_string(i + 1) +
+                      "\ntop dlgWalktrough click After\nawait state dlgWalktrough/VpList = " +
+                      std::to_string(i) + "\n";
+    ExpectListsReachTheirEnds(
+        {
+            // The documents of the folder of the newest recent file (the tab it opens on); the
+            // dialog then makes a new black page. (Its recent files, ten at most, all show
+            // even at the smallest size the dialog takes with its new-page tab.)
+            {"start dialog: folder", "ListView2", true, "",
+             "modal set SSTab1 0\nmodal press 黒(&B)\nmodal press 最初に実寸を計測する\n"
+             "modal click PushOK\nstarted\nwait 300\n",
+             "modal grow 0.6 0.45\n"},
+            // The same folder in the dialog of the "Load" command (the new page not saved), and
+            // its recent files, which all show at its opening size: the dialog made smaller
+            // first.
+            {"open dialog: folder", "ListView2", true, "tool Load\nwait 300\n",
+             "modal key Escape\n", "modal grow 0.6 0.45\n", "", "modal box no\n"},
+            {"open dialog: recent files", "ListView1", true, "tool Load\nwait 300\n",
+             "modal key Escape\n", "", "",
+             "modal box no\nmodal set SSTab1 1\nmodal grow 0.45 0.2\n"},
+            // The viewpoints added with the walk-through window's tool. (Not yet with a row
+            // added by the editor's own "追加": after it the grid has lost the keyboard, and in
+            // this sequence a click on its top entry and Ctrl+End leave it at its top.)
+            {"viewpoint list editor", "Grd1", true,
+             viewpoints +
+                 "top dlgWalktrough click EdltList\nawait closed dlgWalktroughVpList 120000\n",
+             "modal key Escape\n"},
+        },
+        true);
 }
 
 }  // namespace
