@@ -90,6 +90,22 @@ void AnswerDialog(const QString& text, int tries) {
     });
 }
 
+// The style's description of a scroll bar as it stands, to find where its parts are drawn.
+QStyleOptionSlider SliderOption(const QScrollBar& bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(&bar);
+    opt.orientation = bar.orientation();
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.sliderPosition = bar.sliderPosition();
+    opt.sliderValue = bar.value();
+    opt.singleStep = bar.singleStep();
+    opt.pageStep = bar.pageStep();
+    opt.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return opt;
+}
+
 QString RectText(const QRect& r) {
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -420,18 +436,8 @@ void ReportWhere(const QString& name, const QWidget* w) {
             p = tabs->mapToGlobal(tabs->tabRect(at[0].toInt()).center());
         } else if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
             // "up", "down": the bar's arrows; "thumb": its slider.
-            QStyleOptionSlider opt;
-            opt.initFrom(bar);
+            QStyleOptionSlider opt = SliderOption(*bar);
             opt.subControls = QStyle::SC_All;
-            opt.orientation = bar->orientation();
-            opt.minimum = bar->minimum();
-            opt.maximum = bar->maximum();
-            opt.sliderPosition = bar->sliderPosition();
-            opt.sliderValue = bar->value();
-            opt.singleStep = bar->singleStep();
-            opt.pageStep = bar->pageStep();
-            opt.upsideDown = bar->invertedAppearance();
-            if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
             const QStyle::SubControl part = at[0] == "up"     ? QStyle::SC_ScrollBarSubLine
                                             : at[0] == "down" ? QStyle::SC_ScrollBarAddLine
                                                               : QStyle::SC_ScrollBarSlider;
@@ -687,19 +693,9 @@ bool ReportEnds(const QString& name, QWidget* w, bool top) {
     QString barText = QStringLiteral("none"), handleText = QStringLiteral("none"),
             arrowText = QStringLiteral("none");
     if (bar->isVisible()) {
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
+        QStyleOptionSlider opt = SliderOption(*bar);
         opt.subControls = QStyle::SC_None;
         opt.activeSubControls = QStyle::SC_None;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.upsideDown = bar->invertedAppearance();
-        if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
         const QRect handle =
             bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
         const QRect addLine =

@@ -176,35 +176,37 @@ std::optional<std::string> ChosenPath(QFileDialog& dialog) {
     return S(files.first());
 }
 
-}  // namespace
-
-std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
+// A file dialog of the request (title, folder, filters, the filter it chooses) that opens or
+// saves; the file types it lists are told from their names alone.
+std::optional<std::string> AskFile(QWidget* owner, const FileDialogRequest& request,
+                                   QFileDialog::AcceptMode mode) {
     NameOnlyFileIcons icons;  // outlives the dialog and its file list
-    QFileDialog dialog(owner(), Q(request.title), InitialPath(request),
+    QFileDialog dialog(owner, Q(request.title), InitialPath(request),
                        FileDialogFilter(request.filters));
     dialog.setOptions(kFileDialogOptions);
     dialog.setIconProvider(&icons);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The suffix is added before the dialog asks about an existing file: "plan" where
+        // "plan.ZVQ" exists asks before replacing it.
+        if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(request.defaultSuffix));
+    }
     const QString selected = SelectedFilter(request);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     return ChosenPath(dialog);
 }
 
+}  // namespace
+
+std::optional<std::string> QtUi::openFile(const FileDialogRequest& request) {
+    return AskFile(owner(), request, QFileDialog::AcceptOpen);
+}
+
 std::optional<std::string> QtUi::saveFile(const FileDialogRequest& request) {
-    NameOnlyFileIcons icons;  // outlives the dialog and its file list
-    QFileDialog dialog(owner(), Q(request.title), InitialPath(request),
-                       FileDialogFilter(request.filters));
-    dialog.setOptions(kFileDialogOptions);
-    dialog.setIconProvider(&icons);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The suffix is added before the dialog asks about an existing file: "plan" where
-    // "plan.ZVQ" exists asks before replacing it.
-    if (!request.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(request.defaultSuffix));
-    const QString selected = SelectedFilter(request);
-    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
-    return ChosenPath(dialog);
+    return AskFile(owner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtUi::chooseFolder(const std::string& title,
