@@ -59,13 +59,7 @@ int SumOf(const std::vector<int>& v) {
     return s;
 }
 
-// What the test does through the X server once the program has reported `after`: a click where
-// the control shows ("click": `after` names it as "where" reports it), or keys ("key", "type").
-struct ColumnsAct {
-    std::string after;
-    const char* how;
-    QStringList what;
-};
+using ColumnsAct = testing::XAct;
 
 struct ColumnsCase {
     const char* name;
@@ -87,14 +81,7 @@ void RunCases(const testing::ProgramHome& home, const std::string& path, const s
     for (const ColumnsCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(c.name) + "\\n").empty()) << run.err();
-        for (const ColumnsAct& a : c.acts) {
-            if (std::string(a.how) == "click") {
-                ClickReported(run, a.after);
-                continue;
-            }
-            if (!a.after.empty()) ASSERT_FALSE(run.waitFor(a.after, 20000).empty()) << run.err();
-            if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
-        }
+        for (const ColumnsAct& a : c.acts) ASSERT_TRUE(testing::PlayAct(run, a));
         ASSERT_FALSE(run.waitFor("plenova: mark done " + Literal(c.name) + "\\n", 60000).empty())
             << run.err();
     }

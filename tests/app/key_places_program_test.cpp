@@ -66,14 +66,7 @@ std::string WriteSite(const testing::ProgramHome& home) {
     return path;
 }
 
-// What the test does through the X server once the program has reported `after`: a click where
-// a control shows ("click", `after` the control's name as "where" reports it), or keys to the
-// window that has the keyboard ("key" or "type" with xdotool's words).
-struct Act {
-    std::string after;
-    const char* how;
-    QStringList what;
-};
+using Act = testing::XAct;
 
 struct Place {
     const char* name;
@@ -106,31 +99,8 @@ void RunPlaces(const testing::ProgramHome& home, const std::string& path,
         SCOPED_TRACE(p.name);
         ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(p.name) + "\\n").empty()) << run.err();
         bool reached = true;
-        for (const Act& a : p.acts) {
-            if (std::string(a.how) == "click") {
-                ClickReported(run, a.after);
-                continue;
-            }
-            if (std::string(a.how) == "hold") {
-                // The button pressed and the pointer let go beside it: the button has the focus
-                // and was not pressed.
-                const std::smatch m =
-                    run.waitFor("plenova: where " + Literal(a.after) + " (-?\\d+) (-?\\d+)\\n");
-                ASSERT_FALSE(m.empty()) << a.after << "\n" << run.err();
-                const QString x = QString::fromStdString(m[1]), y = QString::fromStdString(m[2]);
-                ASSERT_TRUE(testing::XDoTool({"mousemove", x, y, "mousedown", "1", "sleep", "0.1",
-                                              "mousemove", x, QString::number(y.toInt() + 150),
-                                              "sleep", "0.1", "mouseup", "1"}))
-                    << "xdotool failed";
-                continue;
-            }
-            if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
-                ADD_FAILURE() << "no " << a.after << "\n" << run.err();
-                reached = false;
-                break;
-            }
-            if (*a.how) ASSERT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
-        }
+        for (const Act& a : p.acts)
+            if (!(reached = testing::PlayAct(run, a))) break;
         if (!reached) continue;
         const std::smatch result = run.waitFor(p.resultRe, 20000);
         ASSERT_FALSE(result.empty()) << run.err();

@@ -1,5 +1,7 @@
 #include "program_harness.h"
 
+#include "live_run.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -327,6 +329,31 @@ bool WriteOnePageDocument(
     doc.DocPages(1) = document::MakeNewPage("P1", 40000, 30000);
     fill(doc, doc.DocPages(1));
     return document::DataFile_ReadWrite("O", path, doc, {}).ok();
+}
+
+bool PlayAct(LiveRun& run, const XAct& a) {
+    if (std::string(a.how) == "click") {
+        ClickReported(run, a.after);
+        return true;
+    }
+    if (std::string(a.how) == "hold") {
+        const std::smatch m = run.waitFor("plenova: where " + Literal(a.after) + " (-?\\d+) (-?\\d+)\\n");
+        if (m.empty()) {
+            ADD_FAILURE() << "no place of " << a.after << "\n" << run.err();
+            return false;
+        }
+        const QString x = QString::fromStdString(m[1]), y = QString::fromStdString(m[2]);
+        EXPECT_TRUE(XDoTool({"mousemove", x, y, "mousedown", "1", "sleep", "0.1", "mousemove", x,
+                             QString::number(y.toInt() + 150), "sleep", "0.1", "mouseup", "1"}))
+            << "xdotool failed";
+        return true;
+    }
+    if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
+        ADD_FAILURE() << "no " << a.after << "\n" << run.err();
+        return false;
+    }
+    if (*a.how) EXPECT_TRUE(XKeys(a.how, a.what)) << "xdotool failed";
+    return true;
 }
 
 }  // namespace plenova::app::testing
