@@ -46,9 +46,7 @@ std::string NextZoom(LiveRun& run) {
 }
 
 TEST(BandKeysProgram, TheKeysAfterAChoiceInAFloatingBandGoToThePlan) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "clicks and types through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-band-keys");
     const std::string path = (home.root / "band.ZVQ").string();
     ASSERT_TRUE(
@@ -112,9 +110,7 @@ TEST(BandKeysProgram, TheKeysAfterAChoiceInAFloatingBandGoToThePlan) {
 // X server, the Down key typed through the X server turns the 3D view (the camera moves) and
 // leaves the combo on the chosen entry (in the combo, Down would go on to the next level).
 TEST(BandKeysProgram, TheKeysAfterChoosingAnAntiAliasingLevelGoToThe3DView) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "clicks and types through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-band-keys");
     const std::string path = (home.root / "band.ZVQ").string();
     ASSERT_TRUE(

@@ -109,9 +109,7 @@ std::string DrawTenPointPolyline() {
 }
 
 TEST(GridDialogsProgram, ColumnsAndHeadersHoldWhatTheyShow) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-grid-columns");
     const std::string path = (home.root / "site.ZVQ").string();
     // A category of two values (the category editor shows one tab per category).
@@ -236,9 +234,7 @@ TEST(GridDialogsProgram, ColumnsAndHeadersHoldWhatTheyShow) {
 // name asked at once; then the list shows "No", the name and "登録日時" inside its width, the
 // name taking what the other two (800 and 2150 twips) leave; closed by a click on "閉じる".
 TEST(GridDialogsProgram, TheRegistrationListShowsItsThreeColumnsOnItsFirstOpening) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-registration-columns");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(
@@ -268,9 +264,7 @@ TEST(GridDialogsProgram, TheRegistrationListShowsItsThreeColumnsOnItsFirstOpenin
 // typed into the row (the focus left neither on 検索 nor on the control the disabled 適用 handed
 // it on to).
 TEST(GridDialogsProgram, ThePropertyGridHasTheKeysAfterEveryFill) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "acts through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-grid-keys");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(

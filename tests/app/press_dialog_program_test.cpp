@@ -42,8 +42,7 @@ constexpr double kPitch = 5000;
 constexpr int kPitches = 3;
 
 TEST(PressDialogProgram, PitchCopyToolClickedKeepsWhatItsDialogArmed) {
-    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-press-dialog");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(
@@ -126,8 +125,7 @@ TEST(PressDialogProgram, PitchCopyToolClickedKeepsWhatItsDialogArmed) {
 // X server, which opens the slope dialog at once (here cancelled). The slope input is over: a Ctrl
 // drag of the box right after it copies the box.
 TEST(PressDialogProgram, AfterTheSlopesDialogTheNextDragWorks) {
-    if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-press-slope");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(

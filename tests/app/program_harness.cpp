@@ -215,6 +215,12 @@ bool OnX() {
     return QGuiApplication::platformName() == "xcb";
 }
 
+const char* NoXClicks() {
+    if (!OnX()) return "clicks and types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) return "needs xdotool";
+    return nullptr;
+}
+
 LiveRun::LiveRun(const ProgramHome& home, const std::string& doc, const std::string& script) {
     std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc) << script;
     started_ = home.start(p_, {QString::fromStdString(doc)}, home.grabPath(), home.scriptPath());

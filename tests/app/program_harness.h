@@ -81,6 +81,16 @@ class ProgramHome {
 // window system.
 bool OnX();
 
+// Why a test cannot click and type through the X server here (no X server, no xdotool); null
+// when it can.
+const char* NoXClicks();
+
+// Skips the test where it cannot click and type through the X server.
+#define PLENOVA_SKIP_WITHOUT_X_CLICKS()                                              \
+    do {                                                                             \
+        if (const char* why = ::plenova::app::testing::NoXClicks()) GTEST_SKIP() << why; \
+    } while (0)
+
 // One run of the program whose standard error is read while it runs, so that the test can act
 // through the window system on what the program reports (click where a control shows, read a
 // window's properties).

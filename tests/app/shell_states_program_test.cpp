@@ -32,8 +32,7 @@ using testing::ClickReported;
 using testing::LiveRun;
 
 bool CanClickThroughX() {
-    return QGuiApplication::platformName() == "xcb" &&
-           !QStandardPaths::findExecutable("xdotool").isEmpty();
+    return testing::NoXClicks() == nullptr;
 }
 
 // The last "plenova: PREFIX…" line of the output, without the prefix; empty when there is none.
@@ -47,7 +46,7 @@ std::string LastLine(const std::string& err, const std::string& prefix) {
 // A slide show runs through the pages in the 3D view with the tab strip disabled; once it has
 // ended, a click on a page tab changes the page again.
 TEST(ShellStatesProgram, PageTabsTakeClicksAgainAfterASlideShow) {
-    if (!CanClickThroughX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-slide-tabs");
     const std::string path = (home.root / "pages.ZVQ").string();
     ASSERT_TRUE(
@@ -82,7 +81,7 @@ TEST(ShellStatesProgram, PageTabsTakeClicksAgainAfterASlideShow) {
 // (its third tab) and in the open dialog of "開く" (its second tab). The list opens newest
 // first; "ﾌｧｲﾙ名" then sorts by name ascending, and a second click reverses it.
 TEST(ShellStatesProgram, TheRecentFilesSortOnAHeaderClick) {
-    if (!CanClickThroughX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-recent-sort");
     fs::create_directories(home.root / "sites");
     const std::string a = (home.root / "sites" / "a.ZVQ").string();

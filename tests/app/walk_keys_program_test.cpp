@@ -82,9 +82,7 @@ struct Choice {
 };
 
 TEST(WalkKeysProgram, TheKeysAfterChoosingAViewpointWalkTheViewAndLeaveTheList) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "clicks and types through the X server (run under xvfb-run)";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
     const testing::ProgramHome home("plenova-walk-keys");
     const std::string path = (home.root / "walk.ZVQ").string();
     ASSERT_TRUE(
