@@ -159,6 +159,23 @@ void MakeRing(ZukeiData& f, int32_t n, Pt c, double rx, double ry, int theta) {
     f.PointNum = n;
 }
 
+// Four corners from the first corner p1, sides of lengths sx along u and sy along v (either
+// direction of length 0 leaves only the first corner set).
+void SetRectangle(ZukeiData& f, Pt p1, Pt u, Pt v, float sx, float sy) {
+    f.PointNum = 4;
+    f.X.redimPreserve(4, 1);
+    f.Y.redimPreserve(4, 1);
+    SetPoint(f, 1, p1);
+    float lu = Length(u), lv = Length(v);
+    if (lu > 0 && lv > 0) {
+        Pt uh = (1.0 / lu) * u, vh = (1.0 / lv) * v;
+        Pt p2 = p1 + double(sx) * uh;
+        SetPoint(f, 2, p2);
+        SetPoint(f, 3, p2 + double(sy) * vh);
+        SetPoint(f, 4, p1 + double(sy) * vh);
+    }
+}
+
 bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, float& tw) {
     float sx = 0, sy = 0;
     Pt u, v, p1;
@@ -192,18 +209,7 @@ bool ToBox(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& tf, floa
     }
 
     f.Keijo3D = ZukeiData::ShapeBar;
-    f.PointNum = 4;
-    f.X.redimPreserve(4, 1);
-    f.Y.redimPreserve(4, 1);
-    SetPoint(f, 1, p1);
-    float lu = Length(u), lv = Length(v);
-    if (lu > 0 && lv > 0) {
-        Pt uh = (1.0 / lu) * u, vh = (1.0 / lv) * v;
-        Pt p2 = p1 + double(sx) * uh;
-        SetPoint(f, 2, p2);
-        SetPoint(f, 3, p2 + double(sy) * vh);
-        SetPoint(f, 4, p1 + double(sy) * vh);
-    }
+    SetRectangle(f, p1, u, v, sx, sy);
 
     if (flag == 3 && f.Koubai == 0) {
         f.Keijo3D = ZukeiData::ShapeHBeam;
@@ -417,6 +423,17 @@ bool Set_ZukeiSize(ZukeiData& f, float sizeX, float sizeY, uint8_t flag, float& 
         return ToCylinder(f, sizeX, sizeY);
     if ((f.Syu == 2 || f.Syu == 3) && sizeX != -9999) return ResizeLine(f, sizeX);
     return false;
+}
+
+bool Set_StairsSize(ZukeiData& f, float width, float run) {
+    if (f.Syu != ZukeiData::SyuStairs || !HasPoints(f, 3)) return false;
+    const Pt a = PointOf(f, 1), b = PointOf(f, 2), c = PointOf(f, 3);
+    const float sx = width > 0 ? width : Length(b - a);
+    const float sy = run > 0 ? run : Length(c - b);
+    // The first corner and both directions stay; the steps, levels and flight settings are
+    // kept, and the flight's run and tread follow from the new corners.
+    SetRectangle(f, a, b - a, c - b, sx, sy);
+    return true;
 }
 
 void Make_CircleOutline(ZukeiData& f, float size, float& cx, float& cy) {

@@ -53,6 +53,11 @@ bool Make_BoxOutline12(ZukeiData& figure, std::string_view mode, float tf, float
 bool Set_ZukeiSize(ZukeiData& figure, float sizeX, float sizeY, uint8_t circleBoxFlg, float& tf,
                    float& tw);
 
+// New plan sizes for stairs: width along the edge from point 1 to 2, run along the edge from
+// point 2 to 3, keeping the first corner and both directions; a size of 0 or less keeps the
+// stairs' own. False for another kind or stairs without their corners.
+bool Set_StairsSize(ZukeiData& figure, float width, float run);
+
 // The plan footprint of a billboard of the given size around (cx, cy), or around the figure's
 // own centre when both are 0; the centre used is written back.
 void Make_CircleOutline(ZukeiData& figure, float size, float& cx, float& cy);

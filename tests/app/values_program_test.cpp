@@ -324,15 +324,14 @@ const std::vector<Row>& Rows() {
         {"stairs", "top", "3200", "Text1_3", 14, nullptr,
          Of(ZukeiData::SyuStairs, [](const ZukeiData& z) { return Lvl(z, 2); }),
          "Set_StepSyoshiki"},
-        // KNOWN FAULT: the grid opens the stairs' width and run cells for typing and takes
-        // the value, but OK writes nothing of it: the stairs keep their drawn size and the
-        // grid shows it again.
+        // The stairs' width and run typed into the grid resize their corners (edges 1-2 and
+        // 2-3), so the saved stairs and the grid show the typed sizes.
         {"stairs", "width", "6600", nullptr, 8, nullptr,
          Of(ZukeiData::SyuStairs, [](const ZukeiData& z) { return Edge(z, 1); }), "Level",
-         Entry::Field, "stairs size typed into the grid is dropped"},
+         Entry::Field},
         {"stairs", "run", "2800", nullptr, 9, nullptr,
          Of(ZukeiData::SyuStairs, [](const ZukeiData& z) { return Edge(z, 2); }), "Level",
-         Entry::Field, "stairs size typed into the grid is dropped"},
+         Entry::Field},
         // A polyline's point levels in its point grid (the point's two rows, Lv1 and Lv2, below
         // the header row; the offset in the last column), opened by the "Level" tool and by the
         // object grid's button; the saved heights are the points' own.

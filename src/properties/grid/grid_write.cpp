@@ -254,6 +254,8 @@ void WriteFigure(const PageData& page, ZukeiData& f, int col, const RowProp& p,
                 document::Set_ZukeiSize(f, p.Size[1], p.Size[2], 0, tf, tw);
             else if (line && col == ColSize1)
                 document::Set_ZukeiSize(f, p.Size[1], 0, 0, tf, tw);
+            else if (syu == ZukeiData::SyuStairs)
+                document::Set_StairsSize(f, p.Size[1], p.Size[2]);
             break;
         case ColShape:
             if (boxCyl) document::Set_ZukeiSize(f, p.Size[1], p.Size[2], p.CircleBoxFlg, tf, tw);
