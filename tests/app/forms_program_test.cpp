@@ -171,10 +171,11 @@ std::map<std::string, HitReport> HitsBetween(const std::string& err, const std::
 #ifdef PLENOVA_TEST_X11
 // Reads at most `length` items of property `name` of window `id` and hands them, with their
 // count and the display, to `read`. Gives `noDisplay` without a display, `absent` when the
-// window has no such property, else what `read` gives.
+// window has no such property, `gone` (empty by default) when it no longer exists, else what
+// `read` gives.
 template <class Result, class Read>
 Result ReadProperty(unsigned long id, const char* name, Atom type, long length, Result noDisplay,
-                    Result absent, Read read) {
+                    Result absent, Read read, Result gone = Result()) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return noDisplay;
     Atom actual = 0;
@@ -182,10 +183,18 @@ Result ReadProperty(unsigned long id, const char* name, Atom type, long length, 
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     Result out = absent;
-    if (XGetWindowProperty(display, id, XInternAtom(display, name, False), 0, length, False, type,
-                           &actual, &format, &count, &after, &data) == Success &&
-        data)
+    // A window the program has already destroyed (a window whose flags change is made anew)
+    // answers with an error, which must not end the test.
+    XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const int status =
+        XGetWindowProperty(display, id, XInternAtom(display, name, False), 0, length, False, type,
+                           &actual, &format, &count, &after, &data);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (status == Success && data)
         out = read(display, reinterpret_cast<const unsigned long*>(data), count);
+    else if (status != Success)
+        out = gone;
     if (data) XFree(data);
     XCloseDisplay(display);
     return out;
@@ -561,7 +570,8 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
         for (std::sregex_iterator i(lines.begin(), lines.end(), frame), e; i != e; ++i) {
 #ifdef PLENOVA_TEST_X11
             const unsigned long id = std::stoul((*i)[2]);
-            asked[(*i)[1]] = AskedButtons(id);
+            // (A window gone before it was read tells nothing: its last reading stands.)
+            if (const std::string a = AskedButtons(id); !a.empty()) asked[(*i)[1]] = a;
             if (managed) offered[(*i)[1]] = OfferedWhenFramed(id);
 #endif
         }

@@ -619,3 +619,29 @@ TEST(FigureShapeTest, TypedSizesMeasureWholeFarFromTheOrigin) {
     EXPECT_EQ(LineLengthWhole(WithPoints(2, {{0, 0}, {1234.7, 0}})), 1234.f);
     EXPECT_EQ(LineLengthWhole(WithPoints(2, {{0, 0}, {1234.996, 0}})), 1235.f);
 }
+
+// A typed width or run moves the stairs' corners along their own edges from the first corner;
+// 0 keeps a side; other kinds are left alone.
+TEST(FigureShapeTest, StairsTakeAWidthOrRunAlongTheirOwnEdges) {
+    // 4000 wide along (3/5, 4/5), 2000 of run along (-4/5, 3/5), from (100, 200).
+    const ZukeiData turned = WithPoints(ZukeiData::SyuStairs, {{100, 200},
+                                                               {2500, 3400},
+                                                               {900, 4600},
+                                                               {-1500, 1400}});
+    struct Case {
+        float width, run;
+        std::vector<P> want;
+    } cases[] = {
+        {6000, 0, {{100, 200}, {3700, 5000}, {2100, 6200}, {-1500, 1400}}},
+        {0, 3000, {{100, 200}, {2500, 3400}, {100, 5200}, {-2300, 2000}}},
+        {1000, 500, {{100, 200}, {700, 1000}, {300, 1300}, {-300, 500}}},
+    };
+    for (const Case& c : cases) {
+        ZukeiData f = turned;
+        ASSERT_TRUE(Set_StairsSize(f, c.width, c.run));
+        ExpectPoints(Points(f), c.want, 0.01, "stairs");
+    }
+    ZukeiData box = ClockwiseBox();
+    EXPECT_FALSE(Set_StairsSize(box, 2000, 2000));
+    ExpectPoints(Points(box), Points(ClockwiseBox()), 0, "a box");
+}
