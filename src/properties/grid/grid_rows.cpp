@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "document/catalogue.h"
 #include "document/figure_shape.h"
@@ -253,8 +254,15 @@ std::string NumText(double v) {
         const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long>(f));
         return std::string(buf, r.ptr);
     }
-    const auto r = std::to_chars(buf, buf + sizeof buf, f);
-    return std::string(buf, r.ptr);
+    // A fraction is shown to seven significant digits, as a single-precision number reads: the
+    // corners of a turned object are floats, so the length of its edge carries noise in the
+    // eighth digit (8000.0005 for the 8000 typed).
+    if (f == std::trunc(f)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, f);
+        return std::string(buf, r.ptr);
+    }
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(f));
+    return buf;
 }
 
 std::string MachineKindName(const document::Document* doc, int16_t syubetsu, int16_t kisyu) {

@@ -150,7 +150,8 @@ std::string MachineKindName(const document::Document* doc, int16_t syubetsu, int
 // The section text of a line or polyline (" 300×200 □  " style).
 std::string SectionText(const RowProp& p);
 
-// The shortest decimal form of a number ("400", "12.5").
+// A number as a single-precision value reads: whole numbers in full ("400"), fractions to seven
+// significant digits ("12.5", "8000" for 8000.0005).
 std::string NumText(double v);
 
 // The level list of the drop-downs: "#index;name(height)" from the highest level down, with

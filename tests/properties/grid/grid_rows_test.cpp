@@ -241,15 +241,25 @@ namespace plenova::properties::grid::testing {
 namespace {
 
 // Whole numbers take a shorter way to their text: it gives the float's shortest form.
-TEST(NumText, GivesTheShortestFormOfTheFloat) {
-    for (double v : {0.0, -0.0, 1.0, -1.0, 400.0, 3500.0, -999.0, 12.5, 0.1, 1234567.0, 9999999.0,
-                     16777216.0, 123456789.0, 1e20, -2.75, 3000.0001}) {
+TEST(NumText, GivesTheShortestFormOfAWholeFloat) {
+    for (double v : {0.0, -0.0, 1.0, -1.0, 400.0, 3500.0, -999.0, 1234567.0, 9999999.0,
+                     16777216.0, 123456789.0, 1e20, 3000.0001}) {
         char buf[32];
         const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
         std::string plain(buf, r.ptr);
         if (plain == "-0") plain = "0";
         EXPECT_EQ(NumText(v), plain) << v;
     }
+}
+
+// A fraction reads to seven significant digits: the lengths of a turned object's edges, taken
+// from its float corners, show as typed.
+TEST(NumText, ShowsAFractionToSevenDigits) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {12.5, "12.5"},      {-2.75, "-2.75"},        {0.1, "0.1"},
+        {1234.56, "1234.56"}, {8000.0005, "8000"},    {3999.9998, "4000"},
+        {86.206896, "86.20689"}, {-999.5, "-999.5"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(NumText(v), text) << v;
 }
 
 }  // namespace
