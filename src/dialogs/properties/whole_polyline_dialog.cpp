@@ -27,6 +27,7 @@
 #include "dialogs/form_keys.h"
 #include "dialogs/properties/dialog_pictures.h"
 #include "dialogs/properties/dialog_rows.h"
+#include "dialogs/properties/section_picture.h"
 #include "document/levels.h"
 #include "document/object_names.h"
 #include "platform/grid_model.h"
@@ -137,9 +138,16 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     sizeGrid->addWidget(sizes_[1], 1, 1);
     sizes_[2]->hide();
     sizes_[3]->hide();
+    // Beside the size fields, the picture of the chosen section with its sizes marked.
+    section_ = new SectionPicture;
+    section_->hide();
+    auto* sizeAndPicture = new QHBoxLayout;
+    sizeAndPicture->addLayout(sizeGrid);
+    sizeAndPicture->addWidget(section_);
+    sizeAndPicture->addStretch();
     auto* shapeLayout = new QVBoxLayout(shapePage);
     shapeLayout->addLayout(shapeRow);
-    shapeLayout->addLayout(sizeGrid);
+    shapeLayout->addLayout(sizeAndPicture);
     shapeLayout->addStretch();
 
     tabs_ = new QTabWidget;
@@ -449,6 +457,12 @@ void WholePolylineDialog::chooseShape(int shape) {
     shape_ = shape;
     for (int k = 0; k < 3; ++k) shapes_[k]->setChecked(k == shape);
     const bool box = shape == 0;
+    // The circle has its Φ picture and the box its own (lying on its side in the elevation
+    // mode); the H-section shows its width field alone, without a picture.
+    section_->showShape(box          ? SectionShape::Box
+                        : shape == 1 ? SectionShape::Circle
+                                     : SectionShape::None,
+                        elevation_ && box);
     sizeLabel_[0]->setText(U(shape == 1 ? "Φ(mm)" : "Ｂ(mm)"));
     sizeLabel_[1]->setVisible(box);
     sizes_[1]->setVisible(box);

@@ -71,6 +71,7 @@ class WholePolylineDialog : public QDialog {
     QAction* cut_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
+    class SectionPicture* section_;
     class CanvasPicture* pictureLabel_ = nullptr;
     QLabel* pictureNote_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "dialogs/properties/elevation_sheet_dialog.h"
 #include "dialogs/properties/polyline_dialog.h"
 #include "dialogs/properties/polyline_point_dialog.h"
+#include "dialogs/properties/section_picture.h"
 #include "dialogs/properties/whole_polyline_dialog.h"
 #include "document/document.h"
 #include "support/dialog_level_page.h"
@@ -370,6 +371,40 @@ TEST_F(PolylineDialogsTest, TheGridMenuKeysWorkWithoutTheMenu) {
     QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(grid->item(1, 2)->text(), "G.L.");
+}
+
+// The shape tab shows the picture of the chosen section beside its size fields: the circle's,
+// the box's (on its side in the elevation mode), none for the H-section; it follows the buttons.
+TEST_F(PolylineDialogsTest, WholePolylineShapeTabShowsThePictureOfTheChosenSection) {
+    const struct {
+        int shape;
+        SectionShape picture;
+    } cases[] = {{1, SectionShape::Circle}, {0, SectionShape::Box}, {2, SectionShape::None}};
+    for (const bool elevation : {false, true}) {
+        context.elevationMode = elevation;
+        for (const auto& opened : cases) {
+            properties::WholePolylineDialog v;
+            v.Figure = Polyline(3);
+            v.Keijyo.Value = static_cast<int16_t>(opened.shape);
+            v.Tab = 0;
+            WholePolylineDialog d(v, context, palette, nullptr, &ui);
+            auto* picture = Get<SectionPicture>(d, "PictureSize");
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->shape(), opened.picture);
+            for (const auto& chosen : cases) {
+                SCOPED_TRACE(::testing::Message() << "elevation " << elevation << ", opened as "
+                                                  << opened.shape << ", then " << chosen.shape);
+                auto* button =
+                    Get<QToolButton>(d, ("OptionKeijyo_" + std::to_string(chosen.shape)).c_str());
+                ASSERT_NE(button, nullptr);
+                if (button->isHidden()) continue;  // the H button of a round or box polyline
+                button->click();
+                EXPECT_EQ(picture->shape(), chosen.picture);
+                EXPECT_EQ(picture->isVisibleTo(&d), chosen.picture != SectionShape::None);
+                EXPECT_EQ(picture->elevation(), elevation && chosen.picture == SectionShape::Box);
+            }
+        }
+    }
 }
 
 TEST_F(PolylineDialogsTest, WholePolylineForInputDefaultsShowsOnlyTheShape) {
