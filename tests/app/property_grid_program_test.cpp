@@ -362,5 +362,45 @@ TEST(PropertyGridProgram, SizesTypedAsWholeMillimetresAreShownWhole) {
     EXPECT_NE(err.find("plenova: text Flex 0 9 = 6500\n"), std::string::npos) << err;
 }
 
+// Stairs drawn at an angle by their tool: a width and a run typed into the grid's size cells
+// come back as typed after reopening, though the turned corners are floats.
+TEST(PropertyGridProgram, TurnedStairsShowTheSizesTypedIntoTheGrid) {
+    const testing::ProgramHome home("plenova-grid-stairs");
+    const std::string path = (home.root / "site.ZVQ").string();
+    document::Document fresh = document::NewDocument(40000, 30000);
+    ASSERT_TRUE(document::DataFile_ReadWrite("O", path, fresh, {}).ok());
+    // The lower edge of two clicks, then the run: the third click opens the stairs dialog,
+    // whose OK adds them.
+    std::string err = home.runChecked(
+        path, "wait 200\ntool Free\ntool SetMode_Step\n" + testing::ClickAt(0.40, 0.62) +
+                  testing::ClickAt(0.53, 0.51) + "modal click OK\n" +
+                  testing::ClickAt(0.58, 0.58) + "counts\ntool Save\nwait 300\n");
+    if (HasFailure()) return;
+    document::Document drawn;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, drawn, {}).ok());
+    ASSERT_EQ(drawn.DocPages(1).ZuCount, 1) << err;
+    ASSERT_EQ(drawn.DocPages(1).Zu(1).Syu, document::ZukeiData::SyuStairs) << err;
+    ASSERT_GT(std::fabs(drawn.DocPages(1).Zu(1).Y(2) - drawn.DocPages(1).Zu(1).Y(1)), 100)
+        << "not turned\n" << err;
+
+    err = RunGridOverAll(home, path, "modal cell 0 8 8000\nmodal cell 0 9 4000\nmodal click OK\n");
+    if (HasFailure()) return;
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::ZukeiData& stairs = saved.DocPages(1).Zu(1);
+    EXPECT_NEAR(std::hypot(stairs.X(2) - stairs.X(1), stairs.Y(2) - stairs.Y(1)), 8000, 0.01)
+        << err;
+    EXPECT_NEAR(std::hypot(stairs.X(3) - stairs.X(2), stairs.Y(3) - stairs.Y(2)), 4000, 0.01)
+        << err;
+
+    err = home.runChecked(path,
+                          "modal set Check1_0\nmodal set Push_Kensaku\n"
+                          "modal text Flex 0 8\nmodal text Flex 0 9\nmodal click 閉じる\n"
+                          "tool ObjPropertySet\nwait 300\n");
+    if (HasFailure()) return;
+    EXPECT_NE(err.find("plenova: text Flex 0 8 = 8000\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("plenova: text Flex 0 9 = 4000\n"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace plenova::app
