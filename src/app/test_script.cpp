@@ -1412,7 +1412,25 @@ struct Player {
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
-        return {w.value(i).toDouble() * plan->width(), w.value(i + 1).toDouble() * plan->height()};
+        return {coordinate(w.value(i), true, plan->width()),
+                coordinate(w.value(i + 1), false, plan->height())};
+    }
+    // One coordinate of a point of the plan: a fraction of the plan surface, or "page:F", the
+    // fraction F of the current page's frame as the plan shows it now (across from its left
+    // edge, down from its top edge) on the nearest whole pixel, wherever the plan's size and
+    // its window put the page.
+    double coordinate(const QString& word, bool across, int size) const {
+        if (!word.startsWith(QStringLiteral("page:"))) return word.toDouble() * size;
+        const double f = word.mid(5).toDouble();
+        const auto& ws = window.shell().ws;
+        const auto& doc = ws.document();
+        const bool framed = doc.hasPage(doc.CurPageNo) && doc.curPage().Pic.contains(0);
+        const double w = framed ? doc.curPage().Pic(0).W : 0;
+        const double h = framed ? doc.curPage().Pic(0).H : 0;
+        const double x1 = ws.ScaleX1, x2 = ws.ScaleX2, y1 = ws.ScaleY1, y2 = ws.ScaleY2;
+        if (!(w > 0 && h > 0 && x2 > x1 && y2 > y1)) return f * size;
+        return across ? std::round((f * w - x1) / (x2 - x1) * size)
+                      : std::round((y2 - (h - f * h)) / (y2 - y1) * size);
     }
     static Qt::MouseButton button(int b) {
         return b == 2 ? Qt::RightButton : b == 4 ? Qt::MiddleButton : Qt::LeftButton;

@@ -3,7 +3,9 @@
 // the window system would deliver them, then reports. Used by the end-to-end tests (the
 // environment variable PLENOVA_TEST_INPUT names the script); never in normal runs.
 //
-// One command a line; positions are fractions of the plan surface (0..1 across and down):
+// One command a line; positions are fractions of the plan surface (0..1 across and down), or
+// "page:F" for a fraction of the current page's frame as the plan shows it at that moment (from
+// its left and top edges; the plan's nearest pixel):
 //   press B FX FY      button B (1 left, 2 right, 4 middle) goes down
 //   (press, move and release take an optional last word "shift", "ctrl" or "ctrlshift": the
 //   keys held with the event)

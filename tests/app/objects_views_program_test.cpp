@@ -2,8 +2,9 @@
 // and looked for in every view: the plan, the 3D view from above (orbit) and its walk view, the
 // print preview and the DXF export chosen from the menu; then once more after the document is
 // saved and opened again. Each kind has its own part of the page; after each one is made every
-// view is grabbed, so the pixels that changed with it are its own. One program run makes them
-// all, a second one reopens the file.
+// view is grabbed, so the pixels that changed with it are its own. The parts are laid out on the
+// page's frame as the plan shows it, so that every one is on the printed page whatever the size
+// of the screen. One program run makes them all, a second one reopens the file.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/program_harness.h"
@@ -30,11 +33,11 @@ namespace plenova::app {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ClickAt;
 
-// One kind of object: how its tool makes it in the part of the plan around (x, y) (fractions of
-// the plan), whether the DXF export writes it, and the fewest pixels it changes in the 3D views
-// seen from above (a plain line is a thin line there, a billboard shows its edge).
+// One kind of object: how its tool makes it in the part of the page around (x, y) (fractions of
+// the page's frame, from its top left corner), whether the DXF export writes it, and the fewest
+// pixels it changes in the 3D views seen from above (a line 100 mm wide is a thin line there, a
+// billboard shows its edge).
 struct Row {
     const char* kind;
     double x, y;
@@ -43,86 +46,97 @@ struct Row {
     int least3D = 30;
 };
 
+// A point of the page's frame in the script (on the plan's pixel nearest to it).
 std::string At(double x, double y) {
-    return std::to_string(x) + " " + std::to_string(y);
+    return "page:" + std::to_string(x) + " page:" + std::to_string(y);
 }
-// A click at an offset (fractions) from a row's centre.
+// A left click at a point of the page, with time for the press to be handled.
+std::string ClickOnPage(double x, double y) {
+    const std::string at = At(x, y);
+    return "move " + at + "\npress 1 " + at + "\nrelease 1 " + at + "\nwait 30\n";
+}
+// A click at an offset (fractions of the page) from a row's centre.
 std::string Click(const Row& r, double dx, double dy) {
-    return ClickAt(r.x + dx, r.y + dy);
+    return ClickOnPage(r.x + dx, r.y + dy);
 }
 std::string Move(const Row& r, double dx, double dy) {
     return "move " + At(r.x + dx, r.y + dy) + "\nwait 20\n";
 }
 
-// The rows, each in its own cell of a 5 × 4 grid over the plan.
+// The rows in the order they are made, each in its own cell (numbered across, then down) of a
+// 5 × 4 grid over the page. The cranes are larger than a cell, their booms reach over the cells
+// above them, which are left empty (a billboard there, a mark in the boom's blue, would not
+// show); they are made first, so that what changed in a later row's cell from before it was
+// made to the full page is its own. The cell left in the middle of the bottom row is the empty
+// spot clicked last.
 std::vector<Row> Rows() {
     std::vector<Row> rows;
     const double xs[] = {0.10, 0.30, 0.50, 0.70, 0.90}, ys[] = {0.14, 0.38, 0.62, 0.86};
-    auto cell = [&](std::size_t i) { return std::pair{xs[i % 5], ys[i / 5]}; };
-    auto add = [&](const char* kind, auto make, bool dxf = false, int least3D = 30) {
-        const auto [x, y] = cell(rows.size());
-        Row r{kind, x, y, {}, dxf, least3D};
+    auto add = [&](std::size_t cell, const char* kind, auto make, bool dxf = false,
+                   int least3D = 30) {
+        Row r{kind, xs[cell % 5], ys[cell / 5], {}, dxf, least3D};
         r.make = make(r);
         rows.push_back(r);
     };
-    add("box", [](const Row& r) {
-        return "tool SetMode_Box\n" + Click(r, -0.05, -0.06) + Click(r, 0.05, 0.06);
-    }, true);
-    add("line", [](const Row& r) {
-        return "tool SetMode_Line\n" + Click(r, -0.06, -0.04) + Click(r, 0.06, 0.04);
-    }, false, 1);
-    add("polyline", [](const Row& r) {
-        return "tool SetMode_Lines\ntool PenWidth5\n" + Click(r, -0.06, -0.05) +
-               Click(r, 0.0, 0.05) + Click(r, 0.06, -0.05) + Click(r, 0.06, -0.05);
-    });
-    add("text", [](const Row& r) {
-        return "tool SetMode_Text\nmodal type TextMoji 計画\nmodal set TextSize 24\n"
-               "modal set OptionWaku_0\nmodal click OK\n" +
-               Click(r, -0.05, 0.0);
-    });
-    add("billboard", [](const Row& r) {
-        return "tool SetMode_BillBord\nmodal click Command1_0\nmodal click Command1_0\n" +
-               Click(r, 0.0, 0.0);
-    }, false, 15);
-    add("scaffold", [](const Row& r) {
-        return "tool SetMode_Ashiba\n" + Click(r, -0.07, 0.0) + Move(r, -0.02, 0.0) +
-               Move(r, 0.07, 0.0) + "modal click Command2_1\n" + Click(r, 0.07, 0.0);
-    }, true);
-    add("enclosure", [](const Row& r) {
-        return "tool SetMode_Karikakoi\n" + Click(r, -0.07, 0.0) + Move(r, 0.0, 0.0) +
-               Click(r, 0.07, 0.0);
-    }, true);
-    add("gate", [](const Row& r) {
-        return "tool SetMode_Gate\n" + Click(r, -0.05, 0.0) + Move(r, 0.0, 0.0) +
-               Click(r, 0.05, 0.0);
-    }, true);
-    add("rough-terrain crane", [](const Row& r) {
+    add(8, "rough-terrain crane", [](const Row& r) {
         return "tool SetMode_Machine\nchoose MacSyubetsu ラフタークレーン\n" + Click(r, 0.0, 0.0) +
                Move(r, 0.03, 0.0) + Click(r, 0.05, 0.0) + Move(r, 0.0, -0.03) +
                Click(r, 0.0, -0.05);
     }, true);
-    add("crawler crane", [](const Row& r) {
+    add(9, "crawler crane", [](const Row& r) {
         return "tool SetMode_Machine\nchoose MacSyubetsu クローラクレーン\n" + Click(r, 0.0, 0.0) +
                Move(r, 0.03, 0.0) + Click(r, 0.05, 0.0) + Move(r, 0.0, -0.03) +
                Click(r, 0.0, -0.05);
     }, true);
-    add("tower crane", [](const Row& r) {
+    add(10, "tower crane", [](const Row& r) {
         return "tool SetMode_Machine\nchoose MacSyubetsu タワークレーン\n" + Click(r, 0.0, 0.0) +
                Move(r, 0.0, -0.03) + Click(r, 0.0, -0.05);
     }, true);
-    add("dimension", [](const Row& r) {
+    add(0, "box", [](const Row& r) {
+        return "tool SetMode_Box\n" + Click(r, -0.05, -0.06) + Click(r, 0.05, 0.06);
+    }, true);
+    add(1, "line", [](const Row& r) {
+        return "tool SetMode_Line\ntool PenWidth2\n" + Click(r, -0.06, -0.04) +
+               Click(r, 0.06, 0.04);
+    }, false, 20);
+    add(2, "polyline", [](const Row& r) {
+        return "tool SetMode_Lines\ntool PenWidth5\n" + Click(r, -0.06, -0.05) +
+               Click(r, 0.0, 0.05) + Click(r, 0.06, -0.05) + Click(r, 0.06, -0.05);
+    });
+    add(16, "text", [](const Row& r) {
+        return "tool SetMode_Text\nmodal type TextMoji 計画\nmodal set TextSize 24\n"
+               "modal set OptionWaku_0\nmodal click OK\n" +
+               Click(r, -0.05, 0.0);
+    });
+    add(18, "billboard", [](const Row& r) {
+        return "tool SetMode_BillBord\nmodal click Command1_0\nmodal click Command1_0\n" +
+               Click(r, 0.0, 0.0);
+    }, false, 15);
+    add(19, "scaffold", [](const Row& r) {
+        return "tool SetMode_Ashiba\n" + Click(r, -0.07, 0.0) + Move(r, -0.02, 0.0) +
+               Move(r, 0.07, 0.0) + "modal click Command2_1\n" + Click(r, 0.07, 0.0);
+    }, true);
+    add(6, "enclosure", [](const Row& r) {
+        return "tool SetMode_Karikakoi\n" + Click(r, -0.07, 0.0) + Move(r, 0.0, 0.0) +
+               Click(r, 0.07, 0.0);
+    }, true);
+    add(7, "gate", [](const Row& r) {
+        return "tool SetMode_Gate\n" + Click(r, -0.05, 0.0) + Move(r, 0.0, 0.0) +
+               Click(r, 0.05, 0.0);
+    }, true);
+    add(11, "dimension", [](const Row& r) {
         return "tool SetMode_Line\ntool Set_ShowSunpou\n" + Click(r, -0.06, 0.0) +
                Click(r, 0.06, 0.0) + "tool Set_ShowSunpou\n";
     });
-    add("pen", [](const Row& r) {
+    add(12, "pen", [](const Row& r) {
         return "tool SetMode_Pen\nwait 100\nmove " + At(r.x - 0.06, r.y) + "\npress 1 " +
                At(r.x - 0.06, r.y) + "\n" + Move(r, -0.02, 0.04) + Move(r, 0.02, -0.04) +
                Move(r, 0.06, 0.0) + "release 1 " + At(r.x + 0.06, r.y) + "\nwait 30\n";
     });
-    add("cylinder", [](const Row& r) {
+    add(13, "cylinder", [](const Row& r) {
         return "tool SetMode_Circle\n" + Click(r, 0.0, 0.0) + Click(r, 0.05, 0.0);
     }, true);
-    add("polygon", [](const Row& r) {
+    add(14, "polygon", [](const Row& r) {
         return "tool SetMode_Polygon\n" + Click(r, -0.05, 0.06) + Click(r, 0.0, -0.06) +
                Click(r, 0.05, 0.06) + Click(r, -0.05, 0.06);
     }, true);
@@ -130,18 +144,53 @@ std::vector<Row> Rows() {
 }
 
 // The script lines that grab every view into `<folder>/<view>-<step>.png` (the DXF export into
-// `dxf-<step>.dxf`), from the plan and back to it.
+// `dxf-<step>.dxf`), from the plan and back to it; the plan's window and size as grabbed follow
+// "mark grab <step>".
 std::string Views(const fs::path& folder, const std::string& step) {
     auto file = [&](const char* view, const char* ext = "png") {
         return (folder / (std::string(view) + "-" + step + "." + ext)).string();
     };
-    return "tool Free\nrepaint\ngrab " + file("plan") +
+    return "tool Free\nrepaint\ngrab " + file("plan") + "\nmark grab " + step + "\nmapping" +
            "\nmodal file " + file("dxf", "dxf") + "\nclick Export_DXF\n" +
            "tool Preview\ntop Frm_Preview grab " + file("preview") +
            "\ntop Frm_Preview click PushClose\n" +
            "tool 3D\ntool Clipping_VewUp\ntop frmMain/View3D grab " +
            file("orbit") + "\ntool WalkthroughView\ntop frmMain/View3D grab " +
            file("walk") + "\ntool ModelView\ntool 2D\nrepaint\n";
+}
+
+// Where the page's frame (`w` × `h` mm) shows in the plan's picture grabbed at `step`, in pixels:
+// left, top, right, bottom, read from the plan's window reported after the grab.
+struct PageInPlan {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    int width = 0, height = 0;
+    bool ok = false;
+    // A point of the page (fractions from its top left corner) in the picture.
+    std::pair<double, double> at(double x, double y) const {
+        return {left + x * (right - left), top + y * (bottom - top)};
+    }
+};
+
+PageInPlan PageInPlanAt(const std::string& out, const std::string& step, double w, double h) {
+    static const std::regex mapping(
+        "plenova: mapping (\\S+) (\\S+) (\\S+) (\\S+) plan \\S+ \\S+ (\\d+) (\\d+)\n");
+    PageInPlan f;
+    const std::size_t mark = out.find("plenova: mark grab " + step + "\n");
+    std::smatch m;
+    if (mark == std::string::npos ||
+        !std::regex_search(out.begin() + static_cast<std::ptrdiff_t>(mark), out.end(), m, mapping))
+        return f;
+    const double x1 = std::stod(m[1]), y1 = std::stod(m[2]), x2 = std::stod(m[3]),
+                 y2 = std::stod(m[4]);
+    f.width = std::stoi(m[5]);
+    f.height = std::stoi(m[6]);
+    if (!(x2 > x1 && y2 > y1)) return f;
+    f.left = (0 - x1) / (x2 - x1) * f.width;
+    f.right = (w - x1) / (x2 - x1) * f.width;
+    f.top = (y2 - h) / (y2 - y1) * f.height;
+    f.bottom = (y2 - 0) / (y2 - y1) * f.height;
+    f.ok = true;
+    return f;
 }
 
 QImage Load(const fs::path& folder, const std::string& view, const std::string& step) {
@@ -263,19 +312,31 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     picture.fill(QColor(255, 0, 255));
     home.setProgram(testing::InstallWithOnePicture(home, picture));
     const std::string path = (home.root / "site.ZVQ").string();
-    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, auto&) {}));
+    double pageW = 0, pageH = 0;
+    ASSERT_TRUE(testing::WriteOnePageDocument(path, [&](auto&, auto& page) {
+        pageW = page.Pic(0).W;
+        pageH = page.Pic(0).H;
+    }));
+    ASSERT_GT(pageW, 0);
+    ASSERT_GT(pageH, 0);
     const fs::path& out = home.root;
 
     const std::vector<Row> rows = Rows();
     // Two small boxes at opposite corners of the page hold the 3D view's fit to the whole page,
     // so that each object made later changes only its own part of the picture.
-    // (The plan's page takes its final place a moment after the window shows: "wait 300".)
-    std::string script = "wait 300\ntool Free\ntool SetMode_Box\n" + ClickAt(0.01, 0.01) +
-                         ClickAt(0.03, 0.03) + ClickAt(0.97, 0.97) + ClickAt(0.99, 0.99) +
-                         Views(out, "0");
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        script += "mark " + std::string(rows[i].kind) + "\n" + rows[i].make +
-                  "counts\n" + Views(out, std::to_string(i + 1));
+    // (The window takes its place, and the plan's page with it, once the window manager has
+    // framed it: "placed". Each picture of the plan is read through the page's frame reported
+    // with it all the same.)
+    std::string script = "placed\ntool Free\ntool SetMode_Box\n" + ClickOnPage(0.01, 0.01) +
+                         ClickOnPage(0.03, 0.03) + ClickOnPage(0.97, 0.97) +
+                         ClickOnPage(0.99, 0.99) + Views(out, "0");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        script += "mark " + std::string(rows[i].kind) + "\n" + rows[i].make;
+        // The last one made is selected, its handles drawn over it: a click on an empty part
+        // of the page with the selection tool leaves the full page as it is shown reopened.
+        if (i + 1 == rows.size()) script += "tool SetMode_Mark\n" + ClickOnPage(0.5, 0.86);
+        script += "counts\n" + Views(out, std::to_string(i + 1));
+    }
     script += "tool Save\n";
     const std::string made = home.runChecked(path, script, 900000);
     if (HasFailure()) {
@@ -283,9 +344,9 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
         return;
     }
     // (Only looked at, yet the program asks whether to save it on closing: saved to close. The
-    // same wait as above before the first grab.)
+    // window in its place first, as above.)
     const std::string reopened = home.runChecked(
-        path, "wait 300\n" + Views(out, "reopened") + "tool Save\n", 300000);
+        path, "placed\n" + Views(out, "reopened") + "tool Save\n", 300000);
 
     // The objects the page holds after each row: one more each time.
     {
@@ -307,21 +368,43 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     }
 
     const std::string last = std::to_string(rows.size());
-    // The plan: each row's part of the page changed between the empty page and the full one.
-    // (The plan shows a new object with the next repaint the program asks for, not within the
-    // script's step, so its own step's pictures are not compared.)
-    const QImage planEmpty = Load(out, "plan", "0"), planFull = Load(out, "plan", last),
-                 planReopened = Load(out, "plan", "reopened");
-    ASSERT_FALSE(planEmpty.isNull() || planFull.isNull() || planReopened.isNull());
-    auto inCell = [&](const Row& r, const QImage& a, const QImage& b) {
+    // The plan: each row's part of the page changed with it, and shows the same after reopening.
+    // The plan is grabbed at the size the bands of the tools leave it, the page where it stays
+    // on the screen: each picture is read through its own frame of the page.
+    struct PlanPicture {
+        QImage image;
+        PageInPlan frame;
+    };
+    auto planAt = [&](const std::string& step, const std::string& text) {
+        PlanPicture p{Load(out, "plan", step), PageInPlanAt(text, step, pageW, pageH)};
+        EXPECT_FALSE(p.image.isNull()) << "plan " << step;
+        EXPECT_TRUE(p.frame.ok && p.frame.width == p.image.width() &&
+                    p.frame.height == p.image.height())
+            << "the plan's window after its grab at " << step << ": " << p.frame.width << "x"
+            << p.frame.height << ", the picture " << p.image.width() << "x" << p.image.height()
+            << "\n" << text;
+        return p;
+    };
+    std::vector<PlanPicture> plans;
+    for (std::size_t i = 0; i <= rows.size(); ++i) plans.push_back(planAt(std::to_string(i), made));
+    const PlanPicture planReopened = planAt("reopened", reopened);
+    ASSERT_FALSE(HasFailure());
+    // The pixels of a row's cell of the page that differ between two pictures of the plan (the
+    // same scale: the page as large in both).
+    auto inCell = [&](const Row& r, const PlanPicture& a, const PlanPicture& b) {
+        EXPECT_LT(std::fabs((a.frame.right - a.frame.left) - (b.frame.right - b.frame.left)) +
+                      std::fabs((a.frame.bottom - a.frame.top) - (b.frame.bottom - b.frame.top)),
+                  0.5)
+            << "the plan's scale changed";
+        const int dx = static_cast<int>(std::lround(b.frame.left - a.frame.left)),
+                  dy = static_cast<int>(std::lround(b.frame.top - a.frame.top));
+        const auto [left, top] = a.frame.at(r.x - 0.09, r.y - 0.10);
+        const auto [right, bottom] = a.frame.at(r.x + 0.09, r.y + 0.10);
         int n = 0;
-        const int x0 = static_cast<int>((r.x - 0.09) * a.width()),
-                  x1 = static_cast<int>((r.x + 0.09) * a.width()),
-                  y0 = static_cast<int>((r.y - 0.10) * a.height()),
-                  y1 = static_cast<int>((r.y + 0.10) * a.height());
-        for (int y = std::max(0, y0); y < std::min(a.height(), y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(a.width(), x1); ++x)
-                n += Differ(a.pixel(x, y), b.pixel(x, y));
+        for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+            for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x)
+                if (a.image.valid(x, y) && b.image.valid(x + dx, y + dy))
+                    n += Differ(a.image.pixel(x, y), b.image.pixel(x + dx, y + dy));
         return n;
     };
     const char* views[] = {"orbit", "walk", "preview"};
@@ -351,12 +434,13 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
         const Row& r = rows[i];
         SCOPED_TRACE(r.kind);
         table << r.kind;
-        const int shown = inCell(r, planEmpty, planFull);
-        const int lost = inCell(r, planFull, planReopened);
+        // What changed in its cell from before it was made to the full page (the rows made
+        // after it are in other cells).
+        const int shown = inCell(r, plans[i], plans.back());
+        const int lost = inCell(r, plans.back(), planReopened);
         table << " | plan " << shown << " lost " << lost;
         EXPECT_GE(shown, 30) << r.kind << " does not show in the plan";
-        // (The last one made is still selected before saving, its handles drawn over it.)
-        EXPECT_LT(lost, std::max(10, shown / 4)) << r.kind << " in the plan after reopening";
+        EXPECT_LT(lost, std::max(10, shown / 20)) << r.kind << " in the plan after reopening";
         for (const char* view : views) {
             const Change& c = changes[view][i];
             table << " | " << view << " " << c.count();
