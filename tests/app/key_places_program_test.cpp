@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QStringList>
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -150,7 +149,7 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
                "modal await text Flex 1 0 = 1F\nmodal key Escape\ntool PitchCopy_V_Level\n"
                "wait 300\n";
     };
-    std::vector<Place> places = {
+    const std::vector<Place> places = {
         // A name without its height: the cursor on the row's empty height cell.
         {"level list: name without height",
          levelListRefusal("modal cell 2 0 RF\n", "2 1", "9000"),
@@ -226,6 +225,20 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          {{kFocus, "type", {"15"}}, {"CancelButton", "hold", {}}, {"", "key", {"Return"}}},
          "plenova: state tool:RoundAngle ([^\\n]*)\\n",
          "15.0",
+         ""},
+        // The angle box typed into and left by Enter, orthogonal rounding chosen after it: a
+        // dialog opened over the window (which takes the keys from the box meanwhile) and closed
+        // leaves the rounding orthogonal.
+        {"rounding angle: orthogonal chosen after the box",
+         "where tool:RoundAngle\nawait focus = frmMain RoundAngle\n"
+         "await state tool:RoundAngle = 45\ntool Rect\nmodal key Escape\ntool PageName\n"
+         "checked Rect\n",
+         {{"tool:RoundAngle", "click", {}},
+          {"plenova: focus frmMain RoundAngle\\n", "key", {"ctrl+a"}},
+          {"", "type", {"045"}},
+          {"", "key", {"Return"}}},
+         "plenova: checked Rect action=([^ ]*) ",
+         "1",
          ""},
         // The name of the page: the box has the keys, Enter in it is OK.
         {"page name",
@@ -325,13 +338,6 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
         //  "750",
         //  ""},
     };
-    // Under openbox the polyline drawn late in the run does not come out (the clicks that
-    // draw it at the start of a run do): that row runs without a window manager only, until
-    // that is understood.
-    if (std::getenv("PLENOVA_WM"))
-        std::erase_if(places, [](const Place& p) {
-            return std::string(p.name).starts_with("whole polyline");
-        });
     RunPlaces(home, path, places);
 }
 
