@@ -323,20 +323,19 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text TextWidth = ([^\\n]*)\\n",
          "250",
          ""},
-        // Left out until it is understood: once a vertical pitch copy has been made (its dialog
-        // confirmed with only "垂直方向へのピッチコピーをする。" ticked), the next band of the
-        // mark tool over the page (the script's press, moves and release) does not come back from
-        // its release, so the dialog cannot be opened again to see the keys in the vertical
-        // interval, where it puts them on opening.
-        // {"pitch copy: opened after a vertical copy",
-        //  kSelectAll + "modal set Check1_1 x\nmodal click Command1_0\ntool PitchCopy\n"
-        //               "wait 300\n" +
-        //      kSelectAll + "modal focus\nmodal await text Text2_1 = 750\nmodal key Escape\n"
-        //                   "tool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
-        //  {{kFocus, "type", {"750"}}},
-        //  "plenova: text Text2_1 = ([^\\n]*)\\n",
-        //  "750",
-        //  ""},
+        // Opened again after a vertical copy, it puts the keys in the vertical interval. The
+        // horizontal part, ticked from the start (the dialogs above were cancelled), is unticked
+        // first: with it the copy is the horizontal one, armed for a drag on the plan whose
+        // release asks for the count, and the band of the mark tool below would be that drag.
+        {"pitch copy: opened after a vertical copy",
+         kSelectAll + "modal set Check1_0 x\nmodal set Check1_1 x\nmodal click Command1_0\n"
+                      "tool PitchCopy\nawait counts ZU=4\n" +
+             kSelectAll + "modal focus\nmodal await text Text2_1 = 750\nmodal key Escape\n"
+                          "tool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"750"}}},
+         "plenova: text Text2_1 = ([^\\n]*)\\n",
+         "750",
+         ""},
     };
     RunPlaces(home, path, places);
 }
