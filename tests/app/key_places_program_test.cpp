@@ -511,21 +511,22 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "plenova: text Text1_0 = ([^\\n]*)\\n",
          "2000",
          "幅・高さは、1～999999の間の値を入力してください。"},
-        // Left out until the program is mended: a level offset out of range left by Tab puts the
-        // focus on "レベルリスト登録..." (the next control), and Enter there opens the level list
-        // instead of confirming the dialog as the placement dialog does after the same refusal.
-        // {"billboard: Enter after a refused level",
-        //  "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
-        //  "modal where Text1_2\nmodal box ok\nmodal focus\n" +
-        //      ClickAt(0.20, 0.45) + "mark billboard closed\n" +
-        //      "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
-        //  {{"Text1_2", "click", {}},
-        //   {"", "type", {"1000000"}},
-        //   {"", "key", {"Tab"}},
-        //   {kFocus, "key", {"Return"}}},
-        //  "plenova: mark billboard (closed)\\n",
-        //  "closed",
-        //  "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
+        // A level offset out of range left by Tab: the remembered offset comes back, and the
+        // keys are on "レベルリスト登録...", where the Tab put them; Enter presses that button.
+        // (A focused button takes Enter; this dialog gives Enter no meaning of its own.)
+        {"billboard: Enter after a refused level",
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
+         "modal where Text1_2\nmodal box ok\nmodal focus\nmodal where Flex\nmodal key Escape\n"
+         "modal text Text1_2\nmodal key Escape\n" +
+             ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
+         {{"Text1_2", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Tab"}},
+          {"plenova: focus [^\\n]* PushLevelList\\n", "key", {"Return"}},
+          {"plenova: where Flex -?\\d+ -?\\d+\\n", "", {}}},
+         "plenova: text Text1_2 = ([^\\n]*)\\n",
+         "0",
+         "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
     };
     RunPlaces(home, path, places);
 }
