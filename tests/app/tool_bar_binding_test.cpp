@@ -1,6 +1,6 @@
-// The tool bars of the window as the user meets them: typing a text size into its combo box,
-// and the floating bands placed where the tool model says and remembered where the user moves
-// them.
+// The tool bars of the window as the user meets them: typing a text size into its combo box, a
+// box losing the keys to another window, and the floating bands placed where the tool model says
+// and remembered where the user moves them.
 
 #include "app/tool_bar_binding.h"
 
