@@ -329,6 +329,15 @@ void ToolBarBinding::fillToolBar(int b, QToolBar* bar) {
                     model_.userEditText(at, text.toUtf8().toStdString());
                 });
                 connect(edit, &QLineEdit::editingFinished, this, [this, at, edit] {
+                    // Another window coming to the front (a dialog opened over this one, another
+                    // program) takes the keys from the box without the user leaving it. With
+                    // nothing typed since the box was last done with, that is no edit: taken
+                    // for one, the rounding angle's box, left by Enter, would switch the
+                    // rounding back to the set angle each time a dialog opens, after the user
+                    // had chosen orthogonal or free rounding.
+                    if (!edit->property("plenovaEditing").toBool() &&
+                        !edit->window()->isActiveWindow())
+                        return;
                     edit->setProperty("plenovaEditing", false);
                     model_.userEditDone(at);
                 });

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QStringList>
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -150,7 +149,7 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
                "modal await text Flex 1 0 = 1F\nmodal key Escape\ntool PitchCopy_V_Level\n"
                "wait 300\n";
     };
-    std::vector<Place> places = {
+    const std::vector<Place> places = {
         // A name without its height: the cursor on the row's empty height cell.
         {"level list: name without height",
          levelListRefusal("modal cell 2 0 RF\n", "2 1", "9000"),
@@ -226,6 +225,20 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          {{kFocus, "type", {"15"}}, {"CancelButton", "hold", {}}, {"", "key", {"Return"}}},
          "plenova: state tool:RoundAngle ([^\\n]*)\\n",
          "15.0",
+         ""},
+        // The angle box typed into and left by Enter, orthogonal rounding chosen after it: a
+        // dialog opened over the window (which takes the keys from the box meanwhile) and closed
+        // leaves the rounding orthogonal.
+        {"rounding angle: orthogonal chosen after the box",
+         "where tool:RoundAngle\nawait focus = frmMain RoundAngle\n"
+         "await state tool:RoundAngle = 45\ntool Rect\nmodal key Escape\ntool PageName\n"
+         "checked Rect\n",
+         {{"tool:RoundAngle", "click", {}},
+          {"plenova: focus frmMain RoundAngle\\n", "key", {"ctrl+a"}},
+          {"", "type", {"045"}},
+          {"", "key", {"Return"}}},
+         "plenova: checked Rect action=([^ ]*) ",
+         "1",
          ""},
         // The name of the page: the box has the keys, Enter in it is OK.
         {"page name",
@@ -310,28 +323,20 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: text TextWidth = ([^\\n]*)\\n",
          "250",
          ""},
-        // Left out until it is understood: once a vertical pitch copy has been made (its dialog
-        // confirmed with only "垂直方向へのピッチコピーをする。" ticked), the next band of the
-        // mark tool over the page (the script's press, moves and release) does not come back from
-        // its release, so the dialog cannot be opened again to see the keys in the vertical
-        // interval, where it puts them on opening.
-        // {"pitch copy: opened after a vertical copy",
-        //  kSelectAll + "modal set Check1_1 x\nmodal click Command1_0\ntool PitchCopy\n"
-        //               "wait 300\n" +
-        //      kSelectAll + "modal focus\nmodal await text Text2_1 = 750\nmodal key Escape\n"
-        //                   "tool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
-        //  {{kFocus, "type", {"750"}}},
-        //  "plenova: text Text2_1 = ([^\\n]*)\\n",
-        //  "750",
-        //  ""},
+        // Opened again after a vertical copy, it puts the keys in the vertical interval. The
+        // horizontal part, ticked from the start (the dialogs above were cancelled), is unticked
+        // first: with it the copy is the horizontal one, armed for a drag on the plan whose
+        // release asks for the count, and the band of the mark tool below would be that drag.
+        {"pitch copy: opened after a vertical copy",
+         kSelectAll + "modal set Check1_0 x\nmodal set Check1_1 x\nmodal click Command1_0\n"
+                      "tool PitchCopy\nawait counts ZU=4\n" +
+             kSelectAll + "modal focus\nmodal await text Text2_1 = 750\nmodal key Escape\n"
+                          "tool PitchCopy\nwait 300\ntool SetMode_Mark\nwait 100\n",
+         {{kFocus, "type", {"750"}}},
+         "plenova: text Text2_1 = ([^\\n]*)\\n",
+         "750",
+         ""},
     };
-    // Under openbox the polyline drawn late in the run does not come out (the clicks that
-    // draw it at the start of a run do): that row runs without a window manager only, until
-    // that is understood.
-    if (std::getenv("PLENOVA_WM"))
-        std::erase_if(places, [](const Place& p) {
-            return std::string(p.name).starts_with("whole polyline");
-        });
     RunPlaces(home, path, places);
 }
 
@@ -506,21 +511,22 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "plenova: text Text1_0 = ([^\\n]*)\\n",
          "2000",
          "幅・高さは、1～999999の間の値を入力してください。"},
-        // Left out until the program is mended: a level offset out of range left by Tab puts the
-        // focus on "レベルリスト登録..." (the next control), and Enter there opens the level list
-        // instead of confirming the dialog as the placement dialog does after the same refusal.
-        // {"billboard: Enter after a refused level",
-        //  "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
-        //  "modal where Text1_2\nmodal box ok\nmodal focus\n" +
-        //      ClickAt(0.20, 0.45) + "mark billboard closed\n" +
-        //      "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
-        //  {{"Text1_2", "click", {}},
-        //   {"", "type", {"1000000"}},
-        //   {"", "key", {"Tab"}},
-        //   {kFocus, "key", {"Return"}}},
-        //  "plenova: mark billboard (closed)\\n",
-        //  "closed",
-        //  "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
+        // A level offset out of range left by Tab: the remembered offset comes back, and the
+        // keys are on "レベルリスト登録...", where the Tab put them; Enter presses that button.
+        // (A focused button takes Enter; this dialog gives Enter no meaning of its own.)
+        {"billboard: Enter after a refused level",
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
+         "modal where Text1_2\nmodal box ok\nmodal focus\nmodal where Flex\nmodal key Escape\n"
+         "modal text Text1_2\nmodal key Escape\n" +
+             ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
+         {{"Text1_2", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Tab"}},
+          {"plenova: focus [^\\n]* PushLevelList\\n", "key", {"Return"}},
+          {"plenova: where Flex -?\\d+ -?\\d+\\n", "", {}}},
+         "plenova: text Text1_2 = ([^\\n]*)\\n",
+         "0",
+         "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
     };
     RunPlaces(home, path, places);
 }

@@ -1,6 +1,6 @@
-// The tool bars of the window as the user meets them: typing a text size into its combo box,
-// and the floating bands placed where the tool model says and remembered where the user moves
-// them.
+// The tool bars of the window as the user meets them: typing a text size into its combo box, a
+// box losing the keys to another window, and the floating bands placed where the tool model says
+// and remembered where the user moves them.
 
 #include "app/tool_bar_binding.h"
 
@@ -169,6 +169,40 @@ TEST_F(ToolBarBindingTest, TabInABoxReachesTheModel) {
     QTest::keyClick(angle, Qt::Key_A);
     EXPECT_EQ(events.log, (std::vector<std::string>{"key textSize 9", "key RoundAngle 9",
                                                     "begin RoundAngle", "text RoundAngle a"}));
+}
+
+// A box left by Enter and then losing the keys to another window brought to the front (a dialog
+// over the window) is not done with a second time: the text written back on the first time is
+// no edit of the user's. Typing that had not ended is done with, as when the box is left.
+TEST_F(ToolBarBindingTest, AnotherWindowInFrontEndsOnlyATypedEdit) {
+    auto* angle = window.findChild<QLineEdit*>("RoundAngle");
+    ASSERT_NE(angle, nullptr);
+    QWidget front;
+    front.resize(200, 100);
+    auto bringToFront = [&](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "left by Enter" : "typing not ended");
+        ASSERT_TRUE(bringToFront(window));
+        angle->setFocus();
+        angle->clear();
+        events.log.clear();
+        QTest::keyClicks(angle, "045");
+        if (enter) {
+            QTest::keyClick(angle, Qt::Key_Return);
+            // Written back as the tool bar writes a number back.
+            model.tool("RoundAngle").setText("45");
+        }
+        ASSERT_TRUE(bringToFront(front));
+        const std::vector<std::string> typed = {"begin RoundAngle", "text RoundAngle 0",
+                                                "text RoundAngle 04", "text RoundAngle 045",
+                                                "done RoundAngle 045"};
+        EXPECT_EQ(events.log, typed);
+        front.hide();
+    }
 }
 
 TEST_F(ToolBarBindingTest, FloatingBandsFollowTheModelAndTheUsersMoves) {
