@@ -202,6 +202,9 @@ struct ListRow {
     std::string resize = {};   // answers or lines that resize it (empty: a fixed window)
     std::string add = {};      // answers or lines that add a row at its end (empty: none)
     std::string prepare = {};  // answers or lines that make the list usable after opening
+    // The row added by the window's own tool keeps the keys on the list: after it, Ctrl+Home and
+    // Ctrl+End reach the end without a click on the list first.
+    bool addKeepsKeys = false;
 };
 
 // The script of a row: the list reported at opening, then after each way to its end, each way
@@ -302,7 +305,10 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialo
             const Ends added = ReadEnds(run, r.list);
             ASSERT_TRUE(added.read) << run.err();
             EXPECT_GT(added.rows, opening.rows) << "no row added";
-            ASSERT_TRUE(KeysToEnd(added));
+            if (r.addKeepsKeys)
+                ASSERT_TRUE(testing::XDoTool({"key", "ctrl+Home", "sleep", "0.2", "key", "ctrl+End"}));
+            else
+                ASSERT_TRUE(KeysToEnd(added));
             expectEnd("keys after a row was added");
         }
     }
@@ -394,13 +400,12 @@ TEST(ListEndsProgram, DocumentAndViewpointListsReachTheirLastEntry) {
             {"open dialog: recent files", "ListView1", true, "tool Load\nwait 300\n",
              "modal key Escape\n", "", "",
              "modal box no\nmodal set SSTab1 1\nmodal grow 0.45 0.2\n"},
-            // The viewpoints added with the walk-through window's tool. (Not yet with a row
-            // added by the editor's own "追加": after it the grid has lost the keyboard, and in
-            // this sequence a click on its top entry and Ctrl+End leave it at its top.)
+            // The viewpoints added with the walk-through window's tool, and one more by the
+            // editor's own "追加", after which the keys go on in the grid.
             {"viewpoint list editor", "Grd1", true,
              viewpoints +
                  "top dlgWalktrough click EdltList\nawait closed dlgWalktroughVpList 120000\n",
-             "modal key Escape\n"},
+             "modal key Escape\n", "", "modal press 追加\n", "", true},
         },
         true);
 }
