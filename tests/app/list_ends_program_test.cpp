@@ -16,10 +16,13 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/document.h"
+#include "export/dxf/dxf_test_support.h"
 #include "live_run.h"
+#include "support/page_objects.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -245,16 +248,57 @@ void WriteDocumentFolder(const testing::ProgramHome& home) {
         ini << "DataFile" << i << "=" << paths[kFolderDocuments - i] << "\r\n";
 }
 
+constexpr int kRoughModels = 30;
+constexpr int kTowerModels = 40;
+
+// A page with a tower crane and a rough-terrain crane in its lower corners, whose document's
+// catalogue holds 30 rough-terrain crane models and 40 tower crane models (the program's first
+// model of each kind again and again, named apart): the program takes a document's models of
+// the kinds its machines use.
+std::string WriteCraneCatalogueSite(const testing::ProgramHome& home) {
+    const std::string path = (home.root / "cranes.ZVQ").string();
+    EXPECT_TRUE(testing::WriteOnePageDocument(path, [](document::Document& doc,
+                                                       document::PageData& page) {
+        doc.PlanBackColor = 0xFFFFFF;
+        for (const auto& [kind, x] : {std::pair{document::MachineData::SyubetsuTower, 4000.0f},
+                                      {document::MachineData::SyubetsuRough, 36000.0f}}) {
+            document::MachineData mc;
+            mc.Syubetsu = kind;
+            mc.Kisyu = 1;
+            mc.X1 = x, mc.Y1 = 3000;
+            mc.X2 = x + 1000, mc.Y2 = 3000;
+            mc.X3 = x + 1000, mc.Y3 = 4000;
+            plenova::testing::AddObject(page, mc);
+        }
+        document::Catalogues c = exports::dxf::testing::ProgramCatalogues();
+        auto more = [](auto& list, auto& count, int n, const std::string& prefix) {
+            list.redimPreserve(n);
+            for (int i = count + 1; i <= n; ++i) {
+                list(i) = list(1);
+                list(i).KisyuName = prefix + std::to_string(i);
+            }
+            count = static_cast<std::remove_reference_t<decltype(count)>>(n);
+        };
+        more(c.RCraneList, c.RCraneNum, kRoughModels, "ラフター");
+        more(c.TCraneList, c.TCraneNum, kTowerModels, "タワー");
+        doc.Catalogue = c;
+    }));
+    return path;
+}
+
+// The document a run opens (empty: none, the program starts with its start dialog).
+using SiteWriter = std::string (*)(const testing::ProgramHome&);
+
 // One start of the program for all the rows; each row's list reached to its end in every way.
-// With `startDialog` the program starts without a document: the first rows are those of the
-// start dialog, the last of which leaves it with "started".
-void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialog = false) {
+// Without a site (nullptr) the program starts without a document: the first rows are those of
+// the start dialog, the last of which leaves it with "started".
+void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site = WriteLongSite) {
     const testing::ProgramHome home("plenova-list-ends");
     std::string path;
-    if (startDialog)
+    if (site == nullptr)
         WriteDocumentFolder(home);
     else
-        path = WriteLongSite(home);
+        path = site(home);
     WriteTextHistory(home);
     std::string script = "wait 300\n";
     for (const ListRow& r : rows) script += RowScript(r);
@@ -407,7 +451,52 @@ TEST(ListEndsProgram, DocumentAndViewpointListsReachTheirLastEntry) {
                  "top dlgWalktrough click EdltList\nawait closed dlgWalktroughVpList 120000\n",
              "modal key Escape\n", "", "modal press 追加\n", "", true},
         },
-        true);
+        nullptr);
+}
+
+// The registrations of `n` more scenes with the machine window's "＋", each as a new scene, the
+// first of them scene `first`; each waited for until its move has ended (the window takes no
+// click meanwhile).
+std::string NewScenes(int first, int n) {
+    std::string s;
+    for (int i = first; i < first + n; ++i)
+        s += "modal click Command1_1\ntop frmMaccontrol click Push_Toroku\n"
+             "await state frmMaccontrol = scene " +
+             std::to_string(i) + "\n";
+    return s;
+}
+
+// The models of the crane kind and model dialog, and the scenes of the machine control window.
+TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    // A rough-terrain crane drawn with the crane tool: centre, body direction, boom direction.
+    auto at = [](int b, const char* x, const char* y) {
+        const std::string n = std::to_string(b);
+        return std::string("at move ") + x + " " + y + "\nat press " + n + " " + x + " " + y +
+               "\nat release " + n + " " + x + " " + y + "\nwait 100\n";
+    };
+    const std::string crane = "tool Free\ntool SetMode_Machine\nwait 200\n" + at(1, "0.5", "0.6") +
+                              "at move 0.55 0.6\nwait 50\n" + at(1, "0.6", "0.6") +
+                              "at move 0.5 0.55\nwait 50\n" + at(1, "0.5", "0.5") +
+                              "await counts MC=3\ntool SetMode_Mark\nwait 200\n";
+    ExpectListsReachTheirEnds(
+        {
+            // The models of the crane's kind, from the entry of its right-click menu; after the
+            // kind changes to the tower cranes, theirs. (The menu's answer comes first.)
+            {"crane kind and model: models", "listKisyu", true,
+             crane + at(2, "0.5", "0.6") + "wait 300\n", "modal key Escape\n", "",
+             "modal set comboSyubetsu タワークレーン\n", "modal menu 機種選択(K)...\n"},
+            // The scenes registered with "＋" in the 3D view's machine control window, which
+            // is closed and opened again (on its first scene); then made taller, and one more
+            // scene.
+            {"machine control: scenes", "frmMaccontrol/Flex", false,
+             "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
+                 NewScenes(2, 20) +
+                 "top frmMaccontrol click Command1\nwait 300\ntool Move_Mac\n"
+                 "await state frmMaccontrol = scene 1\n",
+             "", "top frmMaccontrol grow 0.45 0.85\n", NewScenes(22, 1)},
+        },
+        WriteCraneCatalogueSite);
 }
 
 }  // namespace
