@@ -3,8 +3,10 @@
 // by dragging its scroll bar's handle to the bar's end, by clicks on the bar's down arrow and on
 // the bottom of its groove, by the wheel over it and by Ctrl+End after a click on its top entry;
 // again after the window is resized where its border is sizable, and after a row is added where
-// the window adds rows. The program reports where the list, its bar
-// and its top entry show ("ends" of the test script) and waits for its last entry to show.
+// the window adds rows (or its content changes), where the window's own tool adds it by
+// Ctrl+Home and Ctrl+End alone: the keys stay with the list. The program reports where the
+// list, its bar and its top entry show ("ends" of the test script) and waits for its last entry
+// to show.
 
 #include <gtest/gtest.h>
 
@@ -187,12 +189,16 @@ bool WheelDown(const Ends& e) {
                              "--delay", "30", "5"});
 }
 
-// A click on the list's top entry, then Ctrl+End. The click is XClick's, which leaves out the
-// move when the pointer stands there already (the entry a click of an earlier way picked): a
-// synced move there would wait for a motion that never comes.
-bool KeysToEnd(const Ends& e) {
-    return testing::XClick(e.pickX, e.pickY) &&
-           testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
+// A click on the list's top entry. The click is XClick's, which leaves out the move when the
+// pointer stands there already (the entry a click of an earlier way picked): a synced move there
+// would wait for a motion that never comes.
+bool PickTop(const Ends& e) {
+    return testing::XClick(e.pickX, e.pickY);
+}
+
+// Ctrl+End, a moment after the top entry was picked.
+bool CtrlEnd() {
+    return testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
 }
 
 // A list of a window, how the window opens and closes, and what resizes it and adds a row.
@@ -208,7 +214,25 @@ struct ListRow {
     // The row added by the window's own tool keeps the keys on the list: after it, Ctrl+Home and
     // Ctrl+End reach the end without a click on the list first.
     bool addKeepsKeys = false;
+    // "PATH = WANT": the state the window reaches once it has taken up the top entry the keys
+    // picked, before it takes keys again (the machine window moves its machines to the scene
+    // picked, every control disabled meanwhile); empty: it takes them at once.
+    std::string settled = {};
 };
+
+// The script's line that waits for the window to settle after the top entry was picked.
+std::string SettledLine(const ListRow& r) {
+    return r.settled.empty() ? std::string() : "await state " + r.settled + "\n";
+}
+
+// Waits for the window's report that it has settled after the top entry was picked.
+bool AwaitSettled(LiveRun& run, const ListRow& r) {
+    if (r.settled.empty()) return true;
+    const std::size_t eq = r.settled.find(" = ");
+    return !run.waitFor("plenova: state " + Literal(r.settled.substr(0, eq)) + " " +
+                        Literal(r.settled.substr(eq + 3)) + "\n")
+                .empty();
+}
 
 // The script of a row: the list reported at opening, then after each way to its end, each way
 // started from the top again.
@@ -217,9 +241,10 @@ std::string RowScript(const ListRow& r) {
     const std::string ends = p + "ends " + r.list;
     const std::string top = ends + " top\n", until = ends + " until 8000\n";
     std::string s = r.prepare + ends + "\n" + until;
-    for (int way = 0; way < 4; ++way) s += top + until;
+    for (int way = 0; way < 3; ++way) s += top + until;
+    s += top + SettledLine(r) + until;  // the keys
     if (!r.resize.empty()) s += r.resize + top + until;
-    if (!r.add.empty()) s += r.add + top + until;
+    if (!r.add.empty()) s += r.add + top + SettledLine(r) + until;
     s += r.close;
     if (r.modal) return s + r.open;
     return r.open + s;
@@ -336,7 +361,9 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site
         expectEnd("wheel");
         const Ends top2 = ReadEnds(run, r.list);
         ASSERT_TRUE(top2.read) << run.err();
-        ASSERT_TRUE(KeysToEnd(top2));
+        ASSERT_TRUE(PickTop(top2));
+        ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+        ASSERT_TRUE(CtrlEnd());
         expectEnd("keys");
         if (!r.resize.empty()) {
             const Ends resized = ReadEnds(run, r.list);
@@ -350,9 +377,11 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site
             ASSERT_TRUE(added.read) << run.err();
             EXPECT_GT(added.rows, opening.rows) << "no row added";
             if (r.addKeepsKeys)
-                ASSERT_TRUE(testing::XDoTool({"key", "ctrl+Home", "sleep", "0.2", "key", "ctrl+End"}));
+                ASSERT_TRUE(testing::XDoTool({"key", "ctrl+Home"}));
             else
-                ASSERT_TRUE(KeysToEnd(added));
+                ASSERT_TRUE(PickTop(added));
+            ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+            ASSERT_TRUE(CtrlEnd());
             expectEnd("keys after a row was added");
         }
     }
@@ -488,13 +517,15 @@ TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
              "modal set comboSyubetsu タワークレーン\n", "modal menu 機種選択(K)...\n"},
             // The scenes registered with "＋" in the 3D view's machine control window, which
             // is closed and opened again (on its first scene); then made taller, and one more
-            // scene.
+            // scene, after which the keys go on in the grid. The keys wait for the machines to
+            // reach the first scene once it is picked.
             {"machine control: scenes", "frmMaccontrol/Flex", false,
              "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
                  NewScenes(2, 20) +
                  "top frmMaccontrol click Command1\nwait 300\ntool Move_Mac\n"
                  "await state frmMaccontrol = scene 1\n",
-             "", "top frmMaccontrol grow 0.45 0.85\n", NewScenes(22, 1)},
+             "", "top frmMaccontrol grow 0.45 0.85\n", NewScenes(22, 1), "", true,
+             "frmMaccontrol = scene 1"},
         },
         WriteCraneCatalogueSite);
 }
