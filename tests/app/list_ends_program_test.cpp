@@ -24,8 +24,8 @@
 #include "document/document.h"
 #include "export/dxf/dxf_test_support.h"
 #include "live_run.h"
-#include "support/page_objects.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -277,37 +277,37 @@ constexpr int kRoughModels = 30;
 constexpr int kTowerModels = 40;
 
 // A page with a tower crane and a rough-terrain crane in its lower corners, whose document's
-// catalogue holds 30 rough-terrain crane models and 40 tower crane models (the program's first
-// model of each kind again and again, named apart): the program takes a document's models of
-// the kinds its machines use.
+// catalogue holds 30 rough-terrain crane models and 40 tower crane models (the program's own,
+// then copies of its first one of the kind, named apart): the program takes a document's models
+// of the kinds its machines use.
 std::string WriteCraneCatalogueSite(const testing::ProgramHome& home) {
     const std::string path = (home.root / "cranes.ZVQ").string();
-    EXPECT_TRUE(testing::WriteOnePageDocument(path, [](document::Document& doc,
-                                                       document::PageData& page) {
-        doc.PlanBackColor = 0xFFFFFF;
-        for (const auto& [kind, x] : {std::pair{document::MachineData::SyubetsuTower, 4000.0f},
-                                      {document::MachineData::SyubetsuRough, 36000.0f}}) {
-            document::MachineData mc;
-            mc.Syubetsu = kind;
-            mc.Kisyu = 1;
-            mc.X1 = x, mc.Y1 = 3000;
-            mc.X2 = x + 1000, mc.Y2 = 3000;
-            mc.X3 = x + 1000, mc.Y3 = 4000;
-            plenova::testing::AddObject(page, mc);
-        }
-        document::Catalogues c = exports::dxf::testing::ProgramCatalogues();
-        auto more = [](auto& list, auto& count, int n, const std::string& prefix) {
-            list.redimPreserve(n);
-            for (int i = count + 1; i <= n; ++i) {
-                list(i) = list(1);
-                list(i).KisyuName = prefix + std::to_string(i);
+    EXPECT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+            doc.PlanBackColor = 0xFFFFFF;
+            for (const auto& [kind, x] : {std::pair{document::MachineData::SyubetsuTower, 4000.0f},
+                                          {document::MachineData::SyubetsuRough, 36000.0f}}) {
+                document::MachineData mc;
+                mc.Syubetsu = kind;
+                mc.Kisyu = 1;
+                mc.X1 = x, mc.Y1 = 3000;
+                mc.X2 = x + 1000, mc.Y2 = 3000;
+                mc.X3 = x + 1000, mc.Y3 = 4000;
+                plenova::testing::AddObject(page, mc);
             }
-            count = static_cast<std::remove_reference_t<decltype(count)>>(n);
-        };
-        more(c.RCraneList, c.RCraneNum, kRoughModels, "ラフター");
-        more(c.TCraneList, c.TCraneNum, kTowerModels, "タワー");
-        doc.Catalogue = c;
-    }));
+            document::Catalogues c = exports::dxf::testing::ProgramCatalogues();
+            auto more = [](auto& list, auto& count, int n, const std::string& prefix) {
+                list.redimPreserve(n);
+                for (int i = count + 1; i <= n; ++i) {
+                    list(i) = list(1);
+                    list(i).KisyuName = prefix + std::to_string(i);
+                }
+                count = static_cast<std::remove_reference_t<decltype(count)>>(n);
+            };
+            more(c.RCraneList, c.RCraneNum, kRoughModels, "ラフター");
+            more(c.TCraneList, c.TCraneNum, kTowerModels, "タワー");
+            doc.Catalogue = c;
+        }));
     return path;
 }
 
