@@ -62,6 +62,7 @@
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/billboards/thumbnail_pane.h"
+#include "dialogs/machine_control_window.h"
 #include "platform/qt/qt_merged_header.h"
 #include "view3d/view3d_widget.h"
 
@@ -520,6 +521,12 @@ QString StateOf(const QWidget* w) {
             .arg(pane->columns())
             .arg(pane->rows());
     }
+    // The machine control window: "moving" while its machines move to a scene (its controls
+    // disabled, a click on them lost), else "scene N", the scene selected.
+    if (const auto* machines = dynamic_cast<const dialogs::MachineControlWindow*>(w))
+        return machines->control().busy()
+                   ? QStringLiteral("moving")
+                   : QStringLiteral("scene %1").arg(machines->control().selected());
     if (const auto* bar = qobject_cast<const QScrollBar*>(w))
         return QStringLiteral("%1 %2..%3 %4")
             .arg(bar->value())
@@ -1511,6 +1518,16 @@ struct Player {
         }
         if (c == "cellbutton") {
             ClickCellButton(*target, w.mid(3).join(' '));
+            return;
+        }
+        if (c == "grow") {
+            // The user drags the window's corner out to these fractions of its screen's free
+            // area, as "modal grow" does to a modal dialog.
+            if (const QScreen* screen = target->screen()) {
+                const QRect g = screen->availableGeometry();
+                target->window()->resize(static_cast<int>(w.value(3).toDouble() * g.width()),
+                                         static_cast<int>(w.value(4).toDouble() * g.height()));
+            }
             return;
         }
         if (c == "click") {

@@ -59,6 +59,8 @@
 //   top WIN buttons    writes "plenova: buttons WIN A|B|..." (the texts its shown buttons and
 //                      tool buttons show)
 //   top WIN click NAME the button NAME (object name) of window WIN is clicked
+//   top WIN grow FW FH window WIN is resized to those fractions of its screen's free area, as
+//                      "modal grow" resizes a modal dialog
 //   top WIN cellbutton R C  the "..." button of the cell R, C of window WIN's table is clicked,
 //                      as "modal cellbutton" does in a modal dialog
 //   top WIN press B FX FY, top WIN move FX FY, top WIN release B FX FY
@@ -90,7 +92,8 @@
 //                      window system opens comes up a moment later); "modal state NAME" writes
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
 //                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
-//                      "maximized|minimized|normal X Y W H" with its inside on the screen); the
+//                      "maximized|minimized|normal X Y W H" with its inside on the screen, the
+//                      machine control window "moving" during a scene move, else "scene N"); the
 //                      next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
 //                      TEXT (at most 20 s), then its state is written as "modal state" does

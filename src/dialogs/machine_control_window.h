@@ -51,6 +51,7 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     ~MachineControlWindow() override;
 
     machines::SceneControl& control() { return *control_; }
+    const machines::SceneControl& control() const { return *control_; }
 
     // Button_Enabled: every control of the window.
     void Button_Enabled(bool on);

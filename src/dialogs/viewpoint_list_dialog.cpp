@@ -103,6 +103,9 @@ void ViewpointListDialog::fill() {
     }
     if (editor_.current() >= 0) grid_->setCurrentCell(editor_.current(), 1);
     grid_->setEnabled(true);
+    // Disabled while it was filled, the grid lost the keyboard, and the tools of the bar take
+    // none: the keys go on in the grid, at its current row (a row just added, moved or pasted).
+    grid_->setFocus(Qt::OtherFocusReason);
     filling_ = false;
 }
 

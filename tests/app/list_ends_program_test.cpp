@@ -3,8 +3,10 @@
 // by dragging its scroll bar's handle to the bar's end, by clicks on the bar's down arrow and on
 // the bottom of its groove, by the wheel over it and by Ctrl+End after a click on its top entry;
 // again after the window is resized where its border is sizable, and after a row is added where
-// the window adds rows. The program reports where the list, its bar
-// and its top entry show ("ends" of the test script) and waits for its last entry to show.
+// the window adds rows (or its content changes), where the window's own tool adds it by
+// Ctrl+Home and Ctrl+End alone: the keys stay with the list. The program reports where the
+// list, its bar and its top entry show ("ends" of the test script) and waits for its last entry
+// to show.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,14 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/document.h"
+#include "export/dxf/dxf_test_support.h"
 #include "live_run.h"
 #include "program_harness.h"
+#include "support/page_objects.h"
 
 namespace plenova::app {
 namespace {
@@ -184,12 +189,16 @@ bool WheelDown(const Ends& e) {
                              "--delay", "30", "5"});
 }
 
-// A click on the list's top entry, then Ctrl+End. The click is XClick's, which leaves out the
-// move when the pointer stands there already (the entry a click of an earlier way picked): a
-// synced move there would wait for a motion that never comes.
-bool KeysToEnd(const Ends& e) {
-    return testing::XClick(e.pickX, e.pickY) &&
-           testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
+// A click on the list's top entry. The click is XClick's, which leaves out the move when the
+// pointer stands there already (the entry a click of an earlier way picked): a synced move there
+// would wait for a motion that never comes.
+bool PickTop(const Ends& e) {
+    return testing::XClick(e.pickX, e.pickY);
+}
+
+// Ctrl+End, a moment after the top entry was picked.
+bool CtrlEnd() {
+    return testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
 }
 
 // A list of a window, how the window opens and closes, and what resizes it and adds a row.
@@ -202,7 +211,28 @@ struct ListRow {
     std::string resize = {};   // answers or lines that resize it (empty: a fixed window)
     std::string add = {};      // answers or lines that add a row at its end (empty: none)
     std::string prepare = {};  // answers or lines that make the list usable after opening
+    // The row added by the window's own tool keeps the keys on the list: after it, Ctrl+Home and
+    // Ctrl+End reach the end without a click on the list first.
+    bool addKeepsKeys = false;
+    // "PATH = WANT": the state the window reaches once it has taken up the top entry the keys
+    // picked, before it takes keys again (the machine window moves its machines to the scene
+    // picked, every control disabled meanwhile); empty: it takes them at once.
+    std::string settled = {};
 };
+
+// The script's line that waits for the window to settle after the top entry was picked.
+std::string SettledLine(const ListRow& r) {
+    return r.settled.empty() ? std::string() : "await state " + r.settled + "\n";
+}
+
+// Waits for the window's report that it has settled after the top entry was picked.
+bool AwaitSettled(LiveRun& run, const ListRow& r) {
+    if (r.settled.empty()) return true;
+    const std::size_t eq = r.settled.find(" = ");
+    return !run.waitFor("plenova: state " + Literal(r.settled.substr(0, eq)) + " " +
+                        Literal(r.settled.substr(eq + 3)) + "\n")
+                .empty();
+}
 
 // The script of a row: the list reported at opening, then after each way to its end, each way
 // started from the top again.
@@ -211,9 +241,10 @@ std::string RowScript(const ListRow& r) {
     const std::string ends = p + "ends " + r.list;
     const std::string top = ends + " top\n", until = ends + " until 8000\n";
     std::string s = r.prepare + ends + "\n" + until;
-    for (int way = 0; way < 4; ++way) s += top + until;
+    for (int way = 0; way < 3; ++way) s += top + until;
+    s += top + SettledLine(r) + until;  // the keys
     if (!r.resize.empty()) s += r.resize + top + until;
-    if (!r.add.empty()) s += r.add + top + until;
+    if (!r.add.empty()) s += r.add + top + SettledLine(r) + until;
     s += r.close;
     if (r.modal) return s + r.open;
     return r.open + s;
@@ -242,16 +273,57 @@ void WriteDocumentFolder(const testing::ProgramHome& home) {
         ini << "DataFile" << i << "=" << paths[kFolderDocuments - i] << "\r\n";
 }
 
+constexpr int kRoughModels = 30;
+constexpr int kTowerModels = 40;
+
+// A page with a tower crane and a rough-terrain crane in its lower corners, whose document's
+// catalogue holds 30 rough-terrain crane models and 40 tower crane models (the program's own,
+// then copies of its first one of the kind, named apart): the program takes a document's models
+// of the kinds its machines use.
+std::string WriteCraneCatalogueSite(const testing::ProgramHome& home) {
+    const std::string path = (home.root / "cranes.ZVQ").string();
+    EXPECT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+            doc.PlanBackColor = 0xFFFFFF;
+            for (const auto& [kind, x] : {std::pair{document::MachineData::SyubetsuTower, 4000.0f},
+                                          {document::MachineData::SyubetsuRough, 36000.0f}}) {
+                document::MachineData mc;
+                mc.Syubetsu = kind;
+                mc.Kisyu = 1;
+                mc.X1 = x, mc.Y1 = 3000;
+                mc.X2 = x + 1000, mc.Y2 = 3000;
+                mc.X3 = x + 1000, mc.Y3 = 4000;
+                plenova::testing::AddObject(page, mc);
+            }
+            document::Catalogues c = exports::dxf::testing::ProgramCatalogues();
+            auto more = [](auto& list, auto& count, int n, const std::string& prefix) {
+                list.redimPreserve(n);
+                for (int i = count + 1; i <= n; ++i) {
+                    list(i) = list(1);
+                    list(i).KisyuName = prefix + std::to_string(i);
+                }
+                count = static_cast<std::remove_reference_t<decltype(count)>>(n);
+            };
+            more(c.RCraneList, c.RCraneNum, kRoughModels, "ラフター");
+            more(c.TCraneList, c.TCraneNum, kTowerModels, "タワー");
+            doc.Catalogue = c;
+        }));
+    return path;
+}
+
+// The document a run opens (empty: none, the program starts with its start dialog).
+using SiteWriter = std::string (*)(const testing::ProgramHome&);
+
 // One start of the program for all the rows; each row's list reached to its end in every way.
-// With `startDialog` the program starts without a document: the first rows are those of the
-// start dialog, the last of which leaves it with "started".
-void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialog = false) {
+// Without a site (nullptr) the program starts without a document: the first rows are those of
+// the start dialog, the last of which leaves it with "started".
+void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site = WriteLongSite) {
     const testing::ProgramHome home("plenova-list-ends");
     std::string path;
-    if (startDialog)
+    if (site == nullptr)
         WriteDocumentFolder(home);
     else
-        path = WriteLongSite(home);
+        path = site(home);
     WriteTextHistory(home);
     std::string script = "wait 300\n";
     for (const ListRow& r : rows) script += RowScript(r);
@@ -289,7 +361,9 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialo
         expectEnd("wheel");
         const Ends top2 = ReadEnds(run, r.list);
         ASSERT_TRUE(top2.read) << run.err();
-        ASSERT_TRUE(KeysToEnd(top2));
+        ASSERT_TRUE(PickTop(top2));
+        ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+        ASSERT_TRUE(CtrlEnd());
         expectEnd("keys");
         if (!r.resize.empty()) {
             const Ends resized = ReadEnds(run, r.list);
@@ -302,7 +376,12 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, bool startDialo
             const Ends added = ReadEnds(run, r.list);
             ASSERT_TRUE(added.read) << run.err();
             EXPECT_GT(added.rows, opening.rows) << "no row added";
-            ASSERT_TRUE(KeysToEnd(added));
+            if (r.addKeepsKeys)
+                ASSERT_TRUE(testing::XDoTool({"key", "ctrl+Home"}));
+            else
+                ASSERT_TRUE(PickTop(added));
+            ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+            ASSERT_TRUE(CtrlEnd());
             expectEnd("keys after a row was added");
         }
     }
@@ -394,15 +473,61 @@ TEST(ListEndsProgram, DocumentAndViewpointListsReachTheirLastEntry) {
             {"open dialog: recent files", "ListView1", true, "tool Load\nwait 300\n",
              "modal key Escape\n", "", "",
              "modal box no\nmodal set SSTab1 1\nmodal grow 0.45 0.2\n"},
-            // The viewpoints added with the walk-through window's tool. (Not yet with a row
-            // added by the editor's own "追加": after it the grid has lost the keyboard, and in
-            // this sequence a click on its top entry and Ctrl+End leave it at its top.)
+            // The viewpoints added with the walk-through window's tool, and one more by the
+            // editor's own "追加", after which the keys go on in the grid.
             {"viewpoint list editor", "Grd1", true,
              viewpoints +
                  "top dlgWalktrough click EdltList\nawait closed dlgWalktroughVpList 120000\n",
-             "modal key Escape\n"},
+             "modal key Escape\n", "", "modal press 追加\n", "", true},
         },
-        true);
+        nullptr);
+}
+
+// The registrations of `n` more scenes with the machine window's "＋", each as a new scene, the
+// first of them scene `first`; each waited for until its move has ended (the window takes no
+// click meanwhile).
+std::string NewScenes(int first, int n) {
+    std::string s;
+    for (int i = first; i < first + n; ++i)
+        s += "modal click Command1_1\ntop frmMaccontrol click Push_Toroku\n"
+             "await state frmMaccontrol = scene " +
+             std::to_string(i) + "\n";
+    return s;
+}
+
+// The models of the crane kind and model dialog, and the scenes of the machine control window.
+TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    // A rough-terrain crane drawn with the crane tool: centre, body direction, boom direction.
+    auto at = [](int b, const char* x, const char* y) {
+        const std::string n = std::to_string(b);
+        return std::string("at move ") + x + " " + y + "\nat press " + n + " " + x + " " + y +
+               "\nat release " + n + " " + x + " " + y + "\nwait 100\n";
+    };
+    const std::string crane = "tool Free\ntool SetMode_Machine\nwait 200\n" + at(1, "0.5", "0.6") +
+                              "at move 0.55 0.6\nwait 50\n" + at(1, "0.6", "0.6") +
+                              "at move 0.5 0.55\nwait 50\n" + at(1, "0.5", "0.5") +
+                              "await counts MC=3\ntool SetMode_Mark\nwait 200\n";
+    ExpectListsReachTheirEnds(
+        {
+            // The models of the crane's kind, from the entry of its right-click menu; after the
+            // kind changes to the tower cranes, theirs. (The menu's answer comes first.)
+            {"crane kind and model: models", "listKisyu", true,
+             crane + at(2, "0.5", "0.6") + "wait 300\n", "modal key Escape\n", "",
+             "modal set comboSyubetsu タワークレーン\n", "modal menu 機種選択(K)...\n"},
+            // The scenes registered with "＋" in the 3D view's machine control window, which
+            // is closed and opened again (on its first scene); then made taller, and one more
+            // scene, after which the keys go on in the grid. The keys wait for the machines to
+            // reach the first scene once it is picked.
+            {"machine control: scenes", "frmMaccontrol/Flex", false,
+             "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
+                 NewScenes(2, 20) +
+                 "top frmMaccontrol click Command1\nwait 300\ntool Move_Mac\n"
+                 "await state frmMaccontrol = scene 1\n",
+             "", "top frmMaccontrol grow 0.45 0.85\n", NewScenes(22, 1), "", true,
+             "frmMaccontrol = scene 1"},
+        },
+        WriteCraneCatalogueSite);
 }
 
 }  // namespace

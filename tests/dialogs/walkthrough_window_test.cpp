@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include "dialogs/placement.h"
@@ -282,6 +283,30 @@ TEST(ViewpointListDialog, OpensOnTheFirstRowsName) {
     dlg.runTool("Add");
     EXPECT_EQ(dlg.grid()->item(1, 1)->text(), QString::fromUtf8("視点(4)"));
     EXPECT_EQ(dlg.grid()->item(0, 1)->text(), "v1");
+}
+
+// The tools of the bar take no keyboard, and the grid is disabled while it is filled again: after
+// each tool the keys go on in the grid, at the row the tool left current (a row added below the
+// current one, a row moved, the row after a deleted one).
+TEST(ViewpointListDialog, ToolsLeaveTheKeysInTheGridAtTheirRow) {
+    struct Case {
+        const char* tool;
+        int from, row;
+    } cases[] = {{"Add", 1, 2}, {"Up", 2, 1}, {"Down", 0, 1}, {"Delete", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        document::PageViewData v = ThreeViewpoints();
+        ViewpointListDialog dlg(v);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.grid()->setCurrentCell(c.from, 1);
+        dlg.grid()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), dlg.grid());
+        dlg.runTool(c.tool);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.grid());
+        EXPECT_EQ(dlg.grid()->currentRow(), c.row);
+    }
 }
 
 TEST(ViewpointListDialog, GridEditsAreWrittenBackOnOk) {
