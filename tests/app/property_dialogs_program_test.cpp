@@ -305,6 +305,15 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
          "tool SetMode_Step\nmodal click Command1_1\n" + testing::ClickAt(0.30, 0.60) +
              testing::ClickAt(0.45, 0.60) + testing::ClickAt(0.45, 0.75),
          "modal menu 階段編集(S)...\n", "press 2 0.45 0.675\nrelease 2 0.45 0.675\n"},
+        // The same stairs given levels with a fraction of a millimetre in the object grid: the
+        // stairs dialog shows them and hands them back as they are.
+        {"stairs with fractional levels",
+         "tool SetMode_Step\nmodal click Command1_1\n" + testing::ClickAt(0.30, 0.60) +
+             testing::ClickAt(0.45, 0.60) + testing::ClickAt(0.45, 0.75) +
+             "modal set Check1_0\nmodal set Push_Kensaku\nmodal keys 0 12 1234.56 enter\n"
+             "modal keys 0 14 4321.37 enter\nmodal await text Flex 0 14 = 4321.37\n"
+             "modal click OK\ntool ObjPropertySet\nwait 300\n",
+         "modal menu 階段編集(S)...\n", "press 2 0.45 0.675\nrelease 2 0.45 0.675\n"},
         // A box given a slope by the plan editor: its pop-up, the slope's end clicked, the end
         // level 7000 typed in its dialog; then the slope dialog of the level tool.
         {"slope",
