@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -12,18 +13,19 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "live_run.h"
-#include "program_harness.h"
 #include "plan/input/presets.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 using testing::ProgramHome;
 
-// Collects the names of the fields in which a figure differs from another of the same kind.
+// Collects the names of the fields in which a record differs from another of the same kind.
+template <class Record>
 struct FieldCompare {
-    const document::ZukeiData* a;
-    const document::ZukeiData* b;
+    const Record* a;
+    const Record* b;
     std::string out;
     template <class T>
     void operator()(const char* name, T& field) {
@@ -33,10 +35,11 @@ struct FieldCompare {
     }
 };
 
-// The names of the fields in which two figures differ.
-std::string DifferingFields(const document::ZukeiData& a, const document::ZukeiData& b) {
-    document::ZukeiData copy = a;
-    FieldCompare c{&copy, &b, {}};
+// The names of the fields in which two records (figures, enclosures) differ.
+template <class Record>
+std::string DifferingFields(const Record& a, const Record& b) {
+    Record copy = a;
+    FieldCompare<Record> c{&copy, &b, {}};
     copy.Fields(c);
     return c.out;
 }
@@ -363,6 +366,99 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
         EXPECT_EQ(DifferingFields(is.DocPages(1).Zu(1), was.DocPages(1).Zu(1)), "") << run.err();
         EXPECT_TRUE(FileBytes(path) == before) << run.err();
     }();
+}
+
+// A colour that no swatch of the picker holds (an other colour picked in an earlier session)
+// survives its picker confirmed untouched: an object made with its tool by clicks, its colour
+// picked in its dialog as "その他の色" (typed into the system colour dialog through the X
+// server), saved; the program started anew (the other colour is then another), the object
+// selected, its dialog's colour button and the picker's OK clicked through the X server, the
+// dialog confirmed and the document saved: the object read back has the colour and every other
+// value it had. (The saved file is not compared to the byte: reading gives a figure without a
+// font name the default one, which the next save writes.) One row per dialog that opens the
+// picker in its own way.
+TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntouched) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    using document::PageData;
+    const std::string box =
+        "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45);
+    const struct {
+        const char* what;
+        std::string make;    // the object, made with its tool
+        int tab;             // the tab of its dialog that shows the colour
+        std::string button;  // the colour button there
+        std::function<int32_t(const PageData&)> colour;
+        bool enclosure = false;  // the object's record: an enclosure's, else a figure's
+    } rows[] = {
+        {"box fill, size dialog", box, 2, "CommandPaint",
+         [](const PageData& p) { return p.Zu(1).PaintCr; }},
+        {"box line, size dialog", box, 2, "CommandLine",
+         [](const PageData& p) { return p.Zu(1).LineCr; }},
+        {"text colour, text dialog",
+         "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
+             testing::ClickAt(0.35, 0.35),
+         0, "CommandFontColor", [](const PageData& p) { return p.Zu(1).FontCr; }},
+        {"enclosure, placement dialog",
+         "tool SetMode_Karikakoi\n" + testing::ClickAt(0.30, 0.35) + testing::ClickAt(0.45, 0.35),
+         1, "CommandPaint", [](const PageData& p) { return p.Kk(1).LineCr; }, true},
+    };
+    const std::string select =
+        "tool SetMode_Mark\nwait 100\n" + testing::BandAt(0.2, 0.2, 0.55, 0.55) + "report\n";
+    for (const auto& row : rows)
+        [&] {
+            SCOPED_TRACE(row.what);
+            ProgramHome home("plenova-unlisted-colour");
+            const std::string path = (home.root / "site.ZVQ").string();
+            ASSERT_TRUE(testing::WriteOnePageDocument(
+                path, [](document::Document& doc, PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+            {
+                // The other colour #123456 (R 0x12, G 0x34, B 0x56) picked: its field in the
+                // system colour dialog reached by its mnemonic, the colour typed, Enter.
+                testing::LiveRun run(home, path,
+                                     "wait 300\ntool Free\n" + row.make + "counts\n" + select +
+                                         "modal press " + row.button +
+                                         "\nmodal press CommandSonota\nmodal where @QPushButton\n"
+                                         "modal click CommandOK\nmodal click OK\ntool Level\n"
+                                         "wait 300\ntool Save\nmark saved\n");
+                ASSERT_TRUE(run.started());
+                ASSERT_FALSE(run.waitFor("plenova: objects ZU=\\d+ ").empty()) << run.err();
+                ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+                ASSERT_FALSE(run.waitFor("plenova: where @QPushButton ").empty()) << run.err();
+                EXPECT_TRUE(testing::XKeys("key", {"alt+h", "ctrl+a"}));
+                EXPECT_TRUE(testing::XKeys("type", {"#123456"}));
+                EXPECT_TRUE(testing::XKeys("key", {"Return"}));
+                ASSERT_FALSE(run.waitFor("plenova: mark saved\\n").empty()) << run.err();
+                run.finish();
+            }
+            document::Document was;
+            ASSERT_TRUE(document::DataFile_ReadWrite("I", path, was, {}).ok());
+            ASSERT_EQ(row.colour(was.DocPages(1)), 0x563412);
+
+            // Started anew: the picker opened on that colour, its OK clicked untouched, the dialog
+            // confirmed once it is up again, saved.
+            const std::string tab = "@QTabBar " + std::to_string(row.tab);
+            testing::LiveRun run(home, path,
+                                 "wait 300\n" + select + "modal where " + tab + "\nmodal where " +
+                                     row.button + "\nmodal where CommandOK\n" + "modal where " +
+                                     row.button + "\nmodal click OK\ntool Level\n" +
+                                     "wait 300\nmark closed\ntool Save\nmark end\n");
+            ASSERT_TRUE(run.started());
+            ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+            testing::ClickReported(run, tab);
+            testing::ClickReported(run, row.button);
+            testing::ClickReported(run, "CommandOK");
+            ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+            run.finish();
+            document::Document is;
+            ASSERT_TRUE(document::DataFile_ReadWrite("I", path, is, {}).ok());
+            EXPECT_EQ(row.colour(is.DocPages(1)), 0x563412) << run.err();
+            // Nothing else of the object changes either.
+            const PageData &now = is.DocPages(1), &then = was.DocPages(1);
+            EXPECT_EQ(row.enclosure ? DifferingFields(now.Kk(1), then.Kk(1))
+                                    : DifferingFields(now.Zu(1), then.Zu(1)),
+                      "")
+                << run.err();
+        }();
 }
 
 }  // namespace
