@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_file.h"
@@ -382,31 +383,55 @@ TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntou
     using document::PageData;
     const std::string box =
         "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45);
+    const std::string enclosure =
+        "tool SetMode_Karikakoi\n" + testing::ClickAt(0.30, 0.35) + testing::ClickAt(0.45, 0.35);
+    // How the picker is opened over the selected object: the script lines pressing its colour
+    // button in the dialog, those reporting where the controls are that the user clicks for that
+    // (the tab showing the button, the button), the controls so clicked, and a control that shows
+    // once the dialog is up again after the picker.
+    struct Opening {
+        std::string press, where;
+        std::vector<std::string> clicks;
+        std::string back;
+    };
+    auto button = [](int tab, const std::string& name) {
+        const std::string t = "@QTabBar " + std::to_string(tab);
+        return Opening{"modal press " + name + "\n",
+                       "modal where " + t + "\nmodal where " + name + "\n",
+                       {t, name},
+                       name};
+    };
+    // The object grid (指定 off, every object listed) opens it by the button of the colour cell
+    // of the object's row (for an enclosure the picker itself, "仮囲い色設定").
+    const std::string cell = "modal set Check1_0\nmodal set Push_Kensaku\nmodal cellbutton 0 6\n";
+    const Opening gridCell{cell, cell, {}, "Flex"};
     const struct {
         const char* what;
-        std::string make;    // the object, made with its tool
-        int tab;             // the tab of its dialog that shows the colour
-        std::string button;  // the colour button there
+        std::string make;  // the object, made with its tool
+        const char* tool;  // the tool opening its dialog
+        Opening opening;
         std::function<int32_t(const PageData&)> colour;
         bool enclosure = false;  // the object's record: an enclosure's, else a figure's
     } rows[] = {
-        {"box fill, size dialog", box, 2, "CommandPaint",
+        {"box fill, size dialog", box, "Level", button(2, "CommandPaint"),
          [](const PageData& p) { return p.Zu(1).PaintCr; }},
-        {"box line, size dialog", box, 2, "CommandLine",
+        {"box line, size dialog", box, "Level", button(2, "CommandLine"),
          [](const PageData& p) { return p.Zu(1).LineCr; }},
         {"text colour, text dialog",
          "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
              testing::ClickAt(0.35, 0.35),
-         0, "CommandFontColor", [](const PageData& p) { return p.Zu(1).FontCr; }},
-        {"enclosure, placement dialog",
-         "tool SetMode_Karikakoi\n" + testing::ClickAt(0.30, 0.35) + testing::ClickAt(0.45, 0.35),
-         1, "CommandPaint", [](const PageData& p) { return p.Kk(1).LineCr; }, true},
+         "Level", button(0, "CommandFontColor"), [](const PageData& p) { return p.Zu(1).FontCr; }},
+        {"enclosure, placement dialog", enclosure, "Level", button(1, "CommandPaint"),
+         [](const PageData& p) { return p.Kk(1).LineCr; }, true},
+        {"enclosure, object grid", enclosure, "ObjPropertySet", gridCell,
+         [](const PageData& p) { return p.Kk(1).LineCr; }, true},
     };
     const std::string select =
         "tool SetMode_Mark\nwait 100\n" + testing::BandAt(0.2, 0.2, 0.55, 0.55) + "report\n";
     for (const auto& row : rows)
         [&] {
             SCOPED_TRACE(row.what);
+            const Opening& o = row.opening;
             ProgramHome home("plenova-unlisted-colour");
             const std::string path = (home.root / "site.ZVQ").string();
             ASSERT_TRUE(testing::WriteOnePageDocument(
@@ -416,10 +441,10 @@ TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntou
                 // system colour dialog reached by its mnemonic, the colour typed, Enter.
                 testing::LiveRun run(home, path,
                                      "wait 300\ntool Free\n" + row.make + "counts\n" + select +
-                                         "modal press " + row.button +
-                                         "\nmodal press CommandSonota\nmodal where @QPushButton\n"
-                                         "modal click CommandOK\nmodal click OK\ntool Level\n"
-                                         "wait 300\ntool Save\nmark saved\n");
+                                         o.press +
+                                         "modal press CommandSonota\nmodal where @QPushButton\n"
+                                         "modal click CommandOK\nmodal click OK\ntool " +
+                                         row.tool + "\nwait 300\ntool Save\nmark saved\n");
                 ASSERT_TRUE(run.started());
                 ASSERT_FALSE(run.waitFor("plenova: objects ZU=\\d+ ").empty()) << run.err();
                 ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
@@ -436,16 +461,13 @@ TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntou
 
             // Started anew: the picker opened on that colour, its OK clicked untouched, the dialog
             // confirmed once it is up again, saved.
-            const std::string tab = "@QTabBar " + std::to_string(row.tab);
             testing::LiveRun run(home, path,
-                                 "wait 300\n" + select + "modal where " + tab + "\nmodal where " +
-                                     row.button + "\nmodal where CommandOK\n" + "modal where " +
-                                     row.button + "\nmodal click OK\ntool Level\n" +
-                                     "wait 300\nmark closed\ntool Save\nmark end\n");
+                                 "wait 300\n" + select + o.where + "modal where CommandOK\n" +
+                                     "modal where " + o.back + "\nmodal click OK\ntool " +
+                                     row.tool + "\nwait 300\nmark closed\ntool Save\nmark end\n");
             ASSERT_TRUE(run.started());
             ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
-            testing::ClickReported(run, tab);
-            testing::ClickReported(run, row.button);
+            for (const std::string& control : o.clicks) testing::ClickReported(run, control);
             testing::ClickReported(run, "CommandOK");
             ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
             run.finish();
