@@ -91,7 +91,6 @@ bool DefaultEditColour(QWidget* parent, ColourPalette& palette, const std::strin
     v.SetPStyle = withStyle ? style : int16_t{-99};
     // The import settings' colours are never mixed: one outside the palette (such as the
     // default navy or purple of the member kinds) opens as the other colour and is kept by OK.
-    v.KeepUnlisted = true;
     PaintColorSelect dialog(v, palette, parent, Q(caption));
     PlaceWindow(dialog, Placement::besideCursor(500));
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -5,25 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_file.h"
 #include "live_run.h"
-#include "program_harness.h"
 #include "plan/input/presets.h"
+#include "program_harness.h"
 
 namespace plenova::app {
 namespace {
 
 using testing::ProgramHome;
 
-// Collects the names of the fields in which a figure differs from another of the same kind.
+// Collects the names of the fields in which a record differs from another of the same kind.
+template <class Record>
 struct FieldCompare {
-    const document::ZukeiData* a;
-    const document::ZukeiData* b;
+    const Record* a;
+    const Record* b;
     std::string out;
     template <class T>
     void operator()(const char* name, T& field) {
@@ -33,10 +36,11 @@ struct FieldCompare {
     }
 };
 
-// The names of the fields in which two figures differ.
-std::string DifferingFields(const document::ZukeiData& a, const document::ZukeiData& b) {
-    document::ZukeiData copy = a;
-    FieldCompare c{&copy, &b, {}};
+// The names of the fields in which two records (figures, enclosures) differ.
+template <class Record>
+std::string DifferingFields(const Record& a, const Record& b) {
+    Record copy = a;
+    FieldCompare<Record> c{&copy, &b, {}};
     copy.Fields(c);
     return c.out;
 }
@@ -305,6 +309,15 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
          "tool SetMode_Step\nmodal click Command1_1\n" + testing::ClickAt(0.30, 0.60) +
              testing::ClickAt(0.45, 0.60) + testing::ClickAt(0.45, 0.75),
          "modal menu 階段編集(S)...\n", "press 2 0.45 0.675\nrelease 2 0.45 0.675\n"},
+        // The same stairs given levels with a fraction of a millimetre in the object grid: the
+        // stairs dialog shows them and hands them back as they are.
+        {"stairs with fractional levels",
+         "tool SetMode_Step\nmodal click Command1_1\n" + testing::ClickAt(0.30, 0.60) +
+             testing::ClickAt(0.45, 0.60) + testing::ClickAt(0.45, 0.75) +
+             "modal set Check1_0\nmodal set Push_Kensaku\nmodal keys 0 12 1234.56 enter\n"
+             "modal keys 0 14 4321.37 enter\nmodal await text Flex 0 14 = 4321.37\n"
+             "modal click OK\ntool ObjPropertySet\nwait 300\n",
+         "modal menu 階段編集(S)...\n", "press 2 0.45 0.675\nrelease 2 0.45 0.675\n"},
         // A box given a slope by the plan editor: its pop-up, the slope's end clicked, the end
         // level 7000 typed in its dialog; then the slope dialog of the level tool.
         {"slope",
@@ -354,6 +367,120 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
         EXPECT_EQ(DifferingFields(is.DocPages(1).Zu(1), was.DocPages(1).Zu(1)), "") << run.err();
         EXPECT_TRUE(FileBytes(path) == before) << run.err();
     }();
+}
+
+// A colour that no swatch of the picker holds (an other colour picked in an earlier session)
+// survives its picker confirmed untouched: an object made with its tool by clicks, its colour
+// picked in its dialog as "その他の色" (typed into the system colour dialog through the X
+// server), saved; the program started anew (the other colour is then another), the object
+// selected, its dialog's colour button and the picker's OK clicked through the X server, the
+// dialog confirmed and the document saved: the object read back has the colour and every other
+// value it had. (The saved file is not compared to the byte: reading gives a figure without a
+// font name the default one, which the next save writes.) One row per dialog that opens the
+// picker in its own way.
+TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntouched) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    using document::PageData;
+    const std::string box =
+        "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45);
+    const std::string enclosure =
+        "tool SetMode_Karikakoi\n" + testing::ClickAt(0.30, 0.35) + testing::ClickAt(0.45, 0.35);
+    // How the picker is opened over the selected object: the script lines pressing its colour
+    // button in the dialog, those reporting where the controls are that the user clicks for that
+    // (the tab showing the button, the button), the controls so clicked, and a control that shows
+    // once the dialog is up again after the picker.
+    struct Opening {
+        std::string press, where;
+        std::vector<std::string> clicks;
+        std::string back;
+    };
+    auto button = [](int tab, const std::string& name) {
+        const std::string t = "@QTabBar " + std::to_string(tab);
+        return Opening{"modal press " + name + "\n",
+                       "modal where " + t + "\nmodal where " + name + "\n",
+                       {t, name},
+                       name};
+    };
+    // The object grid (指定 off, every object listed) opens it by the button of the colour cell
+    // of the object's row (for an enclosure the picker itself, "仮囲い色設定").
+    const std::string cell = "modal set Check1_0\nmodal set Push_Kensaku\nmodal cellbutton 0 6\n";
+    const Opening gridCell{cell, cell, {}, "Flex"};
+    const struct {
+        const char* what;
+        std::string make;  // the object, made with its tool
+        const char* tool;  // the tool opening its dialog
+        Opening opening;
+        std::function<int32_t(const PageData&)> colour;
+        bool enclosure = false;  // the object's record: an enclosure's, else a figure's
+    } rows[] = {
+        {"box fill, size dialog", box, "Level", button(2, "CommandPaint"),
+         [](const PageData& p) { return p.Zu(1).PaintCr; }},
+        {"box line, size dialog", box, "Level", button(2, "CommandLine"),
+         [](const PageData& p) { return p.Zu(1).LineCr; }},
+        {"text colour, text dialog",
+         "at tool SetMode_Text\nwait 300\nmodal type TextMoji 仮設計画\nmodal click OK\n" +
+             testing::ClickAt(0.35, 0.35),
+         "Level", button(0, "CommandFontColor"), [](const PageData& p) { return p.Zu(1).FontCr; }},
+        {"enclosure, placement dialog", enclosure, "Level", button(1, "CommandPaint"),
+         [](const PageData& p) { return p.Kk(1).LineCr; }, true},
+        {"enclosure, object grid", enclosure, "ObjPropertySet", gridCell,
+         [](const PageData& p) { return p.Kk(1).LineCr; }, true},
+    };
+    const std::string select =
+        "tool SetMode_Mark\nwait 100\n" + testing::BandAt(0.2, 0.2, 0.55, 0.55) + "report\n";
+    for (const auto& row : rows)
+        [&] {
+            SCOPED_TRACE(row.what);
+            const Opening& o = row.opening;
+            ProgramHome home("plenova-unlisted-colour");
+            const std::string path = (home.root / "site.ZVQ").string();
+            ASSERT_TRUE(testing::WriteOnePageDocument(
+                path, [](document::Document& doc, PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+            {
+                // The other colour #123456 (R 0x12, G 0x34, B 0x56) picked: its field in the
+                // system colour dialog reached by its mnemonic, the colour typed, Enter.
+                testing::LiveRun run(home, path,
+                                     "wait 300\ntool Free\n" + row.make + "counts\n" + select +
+                                         o.press +
+                                         "modal press CommandSonota\nmodal where @QPushButton\n"
+                                         "modal click CommandOK\nmodal click OK\ntool " +
+                                         row.tool + "\nwait 300\ntool Save\nmark saved\n");
+                ASSERT_TRUE(run.started());
+                ASSERT_FALSE(run.waitFor("plenova: objects ZU=\\d+ ").empty()) << run.err();
+                ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+                ASSERT_FALSE(run.waitFor("plenova: where @QPushButton ").empty()) << run.err();
+                EXPECT_TRUE(testing::XKeys("key", {"alt+h", "ctrl+a"}));
+                EXPECT_TRUE(testing::XKeys("type", {"#123456"}));
+                EXPECT_TRUE(testing::XKeys("key", {"Return"}));
+                ASSERT_FALSE(run.waitFor("plenova: mark saved\\n").empty()) << run.err();
+                run.finish();
+            }
+            document::Document was;
+            ASSERT_TRUE(document::DataFile_ReadWrite("I", path, was, {}).ok());
+            ASSERT_EQ(row.colour(was.DocPages(1)), 0x563412);
+
+            // Started anew: the picker opened on that colour, its OK clicked untouched, the dialog
+            // confirmed once it is up again, saved.
+            testing::LiveRun run(home, path,
+                                 "wait 300\n" + select + o.where + "modal where CommandOK\n" +
+                                     "modal where " + o.back + "\nmodal click OK\ntool " +
+                                     row.tool + "\nwait 300\nmark closed\ntool Save\nmark end\n");
+            ASSERT_TRUE(run.started());
+            ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+            for (const std::string& control : o.clicks) testing::ClickReported(run, control);
+            testing::ClickReported(run, "CommandOK");
+            ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+            run.finish();
+            document::Document is;
+            ASSERT_TRUE(document::DataFile_ReadWrite("I", path, is, {}).ok());
+            EXPECT_EQ(row.colour(is.DocPages(1)), 0x563412) << run.err();
+            // Nothing else of the object changes either.
+            const PageData &now = is.DocPages(1), &then = was.DocPages(1);
+            EXPECT_EQ(row.enclosure ? DifferingFields(now.Kk(1), then.Kk(1))
+                                    : DifferingFields(now.Zu(1), then.Zu(1)),
+                      "")
+                << run.err();
+        }();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {
     ColourPalette palette = ColourPalette::Default();
     PaintColorValues v;
     v.SetPColor = 1;  // mixed fill colour
+    v.Mixed = true;
     v.SetPStyle = 1;
     PaintColorSelect picker(v, palette, nullptr);
     EXPECT_EQ(picker.findChild<QAbstractButton*>("Pattern1"), nullptr);
@@ -104,22 +105,22 @@ TEST(ColourPicker, WithoutTransparencyTheFullyTransparentPatternIsAbsent) {
     EXPECT_EQ(v.SetPStyle, 1);
 }
 
-// A colour that no swatch holds, from a caller whose colour is never a mixed value's stand-in:
-// it opens as swatch 40 of this showing, and OK after choosing only a pattern keeps it; the
-// shared other colour stays. Without that wish it opens on swatch 0, as for a mixed colour.
-TEST(ColourPicker, AColourNoSwatchHoldsIsKeptWhenTheCallerAsks) {
+// A colour that no swatch holds is the objects' own: it opens as swatch 40 of this showing, and
+// OK after choosing only a pattern keeps it; the shared other colour stays. Only the stand-in of
+// a mixed colour opens on swatch 0.
+TEST(ColourPicker, AColourNoSwatchHoldsIsKeptUnlessItStandsForAMixedOne) {
     const int32_t unlisted = 0x563412;  // on no swatch
     const struct {
-        bool keep;
+        bool mixed;
         int16_t swatch;
         int32_t shown, handedBack;
-    } cases[] = {{true, 40, unlisted, unlisted}, {false, 0, 0, 0}};
+    } cases[] = {{false, 40, unlisted, unlisted}, {true, 0, 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.keep);
+        SCOPED_TRACE(c.mixed);
         ColourPalette palette = ColourPalette::Default();
         palette.Other = 0xABCDEF;
         PaintColorValues v;
-        v.KeepUnlisted = c.keep;
+        v.Mixed = c.mixed;
         v.SetPColor = unlisted;
         v.SetPStyle = 0;
         PaintColorSelect picker(v, palette, nullptr);
@@ -135,7 +136,6 @@ TEST(ColourPicker, AColourNoSwatchHoldsIsKeptWhenTheCallerAsks) {
     // A colour some swatch holds opens on that swatch as before.
     ColourPalette palette = ColourPalette::Default();
     PaintColorValues v;
-    v.KeepUnlisted = true;
     v.SetPColor = palette.Colors[12];
     PaintColorSelect picker(v, palette, nullptr);
     EXPECT_EQ(v.SetPColorNo, 12);

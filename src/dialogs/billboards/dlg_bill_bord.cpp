@@ -196,7 +196,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
             [this](bool on) { preview_->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor); });
     connect(other, &QPushButton::clicked, this, [this] {
         int32_t c = toukaColor_;
-        if (PickLineColour(this, palette_, QString::fromUtf8("他の色設定"), c)) {
+        if (PickLineColour(this, palette_, QString::fromUtf8("他の色設定"), c, false)) {
             toukaColor_ = c;
             swatch_->setStyleSheet(Swatch(toukaColor_));
         }
@@ -204,7 +204,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     connect(fillButton, &QPushButton::clicked, this, [this] {
         int32_t c = v_.SetPCrSW == -1 ? 1 : v_.SetPCr;
         int16_t st = v_.SetPStyleSW == -1 ? 1 : v_.SetPStyle;
-        if (!PickFill(this, palette_, true, c, st)) return;
+        if (!PickFill(this, palette_, true, c, st, v_.SetPCrSW == -1)) return;
         v_.SetPCr = c;
         v_.SetPStyle = st;
         v_.SetPCrSW = v_.SetPStyleSW = 0;
@@ -212,7 +212,9 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     });
     connect(lineButton, &QPushButton::clicked, this, [this] {
         int32_t c = v_.SetLCrSW == -1 ? 0 : v_.SetLCr;
-        if (!PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), c)) return;
+        if (!PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), c,
+                            v_.SetLCrSW == -1))
+            return;
         v_.SetLCr = c;
         v_.SetLCrSW = 0;
         showSwatches();

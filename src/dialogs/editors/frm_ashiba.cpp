@@ -34,12 +34,12 @@ int FrmAshibaPorts::execDialog(QDialog& dialog) {
 }
 
 bool FrmAshibaPorts::pickLineColour(QWidget* owner, ColourPalette& palette, int32_t& colour) {
-    return PickLineColour(owner, palette, QString(), colour);
+    return PickLineColour(owner, palette, QString(), colour, false);
 }
 
 bool FrmAshibaPorts::pickSheet(QWidget* owner, ColourPalette& palette, int32_t& colour,
                                int16_t& style) {
-    return PickFill(owner, palette, false, colour, style);
+    return PickFill(owner, palette, false, colour, style, false);
 }
 
 QAction* FrmAshibaPorts::popupMenu(QMenu& menu, QPoint at) {

@@ -93,7 +93,7 @@ void DlgVCopySub::countLeft() {
 void DlgVCopySub::chooseColour() {
     int32_t colour = CopyPaintColor;
     // The picker keeps its own caption: this dialog names none.
-    if (!PickLineColour(this, palette, QString(), colour)) return;
+    if (!PickLineColour(this, palette, QString(), colour, false)) return;
     CopyPaintColor = colour;
     showColour();
     options_[1]->setChecked(true);

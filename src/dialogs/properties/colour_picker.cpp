@@ -217,8 +217,10 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     sample_ = new ColourSample;
     sample_->setObjectName("PicSample");
     auto* ok = new QPushButton("OK");
+    ok->setObjectName("CommandOK");
     MakeDefault(ok);  // Enter confirms as OK
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    cancel->setObjectName("CommandCancel");
     connect(ok, &QPushButton::clicked, this, &PaintColorSelect::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -235,10 +237,11 @@ PaintColorSelect::PaintColorSelect(PaintColorValues& values, ColourPalette& pale
     layout->addLayout(buttons);
 
     // The swatch of the colour given, as by a click (which gives a picker without a pattern
-    // yet the solid one); then that pattern, none for the transparent one.
+    // yet the solid one); then that pattern, none for the transparent one. A colour of the
+    // objects that no swatch holds is offered as the other colour of this showing: on swatch 0
+    // an untouched OK would hand back that swatch's colour (black) instead of the objects' own.
     int16_t swatch = MatchSwatch(palette_, values_.SetPColor);
-    if (values_.KeepUnlisted &&
-        static_cast<Swatch*>(swatches_[swatch])->colour != values_.SetPColor) {
+    if (!values_.Mixed && static_cast<Swatch*>(swatches_[swatch])->colour != values_.SetPColor) {
         static_cast<Swatch*>(swatches_[40])->colour = values_.SetPColor;
         swatch = 40;
     }
@@ -290,11 +293,12 @@ void PaintColorSelect::accept() {
     QDialog::accept();
 }
 
-bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& caption,
-                    int32_t& colour) {
+bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& caption, int32_t& colour,
+                    bool mixed) {
     PaintColorValues v;
     v.StyleNashi = true;
     v.SetPColor = colour;
+    v.Mixed = mixed;
     PaintColorSelect picker(v, palette, owner, caption);
     PlaceWindow(picker, Placement::besideCursor());
     if (picker.exec() != QDialog::Accepted) return false;
@@ -303,10 +307,11 @@ bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& capti
 }
 
 bool PickFill(QWidget* owner, ColourPalette& palette, bool toumeiAri, int32_t& colour,
-              int16_t& style) {
+              int16_t& style, bool mixed) {
     PaintColorValues v;
     v.ToumeiAri = toumeiAri;
     v.SetPColor = colour;
+    v.Mixed = mixed;
     v.SetPStyle = style;
     PaintColorSelect picker(v, palette, owner);
     PlaceWindow(picker, Placement::besideCursor());

@@ -69,10 +69,12 @@ struct PaintColorValues {
     int32_t SetPColor = 0;
     int16_t SetPStyle = -99;  // -99: no pattern chosen yet
     int16_t SetPColorNo = 0;  // out: the swatch chosen, 40 the other colour
-    // A colour that no swatch holds opens as the other colour of this showing (swatch 40 shows
-    // it; the shared other colour stays), so that OK without a choice keeps it. Off: it opens
-    // on swatch 0, as for the stand-in value of a mixed colour.
-    bool KeepUnlisted = false;
+    // The colour only stands in for colours that differ between the objects shown (a mixed
+    // value): one that no swatch holds opens on swatch 0, as a colour still to be chosen.
+    // Otherwise a colour that no swatch holds is the objects' own (an other colour picked
+    // earlier, one read from a file): it opens as the other colour of this showing (swatch 40
+    // shows it; the shared other colour stays), so that OK without a choice keeps it.
+    bool Mixed = false;
 };
 
 class PaintColorSelect : public QDialog {
@@ -98,10 +100,11 @@ class PaintColorSelect : public QDialog {
 };
 
 // Opens the picker for a line colour (no patterns) titled caption; true with colour set on OK.
-bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& caption,
-                    int32_t& colour);
+// `mixed`: the colour stands in for colours that differ (PaintColorValues::Mixed).
+bool PickLineColour(QWidget* owner, ColourPalette& palette, const QString& caption, int32_t& colour,
+                    bool mixed);
 // Opens it for a fill colour and pattern; true with both set on OK.
 bool PickFill(QWidget* owner, ColourPalette& palette, bool toumeiAri, int32_t& colour,
-              int16_t& style);
+              int16_t& style, bool mixed);
 
 }  // namespace plenova::dialogs

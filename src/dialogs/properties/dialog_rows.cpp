@@ -161,14 +161,16 @@ void ColourEdit::attach(QWidget* owner, ColourPalette& palette, const ColourFram
     QObject::connect(line.button, &QPushButton::clicked, owner,
                      [this, owner, &palette, start, startOn] {
                          int32_t cr = startOn(lineCr_, start.line);
-                         if (PickLineColour(owner, palette, QString::fromUtf8("ライン色設定"), cr))
+                         if (PickLineColour(owner, palette, QString::fromUtf8("ライン色設定"), cr,
+                                            lineCr_.mixed()))
                              setLine(cr);
                      });
     QObject::connect(fill.button, &QPushButton::clicked, owner,
                      [this, owner, &palette, start, startOn, toumeiAri = std::move(toumeiAri)] {
                          int32_t cr = startOn(paintCr_, start.fill);
                          int16_t st = startOn(paintStyle_, start.style);
-                         if (PickFill(owner, palette, toumeiAri(), cr, st)) setFill(cr, st);
+                         if (PickFill(owner, palette, toumeiAri(), cr, st, paintCr_.mixed()))
+                             setFill(cr, st);
                      });
 }
 

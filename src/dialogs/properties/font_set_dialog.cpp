@@ -132,11 +132,12 @@ FontSetDialog::FontSetDialog(FontSetValues& values, const std::vector<std::strin
     });
     connect(textColour_, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.Font_Cr == -99 ? 0 : values_.Font_Cr;
-        if (PickLineColour(this, palette_, U("文字色設定"), cr)) setTextColour(cr);
+        if (PickLineColour(this, palette_, U("文字色設定"), cr, values_.Font_Cr == -99))
+            setTextColour(cr);
     });
     connect(frameColour_, &QPushButton::clicked, this, [this] {
         int32_t cr = values_.WakuColor;
-        if (PickLineColour(this, palette_, U("文字枠色設定"), cr)) setFrameColour(cr);
+        if (PickLineColour(this, palette_, U("文字枠色設定"), cr, false)) setFrameColour(cr);
     });
 
     // Enter confirms as OK (after the size box took its value).

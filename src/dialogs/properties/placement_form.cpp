@@ -137,7 +137,7 @@ void PlacementForm::addFill(const QString& caption, properties::DialogValue<int3
         int32_t cr = fillCr_->mixed() ? 1 : fillCr_->Value;
         int16_t st = fillStyle_->mixed() ? 1 : fillStyle_->Value;
         if (enclosure_) st = fillStyle_->mixed() ? 0 : SwapNoFill(fillStyle_->Value);
-        if (PickFill(this, palette_, true, cr, st)) setFill(cr, st);
+        if (PickFill(this, palette_, true, cr, st, fillCr_->mixed())) setFill(cr, st);
     });
 }
 
@@ -148,7 +148,7 @@ void PlacementForm::addLine(properties::DialogValue<int32_t>& colour) {
     colourPage_->addWidget(line.frame);
     connect(line.button, &QPushButton::clicked, this, [this] {
         int32_t cr = lineCr_->mixed() ? 0 : lineCr_->Value;
-        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr))
+        if (PickLineColour(this, palette_, QString::fromUtf8("ライン色設定"), cr, lineCr_->mixed()))
             setLineColour(cr);
     });
 }

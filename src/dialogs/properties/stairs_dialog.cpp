@@ -61,6 +61,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
         text1_[k] = MakeNumberField(QString("Text1_%1").arg(k).toUtf8().constData(), guard);
         QLineEdit* f = text1_[k];
         OnLeave(f, this, [this, f] { fieldLeft(f); });
+        connect(f, &QLineEdit::textEdited, this, [this, k] { typed_[k] = true; });
         connect(f, &QLineEdit::textChanged, this, [this] { showRise(); });
     }
 
@@ -166,6 +167,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     if (!values.Lower.Lvl.mixed()) text1_[2]->setText(FormatNum1(values.Lower.Lvl.Value));
     if (!values.Upper.Lvl.mixed()) text1_[3]->setText(FormatNum1(values.Upper.Lvl.Value));
     if (!values.T.mixed()) text1_[4]->setText(QString::number(std::llround(values.T.Value)));
+    for (int k = 0; k < 5; ++k) filled_[k] = text1_[k]->text();
     if (values.HumiitaOnlySw.mixed()) {
         treads_->setTristate(true);
         treads_->setCheckState(Qt::PartiallyChecked);
@@ -216,9 +218,17 @@ void StairsDialog::chooseStairs(bool stairs) {
     showRise();
 }
 
+bool StairsDialog::touched(int k) const {
+    return typed_[k] || text1_[k]->text() != filled_[k];
+}
+
 void StairsDialog::fieldLeft(QLineEdit* f) {
     const QString text = f->text().trimmed();
     if (text.isEmpty()) return;
+    // A field left as it was filled keeps its value: a level of 1234.56 mm set elsewhere is not
+    // rounded to whole millimetres only because the field was passed through.
+    for (int k = 0; k < 5; ++k)
+        if (f == text1_[k] && !touched(k)) return;
     f->setText(Hash(Rounded(text)));
     RememberText(f);
     if (loading_) return;
@@ -266,6 +276,9 @@ void StairsDialog::keyPressEvent(QKeyEvent* e) {
     }
     if (f && e->key() == Qt::Key_Escape) {
         f->setText(RememberedText(f));
+        // Typing undone back to the filled text leaves the field untouched.
+        for (int k = 0; k < 5; ++k)
+            if (f == text1_[k] && f->text() == filled_[k]) typed_[k] = false;
         return;
     }
     QDialog::keyPressEvent(e);
@@ -281,17 +294,23 @@ void StairsDialog::accept() {
         return;
     }
     values_.BuiName.Value = S(name_->currentText());
+    const properties::StairsDialog shown = values_;
     if (stairs || slope) {
         values_.DanNum.Value = 0;
         values_.SasaraB.Value = 0;
         values_.T.Value = 0;
     }
+    // Each number as typed, rounded; a field left as it was filled hands back the value it was
+    // filled from, unrounded.
     if (stairs) {
-        values_.DanNum.Value =
-            static_cast<int16_t>(std::clamp<int32_t>(Rounded(text1_[0]->text()), -32768, 32767));
-        values_.SasaraB.Value = static_cast<float>(Rounded(text1_[1]->text()));
+        values_.DanNum.Value = touched(0) ? static_cast<int16_t>(std::clamp<int32_t>(
+                                                Rounded(text1_[0]->text()), -32768, 32767))
+                                          : shown.DanNum.Value;
+        values_.SasaraB.Value =
+            touched(1) ? static_cast<float>(Rounded(text1_[1]->text())) : shown.SasaraB.Value;
     } else if (slope) {
-        values_.T.Value = static_cast<float>(Rounded(text1_[4]->text()));
+        values_.T.Value =
+            touched(4) ? static_cast<float>(Rounded(text1_[4]->text())) : shown.T.Value;
     }
     values_.Lower.Kai.Value = values_.Upper.Kai.Value = 0;
     if (kozo_->currentIndex() >= 0)
@@ -300,8 +319,8 @@ void StairsDialog::accept() {
         values_.Lower.Kai.Value = static_cast<int16_t>(lower_->currentData().toInt());
     if (upper_->currentIndex() >= 0)
         values_.Upper.Kai.Value = static_cast<int16_t>(upper_->currentData().toInt());
-    values_.Lower.Lvl.Value = static_cast<float>(LeadingNumber(text1_[2]->text()));
-    values_.Upper.Lvl.Value = static_cast<float>(LeadingNumber(text1_[3]->text()));
+    if (touched(2)) values_.Lower.Lvl.Value = static_cast<float>(LeadingNumber(text1_[2]->text()));
+    if (touched(3)) values_.Upper.Lvl.Value = static_cast<float>(LeadingNumber(text1_[3]->text()));
     values_.HumiitaOnlySw.Value = treads_->checkState() == Qt::Checked ? -1 : 0;
     QDialog::accept();
 }

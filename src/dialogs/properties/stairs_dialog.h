@@ -50,6 +50,12 @@ class StairsDialog : public QDialog {
     QRadioButton* option_[2];
     QComboBox* kozo_;
     QLineEdit* text1_[5];  // steps, stringer, lower offset, upper offset, slope thickness
+    // The text each field was filled with from the stairs' values and whether the user typed
+    // into it: a field not typed into that still holds that text hands its value back as it
+    // came (not as rounded for showing).
+    QString filled_[5];
+    bool typed_[5] = {};
+    bool touched(int k) const;
     QComboBox* lower_;
     QComboBox* upper_;
     QCheckBox* treads_;

@@ -131,7 +131,9 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     fontColour_->setObjectName("CommandFontColor");
     connect(fontColour_, &QPushButton::clicked, this, [this] {
         int32_t cr = fontCr_;
-        if (PickLineColour(this, palette_, QString::fromUtf8("文字色設定"), cr)) setTextColour(cr);
+        if (PickLineColour(this, palette_, QString::fromUtf8("文字色設定"), cr,
+                           values_.FontCr.mixed()))
+            setTextColour(cr);
     });
     frames_ = new QButtonGroup(this);
     auto* frameRow = new QHBoxLayout;
@@ -148,7 +150,8 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     frameColour_->setObjectName("CommandWakuColor");
     connect(frameColour_, &QPushButton::clicked, this, [this] {
         int32_t cr = wakuCr_;
-        if (PickLineColour(this, palette_, QString::fromUtf8("文字枠色設定"), cr))
+        if (PickLineColour(this, palette_, QString::fromUtf8("文字枠色設定"), cr,
+                           values_.WakuColor.mixed()))
             setFrameColour(cr);
     });
     frameRow->addWidget(frameColourLabel_);

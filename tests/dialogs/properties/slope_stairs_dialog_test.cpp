@@ -189,6 +189,49 @@ TEST_F(StairsDialogTest, FieldsRoundToWholeNumbersAndZeroShowsEmpty) {
     }
 }
 
+// A field left as it was filled hands back the value it was filled from, also one with a
+// fraction set elsewhere (the object grid takes 1234.56) and passed through on the way; only
+// what is typed is rounded to whole millimetres.
+TEST_F(StairsDialogTest, UntouchedFieldsHandBackTheirValuesUnrounded) {
+    v.DanNum.Value = 10;
+    v.SasaraB.Value = 100.4f;
+    v.Lower.Lvl.Value = 1234.56f;
+    v.Upper.Lvl.Value = 4321.37f;
+    const struct {
+        const char* what;
+        const char* field;  // passed through (left) or typed into
+        const char* typed;  // none: only passed through
+        float lower, upper, stringer;
+    } cases[] = {
+        {"untouched", nullptr, nullptr, 1234.56f, 4321.37f, 100.4f},
+        {"lower passed through", "Text1_2", nullptr, 1234.56f, 4321.37f, 100.4f},
+        {"stringer passed through", "Text1_1", nullptr, 1234.56f, 4321.37f, 100.4f},
+        {"lower typed", "Text1_2", "1234.4", 1234, 4321.37f, 100.4f},
+        {"lower typed as shown", "Text1_2", "1234.56", 1235, 4321.37f, 100.4f},
+        {"stringer typed", "Text1_1", "99.6", 1234.56f, 4321.37f, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        properties::StairsDialog values = v;
+        StairsDialog d(values, context, palette, nullptr, &ui);
+        EXPECT_EQ(Get<QLineEdit>(d, "Text1_2")->text(), "1234.56");
+        if (c.field) {
+            auto* f = Get<QLineEdit>(d, c.field);
+            if (c.typed) {
+                f->clear();
+                QTest::keyClicks(f, c.typed);
+            }
+            emit f->editingFinished();
+        }
+        d.accept();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(values.Lower.Lvl.Value, c.lower);
+        EXPECT_EQ(values.Upper.Lvl.Value, c.upper);
+        EXPECT_EQ(values.SasaraB.Value, c.stringer);
+        EXPECT_EQ(values.DanNum, v.DanNum);
+    }
+}
+
 TEST_F(StairsDialogTest, MixedValuesStartEmptyAndStayMixed) {
     v.DanNum.Value = 12;
     v.Upper.Kai.Sw = v.Upper.Lvl.Sw = -1;
