@@ -208,6 +208,9 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
     fs::copy_file(site, notADocument);
     const fs::path model = files.root / "model.STB";
     std::ofstream(model, std::ios::binary) << kModel;
+    // The document that is saved on Yes before the drop opens another.
+    const fs::path savedOnYes = files.root / "saved.ZVQ";
+    fs::copy_file(start, savedOnYes);
     const fs::path broken = sites / "broken.zvq";
     std::ofstream(broken, std::ios::binary) << "not a document of the program";
 
@@ -220,6 +223,11 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
     const std::string changed = testing::DrawABox(), boxDrawn = siteObjects;
     const std::vector<std::string> prompt{kSavePrompt};
     const std::string imported = "selected=1 page=1 tabs=1";
+    // The elevation mode, entered by drawing an elevation line across the plan.
+    const std::string elevation =
+        "tool Free\ntool SetMode_Ritsumen\n" + testing::ClickAt(0.20, 0.50) +
+        "move 0.40 0.50\nwait 20\nmove 0.70 0.50\nwait 20\n" + testing::ClickAt(0.70, 0.50) +
+        "await enabled SetRitsumenViewClose = action=1 button=1\n";
     const std::vector<Case> cases = {
         {.name = "a document dropped on the plan opens",
          .dropped = {site},
@@ -257,6 +265,15 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .caption = siteCaption,
          .tabs = siteTabs,
          .objects = siteObjects},
+        {.name = "Yes saves the changed document, then the dropped one opens",
+         .setup = changed,
+         .answers = "modal box yes\n",
+         .dropped = {site},
+         .asked = prompt,
+         .caption = siteCaption,
+         .tabs = siteTabs,
+         .objects = siteObjects,
+         .opened = savedOnYes},
         {.name = "an ST-Bridge file on a changed document: No, and the import's New asks again",
          .setup = changed,
          .answers = "modal box no\nmodal box no\n",
@@ -292,6 +309,16 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .objects = empty,
          .askedAtEnd = std::nullopt,
          .after = "tool 2D\n"},
+        {.name = "a drop in the elevation mode is refused",
+         .setup = elevation,
+         .answers = "modal box ok\nmodal box no\n",
+         .dropped = {site},
+         .asked = {kBackTo2D},
+         .caption = startCaption,
+         .tabs = "selected=1 page=1 tabs=立面図1",
+         .objects = empty,
+         .askedAtEnd = prompt,
+         .after = "tool SetRitsumenViewClose\n"},
         {.name = "a document dropped on the window beside the plan opens",
          .dropped = {site},
          .target = "main/TabStrip1",
@@ -364,6 +391,9 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
         // The dropped document is read, never written.
         EXPECT_EQ(FileBytes(site), siteBytes);
     }
+    // Yes saved the box drawn before the drop.
+    EXPECT_EQ(testing::ReadDocument(savedOnYes.string()).page(1).ZuCount,
+              testing::ReadDocument(site.string()).page(2).ZuCount);
 }
 
 }  // namespace file_drops_program_test
