@@ -173,6 +173,9 @@ struct Case {
     std::optional<std::vector<std::string>> askedAtEnd = std::vector<std::string>{};
     std::string after = {};  // script lines after the reports
     fs::path opened = {};    // the program's argument (start.ZVQ when empty)
+    // The open document was backed up before the drop: its backup file goes with it, and the
+    // "after" lines change the dropped document and let the backup timer run.
+    bool backedUp = false;
 };
 
 // Each case runs the program on the one-page document start.ZVQ (or on the ST-Bridge model, which
@@ -265,6 +268,17 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .caption = siteCaption,
          .tabs = siteTabs,
          .objects = siteObjects},
+        {.name = "the replaced document's backup goes, and the backup timer runs again",
+         .setup = changed + "backup 5\nbackup 1\n",
+         .answers = "modal box no\nmodal box no\n",
+         .dropped = {site},
+         .asked = prompt,
+         .caption = siteCaption,
+         .tabs = siteTabs,
+         .objects = siteObjects,
+         .askedAtEnd = std::nullopt,
+         .after = changed + "backup 6\n",
+         .backedUp = true},
         {.name = "Yes saves the changed document, then the dropped one opens",
          .setup = changed,
          .answers = "modal box yes\n",
@@ -345,6 +359,14 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
             // The source stays up while the program reads the files from it.
             EXPECT_FALSE(run.waitFor("plenova: drops ").empty()) << run.err();
         }
+        if (c.backedUp) {
+            std::smatch backup;
+            const std::string before = run.err().substr(0, run.err().find("plenova: drops "));
+            ASSERT_TRUE(std::regex_search(before, backup,
+                                          std::regex("plenova: backup (\\S+start[^/\n]*)\n")))
+                << run.err();
+            EXPECT_FALSE(fs::exists(fs::path(backup[1].str()))) << backup[1];
+        }
         const std::string& err = run.finish();
         EXPECT_EQ(run.exitCode(), 0) << "closing asked to save, or was refused\n" << err;
         const std::size_t where = err.find("plenova: where "),
@@ -388,6 +410,10 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
         } else {
             EXPECT_EQ(settings.find(site.string()), std::string::npos) << settings;
         }
+        // The opened document is backed up again once it has changed.
+        if (c.backedUp)
+            EXPECT_TRUE(std::regex_search(after, std::regex("plenova: backup \\S+/site[^/\n]*\n")))
+                << err;
         // The dropped document is read, never written.
         EXPECT_EQ(FileBytes(site), siteBytes);
     }
