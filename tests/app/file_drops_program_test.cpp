@@ -176,6 +176,8 @@ struct Case {
     // The open document was backed up before the drop: its backup file goes with it, and the
     // "after" lines change the dropped document and let the backup timer run.
     bool backedUp = false;
+    // Reports of the program expected before and after the drop.
+    std::string seenBefore = {}, seenAfter = {};
 };
 
 // Each case runs the program on the one-page document start.ZVQ (or on the ST-Bridge model, which
@@ -211,6 +213,9 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
     fs::copy_file(site, notADocument);
     const fs::path model = files.root / "model.STB";
     std::ofstream(model, std::ios::binary) << kModel;
+    // Another document of two pages, whose page list is open at the drop.
+    const fs::path other = files.root / "other.ZVQ";
+    fs::copy_file(site, other);
     // The document that is saved on Yes before the drop opens another.
     const fs::path savedOnYes = files.root / "saved.ZVQ";
     fs::copy_file(start, savedOnYes);
@@ -333,6 +338,19 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .objects = empty,
          .askedAtEnd = prompt,
          .after = "tool SetRitsumenViewClose\n"},
+        // (The list stands over the middle of the plan: the file is let go beside the plan.)
+        {.name = "the page list of the replaced document closes",
+         .setup = "tool PageSelect\ntop frmPage geometry\n",
+         .dropped = {site},
+         .target = "main/TabStrip1",
+         .takenBy = "frmMain",
+         .caption = siteCaption,
+         .tabs = siteTabs,
+         .objects = siteObjects,
+         .after = "top frmPage geometry\n",
+         .opened = other,
+         .seenBefore = "plenova: geometry frmPage frame ",
+         .seenAfter = "plenova: no window frmPage\n"},
         {.name = "a document dropped on the window beside the plan opens",
          .dropped = {site},
          .target = "main/TabStrip1",
@@ -410,6 +428,9 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
         } else {
             EXPECT_EQ(settings.find(site.string()), std::string::npos) << settings;
         }
+        if (!c.seenBefore.empty())
+            EXPECT_NE(err.substr(0, dropped).find(c.seenBefore), std::string::npos) << err;
+        if (!c.seenAfter.empty()) EXPECT_NE(after.find(c.seenAfter), std::string::npos) << err;
         // The opened document is backed up again once it has changed.
         if (c.backedUp)
             EXPECT_TRUE(std::regex_search(after, std::regex("plenova: backup \\S+/site[^/\n]*\n")))
