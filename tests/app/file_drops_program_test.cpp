@@ -178,6 +178,8 @@ struct Case {
     bool backedUp = false;
     // Reports of the program expected before and after the drop.
     std::string seenBefore = {}, seenAfter = {};
+    // Whether "Undo" can be used after the drop ("action=1" or "action=0"; empty: not looked at).
+    std::string undo = {};
 };
 
 // Each case runs the program on the one-page document start.ZVQ (or on the ST-Bridge model, which
@@ -264,7 +266,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .caption = startCaption,
          .tabs = startTabs,
          .objects = boxDrawn,
-         .askedAtEnd = prompt},
+         .askedAtEnd = prompt,
+         .undo = "action=1"},
         {.name = "a changed document gives way on No",
          .setup = changed,
          .answers = "modal box no\n",
@@ -272,7 +275,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .asked = prompt,
          .caption = siteCaption,
          .tabs = siteTabs,
-         .objects = siteObjects},
+         .objects = siteObjects,
+         .undo = "action=0"},
         {.name = "the replaced document's backup goes, and the backup timer runs again",
          .setup = changed + "backup 5\nbackup 1\n",
          .answers = "modal box no\nmodal box no\n",
@@ -299,7 +303,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .dropped = {model},
          .asked = {kSavePrompt, kSavePrompt},
          .caption = "Plenova",
-         .tabs = imported},
+         .tabs = imported,
+         .undo = "action=0"},
         {.name = "Yes on an unnamed document, its save dialog cancelled, keeps the document",
          .setup = changed,
          .answers = "modal box yes\nmodal key Escape\nmodal box no\n",
@@ -362,10 +367,11 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const testing::ProgramHome home("plenova-file-drops-run");
-        LiveRun run(home, (c.opened.empty() ? start : c.opened).string(),
-                    c.setup + c.answers + "where " + c.target +
-                        "\nawait drops 1 60000\ncaption\npagetabs\ncounts\nenabled Save\n" +
-                        c.after);
+        LiveRun run(
+            home, (c.opened.empty() ? start : c.opened).string(),
+            c.setup + c.answers + "where " + c.target +
+                "\nawait drops 1 60000\ncaption\npagetabs\ncounts\nenabled Save\nenabled Undo\n" +
+                c.after);
         ASSERT_TRUE(run.started());
         const std::smatch at =
             run.waitFor("plenova: where " + Literal(c.target) + " (-?\\d+) (-?\\d+)\n", 60000);
@@ -428,6 +434,10 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
         } else {
             EXPECT_EQ(settings.find(site.string()), std::string::npos) << settings;
         }
+        // The history of the replaced document does not undo into the new one.
+        if (!c.undo.empty())
+            EXPECT_NE(after.find("plenova: enabled Undo " + c.undo + " "), std::string::npos)
+                << err;
         if (!c.seenBefore.empty())
             EXPECT_NE(err.substr(0, dropped).find(c.seenBefore), std::string::npos) << err;
         if (!c.seenAfter.empty()) EXPECT_NE(after.find(c.seenAfter), std::string::npos) << err;
