@@ -180,6 +180,8 @@ struct Case {
     std::string seenBefore = {}, seenAfter = {};
     // Whether "Undo" can be used after the drop ("action=1" or "action=0"; empty: not looked at).
     std::string undo = {};
+    // The window and widget that take the keys after the drop (empty: not looked at).
+    std::string keys = "frmMain Plan";
 };
 
 // Each case runs the program on the one-page document start.ZVQ (or on the ST-Bridge model, which
@@ -320,7 +322,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .caption = startCaption,
          .tabs = startTabs,
          .objects = empty},
-        // (The trip to the 3D view and back may leave the document to be saved: No.)
+        // (Entering the 3D view marks the document changed: closing asks, and is answered No;
+        // the tools show that only back in the plan.)
         {.name = "a drop on the 3D view is refused",
          .setup = "tool 3D\nawait state tool:3D = none\n",
          .answers = "modal box ok\nmodal box no\n",
@@ -332,7 +335,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
          .tabs = startTabs,
          .objects = empty,
          .askedAtEnd = std::nullopt,
-         .after = "tool 2D\n"},
+         .after = "tool 2D\n",
+         .keys = ""},
         {.name = "a drop in the elevation mode is refused",
          .setup = elevation,
          .answers = "modal box ok\nmodal box no\n",
@@ -367,11 +371,13 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const testing::ProgramHome home("plenova-file-drops-run");
-        LiveRun run(
-            home, (c.opened.empty() ? start : c.opened).string(),
-            c.setup + c.answers + "where " + c.target +
-                "\nawait drops 1 60000\ncaption\npagetabs\ncounts\nenabled Save\nenabled Undo\n" +
-                c.after);
+        // What the drop left: the caption, the pages, the objects of the page shown, the tools
+        // that save and undo, and where the keys go.
+        const std::string reports =
+            "caption\npagetabs\ncounts\nenabled Save\nenabled Undo\nfocus\n";
+        LiveRun run(home, (c.opened.empty() ? start : c.opened).string(),
+                    c.setup + c.answers + "where " + c.target + "\nawait drops 1 60000\n" +
+                        reports + c.after);
         ASSERT_TRUE(run.started());
         const std::smatch at =
             run.waitFor("plenova: where " + Literal(c.target) + " (-?\\d+) (-?\\d+)\n", 60000);
@@ -417,8 +423,8 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
             EXPECT_NE(after.find("plenova: objects " + c.objects + "\n"), std::string::npos) << err;
         // The "Save" tool is usable exactly when closing asks to save.
         if (c.askedAtEnd)
-            EXPECT_NE(after.find(c.askedAtEnd->empty() ? "plenova: enabled Save action=0"
-                                                       : "plenova: enabled Save action=1"),
+            EXPECT_NE(after.find(std::string("plenova: enabled Save action=") +
+                                 (c.askedAtEnd->empty() ? "0" : "1")),
                       std::string::npos)
                 << err;
         // A dropped document that opened heads the recent documents, and the file dialogs start
@@ -434,6 +440,9 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
         } else {
             EXPECT_EQ(settings.find(site.string()), std::string::npos) << settings;
         }
+        // The keys typed next go where they went before the drop.
+        if (!c.keys.empty())
+            EXPECT_NE(after.find("plenova: focus " + c.keys + "\n"), std::string::npos) << err;
         // The history of the replaced document does not undo into the new one.
         if (!c.undo.empty())
             EXPECT_NE(after.find("plenova: enabled Undo " + c.undo + " "), std::string::npos)
