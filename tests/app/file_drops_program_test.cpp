@@ -4,7 +4,8 @@
 // steps onto the plan or elsewhere on the main window and let go there, and the window system
 // carries the file to the program (XDND) as it does from a file manager. Each case checks what
 // the user meets: the messages asked and their answers, then the caption, the page tabs and the
-// objects of the page shown, and whether closing the program asks to save.
+// objects of the page shown, the Save and Undo tools, where the keys go, whether closing the
+// program asks to save, and the recent documents and the backup files it leaves.
 
 #include <gtest/gtest.h>
 
