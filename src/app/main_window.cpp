@@ -199,7 +199,22 @@ shell::PlanSize MainWindow::planSize() const {
 }
 
 void MainWindow::setPlanEnabled(bool enabled) {
-    plan_->setEnabled(enabled);
+    if (enabled) {
+        plan_->setEnabled(true);
+        if (planHadFocus_ && (focusWidget() == this || focusWidget() == nullptr))
+            plan_->setFocus(Qt::OtherFocusReason);
+        planHadFocus_ = false;
+        return;
+    }
+    // A disabled widget hands the keys on to the next control: the plan would give them to an
+    // edit box of the bands while a document is read, which then takes what the user types and,
+    // when it loses the keys again, applies its value to the new document (a size to the
+    // selection, the rounding angle) as an undoable step of its own. Meanwhile the window itself
+    // holds the keys (also when a message of the reader gives them back to it); then the plan
+    // takes them back.
+    if (plan_->isEnabled()) planHadFocus_ = focusWidget() == plan_;
+    if (planHadFocus_) setFocus(Qt::OtherFocusReason);
+    plan_->setEnabled(false);
 }
 
 void MainWindow::setBusyCursor(bool busy) {

@@ -176,6 +176,7 @@ class MainWindow : public QMainWindow, public shell::ShellHost {
     std::unique_ptr<shell::PropertyDialogs> properties_;
     WindowPlanHost planHost_{*this};
     bool busyCursor_ = false;
+    bool planHadFocus_ = false;  // the plan had the keys when it was disabled
 };
 
 }  // namespace plenova::app

@@ -805,9 +805,24 @@ class InputWatch : public QObject {
         return QGuiApplication::mouseButtons() == Qt::NoButton &&
                (!last_.isValid() || last_.elapsed() >= ms);
     }
+    // The drops of the window system (files dragged in from another program) whose handling
+    // has ended, dialogs it asked included, and the widget that took the last one.
+    int drops() const { return drops_; }
+    const QString& dropTarget() const { return dropTarget_; }
 
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A drop reaches a window of the program and from it the widget under the pointer; it
+        // is handed on here so that it counts once its handling has returned.
+        if (e->type() == QEvent::Drop && watched->isWindowType() && !dropping_) {
+            dropping_ = true;
+            QCoreApplication::sendEvent(watched, e);
+            dropping_ = false;
+            ++drops_;
+            return true;
+        }
+        if (e->type() == QEvent::Drop && watched->isWidgetType())
+            dropTarget_ = WidgetName(static_cast<QWidget*>(watched));
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -825,6 +840,9 @@ class InputWatch : public QObject {
 
   private:
     QElapsedTimer last_;
+    int drops_ = 0;
+    bool dropping_ = false;
+    QString dropTarget_ = QStringLiteral("none");
 };
 
 // How long the hand rests before an "ends ... until" reports (longer than the pauses within one
@@ -1982,6 +2000,19 @@ struct Player {
                 awaiting.invalidate();
                 std::fprintf(stderr, "plenova: closed %s %s\n", qPrintable(w.value(2)),
                              shown ? "no" : "yes");
+            } else if (c == "await" && w.value(1) == "drops") {
+                // "await drops N MS": once N drops of the window system have been handled (or
+                // after MS ms); writes "plenova: drops N on WIDGET".
+                if (!awaiting.isValid()) awaiting.start();
+                if (answers->input->drops() < w.value(2).toInt() &&
+                    awaiting.elapsed() < w.value(3).toInt()) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                std::fprintf(stderr, "plenova: drops %d on %s\n", answers->input->drops(),
+                             qPrintable(answers->input->dropTarget()));
             } else if (c == "await" && w.value(1) == "counts") {
                 // "await counts WANT": as "counts", once they show WANT ("ZU=4"; or after a
                 // while, as they are then): the line runs again until then.

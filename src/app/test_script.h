@@ -193,6 +193,9 @@
 //                      plan and the 3D view have shown since the first "pad" line (paints within
 //                      1/60 s of the last counted one count with it, as a screen shows them);
 //                      "pad wait" first waits until a press after the last report is released
+//   await drops N MS   waits until N drops of the window system (files dragged in from another
+//                      program) have been handled, with the dialogs they asked (MS ms at most);
+//                      writes "plenova: drops N on WIDGET" (the widget that took the last one)
 //   placed             waits until the shown windows waiting for the window manager's frame
 //                      to take their places again have taken them (10 s at most)
 //   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
