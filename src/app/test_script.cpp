@@ -1749,7 +1749,10 @@ struct Player {
             } else if (c == "choose") {
                 const QString entry = lines[next - 1].section(' ', 2);
                 auto* combo = window.findChild<QComboBox*>(w.value(1));
-                const int i = combo ? combo->findText(entry) : -1;
+                int i = combo ? combo->findText(entry) : -1;
+                // An entry that stands among blanks is found also by its text without them.
+                for (int k = 0; combo && i < 0 && k < combo->count(); ++k)
+                    if (combo->itemText(k).trimmed() == entry.trimmed()) i = k;
                 if (i < 0) {
                     std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(entry));
                 } else if (combo->isVisible()) {

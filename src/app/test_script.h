@@ -20,6 +20,7 @@
 //   dropdown NAME      opens the menu of the drop-down tool NAME in its first tool bar
 //   click NAME         clicks the action of tool NAME in its first tool bar or menu
 //   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
+//                      (an entry among blanks also by its text without them)
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
 //   defaults           writes "plenova: defaults line=C fill=C style=S size=F font=NAME"
 //   answer TEXT        the next input box gets TEXT and is confirmed

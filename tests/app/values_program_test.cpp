@@ -1,9 +1,12 @@
 // Every value back as typed: a box, a cylinder, a line, a text, an enclosure, a gate, a
-// scaffold, stairs, a polyline and a sloped box made with their tools by clicks; each value of
-// the table below typed key by key into each form that edits it (the object's dialogs, the
-// object property grid and the dialogs its buttons open, the size band of the main window),
-// confirmed and saved. The saved document is opened again and every form that shows the value
-// reads it back; the saved objects of every path have the same outline and levels.
+// scaffold, stairs, a polyline and a sloped box made with their tools by clicks, and in a
+// document of their own a billboard and a rough-terrain, a tower and a crawler crane; each value
+// of the table below typed key by key (or chosen from its list) into each form that edits it
+// (the object's dialogs, those of its pop-up menu, the object property grid and the dialogs its
+// buttons open, the size band and the machine band of the main window), confirmed and saved.
+// The saved document is opened again and every form that shows the value reads it back; the
+// saved objects of every path have the same outline and levels, the cranes the same place and
+// heights.
 //
 // One program start per form writes every row, one more per form reads them all back.
 
@@ -78,6 +81,8 @@ const std::vector<Kind>& Kinds() {
          4, 3, 2, "0.25 0.30", "modal click Cancel\n"},
         {"tower crane", 0, 3, Band(0.55, 0.14, 0.88, 0.46), document::KindMachine, nullptr, 4, 3, 2,
          "0.70 0.30", "modal click Cancel\n"},
+        {"crawler crane", 0, 4, Band(0.05, 0.62, 0.35, 0.92), document::KindMachine, nullptr, 4, 3,
+         2, "0.20 0.76", "modal click Cancel\n"},
     };
     return kinds;
 }
@@ -92,7 +97,8 @@ std::vector<Kind> KindsOn(int site) {
 
 // The second document's script: a billboard placed by a click (the picture list takes the
 // library's picture, the settings dialog is confirmed), a rough-terrain crane of centre, body
-// direction and boom direction, and a tower crane of centre and jib direction.
+// direction and boom direction, a tower crane of centre and jib direction and a crawler crane
+// as the rough-terrain one.
 std::string DrawCranes() {
     return "wait 200\ntool Free\ntool SetMode_BillBord\nmodal click Command1_0\n"
            "modal click Command1_0\n" +
@@ -101,7 +107,10 @@ std::string DrawCranes() {
            "move 0.28 0.30\nwait 20\n" + testing::ClickAt(0.30, 0.30) +
            "move 0.25 0.27\nwait 20\n" + testing::ClickAt(0.25, 0.25) +
            "choose MacSyubetsu タワークレーン\n" + testing::ClickAt(0.70, 0.30) +
-           "move 0.70 0.27\nwait 20\n" + testing::ClickAt(0.70, 0.25) + "counts\n";
+           "move 0.70 0.27\nwait 20\n" + testing::ClickAt(0.70, 0.25) +
+           "choose MacSyubetsu クローラークレーン\n" + testing::ClickAt(0.20, 0.76) +
+           "move 0.23 0.76\nwait 20\n" + testing::ClickAt(0.25, 0.76) +
+           "move 0.20 0.73\nwait 20\n" + testing::ClickAt(0.20, 0.71) + "counts\n";
 }
 
 // The script lines drawing them: a box of two corners, a cylinder of centre and ring, a line of
@@ -146,7 +155,7 @@ struct Row {
     const char* typed;
     const char* dialog;  // the control of the object's dialog
     int gridColumn;      // the grid's column (right of the row numbers)
-    const char* band;    // the size band's box
+    const char* band;    // the size band's box ("list:NAME": a band's drop-down list NAME)
     std::function<std::string(const document::PageData&)> saved;
     const char* tool = "Level";  // the tool opening that dialog over the selected object
     Entry entry = Entry::Field;
@@ -157,7 +166,13 @@ struct Row {
     // Another dialog that shows the value, read back only: the tool opening it and its control.
     const char* alsoTool = nullptr;
     const char* alsoControl = nullptr;
+    bool gridChoice = false;  // the grid's cell is a drop-down list whose entry is chosen
 };
+
+// The band's drop-down list NAME of a row's band "list:NAME", or null for a box.
+const char* BandList(const char* band) {
+    return band && std::string(band).rfind("list:", 0) == 0 ? band + 5 : nullptr;
+}
 
 // A saved number as the forms write it (two decimals at most).
 std::string Number(double v) {
@@ -259,6 +274,27 @@ std::function<std::string(const document::PageData&)> Machine(
     };
 }
 
+// The text a level list shows for level `kai` of the page: "G.L." or its name and height.
+std::string LevelText(const document::PageData& page, int kai) {
+    if (kai <= 0 || kai > page.KaiCount || !page.Kai.contains(kai)) return "G.L.";
+    return page.Kai(kai).KaiName + "(" + Number(page.Kai(kai).Takasa) + ")";
+}
+
+// The level (`slot` 1 bottom, 2 top) of the object drawn as the page's `drawNo`-th, as a level
+// list shows it.
+std::function<std::string(const document::PageData&)> LevelOf(int drawNo, int slot) {
+    return [drawNo, slot](const document::PageData& page) {
+        if (drawNo > page.ObjCount) return std::string("(no object)");
+        const document::DrawOrderItem& e = page.ObjList(drawNo);
+        if (e.Kind == document::KindMachine && page.Mc.contains(e.No))
+            return LevelText(page, slot == 1 ? page.Mc(e.No).Kai1 : page.Mc(e.No).Kai2);
+        if (e.Kind == document::KindZukei && page.Zu.contains(e.No) &&
+            page.Zu(e.No).Kai.contains(slot))
+            return LevelText(page, page.Zu(e.No).Kai(slot));
+        return std::string("(no level)");
+    };
+}
+
 // The heights a crane stands at (a tower crane's base and top, another crane's base), as the
 // 3D view builds it from them.
 std::string Heights(const document::MachineData& m) {
@@ -277,16 +313,18 @@ std::string Metres(double mm, int decimals) {
     return text;
 }
 
-// The models of the catalogue's rough-terrain and tower cranes, in its order (a crane's `Kisyu`
-// counts from 1).
+// The models of the catalogue's cranes, in its order (a crane's `Kisyu` counts from 1).
 std::string ModelName(const document::MachineData& m) {
-    static const std::vector<std::string> rough = {"25t級", "50t級", "70t級"};
     static const std::vector<std::string> tower = {
         "起伏 5t級", "起伏 16t級", "起伏 32t級", "水平OTH 5t級", "水平OTH 10t級", "水平OTH 20t級"};
-    const auto& list = m.Syubetsu == document::MachineData::SyubetsuTower ? tower : rough;
-    return m.Kisyu >= 1 && m.Kisyu <= static_cast<int>(list.size())
-               ? list[m.Kisyu - 1]
-               : "(model " + std::to_string(m.Kisyu) + ")";
+    static const std::vector<std::string> crawler = {"50t級", "100t級", "200t級"};
+    static const std::vector<std::string> rough = {"25t級", "50t級", "70t級"};
+    const auto& list = m.Syubetsu == document::MachineData::SyubetsuTower     ? tower
+                       : m.Syubetsu == document::MachineData::SyubetsuCrawler ? crawler
+                                                                              : rough;
+    if (m.Kisyu < 1 || m.Kisyu > static_cast<int>(list.size()))
+        return "(model " + std::to_string(m.Kisyu) + ")";
+    return list[m.Kisyu - 1];
 }
 
 // Whether a billboard's sizes are free of its picture's proportions (60 × 120 pixels).
@@ -454,16 +492,26 @@ const std::vector<Row>& Rows() {
         {"billboard", "height", "2000", "Text1_1", -1, nullptr,
          At(1, [](const ZukeiData& z) { return Number(z.Takasa(2) - z.Takasa(1)); }), "SetTexture",
          Entry::Field, nullptr, true},
-        {"billboard", "level", "450", "Text1_2", 12, nullptr,
+        {"billboard", "offset", "450", "Text1_2", 12, nullptr,
          At(1, [](const ZukeiData& z) { return Lvl(z, 1); }), "SetTexture", Entry::Field, nullptr,
          true, "Level", "TextLevel_0"},
+        {"billboard", "level", "2F(3500)", "Combo1", 11, nullptr, LevelOf(1, 1), "SetTexture",
+         Entry::Choice, nullptr, true, "Level", "ComboLevel_0", true},
+        {"billboard", "faces the viewer", "unchecked", "Check3", -1, nullptr,
+         At(1,
+            [](const ZukeiData& z) {
+                return std::string(z.TextureStyle == 1 ? "checked" : "unchecked");
+            }),
+         "SetTexture", Entry::Press, nullptr, true},
         // A rough-terrain crane: its name and level offset in its placement dialog and the
         // grid's cells; its model, boom and outrigger in the dialogs of its pop-up menu and in
         // the machine dialog of the grid's model button.
         {"rough-terrain crane", "name", "南ラフター", "ComboName", 2, nullptr,
          Machine(2, [](const document::MachineData& m) { return m.Name; })},
-        {"rough-terrain crane", "level", "350", "TextLevel_0", 12, nullptr,
+        {"rough-terrain crane", "offset", "350", "TextLevel_0", 12, nullptr,
          Machine(2, [](const document::MachineData& m) { return Number(m.Lvl1); })},
+        {"rough-terrain crane", "level", "2F(3500)", "ComboLevel_0", 11, nullptr, LevelOf(2, 1),
+         "Level", Entry::Choice, nullptr, false, nullptr, nullptr, true},
         {"rough-terrain crane", "model", "50t級", "listKisyu", -1, nullptr, Machine(2, ModelName),
          "menu:機種選択(K)...", Entry::Choice, nullptr, true},
         {"rough-terrain crane", "boom length", "30.48m", "comboLength_0", -1, nullptr,
@@ -482,10 +530,39 @@ const std::vector<Row>& Rows() {
          Machine(3, [](const document::MachineData& m) { return m.Name; })},
         {"tower crane", "base", "600", "TextLevel_0", 12, nullptr,
          Machine(3, [](const document::MachineData& m) { return Number(m.Lvl1); })},
+        {"tower crane", "base level", "2F(3500)", "ComboLevel_0", 11, nullptr, LevelOf(3, 1),
+         "Level", Entry::Choice, nullptr, false, nullptr, nullptr, true},
         {"tower crane", "top", "42000", "TextLevel_1", 14, nullptr,
          Machine(3, [](const document::MachineData& m) { return Number(m.Lvl2); })},
+        {"tower crane", "top level", "2F(3500)", "ComboLevel_1", 13, nullptr, LevelOf(3, 2),
+         "Level", Entry::Choice, nullptr, false, nullptr, nullptr, true},
         {"tower crane", "model", "起伏 16t級", "listKisyu", -1, nullptr, Machine(3, ModelName),
          "menu:機種選択(K)...", Entry::Choice, nullptr, true},
+        // A crawler crane: its offset in its placement dialog and the grid; its model, boom and
+        // jib in the dialogs of its pop-up menu and the grid's machine dialog.
+        {"crawler crane", "offset", "250", "TextLevel_0", 12, nullptr,
+         Machine(4, [](const document::MachineData& m) { return Number(m.Lvl1); })},
+        {"crawler crane", "model", "100t級", "listKisyu", -1, nullptr, Machine(4, ModelName),
+         "menu:機種選択(K)...", Entry::Choice, nullptr, true},
+        {"crawler crane", "boom length", "24.38m", "comboLength_0", -1, nullptr,
+         Machine(4, [](const document::MachineData& m) { return Metres(m.BoomLength, 2); }),
+         "menu:ブーム・ジブ選択(J)...", Entry::Choice, nullptr, true},
+        {"crawler crane", "boom angle", "70", "comboAngle_0", -1, nullptr,
+         Machine(4, [](const document::MachineData& m) { return Number(m.BoomAngle); }),
+         "menu:ブーム・ジブ選択(J)...", Entry::Choice, nullptr, true},
+        {"crawler crane", "jib length", "21.34m", "comboLength_1", -1, nullptr,
+         Machine(4, [](const document::MachineData& m) { return Metres(m.JibuLength, 2); }),
+         "menu:ブーム・ジブ選択(J)...", Entry::Choice, nullptr, true},
+        {"crawler crane", "jib angle", "40", "comboAngle_1", -1, nullptr,
+         Machine(4, [](const document::MachineData& m) { return Number(m.JibuAngle); }),
+         "menu:ブーム・ジブ選択(J)...", Entry::Choice, nullptr, true},
+        // The machine band's lists take a rough-terrain crane's boom and outrigger too.
+        {"rough-terrain crane", "boom length (band)", "33.53", nullptr, -1, "list:BoomLength",
+         Machine(2, [](const document::MachineData& m) { return Number(m.BoomLength / 1000.0); })},
+        {"rough-terrain crane", "boom angle (band)", "55", nullptr, -1, "list:BoomAngle",
+         Machine(2, [](const document::MachineData& m) { return Number(m.BoomAngle); })},
+        {"rough-terrain crane", "outrigger (band)", "4.5m", nullptr, -1, "list:OutLiger",
+         Machine(2, [](const document::MachineData& m) { return Metres(m.Out, 1); })},
     };
     return rows;
 }
@@ -585,8 +662,9 @@ std::string WriteScript(Form f, int site) {
             for (const Row& r : Rows()) {
                 if (r.kind != std::string(k.name)) continue;
                 if (r.gridColumn >= 0)
-                    steps += "modal keys " + std::to_string(GridRow(k)) + " " +
-                             std::to_string(r.gridColumn) + " " + r.typed + " enter\n";
+                    steps += std::string(r.gridChoice ? "modal cell " : "modal keys ") +
+                             std::to_string(GridRow(k)) + " " + std::to_string(r.gridColumn) + " " +
+                             r.typed + (r.gridChoice ? "\n" : " enter\n");
                 if (ThroughGridButton(k, r)) button += DialogStep(r);
             }
             if (!button.empty()) steps += GridButton(k) + button + "modal click OK\n";
@@ -606,7 +684,9 @@ std::string WriteScript(Form f, int site) {
             s += k.band;
             for (const Row& r : Rows())
                 if (r.kind == std::string(k.name) && r.band)
-                    s += std::string("type ") + r.band + " " + r.typed + "\nwait 200\n";
+                    s += std::string(BandList(r.band) ? "choose " : "type ") +
+                         (BandList(r.band) ? BandList(r.band) : r.band) + " " + r.typed +
+                         "\nwait 200\n";
         }
     }
     return s + "tool Save\nwait 300\nreport\n";
@@ -620,7 +700,8 @@ std::string ReadScript(int site) {
         s += k.band + "mark " + k.name + "\n";
         for (const Row& r : Rows())
             if (r.kind == std::string(k.name) && r.band)
-                s += std::string("state tool:") + r.band + "\n";
+                s += BandList(r.band) ? std::string("combo ") + BandList(r.band) + "\n"
+                                      : std::string("state tool:") + r.band + "\n";
         bool first = true;
         for (const std::string& tool : DialogTools(k, true)) {
             std::string dialog;
@@ -676,6 +757,14 @@ std::string ReportedIn(const std::string& err, const std::string& section, const
     return err.substr(start, err.find('\n', start) - start);
 }
 
+// The entry a "combo" line reports as shown ("shown=1 current=TEXT items=...").
+std::string ComboShows(const std::string& reported) {
+    const std::size_t at = reported.find("current=");
+    if (at == std::string::npos) return reported;
+    const std::size_t end = reported.find(" items=", at);
+    return reported.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+}
+
 // What a form shows is what was typed: the same number, or the same text.
 bool SameValue(const std::string& shown, const char* typed) {
     // A list's entry may stand right-aligned among blanks.
@@ -720,10 +809,12 @@ const ZukeiData* FigureOf(const document::Document& doc, const Kind& k) {
 }
 
 // The sweep over the objects of document `site`, drawn by `draw`.
-void Sweep(const testing::ProgramHome& home, int site, const std::string& draw) {
+void Sweep(const testing::ProgramHome& home, int site, const std::string& draw,
+           const std::function<void(document::PageData&)>& prepare = {}) {
     const fs::path drawn = home.root / ("drawn" + std::to_string(site) + ".ZVQ");
     {
         document::Document fresh = document::NewDocument(40000, 30000);
+        if (prepare) prepare(fresh.DocPages(1));
         ASSERT_TRUE(document::DataFile_ReadWrite("O", drawn.string(), fresh, {}).ok());
     }
     std::string err;
@@ -784,7 +875,10 @@ void Sweep(const testing::ProgramHome& home, int site, const std::string& draw) 
                 expect(ReportedIn(read, k.name, std::string("text ") + r.alsoControl),
                        "its other dialog shows ");
             if (r.band)
-                expect(ReportedIn(read, k.name, std::string("state tool:") + r.band),
+                expect(BandList(r.band)
+                           ? ComboShows(
+                                 ReportedIn(read, k.name, std::string("combo ") + BandList(r.band)))
+                           : ReportedIn(read, k.name, std::string("state tool:") + r.band),
                        "the band shows ");
             if (ThroughGridButton(k, r)) {
                 // The dialogs of the grid's buttons are read one object after the other.
@@ -890,13 +984,20 @@ TEST(ValuesProgram, EveryValueComesBackAsTypedInEveryForm) {
     Sweep(home, 1, DrawAll());
 }
 
-// The cranes and the billboard, in a document of their own: the program runs installed beside
-// a picture library of one picture, which the billboard takes.
+// The cranes and the billboard, in a document of their own whose page has the levels 1F and 2F
+// (3500) to choose: the program runs installed beside a picture library of one picture, which
+// the billboard takes.
 TEST(ValuesProgram, EveryCraneAndBillboardValueComesBackAsTyped) {
     if (!testing::OnX()) GTEST_SKIP() << "types through the X server (run under xvfb-run)";
     testing::ProgramHome home("plenova-values-cranes");
     home.setProgram(testing::InstallWithOnePicture(home));
-    Sweep(home, 2, DrawCranes());
+    Sweep(home, 2, DrawCranes(), [](document::PageData& page) {
+        page.Kai.redim(0, 2);
+        page.Kai(1).KaiName = "1F";
+        page.Kai(2).KaiName = "2F";
+        page.Kai(2).Takasa = 3500;
+        page.KaiCount = 2;
+    });
 }
 
 }  // namespace
