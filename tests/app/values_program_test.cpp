@@ -524,8 +524,8 @@ const std::vector<Row>& Rows() {
          Machine(2, [](const document::MachineData& m) { return Metres(m.Out, 1); }),
          "menu:アウトリガー選択(O)...", Entry::Choice, nullptr, true},
         // A tower crane: its name and the offsets of its placement level (設置ﾚﾍﾞﾙ) and its top
-        // (最上部) in its placement dialog and the grid's cells; its model in the dialog of its
-        // pop-up menu and the grid's machine dialog.
+        // (最上部) in its placement dialog and the grid's cells; its model and its jib (the
+        // lengths of its model) in the dialogs of its pop-up menu and the grid's machine dialog.
         {"tower crane", "name", "北タワー", "ComboName", 2, nullptr,
          Machine(3, [](const document::MachineData& m) { return m.Name; })},
         {"tower crane", "base", "600", "TextLevel_0", 12, nullptr,
@@ -538,6 +538,12 @@ const std::vector<Row>& Rows() {
          "Level", Entry::Choice, nullptr, false, nullptr, nullptr, true},
         {"tower crane", "model", "起伏 16t級", "listKisyu", -1, nullptr, Machine(3, ModelName),
          "menu:機種選択(K)...", Entry::Choice, nullptr, true},
+        {"tower crane", "jib length", "40.00m", "comboLength_0", -1, nullptr,
+         Machine(3, [](const document::MachineData& m) { return Metres(m.BoomLength, 2); }),
+         "menu:ブーム選択(B)...", Entry::Choice, nullptr, true},
+        {"tower crane", "jib angle", "60", "comboAngle_0", -1, nullptr,
+         Machine(3, [](const document::MachineData& m) { return Number(m.BoomAngle); }),
+         "menu:ブーム選択(B)...", Entry::Choice, nullptr, true},
         // A crawler crane: its offset in its placement dialog and the grid; its model, boom and
         // jib in the dialogs of its pop-up menu and the grid's machine dialog.
         {"crawler crane", "offset", "250", "TextLevel_0", 12, nullptr,
