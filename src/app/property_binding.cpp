@@ -85,6 +85,28 @@ std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
     return out;
 }
 
+}  // namespace
+
+dialogs::CranePartLists CranePartListsFor(shell::Shell& shell, int kind, int model) {
+    const shell::PresetLists& presets = shell.toolBar.lists;
+    // The boom lengths of the machine's own model, as the machine band lists them when that
+    // model is chosen there. The band's list is that of the last model chosen in it: a tower
+    // crane's boom dialog offered the rough-terrain booms, and its OK made the nearest of them
+    // the crane's jib length.
+    dialogs::CranePartLists lists;
+    lists.BoomOf = [&shell](int k, int m) {
+        shell::PresetList boom = shell.toolBar.lists.BoomList;
+        shell::BoomListSet(boom, shell.ws.document().Catalogue, k, m);
+        return Lengths(boom);
+    };
+    lists.Boom = lists.BoomOf(kind, model);
+    lists.Jib = Lengths(presets.JibuList);
+    lists.Outrigger = Lengths(presets.OutligerList);
+    return lists;
+}
+
+namespace {
+
 // Runs f with the property environment of the moment: texts are measured on a surface mapped
 // as the plan surface is (when `measures`).
 template <class F>
@@ -155,11 +177,8 @@ class PropertyCommands final : public shell::PropertyDialogs {
             [&](properties::PropertyEnv& env) {
                 properties::MachinePartCommand(
                     env, tool, [&](machines::CranePartForm form, properties::MachinePartValues& v) {
-                        dialogs::CranePartLists lists;
-                        const shell::PresetLists& presets = shell.toolBar.lists;
-                        lists.Boom = Lengths(presets.BoomList);
-                        lists.Jib = Lengths(presets.JibuList);
-                        lists.Outrigger = Lengths(presets.OutligerList);
+                        const dialogs::CranePartLists lists =
+                            CranePartListsFor(shell, v.Syubetsu, v.Kisyu);
                         dialogs::CranePartDialog d(&window, form, shell.ws.document().Catalogue,
                                                    lists, shell.ui);
                         d.Syubetsu = v.Syubetsu;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "dialogs/crane_part_dialog.h"
 #include "dialogs/properties/colour_picker.h"
 #include "shell/property_commands.h"
 
@@ -24,5 +25,10 @@ std::unique_ptr<shell::PropertyDialogs> InstallPropertyCommands(shell::Shell& sh
 // the tool bar's palette tools and its other colour ("Color99"), and an other colour chosen in
 // a picker becomes the tool bar's, so every dialog offers it next time.
 dialogs::ColourPalette ToolBarPalette(shell::Shell& shell);
+
+// The lists a crane part dialog offers for a machine of `kind` and `model`: the boom lengths of
+// that model (a tower crane's jib lengths, the boom list of the other cranes) and the tool bar's
+// jib and outrigger lists.
+dialogs::CranePartLists CranePartListsFor(shell::Shell& shell, int kind, int model);
 
 }  // namespace plenova::app

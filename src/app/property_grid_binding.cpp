@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/plan_surface.h"
+#include "app/property_binding.h"
 #include "app/scaffold_editor_binding.h"
 #include "dialogs/billboards/dlg_bill_bord.h"
 #include "dialogs/crane_part_dialog.h"
@@ -46,12 +47,6 @@ void Refresh(shell::Shell& shell) {
     }
 }
 
-std::vector<machines::PartLength> Lengths(const shell::PresetList& list) {
-    std::vector<machines::PartLength> out;
-    for (const shell::NameValueData& e : list) out.push_back({e.Name, e.Value});
-    return out;
-}
-
 // The grid window is the owner of the dialogs its buttons open.
 QWidget* Owner(QWidget* fallback) {
     QWidget* modal = QApplication::activeModalWidget();
@@ -80,11 +75,7 @@ class GridWindowEditors final : public g::GridEditors {
 };
 
 bool GridWindowEditors::editMachine(g::MachineDialogValues& v) {
-    dialogs::CranePartLists lists;
-    const shell::PresetLists& presets = shell_.toolBar.lists;
-    lists.Boom = Lengths(presets.BoomList);
-    lists.Jib = Lengths(presets.JibuList);
-    lists.Outrigger = Lengths(presets.OutligerList);
+    const dialogs::CranePartLists lists = CranePartListsFor(shell_, v.Syubetsu, v.Kisyu);
     dialogs::CranePartDialog d(Owner(&window_), machines::CranePartForm::MacProp,
                                shell_.ws.document().Catalogue, lists, shell_.ui);
     d.Syubetsu = v.Syubetsu;

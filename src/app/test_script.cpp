@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QListView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -583,6 +584,9 @@ QString TextOf(QWidget& w, const QString& named) {
             rows << m->index(r, 0).data(Qt::DisplayRole).toString();
         return headers.join('|') + " : " + rows.join('|');
     }
+    // A list: its current entry.
+    if (auto* list = w.findChild<QListView*>(p.value(0)); list && list->model())
+        return list->currentIndex().data(Qt::DisplayRole).toString();
     if (auto* table = w.findChild<QTableView*>(p.value(0)); table && table->model())
         return table->model()
             ->index(p.value(1).toInt(), p.value(2).toInt())
@@ -990,14 +994,25 @@ struct ScriptAnswers {
             } else if (auto* tabs = w->findChild<QTabWidget*>(name)) {
                 tabs->setCurrentIndex(text.toInt());
             } else if (auto* combo = w->findChild<QComboBox*>(name)) {
-                // The entry of that text is chosen, as from the combo's list.
-                const int i = combo->findText(text);
+                // The entry of that text is chosen, as from the combo's list (an entry that
+                // stands among blanks also by its text without them).
+                int i = combo->findText(text);
+                for (int k = 0; i < 0 && k < combo->count(); ++k)
+                    if (combo->itemText(k).trimmed() == text.trimmed()) i = k;
                 if (i < 0) {
                     std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(text));
                 } else {
                     combo->setCurrentIndex(i);
                     emit combo->activated(i);
                 }
+            } else if (auto* list = w->findChild<QListView*>(name); list && list->model()) {
+                // A list's entry of that text becomes the current one, as clicked.
+                const QModelIndexList hit = list->model()->match(
+                    list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+                if (hit.isEmpty())
+                    std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(text));
+                else
+                    list->setCurrentIndex(hit.first());
             } else if (auto* b = w->findChild<QAbstractButton*>(name)) {
                 b->click();
             }
@@ -1787,7 +1802,10 @@ struct Player {
             } else if (c == "choose") {
                 const QString entry = lines[next - 1].section(' ', 2);
                 auto* combo = window.findChild<QComboBox*>(w.value(1));
-                const int i = combo ? combo->findText(entry) : -1;
+                int i = combo ? combo->findText(entry) : -1;
+                // An entry that stands among blanks is found also by its text without them.
+                for (int k = 0; combo && i < 0 && k < combo->count(); ++k)
+                    if (combo->itemText(k).trimmed() == entry.trimmed()) i = k;
                 if (i < 0) {
                     std::fprintf(stderr, "plenova: no entry %s\n", qPrintable(entry));
                 } else if (combo->isVisible()) {

@@ -22,6 +22,7 @@
 //   dropdown NAME      opens the menu of the drop-down tool NAME in its first tool bar
 //   click NAME         clicks the action of tool NAME in its first tool bar or menu
 //   choose NAME TEXT   chooses the entry TEXT (the rest of the line) of the combo box NAME
+//                      (an entry among blanks also by its text without them)
 //   pixel NAME X Y     writes "plenova: pixel NAME X Y = R G B" of the tool's icon
 //   defaults           writes "plenova: defaults line=C fill=C style=S size=F font=NAME"
 //   answer TEXT        the next input box gets TEXT and is confirmed
@@ -37,8 +38,9 @@
 //   modal press TEXT   a click on the button TEXT of the open modal dialog, which stays open
 //   modal set NAME TEXT  the control NAME of the modal dialog up: a field takes TEXT, a button
 //                      is clicked, a tab set takes the index TEXT, a combo box chooses its entry
-//                      TEXT, a table takes "R C TEXT" (cell R, C typed into through its editor);
-//                      the next answer goes to the same dialog
+//                      TEXT, a list makes its entry TEXT current, a table takes "R C TEXT" (cell
+//                      R, C typed into through its editor); the next answer goes to the same
+//                      dialog
 //   modal box BUTTON   the next message box gets a click on its button BUTTON (its text without
 //                      the mnemonic, or yes, no, ok, cancel); other message boxes are escaped
 //   started            the "modal" lines before it answer the dialogs of start-up (the start
@@ -112,7 +114,8 @@
 //                      NAME of the modal dialog (of a tab set: the index of the tab shown; of a
 //                      check box "checked" or "unchecked"; of a colour sample what it shows:
 //                      "none", "#rrggbb/style" or nothing; of a list with column headers its
-//                      headers and its first column from the top, "H1|H2 : A|B"); the
+//                      headers and its first column from the top, "H1|H2 : A|B"; of another
+//                      list its current entry); the
 //                      next answer goes to the same dialog
 //   cells              writes "plenova: cells WIN VIEW values=N cut=K" for every shown table
 //                      of every shown window and "plenova: cut WIN VIEW R C TEXT shown=S

@@ -120,6 +120,9 @@ CranePartDialog::CranePartDialog(QWidget* parent, CranePartForm form,
     Fill(kind_, kinds_);
     connect(kind_, &QComboBox::activated, this, [this] { kindChanged(); });
     connect(length_[1], &QComboBox::currentIndexChanged, this, [this] { jibChanged(); });
+    connect(model_, &QListWidget::currentRowChanged, this, [this] {
+        if (form_ == CranePartForm::MacProp && loaded_ && !filling_) boomFollowsModel();
+    });
     buildFrames();
 }
 
@@ -187,6 +190,19 @@ void CranePartDialog::kindChanged() {
     fillModels(false);
     model_->setCurrentRow(machines::SelectModel(models_, Syubetsu, Kisyu, catalogue_));
     buildFrames();
+}
+
+void CranePartDialog::boomFollowsModel() {
+    // The booms of the model chosen: a tower crane's jib lengths differ from model to model and
+    // from the other cranes' booms. The length chosen before stays chosen, or the nearest one.
+    const int k = kind_->currentIndex();
+    const int m = model_->currentRow();
+    if (!lists_.BoomOf || k < 0 || m < 0 || m >= static_cast<int>(models_.size())) return;
+    const int i = length_[0]->currentIndex();
+    const float chosen = i >= 0 ? static_cast<float>(lengths_[0][i].Data) : BoomLength;
+    lengths_[0] = machines::LengthItems(lists_.BoomOf(kinds_[k].Data, models_[m].Data));
+    Fill(length_[0], lengths_[0]);
+    length_[0]->setCurrentIndex(machines::SelectNearest(lengths_[0], chosen));
 }
 
 void CranePartDialog::jibChanged() {

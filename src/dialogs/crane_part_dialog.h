@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "document/catalogue.h"
@@ -25,6 +26,9 @@ struct CranePartLists {
     std::vector<machines::PartLength> Boom;
     std::vector<machines::PartLength> Jib;
     std::vector<machines::PartLength> Outrigger;
+    // The boom lengths of a kind and model: the combined dialog's boom list follows the kind
+    // and model chosen in it (none: it keeps `Boom`).
+    std::function<std::vector<machines::PartLength>(int kind, int model)> BoomOf;
 };
 
 class CranePartDialog : public QDialog {
@@ -68,6 +72,7 @@ class CranePartDialog : public QDialog {
     void fillModels(bool selectFirst);
     void buildFrames();
     void jibChanged();
+    void boomFollowsModel();
     machines::CranePartFrames frames() const;
 
     machines::CranePartForm form_;

@@ -168,5 +168,39 @@ TEST_F(CranePart, TheCombinedDialogShowsTheFramesOfTheChosenKind) {
     EXPECT_EQ(d->TowerKadai, 1);  // no tower base frame: kept
 }
 
+// The combined dialog's boom list follows the model chosen in it: a tower crane's model offers
+// its own jib lengths, the length chosen before stays chosen where the new list has it (else the
+// nearest one), and OK hands back a length of that list.
+TEST_F(CranePart, TheCombinedDialogsBoomListFollowsTheModel) {
+    cat.TCraneNum = 2;
+    cat.TCraneList = platform::BoundedArray<document::TCraneSpec>::withBounds(1, 2);
+    cat.TCraneList(1).KisyuName = "5t";
+    cat.TCraneList(2).KisyuName = "16t";
+    lists.BoomOf = [](int kind, int model) {
+        if (kind != 1) return std::vector<machines::PartLength>{{"  12.19m", 12190}};
+        if (model == 1)
+            return std::vector<machines::PartLength>{{"20.00m", 20000}, {"25.00m", 25000}};
+        return std::vector<machines::PartLength>{{"30.00m", 30000}, {"40.00m", 40000}};
+    };
+    lists.Boom = lists.BoomOf(1, 1);
+    auto d = Make(CranePartForm::MacProp);
+    d->Syubetsu = 1;
+    d->Kisyu = 1;
+    d->BoomLength = 25000;
+    d->BoomAngle = 30;
+    d->show();
+    ASSERT_EQ(d->lengthCombo(0)->count(), 2);
+    EXPECT_EQ(d->lengthCombo(0)->currentText(), "25.00m");
+    d->modelList()->setCurrentRow(1);
+    ASSERT_EQ(d->lengthCombo(0)->count(), 2);
+    EXPECT_EQ(d->lengthCombo(0)->itemText(1), "40.00m");
+    EXPECT_EQ(d->lengthCombo(0)->currentText(), "30.00m");  // nearest to 25000
+    d->lengthCombo(0)->setCurrentIndex(1);
+    Ok(*d);
+    EXPECT_EQ(d->Ok, -1);
+    EXPECT_EQ(d->Kisyu, 2);
+    EXPECT_FLOAT_EQ(d->BoomLength, 40000);
+}
+
 }  // namespace
 }  // namespace plenova::dialogs

@@ -65,6 +65,8 @@ TEST(PresetsTest, BoomListsByCraneKind) {
     EXPECT_EQ(boom.size(), 16u);
     BoomListSet(boom, c, 1, 2);
     EXPECT_EQ(Values(boom), (std::vector<float>{30000, 35500}));
+    EXPECT_EQ(boom[0].Name, "  30.00m");  // in metres, as the other cranes' booms
+    EXPECT_EQ(boom[1].Name, "  35.50m");
     BoomListSet(boom, c, 9, 1);  // an unknown kind
     EXPECT_EQ(boom.size(), 2u);
 }

@@ -73,8 +73,12 @@ void BoomListSet(PresetList& boom, const document::Catalogues& catalogue, int ki
         if (crane.RowNum <= 0) return;
         PresetList rows;
         for (int i = 1; i <= crane.RowNum && crane.Row.contains(i); ++i) {
+            // The name in metres, as the other cranes' booms are named: the crane part dialogs
+            // list the names, and a jib of 30000 mm named "30000m" read as 30 km.
             const float v = crane.Row(i).JibLength;
-            rows.push_back({document::Format_Num(v, "#0.00") + "m", v, 0});
+            char name[32];
+            std::snprintf(name, sizeof name, "%7.2fm", static_cast<double>(v) / 1000);
+            rows.push_back({name, v, 0});
         }
         if (!rows.empty()) boom = std::move(rows);
     } else if (kind >= 2 && kind <= 4) {

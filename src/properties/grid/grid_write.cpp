@@ -367,9 +367,23 @@ void SetPropToData(PageData& page, int drawNo, int col, const RowProp& p, const 
         }
         if (col == ColKai1) m.Kai1 = p.Kai[1];
         if (col == ColLvl1) m.Lvl1 = p.Lvl[1];
-        if (m.Syubetsu == document::MachineData::SyubetsuTower) {
+        const bool tower = m.Syubetsu == document::MachineData::SyubetsuTower;
+        if (tower) {
             if (col == ColKai2) m.Kai2 = p.Kai[2];
             if (col == ColLvl2) m.Lvl2 = p.Lvl[2];
+        }
+        // A crane stands at the heights its levels give, as the level dialog leaves it: a level
+        // or offset typed here without them would leave the crane where it stood in 3D.
+        if (col == ColKai1 || col == ColLvl1 || (tower && (col == ColKai2 || col == ColLvl2))) {
+            if (tower) {
+                m.LevelNum = 1;
+                m.TakasaList1 = platform::BoundedArray<float>::withBounds(1, 1);
+                m.TakasaList2 = platform::BoundedArray<float>::withBounds(1, 1);
+                m.TakasaList1(1) = document::Level_Kai(page, m.Kai1, m.Lvl1);
+                m.TakasaList2(1) = document::Level_Kai(page, m.Kai2, m.Lvl2);
+            } else {
+                m.Takasa = document::Level_Kai(page, m.Kai1, m.Lvl1);
+            }
         }
     } else if (item.Kind == document::KindRitsumen && page.Rt.contains(n)) {
         document::RitsumenData& r = page.Rt(n);

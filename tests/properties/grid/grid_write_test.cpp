@@ -283,6 +283,34 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(m.Kai2, 0);
                                     EXPECT_EQ(m.Kai1, 3);
                                 }},
+                      // A crane stands at the heights its levels give: the 3D view builds it
+                      // from them.
+                      WriteCase{"rough-terrain crane level and offset move its height",
+                                [](GridTest& t) { return t.addMachine(3); },
+                                [](PropertyGrid& g, int r) {
+                                    g.afterEdit(r, ColKai1, "2");
+                                    g.afterEdit(r, ColLvl1, "250");
+                                },
+                                [](GridTest& t, int16_t d) {
+                                    const auto& m = t.page().Mc(t.page().ObjList(d).No);
+                                    EXPECT_EQ(m.Kai1, 2);
+                                    EXPECT_FLOAT_EQ(m.Lvl1, 250);
+                                    EXPECT_FLOAT_EQ(m.Takasa, 3750);
+                                }},
+                      WriteCase{"tower crane levels move its base and top",
+                                [](GridTest& t) { return t.addMachine(1); },
+                                [](PropertyGrid& g, int r) {
+                                    g.afterEdit(r, ColKai1, "3");
+                                    g.afterEdit(r, ColLvl2, "1000");
+                                },
+                                [](GridTest& t, int16_t d) {
+                                    const auto& m = t.page().Mc(t.page().ObjList(d).No);
+                                    ASSERT_TRUE(m.TakasaList1.contains(1));
+                                    ASSERT_TRUE(m.TakasaList2.contains(1));
+                                    EXPECT_FLOAT_EQ(m.TakasaList1(1), 7000);
+                                    EXPECT_FLOAT_EQ(m.TakasaList2(1), 1000);
+                                    EXPECT_EQ(m.LevelNum, 1);
+                                }},
                       WriteCase{"text font", [](GridTest& t) { return t.addText("A"); },
                                 [](PropertyGrid& g, int r) {
                                     Through(g, r, ColFont, [](RowProp& p) {
