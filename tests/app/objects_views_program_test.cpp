@@ -18,6 +18,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -84,7 +85,7 @@ std::vector<Row> Rows() {
                Click(r, 0.0, -0.05);
     }, true);
     add(9, "crawler crane", [](const Row& r) {
-        return "tool SetMode_Machine\nchoose MacSyubetsu クローラクレーン\n" + Click(r, 0.0, 0.0) +
+        return "tool SetMode_Machine\nchoose MacSyubetsu クローラークレーン\n" + Click(r, 0.0, 0.0) +
                Move(r, 0.03, 0.0) + Click(r, 0.05, 0.0) + Move(r, 0.0, -0.03) +
                Click(r, 0.0, -0.05);
     }, true);
@@ -348,6 +349,16 @@ TEST(ObjectsViewsProgram, EveryKindMadeWithItsToolShowsInEveryViewAndAfterReopen
     const std::string reopened = home.runChecked(
         path, "placed\n" + Views(out, "reopened") + "tool Save\n", 300000);
 
+    // The kind chosen in the machine band is the kind made: one crane of each.
+    {
+        const document::Document saved = testing::ReadDocument(path);
+        const document::PageData& page = saved.DocPages(1);
+        std::multiset<int> kinds;
+        for (int k = 1; k <= page.McCount; ++k) kinds.insert(page.Mc(k).Syubetsu);
+        EXPECT_EQ(kinds, (std::multiset<int>{document::MachineData::SyubetsuTower,
+                                             document::MachineData::SyubetsuCrawler,
+                                             document::MachineData::SyubetsuRough}));
+    }
     // The objects the page holds after each row: one more each time.
     {
         std::istringstream lines(made);
