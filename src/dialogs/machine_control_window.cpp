@@ -232,6 +232,7 @@ void MachineControlWindow::holdStart(int button) {
     const machines::StepResult r = control_->step(button, pressModifiers_);
     if (r == machines::StepResult::NoJib) {
         ui_.message(machines::kNoJibMessage, "", platform::MsgButtons::Ok);
+        takeKeysBack();
         return;
     }
     if (r != machines::StepResult::Moved) return;
@@ -433,6 +434,7 @@ void MachineControlWindow::registerScene() {
     for (int32_t j = 1; j <= control_->sceneCount(); ++j)
         names.push_back(control_->scene(j).SceneName);
     ports_->askRegistration(this, names, control_->canAppend(), setNo, ok);
+    takeKeysBack();
     if (ok != -1) return;
     control_->registerScene(setNo);
     fillGrid();
@@ -444,7 +446,10 @@ void MachineControlWindow::clearScene() {
     if (control_->busy() || n < 1) return;
     const std::string text =
         "No." + std::to_string(n) + "の場面データをクリアします。\rよろしいですか?";
-    if (ui_.message(text, "", platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok) return;
+    const bool clear =
+        ui_.message(text, "", platform::MsgButtons::OkCancel) == platform::MsgAnswer::Ok;
+    takeKeysBack();
+    if (!clear) return;
     control_->clearSelected();
     showRow(n);
     startMove();
@@ -454,9 +459,16 @@ void MachineControlWindow::clearScene() {
 // Timed moves and playback
 
 void MachineControlWindow::Button_Enabled(bool on) {
+    // Disabling the control that has the keys (the scene grid) takes them from it, and no other
+    // control takes them while all are disabled: it gets them back once the move is over, so
+    // that keys typed after a playback still reach the grid.
+    if (QWidget* f = focusWidget(); !on && f != nullptr && f->isEnabled()) keys_ = f;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != bar_) w->setEnabled(on);
-    if (on) updateUpDown();
+    if (!on) return;
+    updateUpDown();
+    if (keys_ != nullptr && focusWidget() != keys_) keys_->setFocus(Qt::OtherFocusReason);
+    keys_ = nullptr;
 }
 
 void MachineControlWindow::startMove() {
@@ -518,9 +530,19 @@ void MachineControlWindow::closeBar() {
         bar_->close();
         bar_->deleteLater();
         bar_ = nullptr;
+        takeKeysBack();
     }
     Button_Enabled(true);
     highlight(control_->selected());
+}
+
+// A box this window opens (the registration dialog, a message, the playback bar) gives the
+// keyboard back to this window when it closes, as it does without a window manager. A window
+// manager hands it to a window of its own choice instead: openbox passes over tool windows such
+// as this one and activates the main window, so the keys typed next (Ctrl+Home in the scene
+// grid) reached the plan rather than the grid the user was working in.
+void MachineControlWindow::takeKeysBack() {
+    if (isVisible() && !closed_) activateWindow();
 }
 
 void MachineControlWindow::showEvent(QShowEvent* e) {

@@ -6,6 +6,7 @@
 // disabled. Closing writes the poses back into the page's scene data.
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <functional>
@@ -90,6 +91,7 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     void clearScene();
     void startPlayback();
     void closeBar();
+    void takeKeysBack();
     void updateUpDown();
 
     document::Document& doc_;
@@ -106,6 +108,8 @@ class MachineControlWindow : public QDialog, public machines::SceneView {
     QToolButton* down_ = nullptr;
     QToolButton* add_ = nullptr;
     PlaybackBar* bar_ = nullptr;
+    // The control that had the keys when the controls were disabled for a move.
+    QPointer<QWidget> keys_;
 
     QTimer holdTimer_;
     QTimer moveTimer_;

@@ -495,19 +495,26 @@ std::string NewScenes(int first, int n) {
     return s;
 }
 
+// The script lines of a click of button `b` at a point of the plan (fractions across and down).
+std::string PlanClick(int b, const char* x, const char* y) {
+    const std::string n = std::to_string(b);
+    return std::string("at move ") + x + " " + y + "\nat press " + n + " " + x + " " + y +
+           "\nat release " + n + " " + x + " " + y + "\nwait 100\n";
+}
+
+// A rough-terrain crane drawn with the crane tool: centre, body direction, boom direction.
+std::string DrawACrane() {
+    return "tool Free\ntool SetMode_Machine\nwait 200\n" + PlanClick(1, "0.5", "0.6") +
+           "at move 0.55 0.6\nwait 50\n" + PlanClick(1, "0.6", "0.6") +
+           "at move 0.5 0.55\nwait 50\n" + PlanClick(1, "0.5", "0.5") +
+           "await counts MC=3\ntool SetMode_Mark\nwait 200\n";
+}
+
 // The models of the crane kind and model dialog, and the scenes of the machine control window.
 TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
     if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
-    // A rough-terrain crane drawn with the crane tool: centre, body direction, boom direction.
-    auto at = [](int b, const char* x, const char* y) {
-        const std::string n = std::to_string(b);
-        return std::string("at move ") + x + " " + y + "\nat press " + n + " " + x + " " + y +
-               "\nat release " + n + " " + x + " " + y + "\nwait 100\n";
-    };
-    const std::string crane = "tool Free\ntool SetMode_Machine\nwait 200\n" + at(1, "0.5", "0.6") +
-                              "at move 0.55 0.6\nwait 50\n" + at(1, "0.6", "0.6") +
-                              "at move 0.5 0.55\nwait 50\n" + at(1, "0.5", "0.5") +
-                              "await counts MC=3\ntool SetMode_Mark\nwait 200\n";
+    const auto at = PlanClick;
+    const std::string crane = DrawACrane();
     ExpectListsReachTheirEnds(
         {
             // The models of the crane's kind, from the entry of its right-click menu; after the
@@ -528,6 +535,65 @@ TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
              "frmMaccontrol = scene 1"},
         },
         WriteCraneCatalogueSite);
+}
+
+// The boxes the machine control window opens (the registration dialog of "＋", the question of
+// "Clr", the playback bar) give the keys back to its scene grid when they close, also where the
+// window manager chooses the window that gets them: after each, keys typed through the X server
+// pick the first or the last scene in the grid.
+TEST(ListEndsProgram, SceneGridTakesTheKeysAgainAfterEachBoxOfTheMachineWindow) {
+    if (!CanDrive()) GTEST_SKIP() << "drives the lists through the X server (xvfb-run, xdotool)";
+    struct Box {
+        const char* label;
+        std::string lines;   // open the box, answer it and wait until it has closed
+        std::string closed;  // the report once it has closed and the machines stand still
+        const char* keys;    // then typed through X
+        const char* scene;   // the scene the keys pick
+    };
+    const std::string bar = "plenova::dialogs::PlaybackBar[連続場面表示]";
+    const std::vector<Box> boxes = {
+        // A new scene, 2, registered; the keys go back to scene 1.
+        {"registration dialog",
+         "modal click Command1_1\ntop frmMaccontrol click Push_Toroku\n"
+         "await state frmMaccontrol = scene 2\n",
+         "state frmMaccontrol scene 2", "ctrl+Home", "scene 1"},
+        // Scene 1 unregistered (the selection stays); the keys go on to scene 2.
+        {"clear question",
+         "modal box ok\ntop frmMaccontrol click Push_Clear\n"
+         "await closed QMessageBox[Plenova] 5000\nawait state frmMaccontrol = scene 1\n",
+         "state frmMaccontrol scene 1", "ctrl+End", "scene 2"},
+        // Played back from scene 2, the last: the bar closes at its end; keys back to scene 1.
+        {"playback bar",
+         "top frmMaccontrol click Push_Run\n"
+         "await state frmMaccontrol/Command1_1 = unchecked\ntop frmMaccontrol click Command1_1\n"
+         "await closed " +
+             bar + " 30000\nawait state frmMaccontrol = scene 2\n",
+         "state frmMaccontrol scene 2", "ctrl+Home", "scene 1"},
+    };
+    const testing::ProgramHome home("plenova-scene-keys");
+    const std::string path = WriteCraneCatalogueSite(home);
+    std::string script = "wait 300\n" + DrawACrane() +
+                         "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n"
+                         "where frmMaccontrol/Flex\nawait focus = frmMaccontrol Flex\n";
+    for (const Box& b : boxes) script += b.lines + "await state frmMaccontrol = " + b.scene + "\n";
+    LiveRun run(home, path, script + "wait 300\nmodal box no\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: state frmMaccontrol scene 1\n", 60000).empty()) << run.err();
+    // The user works in the grid: a click on it (below its one row) gives it the keys.
+    testing::ClickReported(run, "frmMaccontrol/Flex");
+    ASSERT_FALSE(run.waitFor("plenova: focus frmMaccontrol Flex\n").empty()) << run.err();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.label);
+        ASSERT_FALSE(run.waitFor("plenova: " + Literal(b.closed) + "\n").empty()) << run.err();
+        ASSERT_TRUE(testing::XDoTool({"sleep", "0.3", "key", b.keys}));
+        EXPECT_FALSE(run.waitFor("plenova: state frmMaccontrol " + Literal(b.scene) + "\n").empty())
+            << "the keys did not reach the scene grid\n"
+            << run.err();
+    }
+    // The question of "Clr" stands over the machine window, not the main window.
+    EXPECT_NE(run.err().find("plenova: modal QMessageBox owner frmMaccontrol\n"), std::string::npos)
+        << run.err();
+    run.finish();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -72,14 +73,36 @@ TEST(QtUiOwner, WithoutADialogTheBoxBelongsToTheMainWindow) {
     EXPECT_EQ(owner, &main);
 }
 
+// A dialog that stays open beside the plan (a tool window such as the machine control window)
+// owns the boxes asked for while the user works in it; a floating bar of tools does not, its
+// commands being the main window's.
+TEST(QtUiOwner, ABoxAskedForInAModelessToolDialogBelongsToIt) {
+    QWidget main;
+    main.show();
+    QtUi ui(&main);
+    QDialog tool(&main, Qt::Tool);
+    QWidget bar(&main, Qt::Tool);
+    for (QWidget* front : {static_cast<QWidget*>(&tool), &bar}) {
+        front->show();
+        front->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+        QWidget* owner = OwnerOfBox([&] {
+            ui.message("No.2の場面データをクリアします。\rよろしいですか?", "",
+                       MsgButtons::OkCancel, MsgIcon::None);
+        });
+        EXPECT_EQ(owner, front == &tool ? front : &main) << front->metaObject()->className();
+        front->hide();
+    }
+}
+
 // A message box given no title shows the program's title (Qt would show the executable's name);
 // a box with a title shows it as it is.
 TEST(QtUiMessage, ABoxWithoutTitleShowsTheProgramsTitle) {
     QWidget main;
     main.show();
     QtUi ui(&main);
-    for (const auto& [given, shown] : {std::pair<std::string, QString>{"", "Plenova"},
-                                       {"確認", "確認"}}) {
+    for (const auto& [given, shown] :
+         {std::pair<std::string, QString>{"", "Plenova"}, {"確認", "確認"}}) {
         QString title;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();

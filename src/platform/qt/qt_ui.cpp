@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -41,12 +42,14 @@ QString SelectedFilter(const FileDialogRequest& r) {
 
 // A box belongs to the window in front: the window manager keeps it above that window (not above
 // the main window, which it would raise over the dialog the box is about) and gives that window
-// the keyboard back when the box closes.
+// the keyboard back when the box closes. That window is a second main window (the print preview)
+// or a dialog, also one that stays open beside the plan (a tool window such as the machine
+// control window); not a bar of tools or the page list, whose commands are the main window's.
 QWidget* QtUi::owner() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && active != parent_.data() &&
-        active->windowType() == Qt::Window)
+        (active->windowType() == Qt::Window || qobject_cast<QDialog*>(active) != nullptr))
         return active;
     return parent_;
 }
