@@ -4,7 +4,8 @@
 // the walk-through window 160 twips in from its right and 400 up from its bottom, the first time
 // too, and the pad is back at its place after the walk view; the page-name and real-size boxes
 // show their question whole; a right-click menu stands above the floating band that comes with
-// the object it was opened on, and a modal dialog above every floating band.
+// the object it was opened on, and a modal dialog above every floating band; a dialog opened
+// beside the cursor at the foot of the screen stands wholly on it, its frame included.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "live_run.h"
 #include "program_harness.h"
 
 #ifdef PLENOVA_TEST_X11
@@ -590,6 +592,58 @@ TEST(WindowPlacesProgram, AModalDialogStandsAboveTheFloatingBand) {
         run.finish(60000);
         EXPECT_EQ(run.exitCode(), 0) << run.err();
     }
+}
+
+// A dialog opened beside the cursor near the bottom of the screen stands wholly on the screen
+// as the X server shows it, the frame a window manager puts round it included: the viewpoint
+// list editor, opened by a click through the X server on its tool at the foot of the
+// walk-through window. A window manager frames a window a moment after it is shown, and the
+// title bar it adds above the window pushes the window's foot down by its height.
+TEST(WindowPlacesProgram, ADialogOpenedNearTheBottomStaysOnTheScreenOnceFramed) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const bool managed = !qEnvironmentVariableIsEmpty("PLENOVA_WM");
+    const ProgramHome home("plenova-framed-place");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    // The editor tells its window's id and stays up until the test closes it with Escape.
+    testing::LiveRun run(home, path,
+                         "tool 3D\ntool WalkthroughView\nplaced\nmodal hits\n"
+                         "where dlgWalktrough/EdltList\nawait closed dlgWalktroughVpList 60000\n"
+                         "mark end\n");
+    ASSERT_TRUE(run.started());
+    testing::ClickReported(run, "dlgWalktrough/EdltList");
+    const std::smatch id = run.waitFor("plenova: frame dlgWalktroughVpList id=(\\d+)\\n");
+    ASSERT_FALSE(id.empty()) << run.err();
+    const Window client = static_cast<Window>(std::stoull(id[1]));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XWindowAttributes root;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    const QRect screen(0, 0, root.width, root.height);
+    // The dialog's frame as the X server shows it, read until the window manager (where there
+    // is one) has framed it and it stands on the screen, 5 s at most.
+    QRect frame;
+    bool framed = false;
+    for (int i = 0; i < 100; ++i) {
+        if (i > 0) QThread::msleep(50);
+        const Window outer = FrameOf(display, client);
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, outer, &a) || a.map_state != IsViewable) continue;
+        framed = outer != client;
+        frame = QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+        if ((framed || !managed) && screen.contains(frame)) break;
+    }
+    XCloseDisplay(display);
+    EXPECT_TRUE(framed || !managed) << "the window manager did not frame the editor";
+    EXPECT_TRUE(screen.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on a screen of " << screen.width() << "x" << screen.height();
+    // Opened near the bottom, as the walk window's foot is: its place was kept inside there.
+    EXPECT_GT(frame.bottom(), screen.bottom() - frame.height() / 2)
+        << "the editor opened too high to tell";
+    ASSERT_TRUE(testing::XKeys("key", {"Escape"})) << "xdotool failed";
+    EXPECT_FALSE(run.waitFor("plenova: closed dlgWalktroughVpList yes\\n").empty()) << run.err();
+    run.finish(60000);
 }
 #endif
 
