@@ -347,10 +347,13 @@ void DocReader::repairFigure(ZukeiData& z, int16_t kaiCount) const {
                 z.Lvl = BoundedArray<float>::withBounds(1, 1);
                 z.Takasa = BoundedArray<float>::withBounds(1, 1);
             }
-            // A text has two points: its place and the corner of its measured box.
+            // A text has two points: its place and the corner of its measured box. Lists that
+            // hold both are kept as stored (the text tool makes three entries, the third unused):
+            // cutting them would make a reopened document save back other bytes than it read.
+            // Only a list short of the two points is extended.
             float x1 = ValueAt(z.X, 1), y1 = ValueAt(z.Y, 1);
-            Rebound(z.X, 1, 2);
-            Rebound(z.Y, 1, 2);
+            for (auto* list : {&z.X, &z.Y})
+                if (!list->contains(1) || !list->contains(2)) Rebound(*list, 1, 2);
             if (z.PointNum < 1) z.X(1) = x1, z.Y(1) = y1;
             if (z.PointNum < 2) z.X(2) = x1, z.Y(2) = y1;
             z.PointNum = 2;
@@ -486,11 +489,11 @@ void DocReader::repairPage(PageData& page, RepairNotes& notes) const {
         m.SelFlg = 0;
         if (m.Syubetsu == MachineData::SyubetsuTower) {
             m.LevelNum = 1;
-            // One level entry, which the lists then hold.
-            for (auto* list : {&m.KaiList1, &m.KaiList2})
-                if (Reach1(*list) < 1) Rebound(*list, 1, 1);
-            for (auto* list : {&m.TakasaList1, &m.TakasaList2})
-                if (Reach1(*list) < 1) Rebound(*list, 1, 1);
+            // The level and height lists are kept as stored. The tower tool leaves KaiList1/2
+            // unsized, and no one reads them: giving them an entry here made a reopened
+            // document save back 20 more bytes per crane than it read. A height list without
+            // entry 1 stays so too: the 3D view then takes the crane's default heights, which a
+            // 0 put in here would have replaced.
             if (badKai(m.Kai1)) {
                 m.Kai1 = 0;
                 m.Lvl1 = ValueAt(m.TakasaList1, 1);

@@ -116,7 +116,7 @@ TEST(DocFileRepair, BadLevelIndexesBecomeGroundLevelInEveryKind) {
     EXPECT_EQ(page.Mc(1).Lvl1, 1500);
     EXPECT_EQ(page.Mc(1).Kai2, 0);
     EXPECT_EQ(page.Mc(1).Lvl2, 2500);
-    EXPECT_TRUE(page.Mc(1).KaiList1.contains(1));
+    EXPECT_FALSE(page.Mc(1).KaiList1.isSized());  // the level lists are kept as stored
     EXPECT_EQ(page.Mc(2).Kai1, 0);
     EXPECT_EQ(page.Mc(2).Lvl1, 4200);
     EXPECT_EQ(page.As(1).Kai, 0);
@@ -193,6 +193,52 @@ TEST(DocFileRepair, SelectionFlagsAreClearedAndPolygonsLoseRepeatedPoints) {
     EXPECT_EQ(doc.page(1).Rt(1).SelFlg, 0);
     EXPECT_EQ(doc.page(1).Rt(1).PageNo, 2);  // renumbered: the later of equal numbers first
     EXPECT_EQ(doc.page(1).Rt(2).PageNo, 1);
+}
+
+// What the reader need not mend it keeps as stored, so that a document opened and saved again
+// stores the bytes it was read from: a text with three point entries as the text tool makes it
+// (the third unused), a tower crane with its level lists unsized as the tower tool leaves them,
+// and one without heights (the 3D view takes its default heights for it, not a 0 put in).
+TEST(DocFileRepair, ListsOfTextsAndTowerCranesAreKeptAsStored) {
+    db::Page p = PageWithLevels();
+    db::Zukei text;
+    text.Syu = 4;
+    text.PointNum = 2;
+    text.X = {100, 900, 0};
+    text.Y = {500, 500, 0};
+    text.Takasa = {0};
+    text.Kai = {0};
+    text.Lvl = {0};
+    text.Name = "搬入";
+    text.FontName = "ＭＳ ゴシック";
+    p.Zu = {text};
+    db::Machine tower;
+    tower.Syubetsu = 1;
+    tower.LevelNum = 1;
+    tower.Kai2 = 1;
+    tower.TakasaList1 = {0};
+    tower.TakasaList2 = {3000};
+    db::Machine bare;
+    bare.Syubetsu = 1;
+    bare.LevelNum = 1;
+    p.Mc = {tower, bare};
+    const std::vector<uint8_t> stored = db::Build(OnePage(p));
+
+    const Document doc = DecodeOk(stored);
+    const PageData& page = doc.page(1);
+    EXPECT_EQ(page.Zu(1).X.ubound(), 3);
+    EXPECT_EQ(page.Zu(1).Y.ubound(), 3);
+    EXPECT_FALSE(page.Mc(1).KaiList1.isSized());
+    EXPECT_FALSE(page.Mc(1).KaiList2.isSized());
+    EXPECT_FALSE(page.Mc(2).TakasaList1.isSized());
+    EXPECT_FALSE(page.Mc(2).TakasaList2.isSized());
+
+    // The pages saved again are the bytes they were read from.
+    const std::vector<uint8_t> saved = EncodeOk(doc);
+    const auto pages = [](const std::vector<uint8_t>& b) {
+        return std::vector<uint8_t>(b.begin() + DirEntry(b, 2) - 1, b.begin() + DirEntry(b, 3) - 1);
+    };
+    EXPECT_TRUE(pages(saved) == pages(stored));
 }
 
 TEST(DocFileRepair, LevelListsAndTheirShownFlags) {
