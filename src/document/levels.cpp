@@ -113,6 +113,18 @@ float Level_Kai(const PageData& page, int16_t kai, float lvl) {
     return lvl;
 }
 
+void Set_MachineHeights(const PageData& page, MachineData& m) {
+    if (m.Syubetsu == MachineData::SyubetsuTower) {
+        m.LevelNum = 1;
+        m.TakasaList1 = platform::BoundedArray<float>::withBounds(1, 1);
+        m.TakasaList2 = platform::BoundedArray<float>::withBounds(1, 1);
+        m.TakasaList1(1) = Level_Kai(page, m.Kai1, m.Lvl1);
+        m.TakasaList2(1) = Level_Kai(page, m.Kai2, m.Lvl2);
+    } else {
+        m.Takasa = Level_Kai(page, m.Kai1, m.Lvl1);
+    }
+}
+
 float Level_Kai(const Document& doc, int16_t kai, float lvl) {
     const PageData* page = CurrentPage(doc);
     return page ? Level_Kai(*page, kai, lvl) : lvl;

@@ -31,6 +31,10 @@ float Level_Kai(const Document& doc, int16_t kai, float lvl);
 // The same on a given page.
 float Level_Kai(const PageData& page, int16_t kai, float lvl);
 
+// Sets the heights a machine stands at from its levels on `page`: a tower crane's base and top
+// (one entry in each height list), any other machine's base.
+void Set_MachineHeights(const PageData& page, MachineData& m);
+
 // Governing level of the object at draw-order position pos (0 for a position outside the list).
 int16_t Get_ObjLevelNoAt(const PageData& page, int pos, int16_t ritsumenMode = 0);
 // Governing level by kind code and index in that kind's list (0 for an unknown kind or an

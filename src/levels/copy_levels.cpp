@@ -316,15 +316,7 @@ void MoveCopyToLevels(PageData& page, int copyPos, int sourcePos,
         auto& m = page.Mc(no);
         const int32_t sourceColour =
             page.Mc.contains(sourceItem.No) ? page.Mc(sourceItem.No).PaintCr : m.PaintCr;
-        if (m.Syubetsu == document::MachineData::SyubetsuTower) {
-            m.LevelNum = 1;
-            m.TakasaList1.redim(1, 1);
-            m.TakasaList2.redim(1, 1);
-            m.TakasaList1(1) = h(m.Kai1, m.Lvl1);
-            m.TakasaList2(1) = h(m.Kai2, m.Lvl2);
-        } else {
-            m.Takasa = h(m.Kai1, m.Lvl1);
-        }
+        document::Set_MachineHeights(page, m);
         colour(m.PaintCr, sourceColour);
     } else if (item.Kind == document::ObjectKind::Ashiba && page.As.contains(no)) {
         auto& a = page.As(no);

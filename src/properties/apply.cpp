@@ -612,11 +612,7 @@ void Set_PropertyLevel(plan::Workspace& ws, const ApplyContext& c, const Propert
                 if (a.Lvl1 != kKeepLvl) m.Lvl1 = a.Lvl1;
                 if (a.Kai2 >= 0) m.Kai2 = a.Kai2;
                 if (a.Lvl2 != kKeepLvl) m.Lvl2 = a.Lvl2;
-                m.LevelNum = 1;
-                m.TakasaList1 = BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList2 = BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList1(1) = document::Level_Kai(doc, m.Kai1, m.Lvl1);
-                m.TakasaList2(1) = document::Level_Kai(doc, m.Kai2, m.Lvl2);
+                document::Set_MachineHeights(page, m);
             } else if (a.LevelSyu.empty() || a.LevelSyu == "Machine") {
                 if (a.Kai1 >= 0) m.Kai1 = a.Kai1;
                 if (a.Lvl1 != kKeepLvl) m.Lvl1 = a.Lvl1;

@@ -109,18 +109,9 @@ void ShiftSelectedLevels(plan::Workspace& ws, float s) {
             g.H[1] = g.H[0] + g.GateTakasa;
         } else if (e.Kind == document::KindMachine && page.Mc.contains(no)) {
             document::MachineData& m = page.Mc(no);
-            if (m.Syubetsu == document::MachineData::SyubetsuTower) {
-                m.Lvl1 += s;
-                m.Lvl2 += s;
-                m.LevelNum = 1;
-                m.TakasaList1 = BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList2 = BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList1(1) = document::Level_Kai(doc, m.Kai1, m.Lvl1);
-                m.TakasaList2(1) = document::Level_Kai(doc, m.Kai2, m.Lvl2);
-            } else {
-                m.Lvl1 += s;
-                m.Takasa = document::Level_Kai(doc, m.Kai1, m.Lvl1);
-            }
+            m.Lvl1 += s;
+            if (m.Syubetsu == document::MachineData::SyubetsuTower) m.Lvl2 += s;
+            document::Set_MachineHeights(page, m);
         }
     }
 }

@@ -154,14 +154,10 @@ void V_PitchCopy(Workspace& ws, const PitchState& pitch, document::EntryKind Syu
         if (m->Syubetsu == 1) {
             m->Lvl1 += DD;
             m->Lvl2 += DD;
-            m->LevelNum = 1;
-            m->TakasaList1.redim(1, 1);
-            m->TakasaList2.redim(1, 1);
-            m->TakasaList1(1) = Lk(page, m->Kai1, m->Lvl1);
-            m->TakasaList2(1) = Lk(page, m->Kai2, m->Lvl2);
+            document::Set_MachineHeights(page, *m);
         } else if (m->Syubetsu == 2 || m->Syubetsu == 3) {
             m->Lvl1 += DD;
-            m->Takasa = Lk(page, m->Kai1, m->Lvl1);
+            document::Set_MachineHeights(page, *m);
         }
     } else if (Syu == document::ObjectKind::Ashiba) {
         auto* a = ListItem(page.As, page.AsCount, No);

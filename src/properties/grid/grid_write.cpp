@@ -374,17 +374,8 @@ void SetPropToData(PageData& page, int drawNo, int col, const RowProp& p, const 
         }
         // A crane stands at the heights its levels give, as the level dialog leaves it: a level
         // or offset typed here without them would leave the crane where it stood in 3D.
-        if (col == ColKai1 || col == ColLvl1 || (tower && (col == ColKai2 || col == ColLvl2))) {
-            if (tower) {
-                m.LevelNum = 1;
-                m.TakasaList1 = platform::BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList2 = platform::BoundedArray<float>::withBounds(1, 1);
-                m.TakasaList1(1) = document::Level_Kai(page, m.Kai1, m.Lvl1);
-                m.TakasaList2(1) = document::Level_Kai(page, m.Kai2, m.Lvl2);
-            } else {
-                m.Takasa = document::Level_Kai(page, m.Kai1, m.Lvl1);
-            }
-        }
+        if (col == ColKai1 || col == ColLvl1 || (tower && (col == ColKai2 || col == ColLvl2)))
+            document::Set_MachineHeights(page, m);
     } else if (item.Kind == document::KindRitsumen && page.Rt.contains(n)) {
         document::RitsumenData& r = page.Rt(n);
         both(r.SelFlg, r.ShowFlg, &r.Name);
