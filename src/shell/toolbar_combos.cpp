@@ -210,6 +210,13 @@ void ToolBar::fillModelCombo(int kind, int preselect) {
     combo.setListIndex(i >= 0 ? i : (combo.listCount() > 0 ? 0 : -1));
     modelListKind_ = kind;
     modelListPart_.clear();
+    // The boom lengths follow the model shown, as when a model is chosen in the list: a model
+    // set here raises no change of the list, and the band kept the last kind's booms (a tower
+    // crane placed right after its kind was chosen took the first rough-terrain boom, 12.19 m,
+    // as its jib).
+    const int model = combo.listIndex() >= 0 ? combo.itemData(combo.listIndex()) : 0;
+    BoomListSet(lists.BoomList, c, kind, model);
+    fillBoomCombo();
 }
 
 void ToolBar::fillPartModelCombo(const std::string& partKind, int preselect) {
@@ -349,6 +356,11 @@ void ToolBar::craneKindChosen(platform::ToolRef tool) {
     d.Syubetsu = static_cast<uint8_t>(kind);
     ComboLoadSw = -1;
     fillModelCombo(kind, preselect);
+    // The next crane is of the model the list shows (the first when the last model chosen is
+    // not one of this kind), not a model number of the last kind's catalogue.
+    platform::ToolRef models = tools_.tool("MacKisyu");
+    if (models.listIndex() >= 0)
+        d.Kisyu = static_cast<int16_t>(models.itemData(models.listIndex()));
     ComboLoadSw = 0;
     if (ws_.input.SetMode != "Mark" && areas_.planInput())
         areas_.planInput()->enterInputTool("SetMode_Machine");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,12 +66,15 @@ TEST(ToolBarProgramTest, ComboAndPaletteColourInTheRealWindow) {
 }
 
 // The crane band of the machine input: each kind chosen in "種別" fills "機種" with the models
-// of that kind's catalogue and shows the rows of that kind (jib for crawler cranes, outriggers
-// for rough-terrain cranes, the base frame for tower cranes).
+// of that kind's catalogue, "ブーム長さ" with the boom lengths of the model shown (a tower
+// crane's jib lengths) and shows the rows of that kind (jib for crawler cranes, outriggers for
+// rough-terrain cranes, the base frame for tower cranes). A tower crane placed right after its
+// kind is chosen gets a jib length of its own model.
 TEST(ToolBarProgramTest, EachCraneKindShowsItsModelsAndItsRows) {
     const ProgramHome home("plenova-crane-kinds");
     const std::string path = WriteDocument(home);
-    const char* kRows[] = {"MacSyubetsu", "MacKisyu", "JibuLength", "OutLiger", "View_CraneBase"};
+    const char* kRows[] = {"MacSyubetsu", "MacKisyu", "BoomLength",
+                           "JibuLength",  "OutLiger", "View_CraneBase"};
     auto report = [&](const std::string& mark) {
         std::string s = "mark " + mark + "\n";
         for (const char* combo : kRows) s += std::string("combo ") + combo + "\n";
@@ -79,7 +84,10 @@ TEST(ToolBarProgramTest, EachCraneKindShowsItsModelsAndItsRows) {
         "wait 200\ntool SetMode_Machine\nwait 300\n" + report("start") +
         "choose MacSyubetsu タワークレーン\nwait 300\n" + report("tower") +
         "choose MacSyubetsu クローラークレーン\nwait 300\n" + report("crawler") +
-        "choose MacSyubetsu ラフタークレーン\nwait 300\n" + report("rough");
+        "choose MacSyubetsu ラフタークレーン\nwait 300\n" + report("rough") +
+        "choose MacSyubetsu タワークレーン\nwait 300\n" + testing::ClickAt(0.15, 0.20) +
+        "move 0.15 0.15\nwait 20\n" + testing::ClickAt(0.15, 0.10) +
+        "await counts MC=1\ntool Save\nwait 300\n";
     const testing::ProgramResult run = home.runOn(path, script);
     ASSERT_TRUE(run.finished);
     const std::string& err = run.err;
@@ -101,19 +109,40 @@ TEST(ToolBarProgramTest, EachCraneKindShowsItsModelsAndItsRows) {
         if (at == std::string::npos) return std::string("(no combo)");
         return err.substr(at, err.find('\n', at) - at);
     };
+    // The items of "ブーム長さ" for the model of `kind` that "機種" shows after a mark: the
+    // lengths of that model, in metres with two decimals.
+    auto booms = [&](const std::string& mark, int kind, document::CatalogueKind models) {
+        const std::string kisyu = line(mark, "MacKisyu");
+        const std::size_t at = kisyu.find(" current="), end = kisyu.find(" items=");
+        if (at == std::string::npos || end == std::string::npos) return std::string("(none)");
+        const std::string current = kisyu.substr(at + 9, end - at - 9);
+        int model = 0;
+        for (int i = 1; i <= document::Catalogue_Count(c, models) && !model; ++i)
+            if (document::Catalogue_ModelName(c, models, i) == current) model = i;
+        shell::PresetList list;
+        shell::BoomListSet(list, c, kind, model);
+        std::string out;
+        for (const auto& e : list) {
+            char v[32];
+            std::snprintf(v, sizeof v, "%.2f", static_cast<double>(e.Value) / 1000);
+            out += (out.empty() ? "" : "|") + std::string(v);
+        }
+        return out;
+    };
     auto shown = [&](const std::string& mark, const std::string& combo) {
         return line(mark, combo).find(" shown=1 ") != std::string::npos;
     };
     struct Case {
         const char* mark;
         const char* kind;
+        int syubetsu;
         document::CatalogueKind models;
         bool jib, outrigger, base;
     } cases[] = {
-        {"start", "ラフタークレーン", document::CatalogueKindOf(3), false, true, false},
-        {"tower", "タワークレーン", document::CatalogueKindOf(1), false, false, true},
-        {"crawler", "クローラークレーン", document::CatalogueKindOf(2), true, false, false},
-        {"rough", "ラフタークレーン", document::CatalogueKindOf(3), false, true, false},
+        {"start", "ラフタークレーン", 3, document::CatalogueKindOf(3), false, true, false},
+        {"tower", "タワークレーン", 1, document::CatalogueKindOf(1), false, false, true},
+        {"crawler", "クローラークレーン", 2, document::CatalogueKindOf(2), true, false, false},
+        {"rough", "ラフタークレーン", 3, document::CatalogueKindOf(3), false, true, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mark);
@@ -130,7 +159,25 @@ TEST(ToolBarProgramTest, EachCraneKindShowsItsModelsAndItsRows) {
         EXPECT_EQ(shown(k.mark, "JibuLength"), k.jib);
         EXPECT_EQ(shown(k.mark, "OutLiger"), k.outrigger);
         EXPECT_EQ(shown(k.mark, "View_CraneBase"), k.base);
+        const std::string boom = line(k.mark, "BoomLength");
+        const std::size_t boomItems = boom.find(" items=");
+        ASSERT_NE(boomItems, std::string::npos) << boom;
+        EXPECT_EQ(boom.substr(boomItems + 7), booms(k.mark, k.syubetsu, k.models));
     }
+
+    // The tower crane placed last has a jib length of its own model's lifting table.
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.McCount, 1);
+    const document::MachineData& tower = page.Mc(1);
+    EXPECT_EQ(tower.Syubetsu, 1);
+    shell::PresetList own;
+    shell::BoomListSet(own, c, 1, tower.Kisyu);
+    ASSERT_FALSE(own.empty());
+    bool ofItsModel = false;
+    for (const auto& e : own) ofItsModel = ofItsModel || std::lround(e.Value) == tower.BoomLength;
+    EXPECT_TRUE(ofItsModel) << "jib " << tower.BoomLength << " of model " << tower.Kisyu;
 }
 
 }  // namespace
