@@ -225,6 +225,7 @@ struct Exchange {
         d.Tab = SetTab == 0 ? 1 : SetTab == 1 ? 0 : 2;
         d.SlopeNotice = SetTab == 2 && onlySloped();
         const int16_t flagIn = d.CircleBoxFlg;
+        const DialogValue<float> sizeXIn = d.SizeX, sizeYIn = d.SizeY;
         if (!env.dialogs.show(d, context())) return;
 
         InpSetteiData& in = defaults();
@@ -250,8 +251,10 @@ struct Exchange {
         const bool sectionOffered = d.CircleBoxFlg > 1 || onlyBoxes;
         a.Tf = sectionOffered && !d.SizeTf.mixed() ? d.SizeTf.Value : kKeepTf;
         a.Tw = sectionOffered && !d.SizeTw.mixed() ? d.SizeTw.Value : kKeepTf;
-        a.BoxSizeX = d.SizeX.mixed() ? 0.f : d.SizeX.Value;
-        a.BoxSizeY = d.SizeY.mixed() ? 0.f : d.SizeY.Value;
+        // A size handed back as it was shown keeps the corners: rebuilding them from the same
+        // size moves them by float noise (the size is measured in single precision).
+        a.BoxSizeX = d.SizeX.mixed() || d.SizeX == sizeXIn ? 0.f : d.SizeX.Value;
+        a.BoxSizeY = d.SizeY.mixed() || d.SizeY == sizeYIn ? 0.f : d.SizeY.Value;
         identityArgs(a, d.Identity);
         colourArgs(a, d.Colours);
         a.Levellayer = or99(d.Levellayer);

@@ -335,6 +335,11 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
              "modal click Command1_1\npress 2 0.33 0.32\nrelease 2 0.33 0.32\nwait 300\n" +
              testing::ClickAt(0.43, 0.41) + "wait 300\n",
          "", "tool Level\n"},
+        // A box drawn by two clicks: its sizes have fractions of a millimetre, shown to two
+        // decimals in its size and colour dialog.
+        {"box",
+         "tool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) + testing::ClickAt(0.45, 0.45), "",
+         "tool Level\n"},
     };
     for (const auto& row : rows) [&] {
         SCOPED_TRACE(row.what);
@@ -344,11 +349,12 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
             path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
         const std::string unselect = "tool SetMode_Mark\nwait 100\n" + testing::ClickAt(0.9, 0.9) +
                                      "wait 100\nreport\n";
+        // Both saves are made with nothing selected: a selected figure is saved marked so.
         testing::LiveRun run(home, path,
                              "wait 300\ntool Free\n" + row.make + "counts\n" + unselect +
                                  "tool Save\nmark saved\n" + testing::BandAt(0.2, 0.2, 0.7, 0.8) +
                                  "report\n" + row.menu + "modal where Command1_1\n" + row.open +
-                                 "mark closed\nreport\ntool Save\nmark end\n");
+                                 "mark closed\nreport\n" + unselect + "tool Save\nmark end\n");
         ASSERT_TRUE(run.started());
         ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
         ASSERT_FALSE(run.waitFor("plenova: input selected=0 ").empty()) << run.err();
@@ -360,6 +366,7 @@ TEST(PropertyDialogsProgram, UntouchedOkLeavesTheSavedFileAsItWas) {
         testing::ClickReported(run, "Command1_1");
         ASSERT_FALSE(run.waitFor("plenova: mark closed\\n").empty()) << run.err();
         ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: input selected=0 ").empty()) << run.err();
         ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
         run.finish();
         document::Document is;

@@ -243,6 +243,8 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
     const bool h = shape_ == 2;
     if (!values.SizeX.mixed()) (h ? sizeY_ : sizeX_)->setText(Num(values.SizeX.Value, 2));
     if (!values.SizeY.mixed()) (h ? sizeX_ : sizeY_)->setText(Num(values.SizeY.Value, 2));
+    sizeShown_[0] = (h ? sizeY_ : sizeX_)->text();
+    sizeShown_[1] = (h ? sizeX_ : sizeY_)->text();
     if (elevation && !values.Levellayer.mixed()) SelectData(layer_, values.Levellayer.Value);
     for (QLineEdit* f : {offset_[0], offset_[1], sizeX_, sizeY_, tw_, tf_}) {
         RememberText(f);
@@ -350,10 +352,14 @@ void FigureLevelDialog::accept() {
         if (!context_.elevationMode) ReadLevelList(level_[k], lv.Kai);
     }
     const bool h = shape_ == 2;
-    if (!values_.SizeX.mixed())
-        number(h ? sizeY_ : sizeX_, kSizeMin, kSizeMax, values_.SizeX.Value);
-    if (!values_.SizeY.mixed())
-        number(h ? sizeX_ : sizeY_, kSizeMin, kSizeMax, values_.SizeY.Value);
+    // A size still showing the text it was filled with hands back the size it was filled from:
+    // a box drawn by clicks measures 19417.4837 mm, shown as 19417.48, and reading the shown
+    // text back would move its corners on an untouched OK.
+    QLineEdit* const sizeField[2] = {h ? sizeY_ : sizeX_, h ? sizeX_ : sizeY_};
+    properties::DialogValue<float>* const size[2] = {&values_.SizeX, &values_.SizeY};
+    for (int k = 0; k < 2; ++k)
+        if (!size[k]->mixed() && sizeField[k]->text() != sizeShown_[k])
+            number(sizeField[k], kSizeMin, kSizeMax, size[k]->Value);
     if (lineWidth_->currentIndex() >= 0)
         values_.LineWidth.set(static_cast<int16_t>(lineWidth_->currentData().toInt()));
     else

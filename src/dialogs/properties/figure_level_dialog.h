@@ -59,6 +59,7 @@ class FigureLevelDialog : public QDialog {
     QLineEdit* offset_[2];  // Text1(0), Text1(1)
     QLineEdit* sizeX_;      // Text1(2)
     QLineEdit* sizeY_;      // Text1(3)
+    QString sizeShown_[2];  // the texts SizeX and SizeY were shown with
     QLineEdit* tw_;         // Text1(5)
     QLineEdit* tf_;         // Text1(6)
     QLabel* sizeXLabel_;
