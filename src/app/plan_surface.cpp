@@ -1,5 +1,7 @@
 #include "app/plan_surface.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -26,6 +28,24 @@ PlanSurface::PlanSurface(shell::Shell& shell, QWidget* parent) : QWidget(parent)
     setMinimumSize(64, 48);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Whatever the user does anywhere in the program (a tool clicked, a key) counts as work on
+    // the plan: see followSize.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool PlanSurface::eventFilter(QObject* watched, QEvent* event) {
+    // Only what comes from the window system (the user's own presses, keys and wheel turns) to
+    // the main window, its bands and menus: the answers given to the dialogs of start-up (the
+    // start dialog, the backup offer) or to the dialogs of a command come before the page they
+    // lead to is shown and its bands settle.
+    const QEvent::Type t = event->type();
+    if (!worked_ && event->spontaneous() &&
+        (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+         t == QEvent::KeyPress || t == QEvent::Wheel) &&
+        watched->isWidgetType() &&
+        !qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window()))
+        worked_ = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlanSurface::setInput(plan::input::PlanInput* input) {
@@ -181,15 +201,16 @@ void PlanSurface::followSize(QSize old) {
     ws.PlanSurfaceHeight = height() * 1440.0 / dpiY;
 
     // When the main window itself changes size the page is shown whole again, and so it is
-    // while nobody has worked on the plan yet (the bands settle after the first page is shown).
-    // Later, when only the plan changes inside an unchanged window (a band that comes or goes
-    // with the input mode, a band docked or floated), the page keeps its scale and its place on
-    // the screen: the window onto the page grows or shrinks with the plan, so nothing moves
-    // under the pointer and a length measured on the page stays true (a band row that comes
-    // above the plan covers the strip of the page it takes). Either way the window is never
-    // stretched onto the new size, which would make clicks land elsewhere than where they were
-    // given. A change that comes while a repaint runs (its tool refresh can show or hide a
-    // band) is followed too.
+    // while the user has done nothing yet in the program (the bands settle after the first
+    // page is shown). Later, when only the plan changes inside an unchanged window (a band that
+    // comes or goes with a tool the user clicked, the first one after the document given at
+    // start-up was read too, a band docked or floated), the page keeps its
+    // scale and its place on the screen: the window onto the page grows or shrinks with the
+    // plan, so nothing moves under the pointer, where the user aims from the picture shown, and
+    // a length measured on the page stays true (a band row that comes above the plan covers the
+    // strip of the page it takes). Either way the window is never stretched onto the new size,
+    // which would make clicks land elsewhere than where they were given. A change that comes
+    // while a repaint runs (its tool refresh can show or hide a band) is followed too.
     const QSize outer = window()->size();
     const bool windowResized = outer != lastOuter_;
     lastOuter_ = outer;

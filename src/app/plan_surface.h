@@ -52,6 +52,7 @@ class PlanSurface : public QWidget {
     void painted();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,7 +79,8 @@ class PlanSurface : public QWidget {
     QImage retained_;
     QSize lastOuter_;      // the main window's size when the plan last changed size
     QPoint lastOrigin_;    // and where the plan's top left corner stood in it
-    bool worked_ = false;  // a button pressed or the wheel turned on the plan
+    // The user has pressed a button or a key or turned the wheel in the program.
+    bool worked_ = false;
     int fullRepaints_ = 0;
 
 };

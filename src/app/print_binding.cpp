@@ -170,15 +170,27 @@ platform::Image ToImage(const QImage& q) {
 // it to repaint.
 constexpr int kCaptureSettleMs = 250;
 
-// The frozen screen, the drag, the choice and what it does.
-void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+// The frozen screen, the drag, the choice and what it does. `from`: the window the capture was
+// started from (the main window, or the print preview).
+void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window,
+                 QPointer<QWidget> from) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     auto* frm = new dialogs::FrmCapture(screen->grabWindow(0).toImage());
     frm->setAttribute(Qt::WA_DeleteOnClose);
+    // Started from another window than the main window (the preview), the capture asks its
+    // questions over that window and gives it back the top of the screen when it ends: owned by
+    // the main window, they would bring the main window up over it, and a window manager would
+    // leave it behind the main window once they closed.
+    QObject::connect(frm, &QObject::destroyed, &window, [from, &window] {
+        if (!from || from == &window || !from->isVisible()) return;
+        from->raise();
+        from->activateWindow();
+    });
     QObject::connect(frm, &dialogs::FrmCapture::chosen, frm,
-                     [state, &shell, &window](const QImage& part) {
-                         dialogs::DlgCaptureSave choice(&window);
+                     [state, &shell, &window, from](const QImage& part) {
+                         QWidget* owner = from && from->isVisible() ? from.data() : &window;
+                         dialogs::DlgCaptureSave choice(owner);
                          choice.exec();
                          const platform::Image picture = ToImage(part);
                          // The picture goes to the clipboard, and to the printer on "印刷...".
@@ -193,11 +205,18 @@ void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWin
                                  clipboard.clear();
                                  clipboard.setImage(i);
                              }
+                             QWidget* printOwner = nullptr;  // none: the main window
                              void printPicture(const platform::Image& i) override {
-                                 RunPrint(state, shell, window, "PrintCopy", &i);
+                                 RunPrint(state, shell, window, "PrintCopy", &i, nullptr, 0,
+                                          printOwner);
                              }
                          } target(*state, shell, window);
-                         shell::CaptureServices services{shell.ui, state->codec, &target};
+                         // The save dialog and the print's boxes over the same window.
+                         if (owner != &window) target.printOwner = owner;
+                         platform::QtUi ownerUi(owner);
+                         platform::Ui& ui = owner != &window ? static_cast<platform::Ui&>(ownerUi)
+                                                             : shell.ui;
+                         shell::CaptureServices services{ui, state->codec, &target};
                          shell::Capture_Finish(picture, choice.Ok, services);
                      });
     // Full screen needs a window manager; without one the window would open at its default
@@ -211,17 +230,19 @@ void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWin
 
 // The menu or pop-up the capture was started from is not part of the picture: it is closed,
 // and the screen is taken once the windows under it have had time to repaint.
-void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window) {
+void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window,
+                QPointer<QWidget> from) {
     for (int i = 0; i < 8; ++i) {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup) break;
         popup->close();
     }
     QCoreApplication::processEvents();
-    QTimer::singleShot(kCaptureSettleMs, &window, [state = std::move(state), &shell, &window] {
-        QCoreApplication::processEvents();
-        TakeCapture(state, shell, window);
-    });
+    QTimer::singleShot(kCaptureSettleMs, &window,
+                       [state = std::move(state), &shell, &window, from] {
+                           QCoreApplication::processEvents();
+                           TakeCapture(state, shell, window, from);
+                       });
 }
 
 // The wait before the screen is taken shows the busy pointer (the window stays usable
@@ -243,21 +264,24 @@ class CaptureWait final : public QObject {
     bool waiting_ = true;
 };
 
-// "Capture0", "Capture5" and the preview's "コピー": the capture after `seconds`.
+// "Capture0", "Capture5" and the preview's "コピー": the capture after `seconds`, started from
+// the window `from`.
 void CaptureAfter(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window,
-                  int seconds) {
+                  int seconds, QWidget* from) {
+    QPointer<QWidget> origin(from ? from : &window);
     if (seconds <= 0) {
-        QTimer::singleShot(0, &window, [state = std::move(state), s = &shell, w = &window] {
-            RunCapture(state, *s, *w);
-        });
+        QTimer::singleShot(0, &window,
+                           [state = std::move(state), s = &shell, w = &window, origin] {
+                               RunCapture(state, *s, *w, origin);
+                           });
         return;
     }
     auto* wait = new CaptureWait(&window);
     QTimer::singleShot(seconds * 1000, wait,
-                       [wait, state = std::move(state), s = &shell, w = &window] {
+                       [wait, state = std::move(state), s = &shell, w = &window, origin] {
                            wait->end();
                            wait->deleteLater();
-                           RunCapture(state, *s, *w);
+                           RunCapture(state, *s, *w, origin);
                        });
 }
 
@@ -312,7 +336,7 @@ void RunPreview(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWind
             const char* name = s->ws.ViewMode == plan::ViewMode3D ? "Print3D" : "Print";
             RunPrint(*state, *s, *w, name, nullptr, &state->previewSession, current, frm);
         }
-        void copy(int seconds) override { CaptureAfter(state, *s, *w, seconds); }
+        void copy(int seconds) override { CaptureAfter(state, *s, *w, seconds, frm); }
     };
     auto ports = std::make_unique<Ports>(state, &shell, &window, paperW, paperH);
     Ports* own = ports.get();
@@ -338,7 +362,7 @@ class WindowPrintArea final : public shell::PrintArea {
         return state_->printer.currentName();
     }
     void capture(int waitSeconds) override {
-        CaptureAfter(state_, shell_, window_, waitSeconds);
+        CaptureAfter(state_, shell_, window_, waitSeconds, &window_);
     }
 
   private:

@@ -99,14 +99,7 @@ bool ShowScaffoldEditor(shell::Shell& shell, QWidget* owner, document::AshibaDat
     ctx.undoFolder = shell.undo.planFolder();
     ctx.palette = palette;
     dialogs::FrmAshiba editor(owner, a, shell.ui, std::move(ctx));
-    if (besideCursor) {
-        const auto place = [&editor] {
-            dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
-        };
-        place();
-        // Its middle at the cursor's height counts the title bar a window manager adds.
-        dialogs::PlaceAgainWhenFramed(editor, place);
-    }
+    if (besideCursor) dialogs::PlaceWindow(editor, dialogs::Placement::besideCursor());
     editor.exec();
     // Closing the editor counts as a change, whichever way it closed.
     shell.doc.markChanged();

@@ -63,6 +63,8 @@
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/scroll_pad.h"
 #include "dialogs/billboards/thumbnail_pane.h"
+#include "dialogs/frm_capture.h"
+#include "dialogs/frm_preview.h"
 #include "dialogs/machine_control_window.h"
 #include "platform/qt/qt_merged_header.h"
 #include "view3d/view3d_widget.h"
@@ -528,6 +530,20 @@ QString StateOf(const QWidget* w) {
         return machines->control().busy()
                    ? QStringLiteral("moving")
                    : QStringLiteral("scene %1").arg(machines->control().selected());
+    // The print preview: "whole" once the window system shows it filling the free area of its
+    // screen (maximised, framed under a window manager), "opening" before.
+    if (const auto* preview = qobject_cast<const dialogs::FrmPreview*>(w)) {
+        const QScreen* screen = preview->screen();
+        const bool exposed = preview->windowHandle() && preview->windowHandle()->isExposed();
+        return exposed && screen && preview->frameGeometry() == screen->availableGeometry()
+                   ? QStringLiteral("whole")
+                   : QStringLiteral("opening");
+    }
+    // The capture's frozen screen: "frozen" once the window system shows it.
+    if (const auto* capture = qobject_cast<const dialogs::FrmCapture*>(w))
+        return capture->windowHandle() && capture->windowHandle()->isExposed()
+                   ? QStringLiteral("frozen")
+                   : QStringLiteral("showing");
     if (const auto* bar = qobject_cast<const QScrollBar*>(w))
         return QStringLiteral("%1 %2..%3 %4")
             .arg(bar->value())
@@ -872,6 +888,7 @@ struct ScriptAnswers {
     int menuTicks = 0;
     QElapsedTimer pausing;   // while a "wait" answer holds the dialog
     QElapsedTimer awaiting;  // while an "await" answer waits for its state
+    int placedPolls = 0;     // "modal placed": polls in a row that found the dialog placed
     void answerModal() {
         // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
         // and is closed.
@@ -1137,6 +1154,28 @@ struct ScriptAnswers {
             // moment after the program shows it; until then the point finds the window below).
             if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
             ReportHits(*w);
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "placed") {
+            // "modal placed [framed]": once the dialog up has taken its place, placed again
+            // after the window manager framed it ("framed": once it has a frame at all, under a
+            // window manager), 10 s at most; the place is taken on the turn after the frame
+            // came: one poll more. The next answer goes to the same dialog.
+            if (!pausing.isValid()) {
+                pausing.start();
+                placedPolls = 0;
+            }
+            const bool framed = w->frameGeometry() != w->geometry();
+            const bool waiting =
+                w->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                       Qt::FindDirectChildrenOnly) != nullptr ||
+                (a.value(1) == "framed" && !framed);
+            placedPolls = waiting ? 0 : placedPolls + 1;
+            if (placedPolls < 2 && pausing.elapsed() < kAwaitMs) return;
+            pausing.invalidate();
+            std::fprintf(stderr, "plenova: placed %s %s\n", qPrintable(WidgetName(w)),
+                         framed ? "framed" : "unframed");
             modal.pop_front();
             return;
         }
@@ -1449,6 +1488,7 @@ struct Player {
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
     QString lastCamera;     // the camera the last "camera" line wrote
+    QRect lastPlanPlace;    // the plan's place in the main window at the last "mapping" line
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -1880,10 +1920,25 @@ struct Player {
             } else if (c == "enabled") {
                 std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(w.value(1)),
                              qPrintable(enabledOf(w.value(1))));
-            } else if (c == "mapping") {
+            } else if (c == "mapping" || (c == "await" && w.value(1) == "mapping")) {
+                // "await mapping": as "mapping", once the plan stands at another place or has
+                // another size than at the last "mapping" line and shows its page drawn at it
+                // (or after a while, as it is then), e.g. after a band came or went.
                 const auto& ws = window.shell().ws;
-                const QWidget* plan = window.plan();
+                PlanSurface* plan = window.plan();
                 const QPoint o = plan->mapTo(&window, QPoint(0, 0));
+                const QRect place(o, plan->size());
+                if (c == "await") {
+                    if (!awaiting.isValid()) awaiting.start();
+                    const bool drawn = ws.RefreshFlg == 0 && plan->retained().size() == plan->size();
+                    if ((place == lastPlanPlace || !drawn) && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                }
+                lastPlanPlace = place;
                 std::fprintf(stderr, "plenova: mapping %.3f %.3f %.3f %.3f plan %d %d %d %d\n",
                              double(ws.ScaleX1), double(ws.ScaleY1), double(ws.ScaleX2),
                              double(ws.ScaleY2), o.x(), o.y(), plan->width(), plan->height());
@@ -1979,8 +2034,13 @@ struct Player {
                     QWidget* active = QApplication::activeWindow();
                     return active ? *active : static_cast<QWidget&>(window);
                 };
+                // One word: only the window is waited for, whichever widget of it has the keys.
+                const auto holds = [&want](const QWidget& active) {
+                    return want.contains(' ') ? FocusText(active) == want
+                                              : WidgetName(&active) == want;
+                };
                 if (!awaiting.isValid()) awaiting.start();
-                if (FocusText(keyboard()) != want && awaiting.elapsed() < kAwaitMs) {
+                if (!holds(keyboard()) && awaiting.elapsed() < kAwaitMs) {
                     --next;
                     QTimer::singleShot(50, [self] { self->step(self); });
                     return;

@@ -95,7 +95,9 @@
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
 //                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
 //                      "maximized|minimized|normal X Y W H" with its inside on the screen, the
-//                      machine control window "moving" during a scene move, else "scene N"); the
+//                      machine control window "moving" during a scene move, else "scene N"; the
+//                      capture's frozen screen "frozen" once the window system shows it, the
+//                      print preview "whole" once it is shown filling its screen's free area); the
 //                      next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
 //                      TEXT (at most 20 s), then its state is written as "modal state" does
@@ -156,7 +158,9 @@
 //                      "await enabled NAME = action=A button=B" the same once it shows that
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
-//                      inside the main window
+//                      inside the main window; "await mapping" the same once the plan stands at
+//                      another place or has another size than at the last "mapping" line and
+//                      shows its page drawn at it (at most 10 s: then as it is)
 //   cursor FX FY       the mouse pointer moves to that point of the plan (without an event)
 //   popup BAND SX SY   the pop-up menu BAND opens (without waiting) at that point of the screen
 //                      (fractions of its size)
@@ -184,7 +188,8 @@
 //   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
 //                      (the main window when none has it) and its widget that takes the keys;
 //                      "modal focus" the same for the modal dialog up; "await focus = WINDOW
-//                      WIDGET" as "focus", once it is so (at most 10 s: then as it is)
+//                      WIDGET" as "focus", once it is so, "await focus = WINDOW" once that
+//                      window has the keyboard (at most 10 s: then as it is)
 //   repaint            the page repainted as the program repaints it; writes "plenova:
 //                      repainted" once the repaint has run
 //   memory             writes "plenova: memory peak=KB": the program's peak resident memory
@@ -200,7 +205,10 @@
 //                      program) have been handled, with the dialogs they asked (MS ms at most);
 //                      writes "plenova: drops N on WIDGET" (the widget that took the last one)
 //   placed             waits until the shown windows waiting for the window manager's frame
-//                      to take their places again have taken them (10 s at most)
+//                      to take their places again have taken them (10 s at most); "modal placed"
+//                      the same for the modal dialog up ("modal placed framed": once the window
+//                      manager has framed it, too), then writes "plenova: placed NAME framed"
+//                      (or unframed); the next answer goes to the same dialog
 //   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
 //                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
 //   where menu:NAME    writes "plenova: where menu:NAME X Y", where the entry NAME shows on the

@@ -67,15 +67,20 @@ void FrmCapture::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 DlgCaptureSave::DlgCaptureSave(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("Dlg_Capture_Save"));
     setWindowTitle(Q(shell::kCaptureTitle));
     auto* row = new QHBoxLayout(this);
-    const std::pair<const char*, shell::CaptureChoice> buttons[] = {
-        {"コピー", shell::CaptureChoice::Copy},
-        {"保存...", shell::CaptureChoice::Save},
-        {"印刷...", shell::CaptureChoice::Print}};
+    const struct {
+        const char* caption;
+        const char* name;
+        shell::CaptureChoice choice;
+    } buttons[] = {{"コピー", "CaptureCopy", shell::CaptureChoice::Copy},
+                   {"保存...", "CaptureSave", shell::CaptureChoice::Save},
+                   {"印刷...", "CapturePrint", shell::CaptureChoice::Print}};
     for (const auto& button : buttons) {
-        const shell::CaptureChoice choice = button.second;  // a plain variable: lambdas can capture it on every compiler
-        auto* b = new QPushButton(Q(button.first), this);
+        const shell::CaptureChoice choice = button.choice;  // a plain variable: lambdas can capture it on every compiler
+        auto* b = new QPushButton(Q(button.caption), this);
+        b->setObjectName(QString::fromLatin1(button.name));
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, choice] {
             Ok = choice;

@@ -138,10 +138,12 @@ FrmPreview::FrmPreview(int32_t paperWidth, int32_t paperHeight, int16_t pageCoun
     });
     auto* waitMenu = new QMenu(Q("キャプチャー待機時間"), this);
     waitMenu->setObjectName(QStringLiteral("PopupCaptureWait"));
-    connect(waitMenu->addAction(Q("待機時間なし")), &QAction::triggered, this,
-            [this] { ports_->copy(0); });
-    connect(waitMenu->addAction(Q("待機時間 5秒")), &QAction::triggered, this,
-            [this] { ports_->copy(5); });
+    QAction* noWait = waitMenu->addAction(Q("待機時間なし"));
+    noWait->setObjectName(QStringLiteral("CaptureWait0"));
+    connect(noWait, &QAction::triggered, this, [this] { ports_->copy(0); });
+    QAction* fiveSeconds = waitMenu->addAction(Q("待機時間 5秒"));
+    fiveSeconds->setObjectName(QStringLiteral("CaptureWait5"));
+    connect(fiveSeconds, &QAction::triggered, this, [this] { ports_->copy(5); });
     copy_->setMenu(waitMenu);
     connect(close_, &QPushButton::clicked, this, [this] {
         hide();

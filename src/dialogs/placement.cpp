@@ -41,19 +41,23 @@ bool Guarded(const QWidget& w) {
 }
 
 // Runs its placement again once the window it watches has a frame, then goes; it also goes
-// when the window hides or when no frame came in time.
+// when the window hides or when no frame came within a short while of its showing.
 class FrameWatch : public QObject {
   public:
     FrameWatch(QWidget& w, std::function<void()> place)
         : QObject(&w), window_(&w), place_(std::move(place)) {
         setObjectName(QStringLiteral("plenovaFrameWatch"));
         w.installEventFilter(this);
-        QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
+        // A window placed before it shows (a modal dialog placed, then run) waits from its
+        // showing on.
+        if (w.isVisible()) startWaiting();
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != window_ || done_) return false;
         const QEvent::Type t = e->type();
-        if (t == QEvent::Hide) {
+        if (t == QEvent::Show) {
+            startWaiting();
+        } else if (t == QEvent::Hide) {
             done_ = true;
             deleteLater();
         } else if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint ||
@@ -69,10 +73,16 @@ class FrameWatch : public QObject {
     }
 
   private:
+    void startWaiting() {
+        if (waiting_) return;
+        waiting_ = true;
+        QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
+    }
     static constexpr int kFrameWaitMs = 3000;
     QPointer<QWidget> window_;
     std::function<void()> place_;
     bool done_ = false;
+    bool waiting_ = false;
 };
 
 class ScreenKeeper : public QObject {
@@ -119,7 +129,10 @@ double TwipsPerPixel(const QWidget& w) {
     return 1440.0 / (dpi > 0 ? dpi : 96);
 }
 
-void PlaceWindow(QWidget& w, const Placement& how) {
+namespace {
+
+// PlaceWindow with the cursor at `cursor` (global pixels).
+void PlaceWindowAt(QWidget& w, const Placement& how, QPoint cursor) {
     // The size the window will open with: the one it was given, else the one its layout asks.
     if (!w.isVisible()) {
         if (!w.testAttribute(Qt::WA_Resized))
@@ -127,7 +140,6 @@ void PlaceWindow(QWidget& w, const Placement& how) {
         else if (w.layout())
             w.layout()->activate();
     }
-    const QPoint cursor = QCursor::pos();
     const QSize outer = w.size().grownBy(FrameOf(w));
     QPoint topLeft = how.at;
     const QScreen* screen = ScreenOf(w, how.from == Placement::From::Stored ? how.at : cursor);
@@ -156,6 +168,20 @@ void PlaceWindow(QWidget& w, const Placement& how) {
     // A dialog wider or taller than the screen's free area still opens with its corner inside.
     const QRect kept = KeptInside(QRect(topLeft, outer), area, outer);
     w.move(kept.topLeft());
+}
+
+}  // namespace
+
+void PlaceWindow(QWidget& w, const Placement& how) {
+    const QPoint cursor = QCursor::pos();
+    PlaceWindowAt(w, how, cursor);
+    // Placed by the cursor before a window manager framed it, the window was measured without
+    // the title bar the frame adds: its middle would stand half a title bar below the cursor's
+    // height. Once framed it is placed again, by the same cursor point, with its frame counted.
+    if (how.from != Placement::From::Stored && w.isWindow())
+        PlaceAgainWhenFramed(w, [window = QPointer<QWidget>(&w), how, cursor] {
+            if (window && window->isVisible()) PlaceWindowAt(*window, how, cursor);
+        });
 }
 
 void PlaceAgainWhenFramed(QWidget& w, std::function<void()> place) {

@@ -44,7 +44,9 @@ struct Placement {
 double TwipsPerPixel(const QWidget& w);
 
 // Moves the top-level window `w` to its place (its size settled first when it has not been
-// given one) and keeps it on the screen.
+// given one) and keeps it on the screen. A window placed by the cursor before a window manager
+// has framed it is placed again once framed (PlaceAgainWhenFramed), by the cursor point of this
+// call, so that its frame, title bar included, stands where the placement puts it.
 void PlaceWindow(QWidget& w, const Placement& how);
 
 // A window placed by its frame before it is first shown is placed without the frame a window

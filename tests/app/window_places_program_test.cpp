@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -644,6 +645,279 @@ TEST(WindowPlacesProgram, ADialogOpenedNearTheBottomStaysOnTheScreenOnceFramed) 
     ASSERT_TRUE(testing::XKeys("key", {"Escape"})) << "xdotool failed";
     EXPECT_FALSE(run.waitFor("plenova: closed dlgWalktroughVpList yes\\n").empty()) << run.err();
     run.finish(60000);
+}
+
+// Where the plan shows the page, as a "mapping" line and the "layout" line after it report it:
+// the plan's window onto the page (mm; Y up) and the plan's rectangle on the screen.
+struct PlanOnScreen {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    QRect plan;
+    // The screen point where the plan shows the page's point (x, y).
+    QPointF at(double x, double y) const {
+        return {plan.x() + (x - left) / (right - left) * plan.width(),
+                plan.y() + (top - y) / (top - bottom) * plan.height()};
+    }
+};
+
+std::optional<PlanOnScreen> NextPlanOnScreen(testing::LiveRun& run) {
+    PlanOnScreen p;
+    QRect inWindow;
+    {
+        const std::smatch m = run.waitFor(
+            R"(plenova: mapping (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) plan (-?\d+) (-?\d+) )"
+            R"((\d+) (\d+)\n)");
+        if (m.empty()) return std::nullopt;
+        p.left = std::stod(m[1]);
+        p.bottom = std::stod(m[2]);
+        p.right = std::stod(m[3]);
+        p.top = std::stod(m[4]);
+        inWindow = RectOf(m, 5);
+    }
+    const std::smatch l = run.waitFor(
+        R"(plenova: layout window -?\d+ -?\d+ \d+ \d+ inner (-?\d+) (-?\d+) (\d+) (\d+)\n)");
+    if (l.empty()) return std::nullopt;
+    p.plan = inWindow.translated(std::stoi(l[1]), std::stoi(l[2]));
+    return p;
+}
+
+// The smallest rectangle that holds every pixel of the screen inside `area` showing a plain
+// red (the box's line and fill); empty when none does.
+QRect RedOnScreen(const QRect& area) {
+    QRect found;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return found;
+    XWindowAttributes root;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    const QRect shown = area.intersected(QRect(0, 0, root.width, root.height));
+    XImage* image = shown.isEmpty() ? nullptr
+                                    : XGetImage(display, DefaultRootWindow(display), shown.x(),
+                                                shown.y(), shown.width(), shown.height(),
+                                                AllPlanes, ZPixmap);
+    if (image) {
+        int x0 = shown.width(), y0 = shown.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const unsigned long px = XGetPixel(image, x, y);
+                const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+                if (r < 200 || g > 60 || b > 60) continue;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        if (x1 >= 0) found = QRect(QPoint(x0, y0), QPoint(x1, y1)).translated(shown.topLeft());
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+// A page of 40 × 30 m on a white plan with a red box on it, and the program opened on it, the
+// plan's mapping reported before and after the user's click on 指定 (the first band change
+// after the document was read: the band of the tool that was on goes).
+const std::string kOpenThenMark =
+    "placed\nmapping\nlayout\nwhere tool:SetMode_Mark\nawait state tool:SetMode_Mark = checked\n"
+    "await mapping\nlayout\n";
+
+bool WriteRedBoxSite(const std::string& path) {
+    return testing::WriteOnePageDocument(path, [](document::Document& doc, document::PageData& page) {
+        doc.PlanBackColor = 0xFFFFFF;
+        testing::AddFigure(page, testing::BoxFigure(15000, 10000, 25000, 16500, 0x0000FF));
+    });
+}
+
+// The first band change after a document was read (指定 clicked through the X server, its band
+// going) leaves the drawing where it was on the screen, as every later band change does: the
+// box read from the screen before and after stands on the same pixels, and the plan shows each
+// point of the page at the same pixel, so that a click aimed from the picture shown lands on what
+// it was aimed at.
+TEST(WindowPlacesProgram, TheDrawingStaysPutWhenTheFirstToolAfterOpeningChangesTheBands) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const ProgramHome home("plenova-first-band");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteRedBoxSite(path));
+    testing::LiveRun run(home, path, kOpenThenMark + "mark end\n");
+    ASSERT_TRUE(run.started());
+    const std::optional<PlanOnScreen> before = NextPlanOnScreen(run);
+    ASSERT_TRUE(before) << run.err();
+    const QRect box = RedOnScreen(before->plan);
+    ASSERT_FALSE(box.isEmpty()) << "no box on the screen\n" << run.err();
+    // The box stands where the program says it draws it.
+    EXPECT_NEAR(box.left(), before->at(15000, 16500).x(), 2) << run.err();
+    EXPECT_NEAR(box.top(), before->at(15000, 16500).y(), 2) << run.err();
+    testing::ClickReported(run, "tool:SetMode_Mark");
+    ASSERT_FALSE(run.waitFor("plenova: state tool:SetMode_Mark checked\\n").empty()) << run.err();
+    const std::optional<PlanOnScreen> after = NextPlanOnScreen(run);
+    ASSERT_TRUE(after) << run.err();
+    ASSERT_NE(after->plan, before->plan) << "no band came or went\n" << run.err();
+    const QRect moved = RedOnScreen(after->plan);
+    EXPECT_EQ(moved, box) << "the box stood at " << box.x() << "," << box.y() << " "
+                          << box.width() << "x" << box.height() << ", now at " << moved.x()
+                          << "," << moved.y() << " " << moved.width() << "x" << moved.height()
+                          << "\n" << run.err();
+    for (const QPointF& p : {QPointF(15000, 16500), QPointF(25000, 10000), QPointF(20000, 13000)}) {
+        EXPECT_NEAR(after->at(p.x(), p.y()).x(), before->at(p.x(), p.y()).x(), 0.5) << run.err();
+        EXPECT_NEAR(after->at(p.x(), p.y()).y(), before->at(p.x(), p.y()).y(), 0.5) << run.err();
+    }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    run.finish(60000);
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+}
+
+// A property dialog opened beside the cursor stands with its middle at the cursor's height and
+// its left edge 300 twips right of it, its frame (title bar included, under a window manager)
+// counted: the box's level dialog, opened from the box's right-click menu in the middle of the
+// plan, its entry chosen by its key, all through the X server.
+TEST(WindowPlacesProgram, APropertyDialogStandsWithItsMiddleAtTheCursorsHeight) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const bool managed = !qEnvironmentVariableIsEmpty("PLENOVA_WM");
+    const ProgramHome home("plenova-dialog-middle");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteRedBoxSite(path));
+    // The box selected by a click, its menu opened by a right click; the dialog its entry opens
+    // reports where it stands once placed (framed first under a window manager), then goes.
+    testing::LiveRun run(home, path,
+                         kOpenThenMark + "mark mark\nawait enabled Delete = action=1 button=1\n" +
+                             (managed ? "modal placed framed\n" : "modal placed\n") +
+                             "modal report\nmodal key Escape\nwhere menu:SetLevel\n"
+                             "await closed dlgLevel 60000\nmark end\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(NextPlanOnScreen(run)) << run.err();
+    testing::ClickReported(run, "tool:SetMode_Mark");
+    const std::optional<PlanOnScreen> plan = NextPlanOnScreen(run);
+    ASSERT_TRUE(plan) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark mark\\n").empty()) << run.err();
+    const QPoint middle = plan->at(20000, 13250).toPoint();
+    ASSERT_TRUE(testing::XClick(middle.x(), middle.y())) << "xdotool failed";
+    ASSERT_FALSE(run.waitFor("plenova: enabled Delete action=1 button=1\\n").empty()) << run.err();
+    ASSERT_TRUE(testing::XDoTool({"click", "3"})) << "xdotool failed";
+    // The entry chosen by its key, the pointer left where the menu was opened.
+    ASSERT_FALSE(run.waitFor("plenova: where menu:SetLevel (-?\\d+) (-?\\d+)\\n").empty())
+        << run.err();
+    ASSERT_TRUE(testing::XKeys("key", {"l"})) << "xdotool failed";
+    const QPoint cursor = middle;
+    const std::smatch placed = run.waitFor("plenova: placed (\\S+) (\\S+)\\n");
+    ASSERT_FALSE(placed.empty()) << run.err();
+    const std::string dialog = placed[1];
+    if (managed) EXPECT_EQ(placed[2], "framed") << run.err();
+    const std::smatch m = run.waitFor(
+        "plenova: modal " + Literal(dialog) +
+        R"( frame (-?\d+) (-?\d+) (\d+) (\d+) screen (-?\d+) (-?\d+) (\d+) (\d+)\n)");
+    ASSERT_FALSE(m.empty()) << run.err();
+    const QRect frame = RectOf(m, 1), area = RectOf(m, 5);
+    const double margin = Pixels(300);
+    double left = cursor.x() + margin, top = cursor.y() - frame.height() / 2.0;
+    left = std::min(std::max(left, area.left() + margin),
+                    area.left() + area.width() - margin - frame.width());
+    top = std::min(std::max(top, area.top() + margin),
+                   area.top() + area.height() - margin - frame.height());
+    // Opened in mid-screen: its place was not kept inside an edge of the screen.
+    ASSERT_GT(cursor.y() - frame.height() / 2.0, area.top() + margin) << run.err();
+    EXPECT_NEAR(frame.left(), left, 2) << dialog << " cursor " << cursor.x() << ","
+                                       << cursor.y() << "\n" << run.err();
+    EXPECT_NEAR(frame.top(), top, 2) << dialog << " cursor " << cursor.x() << "," << cursor.y()
+                                     << "\n" << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    run.finish(60000);
+}
+
+// The windows of the program in the order they are stacked, bottom first, by their captions: as
+// the window manager lists them (_NET_CLIENT_LIST_STACKING), or as the X server stacks the
+// shown windows where no window manager runs.
+std::vector<std::string> StackedCaptions() {
+    std::vector<std::string> out;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return out;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 4096,
+                           False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && type == XA_WINDOW) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        for (unsigned long i = 0; i < count; ++i) out.push_back(NameOf(display, windows[i], 0));
+    }
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    if (type != XA_WINDOW)
+        for (const Stacked& s : StackingOrder()) out.push_back(s.name);
+    return out;
+}
+
+// A capture started from the print preview (コピー ▾ → 待機時間なし, an area dragged, コピー, all
+// through the X server) leaves the preview above the main window, where it was: the window
+// manager's stacking order (or the X server's without one) has the preview over the main window
+// once the capture is done and the preview has the keyboard again.
+TEST(WindowPlacesProgram, ThePrintPreviewStaysAboveTheMainWindowAfterACaptureFromIt) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const ProgramHome home("plenova-preview-capture");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(WriteSite(path));
+    testing::LiveRun run(
+        home, path,
+        "placed\ncaption\nwhere tool:Preview\nawait state Frm_Preview = whole\n"
+        "where Frm_Preview/PushCopy\nwhere Frm_Preview/PushClose\nwhere menu:CaptureWait0\n"
+        "modal where CaptureCopy\nawait state frmCapture = frozen\n"
+        "await closed Dlg_Capture_Save 60000\nawait focus = Frm_Preview\nmark captured\n"
+        "await closed Frm_Preview 60000\nmark end\n");
+    ASSERT_TRUE(run.started());
+    std::string mainCaption;
+    {
+        const std::smatch m = run.waitFor("plenova: caption \\S+ ([^\\n]*)\\n");
+        ASSERT_FALSE(m.empty()) << run.err();
+        mainCaption = m[1];
+    }
+    testing::ClickReported(run, "tool:Preview");
+    ASSERT_FALSE(run.waitFor("plenova: state Frm_Preview whole\\n").empty()) << run.err();
+    testing::ClickReported(run, "Frm_Preview/PushCopy");
+    QPoint close;
+    {
+        const std::smatch m = run.waitFor("plenova: where Frm_Preview/PushClose (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(m.empty()) << run.err();
+        close = QPoint(std::stoi(m[1]), std::stoi(m[2]));
+    }
+    testing::ClickReported(run, "menu:CaptureWait0");
+    ASSERT_FALSE(run.waitFor("plenova: state frmCapture frozen\\n").empty()) << run.err();
+    // An area dragged over the frozen screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect g = screen->geometry();
+    const auto px = [](double v) { return QString::number(static_cast<int>(v)); };
+    ASSERT_TRUE(testing::XDoTool({"mousemove", "--sync", px(g.width() * 0.3), px(g.height() * 0.3),
+                                  "mousedown", "1", "mousemove", "--sync", px(g.width() * 0.4),
+                                  px(g.height() * 0.35), "mousemove", "--sync",
+                                  px(g.width() * 0.5), px(g.height() * 0.4), "mouseup", "1"}))
+        << "xdotool failed";
+    testing::ClickReported(run, "CaptureCopy");
+    ASSERT_FALSE(run.waitFor("plenova: closed Dlg_Capture_Save yes\\n").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: focus Frm_Preview \\S+\\n").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark captured\\n").empty()) << run.err();
+    // The stacking as the window manager leaves it (read again for a while while the preview is
+    // not above the main window).
+    const std::string preview = "印刷ﾌﾟﾚﾋﾞｭ-";
+    int previewAt = -1, mainAt = -1;
+    std::string names;
+    for (int i = 0; i < 100 && (previewAt < 0 || mainAt < 0 || previewAt < mainAt); ++i) {
+        if (i > 0) QThread::msleep(50);
+        const std::vector<std::string> order = StackedCaptions();
+        previewAt = mainAt = -1;
+        names.clear();
+        for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+            if (order[k] == preview) previewAt = k;
+            if (order[k] == mainCaption) mainAt = k;
+            names += order[k] + " | ";
+        }
+    }
+    ASSERT_GE(previewAt, 0) << "no preview on the screen: " << names;
+    ASSERT_GE(mainAt, 0) << "no main window on the screen: " << names;
+    EXPECT_GT(previewAt, mainAt) << "the preview stands under the main window: " << names;
+    ASSERT_TRUE(testing::XClick(close.x(), close.y())) << "xdotool failed";
+    ASSERT_FALSE(run.waitFor("plenova: closed Frm_Preview yes\\n").empty()) << run.err();
+    run.finish(60000);
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
 }
 #endif
 
