@@ -27,8 +27,7 @@ TEST(FileDialogProgram, TheSaveDialogBrowsesIntoProcAndStillAnswers) {
     const testing::ProgramResult r = home.runOn(
         path,
         "modal set fileNameEdit /proc\nmodal key Return\nmodal ends listView\n"
-        "modal key Escape\ntool SaveAs\nmark answered\n",
-        60000);
+        "modal key Escape\ntool SaveAs\nmark answered\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: ends listView rows="), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("plenova: mark answered"), std::string::npos) << r.err;

@@ -44,8 +44,7 @@ TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
         path,
         "wait 200\ntool SetMode_Pen\nwait 100\n" +
             Drag({{0.20, 0.50}, {0.30, 0.50}, {0.40, 0.52}, {0.50, 0.52}, {0.60, 0.50}}) +
-            "counts\nreport\ntool Save\nwait 300\n",
-        120000);
+            "counts\nreport\ntool Save\nwait 300\n");
     EXPECT_NE(first.find("plenova: objects ZU=1 "), std::string::npos) << first;
     EXPECT_NE(first.find("plenova: input selected=1"), std::string::npos) << first;
 
@@ -72,8 +71,7 @@ TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
         path,
         "wait 200\ntool SetMode_Eraser\nwait 100\n" +
             Drag({{0.45, 0.30}, {0.45, 0.40}, {0.45, 0.50}, {0.45, 0.60}, {0.45, 0.70}}) +
-            "counts\ntool Save\nwait 300\n",
-        120000);
+            "counts\ntool Save\nwait 300\n");
     EXPECT_NE(second.find("plenova: objects ZU=1 "), std::string::npos) << second;
     document::Document erased;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, erased, {}).ok());

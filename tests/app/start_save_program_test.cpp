@@ -51,7 +51,7 @@ TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
         saved +
         "\n"
         "tool Save\nwait 300\ncaption\n";
-    const testing::ProgramResult r = home.run({}, script, 120000);
+    const testing::ProgramResult r = home.run({}, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: caption"), std::string::npos) << r.err;
@@ -84,8 +84,7 @@ TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
     const testing::ProgramResult r =
         home.run({},
                  "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
-                     "\ntool Save\nwait 300\ncaption\n",
-                 120000);
+                     "\ntool Save\nwait 300\ncaption\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: message 前回、システムが異常終了したか"), std::string::npos)
@@ -109,8 +108,7 @@ TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows)
     const testing::ProgramResult r =
         home.run({},
                  "modal box no\nmodal click SaveAs\nmodal file " + kept +
-                     "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n",
-                 120000);
+                     "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_Start "), std::string::npos) << r.err;
@@ -134,8 +132,7 @@ TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
                  "modal box no\nmodal report\nmodal key Escape\nmodal close\nmodal click SaveAs\n"
                  "modal file " +
                      kept +
-                     "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n",
-                 120000);
+                     "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_BackupKakunin title 自動保存ファイルの保存確認 box none\n"),
@@ -162,8 +159,7 @@ TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManage
 
     const testing::ProgramResult r = home.run(
         {}, "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
-            "started\nwait 200\ncounts\n",
-        120000);
+            "started\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (const char* window : {"Dlg_BackupKakunin", "Dlg_Start"})
@@ -186,8 +182,7 @@ TEST(StartSaveProgram, TheStartDialogsFolderBoxStartsAtTheRootWithoutRecentFiles
         {},
         "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
         "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
-        "counts\n",
-        120000);
+        "counts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: text ComboFolder = /\n"), std::string::npos) << r.err;
@@ -211,8 +206,7 @@ TEST(StartSaveProgram, TheDocumentListsShowLongNamesWhole) {
     const std::string err = home.runChecked(first,
                                             "modal columns ListView2\nmodal set SSTab1 1\n"
                                             "modal columns ListView1\nmodal key Escape\n"
-                                            "wait 300\ntool Load\nwait 500\n",
-                                            120000);
+                                            "wait 300\ntool Load\nwait 500\n");
     // The program runs on the test's screen.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double twipsPerPixel = 1440.0 / (screen ? screen->logicalDotsPerInchX() : 96);
@@ -256,7 +250,7 @@ TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
     // Cancel: the window stays open (the test hook then ends the program with code 3) and the
     // file is as it was.
     const testing::ProgramResult cancelled =
-        home.runOn(path, DrawABox() + "modal box cancel\n", 120000);
+        home.runOn(path, DrawABox() + "modal box cancel\n");
     ASSERT_TRUE(cancelled.finished) << cancelled.err;
     EXPECT_EQ(cancelled.exitCode, 3) << cancelled.err;
     EXPECT_NE(cancelled.err.find("plenova: message データが変更されております。\n保存しますか。"),
