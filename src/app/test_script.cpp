@@ -2355,8 +2355,8 @@ struct Player {
                         done = picked || polling.elapsed() >= w.value(3).toInt();
                         if (done) {
                             polling.invalidate();
-                            std::fprintf(stderr, "plenova: picked %s %s\n",
-                                         qPrintable(w.value(1)), picked ? "yes" : "no");
+                            std::fprintf(stderr, "plenova: picked %s %s\n", qPrintable(w.value(1)),
+                                         picked ? "yes" : "no");
                         }
                     }
                     if (!done) {
@@ -2504,8 +2504,8 @@ struct Player {
                 poll->start(20);
                 return;
             } else if (c == "nextframe") {
-                // "nextframe": waits until the 3D view has drawn a frame after this line (a minute at
-                // most).
+                // "nextframe": waits until the 3D view has drawn a frame after this line (a minute
+                // at most).
                 view3d::View3DWidget* view = window.view3d();
                 if (view == nullptr) {
                     std::fprintf(stderr, "plenova: nextframe none\n");

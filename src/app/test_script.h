@@ -236,8 +236,8 @@
 //                      hand has rested, then once more and goes on (also once the bar has not
 //                      moved for MS ms); "ends PATH picked MS" writes "plenova: picked PATH
 //                      yes" once the list has the keyboard and its current entry is its top
-//                      one, no button held ("no" after MS ms); "modal ends NAME ..." the same for the
-//                      modal dialog's list NAME (the next answer goes to the same dialog)
+//                      one, no button held ("no" after MS ms); "modal ends NAME ..." the same
+//                      for the modal dialog's list NAME (the next answer goes to the same dialog)
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each, after the lines "modal report" writes for it. A modal dialog that
 // shows a progress bar (a list filling) gets its next answer once the bar has gone.

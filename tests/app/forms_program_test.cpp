@@ -741,24 +741,22 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
     // The state, where the control shows, and the state again once it is another than before
     // (the click through the X server has been taken; a minute at most).
     auto probe = [](const std::string& prefix, const std::string& state, const std::string& where) {
-        const std::string changed = prefix.empty() ? "await changed " + state
-                                                   : "modal changed " + state.substr(6);
+        const std::string changed =
+            prefix.empty() ? "await changed " + state : "modal changed " + state.substr(6);
         return prefix + state + "\n" + prefix + "where " + where + "\n" + changed + "\n";
     };
     const std::vector<Kind> kinds = {
         {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box"),
          "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
-        {"button",
-         "tool SetMode_Mark\nwait 300\n" +
-             probe("", "mapping", "Dlg_Scrooll/Command1_0"),
+        {"button", "tool SetMode_Mark\nwait 300\n" + probe("", "mapping", "Dlg_Scrooll/Command1_0"),
          "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
         {"option button",
          "tool 3D\nnextframe\n" +
              probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1") +
              "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
          "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
-        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
-        // settings.
+        // A check box of the options, a combo box and a tab of the print dialog, a cell of the
+        // import settings.
         {"check box",
          probe("modal ", "state @QCheckBox", "@QCheckBox") +
              "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
@@ -775,8 +773,7 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
          "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
         // A row of the page list (closed by Esc afterwards).
         {"list",
-         "tool PageSelect\n" +
-             probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1"),
+         "tool PageSelect\n" + probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1"),
          "plenova: state frmPage/@QListWidget (\\S+)\n", "frmPage/@QListWidget 1", "1", 60,
          "Escape"},
     };

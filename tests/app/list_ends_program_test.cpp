@@ -108,9 +108,9 @@ constexpr int kReportMs = 2 * kStateMs;
 Ends ReadEnds(LiveRun& run, const std::string& name) {
     const std::smatch m =
         run.waitFor("plenova: ends " + Literal(name) +
-                    R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
-                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
-                    R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)",
+                        R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
+                        R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
+                        R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)",
                     kReportMs);
     Ends e;
     if (m.empty()) return e;
@@ -189,7 +189,8 @@ Ends ClickUntilEnd(LiveRun& run, const std::string& name, const Ends& from, int 
         if (!next.read || next.shown) return next;
         if (next.value <= now.value) {
             ADD_FAILURE() << way << ": click " << i << " did not move the bar from " << now.value
-                          << "\n" << Reports(run);
+                          << "\n"
+                          << Reports(run);
             return Ends{};
         }
         now = next;
@@ -225,8 +226,8 @@ Ends ClickGrooveBottom(LiveRun& run, const std::string& name, const Ends& e) {
 // window under the pointer once the list's window has closed (a wheel notch zooming the plan
 // behind).
 Ends WheelDown(LiveRun& run, const std::string& name, const Ends& e) {
-    return ClickUntilEnd(run, name, e, e.view.cx(), e.view.cy(), "5",
-                         std::min(3 * e.step, e.page), "wheel");
+    return ClickUntilEnd(run, name, e, e.view.cx(), e.view.cy(), "5", std::min(3 * e.step, e.page),
+                         "wheel");
 }
 
 // A click on the list's top entry. The click is XClick's, which leaves out the move when the
@@ -278,7 +279,7 @@ bool AwaitSettled(LiveRun& run, const ListRow& r) {
     if (r.settled.empty()) return true;
     const std::size_t eq = r.settled.find(" = ");
     return !run.waitFor("plenova: state " + Literal(r.settled.substr(0, eq)) + " " +
-                        Literal(r.settled.substr(eq + 3)) + "\n",
+                            Literal(r.settled.substr(eq + 3)) + "\n",
                         kReportMs)
                 .empty();
 }
@@ -294,7 +295,7 @@ std::string RowScript(const ListRow& r) {
     const std::string picked = ends + " picked " + state + "\n";
     std::string s = r.prepare + ends + "\n" + until;
     for (int way = 0; way < 3; ++way) s += top + follow;  // arrow, groove, wheel
-    s += top + SettledLine(r) + picked + until;          // the keys
+    s += top + SettledLine(r) + picked + until;           // the keys
     if (!r.resize.empty()) s += r.resize + top + until;
     if (!r.add.empty()) s += r.add + top + SettledLine(r) + picked + until;
     s += r.close;
@@ -494,7 +495,8 @@ TEST(ListEndsProgram, LevelAndObjectListsReachTheirLastRow) {
         // selected), the first chosen again; one more added.
         {"object registration list", "ListView1", true,
          testing::BandAt(0.02, 0.02, 0.98, 0.98) + "answer 登録1\ntool Obj_Save\nwait 300\n",
-         "modal click PushCancel\n", "modal grow 0.5 0.4\n", "modal click Push_4\nmodal key Return\n",
+         "modal click PushCancel\n", "modal grow 0.5 0.4\n",
+         "modal click Push_4\nmodal key Return\n",
          Registrations(24) + "modal select ListView1 0\n"},
         // Every object of the page, found by the list's own search.
         {"object property list", "Flex", true, "tool ObjPropertySet\nwait 300\n",
@@ -633,8 +635,8 @@ TEST(ListEndsProgram, SceneGridTakesTheKeysAgainAfterEachBoxOfTheMachineWindow) 
                          "where frmMaccontrol/Flex\nawait focus = frmMaccontrol Flex\n";
     // After each box, the keys once the grid has them again.
     for (const Box& b : boxes)
-        script += b.lines + "await focus = frmMaccontrol Flex\nawait state frmMaccontrol = " +
-                  b.scene + "\n";
+        script += b.lines +
+                  "await focus = frmMaccontrol Flex\nawait state frmMaccontrol = " + b.scene + "\n";
     LiveRun run(home, path, script + "wait 300\nmodal box no\n");
     ASSERT_TRUE(run.started());
     ASSERT_FALSE(run.waitFor("plenova: state frmMaccontrol scene 1\n").empty()) << run.err();

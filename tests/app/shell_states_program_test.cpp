@@ -193,9 +193,8 @@ TEST(ShellStatesProgram, TheStartPageHasTheProportionsOfThePlan) {
         QStringList args;
         for (const std::string& a : c.args) args << QString::fromStdString(a);
         const testing::ProgramResult r =
-            home.run(args,
-                     c.started + "wait 100\nmapping\nobjects\nmodal file " + saved +
-                         "\ntool SaveAs\nwait 300\n");
+            home.run(args, c.started + "wait 100\nmapping\nobjects\nmodal file " + saved +
+                               "\ntool SaveAs\nwait 300\n");
         ASSERT_TRUE(r.finished) << r.err;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::smatch m;

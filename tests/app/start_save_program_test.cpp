@@ -82,9 +82,8 @@ TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
     // name. The saved copy holds the box and the backup is gone.
     const std::string recovered = (home.root / "recovered.ZVQ").string();
     const testing::ProgramResult r =
-        home.run({},
-                 "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
-                     "\ntool Save\nwait 300\ncaption\n");
+        home.run({}, "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
+                         "\ntool Save\nwait 300\ncaption\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: message 前回、システムが異常終了したか"), std::string::npos)
@@ -106,9 +105,8 @@ TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows)
     // goes and the start dialog comes (cancelled here: the empty page).
     const std::string kept = (home.root / "kept.ZVQ").string();
     const testing::ProgramResult r =
-        home.run({},
-                 "modal box no\nmodal click SaveAs\nmodal file " + kept +
-                     "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n");
+        home.run({}, "modal box no\nmodal click SaveAs\nmodal file " + kept +
+                         "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_Start "), std::string::npos) << r.err;
@@ -131,8 +129,7 @@ TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
         home.run({},
                  "modal box no\nmodal report\nmodal key Escape\nmodal close\nmodal click SaveAs\n"
                  "modal file " +
-                     kept +
-                     "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n");
+                     kept + "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_BackupKakunin title 自動保存ファイルの保存確認 box none\n"),
@@ -157,9 +154,10 @@ TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManage
     const std::string path = WriteEmptyDocument(home, "site.ZVQ");
     ASSERT_EQ(LeaveABackup(home, path).size(), 1u);
 
-    const testing::ProgramResult r = home.run(
-        {}, "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
-            "started\nwait 200\ncounts\n");
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
+                 "started\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (const char* window : {"Dlg_BackupKakunin", "Dlg_Start"})
@@ -178,11 +176,11 @@ TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManage
 // offers the documents under the program's title.
 TEST(StartSaveProgram, TheStartDialogsFolderBoxStartsAtTheRootWithoutRecentFiles) {
     const testing::ProgramHome home("plenova-folders");
-    const testing::ProgramResult r = home.run(
-        {},
-        "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
-        "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
-        "counts\n");
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
+                 "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
+                 "counts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: text ComboFolder = /\n"), std::string::npos) << r.err;
@@ -249,8 +247,7 @@ TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
 
     // Cancel: the window stays open (the test hook then ends the program with code 3) and the
     // file is as it was.
-    const testing::ProgramResult cancelled =
-        home.runOn(path, DrawABox() + "modal box cancel\n");
+    const testing::ProgramResult cancelled = home.runOn(path, DrawABox() + "modal box cancel\n");
     ASSERT_TRUE(cancelled.finished) << cancelled.err;
     EXPECT_EQ(cancelled.exitCode, 3) << cancelled.err;
     EXPECT_NE(cancelled.err.find("plenova: message データが変更されております。\n保存しますか。"),

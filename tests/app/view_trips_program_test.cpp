@@ -136,12 +136,11 @@ TEST(ViewTripsProgram, UndoingTheGridsApplyKeepsThePlansWindow) {
     // The grid over every object: the box's bottom offset takes 750 with 適用, the grid is
     // closed, and the change undone.
     const std::string err = home.runChecked(
-        path,
-        std::string("wait 300\n") + kZoomIn +
-            "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 12 750\n"
-            "modal press Command1_1\nmodal click Command1_2\n"
-            "tool ObjPropertySet\nwait 500\ntool Undo\nwait 500\nmapping\nreport\n"
-            "tool Save\nwait 300\n");
+        path, std::string("wait 300\n") + kZoomIn +
+                  "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 12 750\n"
+                  "modal press Command1_1\nmodal click Command1_2\n"
+                  "tool ObjPropertySet\nwait 500\ntool Undo\nwait 500\nmapping\nreport\n"
+                  "tool Save\nwait 300\n");
     const std::vector<Window> w = Windows(err);
     ASSERT_EQ(w.size(), 2u) << err;
     ExpectSameWindow(w[0], w[1], "after the undo", err);

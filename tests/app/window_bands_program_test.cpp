@@ -289,8 +289,8 @@ TEST(WindowBandsProgramDrawing, TheModesBandsStayPutWhenTheDrawnObjectIsSelected
     };
     std::string script = "wait 300\n";
     for (const Step& s : steps)
-        script += std::string("tool ") + s.mode + "\nmark " + s.mode + "\nlayout\n" +
-                  s.draw + "mark " + s.mode + " drawn\nlayout\n";
+        script += std::string("tool ") + s.mode + "\nmark " + s.mode + "\nlayout\n" + s.draw +
+                  "mark " + s.mode + " drawn\nlayout\n";
     const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n");
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
     const std::vector<Layout> layouts = Layouts(r.err);
@@ -323,9 +323,8 @@ TEST(WindowBandsProgramSelection, TheSelectionsBandsStayPutAndLeaveNoStrip) {
         testing::ClickAt(0.35, 0.35) + "tool SetMode_Machine\n" + testing::ClickAt(0.50, 0.60) +
         "move 0.55 0.60\n" + testing::ClickAt(0.60, 0.60) + "move 0.50 0.55\n" +
         testing::ClickAt(0.50, 0.50) + "wait 300\ntool SetMode_Mark\nwait 200\n" +
-        testing::ClickAt(0.20, 0.275) + "mark box\nlayout\n" +
-        testing::ClickAt(0.50, 0.60) + "mark crane\nlayout\n" +
-        testing::ClickAt(0.85, 0.15) + "mark nothing\nlayout\nreport\n" +
+        testing::ClickAt(0.20, 0.275) + "mark box\nlayout\n" + testing::ClickAt(0.50, 0.60) +
+        "mark crane\nlayout\n" + testing::ClickAt(0.85, 0.15) + "mark nothing\nlayout\nreport\n" +
         testing::ClickAt(0.20, 0.275) + "mark box again\nlayout\n";
     const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n");
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;

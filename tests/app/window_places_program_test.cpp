@@ -198,12 +198,12 @@ TEST(WindowPlacesProgram, TheCaptionsQuestionIsReadWhole) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
     // The new page's name, and the real size measured with the scale tool (two clicks).
-    const std::string err = home.runChecked(
-        path,
-        "wait 300\nmodal report\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
-        "tool SetMode_Scale\nwait 200\n" +
-            ClickAt(0.3, 0.5) + "modal report\nmodal click ｷｬﾝｾﾙ\n" + ClickAt(0.6, 0.5) +
-            "wait 300\ntool Save\nwait 300\n");
+    const std::string err =
+        home.runChecked(path,
+                        "wait 300\nmodal report\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
+                        "tool SetMode_Scale\nwait 200\n" +
+                            ClickAt(0.3, 0.5) + "modal report\nmodal click ｷｬﾝｾﾙ\n" +
+                            ClickAt(0.6, 0.5) + "wait 300\ntool Save\nwait 300\n");
     const std::map<std::string, std::string> questions = {
         {"新規 : ページ名の設定", "DlgInpPageName"},
         {"実寸(㎜)を入力してください。", "ZDataInput"}};
@@ -436,10 +436,10 @@ TEST(WindowPlacesProgram, TheCaptionsQuestionShowsWholeInTheTitleBar) {
     // Each dialog tells its window's id and where its ｷｬﾝｾﾙ shows, and stays up until the test
     // has read its title bar and clicks ｷｬﾝｾﾙ.
     const std::string answer = "modal hits\nmodal where CancelButton\n";
-    testing::LiveRun run(home, path,
-                "wait 300\n" + answer + "tool PageAdd\nwait 300\ntool SetMode_Scale\nwait 200\n" +
-                    ClickAt(0.3, 0.5) + answer + ClickAt(0.6, 0.5) +
-                    "wait 300\ntool Save\nwait 300\n");
+    testing::LiveRun run(
+        home, path,
+        "wait 300\n" + answer + "tool PageAdd\nwait 300\ntool SetMode_Scale\nwait 200\n" +
+            ClickAt(0.3, 0.5) + answer + ClickAt(0.6, 0.5) + "wait 300\ntool Save\nwait 300\n");
     ASSERT_TRUE(run.started());
     std::map<std::string, ShownCaption> shown;
     Display* display = XOpenDisplay(nullptr);
