@@ -652,8 +652,12 @@ QModelIndex LastEntry(const QAbstractItemView& view) {
 bool ShownInPlace(const QWidget* top) {
     if (!top) return false;
     if (const QWindow* handle = top->windowHandle(); handle && !handle->isExposed()) return false;
-    return !top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
-                                     Qt::FindDirectChildrenOnly);
+    // Without a window manager no frame comes: no shown window has one.
+    bool framing = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->frameGeometry() != w->geometry()) framing = true;
+    return !framing || !top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                                 Qt::FindDirectChildrenOnly);
 }
 
 // Whether the last entry of the list, grid or tree `w` shows whole in its viewport (of a pane
@@ -2225,10 +2229,12 @@ struct Player {
                 ReportFocus(keyboard());
             } else if (c == "await" && w.value(1) == "camera") {
                 // "await camera": as "camera", once the camera is another than the last "camera"
-                // line wrote (or after a while, as it is then), e.g. after keys typed through the
-                // window system.
+                // line wrote and no button is held (or after a while, as it is then), e.g. after
+                // keys typed or a button held through the window system.
                 if (!awaiting.isValid()) awaiting.start();
-                if (CameraText(window) == lastCamera && awaiting.elapsed() < kAwaitMs) {
+                if ((CameraText(window) == lastCamera ||
+                     QGuiApplication::mouseButtons() != Qt::NoButton) &&
+                    awaiting.elapsed() < kAwaitMs) {
                     --next;
                     QTimer::singleShot(50, [self] { self->step(self); });
                     return;

@@ -190,7 +190,8 @@
 //                      control's place once its window shows in its place (a minute at most)
 //   camera             writes "plenova: camera rot Z X dist D pan X Y eye X Y Z target X Y Z" (the
 //                      3D camera; "none" before the 3D view is made); "await camera" the same
-//                      once the camera is another than the last "camera" line wrote (at most
+//                      once the camera is another than the last "camera" line wrote and no
+//                      button is held (at most
 //                      a minute: then as it is)
 //   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
 //                      (the main window when none has it) and its widget that takes the keys;

@@ -646,7 +646,8 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
         script += std::string("tool ") + mode + "\nwait 1200\n";
         for (int b = 7; b <= 10; ++b) {
             const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
-            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
+            // The camera once the press through the X server has moved it and let go.
+            script += "camera\nwhere " + name + "\nawait camera\n";
         }
     }
     script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
@@ -751,7 +752,7 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
         {"button", "tool SetMode_Mark\nwait 300\n" + probe("", "mapping", "Dlg_Scrooll/Command1_0"),
          "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
         {"option button",
-         "tool 3D\nnextframe\n" +
+         "tool 3D\n" +
              probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1") +
              "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
          "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},

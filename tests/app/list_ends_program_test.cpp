@@ -585,7 +585,7 @@ TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
             // scene, after which the keys go on in the grid. The keys wait for the machines to
             // reach the first scene once it is picked.
             {"machine control: scenes", "frmMaccontrol/Flex", false,
-             "tool 3D\nnextframe\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
+             "tool 3D\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
                  NewScenes(2, 20) +
                  "top frmMaccontrol click Command1\nwait 300\ntool Move_Mac\n"
                  "await state frmMaccontrol = scene 1\n",
@@ -631,7 +631,7 @@ TEST(ListEndsProgram, SceneGridTakesTheKeysAgainAfterEachBoxOfTheMachineWindow) 
     const testing::ProgramHome home("plenova-scene-keys");
     const std::string path = WriteCraneCatalogueSite(home);
     std::string script = "wait 300\n" + DrawACrane() +
-                         "tool 3D\nnextframe\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n"
+                         "tool 3D\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n"
                          "where frmMaccontrol/Flex\nawait focus = frmMaccontrol Flex\n";
     // After each box, the keys once the grid has them again.
     for (const Box& b : boxes)

@@ -170,7 +170,7 @@ std::string ModesScript() {
         testing::ClickAt(0.20, 0.20) + testing::ClickAt(0.35, 0.35) +
         "mark 四角形\nlayout\n"
         "tool SetMode_Mark\nmark 指定に戻る\nlayout\n";
-    if (OnX()) s += "tool 3D\nnextframe\nmark 3D\nlayout\ntool 2D\nmark 2D\nlayout\n";
+    if (OnX()) s += "tool 3D\nmark 3D\nlayout\ntool 2D\nmark 2D\nlayout\n";
     return s + "tool Save\nwait 300\n";
 }
 

@@ -82,7 +82,7 @@ TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
     ASSERT_TRUE(WriteSite(path));
     const std::string script =
         "placed\ntop frmMain geometry\ntop Dlg_Scrooll geometry\n"
-        "tool 3D\nnextframe\ntool WalkthroughView\nplaced\n"
+        "tool 3D\ntool WalkthroughView\nplaced\n"
         "top dlgWalktrough geometry\ntop Dlg_Scrooll geometry\ntool 2D\nplaced\n"
         "top Dlg_Scrooll geometry\n";
     const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n");
