@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -637,8 +638,10 @@ QString CameraText(MainWindow& window) {
         static_cast<double>(cam.GL_TargetZ));
 }
 
-// How long an "await" waits for the state it names before it reports the state as it is.
-constexpr int kAwaitMs = 10000;
+// How long a line that waits for a state (an "await", a "where" or "until", a frame or paint to
+// come) waits before it reports the state as it is. It bounds a failure only: a state that
+// comes ends the wait at once, and on a busy machine it may come late.
+constexpr int kAwaitMs = 60000;
 // The last entry of a list, grid or tree as it is drawn: the last row that is not hidden (of a
 // tree, the last entry shown of the last expanded branch); invalid when it has none.
 QModelIndex LastEntry(const QAbstractItemView& view) {
@@ -656,6 +659,21 @@ QModelIndex LastEntry(const QAbstractItemView& view) {
         while (tree->isExpanded(last) && model->rowCount(last) > 0)
             last = model->index(model->rowCount(last) - 1, 0, last);
     return last;
+}
+
+// Whether the window `top` shows where it stays: the window system shows it, and it waits no
+// more for the window manager's frame to take its place again (a window manager frames a new
+// window a moment after it shows; the window then moves to its place). Where it shows on the
+// screen is read only then.
+bool ShownInPlace(const QWidget* top) {
+    if (!top) return false;
+    if (const QWindow* handle = top->windowHandle(); handle && !handle->isExposed()) return false;
+    // Without a window manager no frame comes: no shown window has one.
+    bool framing = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->frameGeometry() != w->geometry()) framing = true;
+    return !framing || !top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                                 Qt::FindDirectChildrenOnly);
 }
 
 // Whether the last entry of the list, grid or tree `w` shows whole in its viewport (of a pane
@@ -869,6 +887,72 @@ class InputWatch : public QObject {
 // gesture of the list tests).
 constexpr int kRestMs = 500;
 
+// An "ends PATH follow MS" line under way: the bar's value it last reported and since when;
+// before it starts, the value the last "ends" line reported (the line follows from there: an act
+// the test does on that report may be taken before the line's first look).
+struct EndsFollow {
+    bool on = false;
+    int last = 0;
+    QElapsedTimer since;
+    std::optional<int> reported;
+    // Keeps the value of the bar of `w` that an "ends" line has just reported.
+    void keep(QWidget* w) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            reported = area->verticalScrollBar()->value();
+        else
+            reported.reset();
+    }
+};
+
+// One look of an "ends PATH follow MS" line at the list `w`: while its last entry does not show,
+// the list is reported (as "ends" reports it) each time its bar's value has changed since the
+// last report and no button is held, so that a test that clicks (or turns the wheel) once a
+// report sees every act take before the next; once the last entry shows and the hand has rested
+// it is reported a last time and the line is done; also when the bar has not moved for `ms`
+// milliseconds (the act that did not take). True once the line is done.
+bool FollowEnds(EndsFollow& f, const QString& name, QWidget* w, int ms, const InputWatch& input) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) {
+        f.on = false;
+        ReportEnds(name, w, false);  // "none"
+        return true;
+    }
+    const int value = area->verticalScrollBar()->value();
+    if (!f.on) {
+        f.on = true;
+        f.last = f.reported.value_or(value);
+        f.since.start();
+    }
+    const bool shown = EndsShown(w);
+    if ((shown && input.rested(kRestMs)) || f.since.elapsed() >= ms) {
+        f.on = false;
+        ReportEnds(name, w, false);
+        f.keep(w);
+        return true;
+    }
+    if (!shown && value != f.last && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        ReportEnds(name, w, false);
+        f.last = value;
+        f.since.start();
+    }
+    return false;
+}
+
+// Whether the list, grid or tree `w` has the keyboard (it or a widget inside it, its editor) and
+// its current entry is the one at the top of its viewport (where "ends" reports its pick), no
+// button held: the top entry was picked and the next keys go to the list.
+bool TopPicked(QWidget* w) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!w || !focus || !(focus == w || w->isAncestorOf(focus))) return false;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    if (!view) return true;
+    const QWidget* port = view->viewport();
+    const QModelIndex top = view->indexAt(QPoint(port->width() / 4, 2));
+    return top.isValid() && view->currentIndex().isValid() &&
+           view->currentIndex().row() == top.row() && view->currentIndex().parent() == top.parent();
+}
+
 }  // namespace
 
 // The answers for the modal dialogs to come, given from a timer while their loops run.
@@ -889,6 +973,10 @@ struct ScriptAnswers {
     QElapsedTimer pausing;   // while a "wait" answer holds the dialog
     QElapsedTimer awaiting;  // while an "await" answer waits for its state
     int placedPolls = 0;     // "modal placed": polls in a row that found the dialog placed
+    EndsFollow following;    // while an "ends ... follow" answer follows its list
+    QString followedState;   // the state a "follow" answer wrote last
+    QElapsedTimer placing;   // while an "ends" answer waits for the dialog to take its place
+    QMap<QString, QString> statesWritten;  // what "modal state NAME" wrote last, by NAME
     void answerModal() {
         // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
         // and is closed.
@@ -953,7 +1041,16 @@ struct ScriptAnswers {
             ticks = 0;
             return;
         }
-        if (++ticks % 4 != 2) return;
+        // An answer that follows the dialog's list or control step by step looks at it on every
+        // tick once the dialog has been up for a moment, so that its report comes right after
+        // the act it follows.
+        const bool stepping =
+            !modal.empty() && !qobject_cast<QMessageBox*>(w) &&
+            (modal.front().value(0) == "follow" ||
+             (modal.front().value(0) == "ends" &&
+              modal.front().value(1).section(' ', 1, 1) != QStringLiteral("top") &&
+              !modal.front().value(1).section(' ', 1, 1).isEmpty()));
+        if (++ticks % 4 != 2 && !(stepping && ticks > 2)) return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             if (box != reported.data()) {
                 ReportModal(*box);
@@ -1150,9 +1247,10 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "hits") {
-            // Once the window system shows the dialog (a window manager maps a new window a
-            // moment after the program shows it; until then the point finds the window below).
-            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            // Once the window system shows the dialog in its place (a window manager maps a new
+            // window a moment after the program shows it; until then the point finds the window
+            // below).
+            if (!ShownInPlace(w)) return;
             ReportHits(*w);
             modal.pop_front();
             return;
@@ -1181,11 +1279,10 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "where") {
             // "modal where NAME [R C]": where the dialog's control NAME shows, once the modal
-            // dialog up has it and the window system shows it (a dialog opened by a click
-            // through the window system comes up a moment later), 10 s at most.
+            // dialog up has it and the window system shows it in its place (a dialog opened by a
+            // click through the window system comes up a moment later), a minute at most.
             QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
-            const QWindow* handle = w->windowHandle();
-            const bool shown = target && target->isVisible() && (!handle || handle->isExposed());
+            const bool shown = target && target->isVisible() && ShownInPlace(w);
             if (!pausing.isValid()) pausing.start();
             if (!shown && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
@@ -1195,21 +1292,70 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "until") {
             // "modal until NAME TEXT": the dialog stays up until what its control NAME holds
-            // (as "modal state" writes it) contains TEXT, at most 20 s (for what the test does
+            // (as "modal state" writes it) contains TEXT, at most a minute (for what the test does
             // through the window system meanwhile); then its state is written.
             if (!pausing.isValid()) pausing.start();
             const QString name = a.value(1).section(' ', 0, 0);
             const QString want = a.value(1).section(' ', 1);
             QWidget* target = FindIn(w, name);
-            if (!StateOf(target).contains(want) && pausing.elapsed() < 20000) return;
+            if (!StateOf(target).contains(want) && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
             ReportState(name, target);
             modal.pop_front();
             return;
         }
+        if (a.value(0) == "follow") {
+            // "modal follow NAME TEXT": as "modal until", with the state written at once and
+            // again each time it has changed (no button held) while it does not contain TEXT,
+            // so that a test that acts once a report has come sees each act take before the
+            // next; once it contains TEXT and the hand has rested, written a last time. Also
+            // when it has not changed for a minute.
+            const QString name = a.value(1).section(' ', 0, 0);
+            const QString want = a.value(1).section(' ', 1);
+            QWidget* target = FindIn(w, name);
+            const QString now = StateOf(target);
+            if (!pausing.isValid()) {
+                pausing.start();
+                ReportState(name, target);
+                followedState = now;
+                return;
+            }
+            const bool reached = now.contains(want);
+            if ((reached && input->rested(kRestMs)) || pausing.elapsed() >= kAwaitMs) {
+                pausing.invalidate();
+                ReportState(name, target);
+                modal.pop_front();
+                return;
+            }
+            if (!reached && now != followedState &&
+                QGuiApplication::mouseButtons() == Qt::NoButton) {
+                ReportState(name, target);
+                followedState = now;
+                pausing.start();
+            }
+            return;
+        }
         if (a.value(0) == "state") {
             // "modal state NAME": what the dialog's control NAME holds now.
             ReportState(a.value(1), FindIn(w, a.value(1)));
+            statesWritten[a.value(1)] = StateOf(FindIn(w, a.value(1)));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "changed") {
+            // "modal changed NAME": as "modal state NAME", once the state differs from what the
+            // last "modal state NAME" wrote and no button is held (a minute at most: then as it
+            // is), e.g. after a click through the window system.
+            QWidget* target = FindIn(w, a.value(1));
+            const QString now = StateOf(target);
+            if (!pausing.isValid()) pausing.start();
+            if ((now == statesWritten.value(a.value(1)) ||
+                 QGuiApplication::mouseButtons() != Qt::NoButton) &&
+                pausing.elapsed() < kAwaitMs)
+                return;
+            pausing.invalidate();
+            ReportState(a.value(1), target);
+            statesWritten[a.value(1)] = now;
             modal.pop_front();
             return;
         }
@@ -1218,17 +1364,36 @@ struct ScriptAnswers {
             // its top first, or reported once its last entry shows (at most MS ms on).
             const QStringList p = a.value(1).split(' ', Qt::SkipEmptyParts);
             QWidget* list = FindIn(w, p.value(0));
-            // Once the window system shows the dialog, for a drag or click at what it reports.
-            if (const QWindow* handle = w->windowHandle(); handle && !handle->isExposed()) return;
+            // Once the window system shows the dialog in its place, for a drag or click at what
+            // it reports (a minute at most).
+            if (!placing.isValid()) placing.start();
+            if (!ShownInPlace(w) && placing.elapsed() < kAwaitMs) return;
+            placing.invalidate();
+            if (p.value(1) == "follow") {
+                if (FollowEnds(following, p.value(0), list, p.value(2).toInt(), *input))
+                    modal.pop_front();
+                return;
+            }
+            if (p.value(1) == "picked") {
+                if (!pausing.isValid()) pausing.start();
+                const bool picked = TopPicked(list);
+                if (!picked && pausing.elapsed() < p.value(2).toInt()) return;
+                pausing.invalidate();
+                std::fprintf(stderr, "plenova: picked %s %s\n", qPrintable(p.value(0)),
+                             picked ? "yes" : "no");
+                modal.pop_front();
+                return;
+            }
             // At opening, once the list is filled (some fill theirs after they show); "until":
             // once its last entry shows. Either at most so long.
             const bool until = p.value(1) == "until";
             if (!pausing.isValid()) pausing.start();
-            const bool late = pausing.elapsed() >= (until ? p.value(2).toInt() : 5000);
+            const bool late = pausing.elapsed() >= (until ? p.value(2).toInt() : kAwaitMs);
             if (!late && !(until ? EndsShown(list) && input->rested(kRestMs) : HasEntries(list)))
                 return;
             pausing.invalidate();
             ReportEnds(p.value(0), list, p.value(1) == "top");
+            following.keep(list);
             modal.pop_front();
             return;
         }
@@ -1487,6 +1652,9 @@ struct Player {
     std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
+    EndsFollow following;   // while an "ends ... follow" follows its list
+    QElapsedTimer settling;  // while a "where" or "ends" waits for its window to take its place
+    QMap<QString, QString> reported;  // what "state PATH" and "mapping" lines wrote last
     QString lastCamera;     // the camera the last "camera" line wrote
     QRect lastPlanPlace;    // the plan's place in the main window at the last "mapping" line
 
@@ -1561,6 +1729,15 @@ struct Player {
                              qPrintable(RectText(top->frameGeometry())));
             }
         }
+    }
+    // What "mapping" writes: the plan's window (mm) and the plan surface's place and size.
+    QString mappingText() const {
+        const auto& ws = window.shell().ws;
+        const QWidget* plan = window.plan();
+        const QPoint o = plan->mapTo(&window, QPoint(0, 0));
+        return QString::asprintf("%.3f %.3f %.3f %.3f plan %d %d %d %d", double(ws.ScaleX1),
+                                 double(ws.ScaleY1), double(ws.ScaleX2), double(ws.ScaleY2), o.x(),
+                                 o.y(), plan->width(), plan->height());
     }
     // "top PATH ..." on another window of the program than the plan surface.
     void topCommand(const QStringList& w) {
@@ -1939,10 +2116,51 @@ struct Player {
                     awaiting.invalidate();
                 }
                 lastPlanPlace = place;
-                std::fprintf(stderr, "plenova: mapping %.3f %.3f %.3f %.3f plan %d %d %d %d\n",
-                             double(ws.ScaleX1), double(ws.ScaleY1), double(ws.ScaleX2),
-                             double(ws.ScaleY2), o.x(), o.y(), plan->width(), plan->height());
+                const QString text = mappingText();
+                std::fprintf(stderr, "plenova: mapping %s\n", qPrintable(text));
+                reported[QStringLiteral("mapping")] = text;
+            } else if (c == "await" && w.value(1) == "changed") {
+                // "await changed state PATH", "await changed mapping": as the line after
+                // "changed", once what it writes differs from what it wrote last and no button
+                // is held (a minute at most: then as it is), e.g. after a click through the window
+                // system.
+                const QString key = w.mid(2).join(' ');
+                const bool mapping = w.value(2) == "mapping";
+                const QString path = w.value(3);
+                QWidget* target = nullptr;
+                if (!mapping)
+                    target = path.startsWith("tool:")   ? shownTool(path.mid(5).toStdString())
+                             : path.startsWith("main/") ? window.findChild<QWidget*>(path.mid(5))
+                                                        : topWidget(path);
+                const QString now = mapping ? mappingText() : StateOf(target);
+                if (!awaiting.isValid()) awaiting.start();
+                if ((now == reported.value(key) ||
+                     QGuiApplication::mouseButtons() != Qt::NoButton) &&
+                    awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                reported[key] = now;
+                if (mapping)
+                    std::fprintf(stderr, "plenova: mapping %s\n", qPrintable(now));
+                else
+                    ReportState(path, target);
             } else if (c == "top") {
+                // Where a window stands ("geometry") is read once it shows in its place (a
+                // minute at most).
+                if (w.value(2) == "geometry") {
+                    QWidget* target = topWidget(w.value(1));
+                    if (!settling.isValid()) settling.start();
+                    if (target && !ShownInPlace(target->window()) &&
+                        settling.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    settling.invalidate();
+                }
                 topCommand(w);
             } else if (c == "cursor") {
                 QCursor::setPos(window.plan()->mapToGlobal(at(w, 1).toPoint()));
@@ -1973,6 +2191,20 @@ struct Player {
                                  qPrintable(RectText(bar->geometry())));
                 }
             } else if (c == "layout") {
+                // Once every shown window stands in its place and the layouts asked for have
+                // been done (a minute at most): the places as they stay.
+                bool inPlace = true;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && !top->isMinimized() && !ShownInPlace(top))
+                        inPlace = false;
+                if (!settling.isValid()) settling.start();
+                if (!inPlace && settling.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                settling.invalidate();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 layout();
             } else if (c == "hits") {
                 // Every window of the program as it shows now.
@@ -1982,7 +2214,7 @@ struct Player {
                 for (QWidget* top : ShownWindows()) ReportCutCells(*top);
             } else if (c == "where" && w.value(1).startsWith("menu:")) {
                 // "where menu:NAME": where the entry NAME shows, in the menu bar or in a menu that
-                // is open, once it shows (5 s at most; "plenova: where menu:NAME none" then).
+                // is open, once it shows (a minute at most; "plenova: where menu:NAME none" then).
                 const QString name = w.value(1).mid(5);
                 std::optional<QPoint> at;
                 if (QMenuBar* bar = window.menuBar(); bar->isVisible()) {
@@ -1998,7 +2230,7 @@ struct Player {
                             at = menu->mapToGlobal(menu->actionGeometry(a).center());
                 }
                 if (!polling.isValid()) polling.start();
-                if (!at && polling.elapsed() < 5000) {
+                if (!at && polling.elapsed() < kAwaitMs) {
                     --next;
                     QTimer::singleShot(50, [self] { self->step(self); });
                     return;
@@ -2022,10 +2254,21 @@ struct Player {
                 } else {
                     target = topWidget(path);
                 }
-                if (c == "where")
+                // A place once the control's window shows in its place (a minute at most).
+                if (c == "where") {
+                    if (!settling.isValid()) settling.start();
+                    if (target && target->isVisible() && !ShownInPlace(target->window()) &&
+                        settling.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    settling.invalidate();
                     ReportWhere(w.mid(1).join(' '), target);
-                else
+                } else {
                     ReportState(path, target);
+                    reported[QStringLiteral("state ") + path] = StateOf(target);
+                }
             } else if (c == "await" && w.value(1) == "focus") {
                 // "await focus = WINDOW WIDGET": as "focus", once that window has the keyboard
                 // and that widget of it takes the keys (or after a while, as it is then).
@@ -2049,10 +2292,12 @@ struct Player {
                 ReportFocus(keyboard());
             } else if (c == "await" && w.value(1) == "camera") {
                 // "await camera": as "camera", once the camera is another than the last "camera"
-                // line wrote (or after a while, as it is then), e.g. after keys typed through the
-                // window system.
+                // line wrote and no button is held (or after a while, as it is then), e.g. after
+                // keys typed or a button held through the window system.
                 if (!awaiting.isValid()) awaiting.start();
-                if (CameraText(window) == lastCamera && awaiting.elapsed() < kAwaitMs) {
+                if ((CameraText(window) == lastCamera ||
+                     QGuiApplication::mouseButtons() != Qt::NoButton) &&
+                    awaiting.elapsed() < kAwaitMs) {
                     --next;
                     QTimer::singleShot(50, [self] { self->step(self); });
                     return;
@@ -2160,9 +2405,40 @@ struct Player {
                 QWidget* list = w.value(1).startsWith("main/")
                                     ? window.findChild<QWidget*>(w.value(1).mid(5))
                                     : topWidget(w.value(1));
+                // Once its window shows in its place, for a drag or click at what it reports.
+                if (!settling.isValid()) settling.start();
+                if (list && !ShownInPlace(list->window()) && settling.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                settling.invalidate();
+                if (w.value(2) == "follow" || w.value(2) == "picked") {
+                    bool done = false;
+                    if (w.value(2) == "follow") {
+                        done = FollowEnds(following, w.value(1), list, w.value(3).toInt(),
+                                          *answers->input);
+                    } else {
+                        if (!polling.isValid()) polling.start();
+                        const bool picked = TopPicked(list);
+                        done = picked || polling.elapsed() >= w.value(3).toInt();
+                        if (done) {
+                            polling.invalidate();
+                            std::fprintf(stderr, "plenova: picked %s %s\n", qPrintable(w.value(1)),
+                                         picked ? "yes" : "no");
+                        }
+                    }
+                    if (!done) {
+                        // Looked at often: the report comes right after the act it follows.
+                        --next;
+                        QTimer::singleShot(10, [self] { self->step(self); });
+                        return;
+                    }
+                    continue;
+                }
                 const bool until = w.value(2) == "until";
                 if (!polling.isValid()) polling.start();
-                if (polling.elapsed() < (until ? w.value(3).toInt() : 5000) &&
+                if (polling.elapsed() < (until ? w.value(3).toInt() : kAwaitMs) &&
                     !(until ? EndsShown(list) && answers->input->rested(kRestMs)
                             : HasEntries(list))) {
                     --next;
@@ -2171,6 +2447,7 @@ struct Player {
                 }
                 polling.invalidate();
                 ReportEnds(w.value(1), list, w.value(2) == "top");
+                following.keep(list);
             } else if (c == "camera") {
                 // The 3D camera: azimuth, tilt, distance, pan, and the walk camera's eye and
                 // target; an "await camera" waits for a camera other than this one.
@@ -2258,7 +2535,7 @@ struct Player {
                 }
             } else if (c == "placed") {
                 // "placed": waits until every shown window that waits for the window manager's
-                // frame to take its place again has taken it (10 s at most).
+                // frame to take its place again has taken it (a minute at most).
                 auto* poll = new QTimer(&window);
                 auto waited = std::make_shared<QElapsedTimer>();
                 waited->start();
@@ -2272,7 +2549,7 @@ struct Player {
                             waiting = true;
                     // The place is taken on the turn after the frame came: one poll more.
                     *settled = waiting ? 0 : *settled + 1;
-                    if (*settled < 2 && waited->elapsed() < 10000) return;
+                    if (*settled < 2 && waited->elapsed() < kAwaitMs) return;
                     poll->deleteLater();
                     self->step(self);
                 });
@@ -2280,7 +2557,7 @@ struct Player {
                 return;
             } else if (c == "nextpaint") {
                 // "nextpaint": waits until the plan has redrawn its page after this line, as the
-                // program redraws it on its own (nothing here asks for it; 10 s at most).
+                // program redraws it on its own (nothing here asks for it; a minute at most).
                 const int drawn = window.plan()->fullRepaints();
                 QPointer<PlanSurface> watched = window.plan();
                 auto* poll = new QTimer(&window);
@@ -2288,7 +2565,7 @@ struct Player {
                 waited->start();
                 QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
                     const bool shown = watched && watched->fullRepaints() > drawn;
-                    if (!shown && waited->elapsed() < 10000) return;
+                    if (!shown && waited->elapsed() < kAwaitMs) return;
                     poll->deleteLater();
                     std::fprintf(stderr, "plenova: nextpaint %s\n", shown ? "drawn" : "none");
                     self->step(self);
@@ -2296,8 +2573,8 @@ struct Player {
                 poll->start(20);
                 return;
             } else if (c == "nextframe") {
-                // "nextframe": waits until the 3D view has drawn a frame after this line (10 s at
-                // most).
+                // "nextframe": waits until the 3D view has drawn a frame after this line (a minute
+                // at most).
                 view3d::View3DWidget* view = window.view3d();
                 if (view == nullptr) {
                     std::fprintf(stderr, "plenova: nextframe none\n");
@@ -2310,7 +2587,7 @@ struct Player {
                 waited->start();
                 QObject::connect(poll, &QTimer::timeout, poll, [self, poll, watched, drawn, waited] {
                     const bool shown = watched && watched->framesDrawn() > drawn;
-                    if (!shown && waited->elapsed() < 10000) return;
+                    if (!shown && waited->elapsed() < kAwaitMs) return;
                     poll->deleteLater();
                     if (shown)
                         std::fprintf(stderr, "plenova: nextframe drawn\n");

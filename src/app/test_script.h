@@ -30,7 +30,7 @@
 //   clipboard TEXT     puts TEXT on the system clipboard (as another program would)
 //   clippicture MIME PATH  puts the file's bytes on the clipboard as a picture of type MIME
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page);
-//                      "await counts WANT" the same once they show WANT ("ZU=4"; at most 10 s:
+//                      "await counts WANT" the same once they show WANT ("ZU=4"; at most a minute:
 //                      then as they are)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
@@ -90,7 +90,7 @@
 //                      list's column header, "NAME up", "NAME down", "NAME thumb" the parts of
 //                      a scroll bar, "NAME arrow" the button that opens a combo box's list,
 //                      "NAME I" the entry I of its open list), once the modal dialog up has
-//                      that control shown (10 s at most: a dialog that a click through the
+//                      that control shown (a minute at most: a dialog that a click through the
 //                      window system opens comes up a moment later); "modal state NAME" writes
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
 //                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
@@ -100,7 +100,11 @@
 //                      print preview "whole" once it is shown filling its screen's free area); the
 //                      next answer goes to the same dialog
 //   modal until NAME TEXT  the dialog stays up until the state of its control NAME contains
-//                      TEXT (at most 20 s), then its state is written as "modal state" does
+//                      TEXT (at most a minute), then its state is written as "modal state" does
+//   modal follow NAME TEXT  as "modal until", with the state written at once and again each
+//                      time it changes (no button held) until it contains TEXT; then, once the
+//                      mouse and keys have rested, a last time (also when it has not changed for
+//                      a minute)
 //   visible NAME       writes "plenova: visible NAME shown" (or hidden, missing) of the main
 //                      window's widget NAME; "modal visible NAME" the same while a modal
 //                      dialog is up (the next answer goes to it)
@@ -139,7 +143,8 @@
 //                      header shows, its fixed rows and the headings, lines joined by "/") and
 //                      "plenova: column-font NAME C=W" (the width of "C" in its font); the
 //                      next answer goes to the same dialog
-//   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H"
+//   top WIN geometry   writes "plenova: geometry WIN frame X Y W H screen X Y W H", once the
+//                      window shows in its place (a minute at most)
 //   at press B X Y, at move X Y, at release B X Y
 //                      a mouse event at a point of the main window's inside, given to the window
 //                      as the window system gives it (it reaches the widget under the point);
@@ -170,9 +175,14 @@
 //                      RECT", "plenova: layout view RECT" (the plan or 3D view), "plenova:
 //                      layout docked NAME RECT" for each shown docked band's tool bar and "plenova:
 //                      layout floating NAME RECT frame RECT" for each shown floating one (its
-//                      tool window's frame); rectangles "X Y W H" in screen pixels
+//                      tool window's frame); rectangles "X Y W H" in screen pixels; once every
+//                      shown window stands in its place (as "placed" waits for it) and the
+//                      layouts asked for are done (a minute at most)
 //   mark TEXT          writes "plenova: mark TEXT" (a landmark in the output)
-//   await state PATH = WANT  as "state PATH", once the control holds WANT (at most 10 s: then
+//   await changed state PATH, await changed mapping  as "state PATH" or "mapping", once what it
+//                      writes differs from what it wrote last and no button is held (at most a
+//                      minute: then as it is); "modal changed NAME" the same for "modal state NAME"
+//   await state PATH = WANT  as "state PATH", once the control holds WANT (at most a minute: then
 //                      as it is); "modal await text NAME = WANT" the same for "modal text NAME"
 //   await closed WIN MS  waits until the window WIN (object name) has shown and is no longer
 //                      shown, as a
@@ -180,16 +190,18 @@
 //                      most); writes "plenova: closed WIN yes" (or no)
 //   where PATH [...], state PATH  as "modal where" and "modal state" for a control of a window
 //                      that is no modal dialog: "tool:NAME" a tool of the bands, "main/NAME" a
-//                      widget of the main window, "WINDOW/NAME" one of another window
+//                      widget of the main window, "WINDOW/NAME" one of another window; a shown
+//                      control's place once its window shows in its place (a minute at most)
 //   camera             writes "plenova: camera rot Z X dist D pan X Y eye X Y Z target X Y Z" (the
 //                      3D camera; "none" before the 3D view is made); "await camera" the same
-//                      once the camera is another than the last "camera" line wrote (at most
-//                      10 s: then as it is)
+//                      once the camera is another than the last "camera" line wrote and no
+//                      button is held (at most
+//                      a minute: then as it is)
 //   focus              writes "plenova: focus WINDOW WIDGET": the window that has the keyboard
 //                      (the main window when none has it) and its widget that takes the keys;
 //                      "modal focus" the same for the modal dialog up; "await focus = WINDOW
 //                      WIDGET" as "focus", once it is so, "await focus = WINDOW" once that
-//                      window has the keyboard (at most 10 s: then as it is)
+//                      window has the keyboard (at most a minute: then as it is)
 //   repaint            the page repainted as the program repaints it; writes "plenova:
 //                      repainted" once the repaint has run
 //   memory             writes "plenova: memory peak=KB": the program's peak resident memory
@@ -205,16 +217,16 @@
 //                      program) have been handled, with the dialogs they asked (MS ms at most);
 //                      writes "plenova: drops N on WIDGET" (the widget that took the last one)
 //   placed             waits until the shown windows waiting for the window manager's frame
-//                      to take their places again have taken them (10 s at most); "modal placed"
-//                      the same for the modal dialog up ("modal placed framed": once the window
-//                      manager has framed it, too), then writes "plenova: placed NAME framed"
-//                      (or unframed); the next answer goes to the same dialog
-//   nextframe          waits until the 3D view has drawn a frame after this line (10 s at
+//                      to take their places again have taken them (a minute at most); "modal
+//                      placed" the same for the modal dialog up ("modal placed framed": once the
+//                      window manager has framed it, too), then writes "plenova: placed NAME
+//                      framed" (or unframed); the next answer goes to the same dialog
+//   nextframe          waits until the 3D view has drawn a frame after this line (a minute at
 //                      most); writes "plenova: nextframe drawn" or "plenova: nextframe none"
 //   where menu:NAME    writes "plenova: where menu:NAME X Y", where the entry NAME shows on the
-//                      screen in the menu bar or in an open menu, once it shows (5 s at most)
+//                      screen in the menu bar or in an open menu, once it shows (a minute at most)
 //   nextpaint          waits until the plan has redrawn its page after this line, without
-//                      asking for it (10 s at most); writes "plenova: nextpaint drawn" or
+//                      asking for it (a minute at most); writes "plenova: nextpaint drawn" or
 //                      "plenova: nextpaint none"
 //   pagetabs           writes "plenova: pagetabs selected=T page=P tabs=A|B|…": the selected
 //                      page tab (from 1), the current page and the tabs' captions
@@ -225,11 +237,16 @@
 //                      viewport and the centre of its top entry, in screen pixels, and the
 //                      bar's value, largest value, single and page step and its down
 //                      arrow, once it
-//                      has an entry (5 s at most); "ends PATH top" scrolls it to its top
+//                      has an entry (a minute at most); "ends PATH top" scrolls it to its top
 //                      first, "ends PATH until MS" reports once the last entry shows and the
 //                      mouse and keys have rested (no button held, nothing for half a second;
-//                      MS ms at most); "modal ends NAME ..." the same for the
-//                      modal dialog's list NAME (the next answer goes to the same dialog)
+//                      MS ms at most); "ends PATH follow MS" reports it each time its bar's
+//                      value has changed (no button held) until its last entry shows and the
+//                      hand has rested, then once more and goes on (also once the bar has not
+//                      moved for MS ms); "ends PATH picked MS" writes "plenova: picked PATH
+//                      yes" once the list has the keyboard and its current entry is its top
+//                      one, no button held ("no" after MS ms); "modal ends NAME ..." the same
+//                      for the modal dialog's list NAME (the next answer goes to the same dialog)
 // Message boxes are closed with their escape button; "plenova: message TEXT" is written to
 // standard error for each, after the lines "modal report" writes for it. A modal dialog that
 // shows a progress bar (a list filling) gets its next answer once the bar has gone.

@@ -39,7 +39,8 @@ DlgInpPageName::DlgInpPageName(platform::Ui* ui, QWidget* parent) : QDialog(pare
     v->addWidget(box_);
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
-    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelButton"));
     MakeDefault(ok);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &DlgInpPageName::confirm);

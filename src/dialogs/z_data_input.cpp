@@ -46,7 +46,8 @@ ZDataInput::ZDataInput(QWidget* parent) : QDialog(parent) {
     v->addWidget(box_);
     auto* bb = new QDialogButtonBox(this);
     QPushButton* ok = AddButton(bb, "OK", QDialogButtonBox::AcceptRole);
-    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    AddButton(bb, "ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelButton"));
     MakeDefault(ok);
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &ZDataInput::confirm);

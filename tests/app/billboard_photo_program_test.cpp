@@ -85,7 +85,7 @@ TEST(BillboardPhotoProgram, APhonePhotoBecomesABillboardWithoutBeingHeldWhole) {
     script += ClickAt(0.5, 0.5) + "wait 300\ncounts\n";
     script += "tool 3D\nwait 1500\ntop frmMain/View3D grab " + view.string() + "\n";
     script += "memory\ntool 2D\nwait 300\ntool Save\nwait 300\n";
-    const std::string err = run.runChecked(path, script, 120000);
+    const std::string err = run.runChecked(path, script);
     ASSERT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text Label2_7 = 8000x6000 (ﾋﾟｸｾﾙ)"), std::string::npos) << err;
 

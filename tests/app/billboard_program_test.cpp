@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -213,11 +214,12 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
         if (!c.fit) {
             // The bar's down arrow; its keys (the bar taken by a click on its thumb: Home, then
             // Down); the wheel over the pane (after Home).
-            script += "modal where " + bar + " down\nmodal until " + pane + " " + last + "\n";
+            // Each way a step at a time: the pane's state is reported after each step.
+            script += "modal where " + bar + " down\nmodal follow " + pane + " " + last + "\n";
             script += "modal where " + bar + " thumb\nmodal until " + pane + " " + top + "\n";
-            script += "modal until " + pane + " " + last + "\n";
+            script += "modal follow " + pane + " " + last + "\n";
             script += "modal until " + pane + " " + top + "\nmodal where " + pane + "\n";
-            script += "modal until " + pane + " " + last + "\n";
+            script += "modal follow " + pane + " " + last + "\n";
         }
         script += "modal click Command1_1\n" + ClickAt(0.5, 0.5) + "wait 300\n";
         LiveRun run(home, path, script);
@@ -246,16 +248,39 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
         }
         ASSERT_LT(cells, c.entries) << listed;
         EXPECT_EQ(std::string(m[4]), "shown") << barState << listed;
-        // Each way down, then its state: the last entry shows.
-        const auto reached = [&](const std::string& how) {
-            const std::smatch s = run.waitFor(paneRe);
-            if (s.empty()) {
-                ADD_FAILURE() << how << ": no state\n" << run.err();
-                return false;
+        // Each way down a step at a time, from the state `from`: a step (a click, a key, a wheel
+        // notch through the X server) once the state after the one before has come, until the
+        // last entry shows; each step must move the pane, and the entries are a generous bound
+        // of the steps (each shows one more at least). The program writes the state as it
+        // starts to follow the pane (once, the same as `from` unless the first step has
+        // already moved it), then after each change.
+        const auto reached = [&](const std::string& how, std::string from,
+                                 const std::function<bool()>& step) {
+            bool echoed = false;
+            for (int i = 1; i <= c.entries + 5; ++i) {
+                if (!step()) {
+                    ADD_FAILURE() << how << ": xdotool failed";
+                    return false;
+                }
+                std::smatch s = run.waitFor(paneRe);
+                if (!s.empty() && s[0] == from && !echoed && i == 1) {
+                    echoed = true;
+                    s = run.waitFor(paneRe);
+                }
+                if (s.empty()) {
+                    ADD_FAILURE() << how << ": no state after step " << i << "\n" << run.err();
+                    return false;
+                }
+                if (s[0] == from) {
+                    ADD_FAILURE() << how << ": step " << i << " did not move the pane: " << s[0];
+                    return false;
+                }
+                from = s[0];
+                if (from.find(last) != std::string::npos) return true;
             }
-            EXPECT_NE(std::string(s[0]).find(last), std::string::npos)
-                << how << " does not reach entry " << n << ": " << s[0] << barState << listed;
-            return std::string(s[0]).find(last) != std::string::npos;
+            ADD_FAILURE() << how << " does not reach entry " << n << " in " << c.entries + 5
+                          << " steps: " << from << barState << listed;
+            return false;
         };
         const auto reportedPoint = [&](const std::string& name) {
             const std::smatch w =
@@ -268,27 +293,25 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
         // The bar's down arrow clicked until the end.
         QStringList at = reportedPoint(bar + " down");
         ASSERT_EQ(at.size(), 2);
-        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1], "click", "--repeat", "12",
-                             "--delay", "120", "1"}));
-        if (!reached("the bar's arrow")) continue;
+        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1]}));
+        if (!reached("the bar's arrow", listed, [] { return XDoTool({"click", "1"}); })) continue;
         // Its keys: a click on the thumb takes the bar; Home goes back, Down steps to the end.
         ClickReported(run, bar + " thumb");
         ASSERT_TRUE(XDoTool({"key", "Home"}));
         m = run.waitFor(paneRe);
         ASSERT_FALSE(m.empty()) << run.err();
         EXPECT_NE(std::string(m[0]).find(top), std::string::npos) << "Home: " << m[0];
-        ASSERT_TRUE(XDoTool({"key", "--repeat", "12", "--delay", "80", "Down"}));
-        if (!reached("the keys")) continue;
+        if (!reached("the keys", m[0], [] { return XDoTool({"key", "Down"}); })) continue;
         // The wheel over the pane, from the top.
         ASSERT_TRUE(XDoTool({"key", "Home"}));
         m = run.waitFor(paneRe);
         ASSERT_FALSE(m.empty()) << run.err();
         EXPECT_NE(std::string(m[0]).find(top), std::string::npos) << "Home: " << m[0];
+        const std::string atTop = m[0];
         at = reportedPoint(pane);
         ASSERT_EQ(at.size(), 2);
-        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1], "click", "--repeat", "12",
-                             "--delay", "80", "5"}));
-        reached("the wheel");
+        ASSERT_TRUE(XDoTool({"mousemove", "--sync", at[0], at[1]}));
+        reached("the wheel", atTop, [] { return XDoTool({"click", "5"}); });
         run.finish();
     }
 }
@@ -363,7 +386,7 @@ TEST(BillboardProgram, ARegisteredBoxIsReadBackOntoThePage) {
     script += "answer 足場セット\nmodal click PushCancel\ntool Obj_Save\nwait 300\n";
     script += "modal select ListView1 0\nmodal click Push_0\ntool Obj_Read\nwait 300\n";
     script += "counts\ntool Save\nwait 300\n";
-    const testing::ProgramResult r = run.runOn(path, script, 120000);
+    const testing::ProgramResult r = run.runOn(path, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: objects ZU=2 "), std::string::npos) << r.err;

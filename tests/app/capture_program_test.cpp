@@ -38,7 +38,7 @@ class CaptureProgram : public ::testing::Test {
         document::Document doc = document::NewDocument(40000, 30000);
         const std::string path = (home->root / "capture.ZVQ").string();
         EXPECT_TRUE(document::DataFile_ReadWrite("O", path, doc, {}).ok());
-        const testing::ProgramResult r = home->runOn(path, script, 90000);
+        const testing::ProgramResult r = home->runOn(path, script);
         EXPECT_TRUE(r.finished) << r.err;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return r.err;

@@ -37,7 +37,7 @@ TEST(CranePopupProgram, ARoughTerrainCraneOffersNoPartsMode) {
         ClickInWindow(1, "0.6", "0.6") + "at move 0.5 0.55\nwait 50\n" +
         ClickInWindow(1, "0.5", "0.5") + "wait 300\ncounts\nmodal menu\n" +
         ClickInWindow(2, "0.5", "0.6") + "wait 500\ntool Save\nwait 300\n";
-    const testing::ProgramResult r = home.runOn(path, script, 120000);
+    const testing::ProgramResult r = home.runOn(path, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: objects ZU=0 MC=1 "), std::string::npos) << r.err;

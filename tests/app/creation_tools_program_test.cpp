@@ -24,7 +24,7 @@ using testing::ClickAt;
 // Runs the program on the document with the script; returns its standard error.
 std::string RunScript(const testing::ProgramHome& home, const std::string& path,
                       const std::string& script) {
-    const testing::ProgramResult run = home.runOn(path, script, 120000);
+    const testing::ProgramResult run = home.runOn(path, script);
     EXPECT_TRUE(run.finished) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.err;

@@ -120,8 +120,7 @@ TEST(DesktopProgram, ARememberedLargeLevelListOpensInsideTheScreen) {
                                             "tool ListLevel\nwait 300\n"
                                             "modal report\n"
                                             "modal click Command1_1\n"
-                                            "tool ListLevel\nwait 300\n",
-                                            120000);
+                                            "tool ListLevel\nwait 300\n");
     const std::vector<Placed> placed = Placements(err);
     ASSERT_EQ(placed.size(), 1u) << err;
     EXPECT_GT(placed[0].frame.width(), placed[0].screen.width() / 2) << err;
@@ -138,7 +137,7 @@ TEST(DesktopProgram, PageDialogsOpenBesideThePointer) {
     std::string script = "cursor 0.3 0.6\n";
     for (const char* tool : {"PageName", "PageCopy", "Angle1", "Option"})
         script += std::string("modal report\nmodal key Escape\ntool ") + tool + "\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 60000);
+    const std::string err = home.runChecked(path, script);
     const std::vector<Placed> placed = Placements(err);
     ASSERT_EQ(placed.size(), 4u) << err;
     const QRect name = placed[0].frame;
@@ -171,8 +170,7 @@ TEST(DesktopProgram, StandardDialogsSpeakJapanese) {
                    "modal click PushCancel\n"
                    "tool Load\nwait 1500\n"
                    "tool Free\ntool SetMode_Box\n" +
-                       testing::ClickAt(0.20, 0.20) + testing::ClickAt(0.35, 0.35) + "wait 300\n",
-                   60000);
+                       testing::ClickAt(0.20, 0.20) + testing::ClickAt(0.35, 0.35) + "wait 300\n");
     ASSERT_TRUE(r.finished) << r.err;
     std::smatch m;
     ASSERT_TRUE(
@@ -218,7 +216,7 @@ TEST(DesktopProgram, EveryToolOfAShownBandHasRoom) {
                          "wait 300\nreport\nbars\ntool SetMode_Text\nwait 300\nbars\n";
     if (OnX()) script += "tool 3D\nwait 2000\nmark 3d\nbars\ntool 2D\nwait 500\n";
     script += "tool Save\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 120000);
+    const std::string err = home.runChecked(path, script);
     const std::map<std::string, int> hidden = HiddenTools(err);
     ASSERT_FALSE(hidden.empty()) << err;
     for (const auto& [band, n] : hidden) EXPECT_EQ(n, 0) << band << "\n" << err;

@@ -48,7 +48,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
         "modal text PicPaint\nmodal click OK\n";
     script += kSelectAll;
     script += "tool Level\nwait 300\ntool Save\nwait 300\n";
-    std::string err = home.runChecked(path, script, 120000);
+    std::string err = home.runChecked(path, script);
     if (HasFailure()) return;
     ASSERT_NE(err.find("plenova: objects ZU=0 MC=0 AS=0 KK=1 "), std::string::npos) << err;
     if (gl) EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
@@ -68,7 +68,7 @@ TEST(EnclosureFillProgram, NoFillComesBackAfterSaveAndReopen) {
     script += "modal text PicPaint\nmodal key Escape\n";
     script += kSelectAll;
     script += "tool Level\nwait 300\ntool Save\nwait 300\n";
-    err = home.runChecked(path, script, 120000);
+    err = home.runChecked(path, script);
     if (gl) EXPECT_NE(err.find("plenova: state tool:3D none"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text PicPaint = none\n"), std::string::npos) << err;

@@ -24,11 +24,10 @@ TEST(FileDialogProgram, TheSaveDialogBrowsesIntoProcAndStillAnswers) {
     ASSERT_TRUE(testing::WriteOnePageDocument(path, [](auto&, auto&) {}));
     // The folder typed into the name field and confirmed: the dialog goes into it and lists it,
     // then it is cancelled and the program goes on.
-    const testing::ProgramResult r = home.runOn(
-        path,
-        "modal set fileNameEdit /proc\nmodal key Return\nmodal ends listView\n"
-        "modal key Escape\ntool SaveAs\nmark answered\n",
-        60000);
+    const testing::ProgramResult r =
+        home.runOn(path,
+                   "modal set fileNameEdit /proc\nmodal key Return\nmodal ends listView\n"
+                   "modal key Escape\ntool SaveAs\nmark answered\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: ends listView rows="), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("plenova: mark answered"), std::string::npos) << r.err;

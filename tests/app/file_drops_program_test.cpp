@@ -381,7 +381,7 @@ TEST(FileDropsProgram, DroppedFilesOpenImportOrAreRefusedAsTheUserSees) {
                         reports + c.after);
         ASSERT_TRUE(run.started());
         const std::smatch at =
-            run.waitFor("plenova: where " + Literal(c.target) + " (-?\\d+) (-?\\d+)\n", 60000);
+            run.waitFor("plenova: where " + Literal(c.target) + " (-?\\d+) (-?\\d+)\n");
         ASSERT_FALSE(at.empty()) << run.err();
         {
             DragSource source(c.dropped);

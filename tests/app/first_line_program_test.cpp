@@ -99,7 +99,7 @@ FirstLineRun DrawFirstLine(bool measure) {
               ClickInWindow("0.4+150", "0.72") + "wait 500\ntop frmMain grab " + grab.string() +
               "\nmapping\ntop frmMain size\nmodal file " + saved + "\ntool Save\nwait 300\n";
     FirstLineRun d;
-    const testing::ProgramResult r = home.run({}, script, 120000);
+    const testing::ProgramResult r = home.run({}, script);
     d.err = r.err;
     EXPECT_TRUE(r.finished) << r.err;
     // Every click reached the plan.

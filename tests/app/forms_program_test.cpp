@@ -263,11 +263,16 @@ bool Sizable(const std::string& window) {
     return false;
 }
 
+// How long the test waits for the window manager to frame a window that stays up: it frames a
+// new window a moment after the window shows, later on a busy machine. (A window that goes
+// meanwhile ends the wait.)
+constexpr int kFramePolls = 1200, kFramePollMs = 50;
+
 // What the window manager offers for window `id` once it has framed it (it frames a new window
 // a moment after the window shows); "(not framed)" when it frames none in time (a window
 // without a title bar is framed with no title bar: its offer is read all the same).
 std::string OfferedWhenFramed(unsigned long id) {
-    for (int i = 0; i < 40 && TitleBarHeight(id) < 0; ++i) QThread::msleep(25);
+    for (int i = 0; i < kFramePolls && TitleBarHeight(id) < 0; ++i) QThread::msleep(kFramePollMs);
     return TitleBarHeight(id) < 0 ? "(not framed)" : AllowedActions(id);
 }
 #endif
@@ -641,7 +646,8 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
         script += std::string("tool ") + mode + "\nwait 1200\n";
         for (int b = 7; b <= 10; ++b) {
             const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(b);
-            script += "camera\nwhere " + name + "\nwait 3000\ncamera\n";
+            // The camera once the press through the X server has moved it and let go.
+            script += "camera\nwhere " + name + "\nawait camera\n";
         }
     }
     script += "tool ModelView\nwait 500\ntool 2D\nwait 500\nmodal box no\n";
@@ -726,50 +732,49 @@ TEST(FormsProgram, EachKindOfControlAnswersARealClick) {
     const std::string path = WriteSite(home);
     struct Kind {
         const char* kind;
-        std::string script;   // its state, where it shows, a pause for the click, its state
+        std::string script;   // its state, where it shows, its state once the click changed it
         std::string stateRe;  // the report of its state (one group)
         std::string where;    // the name "where" reports it by
         const char* after;    // its state after the click ("" when it only changes)
         int holdMs = 60;
         const char* thenKey = nullptr;  // a key pressed through the X server afterwards
     };
-    auto probe = [](const std::string& prefix, const std::string& state, const std::string& where,
-                    const std::string& pause) {
-        return prefix + state + "\n" + prefix + "where " + where + "\n" + pause + "\n" + prefix +
-               state + "\n";
+    // The state, where the control shows, and the state again once it is another than before
+    // (the click through the X server has been taken; a minute at most).
+    auto probe = [](const std::string& prefix, const std::string& state, const std::string& where) {
+        const std::string changed =
+            prefix.empty() ? "await changed " + state : "modal changed " + state.substr(6);
+        return prefix + state + "\n" + prefix + "where " + where + "\n" + changed + "\n";
     };
     const std::vector<Kind> kinds = {
-        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box", "wait 3000"),
+        {"tool", "wait 300\n" + probe("", "state tool:SetMode_Box", "tool:SetMode_Box"),
          "plenova: state tool:SetMode_Box (\\S+)\n", "tool:SetMode_Box", "checked"},
-        {"button",
-         "tool SetMode_Mark\nwait 300\n" +
-             probe("", "mapping", "Dlg_Scrooll/Command1_0", "wait 3000"),
+        {"button", "tool SetMode_Mark\nwait 300\n" + probe("", "mapping", "Dlg_Scrooll/Command1_0"),
          "plenova: mapping (\\S+ \\S+) ", "Dlg_Scrooll/Command1_0", ""},
         {"option button",
-         "tool 3D\nwait 2500\n" +
-             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1", "wait 3000") +
+         "tool 3D\n" +
+             probe("", "state Dlg_Scrooll/Option1_1", "Dlg_Scrooll/Option1_1") +
              "tool ModelView\nwait 800\ntool 2D\nwait 800\n",
          "plenova: state Dlg_Scrooll/Option1_1 (\\S+)\n", "Dlg_Scrooll/Option1_1", "checked"},
-        // A check box of the options, a combo box and a tab of the print dialog, a cell of the import
-        // settings.
+        // A check box of the options, a combo box and a tab of the print dialog, a cell of the
+        // import settings.
         {"check box",
-         probe("modal ", "state @QCheckBox", "@QCheckBox", "modal wait 3000") +
+         probe("modal ", "state @QCheckBox", "@QCheckBox") +
              "modal cancel ｷｬﾝｾﾙ\ntool Option\nwait 300\n",
          "plenova: state @QCheckBox (\\S+)\n", "@QCheckBox", ""},
-        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox", "modal wait 3000"),
+        {"combo box", probe("modal ", "state @QComboBox", "@QComboBox"),
          "plenova: state @QComboBox ([^\\n]+)\n", "@QComboBox", "0 open", 60, "Escape"},
         {"tab",
-         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1", "modal wait 3000") +
+         probe("modal ", "state qt_tabwidget_tabbar", "qt_tabwidget_tabbar 1") +
              "modal cancel ｷｬﾝｾﾙ\ntool Print\nwait 300\n",
          "plenova: state qt_tabwidget_tabbar (\\S+)\n", "qt_tabwidget_tabbar 1", "1"},
         {"grid cell",
-         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1", "modal wait 3000") +
+         probe("modal ", "state @QTableWidget", "@QTableWidget 1 1") +
              "modal cancel ｷｬﾝｾﾙ\ntool Import_RQJ\nwait 300\n",
          "plenova: state @QTableWidget (\\S+)\n", "@QTableWidget 1 1", "1,1"},
         // A row of the page list (closed by Esc afterwards).
         {"list",
-         "tool PageSelect\nwait 600\n" +
-             probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1", "wait 3000"),
+         "tool PageSelect\n" + probe("", "state frmPage/@QListWidget", "frmPage/@QListWidget 1"),
          "plenova: state frmPage/@QListWidget (\\S+)\n", "frmPage/@QListWidget 1", "1", 60,
          "Escape"},
     };
@@ -874,8 +879,8 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         if (managed) {
             // The manager frames a new window a moment after it shows.
             int top = TitleBarHeight(id);
-            for (int i = 0; i < 40 && top < 0; ++i) {
-                QThread::msleep(50);
+            for (int i = 0; i < kFramePolls && top < 0; ++i) {
+                QThread::msleep(kFramePollMs);
                 top = TitleBarHeight(id);
             }
             const std::string offered = AllowedActions(id);

@@ -82,7 +82,7 @@ void RunCases(const testing::ProgramHome& home, const std::string& path, const s
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(run.waitFor("plenova: mark " + Literal(c.name) + "\\n").empty()) << run.err();
         for (const ColumnsAct& a : c.acts) ASSERT_TRUE(testing::PlayAct(run, a));
-        ASSERT_FALSE(run.waitFor("plenova: mark done " + Literal(c.name) + "\\n", 60000).empty())
+        ASSERT_FALSE(run.waitFor("plenova: mark done " + Literal(c.name) + "\\n").empty())
             << run.err();
     }
     ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();

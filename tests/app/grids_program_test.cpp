@@ -50,7 +50,7 @@ TEST(GridsProgram, EveryGridShowsItsValuesWhole) {
         "modal cells\nmodal key Escape\ntool ListLevelView\nwait 300\n"
         "modal cells\nmodal key Escape\ntool ObjPropertySet\nwait 300\n"
         "tool Save\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 120000);
+    const std::string err = home.runChecked(path, script);
     if (HasFailure()) return;
 
     const std::set<std::string> dialogs = {"足場段数設定", "レベルリストの登録",

@@ -101,7 +101,7 @@ void RunPlaces(const testing::ProgramHome& home, const std::string& path,
         for (const Act& a : p.acts)
             if (!(reached = testing::PlayAct(run, a))) break;
         if (!reached) continue;
-        const std::smatch result = run.waitFor(p.resultRe, 20000);
+        const std::smatch result = run.waitFor(p.resultRe);
         ASSERT_FALSE(result.empty()) << run.err();
         EXPECT_EQ(std::string(result[1]), p.want) << run.err();
     }

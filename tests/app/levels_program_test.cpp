@@ -169,10 +169,10 @@ TEST(LevelsProgram, TheFloorSideLabelIsAColumnBesideTheRowNumbers) {
     // RF and PHRF.
     const std::string err = home.runChecked(path,
                                             "modal press Push_KaiMake\nmodal click Command1_0\n"
-                                            "modal rowparts 1\nmodal grab " + picture +
+                                            "modal rowparts 1\nmodal grab " +
+                                                picture +
                                                 "\nmodal key Escape\nmodal key Escape\n"
-                                                "tool ListLevel\nwait 300\n",
-                                            120000);
+                                                "tool ListLevel\nwait 300\n");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
         err, m,

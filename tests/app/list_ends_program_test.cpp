@@ -97,13 +97,21 @@ Rect ParseRect(const std::string& text) {
     return r;
 }
 
+// How long the program waits for the state a line of its script names (the end of a list
+// shown, the bar moved by an act, the top entry picked) before it reports the state as it is: a
+// bound on a failure only, long enough for a busy machine.
+constexpr int kStateMs = 60000;
+// How long the test waits for a report of the program: longer than the program waits.
+constexpr int kReportMs = 2 * kStateMs;
+
 // The next "ends" report of the list `name`.
 Ends ReadEnds(LiveRun& run, const std::string& name) {
     const std::smatch m =
         run.waitFor("plenova: ends " + Literal(name) +
-                    R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
-                    R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
-                    R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)");
+                        R"( rows=(\d+) shown=(\d) bar=([^=]+) handle=([^=]+) )"
+                        R"(view=(-?\d+ -?\d+ \d+ \d+) pick=(-?\d+) (-?\d+) value=(-?\d+)/(-?\d+) )"
+                        R"(step=(\d+) page=(\d+) arrow=([^=\n]+)\n)",
+                    kReportMs);
     Ends e;
     if (m.empty()) return e;
     e.read = true;
@@ -152,17 +160,50 @@ bool DragHandleToEnd(const Ends& e) {
     return testing::XDoTool(args);
 }
 
-// Steps of `by` from the bar's value to its end: no more, for a step more would reach the window
-// under the pointer once the list's window has closed (a wheel notch zooming the plan behind).
+// Steps of `by` from the bar's value to its end.
 int StepsToEnd(const Ends& e, int by) {
     return std::max(1, (e.max - e.value + by - 1) / by);
 }
 
-// Clicks on the bar's down arrow, one after another, as a user steps a list down a line a click.
-bool ClickDownArrow(const Ends& e) {
-    return testing::XDoTool({"mousemove", "--sync", N(e.arrow.cx()), N(e.arrow.cy()), "sleep",
-                             "0.05", "click", "--repeat", N(StepsToEnd(e, e.step)), "--delay", "40",
-                             "1"});
+// Clicks of `button` at a point of the list's bar or view, one at a time, as a user steps a list
+// down: each after the program has reported the bar moved by the one before ("ends ... follow"),
+// until it reports the last entry shown, the end. A click that does not move the bar fails, and
+// so does a run longer than twice the steps `by` the bar's value has to go (and some): a click
+// merged with the one before, or dropped, shows as the first. The last report.
+Ends ClickUntilEnd(LiveRun& run, const std::string& name, const Ends& from, int x, int y,
+                   const char* button, int by, const char* way) {
+    Ends now = from;
+    // (No --sync: it waits long where the pointer stands there already; the X server takes the
+    // move before the clicks after it all the same.)
+    if (!testing::XDoTool({"mousemove", N(x), N(y)})) {
+        ADD_FAILURE() << way << ": xdotool failed";
+        return Ends{};
+    }
+    const int bound = 2 * StepsToEnd(from, by) + 10;
+    for (int i = 1; i <= bound; ++i) {
+        if (!testing::XDoTool({"click", button})) {
+            ADD_FAILURE() << way << ": xdotool failed";
+            return Ends{};
+        }
+        const Ends next = ReadEnds(run, name);
+        if (!next.read || next.shown) return next;
+        if (next.value <= now.value) {
+            ADD_FAILURE() << way << ": click " << i << " did not move the bar from " << now.value
+                          << "\n"
+                          << Reports(run);
+            return Ends{};
+        }
+        now = next;
+    }
+    ADD_FAILURE() << way << ": the last entry does not show after " << bound << " clicks\n"
+                  << Reports(run);
+    return Ends{};
+}
+
+// Clicks on the bar's down arrow, as a user steps a list down a line a click.
+Ends ClickDownArrow(LiveRun& run, const std::string& name, const Ends& e) {
+    return ClickUntilEnd(run, name, e, e.arrow.cx(), e.arrow.cy(), "1", e.step,
+                         "clicks on the down arrow");
 }
 
 // Whether clicks on the groove's last pixel page the list to its end: the handle does not cover
@@ -173,20 +214,20 @@ bool GroovePagesToEnd(const Ends& e) {
     return e.arrow.h > 0 && travel > 0 && travel * e.page >= e.max;
 }
 
-// Clicks on the bottom of the bar's groove, its last pixel above the down arrow, one after
-// another, as a user pages a list down.
-bool ClickGrooveBottom(const Ends& e) {
-    const int y = e.arrow.y - 1;
-    return testing::XDoTool({"mousemove", "--sync", N(e.barRect.cx()), N(y), "sleep", "0.05",
-                             "click", "--repeat", N(StepsToEnd(e, e.page)), "--delay", "40", "1"});
+// Clicks on the bottom of the bar's groove, its last pixel above the down arrow, as a user pages
+// a list down.
+Ends ClickGrooveBottom(LiveRun& run, const std::string& name, const Ends& e) {
+    return ClickUntilEnd(run, name, e, e.barRect.cx(), e.arrow.y - 1, "1", e.page,
+                         "clicks on the groove's bottom");
 }
 
 // The wheel turned towards the user over the middle of the list, notch by notch (a notch moves
-// the bar three single steps, at most a page).
-bool WheelDown(const Ends& e) {
-    return testing::XDoTool({"mousemove", "--sync", N(e.view.cx()), N(e.view.cy()), "sleep", "0.05",
-                             "click", "--repeat", N(StepsToEnd(e, std::min(3 * e.step, e.page))),
-                             "--delay", "30", "5"});
+// the bar three single steps, at most a page). No notch after the end: one more would reach the
+// window under the pointer once the list's window has closed (a wheel notch zooming the plan
+// behind).
+Ends WheelDown(LiveRun& run, const std::string& name, const Ends& e) {
+    return ClickUntilEnd(run, name, e, e.view.cx(), e.view.cy(), "5", std::min(3 * e.step, e.page),
+                         "wheel");
 }
 
 // A click on the list's top entry. The click is XClick's, which leaves out the move when the
@@ -196,9 +237,17 @@ bool PickTop(const Ends& e) {
     return testing::XClick(e.pickX, e.pickY);
 }
 
-// Ctrl+End, a moment after the top entry was picked.
+// Waits for the program's report that the list has the keyboard with its top entry current
+// (the pick, or Ctrl+Home, has taken), so that the next keys go to the list.
+bool AwaitPicked(LiveRun& run, const std::string& name) {
+    const std::smatch m =
+        run.waitFor("plenova: picked " + Literal(name) + " (yes|no)\n", kReportMs);
+    return !m.empty() && m[1] == "yes";
+}
+
+// Ctrl+End, once the top entry was picked.
 bool CtrlEnd() {
-    return testing::XDoTool({"sleep", "0.3", "key", "ctrl+End"});
+    return testing::XDoTool({"key", "ctrl+End"});
 }
 
 // A list of a window, how the window opens and closes, and what resizes it and adds a row.
@@ -230,7 +279,8 @@ bool AwaitSettled(LiveRun& run, const ListRow& r) {
     if (r.settled.empty()) return true;
     const std::size_t eq = r.settled.find(" = ");
     return !run.waitFor("plenova: state " + Literal(r.settled.substr(0, eq)) + " " +
-                        Literal(r.settled.substr(eq + 3)) + "\n")
+                            Literal(r.settled.substr(eq + 3)) + "\n",
+                        kReportMs)
                 .empty();
 }
 
@@ -239,12 +289,15 @@ bool AwaitSettled(LiveRun& run, const ListRow& r) {
 std::string RowScript(const ListRow& r) {
     const std::string p = r.modal ? "modal " : "";
     const std::string ends = p + "ends " + r.list;
-    const std::string top = ends + " top\n", until = ends + " until 8000\n";
+    const std::string state = std::to_string(kStateMs);
+    const std::string top = ends + " top\n", until = ends + " until " + state + "\n";
+    const std::string follow = ends + " follow " + state + "\n";
+    const std::string picked = ends + " picked " + state + "\n";
     std::string s = r.prepare + ends + "\n" + until;
-    for (int way = 0; way < 3; ++way) s += top + until;
-    s += top + SettledLine(r) + until;  // the keys
+    for (int way = 0; way < 3; ++way) s += top + follow;  // arrow, groove, wheel
+    s += top + SettledLine(r) + picked + until;           // the keys
     if (!r.resize.empty()) s += r.resize + top + until;
-    if (!r.add.empty()) s += r.add + top + SettledLine(r) + until;
+    if (!r.add.empty()) s += r.add + top + SettledLine(r) + picked + until;
     s += r.close;
     if (r.modal) return s + r.open;
     return r.open + s;
@@ -343,26 +396,29 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site
         };
         ASSERT_TRUE(DragHandleToEnd(opening)) << "xdotool failed";
         expectEnd("scroll bar");
+        // Each run of clicks ends with the report of the end, or fails (and ends the test: the
+        // program's script still waits for the end).
         const Ends top0 = ReadEnds(run, r.list);
         ASSERT_TRUE(top0.read) << run.err();
-        ASSERT_TRUE(ClickDownArrow(top0));
-        expectEnd("clicks on the down arrow");
+        ASSERT_TRUE(ClickDownArrow(run, r.list, top0).shown) << "clicks on the down arrow";
         const Ends topGroove = ReadEnds(run, r.list);
         ASSERT_TRUE(topGroove.read) << run.err();
         if (GroovePagesToEnd(topGroove)) {
-            ASSERT_TRUE(ClickGrooveBottom(topGroove));
-            expectEnd("clicks on the groove's bottom");
+            ASSERT_TRUE(ClickGrooveBottom(run, r.list, topGroove).shown)
+                << "clicks on the groove's bottom";
         } else {
-            ASSERT_TRUE(ReadEnds(run, r.list).read) << run.err();  // no clicks: waited for
+            // No page clicks reach the end here: the handle dragged instead ends the line.
+            ASSERT_TRUE(DragHandleToEnd(topGroove)) << "xdotool failed";
+            expectEnd("scroll bar instead of the groove");
         }
         const Ends top1 = ReadEnds(run, r.list);
         ASSERT_TRUE(top1.read) << run.err();
-        ASSERT_TRUE(WheelDown(top1));
-        expectEnd("wheel");
+        ASSERT_TRUE(WheelDown(run, r.list, top1).shown) << "wheel";
         const Ends top2 = ReadEnds(run, r.list);
         ASSERT_TRUE(top2.read) << run.err();
         ASSERT_TRUE(PickTop(top2));
         ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+        ASSERT_TRUE(AwaitPicked(run, r.list)) << "the top entry is not picked\n" << run.err();
         ASSERT_TRUE(CtrlEnd());
         expectEnd("keys");
         if (!r.resize.empty()) {
@@ -381,6 +437,7 @@ void ExpectListsReachTheirEnds(const std::vector<ListRow>& rows, SiteWriter site
             else
                 ASSERT_TRUE(PickTop(added));
             ASSERT_TRUE(AwaitSettled(run, r)) << run.err();
+            ASSERT_TRUE(AwaitPicked(run, r.list)) << "the top entry is not picked\n" << run.err();
             ASSERT_TRUE(CtrlEnd());
             expectEnd("keys after a row was added");
         }
@@ -415,7 +472,7 @@ TEST(ListEndsProgram, PageListsReachTheirLastPage) {
         {"print: pages to print", "@QListWidget", true, "tool Print\nwait 300\n",
          "modal key Escape\n", "", "", "modal press 指定ページ\n"},
         // The page list stays up to the end of the run.
-        {"page list", "frmPage/@QListWidget", false, "tool PageSelect\nwait 600\n", ""},
+        {"page list", "frmPage/@QListWidget", false, "tool PageSelect\n", ""},
         // Where a page is moved or copied to.
         {"page copy: insertion point", "@QListWidget", true, "tool PageCopy\nwait 300\n",
          "modal key Escape\n"},
@@ -431,14 +488,15 @@ TEST(ListEndsProgram, LevelAndObjectListsReachTheirLastRow) {
         {"objects shown by level", "Flex", true, "tool ListLevelView\nwait 300\n",
          "modal key Escape\n", "modal grow 0.5 0.4\n"},
         {"level window", "plenova::dialogs::DlgLevelLayer[表示レベル設定]/Flex", false,
-         "tool LevelLayer\nwait 600\n",
+         "tool LevelLayer\n",
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n"},
         // The registrations of the page's boxes, all selected: the first named at once on the
         // empty default list, then one a "新規登録..." with its proposed name (each shown
         // selected), the first chosen again; one more added.
         {"object registration list", "ListView1", true,
          testing::BandAt(0.02, 0.02, 0.98, 0.98) + "answer 登録1\ntool Obj_Save\nwait 300\n",
-         "modal click PushCancel\n", "modal grow 0.5 0.4\n", "modal click Push_4\nmodal key Return\n",
+         "modal click PushCancel\n", "modal grow 0.5 0.4\n",
+         "modal click Push_4\nmodal key Return\n",
          Registrations(24) + "modal select ListView1 0\n"},
         // Every object of the page, found by the list's own search.
         {"object property list", "Flex", true, "tool ObjPropertySet\nwait 300\n",
@@ -527,7 +585,7 @@ TEST(ListEndsProgram, CraneModelAndSceneListsReachTheirLastEntry) {
             // scene, after which the keys go on in the grid. The keys wait for the machines to
             // reach the first scene once it is picked.
             {"machine control: scenes", "frmMaccontrol/Flex", false,
-             "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
+             "tool 3D\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n" +
                  NewScenes(2, 20) +
                  "top frmMaccontrol click Command1\nwait 300\ntool Move_Mac\n"
                  "await state frmMaccontrol = scene 1\n",
@@ -573,19 +631,27 @@ TEST(ListEndsProgram, SceneGridTakesTheKeysAgainAfterEachBoxOfTheMachineWindow) 
     const testing::ProgramHome home("plenova-scene-keys");
     const std::string path = WriteCraneCatalogueSite(home);
     std::string script = "wait 300\n" + DrawACrane() +
-                         "tool 3D\nwait 600\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n"
+                         "tool 3D\ntool Move_Mac\nawait state frmMaccontrol = scene 1\n"
                          "where frmMaccontrol/Flex\nawait focus = frmMaccontrol Flex\n";
-    for (const Box& b : boxes) script += b.lines + "await state frmMaccontrol = " + b.scene + "\n";
+    // After each box, the keys once the grid has them again.
+    for (const Box& b : boxes)
+        script += b.lines +
+                  "await focus = frmMaccontrol Flex\nawait state frmMaccontrol = " + b.scene + "\n";
     LiveRun run(home, path, script + "wait 300\nmodal box no\n");
     ASSERT_TRUE(run.started());
-    ASSERT_FALSE(run.waitFor("plenova: state frmMaccontrol scene 1\n", 60000).empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: state frmMaccontrol scene 1\n").empty()) << run.err();
     // The user works in the grid: a click on it (below its one row) gives it the keys.
     testing::ClickReported(run, "frmMaccontrol/Flex");
     ASSERT_FALSE(run.waitFor("plenova: focus frmMaccontrol Flex\n").empty()) << run.err();
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.label);
         ASSERT_FALSE(run.waitFor("plenova: " + Literal(b.closed) + "\n").empty()) << run.err();
-        ASSERT_TRUE(testing::XDoTool({"sleep", "0.3", "key", b.keys}));
+        const std::smatch focus = run.waitFor("plenova: focus ([^\n]*)\n", kReportMs);
+        ASSERT_FALSE(focus.empty()) << run.err();
+        ASSERT_EQ(std::string(focus[1]), "frmMaccontrol Flex")
+            << "the scene grid does not have the keys again\n"
+            << run.err();
+        ASSERT_TRUE(testing::XDoTool({"key", b.keys}));
         EXPECT_FALSE(run.waitFor("plenova: state frmMaccontrol " + Literal(b.scene) + "\n").empty())
             << "the keys did not reach the scene grid\n"
             << run.err();

@@ -41,11 +41,9 @@ TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
     }
     // A stroke from left to right across the middle of the plan.
     const std::string first = home.runChecked(
-        path,
-        "wait 200\ntool SetMode_Pen\nwait 100\n" +
-            Drag({{0.20, 0.50}, {0.30, 0.50}, {0.40, 0.52}, {0.50, 0.52}, {0.60, 0.50}}) +
-            "counts\nreport\ntool Save\nwait 300\n",
-        120000);
+        path, "wait 200\ntool SetMode_Pen\nwait 100\n" +
+                  Drag({{0.20, 0.50}, {0.30, 0.50}, {0.40, 0.52}, {0.50, 0.52}, {0.60, 0.50}}) +
+                  "counts\nreport\ntool Save\nwait 300\n");
     EXPECT_NE(first.find("plenova: objects ZU=1 "), std::string::npos) << first;
     EXPECT_NE(first.find("plenova: input selected=1"), std::string::npos) << first;
 
@@ -69,11 +67,9 @@ TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
 
     // The eraser across the middle of the stroke.
     const std::string second = home.runChecked(
-        path,
-        "wait 200\ntool SetMode_Eraser\nwait 100\n" +
-            Drag({{0.45, 0.30}, {0.45, 0.40}, {0.45, 0.50}, {0.45, 0.60}, {0.45, 0.70}}) +
-            "counts\ntool Save\nwait 300\n",
-        120000);
+        path, "wait 200\ntool SetMode_Eraser\nwait 100\n" +
+                  Drag({{0.45, 0.30}, {0.45, 0.40}, {0.45, 0.50}, {0.45, 0.60}, {0.45, 0.70}}) +
+                  "counts\ntool Save\nwait 300\n");
     EXPECT_NE(second.find("plenova: objects ZU=1 "), std::string::npos) << second;
     document::Document erased;
     ASSERT_TRUE(document::DataFile_ReadWrite("I", path, erased, {}).ok());

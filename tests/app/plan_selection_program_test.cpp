@@ -58,12 +58,11 @@ TEST(PlanSelectionProgramTest, GroupsSelectTogetherAreSavedAndADeletedMemberDrop
     // Grouped by the band: a click on the middle box takes all three. Released: the click takes
     // the box alone. The same three grouped again re-form the released group.
     const std::string first = home.runChecked(
-        path,
-        "wait 200\ntool SetMode_Mark\nwait 100\n" + kBandAll + "report\ntool Groupe_Set\nwait 100\n" +
-            kClickEmpty + kClickMiddle + "report\ntool Groupe_Off\nwait 100\n" + kClickEmpty +
-            kClickMiddle + "report\n" + kBandAll + "tool Groupe_Set\nwait 100\n" + kClickEmpty +
-            kClickMiddle + "report\ntool Save\nwait 300\n",
-        120000);
+        path, "wait 200\ntool SetMode_Mark\nwait 100\n" + kBandAll +
+                  "report\ntool Groupe_Set\nwait 100\n" + kClickEmpty + kClickMiddle +
+                  "report\ntool Groupe_Off\nwait 100\n" + kClickEmpty + kClickMiddle + "report\n" +
+                  kBandAll + "tool Groupe_Set\nwait 100\n" + kClickEmpty + kClickMiddle +
+                  "report\ntool Save\nwait 300\n");
     EXPECT_EQ(SelectedCounts(first), (std::vector<int>{3, 3, 1, 3})) << first;
 
     {
@@ -83,11 +82,9 @@ TEST(PlanSelectionProgramTest, GroupsSelectTogetherAreSavedAndADeletedMemberDrop
 
     // The next run releases the group and deletes the middle box alone: the group goes.
     const std::string second = home.runChecked(
-        path,
-        "wait 200\ntool SetMode_Mark\nwait 100\n" + kClickMiddle + "report\ntool Groupe_Off\n" +
-            "wait 100\n" + kClickEmpty + kClickMiddle + "report\ntool Delete\nwait 200\n" +
-            "counts\ntool Save\nwait 300\n",
-        120000);
+        path, "wait 200\ntool SetMode_Mark\nwait 100\n" + kClickMiddle +
+                  "report\ntool Groupe_Off\n" + "wait 100\n" + kClickEmpty + kClickMiddle +
+                  "report\ntool Delete\nwait 200\n" + "counts\ntool Save\nwait 300\n");
     EXPECT_EQ(SelectedCounts(second), (std::vector<int>{3, 1})) << second;
     EXPECT_NE(second.find("plenova: objects ZU=2 "), std::string::npos) << second;
 
@@ -140,8 +137,7 @@ TEST(PlanSelectionProgramTest, AHiddenBoxShowsGreyAndIsPickedOnlyWhileHiddenObje
     const std::string err = home.runChecked(
         path, "wait 200\ntool SetMode_Mark\nwait 100\n" + kBandAll + "report\ngrab " +
                   hiddenGrab.string() + "\ntool SetMode_Show\nwait 200\ngrab " +
-                  shownGrab.string() + "\n" + kBandAll + "report\n",
-        120000);
+                  shownGrab.string() + "\n" + kBandAll + "report\n");
     EXPECT_EQ(SelectedCounts(err), (std::vector<int>{0, 1})) << err;
 
     const QImage hidden(QString::fromStdString(hiddenGrab.string()));
@@ -167,11 +163,9 @@ TEST(PlanSelectionProgramTest, NamesAreWrittenOnThePlanOnlyWhileTheNameToolIsOn)
             testing::AddFigure(page, box);
         }));
     const auto off = home.root / "off.png", on = home.root / "on.png", again = home.root / "again.png";
-    home.runChecked(path,
-                    "wait 200\ngrab " + off.string() + "\ntool ViewObjName\nwait 200\ngrab " +
-                        on.string() + "\ntool ViewObjName\nwait 200\ngrab " + again.string() +
-                        "\n",
-                    120000);
+    home.runChecked(path, "wait 200\ngrab " + off.string() + "\ntool ViewObjName\nwait 200\ngrab " +
+                              on.string() + "\ntool ViewObjName\nwait 200\ngrab " + again.string() +
+                              "\n");
     const QImage a(QString::fromStdString(off.string()));
     const QImage b(QString::fromStdString(on.string()));
     const QImage c(QString::fromStdString(again.string()));

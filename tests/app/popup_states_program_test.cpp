@@ -71,7 +71,7 @@ TEST(PopupStatesProgram, TheFirstRightClickShowsTheStatesOfTheObjectClicked) {
                                    ClickAt(0.05, 0.05) +
                                    "wait 300\nreport\n" + RightClickRead(c.x, c.y) +
                                    RightClickRead(c.x, c.y) + "report\ntool Save\nwait 300\n";
-        const std::string err = home.runChecked(path, script, 120000);
+        const std::string err = home.runChecked(path, script);
         // Nothing selected before the first right click, the object alone after it.
         EXPECT_NE(err.find("plenova: input selected=0 "), std::string::npos) << err;
         EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;

@@ -110,7 +110,7 @@ TEST(PressDialogProgram, PitchCopyToolClickedKeepsWhatItsDialogArmed) {
             << "xdotool failed";
         ASSERT_TRUE(testing::XClick(to.toInt(), cy));
         // The number box offers the copies of the preview, and its OK makes them.
-        const std::smatch offered = run.waitFor("plenova: text Text1 = ([^\\n]*)\\n", 15000);
+        const std::smatch offered = run.waitFor("plenova: text Text1 = ([^\\n]*)\\n");
         EXPECT_FALSE(offered.empty()) << "no number box after the drag\n" << run.err();
         if (!offered.empty()) EXPECT_EQ(offered[1], std::to_string(kPitches)) << run.err();
         const std::smatch counts = run.waitFor("plenova: objects (ZU=\\d+) ");

@@ -153,7 +153,7 @@ TEST_F(PrintProgram, TheCopiesBoxTakesWhatIsTypedAndKeepsANumberWhenLeft) {
         script += std::string("modal typein Text1 7\nmodal typein Text1 ") + c.typed +
                   "\nmodal text Text1\n";
     script += "modal click ｷｬﾝｾﾙ\ntool Print\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 60000);
+    const std::string err = home.runChecked(path, script);
     std::size_t from = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -354,7 +354,7 @@ bool PlayAct(LiveRun& run, const XAct& a) {
             << "xdotool failed";
         return true;
     }
-    if (!a.after.empty() && run.waitFor(a.after, 20000).empty()) {
+    if (!a.after.empty() && run.waitFor(a.after).empty()) {
         ADD_FAILURE() << "no " << a.after << "\n" << run.err();
         return false;
     }

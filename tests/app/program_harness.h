@@ -63,14 +63,14 @@ class ProgramHome {
     // Writes `script` (when not empty) to scriptPath(), runs the program with `args` and waits
     // at most `timeoutMs`; a run that does not end is killed.
     ProgramResult run(const QStringList& args, const std::string& script = {},
-                      int timeoutMs = 60000) const;
+                      int timeoutMs = 240000) const;
     // The same with a document path as the only argument.
     ProgramResult runOn(const std::string& documentPath, const std::string& script = {},
-                        int timeoutMs = 60000) const;
+                        int timeoutMs = 240000) const;
     // runOn, with a failure of the test unless the program ended by itself with exit code 0;
     // its standard error.
     std::string runChecked(const std::string& documentPath, const std::string& script,
-                           int timeoutMs = 60000) const;
+                           int timeoutMs = 240000) const;
 
   private:
     QProcessEnvironment extra_;
@@ -101,10 +101,12 @@ class LiveRun {
     LiveRun(const LiveRun&) = delete;
     LiveRun& operator=(const LiveRun&) = delete;
     bool started() const { return started_; }
-    // Reads on until `re` matches after the text already matched; the match, or empty.
-    std::smatch waitFor(const std::string& re, int timeoutMs = 30000);
+    // Reads on until `re` matches after the text already matched; the match, or empty. The
+    // time given bounds a failure only: longer than the program's script waits for a state
+    // (a minute), so that the report of a state that came late on a busy machine still counts.
+    std::smatch waitFor(const std::string& re, int timeoutMs = 120000);
     // Waits for the end; the whole standard error.
-    const std::string& finish(int timeoutMs = 120000);
+    const std::string& finish(int timeoutMs = 240000);
     int exitCode() const { return exitCode_; }
     const std::string& err() const { return err_; }
 

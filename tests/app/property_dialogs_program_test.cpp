@@ -240,8 +240,7 @@ TEST(PropertyDialogsProgram, ADialogConfirmedUntouchedKeepsEachFiguresOwnLayer) 
             "wait 300\ntool Free\ntool SetMode_Ritsumen\n" + testing::ClickAt(0.20, 0.80) +
                 "move 0.40 0.80\nwait 20\nmove 0.70 0.80\nwait 20\n" +
                 testing::ClickAt(0.70, 0.80) + "wait 300\n" + kind.draw +
-                "wait 100\ncounts\ntool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n",
-            120000);
+                "wait 100\ncounts\ntool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n");
         ASSERT_TRUE(made.finished) << made.err;
         ASSERT_EQ(made.exitCode, 0) << made.err;
         ASSERT_NE(made.err.find("plenova: objects ZU=2 "), std::string::npos) << made.err;
@@ -259,8 +258,7 @@ TEST(PropertyDialogsProgram, ADialogConfirmedUntouchedKeepsEachFiguresOwnLayer) 
             "modal click OK\ntool SetMode_Mark\nwait 100\n"
             "move 0.01 0.01\npress 1 0.01 0.01\nwait 50\nmove 0.5 0.5\nwait 20\n"
             "move 0.99 0.99\nrelease 1 0.99 0.99\nwait 300\nreport\ntool Level\nwait 600\n"
-            "tool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n",
-            120000);
+            "tool SetRitsumenViewClose\nwait 300\ntool Save\nwait 300\n");
         ASSERT_TRUE(r.finished) << r.err;
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("plenova: input selected=2 "), std::string::npos) << r.err;

@@ -37,7 +37,7 @@ TEST(ScaffoldEditorProgram, AddsALiftThroughTheEditorAndSavesIt) {
         "modal press Command3\nmodal set Text1_0 11\nmodal click Command1_1\n"
         "modal click Command2_1\ntool SetAshibaEL\nwait 500\n"
         "tool Save\nwait 300\n";
-    const ProgramResult run = home.runOn(path, script, 90000);
+    const ProgramResult run = home.runOn(path, script);
     ASSERT_TRUE(run.finished) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string& err = run.err;
@@ -85,7 +85,7 @@ TEST(ScaffoldEditorProgram, LiftDialogOfTwoScaffoldsShowsTheSharedHeights) {
         "modal text Grd1 8 2\nmodal cell 8 1 1725\nmodal text Grd1 8 1\n"
         "modal click Command1_1\ntool SetAshibaDansu\nwait 500\n"
         "tool Save\nwait 300\n";
-    const ProgramResult run = home.runOn(path, script, 90000);
+    const ProgramResult run = home.runOn(path, script);
     ASSERT_TRUE(run.finished) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string& err = run.err;
@@ -129,7 +129,7 @@ TEST(ScaffoldEditorProgram, TheScaffoldToolOpensTheEditorWhenAsked) {
                                "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
                                "modal set OptionJB_1\nmodal click Command2_1\n" +
                                ClickAt(0.45, 0.8) + "wait 300\ncounts\ntool Save\nwait 300\n";
-    const ProgramResult run = home.runOn(path, script, 90000);
+    const ProgramResult run = home.runOn(path, script);
     ASSERT_TRUE(run.finished) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string& err = run.err;
@@ -164,7 +164,7 @@ TEST(ScaffoldEditorProgram, AScaffoldWhoseHeightsStartAtLiftOneIsEditedAndSaved)
         "modal press Command3\nmodal set Text1_0 11\nmodal click Command1_1\n"
         "modal click Command2_1\ntool SetAshibaEL\nwait 500\n"
         "tool Save\nwait 300\n";
-    const ProgramResult run = home.runOn(path, script, 90000);
+    const ProgramResult run = home.runOn(path, script);
     ASSERT_TRUE(run.finished) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("selected=1"), std::string::npos) << run.err;

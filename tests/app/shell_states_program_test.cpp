@@ -149,7 +149,7 @@ TEST(ShellStatesProgram, SaveAsGreysUndoAndRedo) {
                                renamed +
                                "\ntool SaveAs\nawait enabled Undo = action=0 button=0\n"
                                "await enabled Redo = action=0 button=0\ncaption\n";
-    const std::string err = home.runChecked(path, script, 120000);
+    const std::string err = home.runChecked(path, script);
     EXPECT_NE(err.find("plenova: enabled Undo action=1 button=1\nplenova: enabled Redo "
                        "action=1 button=1\n"),
               std::string::npos)
@@ -193,10 +193,8 @@ TEST(ShellStatesProgram, TheStartPageHasTheProportionsOfThePlan) {
         QStringList args;
         for (const std::string& a : c.args) args << QString::fromStdString(a);
         const testing::ProgramResult r =
-            home.run(args,
-                     c.started + "wait 100\nmapping\nobjects\nmodal file " + saved +
-                         "\ntool SaveAs\nwait 300\n",
-                     120000);
+            home.run(args, c.started + "wait 100\nmapping\nobjects\nmodal file " + saved +
+                               "\ntool SaveAs\nwait 300\n");
         ASSERT_TRUE(r.finished) << r.err;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::smatch m;

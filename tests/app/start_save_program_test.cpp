@@ -51,7 +51,7 @@ TEST(StartSaveProgram, TheStartDialogsNewPageIsSavedUnderTheChosenName) {
         saved +
         "\n"
         "tool Save\nwait 300\ncaption\n";
-    const testing::ProgramResult r = home.run({}, script, 120000);
+    const testing::ProgramResult r = home.run({}, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: caption"), std::string::npos) << r.err;
@@ -82,10 +82,8 @@ TEST(StartSaveProgram, ABackupLeftByAKilledRunIsRecoveredAndSavedUnderAName) {
     // name. The saved copy holds the box and the backup is gone.
     const std::string recovered = (home.root / "recovered.ZVQ").string();
     const testing::ProgramResult r =
-        home.run({},
-                 "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
-                     "\ntool Save\nwait 300\ncaption\n",
-                 120000);
+        home.run({}, "modal box yes\nstarted\nwait 200\ncounts\ncaption\nmodal file " + recovered +
+                         "\ntool Save\nwait 300\ncaption\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: message 前回、システムが異常終了したか"), std::string::npos)
@@ -107,10 +105,8 @@ TEST(StartSaveProgram, ABackupNotOpenedIsKeptUnderANameAndTheStartDialogFollows)
     // goes and the start dialog comes (cancelled here: the empty page).
     const std::string kept = (home.root / "kept.ZVQ").string();
     const testing::ProgramResult r =
-        home.run({},
-                 "modal box no\nmodal click SaveAs\nmodal file " + kept +
-                     "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n",
-                 120000);
+        home.run({}, "modal box no\nmodal click SaveAs\nmodal file " + kept +
+                         "\nmodal report\nmodal click PushCancel\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_Start "), std::string::npos) << r.err;
@@ -133,9 +129,7 @@ TEST(StartSaveProgram, TheBackupChoiceEndsOnlyByItsButtons) {
         home.run({},
                  "modal box no\nmodal report\nmodal key Escape\nmodal close\nmodal click SaveAs\n"
                  "modal file " +
-                     kept +
-                     "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n",
-                 120000);
+                     kept + "\nmodal report\nmodal key Escape\nstarted\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: modal Dlg_BackupKakunin title 自動保存ファイルの保存確認 box none\n"),
@@ -160,10 +154,10 @@ TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManage
     const std::string path = WriteEmptyDocument(home, "site.ZVQ");
     ASSERT_EQ(LeaveABackup(home, path).size(), 1u);
 
-    const testing::ProgramResult r = home.run(
-        {}, "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
-            "started\nwait 200\ncounts\n",
-        120000);
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal box no\nmodal report\nmodal click Discard\nmodal report\nmodal key Escape\n"
+                 "started\nwait 200\ncounts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (const char* window : {"Dlg_BackupKakunin", "Dlg_Start"})
@@ -182,12 +176,11 @@ TEST(StartSaveProgram, WindowsWithoutAControlBoxGetNoTitleBarFromTheWindowManage
 // offers the documents under the program's title.
 TEST(StartSaveProgram, TheStartDialogsFolderBoxStartsAtTheRootWithoutRecentFiles) {
     const testing::ProgramHome home("plenova-folders");
-    const testing::ProgramResult r = home.run(
-        {},
-        "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
-        "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
-        "counts\n",
-        120000);
+    const testing::ProgramResult r =
+        home.run({},
+                 "modal set SSTab1 1\nmodal text ComboFolder\nmodal press Command5\n"
+                 "modal text fileTypeCombo\nmodal key Escape\nmodal key Escape\nstarted\nwait 200\n"
+                 "counts\n");
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("plenova: text ComboFolder = /\n"), std::string::npos) << r.err;
@@ -211,8 +204,7 @@ TEST(StartSaveProgram, TheDocumentListsShowLongNamesWhole) {
     const std::string err = home.runChecked(first,
                                             "modal columns ListView2\nmodal set SSTab1 1\n"
                                             "modal columns ListView1\nmodal key Escape\n"
-                                            "wait 300\ntool Load\nwait 500\n",
-                                            120000);
+                                            "wait 300\ntool Load\nwait 500\n");
     // The program runs on the test's screen.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double twipsPerPixel = 1440.0 / (screen ? screen->logicalDotsPerInchX() : 96);
@@ -255,8 +247,7 @@ TEST(StartSaveProgram, ClosingAChangedDocumentAsksToSaveIt) {
 
     // Cancel: the window stays open (the test hook then ends the program with code 3) and the
     // file is as it was.
-    const testing::ProgramResult cancelled =
-        home.runOn(path, DrawABox() + "modal box cancel\n", 120000);
+    const testing::ProgramResult cancelled = home.runOn(path, DrawABox() + "modal box cancel\n");
     ASSERT_TRUE(cancelled.finished) << cancelled.err;
     EXPECT_EQ(cancelled.exitCode, 3) << cancelled.err;
     EXPECT_NE(cancelled.err.find("plenova: message データが変更されております。\n保存しますか。"),

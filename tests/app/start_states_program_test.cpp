@@ -56,7 +56,7 @@ TEST(StartStatesProgram, ToolsShowTheSettingsOfTheStart) {
     std::string script = kNewPage;
     for (const Case& c : cases) script += std::string("checked ") + c.tool + "\n";
     const testing::ProgramHome home("plenova-start-states");
-    const testing::ProgramResult r = home.run({}, script, 90000);
+    const testing::ProgramResult r = home.run({}, script);
     ASSERT_TRUE(r.finished) << r.err;
     for (const Case& c : cases)
         EXPECT_NE(r.err.find(std::string("plenova: checked ") + c.tool + " " + c.shows),
@@ -81,7 +81,7 @@ TEST(StartStatesProgram, NewScaffoldsOpenTheEditorWhileItsSwitchIsOn) {
         "checked ShowAshibaRitsumen\nmark third\n" +
         DrawScaffold("0.75") + "counts\n";
     const testing::ProgramHome home("plenova-start-scaffold");
-    const testing::ProgramResult r = home.run({}, script, 120000);
+    const testing::ProgramResult r = home.run({}, script);
     ASSERT_TRUE(r.finished) << r.err;
     const std::string& err = r.err;
     // Every click reached its tool or the plan.

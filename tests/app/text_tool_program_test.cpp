@@ -91,7 +91,7 @@ TEST(TextToolProgram, AClickOpensTheTextDialogAtTheCursorAndMakesTheTextChosenTh
         "counts\n"
         "tool Save\n"
         "wait 300\n";
-    const testing::ProgramResult r = home.runOn(path, script, 120000);
+    const testing::ProgramResult r = home.runOn(path, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
 
@@ -195,7 +195,7 @@ TEST(TextToolProgram, TextsMadeWithTheToolShowInThe3DViewAfterSavingAndReading) 
                   k.at + "\nwait 300\n";
     }
     script += "counts\n" + Grab3D(home.root, "made-") + "tool Save\nwait 300\n";
-    const testing::ProgramResult r = home.runOn(path, script, 180000);
+    const testing::ProgramResult r = home.runOn(path, script);
     ASSERT_TRUE(r.finished) << r.err;
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_NE(r.err.find("plenova: objects ZU=3 "), std::string::npos) << r.err;
@@ -243,14 +243,14 @@ TEST(TextToolProgram, TextsMadeWithTheToolShowInThe3DViewAfterSavingAndReading) 
             << prefix << Describe(readSide);
     };
     const testing::ProgramResult reread =
-        home.runOn(path, "wait 300\n" + Grab3D(home.root, "read-"), 120000);
+        home.runOn(path, "wait 300\n" + Grab3D(home.root, "read-"));
     ASSERT_TRUE(reread.finished) << reread.err;
     EXPECT_NE(reread.err.find("plenova: state tool:3D none"), std::string::npos) << reread.err;
     expectAsMade("read-");
     for (int i = 1; i <= 3; ++i) page.Zu(i).TextW = page.Zu(i).TextH = 0;
     ASSERT_TRUE(document::DataFile_ReadWrite("O", path, saved, {}).ok());
     const testing::ProgramResult bare =
-        home.runOn(path, "wait 300\n" + Grab3D(home.root, "unmeasured-"), 120000);
+        home.runOn(path, "wait 300\n" + Grab3D(home.root, "unmeasured-"));
     ASSERT_TRUE(bare.finished) << bare.err;
     EXPECT_NE(bare.err.find("plenova: state tool:3D none"), std::string::npos) << bare.err;
     expectAsMade("unmeasured-");

@@ -68,7 +68,7 @@ TEST(UndoPageProgram, TheRestoredPagesTabIsSelectedInThePlanAndIn3D) {
     script += "tool Undo\nwait 1500\npagetabs\ntool Clipping_VewUp\nwait 1500\n";
     script += "top frmMain/View3D grab " + view.string() + "\n";
     script += "tool 2D\nwait 300\npagetabs\ncounts\ntool Save\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 90000);
+    const std::string err = home.runChecked(path, script);
 
     const std::vector<std::string> tabs = TabLines(err);
     const std::vector<std::string> expected = {

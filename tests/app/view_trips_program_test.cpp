@@ -84,8 +84,7 @@ TEST(ViewTripsProgram, The3DViewGivesThePlanBackAsItWas) {
         path,
         std::string("wait 300\ntop Dlg_Scrooll geometry\n") + kZoomIn +
             "tool 3D\nwait 2000\ntool 2D\nwait 500\nmapping\nreport\ntop Dlg_Scrooll geometry\n"
-            "tool Save\nwait 300\n",
-        120000);
+            "tool Save\nwait 300\n");
     const std::vector<Window> w = Windows(err);
     ASSERT_EQ(w.size(), 2u) << err;
     ExpectSameWindow(w[0], w[1], "after 3D and 2D", err);
@@ -118,7 +117,7 @@ TEST(ViewTripsProgram, AnElevationSheetGivesThePlanBackAsItWas) {
     for (int trip = 0; trip < 2; ++trip)
         script += "tool SetRitsumenView\nwait 500\ntool SetRitsumenViewClose\nwait 500\n"
                   "mapping\nreport\n";
-    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
+    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n");
     const std::vector<Window> w = Windows(err);
     ASSERT_EQ(w.size(), 3u) << err;
     ExpectSameWindow(w[0], w[1], "after the sheet", err);
@@ -137,13 +136,11 @@ TEST(ViewTripsProgram, UndoingTheGridsApplyKeepsThePlansWindow) {
     // The grid over every object: the box's bottom offset takes 750 with 適用, the grid is
     // closed, and the change undone.
     const std::string err = home.runChecked(
-        path,
-        std::string("wait 300\n") + kZoomIn +
-            "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 12 750\n"
-            "modal press Command1_1\nmodal click Command1_2\n"
-            "tool ObjPropertySet\nwait 500\ntool Undo\nwait 500\nmapping\nreport\n"
-            "tool Save\nwait 300\n",
-        120000);
+        path, std::string("wait 300\n") + kZoomIn +
+                  "modal set Check1_0\nmodal set Push_Kensaku\nmodal cell 0 12 750\n"
+                  "modal press Command1_1\nmodal click Command1_2\n"
+                  "tool ObjPropertySet\nwait 500\ntool Undo\nwait 500\nmapping\nreport\n"
+                  "tool Save\nwait 300\n");
     const std::vector<Window> w = Windows(err);
     ASSERT_EQ(w.size(), 2u) << err;
     ExpectSameWindow(w[0], w[1], "after the undo", err);

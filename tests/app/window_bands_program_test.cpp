@@ -156,21 +156,21 @@ void ExpectNoEmptyRoom(const Layout& l) {
 // the 3D view; the layout after each step.
 std::string ModesScript() {
     std::string s =
-        "wait 300\nmark 指定\nlayout\n"
-        "tool SetMode_Line\nwait 200\nmark 線分\nlayout\n"
-        "tool SetMode_Text\nwait 200\nmark テキスト\nlayout\n"
-        "tool SetMode_Eraser\nwait 200\nmark 消しゴム\nlayout\n"
+        "mark 指定\nlayout\n"
+        "tool SetMode_Line\nmark 線分\nlayout\n"
+        "tool SetMode_Text\nmark テキスト\nlayout\n"
+        "tool SetMode_Eraser\nmark 消しゴム\nlayout\n"
         "cursor 0.3 0.9\n"
         "tool SetMode_Machine\nwait 200\n"
-        "choose MacSyubetsu クローラークレーン\nwait 300\nmark クレーン\nlayout\n"
+        "choose MacSyubetsu クローラークレーン\nmark クレーン\nlayout\n"
         "cursor 0.05 0.95\n"
-        "tool SetMode_Ashiba\nwait 300\nmark 建枠\nlayout\n"
-        "tool SetMode_BillBord\nwait 300\nmark ビルボード\nlayout\n"
+        "tool SetMode_Ashiba\nmark 建枠\nlayout\n"
+        "tool SetMode_BillBord\nmark ビルボード\nlayout\n"
         "tool SetMode_Box\n" +
         testing::ClickAt(0.20, 0.20) + testing::ClickAt(0.35, 0.35) +
-        "wait 300\nmark 四角形\nlayout\n"
-        "tool SetMode_Mark\nwait 300\nmark 指定に戻る\nlayout\n";
-    if (OnX()) s += "tool 3D\nwait 2000\nmark 3D\nlayout\ntool 2D\nwait 500\nmark 2D\nlayout\n";
+        "mark 四角形\nlayout\n"
+        "tool SetMode_Mark\nmark 指定に戻る\nlayout\n";
+    if (OnX()) s += "tool 3D\nmark 3D\nlayout\ntool 2D\nmark 2D\nlayout\n";
     return s + "tool Save\nwait 300\n";
 }
 
@@ -181,7 +181,7 @@ class WindowBandsProgram : public ::testing::Test {
         home = new ProgramHome("plenova-bands");
         const std::string path = (home->root / "site.ZVQ").string();
         if (!WriteSite(path)) return;
-        const testing::ProgramResult r = home->runOn(path, ModesScript(), 120000);
+        const testing::ProgramResult r = home->runOn(path, ModesScript());
         finished = r.finished && r.exitCode == 0;
         err = r.err;
         layouts = Layouts(err);
@@ -289,9 +289,9 @@ TEST(WindowBandsProgramDrawing, TheModesBandsStayPutWhenTheDrawnObjectIsSelected
     };
     std::string script = "wait 300\n";
     for (const Step& s : steps)
-        script += std::string("tool ") + s.mode + "\nwait 200\nmark " + s.mode + "\nlayout\n" +
-                  s.draw + "wait 300\nmark " + s.mode + " drawn\nlayout\n";
-    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n", 120000);
+        script += std::string("tool ") + s.mode + "\nmark " + s.mode + "\nlayout\n" + s.draw +
+                  "mark " + s.mode + " drawn\nlayout\n";
+    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n");
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
     const std::vector<Layout> layouts = Layouts(r.err);
     for (const Step& s : steps) {
@@ -323,11 +323,10 @@ TEST(WindowBandsProgramSelection, TheSelectionsBandsStayPutAndLeaveNoStrip) {
         testing::ClickAt(0.35, 0.35) + "tool SetMode_Machine\n" + testing::ClickAt(0.50, 0.60) +
         "move 0.55 0.60\n" + testing::ClickAt(0.60, 0.60) + "move 0.50 0.55\n" +
         testing::ClickAt(0.50, 0.50) + "wait 300\ntool SetMode_Mark\nwait 200\n" +
-        testing::ClickAt(0.20, 0.275) + "wait 300\nmark box\nlayout\n" +
-        testing::ClickAt(0.50, 0.60) + "wait 300\nmark crane\nlayout\n" +
-        testing::ClickAt(0.85, 0.15) + "wait 300\nmark nothing\nlayout\nreport\n" +
-        testing::ClickAt(0.20, 0.275) + "wait 300\nmark box again\nlayout\n";
-    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n", 120000);
+        testing::ClickAt(0.20, 0.275) + "mark box\nlayout\n" + testing::ClickAt(0.50, 0.60) +
+        "mark crane\nlayout\n" + testing::ClickAt(0.85, 0.15) + "mark nothing\nlayout\nreport\n" +
+        testing::ClickAt(0.20, 0.275) + "mark box again\nlayout\n";
+    const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n");
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
     const std::vector<Layout> layouts = Layouts(r.err);
     auto find = [&](const std::string& name) -> const Layout* {

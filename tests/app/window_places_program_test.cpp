@@ -18,9 +18,10 @@
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
-#include <optional>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -81,11 +82,11 @@ TEST(WindowPlacesProgram, TheScrollPadAndTheWalkWindowFirstOpenAtTheirPlaces) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
     const std::string script =
-        "wait 500\ntop frmMain geometry\ntop Dlg_Scrooll geometry\n"
-        "tool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
-        "top dlgWalktrough geometry\ntop Dlg_Scrooll geometry\ntool 2D\nwait 500\n"
+        "placed\ntop frmMain geometry\ntop Dlg_Scrooll geometry\n"
+        "tool 3D\ntool WalkthroughView\nplaced\n"
+        "top dlgWalktrough geometry\ntop Dlg_Scrooll geometry\ntool 2D\nplaced\n"
         "top Dlg_Scrooll geometry\n";
-    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
+    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n");
     const std::vector<QRect> main = Frames(err, "frmMain");
     const std::vector<QRect> pad = Frames(err, "Dlg_Scrooll");
     ASSERT_EQ(main.size(), 1u) << err;
@@ -112,7 +113,7 @@ TEST(WindowPlacesProgram, TheWalkWindowsToolsShowTheirWholeCaptions) {
     const std::string script = "wait 500\ntool 3D\nwait 1500\ntool WalkthroughView\nwait 1000\n"
                                "top dlgWalktrough buttons\ntool ModelView\nwait 500\ntool 2D\n"
                                "wait 500\n";
-    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n", 120000);
+    const std::string err = home.runChecked(path, script + "tool Save\nwait 300\n");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(err, m, std::regex("plenova: buttons dlgWalktrough ([^\n]*)\n")))
         << err;
@@ -141,7 +142,7 @@ TEST(WindowPlacesProgram, TheScaffoldEditorOfANewScaffoldOpensBesideTheCursor) {
                                click("0.16", "0.55") + "at move 0.20 0.55\nwait 20\n" +
                                "modal report\nmodal click Command2_1\n" + click("0.25", "0.55") +
                                "wait 300\ncounts\ntool Save\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 120000);
+    const std::string err = home.runChecked(path, script);
     EXPECT_NE(err.find("plenova: objects ZU=0 MC=0 AS=1 "), std::string::npos) << err;
     // The cursor of the last click, and the editor as it showed.
     std::smatch m;
@@ -176,9 +177,9 @@ TEST(WindowPlacesProgram, TheMainWindowAndThePrintPreviewFillTheScreen) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
     const std::string script =
-        "wait 500\ntop frmMain geometry\ntool Preview\nwait 1000\ntop Frm_Preview geometry\n"
+        "placed\ntop frmMain geometry\ntool Preview\nplaced\ntop Frm_Preview geometry\n"
         "top Frm_Preview click PushClose\nwait 300\n";
-    const std::string err = home.runChecked(path, script, 120000);
+    const std::string err = home.runChecked(path, script);
     for (const char* name : {"frmMain", "Frm_Preview"}) {
         SCOPED_TRACE(name);
         std::smatch m;
@@ -198,13 +199,12 @@ TEST(WindowPlacesProgram, TheCaptionsQuestionIsReadWhole) {
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
     // The new page's name, and the real size measured with the scale tool (two clicks).
-    const std::string err = home.runChecked(
-        path,
-        "wait 300\nmodal report\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
-        "tool SetMode_Scale\nwait 200\n" +
-            ClickAt(0.3, 0.5) + "modal report\nmodal click ｷｬﾝｾﾙ\n" + ClickAt(0.6, 0.5) +
-            "wait 300\ntool Save\nwait 300\n",
-        120000);
+    const std::string err =
+        home.runChecked(path,
+                        "wait 300\nmodal report\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
+                        "tool SetMode_Scale\nwait 200\n" +
+                            ClickAt(0.3, 0.5) + "modal report\nmodal click ｷｬﾝｾﾙ\n" +
+                            ClickAt(0.6, 0.5) + "wait 300\ntool Save\nwait 300\n");
     const std::map<std::string, std::string> questions = {
         {"新規 : ページ名の設定", "DlgInpPageName"},
         {"実寸(㎜)を入力してください。", "ZDataInput"}};
@@ -392,20 +392,27 @@ ShownCaption CaptionShown(Display* display, Window client) {
     return out;
 }
 
+// How often, and how far apart, the test reads what the X server shows until it is as the test
+// waits for it (a title bar drawn, a window framed or raised): the window manager frames, draws
+// and raises a new window a moment after the window shows, later on a busy machine.
+constexpr int kXReads = 1200, kXReadMs = 50;
+
 // The caption as the window manager writes it whole: in the title bar of a wide window of the
-// test's own, the width its text takes.
+// test's own, the width its text takes, once the title bar shows the same text on two readings
+// in a row.
 int WholeCaptionWidth(const QString& caption) {
     QWidget wide;
     wide.setWindowTitle(caption);
     wide.resize(900, 120);
     wide.show();
-    int width = 0;
+    int width = 0, before = -1;
     Display* display = XOpenDisplay(nullptr);
-    for (int i = 0; i < 50 && display && width == 0; ++i) {
+    for (int i = 0; i < kXReads && display && (width == 0 || width != before); ++i) {
         QApplication::processEvents();
-        QThread::msleep(100);
+        QThread::msleep(kXReadMs);
         QApplication::processEvents();
-        if (i >= 5) width = CaptionShown(display, static_cast<Window>(wide.winId())).text;
+        before = width;
+        width = CaptionShown(display, static_cast<Window>(wide.winId())).text;
     }
     if (display) XCloseDisplay(display);
     return width;
@@ -427,36 +434,45 @@ TEST(WindowPlacesProgram, TheCaptionsQuestionShowsWholeInTheTitleBar) {
     const ProgramHome home("plenova-captions");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
-    // Each dialog tells its window's id and stays up while the test reads its title bar.
-    std::ofstream(home.scriptPath())
-        << "wait 300\nmodal hits\nmodal wait 2500\nmodal click ｷｬﾝｾﾙ\ntool PageAdd\nwait 300\n"
-        << "tool SetMode_Scale\nwait 200\n" << ClickAt(0.3, 0.5)
-        << "modal hits\nmodal wait 2500\nmodal click ｷｬﾝｾﾙ\n" << ClickAt(0.6, 0.5)
-        << "wait 300\ntool Save\nwait 300\n";
-    QProcess p;
-    ASSERT_TRUE(home.start(p, {QString::fromStdString(path)}, home.grabPath(), home.scriptPath()));
-    std::string err;
+    // Each dialog tells its window's id and where its ｷｬﾝｾﾙ shows, and stays up until the test
+    // has read its title bar and clicks ｷｬﾝｾﾙ.
+    const std::string answer = "modal hits\nmodal where CancelButton\n";
+    testing::LiveRun run(
+        home, path,
+        "wait 300\n" + answer + "tool PageAdd\nwait 300\ntool SetMode_Scale\nwait 200\n" +
+            ClickAt(0.3, 0.5) + answer + ClickAt(0.6, 0.5) + "wait 300\ntool Save\nwait 300\n");
+    ASSERT_TRUE(run.started());
     std::map<std::string, ShownCaption> shown;
-    const std::regex frame(R"(plenova: frame (\S+) id=(\d+))");
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    size_t read = 0;
-    for (int i = 0; i < 600 && p.state() != QProcess::NotRunning; ++i) {
-        p.waitForReadyRead(100);
-        err += p.readAllStandardError().toStdString();
-        std::smatch m;
-        const std::string rest = err.substr(read);
-        if (!std::regex_search(rest, m, frame)) continue;
-        read += m.position(0) + m.length(0);
+    for (std::size_t d = 0; d < questions.size(); ++d) {
+        const std::smatch m = run.waitFor(R"(plenova: frame (\S+) id=(\d+)\n)");
+        if (m.empty()) break;
         const std::string title = m[1];
         const Window id = static_cast<Window>(std::stoull(m[2]));
-        QThread::msleep(700);  // framed and drawn by the window manager
-        shown[title] = CaptionShown(display, id);
+        // The whole width of the question the title names (the report names a window by its
+        // class and caption, spaces as "_").
+        int want = 0;
+        for (const auto& [q, width] : whole) {
+            std::string key = q;
+            std::replace(key.begin(), key.end(), ' ', '_');
+            if (title.find(key) != std::string::npos) want = width;
+        }
+        // Read once the window manager has framed it and drawn its caption as wide as the whole
+        // one (the title bar may show it cut for a moment while the dialog takes its place);
+        // the last reading stands when it never gets so wide.
+        ShownCaption c;
+        for (int i = 0; i < kXReads; ++i) {
+            if (i > 0) QThread::msleep(kXReadMs);
+            c = CaptionShown(display, id);
+            if (c.text > 0 && std::abs(c.text - want) <= 1) break;
+        }
+        shown[title] = c;
+        testing::ClickReported(run, "CancelButton");
     }
     XCloseDisplay(display);
-    if (p.state() != QProcess::NotRunning) p.kill();
-    p.waitForFinished(10000);
-    err += p.readAllStandardError().toStdString();
+    const std::string& err = run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << err;
     for (const std::string& q : questions) {
         // The hits report names a window by its class and caption, spaces as "_".
         std::string key = q;
@@ -574,8 +590,8 @@ TEST(WindowPlacesProgram, AModalDialogStandsAboveTheFloatingBand) {
         const std::string dialog = "ビルボード設定", band = "ビルボード";
         int dialogAt = -1, bandAt = -1;
         std::string names;
-        for (int i = 0; i < 100 && (dialogAt < 0 || bandAt < 0 || dialogAt < bandAt); ++i) {
-            if (i > 0) QThread::msleep(50);
+        for (int i = 0; i < kXReads && (dialogAt < 0 || bandAt < 0 || dialogAt < bandAt); ++i) {
+            if (i > 0) QThread::msleep(kXReadMs);
             const std::vector<Stacked> order = StackingOrder();
             dialogAt = bandAt = -1;
             names.clear();
@@ -622,11 +638,11 @@ TEST(WindowPlacesProgram, ADialogOpenedNearTheBottomStaysOnTheScreenOnceFramed) 
     XGetWindowAttributes(display, DefaultRootWindow(display), &root);
     const QRect screen(0, 0, root.width, root.height);
     // The dialog's frame as the X server shows it, read until the window manager (where there
-    // is one) has framed it and it stands on the screen, 5 s at most.
+    // is one) has framed it and it stands on the screen, a minute at most.
     QRect frame;
     bool framed = false;
-    for (int i = 0; i < 100; ++i) {
-        if (i > 0) QThread::msleep(50);
+    for (int i = 0; i < kXReads; ++i) {
+        if (i > 0) QThread::msleep(kXReadMs);
         const Window outer = FrameOf(display, client);
         XWindowAttributes a;
         if (!XGetWindowAttributes(display, outer, &a) || a.map_state != IsViewable) continue;

@@ -137,9 +137,14 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
         ASSERT_TRUE(shell->files.OpenDocument(path, false, false));
         QApplication::processEvents();
     }
+    // The 3D view, once it has its drawing context (the window system shows it a moment after
+    // the command, later on a busy machine: a minute at most); null without one.
     view3d::View3DWidget* Enter3D() {
         window->runCommand("3D");
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        QTest::qWaitFor(
+            [this] { return window->view3d() != nullptr && window->view3d()->hasContext(); },
+            60000);
         view3d::View3DWidget* view = window->view3d();
         if (view == nullptr || !view->hasContext()) return nullptr;
         return view;
@@ -156,12 +161,12 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
     // The pixels of the view on the screen that differ from `picture` once the screen shows the
     // view's last drawing: the window system shows a new frame, or the view again under a
     // closed menu, a moment after the program draws it (longer on a loaded machine), so the
-    // screen is read again until it matches or 5 s have passed.
+    // screen is read again until it matches or a minute has passed.
     static int DifferingShown(view3d::View3DWidget* view, const QImage& picture) {
         QElapsedTimer waited;
         waited.start();
         int differing = Differing(Seen(view), picture);
-        while (differing != 0 && waited.elapsed() < 5000) {
+        while (differing != 0 && waited.elapsed() < 60000) {
             QTest::qWait(20);
             differing = Differing(Seen(view), picture);
         }
@@ -174,7 +179,7 @@ class FramePicture : public ::testing::Test, public shell::testing::ShellFixture
         menu.popup(view->mapToGlobal(view->rect().center()));
         QElapsedTimer shown;
         shown.start();
-        while (!menu.isVisible() && shown.elapsed() < 2000) QApplication::processEvents();
+        while (!menu.isVisible() && shown.elapsed() < 60000) QApplication::processEvents();
         QApplication::processEvents();
         menu.close();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();

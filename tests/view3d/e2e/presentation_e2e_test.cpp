@@ -132,9 +132,14 @@ class Presentation3D : public ::testing::Test, public shell::testing::ShellFixtu
         QApplication::processEvents();
         return path;
     }
+    // The 3D view, once it has its drawing context (the window system shows it a moment after
+    // the command, later on a busy machine: a minute at most); null without one.
     view3d::View3DWidget* Enter3D() {
         window->runCommand("3D");
         QApplication::processEvents();
+        QTest::qWaitFor(
+            [this] { return window->view3d() != nullptr && window->view3d()->hasContext(); },
+            60000);
         view3d::View3DWidget* view = window->view3d();
         if (view == nullptr || !view->hasContext()) return nullptr;
         return view;
