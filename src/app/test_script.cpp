@@ -431,6 +431,10 @@ void ReportWhere(const QString& name, const QWidget* w) {
         std::fprintf(stderr, "plenova: where %s none\n", qPrintable(name));
         return;
     }
+    // A layout asked for and not made yet (a control shown or hidden by the last act, which the
+    // event loop lays out a moment later) is made first: the point is where the click will find
+    // the control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QStringList at = name.split(' ', Qt::SkipEmptyParts).mid(1);
     QPoint p = w->window()->mapToGlobal(ShownRect(w).center());
     if (!at.isEmpty()) {
@@ -552,6 +556,22 @@ QString StateOf(const QWidget* w) {
     else if (const auto* e = qobject_cast<const QLineEdit*>(w))
         v = e->text();
     return v;
+}
+
+// Whether a control's state (as StateOf writes it) holds `want`. Where `want` begins or ends
+// with a letter or digit, the state's text must not go on with one there: "checked" is not held
+// by "unchecked", nor "1,0" by "11,0" or "0" by "10"; "-40 of 40 " is held by "1-40 of 40 in".
+bool StateHolds(const QString& state, const QString& want) {
+    if (want.isEmpty()) return true;
+    const bool wordStart = want.front().isLetterOrNumber();
+    const bool wordEnd = want.back().isLetterOrNumber();
+    for (qsizetype at = state.indexOf(want); at >= 0; at = state.indexOf(want, at + 1)) {
+        const qsizetype end = at + want.size();
+        if (wordStart && at > 0 && state[at - 1].isLetterOrNumber()) continue;
+        if (wordEnd && end < state.size() && state[end].isLetterOrNumber()) continue;
+        return true;
+    }
+    return false;
 }
 
 // "plenova: state NAME VALUE": what a control holds.
@@ -1156,13 +1176,13 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "until") {
             // "modal until NAME TEXT": the dialog stays up until what its control NAME holds
-            // (as "modal state" writes it) contains TEXT, at most 20 s (for what the test does
-            // through the window system meanwhile); then its state is written.
+            // (as "modal state" writes it) holds TEXT (StateHolds), at most 20 s (for what the
+            // test does through the window system meanwhile); then its state is written.
             if (!pausing.isValid()) pausing.start();
             const QString name = a.value(1).section(' ', 0, 0);
             const QString want = a.value(1).section(' ', 1);
             QWidget* target = FindIn(w, name);
-            if (!StateOf(target).contains(want) && pausing.elapsed() < 20000) return;
+            if (!StateHolds(StateOf(target), want) && pausing.elapsed() < 20000) return;
             pausing.invalidate();
             ReportState(name, target);
             modal.pop_front();
