@@ -434,6 +434,10 @@ void ReportWhere(const QString& name, const QWidget* w) {
         std::fprintf(stderr, "plenova: where %s none\n", qPrintable(name));
         return;
     }
+    // A layout asked for and not made yet (a control shown or hidden by the last act, which the
+    // event loop lays out a moment later) is made first: the point is where the click will find
+    // the control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QStringList at = name.split(' ', Qt::SkipEmptyParts).mid(1);
     QPoint p = w->window()->mapToGlobal(ShownRect(w).center());
     if (!at.isEmpty()) {
@@ -569,6 +573,22 @@ QString StateOf(const QWidget* w) {
     else if (const auto* e = qobject_cast<const QLineEdit*>(w))
         v = e->text();
     return v;
+}
+
+// Whether a control's state (as StateOf writes it) holds `want`. Where `want` begins or ends
+// with a letter or digit, the state's text must not go on with one there: "checked" is not held
+// by "unchecked", nor "1,0" by "11,0" or "0" by "10"; "-40 of 40 " is held by "1-40 of 40 in".
+bool StateHolds(const QString& state, const QString& want) {
+    if (want.isEmpty()) return true;
+    const bool wordStart = want.front().isLetterOrNumber();
+    const bool wordEnd = want.back().isLetterOrNumber();
+    for (qsizetype at = state.indexOf(want); at >= 0; at = state.indexOf(want, at + 1)) {
+        const qsizetype end = at + want.size();
+        if (wordStart && at > 0 && state[at - 1].isLetterOrNumber()) continue;
+        if (wordEnd && end < state.size() && state[end].isLetterOrNumber()) continue;
+        return true;
+    }
+    return false;
 }
 
 // "plenova: state NAME VALUE": what a control holds.
@@ -1292,13 +1312,13 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "until") {
             // "modal until NAME TEXT": the dialog stays up until what its control NAME holds
-            // (as "modal state" writes it) contains TEXT, at most a minute (for what the test does
-            // through the window system meanwhile); then its state is written.
+            // (as "modal state" writes it) holds TEXT (StateHolds), at most a minute (for what
+            // the test does through the window system meanwhile); then its state is written.
             if (!pausing.isValid()) pausing.start();
             const QString name = a.value(1).section(' ', 0, 0);
             const QString want = a.value(1).section(' ', 1);
             QWidget* target = FindIn(w, name);
-            if (!StateOf(target).contains(want) && pausing.elapsed() < kAwaitMs) return;
+            if (!StateHolds(StateOf(target), want) && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
             ReportState(name, target);
             modal.pop_front();
@@ -1306,9 +1326,9 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "follow") {
             // "modal follow NAME TEXT": as "modal until", with the state written at once and
-            // again each time it has changed (no button held) while it does not contain TEXT,
+            // again each time it has changed (no button held) while it does not hold TEXT,
             // so that a test that acts once a report has come sees each act take before the
-            // next; once it contains TEXT and the hand has rested, written a last time. Also
+            // next; once it holds TEXT and the hand has rested, written a last time. Also
             // when it has not changed for a minute.
             const QString name = a.value(1).section(' ', 0, 0);
             const QString want = a.value(1).section(' ', 1);
@@ -1320,7 +1340,7 @@ struct ScriptAnswers {
                 followedState = now;
                 return;
             }
-            const bool reached = now.contains(want);
+            const bool reached = StateHolds(now, want);
             if ((reached && input->rested(kRestMs)) || pausing.elapsed() >= kAwaitMs) {
                 pausing.invalidate();
                 ReportState(name, target);
