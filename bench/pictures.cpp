@@ -2,8 +2,10 @@
 // picture (the file read, checked, shown in the billboard dialog and its list, and made into the
 // 3D texture), chosen as a page background (read, sized, shown on the plan) and pasted from
 // another program (read from the clipboard, kept as JPEG bytes, shown on the plan). The pictures
-// are made when the program starts, as a phone photo (a JPEG of 8000 × 6000) and a flat PNG of
-// 10000 × 10000 (the largest picture the program reads), and kept in memory as file bytes.
+// are made when the program starts, as a phone photo (a JPEG of 8000 × 6000), a flat grey PNG of
+// 10000 × 10000 (the largest picture the program reads) and a flat half-transparent RGBA PNG of
+// the same size (a picture with an alpha channel, as drawing programs save them), and kept in
+// memory as file bytes.
 // Counters: `peak_MB` is the process's peak resident memory during the runs of a case (the peak
 // is reset before them), `bytes_kept` the bytes the document keeps.
 
@@ -78,8 +80,18 @@ const std::vector<uint8_t>& FlatPng() {
     return bytes;
 }
 
+// A flat RGBA PNG of 10000 × 10000 pixels, one half-transparent colour (about 400 KB).
+const std::vector<uint8_t>& FlatRgbaPng() {
+    static const std::vector<uint8_t> bytes = [] {
+        QImage image(10000, 10000, QImage::Format_ARGB32);
+        image.fill(qRgba(40, 160, 90, 128));
+        return Encode(image, "PNG", -1);
+    }();
+    return bytes;
+}
+
 const std::vector<uint8_t>& Picture(int which) {
-    return which == 0 ? Photo() : FlatPng();
+    return which == 0 ? Photo() : which == 1 ? FlatPng() : FlatRgbaPng();
 }
 
 // The picture as a file in a folder of its own, read back as the program reads a chosen file.
@@ -87,7 +99,8 @@ std::string PictureFile(int which) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("plenova_bench_pictures_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / (which == 0 ? "photo.jpg" : "flat.png");
+    const std::filesystem::path path =
+        folder / (which == 0 ? "photo.jpg" : which == 1 ? "flat.png" : "flat_rgba.png");
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
         const auto& bytes = Picture(which);
@@ -212,10 +225,10 @@ void BM_PastedPicture(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
-// 0: the 8000 × 6000 JPEG photo; 1: the flat 10000 × 10000 PNG.
-BENCHMARK(BM_BillboardPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BackgroundPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PastedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 0: the 8000 × 6000 JPEG photo; 1: the flat grey 10000 × 10000 PNG; 2: the flat RGBA one.
+BENCHMARK(BM_BillboardPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackgroundPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PastedPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -223,6 +236,7 @@ int main(int argc, char** argv) {
     // The pictures are made before any case runs, so that no case counts their making.
     Photo();
     FlatPng();
+    FlatRgbaPng();
     const int result = plenova::bench::RunQtBenchmarks(argc, argv);
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() /

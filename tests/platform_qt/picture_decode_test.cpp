@@ -215,6 +215,39 @@ TEST(ShownPictureTest, APastedPictureIsKeptAsJpegBytes) {
     EXPECT_TRUE(refused.jpeg.empty());
 }
 
+// A picture with an alpha channel becomes a JPEG of its own colours, the alpha left out: as a
+// PNG pasted (read as ARGB32, written as it is) and as a premultiplied picture (its colours
+// taken back out of the alpha first), never darkened towards black.
+TEST(ShownPictureTest, AHalfTransparentPictureKeepsItsColoursAsAJpeg) {
+    const QRgb colour = qRgba(40, 160, 90, 128);
+    QImage straight(64, 48, QImage::Format_ARGB32);
+    straight.fill(colour);
+    const std::vector<uint8_t> png = FileBytes(straight, "PNG");
+    QMimeData offered;
+    offered.setData("image/png",
+                    QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> jpeg;
+    };
+    const std::vector<Case> cases = {
+        {"pasted PNG", ClipboardPictureAsJpeg(&offered, false, 100, 0).jpeg},
+        {"ARGB32", EncodeQImage(straight, ImageFormat::Jpeg, 100)},
+        {"premultiplied",
+         EncodeQImage(straight.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      ImageFormat::Jpeg, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage back = DecodeQImage(c.jpeg);
+        ASSERT_EQ(back.size(), QSize(64, 48));
+        const QRgb p = back.pixel(32, 24);
+        EXPECT_NEAR(qRed(p), 40, 3);
+        EXPECT_NEAR(qGreen(p), 160, 3);
+        EXPECT_NEAR(qBlue(p), 90, 3);
+    }
+}
+
 // Decoding at the size shown keeps the decoder's checks: a picture larger than its bytes can
 // carry is refused whatever size is wanted.
 TEST(ShownPictureTest, TheChecksHoldForAPictureDecodedSmall) {

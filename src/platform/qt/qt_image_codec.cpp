@@ -166,9 +166,13 @@ std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int q
     const char* name = format == ImageFormat::Jpeg  ? "JPEG"
                        : format == ImageFormat::Bmp ? "BMP"
                                                     : "PNG";
-    const QImage q = format != ImageFormat::Png && image.hasAlphaChannel()
-                         ? image.convertToFormat(QImage::Format_RGB32)
-                         : image;
+    // The JPEG writer takes the colour of each pixel of an ARGB32 picture as it is, its alpha
+    // left out: such a picture (what a PNG with an alpha channel decodes to) is written without
+    // a converted copy, which for the largest picture read is 400 MB more.
+    const bool asItIs = !image.hasAlphaChannel() ||
+                        format == ImageFormat::Png ||
+                        (format == ImageFormat::Jpeg && image.format() == QImage::Format_ARGB32);
+    const QImage q = asItIs ? image : image.convertToFormat(QImage::Format_RGB32);
     QByteArray out;
     QBuffer buffer(&out);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
