@@ -137,9 +137,10 @@ void ShowOnPlan(platform::ImageCodec& codec, std::span<const uint8_t> bytes) {
     benchmark::DoNotOptimize(plan.image());
 }
 
-// Chosen as a billboard picture: read; checked as the billboard dialog checks a chosen file;
-// shown in the dialog (with its own size), in the picture list and on the band's button; made
-// into the 3D texture (no cache file).
+// Chosen as a billboard picture, as the program takes it from the picture list's file tab to
+// the billboard in 3D: read and shown as a thumbnail in the list, checked at the list's OK,
+// shown in the settings dialog's preview (with its own size), shown on the band's picture tool
+// and made into the 3D texture (no cache file), all through the plan's codec as in the program.
 void BM_BillboardPicture(benchmark::State& state) {
     const std::string path = PictureFile(static_cast<int>(state.range(0)));
     platform::SilentUi ui;
@@ -147,21 +148,25 @@ void BM_BillboardPicture(benchmark::State& state) {
     ResetPeak();
     for (auto _ : state) {
         // The program's codec keeps the picture it decoded last: each run starts without it.
-        platform::QtImageCodec codec;
-        std::vector<uint8_t> bytes;
-        if (draw::Read_PictureBytes(path, bytes, &ui) != -1) std::abort();
-        platform::Image checked, shown, listed;
+        platform::QtImageCodec plan;
+        std::vector<uint8_t> listedBytes, bytes;
+        platform::Image listed, checked, shown, icon;
         platform::PictureSize own;
-        if (draw::Load_PictureBytes(codec, checked, bytes, draw::kSmallPictureSide) != -1 ||
-            draw::Load_PictureBytes(codec, shown, bytes, platform::kShownPictureSide, &own) != -1 ||
-            draw::Load_PictureBytes(codec, listed, bytes, draw::kSmallPictureSide) != -1)
+        if (draw::Read_PictureBytes(path, listedBytes, &ui) != -1 ||
+            draw::Load_PictureBytes(plan, listed, listedBytes, draw::kSmallPictureSide) != -1 ||
+            draw::Read_PictureBytes(path, bytes, &ui) != -1 ||
+            draw::Load_PictureBytes(plan, checked, bytes, draw::kSmallPictureSide) != -1 ||
+            draw::Load_PictureBytes(plan, shown, bytes, draw::kSmallPictureSide, &own) != -1)
             std::abort();
         document::Document doc;
         doc.TextureNum = 1;
         doc.TextureList.redim(1, 1);
         doc.TextureList(1).GazouData.redim(1, static_cast<int32_t>(bytes.size()));
         std::copy(bytes.begin(), bytes.end(), doc.TextureList(1).GazouData.begin());
-        view3d::core::TextureCache cache(cacheFolder.string(), codec, &ui);
+        if (draw::Load_PictureBytes(plan, icon, doc.TextureList(1).GazouData.elements(),
+                                    draw::kSmallPictureSide) != -1)
+            std::abort();
+        view3d::core::TextureCache cache(cacheFolder.string(), plan, &ui);
         cache.drop(1);
         const view3d::core::BillboardTexels texels = cache.get(doc, 1, -99);
         if (texels.empty()) std::abort();
