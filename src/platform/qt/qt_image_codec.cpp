@@ -4,8 +4,13 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QImageWriter>
+#include <png.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <vector>
+#include <QtEndian>
 #include <cstdint>
 #include <mutex>
 
@@ -81,6 +86,81 @@ class AllocationLimitForRead {
     int before_ = 0;
 };
 
+// The bytes of a PNG read by libpng from memory.
+struct PngSource {
+    std::span<const uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > src->bytes.size() - src->at) png_error(png, "short");
+    std::memcpy(out, src->bytes.data() + src->at, n);
+    src->at += n;
+}
+
+// A non-interlaced PNG decoded to be shown at `want` (smaller than `whole`), row by row: each
+// row is decoded into one row's room and only the rows and pixels under the shown pixels'
+// centres are kept (a centre on a border between two takes the one before it), as the whole
+// picture scaled with Qt::FastTransformation keeps them. A
+// large picture is then never held whole (10000 × 10000 would be 400 MB at 32 bits). A null
+// image when libpng cannot read it this way (interlaced, damaged): the caller decodes it as
+// any other picture.
+QImage PngRowsShown(std::span<const uint8_t> bytes, QSize whole, QSize want) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return {};
+    }
+    PngSource src{bytes};
+    // What a longjmp from libpng's errors would skip is made before setjmp and released after.
+    QImage out(want, QImage::Format_ARGB32);
+    std::vector<png_byte> row;
+    std::vector<int> columns(static_cast<std::size_t>(want.width()));
+    volatile bool ok = false;
+    if (!out.isNull() && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &src, ReadPngBytes);
+        png_read_info(png, info);
+        const png_uint_32 w = png_get_image_width(png, info);
+        const png_uint_32 h = png_get_image_height(png, info);
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+            w == static_cast<png_uint_32>(whole.width()) &&
+            h == static_cast<png_uint_32>(whole.height())) {
+            // Every kind of PNG as 8-bit B, G, R, A bytes: the little-endian ARGB32 of Qt.
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_bgr(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            if (png_get_rowbytes(png, info) == static_cast<png_size_t>(w) * 4) {
+                row.resize(static_cast<std::size_t>(w) * 4);
+                for (int x = 0; x < want.width(); ++x)
+                    columns[static_cast<std::size_t>(x)] = static_cast<int>(
+                        ((2LL * x + 1) * whole.width() - 1) / (2LL * want.width()));
+                int next = 0;  // the shown row waiting for its picture row
+                for (png_uint_32 y = 0; y < h && next < want.height(); ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    const auto* pixels = reinterpret_cast<const QRgb*>(row.data());
+                    while (next < want.height() &&
+                           ((2LL * next + 1) * whole.height() - 1) / (2LL * want.height()) ==
+                               static_cast<long long>(y)) {
+                        auto* line = reinterpret_cast<QRgb*>(out.scanLine(next));
+                        for (int x = 0; x < want.width(); ++x)
+                            line[x] = qFromLittleEndian(pixels[columns[static_cast<std::size_t>(x)]]);
+                        ++next;
+                    }
+                }
+                ok = next == want.height();
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return ok ? out : QImage();
+}
+
 }  // namespace
 
 long long PicturePixelsAllowed(std::size_t bytes) {
@@ -144,6 +224,17 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
     if (shownSize && !size.isEmpty() && reader.format() == "jpeg") {
         const QSize want = wanted(size);
         if (want != size) reader.setScaledSize(want);
+    }
+    // A PNG shown smaller than its own size is decoded row by row at the size wanted.
+    if (shownSize && !size.isEmpty() && reader.format() == "png") {
+        const QSize want = wanted(size);
+        if (want.width() < size.width() || want.height() < size.height()) {
+            QImage shown = PngRowsShown(bytes, size, want);
+            if (!shown.isNull()) {
+                if (own) *own = PictureSize{size.width(), size.height()};
+                return shown;
+            }
+        }
     }
     QImage image;
     {
