@@ -261,6 +261,33 @@ TEST(ShownPictureTest, APngShownSmallIsTheWholePictureScaledDown) {
     }
 }
 
+// A PNG made into a JPEG row by row: of its own size and colours, a grey one grey; a PNG cut
+// short, one larger than its bytes can carry, or no PNG at all gives nothing.
+TEST(ShownPictureTest, APngBecomesAJpegRowByRow) {
+    const QImage rgb = Quarters(1200, 800);
+    const std::vector<uint8_t> png = FileBytes(rgb, "PNG");
+    QSize own;
+    const std::vector<uint8_t> jpeg = PngAsJpeg(png, 100, &own);
+    EXPECT_EQ(own, QSize(1200, 800));
+    const QImage back = DecodeQImage(jpeg);
+    ASSERT_EQ(back.size(), QSize(1200, 800));
+    EXPECT_EQ(QuarterColours(back), kQuarters);
+    const QImage grey =
+        DecodeQImage(PngAsJpeg(FileBytes(rgb.convertToFormat(QImage::Format_Grayscale8), "PNG"),
+                               100, &own));
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    QImage mono(2200, 2200, QImage::Format_Mono);
+    mono.fill(0);
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> refused = {
+        {"cut short", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2)},
+        {"larger than its bytes carry", FileBytes(mono, "PNG")},
+        {"a JPEG", jpeg},
+        {"nothing", {}},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_TRUE(PngAsJpeg(bytes, 100, &own).empty()) << what;
+}
+
 // A picture with an alpha channel becomes a JPEG of its own colours, the alpha left out: as a
 // PNG pasted (read as ARGB32, written as it is) and as a premultiplied picture (its colours
 // taken back out of the alpha first), never darkened towards black.

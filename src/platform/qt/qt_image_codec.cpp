@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QImageWriter>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 #include <QtEndian>
@@ -161,6 +164,16 @@ QImage PngRowsShown(std::span<const uint8_t> bytes, QSize whole, QSize want) {
     return ok ? out : QImage();
 }
 
+// libjpeg's errors end the encoding by a longjmp back to its caller.
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf back;
+};
+
+void JpegErrorExit(j_common_ptr c) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(c->err)->back, 1);
+}
+
 }  // namespace
 
 long long PicturePixelsAllowed(std::size_t bytes) {
@@ -250,6 +263,83 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
             image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     return image;
+}
+
+std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSize* size) {
+    const bool signature = bytes.size() > 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+    if (!signature || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return {};
+    }
+    PngSource src{bytes};
+    // What a longjmp from libpng's or libjpeg's errors would skip is made before setjmp and
+    // released after.
+    jpeg_compress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = JpegErrorExit;
+    unsigned char* volatile out = nullptr;
+    unsigned long outSize = 0;
+    volatile bool made = false;
+    volatile bool jpegCreated = false;
+    std::vector<png_byte> row;
+    std::vector<uint8_t> result;
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        // libpng gave up: nothing made.
+    } else if (setjmp(errors.back) != 0) {
+        // libjpeg gave up: nothing made.
+    } else {
+        png_set_read_fn(png, &src, ReadPngBytes);
+        png_read_info(png, info);
+        const png_uint_32 w = png_get_image_width(png, info);
+        const png_uint_32 h = png_get_image_height(png, info);
+        const int type = png_get_color_type(png, info);
+        const long long pixels = static_cast<long long>(w) * h;
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
+            pixels <= PicturePixelsAllowed(bytes.size())) {
+            // A grey picture stays grey, as EncodeQImage writes it; any other becomes 8-bit RGB.
+            // The alpha is left out and the colours kept as they are.
+            const bool grey = type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA;
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_strip_alpha(png);
+            if (!grey) png_set_gray_to_rgb(png);
+            png_read_update_info(png, info);
+            const int components = grey ? 1 : 3;
+            if (png_get_rowbytes(png, info) == static_cast<png_size_t>(w) * components) {
+                row.resize(static_cast<std::size_t>(w) * components);
+                jpeg_create_compress(&jpeg);
+                jpegCreated = true;
+                unsigned char* buffer = nullptr;
+                jpeg_mem_dest(&jpeg, &buffer, &outSize);
+                jpeg.image_width = w;
+                jpeg.image_height = h;
+                jpeg.input_components = components;
+                jpeg.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+                jpeg_set_defaults(&jpeg);
+                jpeg_set_quality(&jpeg, std::clamp(quality, 0, 100), TRUE);
+                jpeg_start_compress(&jpeg, TRUE);
+                for (png_uint_32 y = 0; y < h; ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    JSAMPROW line = row.data();
+                    jpeg_write_scanlines(&jpeg, &line, 1);
+                }
+                jpeg_finish_compress(&jpeg);
+                out = buffer;
+                made = true;
+                if (size) *size = QSize(static_cast<int>(w), static_cast<int>(h));
+            }
+        }
+    }
+    if (made && out) result.assign(out, out + outSize);
+    if (jpegCreated) jpeg_destroy_compress(&jpeg);
+    std::free(out);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
 }
 
 std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality) {

@@ -76,6 +76,12 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
 // its own format (a grey picture as a grey JPEG).
 std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality);
 
+// A PNG file (not interlaced) made into a JPEG at `quality` 0..100 row by row, never held whole:
+// its alpha left out and its colours kept, a grey picture a grey JPEG, as EncodeQImage writes
+// the picture read whole. Its own size in `size`. Empty when the bytes are no such PNG, describe
+// a picture larger than they can carry (PicturePixelsAllowed) or cannot be read to their end.
+std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSize* size);
+
 // Conversions between our picture and QImage (copies).
 Image ImageFromQImage(const QImage& image);
 QImage QImageFromImage(const Image& image);
